@@ -10,6 +10,7 @@
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXMoblieOneVC.hpp"
+#include "tradehall/security/EXSecurityFormView.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
@@ -51,24 +52,32 @@ EXBindingBaseEntity standInRow(EXSecurityCenterVC::Row row) {
 
 EXSecurityCenterVC::EXSecurityCenterVC() : EXStandInVC("personal_text_safetycenter") {}
 
+const std::shared_ptr<EXSecurityFormView>& EXSecurityCenterVC::list() {
+    if (!list_) {
+        list_ = std::make_shared<EXSecurityFormView>();
+        list_->nextBtn->setHidden(true);
+    }
+    return list_;
+}
+
+void EXSecurityCenterVC::setNavCustomV() {
+    EXStandInVC::setNavCustomV();
+    setXscrollView(list()->tableView);
+}
+
 void EXSecurityCenterVC::viewDidLoad() {
     EXStandInVC::viewDidLoad();
-    list_ = platform::UIView::create();
-    list_->setBackgroundColor(Keelbase::ThemeView::bg());
+    auto list = this->list();
     contentView()->addSubview(list_);
     constraints::makeConstraints(list_, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
     std::weak_ptr<EXSecurityCenterVC> weak = std::static_pointer_cast<EXSecurityCenterVC>(shared_from_this());
-    platform::CGFloat y = 0;
     for (const Row row : kStandInRows) {
         auto cell = EXBindingBaseTC::create();
-        cell->setFrame({0, y, 375, 52});
-        cell->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth);
-        cell->rowTapBlock = [weak, row] {
+        cell->onRowTap([weak, row] {
             if (auto self = weak.lock()) self->open(row);
-        };
-        list_->addSubview(cell);
+        });
+        list->addRow(cell, 52, 0);
         cells.push_back(cell);
-        y += 52;
     }
     reloadRows();
 }

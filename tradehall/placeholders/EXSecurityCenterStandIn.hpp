@@ -8,6 +8,7 @@
 namespace Tradehall {
 
 class EXBindingBaseTC;
+class EXSecurityFormView;
 
 // Today's security centre: the rows of the binding and password screens that
 // are built, each opening its screen as the centre will. The centre itself
@@ -21,13 +22,15 @@ public:
 
     std::vector<std::shared_ptr<EXBindingBaseTC>> cells;
 
+    void setNavCustomV() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void reloadRows();
     void open(Row row);
 
 private:
-    std::shared_ptr<platform::UIView> list_;
+    const std::shared_ptr<EXSecurityFormView>& list();
+    std::shared_ptr<EXSecurityFormView> list_;
 };
 
 }  // namespace Tradehall

@@ -34,6 +34,8 @@ public:
         right->setFont(Keelbase::ThemeFont::BodyRegular());
         right->setTextColor(Keelbase::ThemeLabel::colorMedium());
         right->setTextAlignment(platform::NSTextAlignment::right);
+    }
+    void attach() {
         addSubview(left);
         addSubview(right);
     }
@@ -98,7 +100,9 @@ void EXEmailBindingView::setUp() {
     std::weak_ptr<EXEmailBindingView> weak = std::static_pointer_cast<EXEmailBindingView>(shared_from_this());
     const bool modify = !UserInfoEntity::sharedInstance()->email.empty();
     if (modify) {
-        header = std::make_shared<EXOldMailView>();
+        auto old = std::make_shared<EXOldMailView>();
+        old->attach();
+        header = old;
         addRow(header, 45, 0);
     }
     textField = titledField(LanguageTools::getString(modify ? "personal_Center_text10" : "personal_Center_text9"),

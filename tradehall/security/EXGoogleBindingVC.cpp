@@ -71,7 +71,8 @@ void EXGoogleBindingView::setUp() {
     infoLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     pasteBtn = platform::UIButton::create();
     pasteBtn->setTitle(LanguageTools::getString("common_action_copy"), platform::UIControlStateNormal);
-    pasteBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    // The brand yellow does not read on the key's box; the label colour does.
+    pasteBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     pasteBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
     pasteBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
     pasteBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {

@@ -23,17 +23,26 @@ namespace Tradehall {
 
 std::shared_ptr<EXBindingBaseTC> EXBindingBaseTC::create() {
     auto cell = std::make_shared<EXBindingBaseTC>();
+    // Parts join once the cell is owned: a view under construction is nobody's superview.
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{cell->infoLabel, cell->switchV,
+                                                                         cell->rightLabel, cell->rightImgV, cell->lineV})
+        cell->addSubview(v);
     std::weak_ptr<EXBindingBaseTC> weak = cell;
     cell->switchV->onValueChangeCallback = [weak](bool isOn) {
         auto self = weak.lock();
         if (self && self->valueChangeCallback) self->valueChangeCallback(self->tag, isOn);
     };
-    auto tap = std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+    return cell;
+}
+
+void EXBindingBaseTC::onRowTap(std::function<void()> block) {
+    rowTapBlock = std::move(block);
+    // Only value rows take taps of their own: on a switch row the switch takes them.
+    std::weak_ptr<EXBindingBaseTC> weak = std::static_pointer_cast<EXBindingBaseTC>(shared_from_this());
+    addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
         auto self = weak.lock();
         if (self && self->rowTapBlock) self->rowTapBlock();
-    });
-    cell->addGestureRecognizer(tap);
-    return cell;
+    }));
 }
 
 EXBindingBaseTC::EXBindingBaseTC()
@@ -51,8 +60,6 @@ EXBindingBaseTC::EXBindingBaseTC()
     rightLabel->setTextAlignment(platform::NSTextAlignment::right);
     rightImgV->setImage(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"));
     lineV->setBackgroundColor(Keelbase::ThemeView::seperator());
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{infoLabel, switchV, rightLabel, rightImgV, lineV})
-        addSubview(v);
 }
 
 void EXBindingBaseTC::configure(const EXBindingBaseEntity& row) {
@@ -98,9 +105,9 @@ void EXMoblieOneView::setUp() {
         cells.push_back(cell);
         addRow(cell, 50, 0);
     }
-    cells[0]->rowTapBlock = [weak] {
+    cells[0]->onRowTap([weak] {
         if (auto self = weak.lock()) self->confirmPhoneChange();
-    };
+    });
     cells[1]->valueChangeCallback = [weak](int, bool isOn) {
         auto self = weak.lock();
         if (!self) return;
