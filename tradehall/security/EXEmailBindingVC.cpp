@@ -8,7 +8,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
@@ -178,7 +177,7 @@ void EXEmailBindingView::submitCodes(const std::map<std::string, std::string>& f
                 EXSecuritySupport::showSuccess(binding ? "login_tip_mailBindSuccess" : "login_tip_mailEditSucess");
                 UserInfoEntity::sharedInstance()->email = self->email;
                 UserInfoEntity::setTmpDict();
-                if (auto nav = navigationOf(*self)) nav->popViewControllerAnimated(true);
+                if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
             },
             [](const rx::Error&) {})
         .disposed(bag_);

@@ -13,7 +13,6 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
@@ -218,7 +217,7 @@ void EXMoblieOneView::confirmPhoneChange() {
 void showSecurityChangeWarning(const platform::UIView& from, std::shared_ptr<platform::UIViewController> screen) {
     auto alert = Keelbase::EXCommonAlert::create();
     const std::string hours = EXAppConfigManager::shared()->safeWithdrawHours();
-    auto nav = std::weak_ptr<platform::UINavigationController>(navigationOf(from));
+    auto nav = std::weak_ptr<platform::UINavigationController>(EXSecuritySupport::navigationOf(from));
     alert->configAlert(nullptr,
                        Keelbase::formatWithArguments(LanguageTools::getString("login_tip_safeSettingChange"), {hours}),
                        std::nullopt, std::nullopt, LanguageTools::getString("common_text_btnCancel"),
