@@ -5,6 +5,8 @@
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "swap/models/EXContractsModel.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/foundation/Json.hpp"
+#include "swap/models/EXSKLineChartItem.hpp"
+
+using Swap::EXCOKlineModel;
+using Swap::EXSKLineChartItem;
+
+namespace {
+
+platform::Value::Object barJson(const std::string& text) {
+    auto parsed = platform::json::parse(text);
+    return parsed && parsed->object() ? *parsed->object() : platform::Value::Object{};
+}
+
+}  // namespace
+
+TEST(ContractBarRecord, IdSetsTheTimeAndOpenDerivesTheChangeFromTheClose) {
+    struct Row {
+        const char* json;
+        std::int64_t time;
+        double amplitude, ratio;
+    };
+    const Row rows[] = {
+        {R"({"id":1700000000,"open":100,"close":105})", 1700000000, 5, 5},
+        {R"({"id":"1700000060","open":"200","close":"190"})", 1700000060, -10, -5},
+        {R"({"id":1700000120,"open":0,"close":105})", 1700000120, 0, 0},
+        // A stray "time" never wins over the bar's id.
+        {R"({"time":5,"id":1700000180,"close":1})", 1700000180, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.json);
+        const auto bar = EXSKLineChartItem::fromDictionary(barJson(row.json));
+        EXPECT_EQ(bar.id(), row.time);
+        EXPECT_EQ(bar.time, row.time);
+        EXPECT_DOUBLE_EQ(bar.amplitude, row.amplitude);
+        EXPECT_DOUBLE_EQ(bar.amplitudeRatio, row.ratio);
+    }
+}
+
+TEST(ContractBarRecord, AMessageIsALiveBarOrAPageOfHistory) {
+    const auto live = EXCOKlineModel::fromDictionary(barJson(
+        R"({"channel":"market_e_btcusdt_kline_1min","tick":{"id":60,"open":1,"close":2,"high":3,"low":0.5,"vol":7,"amount":9}})"));
+    ASSERT_TRUE(live.tick);
+    EXPECT_TRUE(live.data.empty());
+    EXPECT_EQ(live.channel, "market_e_btcusdt_kline_1min");
+    EXPECT_DOUBLE_EQ(live.tick->high, 3);
+    EXPECT_DOUBLE_EQ(live.tick->low, 0.5);
+    EXPECT_DOUBLE_EQ(live.tick->vol, 7);
+    EXPECT_DOUBLE_EQ(live.tick->amount, 9);
+
+    for (const char* empty : {R"({"channel":"c"})", R"({"channel":"c","data":[]})"}) {
+        const auto history = EXCOKlineModel::fromDictionary(barJson(empty));
+        EXPECT_FALSE(history.tick) << empty;
+        EXPECT_TRUE(history.data.empty()) << empty;
+    }
+    const auto page = EXCOKlineModel::fromDictionary(barJson(R"({"data":[{"id":120},{"id":60},{"id":180}]})"));
+    ASSERT_EQ(page.data.size(), 3u);
+    // The page keeps the order it came in.
+    EXPECT_EQ(page.data[0].id(), 120);
+    EXPECT_EQ(page.data[1].id(), 60);
+}
