@@ -169,8 +169,8 @@ void EXSMarketKlineService::handleEvent(EXCOMarketWsEvent event, const platform:
             break;
         }
         case EXCOMarketWsEvent::ticker: {
-            const platform::Value* tick = payload.find("tick");
-            if (tick && tick->object()) tickPriceData.onNext(EXCOTickerModel::fromDictionary(*tick->object()));
+            EXCOKlineTictModel model = EXCOKlineTictModel::fromDictionary(payload);
+            if (model.tick) tickPriceData.onNext(*model.tick);
             break;
         }
         case EXCOMarketWsEvent::klineDepth: {

@@ -13,6 +13,7 @@
 #include "platform/foundation/Value.hpp"
 #include "swap/core/EXCOMarketService.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
+#include "swap/marketdetail/EXSTickItem.hpp"
 #include "swap/models/EXSKLineChartItem.hpp"
 
 namespace platform {
@@ -58,7 +59,7 @@ public:
     rx::PublishSubject<std::pair<std::vector<EXSKLineChartItem>, bool>> kLineHistroyDatas;
     rx::PublishSubject<bool> kLineHistroyFinish;
     rx::PublishSubject<EXSKLineChartItem> kLineNowDatas;
-    rx::PublishSubject<EXCOTickerModel> tickPriceData;
+    rx::PublishSubject<EXSTickItem> tickPriceData;
     rx::PublishSubject<std::pair<std::vector<COKDepthChartItem>, float>> depthData;
     rx::PublishSubject<std::pair<std::vector<COKDepthChartItem>, std::string>> depthChartData;
     rx::PublishSubject<std::vector<EXCOTickDataItem>> orderHistoryData;

@@ -304,7 +304,7 @@ void EXCoFavoriteVc::didSelectRowAtIndexPath(platform::UITableView&, const platf
     auto navigation = navigationController();
     if (row >= rowDatas_.size() || !navigation) return;
     auto detail = EXSwapKLineDetailVC::create();
-    detail->itemModel = rowDatas_[row];
+    detail->setItemModel(rowDatas_[row]);
     navigation->pushViewController(detail, true);
 }
 

@@ -224,7 +224,7 @@ void EXCoMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const pla
     auto navigation = navigationController();
     if (row >= rowDatas_.size() || !navigation) return;
     auto detail = EXSwapKLineDetailVC::create();
-    detail->itemModel = rowDatas_[row];
+    detail->setItemModel(rowDatas_[row]);
     navigation->pushViewController(detail, true);
 }
 

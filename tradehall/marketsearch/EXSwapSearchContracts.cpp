@@ -108,7 +108,7 @@ void EXSwapSearchContracts::setFavourite(std::int64_t instrumentId, bool add, st
 
 std::shared_ptr<platform::UIViewController> EXSwapSearchContracts::detailScreen(const EXSearchContractItem& item) {
     auto detail = Swap::EXSwapKLineDetailVC::create();
-    detail->itemModel = swapItemOf(item);
+    detail->setItemModel(swapItemOf(item));
     return detail;
 }
 

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <string>
+
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "swap/marketdetail/EXCOKLineView.hpp"
+#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+
+namespace journey {
+
+namespace {
+
+bool detailHoldsChannel(ExchangeSim::ContractStream& stream, const std::string& channel) {
+    const auto channels = stream.subscribedChannels();
+    return std::find(channels.begin(), channels.end(), channel) != channels.end();
+}
+
+}  // namespace
+
+// A trader opens a contract's detail from the markets tab and trades from it.
+class ContractDetailJourney : public ContractJourney {
+protected:
+    std::shared_ptr<Swap::EXSwapKLineDetailVC> detail() const {
+        auto delegate = app ? app->delegate() : nullptr;
+        if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(delegate->navController->viewControllers().back());
+    }
+    void openDetailFromMarkets(const std::string& name) {
+        tap("Markets");
+        settle(1);
+        for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
+        auto found = find("Futures");
+        ASSERT_FALSE(found.empty()) << screen();
+        std::sort(found.begin(), found.end(),
+                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+        tap(*found.front().view);
+        ASSERT_TRUE(showsSoon(name)) << screen();
+        settle(1);
+        auto row = onScreen<Swap::EXSHomePageTC>(
+            [&](const Swap::EXSHomePageTC& r) { return r.nameLabel->text() == name; });
+        ASSERT_TRUE(row) << screen();
+        tap(*row);
+        ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
+    }
+};
+
+TEST_F(ContractDetailJourney, ARowOpensTheLiveDetailWhoseIntervalDealsAndBuyReachTheExchange) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    openDetailFromMarkets("ETH-USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    auto screenNow = detail();
+    ASSERT_EQ(screenNow->itemModel()->instrument_id, 2);
+    auto& stream = exchange().contractStream();
+
+    // The first page of the stored interval, the live bar, the book and the REST depth.
+    ASSERT_TRUE(waitUntil([&] { return screenNow->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    EXPECT_TRUE(detailHoldsChannel(stream, "market_e_ethusdt_kline_15min"));
+    ASSERT_TRUE(waitUntil([&] { return screenNow->book.rows[0].asks != "--" && screenNow->book.rows[0].buys != "--"; }))
+        << screen();
+    EXPECT_NE(screenNow->book.asksAlllength, "0");
+    ASSERT_TRUE(waitUntil([&] { return !screenNow->depthChartItems.empty(); }, 8));
+    EXPECT_GE(exchange().contractApi().requestCount("common/depth_map"), 1u);
+    EXPECT_TRUE(shows("ETH-USDT"));
+    look();
+    docsPicture("tradehall-contract-detail.png");
+
+    // Another interval: stored, and its own page replaces the chart.
+    tap(Swap::swapKlineIntervalTitle("1day"));
+    ASSERT_TRUE(waitUntil([&] { return detailHoldsChannel(stream, "market_e_ethusdt_kline_1day"); })) << screen();
+    EXPECT_EQ(platform::UserDefaults::standard().string("ExKlineScaleKey"), std::optional<std::string>("1day"));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& bars = screenNow->klineView->kLineDatas;
+        return bars.size() >= 2 && bars[1].id() - bars[0].id() == 86400;
+    })) << "the chart keeps the old interval";
+    EXPECT_FALSE(detailHoldsChannel(stream, "market_e_ethusdt_kline_15min"));
+
+    // The deals tab fills from the recent deals.
+    tap("Trades");
+    ASSERT_TRUE(waitUntil([&] { return !screenNow->tableViewRowDatas.empty(); })) << screen();
+    look();
+
+    // Buy hands the contract to the contract tab.
+    tap(*screenNow->buyBtn);
+    ASSERT_TRUE(waitUntil([&] { return tabs() && tabs()->selectedIndex() == 3; })) << screen();
+    EXPECT_EQ(platform::UserDefaults::standard().string("EXNewFuturesContractID"), std::optional<std::string>("2"));
+    ASSERT_TRUE(waitUntil([&] { return !detailHoldsChannel(stream, "market_e_ethusdt_kline_1day"); }))
+        << "the detail's streams outlived it: " << [&] {
+               std::string all;
+               for (const auto& c : stream.subscribedChannels()) all += c + " ";
+               return all;
+           }();
+}
+
+}  // namespace journey
