@@ -7,7 +7,7 @@ namespace platform {
 // that never completes.
 void stopNetworkThread();
 // Runs the thread again after a stop, for a program started anew in the same
-// process (the journeys' restart); nothing while it runs.
+// process; nothing while it runs.
 void startNetworkThread();
 
 }  // namespace platform

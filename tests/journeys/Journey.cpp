@@ -12,7 +12,6 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/host/ScreenRenderer.hpp"
-#include "platform/net/Networking.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -175,8 +174,6 @@ void Journey::restartProgram() {
     look();
     app->stop();
     app.reset();
-    // The program stops the sockets' thread last; the one started anew needs it again.
-    platform::startNetworkThread();
     startProgram();
 }
 

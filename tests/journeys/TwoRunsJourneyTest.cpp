@@ -5,7 +5,6 @@
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/net/Networking.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
@@ -60,7 +59,6 @@ TEST_F(Journey, ASecondRunInTheSameProcessFindsNothingOfTheFirst) {
     EXPECT_TRUE(firstTools.expired());
 
     // The second run, as a new install on the same device: empty data.
-    platform::startNetworkThread();
     const auto data = testsupport::makeTempDir("second-run").string();
     platform::Folders::setDataDirectory(data);
     platform::UserDefaults::resetStandard();

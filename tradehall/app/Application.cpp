@@ -96,8 +96,9 @@ AppDelegate::Services Application::services() {
 void Application::start() {
     if (started_) return;
     started_ = true;
-    // Started on first use by any client; it stops after the context let go
-    // of every client the run made.
+    // A run before this one in the same process stopped it at its end.
+    platform::startNetworkThread();
+    // It stops after the context let go of every client the run made.
     context_->onEnd(platform::stopNetworkThread);
     own([] {
         platform::DispatchQueue::waitForBackgroundWork(kBackgroundDrainSeconds);
