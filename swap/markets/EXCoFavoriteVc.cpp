@@ -12,7 +12,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXPopMenuView.hpp"

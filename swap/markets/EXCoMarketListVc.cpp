@@ -11,7 +11,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
 namespace Swap {

@@ -2,7 +2,7 @@
 // actions (contract chooser, market detail, menu entries, margin mode and
 // leverage).
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"

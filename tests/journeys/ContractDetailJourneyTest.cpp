@@ -5,7 +5,7 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"

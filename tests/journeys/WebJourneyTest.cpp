@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/web/WebPages.hpp"

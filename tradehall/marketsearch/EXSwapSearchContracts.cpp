@@ -4,7 +4,7 @@
 
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 

@@ -7,7 +7,7 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 

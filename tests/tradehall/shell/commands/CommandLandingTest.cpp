@@ -2,7 +2,7 @@
 // screen each lands on, logged in and logged out.
 #include <gtest/gtest.h>
 
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 
 #include <typeindex>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 
 #include <optional>
 #include <string>

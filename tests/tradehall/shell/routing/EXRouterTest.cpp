@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/core/RunLoop.hpp"

@@ -1,4 +1,4 @@
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 
 #include <algorithm>
 
@@ -27,7 +27,6 @@
 #include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/models/EXStoreData.hpp"
-#include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/ui/EXSNaviDrawerView.hpp"
 
 namespace Swap {
@@ -37,6 +36,8 @@ namespace {
 constexpr double kTitleRowHeight = 36;
 constexpr double kBookRowHeight = 30;
 constexpr double kStripHeight = 40;
+// The contract the trading screen shows.
+constexpr const char* kContractIdKey = "EXNewFuturesContractID";
 
 std::string bracketed(const std::string& key, const std::string& unit, const char* open = "（",
                       const char* close = "）") {
@@ -567,7 +568,7 @@ void EXSwapKLineDetailVC::handleRightAction(int index) {
 void EXSwapKLineDetailVC::goToContract() {
     if (itemModel_)
         EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(itemModel_->instrument_id)),
-                                          EXContractHomeViewModel::kContractIdKey);
+                                          kContractIdKey);
     if (auto nav = navigationController()) nav->popToRootViewControllerAnimated(true);
     // The root's tab bar: this screen sits above it on the root's stack.
     auto top = Keelbase::AppService::topViewController();
@@ -589,7 +590,7 @@ void EXSwapKLineDetailVC::customBtnClick() {
             self->wsService->cancelAll();
             self->setItemModel(item);
             EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(item.instrument_id)),
-                                              EXContractHomeViewModel::kContractIdKey);
+                                              kContractIdKey);
             self->reloadDetailWithCoinPairName();
         },
         Keelbase::UIColorEx::kLine);
