@@ -1,5 +1,7 @@
 #include "swap/marketdetail/EXCOKLineSelectedInfoView.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -79,8 +81,10 @@ void EXCOKLineSelectedInfoView::layoutSubviews() {
     const double rowHeight = (size.height - 2 * inset) / static_cast<double>(kRows);
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const double y = inset + rowHeight * static_cast<double>(i);
-        titles[i]->setFrame({5, y, size.width / 2 - 5, rowHeight});
-        contents[i]->setFrame({size.width / 3, y, size.width * 2 / 3 - 5, rowHeight});
+        // Titles keep their whole text; the values fill the rest, right-aligned.
+        const double titleWidth = std::min(titles[i]->intrinsicContentSize().width, size.width - 10);
+        titles[i]->setFrame({5, y, titleWidth, rowHeight});
+        contents[i]->setFrame({5 + titleWidth + 2, y, std::max(0.0, size.width - 12 - titleWidth), rowHeight});
     }
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using Keelbase::UIColorEx;
 
-std::shared_ptr<platform::UILabel> tickerLabel(const platform::UIFontPtr& font) {
+std::shared_ptr<platform::UILabel> detailTickerLabel(const platform::UIFontPtr& font) {
     auto label = platform::UILabel::create();
     label->setFont(font);
     label->setTextColor(UIColorEx(UIColorEx::kLine).named("text2"));
@@ -24,7 +24,7 @@ std::shared_ptr<platform::UILabel> tickerLabel(const platform::UIFontPtr& font) 
     return label;
 }
 
-std::shared_ptr<SLSwapVerDetailView> tickerBox(const std::string& title) {
+std::shared_ptr<SLSwapVerDetailView> detailTickerBox(const std::string& title) {
     auto box = SLSwapVerDetailView::create();
     const UIColorEx kline(UIColorEx::kLine);
     box->topLabel()->setFont(Keelbase::ThemeFont::MinimumRegular());
@@ -46,13 +46,13 @@ std::shared_ptr<EXCOKlineTickerHeader> EXCOKlineTickerHeader::create(const platf
 }
 
 EXCOKlineTickerHeader::EXCOKlineTickerHeader(const platform::CGRect& frame) : platform::UIView(frame) {
-    priceLabel = tickerLabel(Keelbase::themeHNMediumFont(28));
-    rmbLabel = tickerLabel(Keelbase::ThemeFont::SecondaryRegular());
-    rateLabel = tickerLabel(Keelbase::ThemeFont::SecondaryRegular());
-    high = tickerBox(EXLanguageTools::getString("cp_extra_text111"));
-    low = tickerBox(EXLanguageTools::getString("cp_extra_text112"));
-    volCoin = tickerBox(EXLanguageTools::getString("cp_24vol_label") + "()");
-    volUSDT = tickerBox(EXLanguageTools::getString("cp_24amount_label") + " (USDT)");
+    priceLabel = detailTickerLabel(Keelbase::themeHNMediumFont(28));
+    rmbLabel = detailTickerLabel(Keelbase::ThemeFont::SecondaryRegular());
+    rateLabel = detailTickerLabel(Keelbase::ThemeFont::SecondaryRegular());
+    high = detailTickerBox(EXLanguageTools::getString("cp_extra_text111"));
+    low = detailTickerBox(EXLanguageTools::getString("cp_extra_text112"));
+    volCoin = detailTickerBox(EXLanguageTools::getString("cp_24vol_label") + "()");
+    volUSDT = detailTickerBox(EXLanguageTools::getString("cp_24amount_label") + " (USDT)");
     for (const auto& l : {priceLabel, rmbLabel, rateLabel}) l->setText("--");
 }
 

@@ -11,6 +11,9 @@ namespace Swap {
 // What the strip of the contract detail header reports.
 enum class EXSKLineFilterMenuAction { changeScale, moreScale, switchDepth, showIndex, zoom };
 
+// Says that the indicator choice may have changed (the landscape screen hands it back).
+struct EXCOMenuSelectionModel {};
+
 // The main-chart indicator; the raw values are what the settings store.
 enum class EXSMasterAlgorithmType : int { none = 0, MA = 1, BOLL = 2, Hides = 3 };
 // The lower-chart indicator; `Hides` takes the lower pane away.

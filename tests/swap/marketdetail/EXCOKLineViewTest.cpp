@@ -293,3 +293,14 @@ TEST_F(ContractKLineViewTest, ThePreviousPageEventNamesTheChartThatReachedItsSta
     EXPECT_EQ(landscapeLoads, 0);
     EXPECT_FALSE(portrait->isPrePageEventFromSelf(std::any{}));
 }
+
+TEST_F(ContractKLineViewTest, TheSmallViewDrawsOnlyThePricePaneWithItsOwnStyle) {
+    auto view = EXSmallKlineView::create(EXCOKlineStyle::normalStyle(true));
+    ASSERT_EQ(view->chartsView->sections.size(), 1u);
+    EXPECT_EQ(view->chartsView->sections[0]->key, "master");
+    ASSERT_TRUE(view->chartsView->style());
+    EXPECT_TRUE(view->chartsView->style()->isSmallKline);
+    // The stored indicators still apply, and the first load asks for the spinner.
+    EXPECT_FALSE(view->chartsView->sections[0]->getSeries("MA")->hidden);
+    EXPECT_TRUE(view->isLoading);
+}

@@ -10,7 +10,7 @@ using Swap::EXSKLineChartItem;
 
 namespace {
 
-platform::Value::Object barJson(const std::string& text) {
+platform::Value::Object klineBarJson(const std::string& text) {
     auto parsed = platform::json::parse(text);
     return parsed && parsed->object() ? *parsed->object() : platform::Value::Object{};
 }
@@ -32,7 +32,7 @@ TEST(ContractBarRecord, IdSetsTheTimeAndOpenDerivesTheChangeFromTheClose) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.json);
-        const auto bar = EXSKLineChartItem::fromDictionary(barJson(row.json));
+        const auto bar = EXSKLineChartItem::fromDictionary(klineBarJson(row.json));
         EXPECT_EQ(bar.id(), row.time);
         EXPECT_EQ(bar.time, row.time);
         EXPECT_DOUBLE_EQ(bar.amplitude, row.amplitude);
@@ -41,7 +41,7 @@ TEST(ContractBarRecord, IdSetsTheTimeAndOpenDerivesTheChangeFromTheClose) {
 }
 
 TEST(ContractBarRecord, AMessageIsALiveBarOrAPageOfHistory) {
-    const auto live = EXCOKlineModel::fromDictionary(barJson(
+    const auto live = EXCOKlineModel::fromDictionary(klineBarJson(
         R"({"channel":"market_e_btcusdt_kline_1min","tick":{"id":60,"open":1,"close":2,"high":3,"low":0.5,"vol":7,"amount":9}})"));
     ASSERT_TRUE(live.tick);
     EXPECT_TRUE(live.data.empty());
@@ -52,11 +52,11 @@ TEST(ContractBarRecord, AMessageIsALiveBarOrAPageOfHistory) {
     EXPECT_DOUBLE_EQ(live.tick->amount, 9);
 
     for (const char* empty : {R"({"channel":"c"})", R"({"channel":"c","data":[]})"}) {
-        const auto history = EXCOKlineModel::fromDictionary(barJson(empty));
+        const auto history = EXCOKlineModel::fromDictionary(klineBarJson(empty));
         EXPECT_FALSE(history.tick) << empty;
         EXPECT_TRUE(history.data.empty()) << empty;
     }
-    const auto page = EXCOKlineModel::fromDictionary(barJson(R"({"data":[{"id":120},{"id":60},{"id":180}]})"));
+    const auto page = EXCOKlineModel::fromDictionary(klineBarJson(R"({"data":[{"id":120},{"id":60},{"id":180}]})"));
     ASSERT_EQ(page.data.size(), 3u);
     // The page keeps the order it came in.
     EXPECT_EQ(page.data[0].id(), 120);
