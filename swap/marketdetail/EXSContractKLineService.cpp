@@ -71,15 +71,10 @@ void EXSContractKLineService::p_fetchDepthChartData() {
                     platform::log(platform::LogLevel::Info, "requestSymbol don't equal currentSymbol");
                     return;
                 }
-                static const platform::Value::Array kNone;
-                const platform::Value* asks = reply.find("asks");
-                const platform::Value* buys = reply.find("buys");
-                const platform::Value* middle = reply.find("middle");
+                const EXCOKlineDepthModel model = EXCOKlineDepthModel::fromDictionary(reply);
                 char text[64];
-                std::snprintf(text, sizeof text, "%f", middle ? Keelbase::NumberHandler::handleDouble(*middle) : 0.0);
-                self.depthChartData.onNext({mapDepthChartData(asks && asks->array() ? *asks->array() : kNone,
-                                                              buys && buys->array() ? *buys->array() : kNone),
-                                            text});
+                std::snprintf(text, sizeof text, "%f", model.middle);
+                self.depthChartData.onNext({mapDepthChartData(model), text});
             },
             [](const rx::Error&) {})
         .disposed(disposeBag);

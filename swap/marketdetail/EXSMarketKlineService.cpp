@@ -19,15 +19,14 @@ std::string klineBarsText(const std::vector<EXSKLineChartItem>& bars) {
            std::to_string(bars.back().id());
 }
 
-void appendDepthChartPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
+void appendDepthChartPoints(const std::vector<std::vector<double>>& levels, COKDepthChartItemType type,
                             std::vector<COKDepthChartItem>& out) {
-    for (const auto& level : levels) {
-        const platform::Value::Array* entry = level.array();
-        if (!entry || entry->size() < 3) continue;
+    for (const auto& entry : levels) {
+        if (entry.size() < 3) continue;
         COKDepthChartItem item;
-        item.value = Keelbase::NumberHandler::handleDouble((*entry)[0]);
-        item.amount = Keelbase::NumberHandler::handleDouble((*entry)[1]);
-        item.depthAmount = Keelbase::NumberHandler::handleDouble((*entry)[2]);
+        item.value = entry[0];
+        item.amount = entry[1];
+        item.depthAmount = entry[2];
         item.type = type;
         out.push_back(item);
     }
@@ -248,12 +247,11 @@ void EXSMarketKlineService::stopDepthChartTimer() {
     fetchDepthChartDataTimer.reset();
 }
 
-std::vector<COKDepthChartItem> EXSMarketKlineService::mapDepthChartData(const platform::Value::Array& asks,
-                                                                        const platform::Value::Array& buys) {
+std::vector<COKDepthChartItem> EXSMarketKlineService::mapDepthChartData(const EXCOKlineDepthModel& model) {
     std::vector<COKDepthChartItem> points;
-    appendDepthChartPoints(asks, COKDepthChartItemType::ask, points);
+    appendDepthChartPoints(model.asks, COKDepthChartItemType::ask, points);
     std::vector<COKDepthChartItem> bids;
-    appendDepthChartPoints(buys, COKDepthChartItemType::bid, bids);
+    appendDepthChartPoints(model.buys, COKDepthChartItemType::bid, bids);
     points.insert(points.end(), bids.rbegin(), bids.rend());
     return points;
 }

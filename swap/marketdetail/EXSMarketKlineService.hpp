@@ -13,6 +13,7 @@
 #include "platform/foundation/Value.hpp"
 #include "swap/core/EXCOMarketService.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
+#include "swap/marketdetail/EXCOKlineDepthModel.hpp"
 #include "swap/marketdetail/EXSTickItem.hpp"
 #include "swap/models/EXSKLineChartItem.hpp"
 
@@ -88,8 +89,7 @@ public:
 
     // The points of a depth-chart reply: the asks in order, then the bids
     // reversed; entries of fewer than three values are skipped.
-    static std::vector<COKDepthChartItem> mapDepthChartData(const platform::Value::Array& asks,
-                                                            const platform::Value::Array& buys);
+    static std::vector<COKDepthChartItem> mapDepthChartData(const EXCOKlineDepthModel& model);
 
     // The channels of this service at its interval.
     std::string klineChannel() const;

@@ -9,7 +9,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "swap/chart/COChartItem.hpp"
-#include "swap/marketdetail/EXSTransactionDepthEntity.hpp"
+#include "swap/marketdetail/EXCOKlineDepthModel.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
 
 namespace Swap {

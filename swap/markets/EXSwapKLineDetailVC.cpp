@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"

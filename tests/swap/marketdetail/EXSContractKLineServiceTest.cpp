@@ -297,8 +297,7 @@ TEST(KlineDepthChartPoints, EntriesOfThreeValuesBecomePointsWithBidsReversed) {
         R"({"asks":[["1.5","2","3"],[2,1],[2.5,4,7]],"buys":[[1.4,1,1],["1.3","2","3"],[1.2,"x",3]]})");
     ASSERT_TRUE(parsed && parsed->object());
     const auto* reply = parsed->object();
-    const auto points = Swap::EXSMarketKlineService::mapDepthChartData(*reply->find("asks")->array(),
-                                                                     *reply->find("buys")->array());
+    const auto points = Swap::EXSMarketKlineService::mapDepthChartData(Swap::EXCOKlineDepthModel::fromDictionary(*reply));
     struct Row {
         double value, amount, depth;
         Swap::COKDepthChartItemType type;
