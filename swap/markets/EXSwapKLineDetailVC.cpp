@@ -20,7 +20,12 @@
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
+#include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
+#include "swap/marketdetail/EXCOKlineETFHeader.hpp"
+#include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
+#include "swap/marketdetail/EXCOKlineFooter.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
 #include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
@@ -43,6 +48,11 @@ constexpr const char* kContractIdKey = "EXNewFuturesContractID";
 std::string bracketed(const std::string& key, const std::string& unit, const char* open = "（",
                       const char* close = "）") {
     return EXLanguageTools::getString(key) + open + unit + close;
+}
+
+// The panels the header hosts.
+EXCOKlineDetailParts exsDetailParts() {
+    return {};
 }
 
 }  // namespace
@@ -70,6 +80,7 @@ void EXSwapKLineDetailVC::setItemModel(const std::optional<EXSwapItemModel>& ite
         klineView->setPriceDecimal(entity.price);
         klineView->setVolumeDecimal(entity.volume);
     }
+    if (tableHeader) tableHeader->coinEntity = entity;
     if (tickerHeader) tickerHeader->setCoinEntity(entity);
 }
 
@@ -99,37 +110,14 @@ void EXSwapKLineDetailVC::prepareCurrentUI() {
     content->setBackgroundColor(Keelbase::ThemekLine::viewBg());
     std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
 
-    // The K-line block: ticker, interval strip, chart.
-    tableHeader = platform::UIView::create({0, 0, Keelbase::Device_W(), kHeaderHeight});
-    tableHeader->setBackgroundColor(Keelbase::ThemekLine::viewBg());
-    tickerHeader = EXCOKlineTickerHeader::create({0, 0, Keelbase::Device_W(), EXCOKlineTickerHeader::kHeight});
-    tableHeader->addSubview(tickerHeader);
-    double x = 15;
-    for (const auto& interval : kSwapKlineIntervals) {
-        const std::string key(interval.key);
-        if (key != "Line" && std::find(kQuickKlineScales.begin(), kQuickKlineScales.end(), key) ==
-                                 kQuickKlineScales.end())
-            continue;
-        auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-        button->setTitle(swapKlineIntervalTitle(key), platform::UIControlStateNormal);
-        button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryMedium());
-        button->setTitleColor(Keelbase::ThemekLine::labcolorMedium(), platform::UIControlStateNormal);
-        button->setTitleColor(Keelbase::ThemekLine::labcolorLite(), platform::UIControlStateSelected);
-        button->setFrame({x, EXCOKlineTickerHeader::kHeight + 6, 52, kStripHeight - 12});
-        button->addTarget(
-            [weak, key](platform::UIControl&, const platform::UIEvent*) {
-                if (auto self = weak.lock()) self->handleScale(key);
-            },
-            platform::UIControlEventTouchUpInside);
-        tableHeader->addSubview(button);
-        scaleButtons.push_back(button);
-        x += 58;
-    }
-    klineView = EXCOKLineView::create(EXCOKlineStyle::normalStyle(true));
-    klineView->isSwap = true;
-    const double chartTop = EXCOKlineTickerHeader::kHeight + kStripHeight;
-    klineView->setFrame({0, chartTop, Keelbase::Device_W(), kHeaderHeight - chartTop});
-    tableHeader->addSubview(klineView);
+    tableHeader = EXCOKlineDetailTableHeader::create(entity, true, exsDetailParts());
+    tableHeader->reloadLable();
+    tickerHeader = tableHeader->tickerHeader;
+    klineView = tableHeader->klineView;
+    tableHeader->onMenuActionCallback = [weak](EXSKLineFilterMenuAction action, platform::UIButton& sender,
+                                               const std::string& key) {
+        if (auto self = weak.lock()) self->handleMenuAction(action, sender, key);
+    };
 
     detailTable = platform::UITableView::create({}, platform::UITableViewStyle::plain);
     detailTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
@@ -149,43 +137,28 @@ void EXSwapKLineDetailVC::prepareCurrentUI() {
         self->detailTable->reloadData();
     };
 
-    footer = platform::UIView::create();
-    footer->setBackgroundColor(Keelbase::ThemekLine::viewBg());
-    const auto makeTrade = [&](const char* key, const std::shared_ptr<platform::UIColor>& color) {
-        auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    footer = EXCOKlineFooter::create(0);
+    buyBtn = footer->buyBtn;
+    sellBtn = footer->sellBtn;
+    const auto dress = [&](const std::shared_ptr<platform::UIButton>& button, const char* key) {
         button->setTitle(EXLanguageTools::getString(key), platform::UIControlStateNormal);
-        button->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+        // White is too faint on the light rise and fall fills: the darkest label colour reads on both.
+        button->setTitleColor(platform::UIColor::blackColor(), platform::UIControlStateNormal);
         button->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
-        button->setBackgroundColor(color);
-        button->layer()->setCornerRadius(4);
         button->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {
                 if (auto self = weak.lock()) self->goToContract();
             },
             platform::UIControlEventTouchUpInside);
-        footer->addSubview(button);
-        return button;
     };
-    buyBtn = makeTrade("cp_overview_text13", Keelbase::ThemekLine::up());
-    sellBtn = makeTrade("cp_overview_text14", Keelbase::ThemekLine::down());
+    dress(buyBtn, "cp_overview_text13");
+    dress(sellBtn, "cp_overview_text14");
     content->addSubview(detailTable);
     content->addSubview(footer);
-    const double footerHeight = Keelbase::EXSafeAreaBottom() + 74;
+    const double footerHeight = Keelbase::EXSafeAreaBottom() + EXCOKlineFooter::kHeight;
     constraints::makeConstraints(footer, [&](constraints::ConstraintMaker& make) {
         make.left().right().bottom().equalTo(content);
         make.height().equalTo(footerHeight);
-    });
-    constraints::makeConstraints(buyBtn, [&](constraints::ConstraintMaker& make) {
-        make.left().equalTo(footer).offset(15);
-        make.top().equalTo(footer).offset(15);
-        make.height().equalTo(44);
-        make.right().equalTo(constraints::of(footer).centerX()).offset(-5);
-    });
-    constraints::makeConstraints(sellBtn, [&](constraints::ConstraintMaker& make) {
-        make.right().equalTo(footer).offset(-15);
-        make.top().equalTo(footer).offset(15);
-        make.height().equalTo(44);
-        make.left().equalTo(constraints::of(footer).centerX()).offset(5);
     });
     constraints::makeConstraints(detailTable, [&](constraints::ConstraintMaker& make) {
         make.top().left().right().equalTo(content);
@@ -339,6 +312,14 @@ void EXSwapKLineDetailVC::handlekLineWs() {
             if (self && !self->isRolling()) self->handleOrderData(deals);
         })
         .disposed(bag_);
+    s.publicMarketData
+        .subscribe([weak](const std::pair<SLPublicMarketInfo, std::int64_t>& figures) {
+            auto self = weak.lock();
+            if (!self || self->isRolling() || !self->itemModel_ || self->itemModel_->instrument_id != figures.second)
+                return;
+            self->capitalRate(figures.first);
+        })
+        .disposed(bag_);
     s.depthChartData
         .subscribe([weak](const std::pair<std::vector<COKDepthChartItem>, std::string>& chart) {
             auto self = weak.lock();
@@ -375,8 +356,7 @@ void EXSwapKLineDetailVC::handleScale(const std::string& key) {
     hasLoadedAllKline = false;
     platform::UserDefaults::standard().setString(EXSMarketKlineService::kScaleKey, key);
     lastScaleKey = key;
-    for (const auto& button : scaleButtons)
-        button->setSelected(button->titleForState(platform::UIControlStateNormal) == swapKlineIntervalTitle(key));
+    tableHeader->menuBar->selectDefaultScaleType(key);
     wsService->candleScale.accept(key);
     klineView->showLoading();
     klineView->chartSerieSwitchToLineMode(key == "Line");
@@ -414,9 +394,28 @@ void EXSwapKLineDetailVC::handleNow(const EXSKLineChartItem& klineData) {
 }
 
 void EXSwapKLineDetailVC::handlePrice(EXSTickItem item) {
-    if (itemModel_) item.rmb = exsRowRatePrice(*itemModel_);
-    tickerHeader->updateSwapTicker(item, entity);
-    klineView->chartsView->nowValue = Keelbase::NumberHandler::handleDouble(item.close);
+    if (itemModel_) {
+        itemModel_->last_px = item.close;
+        item.rmb = exsRowRatePrice(*itemModel_);
+    }
+    tableHeader->updateTicker(item);
+}
+
+void EXSwapKLineDetailVC::handleMenuAction(EXSKLineFilterMenuAction action, platform::UIButton&,
+                                           const std::string& key) {
+    if (action == EXSKLineFilterMenuAction::changeScale) handleScale(key);
+}
+
+void EXSwapKLineDetailVC::capitalRate(const SLPublicMarketInfo& info) {
+    auto& bar = *tableHeader->etfBar;
+    bar.iconImg->setImage(svg_themeImageNamed("contract_pricetag"));
+    bar.fundingTitle->setText(EXLanguageTools::getString("cp_overview_text20"));
+    const std::int64_t id = itemModel_ ? itemModel_->instrument_id : 0;
+    bar.fundingRate->setText(toPricePrecision(info.tagPrice, id));
+    bar.netValueTitle->setText(EXLanguageTools::getString("cp_overview_text26"));
+    bar.netValueTitle->setFont(Keelbase::ThemeFont::MinimumRegular());
+    bar.netValue->setText(info.currentFundRate.empty() ? "--" : toPercentString(info.currentFundRate, 5, false));
+    bar.netValue->setFont(Keelbase::ThemeFont::MinimumRegular());
 }
 
 void EXSwapKLineDetailVC::handleDepth(const std::vector<COKDepthChartItem>& points, float max) {
@@ -600,6 +599,7 @@ void EXSwapKLineDetailVC::customBtnClick() {
 void EXSwapKLineDetailVC::reloadDetailWithCoinPairName() {
     hasLoadedAllKline = false;
     tableHeader->setFrame({0, 0, Keelbase::Device_W(), kHeaderHeight});
+    tableHeader->coinEntity = entity;
     tickerHeader->setCoinEntity(entity);
     klineView->setPriceDecimal(entity.price);
     klineView->setVolumeDecimal(entity.volume);

@@ -10,6 +10,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "swap/chart/COKLineChartView.hpp"
 #include "swap/marketdetail/EXSContractKLineService.hpp"
+#include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
 #include "swap/marketdetail/EXSTransactionRows.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
 #include "swap/models/EXSCoinMapEntity.hpp"
@@ -23,6 +24,8 @@ class UIButton;
 namespace Swap {
 
 class EXCOKLineView;
+class EXCOKlineDetailTableHeader;
+class EXCOKlineFooter;
 class EXCOKlineTickerHeader;
 class EXSDrawerVC;
 class EXSNaviDrawerView;
@@ -60,13 +63,12 @@ public:
 
     // Built with the view.
     std::shared_ptr<platform::UITableView> detailTable;
-    std::shared_ptr<platform::UIView> tableHeader;
+    std::shared_ptr<EXCOKlineDetailTableHeader> tableHeader;
     std::shared_ptr<EXCOKlineTickerHeader> tickerHeader;
     std::shared_ptr<EXCOKLineView> klineView;
     std::shared_ptr<EXSContractMarketDetailSectionHeader> sectionHeader;
-    std::shared_ptr<platform::UIView> footer;
+    std::shared_ptr<EXCOKlineFooter> footer;
     std::shared_ptr<platform::UIButton> buyBtn, sellBtn, shareBtn, favoriteBtn;
-    std::vector<std::shared_ptr<platform::UIButton>> scaleButtons;
     std::shared_ptr<EXSNaviDrawerView> customNaviItem;
 
     void viewDidLoad() override;
@@ -79,6 +81,9 @@ public:
     bool isFavorite() const;
     void getHistoriesKline();
     void handleScale(const std::string& key);
+    void handleMenuAction(EXSKLineFilterMenuAction action, platform::UIButton& sender, const std::string& key);
+    // The mark price and the funding rate of the shown contract.
+    void capitalRate(const SLPublicMarketInfo& info);
     void handleRightAction(int index);
     void goToContract();
     void customBtnClick();
