@@ -26,6 +26,7 @@
 #include "swap/marketdetail/EXCOKlineETFHeader.hpp"
 #include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
 #include "swap/marketdetail/EXCOKlineFooter.hpp"
+#include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
 #include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
@@ -48,11 +49,6 @@ constexpr const char* kContractIdKey = "EXNewFuturesContractID";
 std::string bracketed(const std::string& key, const std::string& unit, const char* open = "（",
                       const char* close = "）") {
     return EXLanguageTools::getString(key) + open + unit + close;
-}
-
-// The panels the header hosts.
-EXCOKlineDetailParts exsDetailParts() {
-    return {};
 }
 
 }  // namespace
@@ -110,7 +106,7 @@ void EXSwapKLineDetailVC::prepareCurrentUI() {
     content->setBackgroundColor(Keelbase::ThemekLine::viewBg());
     std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
 
-    tableHeader = EXCOKlineDetailTableHeader::create(entity, true, exsDetailParts());
+    tableHeader = EXCOKlineDetailTableHeader::create(entity, true, exsContractDetailParts());
     tableHeader->reloadLable();
     tickerHeader = tableHeader->tickerHeader;
     klineView = tableHeader->klineView;
@@ -433,6 +429,8 @@ void EXSwapKLineDetailVC::handleDepthChartView(const std::vector<COKDepthChartIt
     depthChartItems = points;
     depthChartPrice = price;
     entity.etfOpen = "1";
+    if (auto depth = std::dynamic_pointer_cast<EXNEWKlineDepthView>(tableHeader->klineDepthView))
+        depth->updatedepthData(points, book.max, price.empty() ? "--" : price, entity, true);
 }
 
 void EXSwapKLineDetailVC::refreshVisibleRows() {

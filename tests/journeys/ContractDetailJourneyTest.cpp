@@ -5,6 +5,9 @@
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
+#include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
+#include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
+#include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
@@ -82,6 +85,35 @@ TEST_F(ContractDetailJourney, ARowOpensTheLiveDetailWhoseIntervalDealsAndBuyReac
         return bars.size() >= 2 && bars[1].id() - bars[0].id() == 86400;
     })) << "the chart keeps the old interval";
     EXPECT_FALSE(detailHoldsChannel(stream, "market_e_ethusdt_kline_15min"));
+
+    // More opens the other intervals; a week is chosen there.
+    tap(*screenNow->tableHeader->menuBar->moreMenu());
+    settle(0.5);
+    auto scales = std::dynamic_pointer_cast<Swap::EXSKlineScaleDropMenu>(screenNow->tableHeader->scaleDrop);
+    ASSERT_TRUE(scales && screenNow->tableHeader->opened) << screen();
+    look();
+    tap(*scales->scaleItems[4]);
+    ASSERT_TRUE(waitUntil([&] { return detailHoldsChannel(stream, "market_e_ethusdt_kline_1week"); })) << screen();
+    EXPECT_EQ(screenNow->lastScaleKey, "1week");
+
+    // The indicator panel stores BOLL for the main chart.
+    tap(*screenNow->tableHeader->menuBar->indexMenu());
+    settle(0.5);
+    auto indicators = std::dynamic_pointer_cast<Swap::EXSKlineIndexDropMenu>(screenNow->tableHeader->indexDrop);
+    ASSERT_TRUE(indicators && screenNow->tableHeader->opened) << screen();
+    look();
+    tap(*indicators->masterMenus[1]);
+    settle(0.5);
+    EXPECT_EQ(platform::UserDefaults::standard().integer("klineMasterIndexKey"), 2);
+
+    // The depth chart in place of the K-line, fed by the REST poll.
+    tap(*screenNow->tableHeader->menuBar->depthMenu());
+    settle(0.5);
+    auto depth = std::dynamic_pointer_cast<Swap::EXNEWKlineDepthView>(screenNow->tableHeader->klineDepthView);
+    ASSERT_TRUE(depth);
+    EXPECT_FALSE(depth->isHidden());
+    ASSERT_TRUE(waitUntil([&] { return !depth->depthDatas.empty(); }, 8)) << screen();
+    look();
 
     // The deals tab fills from the recent deals.
     tap("Trades");
