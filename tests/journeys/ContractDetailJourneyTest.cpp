@@ -10,7 +10,11 @@
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/screens/NavController.hpp"
@@ -130,6 +134,46 @@ TEST_F(ContractDetailJourney, ARowOpensTheLiveDetailWhoseIntervalDealsAndBuyReac
                for (const auto& c : stream.subscribedChannels()) all += c + " ";
                return all;
            }();
+}
+
+// The trading screen's fold-out draws the contract's candles, and its detail
+// button opens the detail, whose depth chart polls again after leaving and
+// coming back.
+TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALiveDetail) {
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto folder = onScreen<Swap::EXKlineFolderView>(
+        [](const Swap::EXKlineFolderView& view) { return !view.isHidden() && view.frame().height() > 0; });
+    ASSERT_TRUE(folder) << screen();
+    tap(*folder->rightArrow);
+    ASSERT_TRUE(waitUntil([&] { return folder->klineView->kLineDatas.size() >= 300; }, 10))
+        << "the fold-out draws no candles:\n" << screen();
+    EXPECT_FALSE(folder->klineView->isHidden());
+    EXPECT_EQ(folder->trackedPageViews, 1);
+    EXPECT_EQ(folder->selectedIndex(), 3) << "15min with nothing stored";
+    look();
+    tap(*folder->rightArrow);
+    settle(0.5);
+    EXPECT_TRUE(folder->klineView->isHidden());
+
+    auto trading = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
+    ASSERT_TRUE(trading);
+    tap(*trading->detailBtn());
+    ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
+    auto shown = detail();
+    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    // Leaving and coming back: the depth chart keeps polling.
+    auto& api = exchange().contractApi();
+    platform::NotificationCenter::defaultCenter().post(platform::kApplicationWillResignActiveNotification);
+    settle(0.5);
+    platform::NotificationCenter::defaultCenter().post(platform::kApplicationDidBecomeActiveNotification);
+    const auto asked = api.requestCount("common/depth_map");
+    ASSERT_TRUE(waitUntil([&] { return api.requestCount("common/depth_map") >= asked + 2; }, 12))
+        << "the depth chart froze";
+    back();
+    ASSERT_TRUE(waitUntil([&] { return detail() == nullptr; })) << screen();
 }
 
 }  // namespace journey

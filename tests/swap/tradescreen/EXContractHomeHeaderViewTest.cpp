@@ -20,6 +20,7 @@
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSButton.hpp"
