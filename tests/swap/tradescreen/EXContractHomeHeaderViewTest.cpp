@@ -268,7 +268,7 @@ TEST_F(HomeHeaderTest, TheFoldedChartRowNamesTheContractOnShow) {
     header->smallklineView()->open = false;
     header->upateSmallKline();
     window->layoutIfNeeded();
-    EXPECT_EQ(header->smallklineView()->titleLabel->text(), contract.showName());
+    EXPECT_EQ(header->smallklineView()->titleLabel->text(), contract.showName() + " Perpetual chart");
 }
 
 }  // namespace homeheadertest
