@@ -10,6 +10,7 @@
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
@@ -79,6 +80,17 @@ TEST_F(ContractDetailJourney, ARowOpensTheLiveDetailWhoseIntervalDealsAndBuyReac
     EXPECT_TRUE(shows("ETH-USDT"));
     look();
     docsPicture("tradehall-contract-detail.png");
+
+    // A reload whose first page lands during a drag is shown once the drag ends.
+    screenNow->klineView->kLineDatas.clear();
+    dragAndHold({187, 650}, {187, 560});
+    ASSERT_TRUE(screenNow->isRolling());
+    platform::NotificationCenter::defaultCenter().post(Swap::NOTI_CONCTRACT_WS_RECONNECTED);
+    settle(2);
+    EXPECT_TRUE(screenNow->klineView->kLineDatas.empty()) << "a page changed the chart under the finger";
+    liftFinger({187, 560});
+    ASSERT_TRUE(waitUntil([&] { return !screenNow->isRolling() && screenNow->klineView->kLineDatas.size() >= 300; }))
+        << "the page that came during the drag was lost";
 
     // Another interval: stored, and its own page replaces the chart.
     tap(Swap::swapKlineIntervalTitle("1day"));

@@ -107,6 +107,9 @@ protected:
     // (a double tap, or an impatient second press).
     void tapTwice(const platform::UIView& view, double gap = 0.1);
     void drag(platform::CGPoint from, platform::CGPoint to, double seconds = 0.3);
+    // A drag whose finger stays down at `to` until `liftFinger` (replies landing mid-drag).
+    void dragAndHold(platform::CGPoint from, platform::CGPoint to);
+    void liftFinger(platform::CGPoint at);
     // A finger held still at a point for `seconds`, then lifted (a long press).
     void hold(platform::CGPoint screenPoint, double seconds = 1);
     void type(std::string_view text);
