@@ -11,6 +11,8 @@
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/markets/EXDrawLsitVC.hpp"
+#include "swap/ui/EXSNaviDrawerView.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
@@ -184,6 +186,46 @@ TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALive
     const auto asked = api.requestCount("common/depth_map");
     ASSERT_TRUE(waitUntil([&] { return api.requestCount("common/depth_map") >= asked + 2; }, 12))
         << "the depth chart froze";
+    // The star: the exchange keeps the favourite.
+    const std::int64_t shownId = shown->itemModel()->instrument_id;
+    ASSERT_FALSE(shown->isFavorite());
+    tap(*shown->favoriteBtn);
+    ASSERT_TRUE(waitUntil([&] { return shown->isFavorite() && !received("contract_optional_set").empty(); }))
+        << "the exchange never took the favourite";
+    EXPECT_TRUE(shown->favoriteBtn->isSelected());
+
+    // The drawer: the shown contract again changes nothing, another switches the detail.
+    tap(*shown->customNaviItem->chooseBtn());
+    settle(1);
+    const auto pick = [&](const std::string& name) {
+        auto row = onScreen<Swap::EXDrawerListCell>(
+            [&](const Swap::EXDrawerListCell& cell) { return cell.nameLabel->text() == name; });
+        ASSERT_TRUE(row) << screen();
+        tap(*row);
+        settle(1);
+    };
+    const std::string shownName = shown->entity.name;
+    pick(shownName);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shown->itemModel()->instrument_id, shownId);
+    EXPECT_GE(shown->klineView->kLineDatas.size(), 300u) << "the same contract reloaded";
+    tap(*shown->customNaviItem->chooseBtn());
+    settle(1);
+    const std::string other = shownId == 1 ? "ETH-USDT" : "BTC-USDT";
+    // The drawer opens on the favourites, which now hold only the shown one.
+    tap("USDT-margined futures");
+    settle(1);
+    pick(other);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return shown->entity.name == other; })) << screen();
+    EXPECT_EQ(shown->customNaviItem->titleLabel()->text(), other);
+    EXPECT_EQ(platform::UserDefaults::standard().string("EXNewFuturesContractID"),
+              std::optional<std::string>(std::to_string(shown->itemModel()->instrument_id)));
+    const std::string symbol = shown->entity.symbol;
+    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    EXPECT_TRUE(detailHoldsChannel(exchange().contractStream(), "market_" + symbol + "_depth_step0"));
+    look();
+
     back();
     ASSERT_TRUE(waitUntil([&] { return detail() == nullptr; })) << screen();
 }
