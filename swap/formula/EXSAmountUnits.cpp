@@ -1,7 +1,9 @@
 #include "swap/formula/EXSAmountUnits.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <iostream>
 #include <vector>
 
@@ -186,7 +188,12 @@ std::string dealDataFormate(std::string_view number) {
         std::string_view divisor, suffix;
     };
     static constexpr Step kSteps[] = {{"1000000000", "B"}, {"1000000", "M"}, {"1000", "K"}};
-    for (const Step& step : kSteps) {
+    static constexpr double kBounds[] = {1e9, 1e6, 1e3};
+    // A figure well under a step cannot reach 1 there: its exact division is skipped.
+    const auto rough = exsStrictDouble(number);
+    for (std::size_t i = 0; i < std::size(kSteps); ++i) {
+        const Step& step = kSteps[i];
+        if (rough && std::isfinite(*rough) && *rough < kBounds[i] * 0.9) continue;
         const std::string scaled = bigDiv(number, step.divisor, 2, false);
         // Read as a single-precision number, as the threshold test always was.
         const auto asDouble = exsStrictDouble(scaled);

@@ -32,7 +32,7 @@ double exsSortKey(std::string_view text) {
     return value;
 }
 
-std::vector<EXSwapItemModel> exsSortCoins(std::vector<EXSwapItemModel> rows, EXCOMarketSortType type) {
+std::vector<EXSwapItemModel> exsSortCoins(const std::vector<EXSwapItemModel>& rows, EXCOMarketSortType type) {
     if (type == EXCOMarketSortType::normal || rows.size() < 2) return rows;
     std::vector<std::size_t> order(rows.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -51,9 +51,10 @@ std::vector<EXSwapItemModel> exsSortCoins(std::vector<EXSwapItemModel> rows, EXC
             return descending ? keys[b] < keys[a] : keys[a] < keys[b];
         });
     }
+    // Copied once, straight into their places: the rows are many strings each.
     std::vector<EXSwapItemModel> sorted;
     sorted.reserve(rows.size());
-    for (const std::size_t i : order) sorted.push_back(std::move(rows[i]));
+    for (const std::size_t i : order) sorted.push_back(rows[i]);
     return sorted;
 }
 

@@ -23,6 +23,6 @@ double exsSortKey(std::string_view text);
 
 // The rows in the order of `type`, stable: equal rows keep their order. Each
 // row's key is read once. `normal` returns the rows as they are.
-std::vector<EXSwapItemModel> exsSortCoins(std::vector<EXSwapItemModel> rows, EXCOMarketSortType type);
+std::vector<EXSwapItemModel> exsSortCoins(const std::vector<EXSwapItemModel>& rows, EXCOMarketSortType type);
 
 }  // namespace Swap

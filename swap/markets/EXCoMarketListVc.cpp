@@ -1,5 +1,7 @@
 #include "swap/markets/EXCoMarketListVc.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
@@ -148,11 +150,11 @@ void EXCoMarketListVc::handleReceiver() {
     if (!tickerReceiver_.empty()) {
         const auto changed = tickerReceiver_.flush(rowDatas_);
         const auto& table = marketListTable();
-        for (const int row : changed) {
-            const platform::NSIndexPath path{0, row};
-            if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
+        // The rows on screen are few; the rows written, ascending, many.
+        for (const auto& path : subIdxPaths) {
+            if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
             if (auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table->cellForRowAtIndexPath(path)))
-                cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
+                cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)]);
         }
     }
     if (auto header = refresh::header(*marketListTable())) header->endRefreshing();

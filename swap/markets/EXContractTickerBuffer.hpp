@@ -31,16 +31,19 @@ public:
     std::vector<int> flush(std::vector<EXSwapItemModel>& rows);
 
 private:
-    // What a flush writes of a ticker. Entries stay between flushes, so a
-    // channel's texts are written over in place rather than made anew.
-    struct Latest {
+    // One entry per channel heard or shown: its rows and what a flush writes
+    // of its newest ticker. Entries stay between flushes, so a ticker costs
+    // one lookup and its texts are written over in place rather than made anew.
+    struct Channel {
+        std::vector<int> rows;
         std::string close, rose, vol;
         bool waiting = false;
     };
-    std::unordered_map<std::string, std::vector<int>> rowsByChannel_;
-    std::unordered_map<std::string, Latest> latest_;
+    std::unordered_map<std::string, Channel> channels_;
     // The channels with a ticker since the last flush, in arrival order.
-    std::vector<std::pair<const std::string*, Latest*>> waiting_;
+    std::vector<Channel*> waiting_;
+    // Rows written by the pass under way, to list each once in order.
+    std::vector<char> written_;
 };
 
 }  // namespace Swap

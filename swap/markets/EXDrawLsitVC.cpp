@@ -333,11 +333,10 @@ void EXDrawLsitVC::updatePass() {
     if (isRolling || tickerReceiver_.empty()) return;
     (void)subcirDatas();
     const auto changed = tickerReceiver_.flush(rowDatas_);
-    for (const int row : changed) {
-        const platform::NSIndexPath path{0, row};
-        if (std::find(subIdxPaths.begin(), subIdxPaths.end(), path) == subIdxPaths.end()) continue;
+    for (const auto& path : subIdxPaths) {
+        if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
         if (auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(marketListTable()->cellForRowAtIndexPath(path)))
-            cell->bindTicker(rowDatas_[static_cast<std::size_t>(row)]);
+            cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)]);
     }
 }
 

@@ -107,12 +107,11 @@ EXSRowChange exsRowChange(const std::string& change_rate) {
     return change;
 }
 
-std::string exsRowRatePrice(const EXSwapItemModel& item) {
+std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel* contract) {
     auto& sdk = EXSwapPlatformSDK::shared();
     if (sdk.hasHost()) sdk.getFiatCoinSymbolBack();
     const auto& config = EXSwapPrivateConfig::shared();
-    const auto contract = item.ex_contractInfo();
-    return EXSwapItemFormats::showRatePrice(item.last_px, contract ? &*contract : nullptr, config.fiatCoinSymbol,
+    return EXSwapItemFormats::showRatePrice(item.last_px, contract, config.fiatCoinSymbol,
                                             std::get<0>(config.coinInfo), EXSwapPublicInfo::shared().symboRate);
 }
 
@@ -200,7 +199,7 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     const auto contract = item.ex_contractInfo();
     nameLabel->setText(contract ? contract->showName() : std::string());
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
-    showTicker(item, contract);
+    showTicker(item, contract ? &*contract : nullptr);
 }
 
 void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
@@ -211,19 +210,19 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
     swapItem->last_px = model.last_px;
     swapItem->change_rate = model.change_rate;
     swapItem->qty24 = model.qty24;
-    const EXContractsModel* stored = EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id);
-    showTicker(*swapItem, stored ? std::optional<EXContractsModel>(*stored) : std::nullopt);
+    // The stored contract read in place: a copy is many strings and tables.
+    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id));
 }
 
-void EXSHomePageTC::showTicker(EXSwapItemModel& item, const std::optional<EXContractsModel>& contract) {
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract) {
     dealLabel->setText(EXLanguageTools::getString("common_text_dayVolume") + " " +
-                       EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract ? &*contract : nullptr));
+                       EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract));
     priceLabel->setText(item.last_px);
     const auto change = exsRowChange(item.change_rate);
     amplitudeLabel->setText(change.text);
     amplitudeLabel->setBackgroundColor(change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
                                                              : Keelbase::RiseFallColor::color(change.direction > 0));
-    rmbLabel->setText(exsRowRatePrice(item));
+    rmbLabel->setText(exsRowRatePrice(item, contract));
 }
 
 void EXSHomePageTC::upateStarState() {

@@ -44,7 +44,7 @@ struct EXSRowChange {
 };
 EXSRowChange exsRowChange(const std::string& change_rate);
 // The row's latest price in the user's fiat money ("" without a rate).
-std::string exsRowRatePrice(const EXSwapItemModel& item);
+std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel* contract);
 
 // One contract ticker row: name, 24-hour volume, star, latest price, fiat
 // value and the change badge; a long press adds or removes the favourite.
@@ -85,7 +85,7 @@ public:
 protected:
     void addConstraint();
     void placeDealLabel(platform::CGFloat offset);
-    void showTicker(EXSwapItemModel& item, const std::optional<EXContractsModel>& contract);
+    void showTicker(EXSwapItemModel& item, const EXContractsModel* contract);
 
 private:
     platform::CGFloat dealOffset_ = -1;

@@ -207,3 +207,55 @@ TEST_F(MarginFixture, TransfersAreListedByPairAndDirection) {
     EXPECT_EQ(text(in.at("financeList").at(0).at("amount")), "10");
     EXPECT_EQ(text(account().at("quoteNormalBalance")), "2007");
 }
+
+TEST_F(MarginFixture, MarginOrderListsFollowTheirFiltersAndAnEmptySymbolListsEveryPair) {
+    const double price = exchange.market().lastPrice("btcusdt");
+    char low[32];
+    std::snprintf(low, sizeof low, "%.2f", price * 0.5);
+    // Sold first: a market sell would take the resting buys below.
+    const auto filled = data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "SELL"}, {"type", "2"},
+                                                    {"volume", "0.01"}, {"price", ""}});
+    const auto resting = data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"},
+                                                     {"volume", "0.01"}, {"price", low}});
+    const auto cancelled = data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"},
+                                                       {"volume", "0.02"}, {"price", low}});
+    data("lever/order/cancel", {{"orderId", cancelled.at("id")}, {"symbol", "btcusdt"}});
+    // Another user's order is never listed.
+    data("lever/order/create",
+         {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.01"}, {"price", low}}, "bob");
+
+    // The open orders as the margin orders screen asks for them.
+    const auto open = [&](mjson::object extra) {
+        mjson::object params{{"page", "1"}, {"pageSize", "100"}, {"entrust", "1"}, {"orderType", "2"},
+                             {"isShowCanceled", "1"}};
+        for (const auto& [key, value] : extra) params[key] = value;
+        std::vector<std::string> ids;
+        const auto reply = data("lever/order/list/new", params);
+        for (const auto& order : reply.at("orderList").as_array())
+            ids.push_back(text(order.at("id")));
+        return ids;
+    };
+    const std::string restingId = text(resting.at("id"));
+    EXPECT_EQ(open({}), std::vector<std::string>{restingId});
+    EXPECT_EQ(open({{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}}), std::vector<std::string>{restingId});
+    EXPECT_TRUE(open({{"side", "SELL"}}).empty());
+    EXPECT_TRUE(open({{"type", "2"}}).empty());
+
+    const auto history = [&](mjson::object extra) {
+        mjson::object params{{"page", "1"}, {"pageSize", "20"}, {"symbol", "btcusdt"}, {"status", ""}};
+        for (const auto& [key, value] : extra) params[key] = value;
+        std::vector<std::string> ids;
+        const auto reply = data("lever/order/history", params);
+        for (const auto& order : reply.at("orderList").as_array())
+            ids.push_back(text(order.at("id")));
+        return ids;
+    };
+    const std::string cancelledId = text(cancelled.at("id"));
+    const std::string filledId = text(filled.at("id"));
+    EXPECT_EQ(history({}), (std::vector<std::string>{cancelledId, filledId}));
+    EXPECT_EQ(history({{"isShowCanceled", "0"}}), std::vector<std::string>{filledId});
+    EXPECT_EQ(history({{"status", "4"}}), std::vector<std::string>{cancelledId});
+    EXPECT_EQ(history({{"side", "BUY"}, {"type", "1"}}), std::vector<std::string>{cancelledId});
+    EXPECT_EQ(history({{"pageSize", "1"}, {"page", "2"}}), std::vector<std::string>{filledId});
+    EXPECT_TRUE(history({{"page", "3"}, {"pageSize", "1"}}).empty());
+}

@@ -315,3 +315,142 @@ TEST_F(QuantJourney, GuidePagesSharePosterReachesTheSheetAndHistoryListsTheStopp
 }
 
 }  // namespace journey
+
+namespace journey {
+
+namespace {
+
+constexpr const char* kQuantOutcomeUnknown =
+    "The connection broke before the exchange answered. The figures are being refreshed to show whether it went "
+    "through.";
+
+// How a grid bot's request is lost: cut before the exchange handles it, or
+// handled with the answer lost on the way back.
+struct QuantLoss {
+    const char* what;
+    bool handled;
+};
+constexpr QuantLoss kQuantLosses[] = {{"cut before handling", false}, {"answer lost after handling", true}};
+
+ExchangeSim::ScriptedFault quantLost(const char* path, const QuantLoss& loss) {
+    return {.path = path, .drop = !loss.handled, .dropReply = loss.handled};
+}
+
+class QuantLostReplyJourney : public QuantJourney {
+protected:
+    // The demo account's strategies on BTC/USDT with the given status, as the exchange keeps them.
+    std::vector<std::string> strategies(bool running) {
+        std::vector<std::string> statuses;
+        const auto list = exchange().quant().list(account, "BTC/USDT", running, 1, 100);
+        for (const auto& row : list.at("strategyVoList").as_array())
+            statuses.emplace_back(row.at("strategyStatus").as_string());
+        return statuses;
+    }
+    // The AI form with the server's proposal in it, and the account the program is logged in as.
+    std::shared_ptr<Tradehall::EXQuantAIHeaderView> proposal() {
+        for (const auto& request : received())
+            if (auto found = exchange().accounts().accountOfToken(request.token); found && account.empty())
+                account = *found;
+        auto form = onScreen<Tradehall::EXQuantAIHeaderView>();
+        if (!form) return nullptr;
+        if (!waitUntil([&] { return form->priceSectionValueLabel->text().find('~') != std::string::npos; }))
+            return nullptr;
+        return form;
+    }
+    void stopTheShownBot() {
+        drag({187, 700}, {187, 150});
+        settle(1);
+        auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+        ASSERT_TRUE(row) << screen();
+        tap(*row->stopQuantBtn);
+        ASSERT_TRUE(showsSoon("Confirm")) << screen();
+        tap("Confirm");
+    }
+    std::string account;
+};
+
+}  // namespace
+
+// A save whose request or answer is lost says so and claims no start; the
+// list then tells what the exchange did, the button takes a tap again, and
+// each save made at most one bot.
+TEST_F(QuantLostReplyJourney, ALostSaveSaysSoAndTheListTellsWhatHappened) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto form = proposal();
+    ASSERT_TRUE(form && !account.empty()) << screen();
+    std::size_t bots = 0;
+    for (const auto& loss : kQuantLosses) {
+        SCOPED_TRACE(loss.what);
+        retype(form->quoteAmountInputView, "300");
+        settle(3);  // the toast of the last round is gone
+        mark();
+        exchange().script(quantLost("app-quant-api/quant/saveStrategy", loss));
+        tap(*form->confirmButton);
+        ASSERT_TRUE(showsSoon(kQuantOutcomeUnknown)) << screen();
+        EXPECT_FALSE(shows("The grid bot has started")) << screen();
+        if (loss.handled) ++bots;
+        const std::string running = "Running(" + std::to_string(bots) + ")";
+        ASSERT_TRUE(waitUntil([&] { return shows(running) && form->confirmButton->isEnabled(); })) << screen();
+        EXPECT_EQ(received("app-quant-api/quant/saveStrategy").size(), loss.handled ? 1u : 0u)
+            << "the program sent it once and did not send it again";
+        // Later refreshes of the list change nothing.
+        settle(3.5);
+        EXPECT_TRUE(shows(running)) << screen();
+        EXPECT_EQ(strategies(true).size(), bots);
+
+        // Trying again starts exactly one more bot.
+        settle(2);
+        mark();
+        retype(form->quoteAmountInputView, "300");
+        tap(*form->confirmButton);
+        ASSERT_TRUE(showsSoon("The grid bot has started")) << screen();
+        ++bots;
+        ASSERT_TRUE(showsSoon("Running(" + std::to_string(bots) + ")")) << screen();
+        EXPECT_EQ(received("app-quant-api/quant/saveStrategy").size(), 1u);
+        EXPECT_EQ(strategies(true).size(), bots);
+    }
+}
+
+// A stop whose request or answer is lost says so; the list shows whether the
+// bot still runs. One still running stops on a second try; one stopped stays
+// stopped with its investment back, and nothing is sent again.
+TEST_F(QuantLostReplyJourney, ALostStopSaysSoAndAStoppedBotStaysStopped) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto form = proposal();
+    ASSERT_TRUE(form && !account.empty()) << screen();
+    for (const auto& loss : kQuantLosses) {
+        SCOPED_TRACE(loss.what);
+        retype(form->quoteAmountInputView, "300");
+        tap(*form->confirmButton);
+        ASSERT_TRUE(showsSoon("Running(1)")) << screen();
+        settle(3);
+        mark();
+        exchange().script(quantLost("app-quant-api/quant/stopStrategy", loss));
+        stopTheShownBot();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon(kQuantOutcomeUnknown)) << screen();
+        const std::string left = loss.handled ? "Running(0)" : "Running(1)";
+        ASSERT_TRUE(showsSoon(left)) << screen();
+        settle(3.5);
+        EXPECT_TRUE(shows(left)) << "a refresh changes nothing\n" << screen();
+        EXPECT_EQ(strategies(true).size(), loss.handled ? 0u : 1u);
+        EXPECT_EQ(received("app-quant-api/quant/stopStrategy").size(), loss.handled ? 1u : 0u);
+        if (!loss.handled) {
+            // Still running: a second stop goes through.
+            stopTheShownBot();
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(showsSoon("Running(0)")) << screen();
+            EXPECT_EQ(received("app-quant-api/quant/stopStrategy").size(), 1u);
+        }
+        EXPECT_TRUE(strategies(true).empty());
+        EXPECT_EQ(exchange().spot().holdings(account)["USDT"].locked, "0") << "the investment is back";
+        for (const auto& status : strategies(false)) EXPECT_EQ(status, "3");
+        drag({187, 200}, {187, 700});
+        settle(1);
+    }
+    EXPECT_EQ(strategies(false).size(), 2u);
+}
+
+}  // namespace journey

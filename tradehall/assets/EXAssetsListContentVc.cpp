@@ -16,6 +16,7 @@
 #include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -206,9 +207,8 @@ void EXAssetsListContentVc::onToolBarAction(EXAssetToolBarAction action) {
         }
     }
     if (!names.empty() || EXAppConfigManager::shared()->cfgModel().lever_open != "1") return;
-    auto search = EXLeverageCoinSearchVc::create();
-    search->type = 1;
-    if (auto nav = navigationController()) nav->pushViewController(search, true);
+    // The margin screens sit above the assets tab: the shell opens the search.
+    EXScreenNavigator::shared().pushMarginPairSearch(navigationController());
 }
 
 void EXAssetsListContentVc::showPieChart() {

@@ -25,6 +25,7 @@
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"

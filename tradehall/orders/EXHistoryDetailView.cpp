@@ -107,12 +107,14 @@ EXHistoryDetailHeadView::EXHistoryDetailHeadView()
       lineV(std::make_shared<platform::UIView>()) {
     actualView->setRightAligned();
     lineV->setBackgroundColor(Keelbase::ThemeNav::bg());
-    Keelbase::addSubViews(*this, {typeLabel, nameLabel, priceView, volumView, actualView, lineV});
 }
 
 std::shared_ptr<EXHistoryDetailHeadView> EXHistoryDetailHeadView::create(const platform::CGRect& frame) {
     auto view = std::make_shared<EXHistoryDetailHeadView>();
     view->setFrame(frame);
+    // Added once the view is shared, so that they know it as their superview.
+    Keelbase::addSubViews(*view, {view->typeLabel, view->nameLabel, view->priceView, view->volumView,
+                                  view->actualView, view->lineV});
     const double column = (platform::UIScreen::mainScreen().bounds().size.width - 30) / 3;
     constraints::makeConstraints(view->typeLabel, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(view).offset(22);

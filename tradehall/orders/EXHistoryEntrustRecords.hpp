@@ -95,15 +95,29 @@ struct EXHistoryDetailAllEntity : EXBaseModel {
 };
 BOOST_DESCRIBE_STRUCT(EXHistoryDetailAllEntity, (EXBaseModel), (trade_list))
 
-// A finished margin order as the margin history hands it to the order detail.
+// One finished (or partly filled, or cancelled) margin order: the margin
+// history's rows and the order detail read it. Every figure stays as sent.
 struct EXLeverageHistoryDetailModel : EXBaseModel {
-    std::string id;
     std::string side;
-    std::string baseCoin;
-    std::string countCoin;
-    std::string deal_money;
+    std::string total_price;
+    std::string created_at;
     std::string avg_price;
+    std::string countCoin;
+    std::string source;
+    std::string type;
+    std::string side_msg;
+    std::string volume;
+    std::string price;
+    std::string source_msg;
+    std::string status_msg;
     std::string deal_volume;
+    std::string id;
+    std::string remain_volume;
+    std::string baseCoin;
+    std::string status;
+    std::string status_text;
+    std::string deal_money;
+    std::string time_long = "0";
 
     std::string getShowName() const;
 
@@ -112,6 +126,8 @@ struct EXLeverageHistoryDetailModel : EXBaseModel {
     }
 };
 BOOST_DESCRIBE_STRUCT(EXLeverageHistoryDetailModel, (EXBaseModel),
-                      (id, side, baseCoin, countCoin, deal_money, avg_price, deal_volume))
+                      (side, total_price, created_at, avg_price, countCoin, source, type, side_msg, volume, price,
+                       source_msg, status_msg, deal_volume, id, remain_volume, baseCoin, status, status_text,
+                       deal_money, time_long))
 
 }  // namespace Tradehall

@@ -141,8 +141,10 @@ void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
     item = strategy;
     const auto& market = *EXAppMarketManager::shared()->marketVm;
     const auto* found = strategy.symbol.empty() ? nullptr : market.pairNamed(strategy.symbol);
-    const CoinMapEntity pair = found && *found ? **found : CoinMapEntity{};
     const bool listed = found && *found;
+    // Read in place: a pair is many strings, and every row of a reply looks one up.
+    static const CoinMapEntity kUnlisted;
+    const CoinMapEntity& pair = listed ? **found : kUnlisted;
     symbolLabel->setText(listed && !pair.showName.empty() ? pair.showName : strategy.symbol);
     statusLabel->setText(strategy.getStatus());
     const int p = pair.priceDecimal();

@@ -31,8 +31,9 @@ Decimal quantTruncate(const Decimal& value, int places) {
     return value.rounded(DecimalRounding{scale, value.isNegative() ? RoundingMode::Up : RoundingMode::Down});
 }
 
-std::string quantWrite(const Decimal& value, int places, bool holdZero) {
-    std::string text = quantTruncate(value, places).toString();
+// The text of a value already cut to `places`.
+std::string quantText(const Decimal& cut, int places, bool holdZero) {
+    std::string text = cut.toString();
     if (text == "-0") text = "0";
     const auto dot = text.find('.');
     if (holdZero && places > 0) {
@@ -46,9 +47,15 @@ std::string quantWrite(const Decimal& value, int places, bool holdZero) {
     return text;
 }
 
-// A rate times 100 at 2 places, zeros held.
+std::string quantWrite(const Decimal& value, int places, bool holdZero) {
+    return quantText(quantTruncate(value, places), places, holdZero);
+}
+
+// A rate times 100 at 2 places, zeros held. Shifted and cut in one step: a
+// product by 100 of a long quotient goes through wide integers for the same value.
 std::string quantPercent(const Decimal& rate) {
-    return quantWrite(rate.multiply(Decimal::fromInt64(100)), 2, true);
+    const auto toward = rate.isNegative() ? RoundingMode::Up : RoundingMode::Down;
+    return quantText(rate.multiplyByPowerOf10(2, DecimalRounding{2, toward}), 2, true);
 }
 
 // A division by zero gives 0, as the kit's text division does.

@@ -142,8 +142,13 @@ void EXCoinMapSheet::layoutSubviews() {
     Keelbase::roundCorners(*this, UIRectCornerTopLeft | UIRectCornerTopRight, 10);
 }
 
+platform::CGSize EXCoinMapSheet::intrinsicContentSize() const {
+    return {platform::UIViewNoIntrinsicMetric, kTitleHeight + coinMapHeight_ + kFooterHeight};
+}
+
 void EXCoinMapSheet::setCoinMapHeight(CGFloat height) {
     coinMapHeight_ = height;
+    invalidateIntrinsicContentSize();
     auto frame = this->frame();
     frame.size.height = kTitleHeight + height + kFooterHeight;
     setFrame(frame);

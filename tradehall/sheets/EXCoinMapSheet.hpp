@@ -62,6 +62,9 @@ public:
     // Height of the area of the fields and the grid.
     platform::CGFloat coinMapHeight() const { return coinMapHeight_; }
     void layoutSubviews() override;
+    // The presenter sizes the sheet by this: a height constraint made before
+    // the sheet has a superview never takes effect.
+    platform::CGSize intrinsicContentSize() const override;
 
 private:
     void build();

@@ -8,6 +8,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/margin/EXLeverEntrustVC.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -165,8 +166,15 @@ void EXLeverTradeVC::onOrderCancelled(const EXCurrentEntrustEntity& order) {
 }
 
 void EXLeverTradeVC::openOrderList() {
-    // The margin orders screen is not built yet: the base opens the orders list.
-    EXTradeBaseVc::openOrderList();
+    if (!savedLoginToken()) {
+        NetworkUI::shared().presentLogin("");
+        return;
+    }
+    auto nav = navigationController();
+    if (!nav) return;
+    auto orders = EXLeverEntrustVC::create();
+    orders->setEntity(entity);
+    nav->pushViewController(orders, true);
 }
 
 void EXLeverTradeVC::showLeverPanel() {

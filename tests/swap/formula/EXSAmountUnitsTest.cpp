@@ -156,6 +156,9 @@ TEST_F(EXSAmountUnitsTest, LargeAmountsAbbreviateInWesternAndChineseUnits) {
     EXPECT_EQ(EXSTools::dealDataFormate("1234.5"), "1.23K");
     EXPECT_EQ(EXSTools::dealDataFormate("12345678"), "12.3M");
     EXPECT_EQ(EXSTools::dealDataFormate("123456789"), "123M");
+    // Just under a step, and a text only the lenient reading takes.
+    EXPECT_EQ(EXSTools::dealDataFormate("999999.99"), "999K");
+    EXPECT_EQ(EXSTools::dealDataFormate(" 1500"), "1.5K");
     EXPECT_EQ(EXSTools::dealDecimalPoint("12.3456", 4, 3), "12.3");
     EXPECT_EQ(EXSTools::dealDecimalPoint("1234.5", 4, 3), "1234");
     Keelbase::LanguageHandler::setPhoneLanguage("zh_CN");

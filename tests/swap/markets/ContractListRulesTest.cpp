@@ -228,6 +228,37 @@ TEST(ContractTickerFlush, TheNewestTickerOfAChannelReachesExactlyItsOwnRows) {
     EXPECT_EQ(rows[0].last_px, "3");
 }
 
+// Each pass writes the newest texts of a channel into every row of it, also
+// when the rows were laid out anew between the ticker and the pass.
+TEST(ContractTickerFlush, EveryRowOfAChannelTakesEachPassAndRowsLaidAnewKeepTheirTickers) {
+    storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
+                        listContract(2, "ETH-USDT", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
+    std::vector<EXSwapItemModel> rows = {listRow(1, "BTC-USDT"), listRow(2, "ETH-USDT"), listRow(1, "BTC-USDT")};
+    EXContractTickerBuffer buffer;
+    buffer.setRows(rows);
+    EXCOTickerModel ticker;
+    for (const char* close : {"100", "200.5", "3"}) {
+        ticker.close = close;
+        ticker.rose = std::string("0.0") + close;
+        ticker.vol = std::string(close) + "0";
+        buffer.receive("market_e_btcusdt_ticker", ticker);
+        EXPECT_EQ(buffer.flush(rows), (std::vector<int>{0, 2})) << close;
+        for (const std::size_t i : {0u, 2u}) {
+            EXPECT_EQ(rows[i].last_px, close);
+            EXPECT_EQ(rows[i].change_rate, ticker.rose);
+            EXPECT_EQ(rows[i].qty24, ticker.vol);
+        }
+    }
+    EXPECT_EQ(rows[1].last_px, "");
+    // Sorted anew after the ticker came: it reaches the row where it is now.
+    buffer.receive("market_e_ethusdt_ticker", ticker);
+    std::swap(rows[0], rows[1]);
+    buffer.setRows(rows);
+    EXPECT_EQ(buffer.flush(rows), std::vector<int>{0});
+    EXPECT_EQ(rows[0].instrument_id, 2);
+    EXPECT_EQ(rows[0].last_px, "3");
+}
+
 // The shipped texts in English.
 class ContractDrawerData : public testing::Test {
 protected:

@@ -15,6 +15,8 @@
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
+#include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -90,9 +92,12 @@ TEST_F(AssetPages, TransferWithOnlyMarginOnOpensTheMarginSearchAndEmptyChartsSay
     auto config = EXAppConfigManager::shared()->cfgModel();
     config.lever_open = "1";
     EXAppConfigManager::shared()->applyConfig(config, false);
+    // The shell makes the margin screens the assets tab opens.
+    ScopedScreenNavigator shell(std::make_shared<ShellScreenNavigator>());
     spot->onToolBarAction(EXAssetToolBarAction::transfer);
     auto search = std::dynamic_pointer_cast<EXLeverageCoinSearchVc>(nav->topViewController());
     ASSERT_TRUE(search);
+    EXPECT_EQ(search->type, EXLeverageCoinSearchType::transfer);
     nav->popToRootViewControllerAnimated(false);
 
     // With OTC on and no spot coin in its list, nothing happens.
