@@ -392,7 +392,8 @@ void EXSwapKLineDetailVC::handleNow(const EXSKLineChartItem& klineData) {
 void EXSwapKLineDetailVC::handlePrice(EXSTickItem item) {
     if (itemModel_) {
         itemModel_->last_px = item.close;
-        item.rmb = exsRowRatePrice(*itemModel_);
+        const auto contract = itemModel_->ex_contractInfo();
+        item.rmb = exsRowRatePrice(*itemModel_, contract ? &*contract : nullptr);
     }
     tableHeader->updateTicker(item);
 }
