@@ -75,15 +75,10 @@ void EXKlineFolderView::setupView() {
         ++index;
     }
     klineTimeView->setContentSize({x, 34});
-    // Made once and kept; folding only hides it.
-    klineView = EXSmallKlineView::create(EXSPricelineStyle::lineStyle());
-    klineView->isSwap = true;
-    klineView->setHidden(true);
 
     addSubview(titleLabel);
     addSubview(rightArrow);
     addSubview(klineTimeView);
-    addSubview(klineView);
     auto self = shared_from_this();
     constraints::makeConstraints(titleLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(self).offset(15);
@@ -101,11 +96,6 @@ void EXKlineFolderView::setupView() {
         make.top().equalTo(self).offset(2);
         make.height().equalTo(34);
     });
-    constraints::makeConstraints(klineView, [&](constraints::ConstraintMaker& make) {
-        make.left().right().equalTo(self);
-        make.top().equalTo(self).offset(kFoldedHeight);
-        make.height().equalTo(kOpenHeight - kFoldedHeight);
-    });
     rightArrow->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto folder = weak.lock()) folder->toggle();
@@ -116,7 +106,21 @@ void EXKlineFolderView::setupView() {
 
 bool EXKlineFolderView::takesData() const {
     auto vm = viewModel_.lock();
-    return open && vm && !vm->isScrolling;
+    return open && klineView && vm && !vm->isScrolling;
+}
+
+void EXKlineFolderView::makeChart() {
+    // Made at the first opening and kept; folding only hides it.
+    klineView = EXSmallKlineView::create(EXSPricelineStyle::lineStyle());
+    klineView->isSwap = true;
+    if (isBottom) klineView->chartsView->setBackgroundColor(Keelbase::ThemeView::card1());
+    addSubview(klineView);
+    auto self = shared_from_this();
+    constraints::makeConstraints(klineView, [&](constraints::ConstraintMaker& make) {
+        make.left().right().equalTo(self);
+        make.top().equalTo(self).offset(kFoldedHeight);
+        make.height().equalTo(kOpenHeight - kFoldedHeight);
+    });
 }
 
 void EXKlineFolderView::handlekLineWs() {
@@ -196,7 +200,7 @@ void EXKlineFolderView::upateEntity() {
     const auto& item = vm ? vm->currentItemModel() : std::optional<EXSwapItemModel>{};
     const auto info = item ? item->ex_contractInfo() : std::optional<EXContractsModel>{};
     if (info) titleLabel->setText(folderTitle(*info));
-    if (!open || !info) return;
+    if (!open || !info || !klineView) return;
     klineView->contactM = *info;
     klineView->setPriceDecimal(info->coinResultVo.symbolPricePrecision);
     klineView->setVolumeDecimal(std::to_string(decimalsText(volumeDecial(*info)).value_or(0)));
@@ -208,7 +212,7 @@ void EXKlineFolderView::toggle() {
     ++trackedPageViews;
     open = !open;
     titleLabel->setHidden(open);
-    klineView->setHidden(!open);
+    if (klineView) klineView->setHidden(!open);
     klineTimeView->setHidden(!open);
     // The arrow points down folded and up unfolded.
     rightArrow->setTransform(open ? platform::CGAffineTransform::rotation(std::numbers::pi)
@@ -228,12 +232,12 @@ void EXKlineFolderView::updateSelectIndex() {
 
 void EXKlineFolderView::dealKline(bool unfold) {
     open = unfold;
-    klineView->setHidden(!open);
+    if (klineView) klineView->setHidden(!open);
     klineTimeView->setHidden(!open);
     titleLabel->setHidden(open);
     if (!open) return;
     updateSelectIndex();
-    if (isBottom) klineView->chartsView->setBackgroundColor(Keelbase::ThemeView::card1());
+    if (!klineView) makeChart();
     const std::string stored = EXSMarketKlineService::storedScale();
     lastScaleKey = stored;
     klineView->chartSerieSwitchToLineMode(stored == "Line");
@@ -258,6 +262,7 @@ void EXKlineFolderView::handleScale(const std::string& key) {
     lastScaleKey = key;
     platform::UserDefaults::standard().setString(EXSMarketKlineService::kScaleKey, key);
     if (auto vm = viewModel_.lock()) vm->wsService->candleScale.accept(key);
+    if (!klineView) return;
     klineView->showLoading();
     klineView->chartSerieSwitchToLineMode(key == "Line");
     klineView->updateMasterAlgorithm(storedMasterAlgorithm(), true);

@@ -71,6 +71,7 @@ protected:
 
 private:
     void handlekLineWs();
+    void makeChart();
     void updateSelectIndex();
     bool takesData() const;
 

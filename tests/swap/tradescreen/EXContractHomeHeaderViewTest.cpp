@@ -137,7 +137,7 @@ TEST_F(HomeHeaderTest, HeightFollowsTheChartPreferenceAndItsFold) {
         EXPECT_EQ(EXContractHomeHeaderView::getHeaderHeight(c.unfolded), c.above);
         EXPECT_EQ(folder->frame().size.height, c.klineHeight);
         EXPECT_EQ(folder->isHidden(), c.klineHeight == 0);
-        EXPECT_EQ(!folder->klineView->isHidden(), c.klineHeight == 205) << "an unfolded chart loads";
+        EXPECT_EQ(folder->klineView && !folder->klineView->isHidden(), c.klineHeight == 205) << "an unfolded chart loads";
         header->removeFromSuperview();
     }
 }
