@@ -4,6 +4,11 @@
 #include <unicode/smpdtfmt.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -46,6 +51,133 @@ icu::SimpleDateFormat* formatFor(const std::string& pattern, const Locale& local
     return built.emplace(std::move(key), std::move(format)).first->second.get();
 }
 
+// Patterns of only numbered fields ("yyyy-MM-dd HH:mm:ss") are written
+// without ICU, which costs microseconds a date in long lists. A pattern may
+// take that way when it holds nothing but yyyy, MM, dd, HH, mm and ss
+// between plain separators, and when ICU writes a probe date of it in the
+// locale with the same digits: a locale of other digits keeps ICU.
+enum class NumberedField : char { year = 'y', month = 'M', day = 'd', hour = 'H', minute = 'm', second = 's' };
+
+struct NumberedPattern {
+    bool numbered = false;
+    // A field letter, or 0 with a literal character.
+    std::vector<std::pair<char, char>> parts;
+};
+
+std::optional<NumberedPattern> parseNumbered(const std::string& pattern) {
+    NumberedPattern out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        if (c == 'y' || c == 'M' || c == 'd' || c == 'H' || c == 'm' || c == 's') {
+            std::size_t run = 1;
+            while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+            if (run != (c == 'y' ? 4u : 2u)) return std::nullopt;
+            out.parts.emplace_back(c, 0);
+            i += run;
+            continue;
+        }
+        if (c != '-' && c != ':' && c != ' ' && c != '/' && c != '.') return std::nullopt;
+        out.parts.emplace_back(0, c);
+        ++i;
+    }
+    return out;
+}
+
+// Days since 1970-01-01 to a proleptic Gregorian date.
+void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const auto doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+// The numbered text of an instant, or nothing outside years 1 to 9999.
+std::optional<std::string> writeNumbered(const NumberedPattern& pattern, double secondsSince1970,
+                                         const TimeZone& zone) {
+    int32_t raw = 0;
+    int32_t dst = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const double at = secondsSince1970 * 1000.0;
+    zone.impl().zone->getOffset(at, false, raw, dst, status);
+    if (U_FAILURE(status)) return std::nullopt;
+    const double local = at + raw + dst;
+    const double days = std::floor(local / 86400000.0);
+    if (!std::isfinite(days) || std::fabs(days) > 4.0e6) return std::nullopt;
+    const auto inDay = static_cast<std::int64_t>(std::floor(local - days * 86400000.0)) / 1000;
+    int year = 0, month = 0, day = 0;
+    civilFromDays(static_cast<std::int64_t>(days), year, month, day);
+    if (year < 1 || year > 9999) return std::nullopt;
+    std::string out;
+    out.reserve(pattern.parts.size() * 2 + 2);
+    const auto two = [&](std::int64_t v) {
+        out.push_back(static_cast<char>('0' + v / 10));
+        out.push_back(static_cast<char>('0' + v % 10));
+    };
+    for (const auto& [field, literal] : pattern.parts) {
+        switch (field) {
+            case 'y':
+                two(year / 100);
+                two(year % 100);
+                break;
+            case 'M': two(month); break;
+            case 'd': two(day); break;
+            case 'H': two(inDay / 3600); break;
+            case 'm': two(inDay / 60 % 60); break;
+            case 's': two(inDay % 60); break;
+            default: out.push_back(literal);
+        }
+    }
+    return out;
+}
+
+// Whether the pattern takes the numbered way in this locale and zone; found
+// out once per thread and kept.
+const NumberedPattern* numberedFor(const std::string& pattern, const Locale& locale, const TimeZone& zone) {
+    thread_local std::map<std::string, NumberedPattern> decided;
+    // Lists format row after row alike: the last answer, without building a key.
+    thread_local struct {
+        std::string pattern, locale, zone;
+        const NumberedPattern* answer = nullptr;
+        bool known = false;
+    } last;
+    if (last.known && last.pattern == pattern && last.locale == locale.identifier() &&
+        last.zone == zone.identifier())
+        return last.answer;
+    constexpr std::size_t kMaxDecided = 32;
+    const auto remember = [&](const NumberedPattern* answer) {
+        last = {pattern, locale.identifier(), zone.identifier(), answer, true};
+        return answer;
+    };
+    std::string key = pattern;
+    key += '\0';
+    key += locale.identifier();
+    key += '\0';
+    key += zone.identifier();
+    if (auto it = decided.find(key); it != decided.end()) return remember(it->second.numbered ? &it->second : nullptr);
+    NumberedPattern result;
+    if (auto parsed = parseNumbered(pattern)) {
+        result = std::move(*parsed);
+        icu::SimpleDateFormat* format = formatFor(pattern, locale, zone);
+        // A probe with every digit, written both ways.
+        constexpr double kProbe = 1234567890.0;
+        icu::UnicodeString written;
+        if (format) format->format(kProbe * 1000.0, written);
+        const auto ours = writeNumbered(result, kProbe, zone);
+        result.numbered = format && ours && icu_support::toUtf8(written) == *ours;
+    }
+    if (decided.size() >= kMaxDecided) {
+        decided.clear();
+        last.known = false;
+    }
+    const auto& stored = decided.emplace(std::move(key), std::move(result)).first->second;
+    return remember(stored.numbered ? &stored : nullptr);
+}
+
 }  // namespace
 
 DateFormatter::DateFormatter(std::string pattern, Locale locale, TimeZone timeZone)
@@ -65,6 +197,8 @@ void DateFormatter::setTimeZone(TimeZone timeZone) {
 
 std::string DateFormatter::string(double secondsSince1970) const {
     if (!std::isfinite(secondsSince1970)) return {};
+    if (const auto* numbered = numberedFor(pattern_, locale_, timeZone_))
+        if (auto text = writeNumbered(*numbered, secondsSince1970, timeZone_)) return std::move(*text);
     icu::SimpleDateFormat* format = formatFor(pattern_, locale_, timeZone_);
     if (!format) return {};
     icu::UnicodeString out;

@@ -38,11 +38,7 @@ void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
     // Only layers of a shown window reach the screen; the rest are reported
     // when they join one.
     const CALayer* root = &layer;
-    CGAffineTransform toScreen = layer.transformToSuperlayer();
-    for (auto parent = layer.superlayer(); parent; parent = parent->superlayer()) {
-        root = parent.get();
-        toScreen = toScreen.concatenating(root->transformToSuperlayer());
-    }
+    for (auto parent = layer.superlayer(); parent; parent = parent->superlayer()) root = parent.get();
     const auto* window = dynamic_cast<const UIWindow*>(root->view_);
     if (!window || !window->isVisible()) return;
     d.any = true;
@@ -50,6 +46,10 @@ void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
         d.full = true;
         return;
     }
+    // The way to the screen is walked only for a layer that reaches one.
+    CGAffineTransform toScreen = layer.transformToSuperlayer();
+    for (auto parent = layer.superlayer(); parent; parent = parent->superlayer())
+        toScreen = toScreen.concatenating(parent->transformToSuperlayer());
     CGRect r = toScreen.apply(layer.bounds());
     r = {r.origin.x - kDamageMargin, r.origin.y - kDamageMargin, r.size.width + 2 * kDamageMargin,
          r.size.height + 2 * kDamageMargin};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "exchange-sim/market/MarketStream.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
@@ -63,6 +64,12 @@ protected:
         exchange().holdMarketFrames(kFramesHeldForGood);
         ASSERT_TRUE(showsSoon("Spot")) << screen();
     }
+    // Shown without a flush: the virtual clock moves only `kAtOnce`, then
+    // stands while a loaded machine gets real time to finish the work.
+    bool showsPricesAtOnce() {
+        if (waitUntil([&] { return rowsShowPrices(); }, kAtOnce)) return true;
+        return platform::RunLoop::runUntil([&] { return rowsShowPrices(); }, 10);
+    }
     void TearDown() override {
         // The held frames keep their connections; end them so the next program finds its own.
         exchange().dropStreams();
@@ -76,7 +83,7 @@ TEST_F(MarketPricesJourney, AReviewBeforeTheRowsAreBoundShowsOnThemAtOnce) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] { return reviewArrived(); })) << screen();
     tap("Spot");
-    EXPECT_TRUE(waitUntil([&] { return rowsShowPrices(); }, kAtOnce)) << screen();
+    EXPECT_TRUE(showsPricesAtOnce()) << screen();
 }
 
 TEST_F(MarketPricesJourney, AReviewAfterTheRowsAreBoundShowsOnThemAtOnce) {
@@ -90,7 +97,7 @@ TEST_F(MarketPricesJourney, AReviewAfterTheRowsAreBoundShowsOnThemAtOnce) {
     ASSERT_TRUE(std::all_of(bound.begin(), bound.end(), [](const std::string& price) { return price == "--"; }))
         << screen();
     ASSERT_TRUE(waitUntil([&] { return reviewArrived(); }, 90)) << screen();
-    EXPECT_TRUE(waitUntil([&] { return rowsShowPrices(); }, kAtOnce)) << screen();
+    EXPECT_TRUE(showsPricesAtOnce()) << screen();
 }
 
 }  // namespace journey

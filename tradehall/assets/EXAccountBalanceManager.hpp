@@ -51,6 +51,10 @@ public:
                         std::function<void()> answered = {});
     void loadOtcAccountList(std::function<void()> answered = {});
     void fetchLeverBalance();
+    // The margin accounts for one caller: `completion` runs on the main queue
+    // with this request's reply, or none after a failure, and the shared
+    // callback fields are left alone.
+    void fetchLeverBalance(std::function<void(const EXLeverageAccountListModel*)> completion);
     // Loads the spot account and answers whether a coin is open for the action.
     void fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion);
     bool hasOpenCoin(EXBalanceActionType type) const;

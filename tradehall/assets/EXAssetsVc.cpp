@@ -26,6 +26,7 @@
 #include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXAssetsManager.hpp"
+#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
 #include "tradehall/assets/EXSafetyAdviceAlert.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
@@ -200,6 +201,8 @@ void EXAssetsVc::configAssets() {
             page = otc;
         } else if (type == EXAccountType::contract) {
             page = EXContractAssetsPage::create(model);
+        } else if (type == EXAccountType::leverage) {
+            page = EXMarginScreens::shared().makeAssetsPage(model);
         } else {
             page = EXAccountSummaryPage::create(model);
         }

@@ -1,10 +1,89 @@
 #include "tradehall/assets/EXLeverageAccountListModel.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+#include <boost/mp11/algorithm.hpp>
 
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+using ItemFields = mapper::AllFields<EXLeverageCoinMapItem>;
+constexpr std::size_t kItemFields = boost::mp11::mp_size<ItemFields>::value;
+
+// The item's field names, shortest first, with each one's place among the
+// fields: most keys are told apart by their length alone.
+struct ItemField {
+    std::string_view name;
+    std::size_t at;
+};
+bool shorterField(const ItemField& a, const ItemField& b) {
+    return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
+}
+std::array<ItemField, kItemFields> sortedItemFields() {
+    std::array<ItemField, kItemFields> out{};
+    std::size_t at = 0;
+    boost::mp11::mp_for_each<ItemFields>([&](auto d) {
+        out[at] = {d.name, at};
+        ++at;
+    });
+    std::sort(out.begin(), out.end(), shorterField);
+    return out;
+}
+
+// Fills the item from its dictionary. `hints` remembers which field each
+// key position named last time: accounts of one reply list their keys in
+// the same order, so a key is mostly told by one comparison.
+void fillItem(EXLeverageCoinMapItem& item, const platform::Value::Object& d, std::vector<std::size_t>* hints) {
+    static const auto fields = sortedItemFields();
+    std::size_t position = 0;
+    for (const auto& [key, value] : d) {
+        const std::string_view name = key;
+        std::size_t found = kItemFields;
+        if (hints && position < hints->size() && (*hints)[position] < kItemFields &&
+            fields[(*hints)[position]].name == name) {
+            found = (*hints)[position];
+        } else {
+            const auto at = std::lower_bound(fields.begin(), fields.end(), ItemField{name, 0}, shorterField);
+            if (at != fields.end() && at->name == name) found = static_cast<std::size_t>(at - fields.begin());
+            if (hints) {
+                if (hints->size() <= position) hints->resize(position + 1, kItemFields);
+                (*hints)[position] = found;
+            }
+        }
+        ++position;
+        if (found == kItemFields) continue;
+        boost::mp11::mp_with_index<kItemFields>(fields[found].at, [&](auto index) {
+            auto& field = item.*boost::mp11::mp_at_c<ItemFields, index>::pointer;
+            // Text goes straight in; anything else by the mapper's own conversion.
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
+                if (const auto* text = value.string()) {
+                    field = *text;
+                    return;
+                }
+            }
+            (void)mapper::assign(field, value);
+        });
+    }
+}
+
+}  // namespace
+
+EXLeverageCoinMapItem EXLeverageCoinMapItem::fromMember(const platform::Value::Object& d) {
+    EXLeverageCoinMapItem item;
+    item.fillMember(d);
+    return item;
+}
+
+void EXLeverageCoinMapItem::fillMember(const platform::Value::Object& d) {
+    fillItem(*this, d, nullptr);
+}
 
 EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {
     // Lives for the process, as the asset page's memory of the last list.
@@ -12,28 +91,48 @@ EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {
     return *instance;
 }
 
+EXLeverageAccountListModel EXLeverageAccountListModel::fromDictionary(const platform::Value::Object& d) {
+    EXLeverageAccountListModel model;
+    mapper::fill(model, d);
+    if (const auto* map = d.find("leverMap")) model.setLeverMap(*map);
+    return model;
+}
+
 void EXLeverageAccountListModel::setLeverMap(const platform::Value& map) {
-    if (&map != &leverMap) leverMap = map;
     const auto* members = map.object();
     if (!members) return;
     const auto& vm = *EXAppMarketManager::shared()->marketVm;
-    std::vector<EXLeverageCoinMapItem> items;
-    items.reserve(members->size());
-    for (const auto& [name, value] : *members) {
+    // Each account's sort value from its name alone, then the accounts are
+    // filled once, straight into their places.
+    struct Place {
+        double sort;
+        const platform::Value::Object* fields;
+    };
+    std::vector<Place> places;
+    places.reserve(members->size());
+    for (const auto& [key, value] : *members) {
         const auto* fields = value.object();
         if (!fields) continue;
-        auto item = EXLeverageCoinMapItem::fromDictionary(*fields);
-        if (const auto* pair = item.name.empty() ? nullptr : vm.pairNamed(item.name); pair && *pair)
-            item.doubleSort = (*pair)->doubleSort;
-        items.push_back(std::move(item));
+        double sort = EXLeverageCoinMapItem::kUnlistedSort;
+        std::optional<std::string> name;
+        // One walk for both keys; the catalogue's value wins over the reply's.
+        for (const auto& [key, field] : *fields) {
+            const std::string_view k = key;
+            if (k == "name") name = mapper::textOf(field);
+            if (k == "doubleSort") (void)mapper::assign(sort, field);
+        }
+        if (const auto* pair = name && !name->empty() ? vm.pairNamed(*name) : nullptr; pair && *pair)
+            sort = (*pair)->doubleSort;
+        places.push_back({sort, fields});
     }
-    // The items are large: sort their places, then move each once.
-    std::vector<std::size_t> order(items.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return items[a].doubleSort < items[b].doubleSort; });
-    leverCoinMapListArr.reserve(leverCoinMapListArr.size() + items.size());
-    for (const auto at : order) leverCoinMapListArr.push_back(std::move(items[at]));
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.sort < b.sort; });
+    leverCoinMapListArr.reserve(leverCoinMapListArr.size() + places.size());
+    std::vector<std::size_t> hints;
+    for (const auto& place : places) {
+        auto& item = leverCoinMapListArr.emplace_back();
+        fillItem(item, *place.fields, &hints);
+        item.doubleSort = place.sort;
+    }
 }
 
 }  // namespace Tradehall

@@ -39,12 +39,19 @@ struct EXLeverageCoinMapItem : EXBaseModel {
     std::string baseCoin;
     std::string baseExNormalBalance;
     std::string symbolBalance;
+    // The sort value of a pair the catalogue does not list.
+    static constexpr double kUnlistedSort = 10000;
     // The catalogue's sort value once the list finds the pair there.
-    double doubleSort = 10000;
+    double doubleSort = kUnlistedSort;
 
     static EXLeverageCoinMapItem fromDictionary(const platform::Value::Object& d) {
         return makeRecord<EXLeverageCoinMapItem>(d).value_or(EXLeverageCoinMapItem{});
     }
+    // The same record, filled by walking the dictionary's keys once instead
+    // of looking each field up: a pair account has fewer keys than fields.
+    static EXLeverageCoinMapItem fromMember(const platform::Value::Object& d);
+    // Fills this record that way, in place.
+    void fillMember(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeverageCoinMapItem, (EXBaseModel),
                       (quoteReturnPrecision, baseTotalBorrow, quoteCanBorrow, quoteBorrowBalance, quoteMinBorrow,
@@ -63,21 +70,19 @@ struct EXLeverageAccountListModel : EXBaseModel {
     std::string totalBalance;
     std::vector<EXLeverageCoinMapItem> leverCoinMapListArr;
     std::string netAssetBalance;
-    platform::Value leverMap;
 
     static EXLeverageAccountListModel& shareInstance();
-    // Builds `leverCoinMapListArr` from a map of pair accounts: members that
-    // are no object are skipped, each item takes its catalogue pair's sort
-    // value (10000 when the catalogue has none), and the sort keeps equal
-    // values in the map's order.
+    // Assigning "leverMap": builds `leverCoinMapListArr` from a map of pair
+    // accounts: members that are no object are skipped, each item takes its
+    // catalogue pair's sort value (10000 when the catalogue has none), and
+    // the sort keeps equal values in the map's order. The map itself is not
+    // kept: nothing reads it after the list is built.
     void setLeverMap(const platform::Value& map);
-    void afterFill() { setLeverMap(leverMap); }
 
-    static EXLeverageAccountListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverageAccountListModel>(d).value_or(EXLeverageAccountListModel{});
-    }
+    // The totals by key name, then the list from the reply's own "leverMap"
+    // (read in place, never copied).
+    static EXLeverageAccountListModel fromDictionary(const platform::Value::Object& d);
 };
-BOOST_DESCRIBE_STRUCT(EXLeverageAccountListModel, (EXBaseModel),
-                      (totalBalanceSymbol, totalBalance, netAssetBalance, leverMap))
+BOOST_DESCRIBE_STRUCT(EXLeverageAccountListModel, (EXBaseModel), (totalBalanceSymbol, totalBalance, netAssetBalance))
 
 }  // namespace Tradehall

@@ -21,7 +21,7 @@ namespace Tradehall {
 
 namespace {
 
-std::string searchFolded(std::string text) {
+std::string pairSearchFolded(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
@@ -110,9 +110,9 @@ void EXLeverageCoinSearchVc::viewDidLoad() {
 
 void EXLeverageCoinSearchVc::search(const std::string& key) {
     searchArr.clear();
-    const std::string folded = searchFolded(key);
+    const std::string folded = pairSearchFolded(key);
     for (const auto& pair : dataArr())
-        if (folded.empty() || searchFolded(pair.name).find(folded) != std::string::npos) searchArr.push_back(pair);
+        if (folded.empty() || pairSearchFolded(pair.name).find(folded) != std::string::npos) searchArr.push_back(pair);
     tableView->reloadData();
 }
 

@@ -25,6 +25,7 @@
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/margin/EXLeverLoanListVC.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -387,8 +388,9 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
     bar->rightItemCallback = [weak](int) {
         auto screen = weak.lock();
         if (!screen || !screen->navigationController()) return;
-        // The loan records screen is not built yet: its stand-in.
-        screen->navigationController()->pushViewController(EXLeverLoanListVC::create(), true);
+        auto records = EXLeverLoanListVC::create();
+        records->coinMapName = screen->requestSymbol();
+        screen->navigationController()->pushViewController(records, true);
     };
 }
 

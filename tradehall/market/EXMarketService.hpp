@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -223,7 +224,8 @@ private:
     void streamDidReceiveText(const std::string& text) override { handleTextFrame(text); }
 
     void routeRecorded(const std::string& channel, platform::ValueObject frame);
-    void routeUnrecorded(const std::string& channel, platform::ValueObject frame);
+    // `prepared`: what the stream policy's `prepare` made of the frame.
+    void routeUnrecorded(const std::string& channel, platform::ValueObject frame, std::any prepared);
     void reconnectIfDown();
     // Tells the user and schedules the next try of a client that has given up.
     void retryLater();

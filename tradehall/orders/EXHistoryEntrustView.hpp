@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/models/EXCurrentEntrustEntity.hpp"

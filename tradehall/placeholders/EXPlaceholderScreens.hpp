@@ -46,8 +46,6 @@ TRADEHALL_PLACEHOLDER(EXMoblieBindingVC, "otcSafeAlert_action_bindphone", TRADEH
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
-// A margin pair's loan records; `coinMapName` is the pair without "/", `currentIdx` the tab.
-TRADEHALL_PLACEHOLDER(EXLeverLoanListVC, "leverage_borrowRecord", std::string coinMapName; int currentIdx = 0;)
 
 // The OTC market: page 0 buys, page 1 sells.
 class EXOTCHomeContainerVc : public EXStandInVC, public EXTradeCmdProtocal {

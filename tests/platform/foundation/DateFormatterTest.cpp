@@ -105,3 +105,35 @@ TEST(DateFormatterTest, FreshFormattersOnSeveralThreadsKeepTheirOwnSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// Numbered patterns are written without ICU; each must read exactly as ICU
+// writes it. ICU's own text comes from the same pattern with a quoted "'"
+// after it, which keeps it off the quick way; the "'" is then cut off.
+TEST(DateFormatterTest, NumberedPatternsWriteWhatIcuWrites) {
+    const std::vector<const char*> zones = {"GMT",           "Asia/Shanghai",      "America/New_York",
+                                            "Europe/Berlin", "Asia/Kolkata",       "Australia/Lord_Howe",
+                                            "Europe/Amsterdam", "Pacific/Kiritimati", "America/St_Johns"};
+    const std::vector<const char*> patterns = {"yyyy-MM-dd HH:mm:ss", "MM-dd HH:mm:ss", "MM/dd HH:mm:ss",
+                                               "yyyy.MM.dd", "HH:mm"};
+    const std::vector<const char*> locales = {"en_US", "zh_CN", "de_DE", "ar_EG", "th_TH", "hi_IN"};
+    // Old local mean times, both sides of 1970, leap days, DST edges, far years.
+    const std::vector<double> instants = {-2208988800.5, -1e9,       -1,         0,          0.999,
+                                          951782400,     1710054000, 1710053999, 1730613600, 1705320000.25,
+                                          4102444799,    253402300799};
+    for (const auto* locale : locales)
+        for (const auto* id : zones)
+            for (const auto* pattern : patterns) {
+                const DateFormatter quick(pattern, Locale::named(locale), zone(id));
+                const DateFormatter icu(std::string(pattern) + "''", Locale::named(locale), zone(id));
+                for (const double at : instants) {
+                    auto expected = icu.string(at);
+                    ASSERT_FALSE(expected.empty());
+                    expected.pop_back();
+                    EXPECT_EQ(quick.string(at), expected) << pattern << " " << locale << " " << id << " " << at;
+                }
+            }
+}
+
+}  // namespace

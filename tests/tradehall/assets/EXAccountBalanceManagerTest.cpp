@@ -9,6 +9,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tests/support/ExchangeParts.hpp"
@@ -295,4 +296,34 @@ TEST_F(BalanceStoreOnline, EachSubscriptionToTheTotalAssetsSendsItsOwnRequest) {
     bool failed = false;
     bag.insert(request.subscribe([](const EXHomeAssetModel&) {}, [&](const rx::Error&) { failed = true; }));
     ASSERT_TRUE(waitFor([&] { return failed; }));
+}
+
+// A margin load with its own completion hears its own reply, on the main
+// queue, whatever another screen set in the shared fields meanwhile; a
+// failure answers none, and the shared fields are never told.
+TEST_F(BalanceStoreOnline, AMarginLoadWithItsOwnCompletionGetsItsOwnReply) {
+    int sharedTold = 0;
+    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel&) { ++sharedTold; };
+    std::vector<std::string> first, second;
+    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+        EXPECT_TRUE(platform::DispatchQueue::isMainThread());
+        first.push_back(model ? model->netAssetBalance : "none");
+    });
+    // Another screen takes the shared fields over while the first load is out.
+    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel&) { ++sharedTold; };
+    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+        second.push_back(model ? model->netAssetBalance : "none");
+    });
+    ASSERT_TRUE(waitFor([&] { return first.size() == 1 && second.size() == 1; }));
+    EXPECT_EQ(first, (std::vector<std::string>{"6"}));
+    EXPECT_EQ(second, (std::vector<std::string>{"6"}));
+
+    api->forceCode("500", "broken", "lever/finance/balance");
+    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+        first.push_back(model ? model->netAssetBalance : "none");
+    });
+    ASSERT_TRUE(waitFor([&] { return first.size() == 2; }));
+    EXPECT_EQ(first.back(), "none");
+    EXPECT_EQ(sharedTold, 0);
+    EXPECT_EQ(completed, 0);
 }

@@ -47,3 +47,27 @@ TEST(LeverAccountList, PairAccountsSortLikeTheCatalogueAndUnknownOnesLast) {
 }
 
 }  // namespace Tradehall
+
+namespace Tradehall {
+
+// The list's quicker fill of a pair account reads every value as the mapper
+// does: numbers keep their written text, nulls and unknown keys leave the
+// defaults, a switch reads "1", a sort value fills the number.
+TEST(LeverAccountList, APairAccountFillsAsTheMapperFillsIt) {
+    const auto member = platform::json::parse(R"({
+        "name": "BTC/USDT", "symbol": "btcusdt", "baseCoin": "BTC", "quoteCoin": "USDT",
+        "riskRate": 150.50, "burstPrice": "1.2345", "baseNormalBalance": 0.10000000000000001,
+        "quoteNormalBalance": "1000.5", "baseBorrowBalance": null, "quoteBorrowBalance": true,
+        "symbolBalance": 1e-5, "rate": "0.0005", "multiple": 5, "doubleSort": "12",
+        "quoteLockBalance": {"a": 1}, "unknown": "x", "baseCanBorrow": ""})");
+    ASSERT_TRUE(member && member->object());
+    const auto quick = EXLeverageCoinMapItem::fromMember(*member->object());
+    const auto mapped = EXLeverageCoinMapItem::fromDictionary(*member->object());
+    EXPECT_EQ(mapper::exportObject(quick), mapper::exportObject(mapped));
+    EXPECT_EQ(quick.riskRate, "150.50");
+    EXPECT_EQ(quick.baseNormalBalance, "0.10000000000000001");
+    EXPECT_EQ(quick.doubleSort, 12);
+    EXPECT_EQ(quick.baseBorrowBalance, "");
+}
+
+}  // namespace Tradehall

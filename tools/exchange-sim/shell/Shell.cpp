@@ -22,6 +22,8 @@ json::object applicationConfig() {
         {"update_safe_withdraw", json::object{{"is_open", "1"}, {"hour", "24"}}},
         {"companyDomain", "trovane.example"},
         {"sharingPage", "https://www.trovane.example/share"},
+        {"protocol_url_list", json::object{{"en_US", "https://www.trovane.example/margin-agreement"},
+                                           {"zh_CN", "https://www.trovane.example/margin-agreement?lang=zh"}}},
         {"coCouponSwitch", json::object{{"url", "https://www.trovane.example/coupon"}, {"status", "1"}}},
         {"lan", json::object{{"defLan", "en_US"},
                              {"lanList", json::array{json::object{{"name", "English"}, {"id", "en_US"}},

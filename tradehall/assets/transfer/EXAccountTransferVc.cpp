@@ -24,6 +24,7 @@
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
 #include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
@@ -752,8 +753,13 @@ void EXAccountTransferVc::openTransferRecords() {
         return;
     }
     if (canTransferType == EXAccountType::leverage) {
-        // The margin records are the margin screens' own, not built yet.
-        EXScreenNavigator::shared().openCommonJump("account_transfer_record", symbol, "");
+        auto records = EXMarginScreens::shared().makeTransferRecords(coinMapName, coinName);
+        auto nav = navigationController();
+        if (records && nav) {
+            nav->pushViewController(records, true);
+        } else if (!records) {
+            EXScreenNavigator::shared().openCommonJump("account_transfer_record", symbol, "");
+        }
         return;
     }
     auto history = EXChargeHistoryVc::create();

@@ -1,5 +1,6 @@
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -65,6 +66,14 @@ void EXLeverageTransferRecordCell::onCreate() {
         make.height().equalTo(48).priority(999);
     });
     placeColumns(*row, timeLab, amountLab, typeLab);
+}
+
+void EXLeverageTransferRecordCell::configure(const EXLeveTransferListModel& model) {
+    timeLab->setText(Keelbase::DateTools::strToTimeString(model.createTime, "yyyy-MM-dd HH:mm:ss"));
+    amountLab->setText(formatCoinAmount(model.coinSymbol, true, true, 0, false, model.amount));
+    typeLab->setText(model.transferType == "1"   ? Keelbase::localized("coin_to_leverage")
+                     : model.transferType == "2" ? Keelbase::localized("leverage_to_coin")
+                                                 : std::string());
 }
 
 void EXLeverageTransferRecordCell::configure(const SLSwapTransferListModel& model) {

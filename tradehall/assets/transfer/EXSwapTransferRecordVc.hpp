@@ -31,6 +31,8 @@ public:
     std::shared_ptr<platform::UILabel> amountLab;
     std::shared_ptr<platform::UILabel> typeLab;
 
+    // A margin transfer; a direction other than "1" or "2" leaves the type empty.
+    void configure(const EXLeveTransferListModel& model);
     void configure(const SLSwapTransferListModel& model);
 
 protected:

@@ -11,6 +11,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
@@ -132,6 +133,7 @@ public:
         std::unique_ptr<ScopedLanguageToolsHost> languages;
         std::unique_ptr<ScopedScreenNavigator> navigator;
         std::unique_ptr<ScopedProfileHost> profile;
+        std::unique_ptr<ScopedMarginScreens> margin;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Seam.hpp"
+
+namespace platform {
+class UIViewController;
+}  // namespace platform
+
+namespace Tradehall {
+
+class EXAssetBaseVc;
+struct EXCommonAssetModel;
+
+// What the asset screens open of the margin screens, which build on them.
+// The shell hands in the margin feature's; before it does, the margin page
+// is the account summary and the margin transfer records are not offered.
+class EXMarginScreens {
+public:
+    virtual ~EXMarginScreens() = default;
+    // The assets tab's margin page.
+    virtual std::shared_ptr<EXAssetBaseVc> makeAssetsPage(const EXCommonAssetModel& model) = 0;
+    // One pair's transfers of one coin; none where they are not offered.
+    virtual std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string& symbol,
+                                                                          const std::string& coinName) = 0;
+
+    static EXMarginScreens& shared();
+    // Hands in the implementation (null: the default); returns the one it replaces.
+    static std::shared_ptr<EXMarginScreens> install(std::shared_ptr<EXMarginScreens> screens);
+};
+
+class SummaryMarginScreens : public EXMarginScreens {
+public:
+    std::shared_ptr<EXAssetBaseVc> makeAssetsPage(const EXCommonAssetModel& model) override;
+    std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string&, const std::string&) override {
+        return nullptr;
+    }
+};
+
+using ScopedMarginScreens = platform::ScopedSeam<EXMarginScreens>;
+
+}  // namespace Tradehall

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/screens/EXNavigation.hpp"
+#include "tradehall/sheets/EXFilterView.hpp"
+#include "tradehall/views/base/EXBaseCell.hpp"
+
+namespace constraints {
+class Constraint;
+}  // namespace constraints
+
+namespace platform {
+class UILabel;
+}  // namespace platform
+
+namespace Tradehall {
+
+// One journal row: time and kind on top, then pair, coin and four title and
+// value pairs whose meaning follows the kind. Every label is set on each
+// configure, so a reused row keeps nothing of the one before.
+class EXLeverageJournalCell : public EXBaseCell {
+public:
+    static constexpr const char* kIdentifier = "EXLeverageJournalCell";
+    using EXBaseCell::EXBaseCell;
+
+    std::shared_ptr<platform::UILabel> topTimeLab, titleTypeLab, coinMapLab, coinMapTitleLab, coinSymbolTitleLab,
+        amountTitleLab, noReturnTitleLab, amountLab, coinSymbolLab, noReturnLab, rateTitleLab, rateLab,
+        noReturnLiXiTitleLab, noReturnLiXiLab;
+
+    void configureCurrentBorrow(const EXCurrentBorrowListModel& model);
+    void configureHistoryBorrow(const EXCurrentBorrowListModel& model);
+    void configureTransfer(const EXLeveTransferListModel& model);
+    void layoutSubviews() override;
+
+protected:
+    void onCreate() override;
+
+private:
+    void configureBorrow(const EXCurrentBorrowListModel& model, bool history);
+};
+
+// The journal of the user's margin accounts: current borrowings ("1"), the
+// borrowing history ("2") or the transfers ("3"), of all pairs or one,
+// chosen in the filter panel.
+class EXLeverageJournalVc : public BaseVC,
+                            public NavigationPlugin,
+                            public EXFilterViewDelegate,
+                            public platform::UITableViewDataSource,
+                            public platform::UITableViewDelegate,
+                            public Keelbase::EXEmptyDataSetable {
+public:
+    static std::shared_ptr<EXLeverageJournalVc> create() { return std::make_shared<EXLeverageJournalVc>(); }
+
+    std::shared_ptr<EXFilterView> filter = EXFilterView::create();
+    FilterParams filterParam;
+    EXFilterDataModelPtr coinMapfilterModel;
+    // The chosen pair with its "/"; empty: all pairs.
+    std::string coinMapName;
+    std::string type = "1";
+    std::vector<EXCurrentBorrowListModel> currentModelsArr;
+    std::vector<EXCurrentBorrowListModel> historyModelsArr;
+    std::vector<EXLeveTransferListModel> transModelsArr;
+    int page = 1;
+    std::shared_ptr<platform::UITableView> tableView;
+
+    void loadJournal();
+    void refresh();
+    void showFilter();
+    // What the pair search hands back: a name with "/" picks that pair, any other all pairs.
+    void pickCoinMap(const std::string& name);
+
+    std::shared_ptr<EXNavigation> navigation() override;
+    void largeTitleValueChanged(platform::CGFloat height) override;
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+
+    std::vector<EXFilterDataModelPtr> filterDataSource() override;
+    void filterConfirmWithParams(const FilterParams& params) override;
+    void resetBtnAction() override;
+    void didSelectAtIdxPathWithIdx(const platform::NSIndexPath& indexPath) override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override;
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+
+private:
+    EXFilterDataModelPtr coinMapSection(const std::string& placeholder);
+    void endRefresh();
+    std::shared_ptr<EXNavigation> navigation_;
+    std::shared_ptr<constraints::Constraint> topConstraint_;
+    rx::DisposeBag bag_;
+    int generation_ = 0;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,182 @@
+#include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+EXFilterItemPtr marginDirection(const char* key, const char* value) {
+    auto item = EXFilterItem::create();
+    item->text = Keelbase::localized(key);
+    item->valueKey = value;
+    return item;
+}
+
+std::string transferRecordUpper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+}  // namespace
+
+std::shared_ptr<EXNavigation> EXLeverageTransferRecordVc::navigation() {
+    if (!navigation_) {
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return navigation_;
+}
+
+void EXLeverageTransferRecordVc::largeTitleValueChanged(platform::CGFloat height) {
+    if (topConstraint_) topConstraint_->updateOffset(height);
+}
+
+void EXLeverageTransferRecordVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->estimatedRowHeight = 200;
+    tableView->rowHeight = platform::UITableViewAutomaticDimension;
+    view()->addSubview(tableView);
+    constraints::makeConstraints(
+        tableView, [&](constraints::ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
+    topConstraint_ = constraints::makeConstraints(tableView, [&](constraints::ConstraintMaker& make) {
+                         make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
+                     }).front();
+    auto self = std::static_pointer_cast<EXLeverageTransferRecordVc>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    EXBaseCell::registerIn<EXLeverageTransferRecordCell>(*tableView);
+    tableView->setTableHeaderView(
+        platform::UIView::create({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 0.001}));
+
+    auto bar = navigation();
+    bar->middleTitle()->setText(coinName + Keelbase::localized("transfer_text_record"));
+    bar->setRightItems({"screening"}, true, Keelbase::ThemeLabel::colorMedium(), false);
+    std::weak_ptr<EXLeverageTransferRecordVc> weak = self;
+    bar->rightItemCallback = [weak](int) {
+        if (auto screen = weak.lock()) screen->showFilter();
+    };
+    bar->filter = filter;
+    view()->addSubview(bar);
+    bar->setNavtype(NavType::list);
+
+    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto screen = weak.lock()) screen->refresh();
+    }));
+    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+        if (auto screen = weak.lock()) screen->loadRecords();
+    }));
+    loadRecords();
+    exEmptyDataSet(*tableView, [] {
+        return Keelbase::EXEmptyDataSetAttributes{
+            {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(-110)}};
+    });
+}
+
+void EXLeverageTransferRecordVc::viewWillDisappear(bool animated) {
+    BaseVC::viewWillDisappear(animated);
+    filter->dismiss();
+}
+
+void EXLeverageTransferRecordVc::refresh() {
+    pages.page = 1;
+    loadRecords();
+}
+
+void EXLeverageTransferRecordVc::loadRecords() {
+    const int asked = pages.page;
+    const int generation = ++generation_;
+    std::weak_ptr<EXLeverageTransferRecordVc> weak =
+        std::static_pointer_cast<EXLeverageTransferRecordVc>(shared_from_this());
+    mapModel<EXLeveTransferModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::leverTransferRecord(
+                                      leverRequestSymbol(symbol), transferRecordUpper(coinName), transactionType,
+                                      std::to_string(asked), std::nullopt)))
+        .subscribe(
+            [weak, asked, generation](const EXLeveTransferModel& reply) {
+                auto screen = weak.lock();
+                if (!screen) return;
+                if (generation == screen->generation_) {
+                    screen->pages.apply(asked, reply.financeList);
+                    if (screen->tableView) screen->tableView->reloadData();
+                }
+                screen->endRefresh();
+            },
+            [weak](const rx::Error&) {
+                // The rows and the page stay; the spinners stop all the same.
+                if (auto screen = weak.lock()) screen->endRefresh();
+            })
+        .disposed(bag_);
+}
+
+void EXLeverageTransferRecordVc::endRefresh() {
+    if (!tableView) return;
+    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
+    if (auto header = refresh::header(*tableView)) header->endRefreshing();
+}
+
+void EXLeverageTransferRecordVc::showFilter() {
+    if (filter->isShow) return;
+    filter->delegate = std::static_pointer_cast<EXLeverageTransferRecordVc>(shared_from_this());
+    filter->filterParams = filterParam;
+    filter->show(0, Keelbase::getStatusHeight2() + 44);
+}
+
+std::vector<EXFilterDataModelPtr> EXLeverageTransferRecordVc::filterDataSource() {
+    auto model = EXFilterDataModel::create();
+    model->leftKey = "tradeType";
+    model->title = Keelbase::localized("common_type");
+    model->filterType = AppFilterStyle::fold;
+    model->items = {marginDirection("common_action_sendall", ""), marginDirection("coin_to_leverage", "1"),
+                    marginDirection("leverage_to_coin", "2")};
+    return {model};
+}
+
+void EXLeverageTransferRecordVc::filterConfirmWithParams(const FilterParams& params) {
+    pages.page = 1;
+    filterParam = params;
+    const auto it = params.find("tradeType");
+    transactionType = it == params.end() ? std::string() : it->second;
+    if (auto header = tableView ? refresh::header(*tableView) : nullptr) {
+        header->beginRefreshing();
+    } else {
+        refresh();
+    }
+}
+
+platform::UITableViewCellPtr EXLeverageTransferRecordVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                              const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXLeverageTransferRecordCell>(
+        table.dequeueReusableCell(EXLeverageTransferRecordCell::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < pages.rows.size()) cell->configure(pages.rows[row]);
+    return cell;
+}
+
+std::shared_ptr<platform::UIView> EXLeverageTransferRecordVc::viewForHeaderInSection(platform::UITableView&, int) {
+    auto header = EXLeverageTransferRecordSectionHeader::create();
+    header->leftILab->setText(Keelbase::localized("charge_text_date"));
+    header->middleLab->setText(Keelbase::localized("charge_text_volume"));
+    header->rightLab->setText(Keelbase::localized("contract_text_type"));
+    return header;
+}
+
+}  // namespace Tradehall
