@@ -256,6 +256,15 @@ void EXCOMarketService::releaseRecords(const void* owner) {
                          [this](const EXSWSRecordItem& record) { writeRecord(record); }, false);
 }
 
+void EXCOMarketService::releaseRecord(const std::string& recordKey, const void* owner) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    auto it = recordOwners_.find(recordKey);
+    if (it == recordOwners_.end() || it->second.erase(owner) == 0 || !it->second.empty()) return;
+    recordOwners_.erase(it);
+    records_.cancelWhere([&recordKey](const std::string& key, const EXSWSRecordItem&) { return key == recordKey; },
+                         [this](const EXSWSRecordItem& record) { writeRecord(record); }, false);
+}
+
 std::size_t EXCOMarketService::recordOwnerCount(const std::string& recordKey) const {
     auto it = recordOwners_.find(recordKey);
     return it == recordOwners_.end() ? 0 : it->second.size();

@@ -152,6 +152,8 @@ public:
     void addRecordObject(const EXSWSRecordItem& recordItem, const void* owner);
     // Drops `owner`'s holds; a record nobody holds any more is cancelled.
     void releaseRecords(const void* owner);
+    // Drops `owner`'s hold on one record, cancelled when nobody holds it.
+    void releaseRecord(const std::string& recordKey, const void* owner);
     // The owners holding a record (tests).
     std::size_t recordOwnerCount(const std::string& recordKey) const;
     void cancellAlltaskObj();
