@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -209,9 +208,8 @@ private:
     void streamRetryDue() override { reTryConnection(); }
     std::vector<std::string> streamRecordedSubscriptions() const override;
 
-    // `prepared`: what the stream policy's `prepare` made of the frame.
-    void routeRecorded(const std::string& channel, platform::ValueObject frame, std::any prepared);
-    void routeUnrecorded(const std::string& channel, platform::ValueObject frame, std::any prepared);
+    void routeRecorded(const std::string& channel, platform::ValueObject frame);
+    void routeUnrecorded(const std::string& channel, platform::ValueObject frame);
     void writeRecord(const EXSWSRecordItem& record) const;
     // Forgets the holders of records no longer in the table.
     void pruneOwners();
