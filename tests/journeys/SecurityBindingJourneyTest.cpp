@@ -58,15 +58,6 @@ protected:
         settle(1);
         return found;
     }
-    bool pageShowing(const std::string& title) {
-        std::shared_ptr<Tradehall::WebVC> page;
-        waitUntil([&] {
-            page = reachedNow<Tradehall::WebVC>();
-            return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
-        });
-        settle(1);
-        return page && page->navCustomView()->middleTitle()->text() == title;
-    }
     template <typename T>
     std::shared_ptr<T> reachedNow() const {
         auto nav = rootNavigation();
@@ -81,23 +72,8 @@ protected:
         logInOnTheContractsTab();
         ASSERT_FALSE(HasFatalFailure());
         if (afterLogin) afterLogin();
-        auto nav = rootNavigation();
-        auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
-        auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController());
-        ASSERT_TRUE(contracts) << screen();
-        tap(*contracts->chargeBtn());
-        std::shared_ptr<Swap::EXContractMenuItemView> guide;
-        ASSERT_TRUE(waitUntil([&] {
-            guide = onScreen<Swap::EXContractMenuItemView>(
-                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-            return guide != nullptr;
-        })) << screen();
-        settle(1);
-        tap(*guide);
-        ASSERT_TRUE(pageShowing("Contract guide")) << screen();
-        tap("My account");
-        ASSERT_TRUE(pageShowing("My account")) << screen();
-        tap("Profile");
+        openProfileThroughTheGuide();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(reached<Tradehall::EXMEVC>()) << screen();
         ASSERT_TRUE(showsSoon(bindingText("personal_text_safetycenter"))) << screen();
         tap(bindingText("personal_text_safetycenter"));
