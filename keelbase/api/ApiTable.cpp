@@ -331,7 +331,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXContractApiEndPoint", "queryProfitAndLossList", ApiHost::ContractSdk, "order/take_profit_stop_loss", ApiMethod::Post, "#contractId orderSide", kLogin, kCalled},
     {"EXContractApiEndPoint", "queryTradeDetailList", ApiHost::ContractSdk, "order/get_trade_info", ApiMethod::Post, "#contractId #orderId?", kLogin, kCalled},
     {"EXContractApiEndPoint", "getTransactionRecordList", ApiHost::ContractSdk, "record/get_transaction_list", ApiMethod::Post, "symbol #page #limit type? beginTime? endTime?", kLogin, kCalled},
-    {"EXContractApiEndPoint", "depthChart", ApiHost::ContractSdk, "common/depth_map", ApiMethod::Post, "#contractId", kOpen, kLater, kDepthChartLevels},
+    {"EXContractApiEndPoint", "depthChart", ApiHost::ContractSdk, "common/depth_map", ApiMethod::Post, "#contractId", kOpen, kCalled, kDepthChartLevels},
     {"EXContractApiEndPoint", "transfer", ApiHost::ContractSdk, "assets/saas_trans/co_to_ex", ApiMethod::Post, "coinSymbol amount transferType", kLogin, kCalled},
     {"EXContractApiEndPoint", "transferList", ApiHost::ContractSdk, "record/get_transfer_record", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin, kCalled},
     {"EXContractApiEndPoint", "riskBalanceList", ApiHost::ContractSdk, "common/risk_balance_list", ApiMethod::Post, "symbol #page #limit", kOpen, kCalled},

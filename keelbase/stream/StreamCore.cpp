@@ -60,20 +60,18 @@ bool StreamCore::connect(const std::string& url) {
         limits.maxBookLevels = policy_.maxBookLevels;
         // The inbox is closed before the core goes, and a closed one
         // delivers nothing, so it may reach the core directly.
-        inbox_ = std::make_shared<StreamInbox>(
-            limits, policy_.replacesWaiting,
-            [this](StreamInbox& inbox, std::vector<StreamInbox::Item>& items) {
-                for (auto& item : items) {
-                    // A frame may end the connection it came on.
-                    if (inbox.isClosed()) return;
-                    if (item.frame) {
-                        routePrepared(std::move(*item.frame), std::move(item.prepared));
-                    } else {
-                        owner_.streamDidReceiveText(item.text);
-                    }
-                }
-            },
-            policy_.prepare);
+        inbox_ = std::make_shared<StreamInbox>(limits, policy_.replacesWaiting,
+                                               [this](StreamInbox& inbox, std::vector<StreamInbox::Item>& items) {
+                                                   for (auto& item : items) {
+                                                       // A frame may end the connection it came on.
+                                                       if (inbox.isClosed()) return;
+                                                       if (item.frame) {
+                                                           routeFrame(std::move(*item.frame));
+                                                       } else {
+                                                           owner_.streamDidReceiveText(item.text);
+                                                       }
+                                                   }
+                                               });
         socket_->setFrameSink(inbox_);
     }
     socket_->connect();
@@ -176,17 +174,7 @@ void StreamCore::receive(std::span<const std::uint8_t> bytes) {
     routeFrame(std::move(*parsed->object()));
 }
 
-std::any StreamCore::prepare(const platform::ValueObject& frame) const {
-    return policy_.prepare ? policy_.prepare(frame) : std::any();
-}
-
 void StreamCore::routeFrame(platform::ValueObject frame) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    std::any prepared = prepare(frame);
-    routePrepared(std::move(frame), std::move(prepared));
-}
-
-void StreamCore::routePrepared(platform::ValueObject frame, std::any prepared) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (policy_.pong) {
         if (const platform::Value* ping = frame.find("ping")) {
@@ -194,7 +182,7 @@ void StreamCore::routePrepared(platform::ValueObject frame, std::any prepared) {
             return;
         }
     }
-    router_.route(std::move(frame), std::move(prepared));
+    router_.route(std::move(frame));
 }
 
 void StreamCore::release(platform::ValueObject frame) const {

@@ -103,10 +103,10 @@ public:
     // What waits in the current socket's inbox; nothing without one.
     std::optional<StreamInbox::Counts> inboxCounts() const;
 
-    // Inflates, parses, prepares and routes one binary frame here and now; a
-    // frame that fails a step is dropped.
+    // Inflates, parses and routes one binary frame here and now; a frame
+    // that fails a step is dropped.
     void receive(std::span<const std::uint8_t> bytes);
-    // Answers a ping (per policy) or prepares and routes the frame.
+    // Answers a ping (per policy) or routes the frame.
     void routeFrame(platform::ValueObject frame);
     // A routed frame its receivers are done with: freed where it was
     // decoded when it came through the inbox, here otherwise.
@@ -119,8 +119,6 @@ private:
     void didReceiveText(platform::WebSocket& socket, const std::string& text);
     void didReceiveData(platform::WebSocket& socket, const std::vector<std::uint8_t>& bytes);
     void didDrop(platform::WebSocket& socket, StreamDrop drop);
-    void routePrepared(platform::ValueObject frame, std::any prepared);
-    std::any prepare(const platform::ValueObject& frame) const;
     void beat();
     bool isCurrent(const platform::WebSocket& socket) const { return socket_.get() == &socket; }
 

@@ -28,12 +28,8 @@ std::string_view channelOf(const platform::ValueObject& frame) {
 
 }  // namespace
 
-StreamInbox::StreamInbox(Limits limits, Replaces replaces, Deliver deliver, Prepare prepare)
-    : limits_(limits),
-      replaces_(std::move(replaces)),
-      deliver_(std::move(deliver)),
-      prepare_(std::move(prepare)),
-      lane_([] {
+StreamInbox::StreamInbox(Limits limits, Replaces replaces, Deliver deliver)
+    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)), lane_([] {
           static std::atomic<std::size_t> next{0};
           return next++;
       }()) {}
@@ -172,7 +168,6 @@ std::optional<StreamInbox::Waiting> StreamInbox::decode(Raw& raw) {
     waiting.item.frame = std::move(*parsed->object());
     // A huge book is cut here, so the main queue never walks its levels.
     capBook(*waiting.item.frame, limits_.maxBookLevels);
-    if (prepare_) waiting.item.prepared = prepare_(*waiting.item.frame);
     // A reply answers a request and is never stood in for by a push.
     const std::string_view channel = channelOf(*waiting.item.frame);
     waiting.whole = channel != kNoChannel && !waiting.item.frame->find("event_rep") && replaces_ && replaces_(channel);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -47,19 +46,15 @@ public:
     // binary one.
     struct Item {
         std::optional<platform::ValueObject> frame;
-        // What `Prepare` made of the frame.
-        std::any prepared;
         std::string text;
     };
     // True for a channel whose pushes each carry its whole state.
     using Replaces = std::function<bool(std::string_view channel)>;
-    // Runs on the decoding lane on each decoded frame.
-    using Prepare = std::function<std::any(const platform::ValueObject& frame)>;
     // Runs on the main queue with the frames that waited, in order; a
     // receiver that closes the inbox meanwhile takes no more of them.
     using Deliver = std::function<void(StreamInbox&, std::vector<Item>&)>;
 
-    StreamInbox(Limits limits, Replaces replaces, Deliver deliver, Prepare prepare = {});
+    StreamInbox(Limits limits, Replaces replaces, Deliver deliver);
 
     // Network thread.
     bool take(std::string bytes, bool text) override;
@@ -132,7 +127,6 @@ private:
     const Limits limits_;
     const Replaces replaces_;
     const Deliver deliver_;
-    const Prepare prepare_;
     const std::size_t lane_;
 
     mutable std::mutex mutex_;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -32,12 +31,6 @@ struct StreamPolicy {
     // of such frames decoded in the background only the latest of a channel
     // waits for the main queue. None: every frame waits, in order.
     std::function<bool(std::string_view channel)> replacesWaiting;
-    // What routing a frame needs that reads nothing of the main queue (its
-    // channel's name parsed, its models mapped), worked out where the frame
-    // is decoded and handed to its receivers with it: the main queue then
-    // only publishes. Runs on the decoding lane; it must touch no state of
-    // the main queue (texts, settings, theme colours).
-    std::function<std::any(const platform::ValueObject& frame)> prepare;
 
     // Real seconds allowed for connecting; extra headers of the upgrade.
     double connectTimeout = 60.0;

@@ -26,8 +26,7 @@ public:
     // Frames of the recorded channels go to `recorded`, every other frame to
     // `unrecorded`; the router follows the records as they change. The router
     // outlives the table (both belong to one stream owner).
-    void routeThrough(StreamRouter& router, StreamRouter::PreparedHandler recorded,
-                      StreamRouter::PreparedHandler unrecorded) {
+    void routeThrough(StreamRouter& router, StreamRouter::Handler recorded, StreamRouter::Handler unrecorded) {
         const auto id = router.add(std::move(recorded));
         router.setFallback(std::move(unrecorded));
         onChannels = [&router, id](const std::unordered_set<std::string>& channels) {

@@ -4,24 +4,9 @@
 
 namespace Keelbase {
 
-namespace {
-
-StreamRouter::PreparedHandler ignoringPrepared(StreamRouter::Handler handler) {
-    if (!handler) return nullptr;
-    return [handler = std::move(handler)](const std::string& channel, platform::ValueObject frame, std::any) {
-        handler(channel, std::move(frame));
-    };
-}
-
-}  // namespace
-
 StreamRouter::Id StreamRouter::add(Handler handler) {
-    return add(ignoringPrepared(std::move(handler)));
-}
-
-StreamRouter::Id StreamRouter::add(PreparedHandler handler) {
     const Id id = ++nextId_;
-    handlers_.emplace(id, std::make_shared<PreparedHandler>(std::move(handler)));
+    handlers_.emplace(id, std::make_shared<Handler>(std::move(handler)));
     channelsOf_[id];
     return id;
 }
@@ -69,14 +54,10 @@ bool StreamRouter::takes(std::string_view channel) const {
 }
 
 void StreamRouter::setFallback(Handler handler) {
-    setFallback(ignoringPrepared(std::move(handler)));
+    fallback_ = handler ? std::make_shared<Handler>(std::move(handler)) : nullptr;
 }
 
-void StreamRouter::setFallback(PreparedHandler handler) {
-    fallback_ = handler ? std::make_shared<PreparedHandler>(std::move(handler)) : nullptr;
-}
-
-bool StreamRouter::route(platform::ValueObject frame, std::any prepared) {
+bool StreamRouter::route(platform::ValueObject frame) {
     const platform::Value* channelValue = frame.find("channel");
     const std::string* text = channelValue ? channelValue->string() : nullptr;
     if (!text) return false;
@@ -84,19 +65,18 @@ bool StreamRouter::route(platform::ValueObject frame, std::any prepared) {
     auto found = byChannel_.find(std::string_view(channel));
     if (found == byChannel_.end()) {
         // Held while it runs: a handler may change the routes.
-        if (auto fallback = fallback_) (*fallback)(channel, std::move(frame), std::move(prepared));
+        if (auto fallback = fallback_) (*fallback)(channel, std::move(frame));
         return true;
     }
     if (found->second.size() == 1) {
         auto handler = handlers_.at(found->second.front());
-        (*handler)(channel, std::move(frame), std::move(prepared));
+        (*handler)(channel, std::move(frame));
         return true;
     }
-    std::vector<std::shared_ptr<PreparedHandler>> takers;
+    std::vector<std::shared_ptr<Handler>> takers;
     for (Id id : found->second) takers.push_back(handlers_.at(id));
     for (std::size_t i = 0; i < takers.size(); ++i) {
-        const bool last = i + 1 == takers.size();
-        (*takers[i])(channel, last ? std::move(frame) : frame, last ? std::move(prepared) : prepared);
+        (*takers[i])(channel, i + 1 == takers.size() ? std::move(frame) : frame);
     }
     return true;
 }

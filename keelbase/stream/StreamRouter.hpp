@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,14 +20,9 @@ namespace Keelbase {
 class StreamRouter {
 public:
     using Handler = std::function<void(const std::string& channel, platform::ValueObject frame)>;
-    // Also takes what the stream worked out for the frame where it was
-    // decoded (its policy's `prepare`); empty when nothing was.
-    using PreparedHandler =
-        std::function<void(const std::string& channel, platform::ValueObject frame, std::any prepared)>;
     using Id = std::uint64_t;
 
     Id add(Handler handler);
-    Id add(PreparedHandler handler);
     void remove(Id id);
     // The channels the subscriber takes from now on, instead of its earlier ones.
     void setChannels(Id id, const std::unordered_set<std::string>& channels);
@@ -37,10 +31,9 @@ public:
     bool takes(std::string_view channel) const;
 
     void setFallback(Handler handler);
-    void setFallback(PreparedHandler handler);
 
     // False when the frame has no text "channel" (and nobody got it).
-    bool route(platform::ValueObject frame, std::any prepared = {});
+    bool route(platform::ValueObject frame);
 
 private:
     struct TextHash {
@@ -51,9 +44,9 @@ private:
 
     Id nextId_ = 0;
     std::map<Id, std::unordered_set<std::string>> channelsOf_;
-    std::map<Id, std::shared_ptr<PreparedHandler>> handlers_;
+    std::map<Id, std::shared_ptr<Handler>> handlers_;
     std::unordered_map<std::string, std::vector<Id>, TextHash, std::equal_to<>> byChannel_;
-    std::shared_ptr<PreparedHandler> fallback_;
+    std::shared_ptr<Handler> fallback_;
 };
 
 }  // namespace Keelbase

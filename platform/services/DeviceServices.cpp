@@ -74,19 +74,13 @@ void PHPhotoLibrary::requestAuthorization(PHAccessLevel, std::function<void(Auth
 }
 
 bool LAContext::canEvaluatePolicy(LAError* error) const {
-    std::lock_guard lock(standInMutex());
-    const auto& s = DeviceStandIns::shared();
-    LAError e = s.biometryError;
-    if (e == LAError::None && s.biometry == LABiometryType::None) e = LAError::BiometryNotAvailable;
-    if (error) *error = e;
-    return e == LAError::None;
+    return canEvaluatePolicy(LAPolicy::deviceOwnerAuthentication, error);
 }
 
 bool LAContext::canEvaluatePolicy(LAPolicy policy, LAError* error) const {
-    if (policy == LAPolicy::deviceOwnerAuthentication) return canEvaluatePolicy(error);
     std::lock_guard lock(standInMutex());
     const auto& s = DeviceStandIns::shared();
-    LAError e = s.biometricsOnlyError;
+    LAError e = policy == LAPolicy::deviceOwnerAuthentication ? s.biometryError : s.biometricsOnlyError;
     if (e == LAError::None && s.biometry == LABiometryType::None) e = LAError::BiometryNotAvailable;
     if (error) *error = e;
     return e == LAError::None;

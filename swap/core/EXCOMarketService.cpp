@@ -26,39 +26,6 @@ std::string pretty(const platform::ValueObject& object) {
     return Keelbase::jsonDataFromDictToString(object);
 }
 
-// What the lists' ticker needs from the frame alone, worked out where it is
-// decoded. Whether the channel is recorded or held in a batch is only known
-// on the main queue.
-struct ContractFramePrep {
-    // A ticker channel's symbol and model; the model still lacks its colour.
-    std::optional<std::string> tickerSymbol;
-    std::optional<EXCOMarketWsModel> ticker;
-};
-
-ContractFramePrep prepareContractFrame(const platform::ValueObject& frame) {
-    ContractFramePrep prep;
-    const platform::Value* channelValue = frame.find("channel");
-    const std::string* channel = channelValue ? channelValue->string() : nullptr;
-    if (!channel) return prep;
-    if (channel->find("ticker") == std::string::npos) return prep;
-    prep.tickerSymbol = getChannelSymbol(*channel);
-    if (prep.tickerSymbol) prep.ticker = EXCOMarketWsModel::uncolouredFromDictionary(frame);
-    return prep;
-}
-
-// The frame's prep as the decoding lane made it, or made here for a frame
-// that never went through it.
-ContractFramePrep takeContractPrep(std::any& prepared, const platform::ValueObject& frame) {
-    if (auto* prep = std::any_cast<ContractFramePrep>(&prepared)) return std::move(*prep);
-    return prepareContractFrame(frame);
-}
-
-// A ticker message for the lists, its colour resolved here on the main queue.
-EXCOMarketWsMessage tickerMessage(EXCOMarketWsModel model, std::string symbol) {
-    model.resolveColor();
-    return EXCOMarketWsMessage{EXCOMarketWsEvent::ticker, std::move(model), std::move(symbol)};
-}
-
 }  // namespace
 
 EXSWSRecordItem::EXSWSRecordItem(std::string event, std::string channels, std::string cbid, std::string asks,
@@ -95,7 +62,6 @@ Keelbase::StreamPolicy EXCOMarketService::streamPolicy() {
     policy.replacesWaiting = [](std::string_view channel) {
         return Keelbase::carriesWholeState(channel, "depth_step");
     };
-    policy.prepare = [](const platform::ValueObject& frame) { return std::any(prepareContractFrame(frame)); };
     policy.connectTimeout = kConnectTimeout;
     policy.headers = [](const platform::URL& url) {
         std::string origin = url.host();
@@ -117,11 +83,9 @@ EXCOMarketService::EXCOMarketService()
     : core_(streamPolicy(), *this), resumeTasks(core_.tasks().resume), suspendTasks(core_.tasks().suspend) {
     records_.routeThrough(
         core_.router(),
-        [this](const std::string& channel, platform::ValueObject frame, std::any prepared) {
-            routeRecorded(channel, std::move(frame), std::move(prepared));
-        },
-        [this](const std::string& channel, platform::ValueObject frame, std::any prepared) {
-            routeUnrecorded(channel, std::move(frame), std::move(prepared));
+        [this](const std::string& channel, platform::ValueObject frame) { routeRecorded(channel, std::move(frame)); },
+        [this](const std::string& channel, platform::ValueObject frame) {
+            routeUnrecorded(channel, std::move(frame));
         });
 }
 
@@ -253,6 +217,15 @@ void EXCOMarketService::releaseRecords(const void* owner) {
     }
     if (released.empty()) return;
     records_.cancelWhere([&released](const std::string& key, const EXSWSRecordItem&) { return released.contains(key); },
+                         [this](const EXSWSRecordItem& record) { writeRecord(record); }, false);
+}
+
+void EXCOMarketService::releaseRecord(const std::string& recordKey, const void* owner) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    auto it = recordOwners_.find(recordKey);
+    if (it == recordOwners_.end() || it->second.erase(owner) == 0 || !it->second.empty()) return;
+    recordOwners_.erase(it);
+    records_.cancelWhere([&recordKey](const std::string& key, const EXSWSRecordItem&) { return key == recordKey; },
                          [this](const EXSWSRecordItem& record) { writeRecord(record); }, false);
 }
 
@@ -411,7 +384,7 @@ void EXCOMarketService::routeFrame(platform::ValueObject frame) {
     core_.routeFrame(std::move(frame));
 }
 
-void EXCOMarketService::routeRecorded(const std::string& channel, platform::ValueObject frame, std::any prepared) {
+void EXCOMarketService::routeRecorded(const std::string& channel, platform::ValueObject frame) {
     auto route = Keelbase::routeRecordedChannel(channel, "depth_step");
     if (!route) return;
     if (route->event == EXCOMarketWsEvent::klineDepth) {
@@ -428,26 +401,27 @@ void EXCOMarketService::routeRecorded(const std::string& channel, platform::Valu
     }
     // A channel a list holds in its batch as well reaches the lists too.
     if (batchHolders_.contains(channel) && channel.ends_with("_ticker")) {
-        auto prep = takeContractPrep(prepared, frame);
-        if (prep.ticker)
-            onwsEventCallback.onNext(tickerMessage(std::move(*prep.ticker), std::move(*prep.tickerSymbol)));
+        if (auto symbol = getChannelSymbol(channel))
+            onwsEventCallback.onNext(
+                EXCOMarketWsMessage{EXCOMarketWsEvent::ticker, EXCOMarketWsModel::fromDictionary(frame), *symbol});
     }
     EXCOKlineMessage message{route->event, std::move(frame), std::move(route->symbol)};
     onwskLineEventCallback.onNext(message);
     core_.release(std::move(message.frame));
 }
 
-void EXCOMarketService::routeUnrecorded(const std::string& channel, platform::ValueObject frame, std::any prepared) {
+void EXCOMarketService::routeUnrecorded(const std::string& channel, platform::ValueObject frame) {
     if (channel == "review" || channel == "reviewV2") {
         platform::ValueObject review;
         if (platform::Value* data = frame.find("data"); data && data->object()) review = std::move(*data->object());
         EXContractMarketReqVm::shared()->rx_wsReviewData.accept(std::move(review));
         return;
     }
-    auto prep = takeContractPrep(prepared, frame);
-    // Only a ticker channel with a symbol has a model.
-    if (!prep.ticker) return;
-    onwsEventCallback.onNext(tickerMessage(std::move(*prep.ticker), std::move(*prep.tickerSymbol)));
+    if (channel.find("ticker") == std::string::npos) return;
+    auto symbol = getChannelSymbol(channel);
+    if (!symbol) return;
+    onwsEventCallback.onNext(
+        EXCOMarketWsMessage{EXCOMarketWsEvent::ticker, EXCOMarketWsModel::fromDictionary(frame), std::move(*symbol)});
     core_.release(std::move(frame));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -152,6 +151,8 @@ public:
     void addRecordObject(const EXSWSRecordItem& recordItem, const void* owner);
     // Drops `owner`'s holds; a record nobody holds any more is cancelled.
     void releaseRecords(const void* owner);
+    // Drops `owner`'s hold on one record, cancelled when nobody holds it.
+    void releaseRecord(const std::string& recordKey, const void* owner);
     // The owners holding a record (tests).
     std::size_t recordOwnerCount(const std::string& recordKey) const;
     void cancellAlltaskObj();
@@ -207,9 +208,8 @@ private:
     void streamRetryDue() override { reTryConnection(); }
     std::vector<std::string> streamRecordedSubscriptions() const override;
 
-    // `prepared`: what the stream policy's `prepare` made of the frame.
-    void routeRecorded(const std::string& channel, platform::ValueObject frame, std::any prepared);
-    void routeUnrecorded(const std::string& channel, platform::ValueObject frame, std::any prepared);
+    void routeRecorded(const std::string& channel, platform::ValueObject frame);
+    void routeUnrecorded(const std::string& channel, platform::ValueObject frame);
     void writeRecord(const EXSWSRecordItem& record) const;
     // Forgets the holders of records no longer in the table.
     void pruneOwners();

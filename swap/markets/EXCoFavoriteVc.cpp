@@ -12,7 +12,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXPopMenuView.hpp"
@@ -303,7 +303,7 @@ void EXCoFavoriteVc::didSelectRowAtIndexPath(platform::UITableView&, const platf
     auto navigation = navigationController();
     if (row >= rowDatas_.size() || !navigation) return;
     auto detail = EXSwapKLineDetailVC::create();
-    detail->itemModel = rowDatas_[row];
+    detail->setItemModel(rowDatas_[row]);
     navigation->pushViewController(detail, true);
 }
 

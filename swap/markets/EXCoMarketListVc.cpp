@@ -13,7 +13,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
 namespace Swap {
@@ -226,7 +226,7 @@ void EXCoMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const pla
     auto navigation = navigationController();
     if (row >= rowDatas_.size() || !navigation) return;
     auto detail = EXSwapKLineDetailVC::create();
-    detail->itemModel = rowDatas_[row];
+    detail->setItemModel(rowDatas_[row]);
     navigation->pushViewController(detail, true);
 }
 

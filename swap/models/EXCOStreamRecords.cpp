@@ -66,12 +66,6 @@ std::vector<EXCOTickDataItem> dealsOf(const platform::Value* list) {
 }  // namespace
 
 EXCOTickerModel EXCOTickerModel::fromDictionary(const platform::ValueObject& o) {
-    EXCOTickerModel m = uncolouredFromDictionary(o);
-    m.resolveColor();
-    return m;
-}
-
-EXCOTickerModel EXCOTickerModel::uncolouredFromDictionary(const platform::ValueObject& o) {
     EXCOTickerModel m;
     takeText(o, "amount", m.amount);
     takeText(o, "close", m.close);
@@ -81,39 +75,28 @@ EXCOTickerModel EXCOTickerModel::uncolouredFromDictionary(const platform::ValueO
     takeText(o, "rose", m.rose);
     takeText(o, "ticker", m.ticker);
     takeText(o, "vol", m.vol);
-    m.deriveChange();
+    m.didFinishMapping();
     return m;
 }
 
-bool EXCOTickerModel::deriveChange() {
-    if (rose.empty()) return false;
+void EXCOTickerModel::didFinishMapping() {
+    if (rose.empty()) return;
     char* end = nullptr;
     const float number = std::strtof(rose.c_str(), &end);
-    if (end == rose.c_str() || std::isnan(number)) return false;
+    if (end == rose.c_str() || std::isnan(number)) return;
     if (number > 0) {
         showRose = "+" + Keelbase::stringByMultiplyingBy1(rose, "100", 2, true) + "%";
+        color = Keelbase::RiseFallColor::color(true);
     } else if (number < 0) {
         std::string magnitude;
         for (char c : rose)
             if (c != '-') magnitude += c;
         showRose = "-" + Keelbase::stringByMultiplyingBy1(magnitude, "100", 2, true) + "%";
+        color = Keelbase::RiseFallColor::color(false);
     } else {
         showRose = "0.00%";
     }
     roseNumber = number;
-    return true;
-}
-
-void EXCOTickerModel::resolveColor() {
-    if (roseNumber > 0) {
-        color = Keelbase::RiseFallColor::color(true);
-    } else if (roseNumber < 0) {
-        color = Keelbase::RiseFallColor::color(false);
-    }
-}
-
-void EXCOTickerModel::didFinishMapping() {
-    if (deriveChange()) resolveColor();
 }
 
 std::shared_ptr<platform::UIColor> EXCOTickerModel::themeColor() const {
@@ -121,12 +104,6 @@ std::shared_ptr<platform::UIColor> EXCOTickerModel::themeColor() const {
 }
 
 EXCOMarketWsModel EXCOMarketWsModel::fromDictionary(const platform::ValueObject& o) {
-    EXCOMarketWsModel m = uncolouredFromDictionary(o);
-    m.resolveColor();
-    return m;
-}
-
-EXCOMarketWsModel EXCOMarketWsModel::uncolouredFromDictionary(const platform::ValueObject& o) {
     EXCOMarketWsModel m;
     takeText(o, "channel", m.channel);
     takeText(o, "event_rep", m.event_rep);
@@ -134,7 +111,7 @@ EXCOMarketWsModel EXCOMarketWsModel::uncolouredFromDictionary(const platform::Va
     takeText(o, "status", m.status);
     if (const platform::Value* data = o.find("data"); data && data->object()) m.data = *data->object();
     if (const platform::Value* tick = o.find("tick"); tick && tick->object())
-        m.tick = EXCOTickerModel::uncolouredFromDictionary(*tick->object());
+        m.tick = EXCOTickerModel::fromDictionary(*tick->object());
     return m;
 }
 

@@ -26,19 +26,9 @@ struct EXCOTickerModel {
     std::shared_ptr<platform::UIColor> color;
 
     static EXCOTickerModel fromDictionary(const platform::ValueObject& object);
-    // The same but the colour, which reads the user's setting on the main
-    // queue: safe on any thread; `resolveColor` there completes it.
-    static EXCOTickerModel uncolouredFromDictionary(const platform::ValueObject& object);
     // Derives the change for display from `rose`.
     void didFinishMapping();
-    // The rise or fall colour of the derived change; a flat one keeps its colour.
-    void resolveColor();
     std::shared_ptr<platform::UIColor> themeColor() const;
-
-private:
-    // `roseNumber` and `showRose`; false, with nothing changed, when `rose`
-    // is no number.
-    bool deriveChange();
 };
 
 // One stream message around a ticker.
@@ -48,9 +38,6 @@ struct EXCOMarketWsModel {
     EXCOTickerModel tick;
 
     static EXCOMarketWsModel fromDictionary(const platform::ValueObject& object);
-    // The same with the tick's colour left for `resolveColor`: safe on any thread.
-    static EXCOMarketWsModel uncolouredFromDictionary(const platform::ValueObject& object);
-    void resolveColor() { tick.resolveColor(); }
 };
 
 // The book of one depth message: [price, quantity, ...] entries.

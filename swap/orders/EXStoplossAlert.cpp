@@ -9,6 +9,7 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"

@@ -2,6 +2,7 @@
 // actions (contract chooser, market detail, menu entries, margin mode and
 // leverage).
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
@@ -250,6 +251,14 @@ void EXNewContractVc::clickDetailBtn() {
     // The market detail keeps the subscriptions it makes while this screen disappears.
     vm->isNeedUpdateSubscribeDepthData = false;
     vm->isNeedUnSubscribeTikcerUI = false;
+    if (!vm->currentItemModel()) return;
+    auto detail = EXSwapKLineDetailVC::create();
+    detail->setItemModel(vm->currentItemModel());
+    std::weak_ptr<EXNewContractVc> weak = weakSelf();
+    detail->changeItemCallback = [weak](const EXSwapItemModel& item) {
+        if (auto self = weak.lock()) self->vm->setCurrentItemModel(item);
+    };
+    if (auto nav = navigationController()) nav->pushViewController(detail, true);
 }
 
 void EXNewContractVc::clickMoreBtn(const std::shared_ptr<platform::UIView>& /*sender*/) {

@@ -228,6 +228,7 @@ void EXContractHomeViewModel::subscribeKline() {
     auto manager = EXSwapSocketManager::shared();
     manager->cancelSmallKline();
     wsService->registerCandleScale();
+    wsService->registerEvents();
     wsService->getKlineHistory(true);
     wsService->getTicker(true);
 }
@@ -738,11 +739,6 @@ std::string_view eventName(EXContractEvent::Kind kind) {
                                                   "closePositionSuccess",
                                                   "cancelPositionSuccess"};
     return kNames[static_cast<std::size_t>(kind)];
-}
-
-void EXSContractKLineService::cancelAll() {
-    historyFinished = false;
-    EXSwapSocketManager::shared()->releaseRecords(this);
 }
 
 }  // namespace Swap

@@ -17,7 +17,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/trading/EXContractEvent.hpp"
-#include "swap/trading/EXSContractKLineService.hpp"
+#include "swap/marketdetail/EXSContractKLineService.hpp"
 
 namespace platform {
 class Timer;

@@ -25,6 +25,11 @@ protected:
     bool showsLogin() const;
     // The token the program keeps for its login; "" when logged out.
     std::string savedToken() const;
+    // From the contracts tab: the charge menu's futures guide, its account
+    // page, then that page's profile link tapped.
+    void openProfileThroughTheGuide();
+    // Whether the web page in front finished loading with `title`.
+    bool webPageShowing(const std::string& title);
 };
 
 }  // namespace journey

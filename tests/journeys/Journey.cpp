@@ -445,6 +445,23 @@ void Journey::dragThrough(const std::vector<CGPoint>& points, double secondsPerL
     settle(0.5);
 }
 
+void Journey::dragAndHold(CGPoint from, CGPoint to) {
+    host_.touch({platform::HostTouch::Phase::Began, from});
+    for (int i = 1; i <= 6; ++i) {
+        settle(kStep);
+        host_.touch({platform::HostTouch::Phase::Moved,
+                     {from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6}});
+    }
+    // Still at the end, so no fling follows the lift.
+    settle(0.3);
+    host_.touch({platform::HostTouch::Phase::Moved, to});
+}
+
+void Journey::liftFinger(CGPoint at) {
+    host_.touch({platform::HostTouch::Phase::Ended, at});
+    settle(0.5);
+}
+
 void Journey::hold(CGPoint point, double seconds) {
     look();
     host_.touch({platform::HostTouch::Phase::Began, point});

@@ -111,6 +111,9 @@ protected:
     void drag(platform::CGPoint from, platform::CGPoint to, double seconds = 0.3);
     // One finger through every point in turn, then lifted (a drawn pattern).
     void dragThrough(const std::vector<platform::CGPoint>& points, double secondsPerLeg = 0.15);
+    // A drag whose finger stays down at `to` until `liftFinger` (replies landing mid-drag).
+    void dragAndHold(platform::CGPoint from, platform::CGPoint to);
+    void liftFinger(platform::CGPoint at);
     // A finger held still at a point for `seconds`, then lifted (a long press).
     void hold(platform::CGPoint screenPoint, double seconds = 1);
     void type(std::string_view text);

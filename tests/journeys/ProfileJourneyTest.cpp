@@ -76,36 +76,12 @@ protected:
             tap(*bar->itemButtons()[3]);
             settle(1);
         }
-        auto nav = rootNavigation();
-        auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
-        auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController());
-        ASSERT_TRUE(contracts) << screen();
-        tap(*contracts->chargeBtn());
-        std::shared_ptr<Swap::EXContractMenuItemView> guide;
-        ASSERT_TRUE(waitUntil([&] {
-            guide = onScreen<Swap::EXContractMenuItemView>(
-                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-            return guide != nullptr;
-        })) << screen();
-        settle(1);
-        tap(*guide);
-        ASSERT_TRUE(pageShowing("Contract guide")) << screen();
-        tap("My account");
-        ASSERT_TRUE(pageShowing("My account")) << screen();
-        tap("Profile");
+        openProfileThroughTheGuide();
+        ASSERT_FALSE(HasFatalFailure());
         centre = reached<Tradehall::EXMEVC>();
         ASSERT_TRUE(centre) << screen();
         ASSERT_TRUE(waitUntil([&] { return exchange().server().router().received().size() > 0 && shows("Verified"); }))
             << screen();
-    }
-    bool pageShowing(const std::string& title) {
-        std::shared_ptr<Tradehall::WebVC> page;
-        waitUntil([&] {
-            page = top<Tradehall::WebVC>();
-            return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
-        });
-        settle(1);
-        return page && page->navCustomView()->middleTitle()->text() == title;
     }
     void openSettings() {
         tap("Settings");

@@ -88,38 +88,14 @@ protected:
     void openSecurityCentre() {
         logInOnTheContractsTab();
         ASSERT_FALSE(HasFatalFailure());
-        auto nav = rootNav();
-        auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
-        auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController());
-        ASSERT_TRUE(contracts) << screen();
-        tap(*contracts->chargeBtn());
-        std::shared_ptr<Swap::EXContractMenuItemView> guide;
-        ASSERT_TRUE(waitUntil([&] {
-            guide = onScreen<Swap::EXContractMenuItemView>(
-                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-            return guide != nullptr;
-        })) << screen();
-        settle(1);
-        tap(*guide);
-        ASSERT_TRUE(pageShowing("Contract guide")) << screen();
-        tap("My account");
-        ASSERT_TRUE(pageShowing("My account")) << screen();
-        tap("Profile");
+        openProfileThroughTheGuide();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(reach<Tradehall::EXMEVC>()) << screen();
         ASSERT_TRUE(showsSoon("Security center")) << screen();
         tap("Security center");
         centre = reach<Tradehall::EXSecurityCenterVC>();
         ASSERT_TRUE(centre) << screen();
         settle(1);
-    }
-    bool pageShowing(const std::string& title) {
-        std::shared_ptr<Tradehall::WebVC> page;
-        waitUntil([&] {
-            page = front<Tradehall::WebVC>();
-            return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
-        });
-        settle(1);
-        return page && page->navCustomView()->middleTitle()->text() == title;
     }
     std::shared_ptr<Tradehall::EXSecurityTC> row(const std::string& key) const {
         return onScreen<Tradehall::EXSecurityTC>(
@@ -388,23 +364,8 @@ TEST_F(SecurityJourney, AFreshAccountIsDeletedSignedOutAndCannotLogInAgain) {
     openContractAccount();
     ASSERT_FALSE(HasFatalFailure());
     // The centre, as a user reaches it.
-    auto nav = rootNav();
-    auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
-    auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController());
-    ASSERT_TRUE(contracts) << screen();
-    tap(*contracts->chargeBtn());
-    std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    ASSERT_TRUE(waitUntil([&] {
-        guide = onScreen<Swap::EXContractMenuItemView>(
-            [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-        return guide != nullptr;
-    })) << screen();
-    settle(1);
-    tap(*guide);
-    ASSERT_TRUE(pageShowing("Contract guide")) << screen();
-    tap("My account");
-    ASSERT_TRUE(pageShowing("My account")) << screen();
-    tap("Profile");
+    openProfileThroughTheGuide();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Security center")) << screen();
     tap("Security center");
     ASSERT_TRUE(reach<Tradehall::EXSecurityCenterVC>()) << screen();

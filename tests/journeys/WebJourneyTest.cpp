@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/web/WebPages.hpp"
@@ -216,14 +217,14 @@ TEST_F(WebJourney, ATappedNotificationOpensItsContractAndTheClientIdGoesUpForThe
     app.setApplicationIconBadgeNumber(3);
     platform::DeviceStandIns::injectPush(notification, true);
     settle(1);
-    EXPECT_FALSE(topScreen<Tradehall::EXContractDetailVc>()) << "in front: nothing opens";
+    EXPECT_FALSE(topScreen<Swap::EXSwapKLineDetailVC>()) << "in front: nothing opens";
     EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
 
     app.enterBackground();
     app.setApplicationIconBadgeNumber(2);
     platform::DeviceStandIns::injectPush(notification, true);
-    ASSERT_TRUE(waitUntil([&] { return topScreen<Tradehall::EXContractDetailVc>() != nullptr; })) << screen();
-    EXPECT_EQ(topScreen<Tradehall::EXContractDetailVc>()->contractId, "1");
+    ASSERT_TRUE(waitUntil([&] { return topScreen<Swap::EXSwapKLineDetailVC>() != nullptr; })) << screen();
+    EXPECT_EQ(topScreen<Swap::EXSwapKLineDetailVC>()->itemModel()->instrument_id, 1);
     EXPECT_EQ(app.applicationState(), platform::UIApplicationState::active);
     EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
     settle(1);

@@ -202,6 +202,7 @@ bool Exchange::start(std::string* error) {
                                                .pushInterval = options_.contractStream.pushInterval,
                                                .index = spotIndex(market_, catalogue_->pairQuotes())},
                                               ContractPublicEndpoints::streamPrices());
+    if (options_.depthMap) ContractMarketInfo::installDepthMap(server_, *contractApi_, contractStream_);
     if (options_.contractsFollowStream) contractUsers_->follow(*contractStream_, *contractMarket_);
     return true;
 }

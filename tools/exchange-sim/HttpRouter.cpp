@@ -96,6 +96,12 @@ bool HttpRouter::hasEndpoint(std::string_view path) const {
     return endpoints_.find(normalisePath(path)) != endpoints_.end();
 }
 
+EndpointHandler HttpRouter::endpoint(std::string_view path) const {
+    std::lock_guard lock(mutex_);
+    auto it = endpoints_.find(normalisePath(path));
+    return it == endpoints_.end() ? EndpointHandler{} : it->second;
+}
+
 Reply HttpRouter::route(Request request) const {
     request.path = normalisePath(request.path);
     EndpointHandler handler;

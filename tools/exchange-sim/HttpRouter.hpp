@@ -63,6 +63,8 @@ public:
     // "common/kv" and "/common/kv" are the same endpoint.
     void registerEndpoint(std::string path, EndpointHandler handler);
     bool hasEndpoint(std::string_view path) const;
+    // The handler of a path; none when nothing serves it.
+    EndpointHandler endpoint(std::string_view path) const;
 
     // Fills `params` from the body or query and runs the endpoint. Unknown
     // paths answer 404, bodies that are not JSON 400, a throwing handler 500,

@@ -109,12 +109,17 @@ bool RequestLayer::serves(std::string_view path) const {
 }
 
 void RequestLayer::add(Server& server, std::string path, Handler handler, bool needsLogin) {
+    Handler endpoint = checked(path, std::move(handler), needsLogin);
+    server.registerEndpoint(std::move(path), std::move(endpoint));
+}
+
+RequestLayer::Handler RequestLayer::checked(std::string path, Handler handler, bool needsLogin) {
     {
         std::lock_guard lock(mutex_);
         paths_.insert(HttpRouter::normalisePath(path));
     }
     std::weak_ptr<RequestLayer> weak = weak_from_this();
-    server.registerEndpoint(std::move(path), [weak, handler = std::move(handler), needsLogin](const Request& r) {
+    return [weak, handler = std::move(handler), needsLogin](const Request& r) {
         auto self = weak.lock();
         if (!self) return failure("500", "server stopping", 500);
         if (auto refused = self->check(r, needsLogin)) return *refused;
@@ -126,7 +131,7 @@ void RequestLayer::add(Server& server, std::string path, Handler handler, bool n
         }
         if (after) after(r);
         return reply;
-    });
+    };
 }
 
 void RequestLayer::installControl(Server& server, std::string_view path) {

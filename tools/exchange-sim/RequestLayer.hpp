@@ -78,6 +78,9 @@ public:
     using Handler = std::function<Reply(const Request&)>;
     // Registers an endpoint behind the check.
     void add(Server& server, std::string path, Handler handler, bool needsLogin = false);
+    // The endpoint behind the check, for a path two hosts share (the
+    // caller registers it).
+    Handler checked(std::string path, Handler handler, bool needsLogin = false);
 
 protected:
     // The control path's actions: {"action": "code", "code": C, "msg": M,

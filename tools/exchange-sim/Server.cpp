@@ -484,6 +484,10 @@ void Server::registerEndpoint(std::string path, EndpointHandler handler) {
     impl_->router.registerEndpoint(std::move(path), std::move(handler));
 }
 
+EndpointHandler Server::endpoint(std::string_view path) const {
+    return impl_->router.endpoint(path);
+}
+
 void Server::registerWebSocket(std::string path, WsHandler handler) {
     impl_->registerWebSocket(std::move(path), std::move(handler));
 }

@@ -46,6 +46,7 @@ public:
 
     HttpRouter& router();
     void registerEndpoint(std::string path, EndpointHandler handler);
+    EndpointHandler endpoint(std::string_view path) const;
     // Connections whose path (without query) is `path`; others go to the
     // default handler, which by default keeps them open and ignores them.
     void registerWebSocket(std::string path, WsHandler handler);

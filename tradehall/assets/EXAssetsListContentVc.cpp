@@ -16,7 +16,7 @@
 #include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -207,8 +207,8 @@ void EXAssetsListContentVc::onToolBarAction(EXAssetToolBarAction action) {
         }
     }
     if (!names.empty() || EXAppConfigManager::shared()->cfgModel().lever_open != "1") return;
-    // The margin screens sit above the assets tab: the shell opens the search.
-    EXScreenNavigator::shared().pushMarginPairSearch(navigationController());
+    auto search = EXMarginScreens::shared().makeTransferPairSearch();
+    if (auto nav = navigationController(); search && nav) nav->pushViewController(search, true);
 }
 
 void EXAssetsListContentVc::showPieChart() {

@@ -359,4 +359,10 @@ std::shared_ptr<platform::UIViewController> EXLeverScreens::makeTransferRecords(
     return records;
 }
 
+std::shared_ptr<platform::UIViewController> EXLeverScreens::makeTransferPairSearch() {
+    auto search = EXLeverageCoinSearchVc::create();
+    search->type = EXLeverageCoinSearchType::transfer;
+    return search;
+}
+
 }  // namespace Tradehall

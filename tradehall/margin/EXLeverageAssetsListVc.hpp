@@ -115,6 +115,7 @@ public:
     std::shared_ptr<EXAssetBaseVc> makeAssetsPage(const EXCommonAssetModel& model) override;
     std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string& symbol,
                                                                   const std::string& coinName) override;
+    std::shared_ptr<platform::UIViewController> makeTransferPairSearch() override;
 };
 
 }  // namespace Tradehall

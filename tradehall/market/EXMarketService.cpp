@@ -36,33 +36,6 @@ std::string marketPongText(const platform::Value& value) {
     return platform::json::serialize(platform::Value(platform::ValueObject{{"pong", value}}), {.pretty = true});
 }
 
-// What the list's ticker needs from the frame alone, worked out where it is
-// decoded. Whether the channel is recorded (and so takes the raw frame) is
-// only known on the main queue.
-struct SpotFramePrep {
-    // A ticker channel's symbol and model; the model still lacks its colour.
-    std::optional<std::string> tickerSymbol;
-    std::optional<EXMarketWsModel> ticker;
-};
-
-SpotFramePrep prepareSpotFrame(const platform::ValueObject& frame) {
-    SpotFramePrep prep;
-    const platform::Value* channelValue = frame.find("channel");
-    const std::string* channel = channelValue ? channelValue->string() : nullptr;
-    if (!channel) return prep;
-    if (channel->find("ticker") == std::string::npos) return prep;
-    prep.tickerSymbol = marketSymbolOf(*channel);
-    if (prep.tickerSymbol) prep.ticker = EXMarketWsModel::uncolouredFromDictionary(frame);
-    return prep;
-}
-
-// The frame's prep as the decoding lane made it, or made here for a frame
-// that never went through it.
-SpotFramePrep takeSpotPrep(std::any& prepared, const platform::ValueObject& frame) {
-    if (auto* prep = std::any_cast<SpotFramePrep>(&prepared)) return std::move(*prep);
-    return prepareSpotFrame(frame);
-}
-
 }  // namespace
 
 std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data) {
@@ -97,7 +70,6 @@ Keelbase::StreamPolicy EXMarketService::streamPolicy() {
     policy.maxFrameBytes = kMaxFrameBytes;
     policy.decodeInBackground = true;
     policy.replacesWaiting = [](std::string_view channel) { return Keelbase::carriesWholeState(channel, "depth_st"); };
-    policy.prepare = [](const platform::ValueObject& frame) { return std::any(prepareSpotFrame(frame)); };
     policy.heartbeatInterval = kHeartbeatInterval;
     policy.heartbeat = [](const std::string& url) {
         platform::log(LogLevel::Debug, "heartbeat...bibi ip = " + url);
@@ -122,11 +94,9 @@ EXMarketService::EXMarketService()
     : core_(streamPolicy(), *this), resumeTasks(core_.tasks().resume), suspendTasks(core_.tasks().suspend) {
     records_.routeThrough(
         core_.router(),
-        [this](const std::string& channel, platform::ValueObject frame, std::any) {
-            routeRecorded(channel, std::move(frame));
-        },
-        [this](const std::string& channel, platform::ValueObject frame, std::any prepared) {
-            routeUnrecorded(channel, std::move(frame), std::move(prepared));
+        [this](const std::string& channel, platform::ValueObject frame) { routeRecorded(channel, std::move(frame)); },
+        [this](const std::string& channel, platform::ValueObject frame) {
+            routeUnrecorded(channel, std::move(frame));
         });
 }
 
@@ -308,9 +278,9 @@ void EXMarketService::cancelOwnRecords(const std::vector<std::string>& recordKey
         const bool shared = std::any_of(records_.items().begin(), records_.items().end(), [&](const auto& entry) {
             return entry.second.channels == item.channels && entry.second.event != "req";
         });
-        if (!shared)
-            Keelbase::StreamRecordTable<WSRecordItem>::cancel(
-                item, [this](const WSRecordItem& record) { writeRecord(record); });
+        if (!shared) Keelbase::StreamRecordTable<WSRecordItem>::cancel(item, [this](const WSRecordItem& record) {
+            writeRecord(record);
+        });
     }
 }
 
@@ -449,20 +419,18 @@ void EXMarketService::routeRecorded(const std::string& channel, platform::ValueO
     core_.release(std::move(message.frame));
 }
 
-void EXMarketService::routeUnrecorded(const std::string& channel, platform::ValueObject frame, std::any prepared) {
+void EXMarketService::routeUnrecorded(const std::string& channel, platform::ValueObject frame) {
     if (channel == "review" || channel == "reviewV2") {
         auto review = std::make_shared<platform::ValueObject>();
         if (platform::Value* data = frame.find("data"); data && data->isObject()) *review = std::move(*data->object());
         EXMarketReqVm::shared()->rx_wsReviewData.accept(review);
         return;
     }
-    auto prep = takeSpotPrep(prepared, frame);
-    // Only a ticker channel with a symbol has a model.
-    if (!prep.ticker) return;
-    auto& symbol = prep.tickerSymbol;
-    // The model copies what it read, so the tick itself can move to the review.
-    EXMarketWsModel model = std::move(*prep.ticker);
-    model.resolveColor();
+    if (channel.find("ticker") == std::string::npos) return;
+    auto symbol = marketSymbolOf(channel);
+    if (!symbol) return;
+    // The model copies what it reads, so the tick itself can move to the review.
+    EXMarketWsModel model = EXMarketWsModel::fromDictionary(frame);
     if (platform::Value* tick = frame.find("tick")) {
         auto holder = EXMarketReqVm::shared();
         EXMarketReview review = holder->rx_wsReviewData.value();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -227,8 +226,7 @@ private:
     void streamDidReceiveText(const std::string& text) override { handleTextFrame(text); }
 
     void routeRecorded(const std::string& channel, platform::ValueObject frame);
-    // `prepared`: what the stream policy's `prepare` made of the frame.
-    void routeUnrecorded(const std::string& channel, platform::ValueObject frame, std::any prepared);
+    void routeUnrecorded(const std::string& channel, platform::ValueObject frame);
     void reconnectIfDown();
     // Tells the user and schedules the next try of a client that has given up.
     void retryLater();

@@ -4,7 +4,7 @@
 
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/marketdetail/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -108,7 +108,7 @@ void EXSwapSearchContracts::setFavourite(std::int64_t instrumentId, bool add, st
 
 std::shared_ptr<platform::UIViewController> EXSwapSearchContracts::detailScreen(const EXSearchContractItem& item) {
     auto detail = Swap::EXSwapKLineDetailVC::create();
-    detail->itemModel = swapItemOf(item);
+    detail->setItemModel(swapItemOf(item));
     return detail;
 }
 

@@ -48,42 +48,23 @@ std::optional<float> marketFloatOf(std::string_view text) {
 
 EXTickerModel::EXTickerModel() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
-bool EXTickerModel::deriveChange() {
+void EXTickerModel::didFinishMapping() {
     const auto number = marketFloatOf(rose);
-    if (!number) return false;
+    if (!number) return;
     if (*number < 0) {
         showRose = "-" + percentOf(removingMinus(rose)) + "%";
+        color = Keelbase::RiseFallColor::color(false);
     } else if (*number > 0) {
         showRose = "+" + percentOf(rose) + "%";
+        color = Keelbase::RiseFallColor::color(true);
     } else {
         showRose = "0.00%";
     }
     roseNumber = *number;
-    return true;
-}
-
-void EXTickerModel::resolveColor() {
-    if (roseNumber < 0) {
-        color = Keelbase::RiseFallColor::color(false);
-    } else if (roseNumber > 0) {
-        color = Keelbase::RiseFallColor::color(true);
-    } else if (!color) {
-        color = Keelbase::ThemeLabel::colorMedium();
-    }
-}
-
-void EXTickerModel::didFinishMapping() {
-    if (deriveChange()) resolveColor();
 }
 
 EXTickerModel EXTickerModel::fromDictionary(const platform::Value& tick) {
-    EXTickerModel model = uncolouredFromDictionary(tick);
-    model.resolveColor();
-    return model;
-}
-
-EXTickerModel EXTickerModel::uncolouredFromDictionary(const platform::Value& tick) {
-    EXTickerModel model{Uncoloured{}};
+    EXTickerModel model;
     if (!tick.isObject()) return model;
     model.amount = textOf(tick.find("amount"));
     model.close = textOf(tick.find("close"));
@@ -93,25 +74,19 @@ EXTickerModel EXTickerModel::uncolouredFromDictionary(const platform::Value& tic
     model.rose = textOf(tick.find("rose"));
     model.ticker = textOf(tick.find("ticker"));
     model.vol = textOf(tick.find("vol"));
-    model.deriveChange();
+    model.didFinishMapping();
     return model;
 }
 
 EXMarketWsModel EXMarketWsModel::fromDictionary(const platform::ValueObject& frame) {
-    EXMarketWsModel model = uncolouredFromDictionary(frame);
-    model.resolveColor();
-    return model;
-}
-
-EXMarketWsModel EXMarketWsModel::uncolouredFromDictionary(const platform::ValueObject& frame) {
-    EXMarketWsModel model{EXTickerModel::Uncoloured{}};
+    EXMarketWsModel model;
     model.channel = textOf(frame.find("channel"));
     model.event_rep = textOf(frame.find("event_rep"));
     model.ts = textOf(frame.find("ts"));
     model.status = textOf(frame.find("status"));
     if (const auto* data = frame.find("data"); data && data->isObject()) model.data = *data->object();
     if (const auto* tick = frame.find("tick"); tick && tick->isObject()) {
-        model.tick = EXTickerModel::uncolouredFromDictionary(*tick);
+        model.tick = EXTickerModel::fromDictionary(*tick);
         model.hasTick = true;
     }
     return model;

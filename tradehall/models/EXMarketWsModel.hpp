@@ -35,31 +35,16 @@ struct EXTickerModel {
     std::shared_ptr<platform::UIColor> color;
 
     EXTickerModel();
-    // Without a colour: the colours read the theme and the user's setting,
-    // which belong to the main queue.
-    struct Uncoloured {};
-    explicit EXTickerModel(Uncoloured) {}
 
     // Fills the fields by key name (numbers arrive as their decimal text),
     // then derives the change.
     static EXTickerModel fromDictionary(const platform::Value& tick);
-    // The same but the colour, so safe on any thread; `resolveColor` on the
-    // main queue completes it.
-    static EXTickerModel uncolouredFromDictionary(const platform::Value& tick);
-    // The colour of the derived change: rise, fall, or the neutral one for
-    // a model that has none yet.
-    void resolveColor();
     // A separate copy, derived fields copied as they are.
     static EXTickerModel getNewInstanceFromModelWithTick(const EXTickerModel& tick) { return tick; }
 
     // Derives `roseNumber`, `showRose` and `color` from `rose`. The magnitude
     // is cut, never rounded, to two decimals.
     void didFinishMapping();
-
-private:
-    // `roseNumber` and `showRose`; false, with nothing changed, when `rose`
-    // is no number.
-    bool deriveChange();
 };
 
 // One decoded market-stream message of a ticker or review channel.
@@ -73,15 +58,9 @@ struct EXMarketWsModel {
     // Whether the message carried a "tick" object at all.
     bool hasTick = false;
 
-    EXMarketWsModel() = default;
-    explicit EXMarketWsModel(EXTickerModel::Uncoloured uncoloured) : tick(uncoloured) {}
-
     // Fills the model by key name from a frame dictionary; missing keys keep
     // their defaults, so every dictionary yields a model.
     static EXMarketWsModel fromDictionary(const platform::ValueObject& frame);
-    // The same with the tick's colour left for `resolveColor`: safe on any thread.
-    static EXMarketWsModel uncolouredFromDictionary(const platform::ValueObject& frame);
-    void resolveColor() { tick.resolveColor(); }
 };
 
 }  // namespace Tradehall

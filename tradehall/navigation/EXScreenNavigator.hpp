@@ -43,8 +43,6 @@ public:
     // Pushes the pair's detail screen, on `account`, onto `navigation`.
     virtual void pushPairDetail(const std::shared_ptr<platform::UINavigationController>& navigation,
                                 const CoinMapEntity& pair, KLineAccountType account) = 0;
-    // Pushes the margin pair search, whose chosen pair goes on to a transfer, onto `navigation`.
-    virtual void pushMarginPairSearch(const std::shared_ptr<platform::UINavigationController>& navigation) = 0;
 
     // The implementation handed in, or the quiet default before one is.
     static EXScreenNavigator& shared();
@@ -64,7 +62,6 @@ public:
     void popToTab(std::size_t, std::function<void(const std::shared_ptr<platform::UIViewController>&)>) override {}
     void pushPairDetail(const std::shared_ptr<platform::UINavigationController>&, const CoinMapEntity&,
                         KLineAccountType) override {}
-    void pushMarginPairSearch(const std::shared_ptr<platform::UINavigationController>&) override {}
 };
 
 using ScopedScreenNavigator = platform::ScopedSeam<EXScreenNavigator>;

@@ -6,7 +6,6 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
@@ -121,7 +120,7 @@ void EXChangeOTCPWView::submit(const std::map<std::string, std::string>& form) {
                 UserInfoEntity::sharedInstance()->isCapitalPwordSet = "1";
                 UserInfoEntity::setTmpDict();
                 EXSecuritySupport::showSuccess("otc_tip_changePwdSuccess");
-                if (auto nav = navigationOf(*self)) nav->popViewControllerAnimated(true);
+                if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
             },
             [](const rx::Error&) {})
         .disposed(bag_);

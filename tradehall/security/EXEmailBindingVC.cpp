@@ -8,7 +8,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
@@ -34,6 +33,8 @@ public:
         right->setFont(Keelbase::ThemeFont::BodyRegular());
         right->setTextColor(Keelbase::ThemeLabel::colorMedium());
         right->setTextAlignment(platform::NSTextAlignment::right);
+    }
+    void attach() {
         addSubview(left);
         addSubview(right);
     }
@@ -98,7 +99,9 @@ void EXEmailBindingView::setUp() {
     std::weak_ptr<EXEmailBindingView> weak = std::static_pointer_cast<EXEmailBindingView>(shared_from_this());
     const bool modify = !UserInfoEntity::sharedInstance()->email.empty();
     if (modify) {
-        header = std::make_shared<EXOldMailView>();
+        auto old = std::make_shared<EXOldMailView>();
+        old->attach();
+        header = old;
         addRow(header, 45, 0);
     }
     textField = titledField(LanguageTools::getString(modify ? "personal_Center_text10" : "personal_Center_text9"),
@@ -174,7 +177,7 @@ void EXEmailBindingView::submitCodes(const std::map<std::string, std::string>& f
                 EXSecuritySupport::showSuccess(binding ? "login_tip_mailBindSuccess" : "login_tip_mailEditSucess");
                 UserInfoEntity::sharedInstance()->email = self->email;
                 UserInfoEntity::setTmpDict();
-                if (auto nav = navigationOf(*self)) nav->popViewControllerAnimated(true);
+                if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
             },
             [](const rx::Error&) {})
         .disposed(bag_);

@@ -12,7 +12,6 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -71,7 +70,8 @@ void EXGoogleBindingView::setUp() {
     infoLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     pasteBtn = platform::UIButton::create();
     pasteBtn->setTitle(LanguageTools::getString("common_action_copy"), platform::UIControlStateNormal);
-    pasteBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    // The brand yellow does not read on the key's box; the label colour does.
+    pasteBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     pasteBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
     pasteBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
     pasteBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
@@ -173,7 +173,7 @@ void EXGoogleBindingView::clickNextBtn() {
                 UserInfoEntity::setTmpDict();
                 auto self = weak.lock();
                 if (!self) return;
-                if (auto nav = navigationOf(*self)) nav->popViewControllerAnimated(true);
+                if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
             },
             [](const rx::Error&) {})
         .disposed(bag_);
@@ -273,7 +273,7 @@ void EXGoogleOpenView::closeGoogle() {
                     EXSecuritySupport::showSuccess("common_text_googleAuthOff");
                     UserInfoEntity::sharedInstance()->googleStatus = "0";
                     UserInfoEntity::setTmpDict();
-                    if (auto nav = navigationOf(*self)) nav->popViewControllerAnimated(true);
+                    if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
                     Keelbase::KeelbaseAlert::dismiss();
                 },
                 [](const rx::Error&) {})

@@ -12,7 +12,6 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/RegionVC.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
@@ -209,7 +208,7 @@ void EXMoblieBindingView::succeeded(bool binding) {
     user->isOpenMobileCheck = "1";
     UserInfoEntity::setTmpDict();
     user->getUserInfo([] {}, [](const std::string&) {});
-    if (auto nav = navigationOf(*this)) nav->popViewControllerAnimated(true);
+    if (auto nav = EXSecuritySupport::navigationOf(*this)) nav->popViewControllerAnimated(true);
 }
 
 const std::shared_ptr<EXMoblieBindingView>& EXMoblieBindingVC::mainView() {

@@ -13,7 +13,6 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
@@ -23,17 +22,26 @@ namespace Tradehall {
 
 std::shared_ptr<EXBindingBaseTC> EXBindingBaseTC::create() {
     auto cell = std::make_shared<EXBindingBaseTC>();
+    // Parts join once the cell is owned: a view under construction is nobody's superview.
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{cell->infoLabel, cell->switchV,
+                                                                         cell->rightLabel, cell->rightImgV, cell->lineV})
+        cell->addSubview(v);
     std::weak_ptr<EXBindingBaseTC> weak = cell;
     cell->switchV->onValueChangeCallback = [weak](bool isOn) {
         auto self = weak.lock();
         if (self && self->valueChangeCallback) self->valueChangeCallback(self->tag, isOn);
     };
-    auto tap = std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+    return cell;
+}
+
+void EXBindingBaseTC::onRowTap(std::function<void()> block) {
+    rowTapBlock = std::move(block);
+    // Only value rows take taps of their own: on a switch row the switch takes them.
+    std::weak_ptr<EXBindingBaseTC> weak = std::static_pointer_cast<EXBindingBaseTC>(shared_from_this());
+    addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
         auto self = weak.lock();
         if (self && self->rowTapBlock) self->rowTapBlock();
-    });
-    cell->addGestureRecognizer(tap);
-    return cell;
+    }));
 }
 
 EXBindingBaseTC::EXBindingBaseTC()
@@ -51,8 +59,6 @@ EXBindingBaseTC::EXBindingBaseTC()
     rightLabel->setTextAlignment(platform::NSTextAlignment::right);
     rightImgV->setImage(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"));
     lineV->setBackgroundColor(Keelbase::ThemeView::seperator());
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{infoLabel, switchV, rightLabel, rightImgV, lineV})
-        addSubview(v);
 }
 
 void EXBindingBaseTC::configure(const EXBindingBaseEntity& row) {
@@ -98,9 +104,9 @@ void EXMoblieOneView::setUp() {
         cells.push_back(cell);
         addRow(cell, 50, 0);
     }
-    cells[0]->rowTapBlock = [weak] {
+    cells[0]->onRowTap([weak] {
         if (auto self = weak.lock()) self->confirmPhoneChange();
-    };
+    });
     cells[1]->valueChangeCallback = [weak](int, bool isOn) {
         auto self = weak.lock();
         if (!self) return;
@@ -211,7 +217,7 @@ void EXMoblieOneView::confirmPhoneChange() {
 void showSecurityChangeWarning(const platform::UIView& from, std::shared_ptr<platform::UIViewController> screen) {
     auto alert = Keelbase::EXCommonAlert::create();
     const std::string hours = EXAppConfigManager::shared()->safeWithdrawHours();
-    auto nav = std::weak_ptr<platform::UINavigationController>(navigationOf(from));
+    auto nav = std::weak_ptr<platform::UINavigationController>(EXSecuritySupport::navigationOf(from));
     alert->configAlert(nullptr,
                        Keelbase::formatWithArguments(LanguageTools::getString("login_tip_safeSettingChange"), {hours}),
                        std::nullopt, std::nullopt, LanguageTools::getString("common_text_btnCancel"),

@@ -38,6 +38,8 @@ public:
     std::function<void()> rowTapBlock;
     int tag = 0;
 
+    void onRowTap(std::function<void()> block);
+
     void configure(const EXBindingBaseEntity& row);
     void layoutSubviews() override;
 };

@@ -86,7 +86,8 @@ void EXSecurityProgressView::setLevel(int level) {
         colour = Keelbase::ThemeState::fail();
     }
     levelLabel->setText(securityText(key));
-    levelLabel->setTextColor(colour);
+    // The level's colour is on the bar; yellow or green text on white cannot be read.
+    levelLabel->setTextColor(Keelbase::ThemeLabel::colorDark());
     progress->setProgress(static_cast<float>(level) / 3.0f, false);
     progress->setProgressTintColor(colour);
 }

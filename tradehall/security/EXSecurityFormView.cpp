@@ -15,12 +15,19 @@ EXSecurityFormView::EXSecurityFormView()
     setBackgroundColor(Keelbase::ThemeView::bg());
     nextBtn->setSelectStyle(EXButtonStyles::blueColor);
     nextBtn->setEnabled(false);
+}
+
+void EXSecurityFormView::attach() {
+    // A view under construction is nobody's superview yet: the parts join
+    // once the view is owned.
+    if (tableView->superview().get() == this) return;
     addSubview(tableView);
     addSubview(nextBtn);
 }
 
 void EXSecurityFormView::addRow(const std::shared_ptr<platform::UIView>& content, platform::CGFloat height,
                                 platform::CGFloat inset) {
+    attach();
     auto cell = platform::UIView::create();
     cell->setBackgroundColor(Keelbase::UIColorEx().bBg1());
     cell->addSubview(content);
@@ -53,6 +60,7 @@ std::shared_ptr<EXTextField> EXSecurityFormView::titledField(const std::string& 
 
 void EXSecurityFormView::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    attach();
     const auto size = bounds().size;
     const platform::CGFloat buttonY = size.height - 30 - EXAppUIDefines::bottomSafeAreaInset() - 44;
     nextBtn->setFrame({15, buttonY, std::max<platform::CGFloat>(0, size.width - 30), 44});

@@ -38,6 +38,7 @@ protected:
     rx::DisposeBag bag_;
 
 private:
+    void attach();
     struct Row {
         std::shared_ptr<platform::UIView> cell;
         std::shared_ptr<platform::UIView> content;

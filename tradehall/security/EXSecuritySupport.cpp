@@ -50,6 +50,13 @@ std::string masked(const std::string& account) {
     return account.substr(0, 2) + std::string(account.size() - 4, '*') + account.substr(account.size() - 2);
 }
 
+std::shared_ptr<platform::UINavigationController> navigationOf(const platform::UIView& view) {
+    for (auto* responder = view.nextResponder(); responder; responder = responder->nextResponder()) {
+        if (auto* screen = dynamic_cast<platform::UIViewController*>(responder)) return screen->navigationController();
+    }
+    return nullptr;
+}
+
 void showFail(const std::string& key) {
     Keelbase::KeelbaseAlert::showFail(LanguageTools::getString(key));
 }

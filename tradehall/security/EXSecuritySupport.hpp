@@ -5,6 +5,7 @@
 #include <string>
 
 #include "libs/rx/Single.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
@@ -43,6 +44,9 @@ std::string value(const Form& form, const std::string& key);
 // last two digits of a number, the first two letters and the domain of an
 // address; the rest starred.
 std::string masked(const std::string& account);
+
+// The navigation of the screen that shows `view`.
+std::shared_ptr<platform::UINavigationController> navigationOf(const platform::UIView& view);
 
 void showFail(const std::string& key);
 void showSuccess(const std::string& key);

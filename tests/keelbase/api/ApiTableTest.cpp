@@ -146,7 +146,7 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
     EXPECT_EQ(bySet["RedPacketAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].second, 0);
-    EXPECT_FALSE(ApiTable::row("EXContractApiEndPoint", "depthChart")->hasCaller);
+    EXPECT_TRUE(ApiTable::row("EXContractApiEndPoint", "depthChart")->hasCaller);
     EXPECT_TRUE(ApiTable::row("EXContractApiEndPoint", "creatOrder")->hasCaller);
 }
 

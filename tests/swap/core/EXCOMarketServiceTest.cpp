@@ -9,7 +9,6 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
-#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/stream/StreamInbox.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -164,45 +163,6 @@ TEST_F(ContractStreamOffline, CancelledTaskLeavesBothListsAndRecordsCancelByChan
     service->cancel();
     EXPECT_TRUE(service->resumeTasks.empty());
     EXPECT_TRUE(service->suspendTasks.empty());
-}
-
-// Frames decoded off the main queue, their tickers mapped there too, are
-// routed by the records and batches as they stand when the main queue
-// publishes them: a depth cancelled meanwhile gets nothing, a recorded
-// ticker a list took into its batch meanwhile reaches both streams, one
-// never recorded the list only; each with its colour read on the main queue.
-TEST_F(ContractStreamOffline, FramesDecodedOffMainGoWhereTheRecordsSayWhenPublished) {
-    service->addRecordObject(contractRecord("sub", "market_btcusdt_depth_step0"));
-    service->addRecordObject(contractRecord("sub", "market_ethusdt_ticker"));
-    std::vector<EXCOMarketWsMessage> listed;
-    rx::DisposeBag bag;
-    service->onwsEventCallback.subscribe([&](const EXCOMarketWsMessage& m) { listed.push_back(m); }).disposed(bag);
-    const auto& sink = service->webSocket()->frameSink();
-    ASSERT_TRUE(sink);
-    for (const char* json : {
-             R"({"channel":"market_btcusdt_depth_step0","ts":1,"tick":{"asks":[],"buys":[]}})",
-             R"({"channel":"market_ethusdt_ticker","tick":{"close":"2450.5","rose":"0.02"}})",
-             R"({"channel":"market_ltcusdt_ticker","tick":{"close":"70.1","rose":"-0.01"}})",
-         }) {
-        const auto bytes = contractFrame(json);
-        sink->take(std::string(bytes.begin(), bytes.end()), false);
-    }
-    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
-    EXPECT_TRUE(log.raw.empty());
-
-    service->cancelTaskSubObject("market_btcusdt_depth_step0");
-    int list = 0;
-    service->holdBatch("sub_batch", {"market_ethusdt_ticker"}, &list);
-    RunLoop::runPending();
-
-    EXPECT_EQ(log.raw, std::vector<std::string>{"ws_marketTicker ethusdt"});
-    EXPECT_EQ(log.tickers, (std::vector<std::string>{"ws_marketTicker ethusdt", "ws_marketTicker ltcusdt"}));
-    ASSERT_EQ(listed.size(), 2u);
-    EXPECT_EQ(listed[0].model.tick.close, "2450.5");
-    EXPECT_EQ(listed[0].model.tick.showRose, "+2.00%");
-    EXPECT_EQ(listed[0].model.tick.themeColor(), Keelbase::RiseFallColor::color(true));
-    EXPECT_EQ(listed[1].model.tick.showRose, "-1.00%");
-    EXPECT_EQ(listed[1].model.tick.themeColor(), Keelbase::RiseFallColor::color(false));
 }
 
 TEST(ContractStreamNoSocket, NothingIsKeptWithoutASocket) {

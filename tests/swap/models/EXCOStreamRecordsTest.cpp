@@ -28,13 +28,6 @@ TEST(ContractStreamRecordsTest, TickerChangeIsShownWithSignTwoDecimalsAndColour)
                               : row.trend < 0 ? Keelbase::ThemekLine::down()
                                               : Keelbase::ThemeLabel::colorMedium();
         EXPECT_EQ(model.themeColor(), expected) << row.rose;
-        // Off the main queue the same change comes without a colour, which
-        // the main queue adds as above.
-        auto bare = Swap::EXCOTickerModel::uncolouredFromDictionary(tick);
-        EXPECT_EQ(bare.showRose, row.shown) << row.rose;
-        EXPECT_FALSE(bare.color) << row.rose;
-        bare.resolveColor();
-        EXPECT_EQ(bare.themeColor(), expected) << row.rose;
     }
 }
 

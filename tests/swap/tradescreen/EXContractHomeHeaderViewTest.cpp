@@ -20,6 +20,7 @@
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSButton.hpp"
@@ -136,7 +137,7 @@ TEST_F(HomeHeaderTest, HeightFollowsTheChartPreferenceAndItsFold) {
         EXPECT_EQ(EXContractHomeHeaderView::getHeaderHeight(c.unfolded), c.above);
         EXPECT_EQ(folder->frame().size.height, c.klineHeight);
         EXPECT_EQ(folder->isHidden(), c.klineHeight == 0);
-        EXPECT_EQ(!folder->klineView->isHidden(), c.klineHeight == 205) << "an unfolded chart loads";
+        EXPECT_EQ(folder->klineView && !folder->klineView->isHidden(), c.klineHeight == 205) << "an unfolded chart loads";
         header->removeFromSuperview();
     }
 }
@@ -267,7 +268,7 @@ TEST_F(HomeHeaderTest, TheFoldedChartRowNamesTheContractOnShow) {
     header->smallklineView()->open = false;
     header->upateSmallKline();
     window->layoutIfNeeded();
-    EXPECT_EQ(header->smallklineView()->titleLabel->text(), contract.showName());
+    EXPECT_EQ(header->smallklineView()->titleLabel->text(), contract.showName() + " Perpetual chart");
 }
 
 }  // namespace homeheadertest

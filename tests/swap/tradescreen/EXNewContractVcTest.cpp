@@ -148,7 +148,7 @@ TEST_P(TradeScreenChartTest, SeparatorAndSmallKlineFollowTheChartSettings) {
     tapIn(*screen->smallklineView()->rightArrow);
     EXPECT_TRUE(screen->smallklineView()->open);
     EXPECT_EQ(screen->smallklineView()->frame().height(), 205);
-    EXPECT_EQ(screen->smallklineView()->titleLabel->text(), screen->titleLabel()->text());
+    EXPECT_EQ(screen->smallklineView()->titleLabel->text(), screen->titleLabel()->text() + " Perpetual chart");
     tapIn(*screen->smallklineView()->rightArrow);
     EXPECT_EQ(screen->smallklineView()->frame().height(), 40);
 }

@@ -16,7 +16,7 @@
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
-#include "tradehall/shell/startup/ShellScreenNavigator.hpp"
+#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -92,8 +92,8 @@ TEST_F(AssetPages, TransferWithOnlyMarginOnOpensTheMarginSearchAndEmptyChartsSay
     auto config = EXAppConfigManager::shared()->cfgModel();
     config.lever_open = "1";
     EXAppConfigManager::shared()->applyConfig(config, false);
-    // The shell makes the margin screens the assets tab opens.
-    ScopedScreenNavigator shell(std::make_shared<ShellScreenNavigator>());
+    // The shell hands in the margin screens the assets tab opens.
+    ScopedMarginScreens margin(std::make_shared<EXLeverScreens>());
     spot->onToolBarAction(EXAssetToolBarAction::transfer);
     auto search = std::dynamic_pointer_cast<EXLeverageCoinSearchVc>(nav->topViewController());
     ASSERT_TRUE(search);

@@ -8,16 +8,12 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
-#include "keelbase/foundation/EXTheme.hpp"
-#include "keelbase/foundation/RiseFallColor.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tests/support/ColorCompare.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
@@ -218,65 +214,6 @@ TEST_F(MarketServiceOffline, UnrecordedTickerUpdatesReviewAndListStream) {
     EXPECT_NE(review.value()->find("btcusdt"), nullptr);
     EXPECT_EQ(recorder.list.size(), 2u);
     EXPECT_TRUE(recorder.kline.empty());
-}
-
-// Frames decoded off the main queue, their tickers mapped there too, are
-// routed by the records as they stand when the main queue publishes them: a
-// channel cancelled meanwhile gets nothing, a ticker recorded meanwhile takes
-// the raw frame, one no longer recorded reaches the list; a channel's frames
-// keep their order, and a ticker's colour is the one of the publishing turn.
-TEST_F(MarketServiceOffline, FramesDecodedOffMainGoWhereTheRecordsSayWhenPublished) {
-    service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
-    service->sendRecord(record("sub", "market_ethusdt_ticker"));
-    service->sendRecord(record("sub", "market_btcusdt_kline_1min"));
-    std::vector<std::string> marks;
-    rx::DisposeBag bag;
-    service->onwskLineEventCallback
-        .subscribe([&](const EXMarketKlineMessage& m) {
-            const platform::Value* mark = m.frame.find("mark");
-            marks.push_back(mark && mark->string() ? *mark->string() : "?");
-        })
-        .disposed(bag);
-    const auto& sink = service->webSocket()->frameSink();
-    ASSERT_TRUE(sink);
-    const auto bar = [](const char* mark) {
-        return R"({"channel":"market_btcusdt_kline_1min","mark":")" + std::string(mark) + R"(","data":[]})";
-    };
-    const std::string ethTicker =
-        R"({"channel":"market_ethusdt_ticker","ts":7,"tick":{"close":"2450.5","rose":"-0.05","vol":"3"}})";
-    for (const std::string& json :
-         {bar("k1"), std::string(R"({"channel":"market_btcusdt_depth_step0","tick":{}})"), ethTicker, bar("k2"),
-          std::string(R"({"channel":"market_a_ticker","mark":"a","tick":{"rose":"0.01"}})"), bar("k3")}) {
-        const auto bytes = frameOf(json);
-        sink->take(std::string(bytes.begin(), bytes.end()), false);
-    }
-    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
-    EXPECT_TRUE(recorder.kline.empty());
-
-    service->unsubscribeRecord("market_btcusdt_depth_step0");
-    service->unsubscribeRecord("market_ethusdt_ticker");
-    service->sendRecord(record("sub", "market_a_ticker"));
-    // The user swaps the rise and fall colours before the frames are published.
-    const auto fallBefore = Keelbase::RiseFallColor::color(false);
-    (void)Keelbase::EXTheme::KLineTrend(Keelbase::EXTheme::KLineTrend::reversed).active();
-    ASSERT_FALSE(testsupport::sameColor(fallBefore, Keelbase::RiseFallColor::color(false)));
-    RunLoop::runPending();
-
-    EXPECT_EQ(marks, (std::vector<std::string>{"k1", "k2", "k3", "a"}));
-    EXPECT_EQ(recorder.kline, (std::vector<std::string>{"ws_klineHistory btcusdt", "ws_klineHistory btcusdt",
-                                                        "ws_klineHistory btcusdt", "ws_marketTicker a"}));
-    ASSERT_EQ(recorder.list, std::vector<std::string>{"ws_marketTicker ethusdt"});
-    // The same model as one mapped on the main queue, coloured there.
-    const auto& published = recorder.listMessages.front().model;
-    const auto mapped = Tradehall::EXMarketWsModel::fromDictionary(*platform::json::parse(ethTicker)->object());
-    EXPECT_EQ(published.channel, mapped.channel);
-    EXPECT_EQ(published.ts, "7");
-    EXPECT_EQ(published.tick.close, "2450.5");
-    EXPECT_EQ(published.tick.showRose, "-5.00%");
-    EXPECT_EQ(published.tick.showRose, mapped.tick.showRose);
-    EXPECT_TRUE(testsupport::sameColor(published.tick.color, Keelbase::RiseFallColor::color(false)));
-    EXPECT_TRUE(testsupport::sameColor(published.tick.color, mapped.tick.color));
-    (void)Keelbase::EXTheme::KLineTrend(Keelbase::EXTheme::KLineTrend::normal).active();
 }
 
 TEST_F(MarketServiceOffline, MalformedAndOversizedFramesAreDropped) {

@@ -51,15 +51,6 @@ TEST(EXTickerModel, ChangeIsCutToTwoDecimalsWithSignAndColour) {
                               : row.tone == Tone::down ? Keelbase::ThemekLine::down()
                                                        : Keelbase::ThemeLabel::colorMedium();
         EXPECT_TRUE(testsupport::sameColor(ticker.color, expected));
-        // Off the main queue the same change comes without a colour, which
-        // the main queue adds as above.
-        auto bare = EXTickerModel::uncolouredFromDictionary(
-            platform::Value(platform::ValueObject{{"rose", platform::Value(row.rose)}}));
-        EXPECT_EQ(bare.showRose, row.shown);
-        EXPECT_FLOAT_EQ(bare.roseNumber, row.number);
-        EXPECT_FALSE(bare.color);
-        bare.resolveColor();
-        EXPECT_TRUE(testsupport::sameColor(bare.color, expected));
     }
 }
 

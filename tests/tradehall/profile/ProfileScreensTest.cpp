@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"

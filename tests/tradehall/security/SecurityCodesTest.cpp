@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/services/UIPasteboard.hpp"

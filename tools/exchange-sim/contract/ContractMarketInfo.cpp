@@ -6,6 +6,8 @@
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 
 namespace ExchangeSim {
@@ -32,6 +34,25 @@ void ContractMarketInfo::install(Server& server, ContractApi& api, std::shared_p
     });
     api.add(
         server, "user/receive_coupon", [](const Request&) { return success(); }, true);
+}
+
+void ContractMarketInfo::installDepthMap(Server& server, ContractApi& api, std::weak_ptr<ContractStream> weak) {
+    auto contractSide = api.checked("common/depth_map", [weak](const Request& request) {
+        const std::int64_t contractId = ContractRequests::id(request, "contractId");
+        if (contractId == 0) return ContractRequests::refuse(ContractUserState::kMissingCode, "contractId is missing");
+        if (auto refused = ContractRequests::unknownContract(contractId)) return *refused;
+        auto stream = weak.lock();
+        if (!stream) return ContractRequests::refuse(ContractUserState::kMissingCode, "not running");
+        for (const auto& row : ContractPublicEndpoints::contracts())
+            if (row.id == contractId) return success(stream->depthMap(row.subSymbol));
+        return ContractRequests::refuse(ContractUserState::kMissingCode, "unknown contract");
+    });
+    // The spot host asks the same path by "symbol": each host's asks go to its own side.
+    auto spotSide = server.endpoint("common/depth_map");
+    server.registerEndpoint("common/depth_map", [contractSide, spotSide](const Request& request) {
+        const bool contract = request.params.is_object() && request.params.as_object().contains("contractId");
+        return contract || !spotSide ? contractSide(request) : spotSide(request);
+    });
 }
 
 }  // namespace ExchangeSim

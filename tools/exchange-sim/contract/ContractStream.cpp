@@ -10,6 +10,7 @@
 #include <boost/json/serialize.hpp>
 
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/contract/ContractKlines.hpp"
 
 namespace json = boost::json;
 
@@ -38,12 +39,27 @@ std::string contractSymbolOf(std::string_view channel) {
     // The symbols hold "_" themselves ("e_btcusdt"), so the channel's kind is cut off its end.
     if (const auto at = rest.rfind(depth); at != std::string_view::npos) {
         rest = rest.substr(0, at);
-    } else if (rest.ends_with(ticker) && !rest.ends_with("_trade_ticker")) {
+    } else if (rest.ends_with("_trade_ticker")) {
+        rest.remove_suffix(std::string_view("_trade_ticker").size());
+    } else if (rest.ends_with(ticker)) {
         rest.remove_suffix(ticker.size());
+    } else if (const auto kline = rest.rfind("_kline_"); kline != std::string_view::npos) {
+        if (ContractKlines::intervalSeconds(std::string(rest.substr(kline + 7))) == 0) return {};
+        rest = rest.substr(0, kline);
     } else {
         return {};
     }
     return std::string(rest);
+}
+
+// "market_S_kline_15min" -> "15min"; "" for any other channel.
+std::string contractIntervalOf(std::string_view channel) {
+    const auto at = channel.rfind("_kline_");
+    return at == std::string_view::npos ? std::string() : std::string(channel.substr(at + 7));
+}
+
+std::int64_t contractNowSeconds() {
+    return contractNowMillis() / 1000;
 }
 
 }  // namespace
@@ -67,6 +83,7 @@ public:
     std::map<std::string, Walk> walks;
     std::function<void()> stepListener;
     std::function<std::vector<ContractStream::BookLevel>(const std::string&)> overlay;
+    std::unique_ptr<ContractKlines> klines;
 
     double step(Walk& walk, std::optional<double> index) {
         walk.rng = walk.rng * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -114,6 +131,7 @@ ContractStream::ContractStream(ContractStreamOptions options, std::map<std::stri
                    .pushInterval = options.pushInterval,
                    .malformedChannel = "market_e_btcusdt_ticker"}),
       impl_(std::make_shared<Impl>()) {
+    impl_->klines = std::make_unique<ContractKlines>(options.seed);
     impl_->options = std::move(options);
     for (const auto& [symbol, price] : contracts) {
         impl_->listed.insert(symbol);
@@ -144,6 +162,8 @@ namespace {
 std::optional<json::object> contractChannelFrame(ContractStream& stream, const std::string& channel) {
     const std::string symbol = contractSymbolOf(channel);
     if (symbol.empty()) return std::nullopt;
+    if (channel.ends_with("_trade_ticker")) return stream.dealFrame(channel, symbol, 2, false);
+    if (channel.find("_kline_") != std::string::npos) return stream.klineFrame(channel, symbol, 1, -1, false);
     if (channel.find("_depth_step") != std::string::npos)
         return stream.depthFrame(channel, symbol, ContractStream::kBookLevels);
     return stream.tickerFrame(channel, symbol);
@@ -155,10 +175,72 @@ std::optional<json::object> ContractStream::firstFrame(const std::string& channe
     return contractChannelFrame(*this, channel);
 }
 
-std::optional<json::object> ContractStream::reply(const std::string& channel, const StreamMessage&) {
-    // The contract stream answers only the review on request.
+std::optional<json::object> ContractStream::reply(const std::string& channel, const StreamMessage& message) {
     if (channel == "review" || channel == "reviewV2") return reviewFrame();
-    return std::nullopt;
+    const std::string symbol = contractSymbolOf(channel);
+    if (symbol.empty()) return std::nullopt;
+    json::object frame;
+    if (channel.ends_with("_trade_ticker")) {
+        const auto top = std::clamp<std::int64_t>(message.integer("top", 20), 0, 500);
+        frame = dealFrame(channel, symbol, static_cast<int>(top), true);
+    } else if (channel.find("_kline_") != std::string::npos) {
+        const auto count = std::clamp<std::int64_t>(message.integer("pageSize", ContractKlines::kPage), 0,
+                                                    ContractKlines::kMostPerPage);
+        frame = klineFrame(channel, symbol, static_cast<int>(count), message.integer("endIdx", -1), true);
+    } else {
+        return std::nullopt;
+    }
+    if (!message.cbid.empty()) frame["cb_id"] = message.cbid;
+    return frame;
+}
+
+json::object ContractStream::klineFrame(const std::string& channel, const std::string& symbol, int count,
+                                        std::int64_t endIdx, bool reply) {
+    const double price = lastPrice(symbol);
+    const std::string interval = contractIntervalOf(channel);
+    auto& klines = *impl_->klines;
+    if (!reply) {
+        return json::object{{"channel", channel},
+                            {"ts", contractNowMillis()},
+                            {"tick", ContractKlines::barObject(klines.live(symbol, interval, price, contractNowSeconds()), 4)}};
+    }
+    json::array bars;
+    for (const auto& bar : klines.page(symbol, interval, price, contractNowSeconds(), count, endIdx))
+        bars.push_back(ContractKlines::barObject(bar, 4));
+    return json::object{{"event_rep", "rep"}, {"channel", channel}, {"ts", contractNowMillis()},
+                        {"status", "ok"},     {"data", std::move(bars)}};
+}
+
+json::object ContractStream::dealFrame(const std::string& channel, const std::string& symbol, int count, bool reply) {
+    const std::int64_t now = contractNowMillis();
+    json::array deals = impl_->klines->deals(symbol, lastPrice(symbol), now, count);
+    if (reply)
+        return json::object{{"event_rep", "rep"}, {"channel", channel}, {"ts", now}, {"status", "ok"},
+                            {"data", std::move(deals)}};
+    return json::object{{"channel", channel}, {"ts", now}, {"tick", json::object{{"data", std::move(deals)}}}};
+}
+
+json::object ContractStream::depthMap(const std::string& symbol) {
+    const double mid = lastPrice(symbol);
+    const double tick = std::max(mid * 0.0001, 0.0001);
+    json::array asks;
+    json::array buys;
+    double askTotal = 0;
+    double bidTotal = 0;
+    for (int i = 1; i <= kBookLevels; ++i) {
+        const double askAmount = 0.5 + (i % 7) * 0.25;
+        const double bidAmount = 0.75 + (i % 5) * 0.5;
+        askTotal += askAmount;
+        bidTotal += bidAmount;
+        asks.push_back(json::array{contractDecimals(mid + tick * i, 4), contractDecimals(askAmount, 3),
+                                   contractDecimals(askTotal, 3)});
+        buys.push_back(json::array{contractDecimals(mid - tick * i, 4), contractDecimals(bidAmount, 3),
+                                   contractDecimals(bidTotal, 3)});
+    }
+    return json::object{{"asks", std::move(asks)},
+                        {"buys", std::move(buys)},
+                        {"middle", mid},
+                        {"time", std::to_string(contractNowMillis())}};
 }
 
 bool ContractStream::knowsChannel(const std::string& channel) {

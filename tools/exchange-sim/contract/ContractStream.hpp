@@ -29,8 +29,9 @@ struct ContractStreamOptions {
 };
 
 // The contract market stream, a channel set on the stream layer: depth
-// ("market_S_depth_stepN", asks and buys) and ticker ("market_S_ticker")
-// channels of a seeded price walk per contract, kept near the contract's
+// ("market_S_depth_stepN", asks and buys), ticker ("market_S_ticker"),
+// K-line ("market_S_kline_K": pages on request, the live bar pushed) and deal
+// ("market_S_trade_ticker") channels of a seeded price walk per contract, kept near the contract's
 // index when it has one, and the "review" request. Tests script its faults
 // in process.
 //
@@ -65,6 +66,13 @@ public:
     boost::json::object tickerFrame(const std::string& channel, const std::string& symbol);
     boost::json::object depthFrame(const std::string& channel, const std::string& symbol, int levels);
     boost::json::object reviewFrame();
+    // A K-line page of `count` bars before `endIdx` (a reply), or the live bar.
+    boost::json::object klineFrame(const std::string& channel, const std::string& symbol, int count,
+                                   std::int64_t endIdx, bool reply);
+    // `count` recent deals (a reply), or the newest ones pushed.
+    boost::json::object dealFrame(const std::string& channel, const std::string& symbol, int count, bool reply);
+    // The REST depth chart of a symbol: 150 levels a side with running totals.
+    boost::json::object depthMap(const std::string& symbol);
     double lastPrice(const std::string& symbol);
 
     class Impl;

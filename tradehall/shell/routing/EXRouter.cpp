@@ -1,11 +1,13 @@
 #include "tradehall/shell/routing/EXRouter.hpp"
 
+#include <charconv>
 #include <map>
 
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 
@@ -13,17 +15,17 @@ namespace Tradehall {
 
 std::shared_ptr<platform::UIViewController> EXPushAppNavigation::makeScreen(const Navigation& request) {
     // The id goes with the screen, so the detail shows the contract the link named.
-    return std::make_shared<EXContractDetailVc>(request.contractId);
+    auto detail = Swap::EXSwapKLineDetailVC::create();
+    std::int64_t id = 0;
+    const auto& text = request.contractId;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    detail->setItemModel(Swap::EXSwapItemModel{id, ""});
+    return detail;
 }
 
 void EXPushAppNavigation::showScreen(const Navigation&, platform::UIViewController& from,
                                      const std::shared_ptr<platform::UIViewController>& to) {
     if (auto nav = from.navigationController()) nav->pushViewController(to, true);
-}
-
-void EXContractDetailVc::viewDidLoad() {
-    UIViewController::viewDidLoad();
-    setTitle(contractId);
 }
 
 void DefaultRouter::navigate(const Navigation& request, platform::UIViewController& from) {
@@ -63,7 +65,7 @@ void EXRouterHandler::route(const std::string& link) {
         // A detail already on top is not stacked again. (Comparing with the
         // previous link's top screen would also drop a detail asked for right
         // after a tab link from that tab.)
-        const bool sameKindOnTop = dynamic_cast<EXContractDetailVc*>(top.get()) != nullptr;
+        const bool sameKindOnTop = dynamic_cast<Swap::EXSwapKLineDetailVC*>(top.get()) != nullptr;
         if (top && id != query.end() && !sameKindOnTop)
             router().navigate({Navigation::Kind::slContractDetail, id->second}, *top);
     }

@@ -35,15 +35,6 @@ public:
                     const std::shared_ptr<platform::UIViewController>& to) override;
 };
 
-// A contract's K-line detail until the contract screens build it out; it
-// keeps the id it was opened for.
-class EXContractDetailVc : public platform::UIViewController {
-public:
-    explicit EXContractDetailVc(std::string contractId) : contractId(std::move(contractId)) {}
-    const std::string contractId;
-    void viewDidLoad() override;
-};
-
 // The one router of the run.
 class DefaultRouter {
 public:

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
@@ -50,13 +49,6 @@ void ShellScreenNavigator::popToTab(
 void ShellScreenNavigator::pushPairDetail(const std::shared_ptr<platform::UINavigationController>& navigation,
                                           const CoinMapEntity& pair, KLineAccountType account) {
     if (navigation) navigation->pushViewController(EXKlineDetailNewVC::makeWithEntity(pair, account), true);
-}
-
-void ShellScreenNavigator::pushMarginPairSearch(const std::shared_ptr<platform::UINavigationController>& navigation) {
-    if (!navigation) return;
-    auto search = EXLeverageCoinSearchVc::create();
-    search->type = EXLeverageCoinSearchType::transfer;
-    navigation->pushViewController(search, true);
 }
 
 }  // namespace Tradehall

@@ -22,7 +22,6 @@ public:
                   std::function<void(const std::shared_ptr<platform::UIViewController>&)> completion) override;
     void pushPairDetail(const std::shared_ptr<platform::UINavigationController>& navigation, const CoinMapEntity& pair,
                         KLineAccountType account) override;
-    void pushMarginPairSearch(const std::shared_ptr<platform::UINavigationController>& navigation) override;
 
 private:
     static std::function<EXNavigationHandler&()> defaultHandler();

@@ -2,6 +2,8 @@
 // screen each lands on, logged in and logged out.
 #include <gtest/gtest.h>
 
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
+
 #include <typeindex>
 
 #include "swap/assets/EXSAssetsRecordVC.hpp"
@@ -376,8 +378,8 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
         expectLanding(land(), {3, T(typeid(EXNewContractVc))}, "contract");
 
         r.route("trovane://home/slContract/detail?contractId=9");
-        expectLanding(land(), {3, T(typeid(EXContractDetailVc))}, "detail");
-        EXPECT_EQ(top<EXContractDetailVc>()->contractId, "9");
+        expectLanding(land(), {3, T(typeid(Swap::EXSwapKLineDetailVC))}, "detail");
+        EXPECT_EQ(top<Swap::EXSwapKLineDetailVC>()->itemModel()->instrument_id, 9);
 
         // A market link from the detail pops back to the tab bar.
         r.route("trovane://home/market");

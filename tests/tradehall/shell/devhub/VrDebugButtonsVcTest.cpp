@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
+
 #include "tradehall/shell/devhub/VrDebugButtonsVc.hpp"
 
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
@@ -46,9 +48,9 @@ TEST_F(ButtonSamples, TheHighlightedButtonOpensLoadingAndTheLinksStartAndEndIt) 
     // The contract link pushes its detail and the spinner goes, the white title back.
     screen->actionTest();
     settle();
-    auto detail = std::dynamic_pointer_cast<EXContractDetailVc>(nav->topViewController());
+    auto detail = std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(nav->topViewController());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->contractId, "1");
+    EXPECT_EQ(detail->itemModel()->instrument_id, 1);
     EXPECT_FALSE(loading());
     EXPECT_EQ(titleColor(), themetest::rgba(platform::UIColor::whiteColor()));
 

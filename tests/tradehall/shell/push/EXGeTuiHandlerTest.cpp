@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,9 +97,9 @@ TEST_F(PushHandling, ATapFromOutsideRoutesItsLinkAndEveryTapClearsTheBadge) {
         EXPECT_EQ(app.applicationState(), platform::UIApplicationState::active);
         EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
         EXPECT_EQ(handler->taskId, row.taskId);
-        auto detail = std::dynamic_pointer_cast<EXContractDetailVc>(nav->topViewController());
+        auto detail = std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(nav->topViewController());
         EXPECT_EQ(detail != nullptr, row.routes);
-        if (detail) EXPECT_EQ(detail->contractId, "7");
+        if (detail) EXPECT_EQ(detail->itemModel()->instrument_id, 7);
     }
 }
 
@@ -106,7 +108,7 @@ TEST_F(PushHandling, ANotificationInFrontShowsWithBannerSoundAndBadge) {
     platform::DeviceStandIns::injectPush(Value(Value::Object{{"payload", payloadWith(kDetailLink)}}), false);
     RunLoop::advance(1);
     EXPECT_EQ(platform::DeviceStandIns::shared().presentedOptions, std::vector<unsigned>{7u});
-    EXPECT_FALSE(std::dynamic_pointer_cast<EXContractDetailVc>(nav->topViewController())) << "showing routes nothing";
+    EXPECT_FALSE(std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(nav->topViewController())) << "showing routes nothing";
 }
 
 TEST_F(PushHandling, ThePermissionIsAnsweredLaterAndOnlyAuthorizedCounts) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
+
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -71,9 +73,9 @@ TEST_F(EXRouterTest, MarketLinkWithAQueryHandsTheNameToTheMarketHub) {
 TEST_F(EXRouterTest, DetailLinkPushesTheDetailOfItsContractOnce) {
     EXRouterHandler::shared().route("trovane://home/market");
     EXRouterHandler::shared().route("trovane://home/slContract/detail?contractId=7");
-    auto detail = std::dynamic_pointer_cast<EXContractDetailVc>(nav->topViewController());
+    auto detail = std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(nav->topViewController());
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->contractId, "7");
+    EXPECT_EQ(detail->itemModel()->instrument_id, 7);
     platform::RunLoop::advance(1);
 
     EXRouterHandler::shared().route("trovane://home/slContract/detail?contractId=7");

@@ -1,0 +1,164 @@
+// The contract detail screen's hot paths, each beside a floor measured in
+// the same run:
+// (a) one 150+150 depth frame of the contract stream decoded and turned into
+//     the 20 order-book rows with their running totals, beside only
+//     inflating and parsing the same frame (aim: within 1.5x of the floor);
+// (b) a history page merged by the K-line service and the chart reloaded at
+//     300, 3,000 and 6,000 bars, beside the chart engine's indicators alone
+//     over the same bars (aim: within 1.5x), and one live bar merged and
+//     redrawn at 3,000 bars, reported as a share of a 16.7 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/support/MarketFrameTexts.hpp"
+#include "keelbase/foundation/StreamChannels.hpp"
+#include "platform/core/AppContext.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Compression.hpp"
+#include "platform/foundation/Json.hpp"
+#include "swap/marketdetail/EXCOKLineView.hpp"
+#include "swap/marketdetail/EXCOKlineStyle.hpp"
+#include "swap/marketdetail/EXSContractKLineService.hpp"
+#include "swap/marketdetail/EXSTransactionRows.hpp"
+
+namespace {
+
+constexpr double kFrameBudgetMs = 1000.0 / 60;
+constexpr std::size_t kCap = 32u * 1024u * 1024u;
+
+const std::vector<std::uint8_t>& contractDepthFrame() {
+    static const auto frame = platform::Compression::gzip(benchframes::depthFrame(150));
+    return frame;
+}
+
+void BM_FloorInflateAndParseContractDepth(benchmark::State& state) {
+    const auto& frame = contractDepthFrame();
+    for (auto _ : state) {
+        auto inflated = platform::Compression::inflate(frame);
+        auto value = platform::json::parse(
+            std::string_view(reinterpret_cast<const char*>(inflated.bytes.data()), inflated.bytes.size()));
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_FloorInflateAndParseContractDepth)->Unit(benchmark::kMicrosecond);
+
+void BM_ContractDepthFrameToTheBookRows(benchmark::State& state) {
+    const auto& frame = contractDepthFrame();
+    Swap::EXSContractDepthBook book;
+    for (auto _ : state) {
+        auto decoded = Keelbase::decodeStreamFrame(frame, kCap);
+        const auto depth = Swap::EXSContractWsDepthModel::fromDictionary(*decoded, false);
+        book.handleDepth(depth.depthDatas, depth.depthMaxAmount, 2, 4);
+        benchmark::DoNotOptimize(book.rows.data());
+    }
+}
+BENCHMARK(BM_ContractDepthFrameToTheBookRows)->Unit(benchmark::kMicrosecond);
+
+std::vector<Swap::EXSKLineChartItem> contractBars(int count, std::int64_t firstId) {
+    std::vector<Swap::EXSKLineChartItem> bars;
+    double price = 100;
+    unsigned seed = 7;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const double step = (static_cast<int>((seed >> 16) % 200) - 98) / 100.0;
+        Swap::EXSKLineChartItem bar;
+        bar.setId(firstId + static_cast<std::int64_t>(i) * 60);
+        bar.close = price + step;
+        bar.setOpen(price);
+        bar.high = std::max(price, price + step) + 0.3;
+        bar.low = std::min(price, price + step) - 0.3;
+        bar.vol = 100 + (seed >> 4) % 900;
+        bars.push_back(bar);
+        price += step;
+    }
+    return bars;
+}
+
+Swap::COChartItems chartItemsOf(const std::vector<Swap::EXSKLineChartItem>& bars) {
+    Swap::COChartItems items;
+    for (const auto& bar : bars) {
+        auto item = std::make_shared<Swap::COChartItem>();
+        item->time = bar.time;
+        item->openPrice = bar.open();
+        item->closePrice = bar.close;
+        item->highPrice = bar.high;
+        item->lowPrice = bar.low;
+        item->vol = bar.vol;
+        items.push_back(item);
+    }
+    return items;
+}
+
+void BM_FloorIndicatorsOverTheBars(benchmark::State& state) {
+    const auto style = Swap::EXCOKlineStyle::normalStyle(true);
+    const auto bars = contractBars(static_cast<int>(state.range(0)), 1'700'000'000);
+    const auto items = chartItemsOf(bars);
+    for (auto _ : state) {
+        auto computed = items;
+        for (const auto& algorithm : style->algorithms) computed = algorithm->handleAlgorithm(std::move(computed), 1);
+        benchmark::DoNotOptimize(computed.data());
+    }
+}
+BENCHMARK(BM_FloorIndicatorsOverTheBars)->Arg(300)->Arg(3000)->Arg(6000)->Unit(benchmark::kMicrosecond);
+
+// The newest page the service takes first, then the older pages in front.
+void BM_HistoryPageMergedAndTheChartReloaded(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    platform::AppContext context;
+    const int total = static_cast<int>(state.range(0));
+    const std::int64_t first = 1'700'000'000;
+    const auto older = contractBars(300, first);
+    const auto held = contractBars(total - 300, first + 300 * 60);
+    auto view = Swap::EXCOKLineView::create(Swap::EXCOKlineStyle::normalStyle(true));
+    view->setFrame({0, 0, 375, 429});
+    auto service = std::make_shared<Swap::EXSContractKLineService>();
+    rx::DisposeBag bag;
+    service->kLineHistroyDatas
+        .subscribe([&](const std::pair<std::vector<Swap::EXSKLineChartItem>, bool>& page) {
+            view->kLineDatas = page.first;
+            view->chartsView->reloadData(Swap::COChartViewScrollPosition::none, true);
+        })
+        .disposed(bag);
+    for (auto _ : state) {
+        state.PauseTiming();
+        service->originHistoryModel.data = held;
+        service->hasFinishAllHistory = false;
+        // The first page of an interval when nothing is held, else the previous one.
+        if (held.empty()) {
+            service->getKlineHistory(false);
+        } else {
+            service->wsHistoryKLinePre();
+        }
+        Swap::EXCOKlineModel page;
+        page.data = older;
+        state.ResumeTiming();
+        service->handleHistoryLine(std::move(page));
+    }
+}
+BENCHMARK(BM_HistoryPageMergedAndTheChartReloaded)->Arg(300)->Arg(3000)->Arg(6000)->Unit(benchmark::kMicrosecond);
+
+void BM_LiveBarRedrawAt3000(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    platform::AppContext context;
+    auto view = Swap::EXCOKLineView::create(Swap::EXCOKlineStyle::normalStyle(true));
+    view->setFrame({0, 0, 375, 429});
+    view->kLineDatas = contractBars(3000, 1'700'000'000);
+    view->chartsView->reloadData(Swap::COChartViewScrollPosition::end, true);
+    auto live = view->kLineDatas.back();
+    double total = 0;
+    for (auto _ : state) {
+        live.close += 0.01;
+        const auto start = std::chrono::steady_clock::now();
+        view->appendData(live);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["frameShare"] = total / static_cast<double>(state.iterations()) / kFrameBudgetMs;
+}
+BENCHMARK(BM_LiveBarRedrawAt3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,233 @@
+#include <algorithm>
+#include <string>
+
+#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractStream.hpp"
+#include "platform/foundation/UserDefaults.hpp"
+#include "swap/marketdetail/EXCOKLineView.hpp"
+#include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
+#include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
+#include "swap/marketdetail/EXSKlineDropMenus.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/markets/EXDrawLsitVC.hpp"
+#include "swap/ui/EXSNaviDrawerView.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/tradescreen/EXKlineFolderView.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+
+namespace journey {
+
+namespace {
+
+bool detailHoldsChannel(ExchangeSim::ContractStream& stream, const std::string& channel) {
+    const auto channels = stream.subscribedChannels();
+    return std::find(channels.begin(), channels.end(), channel) != channels.end();
+}
+
+}  // namespace
+
+// A trader opens a contract's detail from the markets tab and trades from it.
+class ContractDetailJourney : public ContractJourney {
+protected:
+    std::shared_ptr<Swap::EXSwapKLineDetailVC> detail() const {
+        auto delegate = app ? app->delegate() : nullptr;
+        if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
+        return std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(delegate->navController->viewControllers().back());
+    }
+    void openDetailFromMarkets(const std::string& name) {
+        tap("Markets");
+        settle(1);
+        for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
+        auto found = find("Futures");
+        ASSERT_FALSE(found.empty()) << screen();
+        std::sort(found.begin(), found.end(),
+                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+        tap(*found.front().view);
+        ASSERT_TRUE(showsSoon(name)) << screen();
+        settle(1);
+        auto row = onScreen<Swap::EXSHomePageTC>(
+            [&](const Swap::EXSHomePageTC& r) { return r.nameLabel->text() == name; });
+        ASSERT_TRUE(row) << screen();
+        tap(*row);
+        ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
+    }
+};
+
+TEST_F(ContractDetailJourney, ARowOpensTheLiveDetailWhoseIntervalDealsAndBuyReachTheExchange) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    openDetailFromMarkets("ETH-USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    auto screenNow = detail();
+    ASSERT_EQ(screenNow->itemModel()->instrument_id, 2);
+    auto& stream = exchange().contractStream();
+
+    // The first page of the stored interval, the live bar, the book and the REST depth.
+    ASSERT_TRUE(waitUntil([&] { return screenNow->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    EXPECT_TRUE(detailHoldsChannel(stream, "market_e_ethusdt_kline_15min"));
+    ASSERT_TRUE(waitUntil([&] { return screenNow->book.rows[0].asks != "--" && screenNow->book.rows[0].buys != "--"; }))
+        << screen();
+    EXPECT_NE(screenNow->book.asksAlllength, "0");
+    ASSERT_TRUE(waitUntil([&] { return !screenNow->depthChartItems.empty(); }, 8));
+    EXPECT_GE(exchange().contractApi().requestCount("common/depth_map"), 1u);
+    EXPECT_TRUE(shows("ETH-USDT"));
+    look();
+    docsPicture("tradehall-contract-detail.png");
+
+    // A reload whose first page lands during a drag is shown once the drag ends.
+    screenNow->klineView->kLineDatas.clear();
+    dragAndHold({187, 650}, {187, 560});
+    ASSERT_TRUE(screenNow->isRolling());
+    platform::NotificationCenter::defaultCenter().post(Swap::NOTI_CONCTRACT_WS_RECONNECTED);
+    settle(2);
+    EXPECT_TRUE(screenNow->klineView->kLineDatas.empty()) << "a page changed the chart under the finger";
+    liftFinger({187, 560});
+    ASSERT_TRUE(waitUntil([&] { return !screenNow->isRolling() && screenNow->klineView->kLineDatas.size() >= 300; }))
+        << "the page that came during the drag was lost";
+
+    // Another interval: stored, and its own page replaces the chart.
+    tap(Swap::swapKlineIntervalTitle("1day"));
+    ASSERT_TRUE(waitUntil([&] { return detailHoldsChannel(stream, "market_e_ethusdt_kline_1day"); })) << screen();
+    EXPECT_EQ(platform::UserDefaults::standard().string("ExKlineScaleKey"), std::optional<std::string>("1day"));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& bars = screenNow->klineView->kLineDatas;
+        return bars.size() >= 2 && bars[1].id() - bars[0].id() == 86400;
+    })) << "the chart keeps the old interval";
+    EXPECT_FALSE(detailHoldsChannel(stream, "market_e_ethusdt_kline_15min"));
+
+    // More opens the other intervals; a week is chosen there.
+    tap(*screenNow->tableHeader->menuBar->moreMenu());
+    settle(0.5);
+    auto scales = std::dynamic_pointer_cast<Swap::EXSKlineScaleDropMenu>(screenNow->tableHeader->scaleDrop);
+    ASSERT_TRUE(scales && screenNow->tableHeader->opened) << screen();
+    look();
+    tap(*scales->scaleItems[4]);
+    ASSERT_TRUE(waitUntil([&] { return detailHoldsChannel(stream, "market_e_ethusdt_kline_1week"); })) << screen();
+    EXPECT_EQ(screenNow->lastScaleKey, "1week");
+
+    // The indicator panel stores BOLL for the main chart.
+    tap(*screenNow->tableHeader->menuBar->indexMenu());
+    settle(0.5);
+    auto indicators = std::dynamic_pointer_cast<Swap::EXSKlineIndexDropMenu>(screenNow->tableHeader->indexDrop);
+    ASSERT_TRUE(indicators && screenNow->tableHeader->opened) << screen();
+    look();
+    tap(*indicators->masterMenus[1]);
+    settle(0.5);
+    EXPECT_EQ(platform::UserDefaults::standard().integer("klineMasterIndexKey"), 2);
+
+    // The depth chart in place of the K-line, fed by the REST poll.
+    tap(*screenNow->tableHeader->menuBar->depthMenu());
+    settle(0.5);
+    auto depth = std::dynamic_pointer_cast<Swap::EXNEWKlineDepthView>(screenNow->tableHeader->klineDepthView);
+    ASSERT_TRUE(depth);
+    EXPECT_FALSE(depth->isHidden());
+    ASSERT_TRUE(waitUntil([&] { return !depth->depthDatas.empty(); }, 8)) << screen();
+    look();
+
+    // The deals tab fills from the recent deals.
+    tap("Trades");
+    ASSERT_TRUE(waitUntil([&] { return !screenNow->tableViewRowDatas.empty(); })) << screen();
+    look();
+
+    // Buy hands the contract to the contract tab.
+    tap(*screenNow->buyBtn);
+    ASSERT_TRUE(waitUntil([&] { return tabs() && tabs()->selectedIndex() == 3; })) << screen();
+    EXPECT_EQ(platform::UserDefaults::standard().string("EXNewFuturesContractID"), std::optional<std::string>("2"));
+    ASSERT_TRUE(waitUntil([&] { return !detailHoldsChannel(stream, "market_e_ethusdt_kline_1day"); }))
+        << "the detail's streams outlived it: " << [&] {
+               std::string all;
+               for (const auto& c : stream.subscribedChannels()) all += c + " ";
+               return all;
+           }();
+}
+
+// The trading screen's fold-out draws the contract's candles, and its detail
+// button opens the detail, whose depth chart polls again after leaving and
+// coming back.
+TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALiveDetail) {
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto folder = onScreen<Swap::EXKlineFolderView>(
+        [](const Swap::EXKlineFolderView& view) { return !view.isHidden() && view.frame().height() > 0; });
+    ASSERT_TRUE(folder) << screen();
+    tap(*folder->rightArrow);
+    ASSERT_TRUE(waitUntil([&] { return folder->klineView->kLineDatas.size() >= 300; }, 10))
+        << "the fold-out draws no candles:\n" << screen();
+    EXPECT_FALSE(folder->klineView->isHidden());
+    EXPECT_EQ(folder->trackedPageViews, 1);
+    EXPECT_EQ(folder->selectedIndex(), 3) << "15min with nothing stored";
+    look();
+    tap(*folder->rightArrow);
+    settle(0.5);
+    EXPECT_TRUE(folder->klineView->isHidden());
+
+    auto trading = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
+    ASSERT_TRUE(trading);
+    tap(*trading->detailBtn());
+    ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
+    auto shown = detail();
+    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    // Leaving and coming back: the depth chart keeps polling.
+    auto& api = exchange().contractApi();
+    platform::NotificationCenter::defaultCenter().post(platform::kApplicationWillResignActiveNotification);
+    settle(0.5);
+    platform::NotificationCenter::defaultCenter().post(platform::kApplicationDidBecomeActiveNotification);
+    const auto asked = api.requestCount("common/depth_map");
+    ASSERT_TRUE(waitUntil([&] { return api.requestCount("common/depth_map") >= asked + 2; }, 12))
+        << "the depth chart froze";
+    // The star: the exchange keeps the favourite.
+    const std::int64_t shownId = shown->itemModel()->instrument_id;
+    ASSERT_FALSE(shown->isFavorite());
+    tap(*shown->favoriteBtn);
+    ASSERT_TRUE(waitUntil([&] { return shown->isFavorite() && !received("contract_optional_set").empty(); }))
+        << "the exchange never took the favourite";
+    EXPECT_TRUE(shown->favoriteBtn->isSelected());
+
+    // The drawer: the shown contract again changes nothing, another switches the detail.
+    tap(*shown->customNaviItem->chooseBtn());
+    settle(1);
+    const auto pick = [&](const std::string& name) {
+        auto row = onScreen<Swap::EXDrawerListCell>(
+            [&](const Swap::EXDrawerListCell& cell) { return cell.nameLabel->text() == name; });
+        ASSERT_TRUE(row) << screen();
+        tap(*row);
+        settle(1);
+    };
+    const std::string shownName = shown->entity.name;
+    pick(shownName);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shown->itemModel()->instrument_id, shownId);
+    EXPECT_GE(shown->klineView->kLineDatas.size(), 300u) << "the same contract reloaded";
+    tap(*shown->customNaviItem->chooseBtn());
+    settle(1);
+    const std::string other = shownId == 1 ? "ETH-USDT" : "BTC-USDT";
+    // The drawer opens on the favourites, which now hold only the shown one.
+    tap("USDT-margined futures");
+    settle(1);
+    pick(other);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return shown->entity.name == other; })) << screen();
+    EXPECT_EQ(shown->customNaviItem->titleLabel()->text(), other);
+    EXPECT_EQ(platform::UserDefaults::standard().string("EXNewFuturesContractID"),
+              std::optional<std::string>(std::to_string(shown->itemModel()->instrument_id)));
+    const std::string symbol = shown->entity.symbol;
+    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    EXPECT_TRUE(detailHoldsChannel(exchange().contractStream(), "market_" + symbol + "_depth_step0"));
+    look();
+
+    back();
+    ASSERT_TRUE(waitUntil([&] { return detail() == nullptr; })) << screen();
+}
+
+}  // namespace journey

@@ -1,0 +1,368 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/fields/EXCountField.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/login/RegionVC.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/security/EXChangeOTCPWVC.hpp"
+#include "tradehall/security/EXChangePWVC.hpp"
+#include "tradehall/security/EXEmailBindingVC.hpp"
+#include "tradehall/security/EXGoogleBindingVC.hpp"
+#include "tradehall/security/EXMoblieBindingVC.hpp"
+#include "tradehall/security/EXMoblieOneVC.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/web/WebVC.hpp"
+
+namespace journey {
+namespace {
+
+const std::string kBindingDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
+
+std::string bindingText(const char* key) {
+    return Tradehall::LanguageTools::getString(key);
+}
+
+class SecurityBindingJourney : public ContractJourney {
+protected:
+    std::shared_ptr<platform::UINavigationController> rootNavigation() const {
+        auto window = platform::UIApplication::shared().keyWindow();
+        return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                      : nullptr;
+    }
+    template <typename T>
+    std::shared_ptr<T> reached() {
+        std::shared_ptr<T> found;
+        waitUntil([&] {
+            auto nav = rootNavigation();
+            found = nav && !nav->viewControllers().empty()
+                        ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
+                        : nullptr;
+            return found != nullptr;
+        });
+        settle(1);
+        return found;
+    }
+    template <typename T>
+    std::shared_ptr<T> reachedNow() const {
+        auto nav = rootNavigation();
+        return nav && !nav->viewControllers().empty() ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
+                                                      : nullptr;
+    }
+
+    // Logged in on the contracts tab, then the guide's account page, its
+    // profile link and the profile's security row. `afterLogin` runs once the
+    // login is done, before the profile reads the user.
+    void openSecurityCentre(const std::function<void()>& afterLogin = nullptr) {
+        logInOnTheContractsTab();
+        ASSERT_FALSE(HasFatalFailure());
+        if (afterLogin) afterLogin();
+        openProfileThroughTheGuide();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(reached<Tradehall::EXMEVC>()) << screen();
+        ASSERT_TRUE(showsSoon(bindingText("personal_text_safetycenter"))) << screen();
+        tap(bindingText("personal_text_safetycenter"));
+        ASSERT_TRUE(reached<Tradehall::EXSecurityCenterVC>()) << screen();
+        look();
+    }
+
+    // Types into the `index`-th field, top to bottom, showing `placeholder`.
+    void fillNth(const std::string& placeholder, std::size_t index, const std::string& text) {
+        std::vector<std::shared_ptr<platform::UITextField>> fields;
+        for (std::size_t n = 0;; ++n) {
+            std::size_t seen = 0;
+            auto field = onScreen<platform::UITextField>(
+                [&](const platform::UITextField& f) { return f.placeholder() == placeholder && seen++ == n; });
+            if (!field) break;
+            fields.push_back(field);
+        }
+        const auto top = [](const platform::UIView& view) {
+            platform::CGFloat y = 0;
+            for (const platform::UIView* v = &view; v; v = v->superview().get()) y += v->frame().origin.y;
+            return y;
+        };
+        std::sort(fields.begin(), fields.end(), [&](const auto& a, const auto& b) { return top(*a) < top(*b); });
+        ASSERT_LT(index, fields.size()) << placeholder << ": " << screen();
+        tap(*fields[index]);
+        type(text);
+        settle(0.3);
+    }
+    // Taps the send button of the sheet's `index`-th code row, top to bottom.
+    void tapSend(std::size_t index) {
+        auto buttons = find(bindingText("otc_action_sendmsg"));
+        std::sort(buttons.begin(), buttons.end(),
+                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+        ASSERT_LT(index, buttons.size()) << screen();
+        const auto& f = buttons[index].frame;
+        look();
+        tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        settle(0.6);
+    }
+    void confirmSheet() {
+        auto sheet = onScreen<Tradehall::EXActionSheetView>();
+        ASSERT_TRUE(sheet) << screen();
+        ASSERT_TRUE(waitUntil([&] { return sheet->footerCancelBtn->isEnabled(); }, 3)) << screen();
+        tap(*sheet->footerCancelBtn);
+        settle(1);
+    }
+    std::string sentText(const ExchangeSim::ReceivedRequest& r, const char* key) const {
+        return r.params.is_object() && r.params.as_object().contains(key) ? std::string(r.params.at(key).as_string())
+                                                                         : std::string("<absent>");
+    }
+    ExchangeSim::Accounts::Profile simProfile() {
+        return std::get<ExchangeSim::Accounts::Profile>(exchange().accounts().model().profileOf(kBindingDemo));
+    }
+    // The withdrawal lock the change warning names, as the configuration gives it.
+    static std::string lockHours() {
+        return Tradehall::EXAppConfigManager::shared()->safeWithdrawHours() + " hours";
+    }
+    void backToCentre() {
+        ASSERT_TRUE(reached<Tradehall::EXSecurityCenterVC>()) << screen();
+    }
+};
+
+}  // namespace
+
+// A phone is bound with the code the exchange texted to the chosen country's
+// number, and then the bound e-mail is changed with the codes of the new
+// address, the old one and the phone.
+TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSent) {
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    tap(bindingText("register_text_phone"));
+    auto binding = reached<Tradehall::EXMoblieBindingVC>();
+    ASSERT_TRUE(binding) << screen();
+    look();
+    tap(*binding->mainView()->selectionText);
+    ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
+    fill("Search country or region", "sing");
+    settle(1);
+    auto singapore = onScreen<Tradehall::RegionTC>(
+        [](const Tradehall::RegionTC& row) { return row.codeLabel->text() == "+65"; });
+    ASSERT_TRUE(singapore) << screen();
+    tap(*singapore->btn);
+    settle(1);
+    fill(bindingText("userinfo_tip_inputPhone"), "91234567");
+    ASSERT_TRUE(binding->mainView()->nextBtn->isEnabled()) << "the picked country's rule takes eight digits";
+    tap(bindingText("common_action_next"));
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
+    settle(1);
+    EXPECT_TRUE(shows("91****67")) << "the new number is masked in the sheet: " << screen();
+    look();
+    tapSend(0);
+    ASSERT_TRUE(waitUntil([&] { return !codeFor("91234567").empty(); })) << screen();
+    const auto asked = received("v4/common/smsValidCode");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(sentText(asked.back(), "countryCode"), "65");
+    EXPECT_EQ(sentText(asked.back(), "operationType"), "3");
+    fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
+    confirmSheet();
+    ASSERT_TRUE(waitUntil([&] { return !received("user/mobile_bind_save").empty(); })) << screen();
+    backToCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(simProfile().mobile, "91234567");
+    EXPECT_EQ(simProfile().country, "65");
+    EXPECT_TRUE(exchange().security().smsCheckOn(kBindingDemo));
+    EXPECT_TRUE(showsSoon(bindingText("personal_text_safeSettingOpen"))) << screen();
+
+    // Changing a bound address warns of the withdrawal lock first.
+    tap(bindingText("register_text_mail"));
+    ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
+    tap(bindingText("personal_Center_text32"));
+    auto mail = reached<Tradehall::EXEmailBindingVC>();
+    ASSERT_TRUE(mail) << screen();
+    look();
+    fill(bindingText("personal_Center_text11"), "next@trovane.net");
+    tap(bindingText("common_action_next"));
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
+    settle(1);
+    look();
+    // New address, bound address, phone: each row's button sends its own code.
+    for (int row = 0; row < 3; ++row) {
+        tapSend(0);  // a sent row's button counts down instead
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return !codeFor("next@trovane.net").empty() && !codeFor(kBindingDemo).empty() &&
+               codeFor("91234567").size() == 6;
+    })) << screen();
+    fillNth(bindingText("personal_tip_inputMailCode"), 0, codeFor("next@trovane.net"));
+    fillNth(bindingText("personal_tip_inputMailCode"), 1, codeFor(kBindingDemo));
+    fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
+    confirmSheet();
+    ASSERT_TRUE(waitUntil([&] { return !received("user/email_update").empty(); })) << screen();
+    backToCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(simProfile().email, "next@trovane.net");
+    const auto update = received("user/email_update").back();
+    EXPECT_EQ(sentText(update, "emailNewValidCode"), sentText(update, "emailValidCode"));
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->email, "next@trovane.net");
+}
+
+// The authenticator binds with the key the screen shows and the code the
+// exchange's authenticator gives for it; then the phone check goes off and
+// on again, and the fund password is set and changed.
+TEST_F(SecurityBindingJourney, TheAuthenticatorBindsWithItsKeyThenTheFundPasswordIsSetAndChanged) {
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    tap(bindingText("title_google_verified"));
+    auto binding = reached<Tradehall::EXGoogleBindingVC>();
+    ASSERT_TRUE(binding) << screen();
+    const auto& view = binding->mainView();
+    ASSERT_TRUE(waitUntil([&] { return !view->infoLabel->text().empty(); })) << screen();
+    look();
+    const std::string key = view->infoLabel->text();
+    EXPECT_EQ(key.size(), 16u);
+    fill(bindingText("register_tip_inputPassword"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    EXPECT_FALSE(view->nextBtn->isEnabled()) << "the code is still missing";
+    fill(bindingText("common_tip_googleAuth"), ExchangeSim::Accounts::googleCodeOfKey(key));
+    tap(bindingText("common_action_next"));
+    ASSERT_TRUE(waitUntil([&] { return !received("user/google_verify").empty(); })) << screen();
+    backToCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(simProfile().googleAuth);
+    EXPECT_EQ(sentText(received("user/google_verify").back(), "googleKey"), key);
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->googleStatus, "1");
+
+    // The fund password: the centre checks the OTC basics, then the sheet asks
+    // for the authenticator's code only.
+    tap(bindingText("otc_text_pwd"));
+    auto fund = reached<Tradehall::EXChangeOTCPWVC>();
+    ASSERT_TRUE(fund) << screen();
+    look();
+    fillNth(bindingText("personal_Center_text21"), 0, "Fund2026pass");
+    fillNth(bindingText("safety_text_confrimPasswod"), 0, "Fund2026pas");
+    tap(bindingText("common_action_next"));
+    EXPECT_TRUE(showsSoon(bindingText("common_tip_inputsNotMatch"))) << screen();
+    EXPECT_FALSE(onScreen<Tradehall::EXActionSheetView>());
+    fillNth(bindingText("safety_text_confrimPasswod"), 0, "s");
+    tap(bindingText("common_action_next"));
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
+    settle(1);
+    fill(bindingText("common_tip_googleAuth"), exchange().security().googleCode(kBindingDemo));
+    confirmSheet();
+    ASSERT_TRUE(waitUntil([&] { return !received("otc/v4/capital_password/reset").empty(); })) << screen();
+    backToCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(exchange().security().fundPasswordIs(kBindingDemo, "Fund2026pass"));
+    const auto reset = received("otc/v4/capital_password/reset").back();
+    EXPECT_EQ(sentText(reset, "smsAuthCode"), "");
+
+    // Changing it warns of the withdrawal lock first.
+    ASSERT_TRUE(showsSoon(bindingText("common_action_edit"))) << screen();
+    tap(bindingText("otc_text_pwd"));
+    ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
+    look();
+    tap(bindingText("personal_Center_text32"));
+    ASSERT_TRUE(reached<Tradehall::EXChangeOTCPWVC>()) << screen();
+    EXPECT_TRUE(shows(bindingText("safety_text_editOtcPassword"))) << screen();
+    fillNth(bindingText("personal_Center_text21"), 0, "Fund2027pass");
+    fillNth(bindingText("safety_text_confrimPasswod"), 0, "Fund2027pass");
+    tap(bindingText("common_action_next"));
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
+    settle(1);
+    fill(bindingText("common_tip_googleAuth"), exchange().security().googleCode(kBindingDemo));
+    confirmSheet();
+    ASSERT_TRUE(waitUntil([&] { return received("otc/v4/capital_password/reset").size() == 2; })) << screen();
+    backToCentre();
+    EXPECT_TRUE(exchange().security().fundPasswordIs(kBindingDemo, "Fund2027pass"));
+}
+
+// With a phone bound and the authenticator on, the phone check is switched
+// off with both codes and on again; the switch follows the exchange only.
+TEST_F(SecurityBindingJourney, ThePhoneCheckGoesOffWithBothCodesAndOnAgain) {
+    openSecurityCentre([&] {
+        auto& security = exchange().security();
+        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(security.sendSms(kBindingDemo, "3", "7712345")));
+        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(
+            security.bindPhone(kBindingDemo, "44", "7712345", codeFor("7712345"), "")));
+        exchange().accounts().setGoogleAuth(kBindingDemo, true);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(bindingText("personal_text_safeSettingOpen"))) << screen();
+    tap(bindingText("register_text_phone"));
+    auto phone = reached<Tradehall::EXMoblieOneVC>();
+    ASSERT_TRUE(phone) << screen();
+    EXPECT_TRUE(shows("77****45")) << "the bound number is masked: " << screen();
+    look();
+    const auto& sw = phone->mainView()->cells[1]->switchV;
+    ASSERT_TRUE(sw->isOn);
+    ASSERT_EQ(Tradehall::UserInfoEntity::sharedInstance()->googleStatus, "1");
+    tap(*sw);
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
+    EXPECT_TRUE(sw->isOn) << "the switch waits for the exchange";
+    settle(1);
+    tapSend(0);
+    ASSERT_TRUE(waitUntil([&] { return !received("v4/common/smsValidCode").empty(); })) << screen();
+    EXPECT_EQ(sentText(received("v4/common/smsValidCode").back(), "operationType"), "27");
+    fill(bindingText("personal_tip_inputPhoneCode"), codeFor("7712345"));
+    fill(bindingText("common_tip_googleAuth"), std::string(ExchangeSim::AccountEndpoints::kGoogleCode));
+    confirmSheet();
+    ASSERT_TRUE(waitUntil([&] { return !exchange().security().smsCheckOn(kBindingDemo); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !sw->isOn && !onScreen<Tradehall::EXActionSheetView>(); })) << screen();
+    tap(*sw);
+    ASSERT_TRUE(waitUntil([&] { return exchange().security().smsCheckOn(kBindingDemo) && sw->isOn; })) << screen();
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->isOpenMobileCheck, "1");
+    look();
+}
+
+// A changed login password signs this device out and brings up the login
+// three seconds later; the old password is refused there and the new one logs in.
+TEST_F(SecurityBindingJourney, AChangedLoginPasswordSignsOutAndTheNewOneLogsIn) {
+    openSecurityCentre([&] { exchange().accounts().setGoogleAuth(kBindingDemo, true); });
+    ASSERT_FALSE(HasFatalFailure());
+    tap(bindingText("register_text_loginPwd"));
+    ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
+    tap(bindingText("personal_Center_text32"));
+    auto change = reached<Tradehall::EXChangePWVC>();
+    ASSERT_TRUE(change) << screen();
+    look();
+    fill(bindingText("personal_tip_inputOldPwd"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    fill(bindingText("personal_tip_inputNewPwd"), "Fresh2026pass");
+    fillNth(bindingText("personal_text_confirmPwd"), 0, "Fresh2026pass");
+    tap(bindingText("common_action_next"));
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
+    settle(1);
+    fill(bindingText("common_tip_googleAuth"), std::string(ExchangeSim::AccountEndpoints::kGoogleCode));
+    confirmSheet();
+    ASSERT_TRUE(waitUntil([&] { return !received("user/password_update_v4").empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([] { return !Tradehall::savedLoginToken().has_value(); })) << screen();
+    EXPECT_FALSE(Tradehall::XUserDefault::string("quickToken").has_value());
+    EXPECT_FALSE(shows("Log in")) << "the login waits three seconds";
+    settle(3.5);
+    ASSERT_TRUE(showsSoon("Log in")) << screen();
+
+    exchange().accounts().setGoogleAuth(kBindingDemo, false);
+    fill("Email address", kBindingDemo);
+    fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    tap("Log in");
+    ASSERT_TRUE(waitUntil([&] { return !received("v6/user/login_in").empty(); })) << screen();
+    settle(2);
+    EXPECT_FALSE(Tradehall::savedLoginToken().has_value()) << "the old password is refused";
+    mark();
+    for (int i = 0; i < 20; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    fill("Password", "Fresh2026pass");
+    tap("Log in");
+    ASSERT_TRUE(waitUntil([&] { return !codeFor(kBindingDemo).empty() && !received("v6/user/login_in").empty(); }))
+        << screen();
+    settle(1);
+    type(codeFor(kBindingDemo));
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+}
+
+}  // namespace journey
