@@ -112,7 +112,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "headerSymbol", ApiHost::App, "common/header_symbol", ApiMethod::Post, "", kOpen, kLater},
     {"AppAPIEndPoint", "commonPublic", ApiHost::App, "app-increment-api/common/public", ApiMethod::Post, "", kOpen, kLater},
     {"AppAPIEndPoint", "getHome", ApiHost::App, "common/index_v6", ApiMethod::Post, "coVersion timeType type?", kOpen, kCalled},
-    {"AppAPIEndPoint", "appHomeAd", ApiHost::App, "homepage_Elastic_Layer", ApiMethod::Post, "terminalType", kOpen, kLater},
+    {"AppAPIEndPoint", "appHomeAd", ApiHost::App, "homepage_Elastic_Layer", ApiMethod::Post, "terminalType", kOpen, kCalled},
     {"AppAPIEndPoint", "commonHotCoin", ApiHost::App, "common/hot_coin", ApiMethod::Post, "", kOpen, kCalled},
     {"AppAPIEndPoint", "appRecommendCoin", ApiHost::App, "common/recommend_coin", ApiMethod::Post, "", kOpen, kCalled},
     {"AppAPIEndPoint", "recommendSearchSymbol", ApiHost::App, "common/recommend_symbol", ApiMethod::Post, "", kOpen, kCalled},

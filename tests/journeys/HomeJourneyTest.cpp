@@ -53,8 +53,11 @@ TEST_F(Journey, HomeShowsTheIndexWithLivePricesAndTheKeptCopyFirstOnTheNextStart
     drag({187, 600}, {187, 400});
     settle(1);
     EXPECT_TRUE(showsSoon("Scheduled maintenance tonight")) << screen();
-    drag({187, 600}, {187, 300});
-    settle(1);
+    // Scrolled on until the ranking's tabs come out from under the top bar.
+    for (int i = 0; i < 6 && !shows("Hot"); ++i) {
+        drag({187, 600}, {187, 500});
+        settle(1);
+    }
     EXPECT_TRUE(showsSoon("Hot")) << screen();
 
     // The kept copy names no prices and no rankings: held back, the network's index brings them.

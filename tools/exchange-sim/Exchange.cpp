@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/home/HomeAdverts.hpp"
 #include "exchange-sim/home/HomeEndpoints.hpp"
 #include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
@@ -126,6 +127,8 @@ bool Exchange::start(std::string* error) {
         return pair == pairs.end() ? 0.0 : pair->second.price;
     });
     HomeEndpoints::install(server_, *api_, homeIndex_);
+    homeAdverts_ = std::make_shared<HomeAdverts>();
+    HomeAdverts::install(server_, *api_, homeAdverts_);
     spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_, ledger_);
     spot_->tradeForAccounts(accounts_);
     // The grid bots trade the spot accounts at the stream's prices.

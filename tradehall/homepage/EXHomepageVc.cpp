@@ -1,12 +1,41 @@
 #include "tradehall/homepage/EXHomepageVc.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "keelbase/ui/misc/EXScanVc.hpp"
+#include "keelbase/ui/presenter/EXImagePHPicker.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/net/HTTPClient.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/home/EXCustomConfigVm.hpp"
+#include "tradehall/home/EXHomeAdModel.hpp"
+#include "tradehall/home/HomeGOTO.hpp"
+#include "tradehall/homepage/EXHomeNavBar.hpp"
+#include "tradehall/homepage/EXHomeOverlays.hpp"
+#include "tradehall/login/EXWebLoginVC.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/screens/EXPresentContainer.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/views/hud/EXCustomToast.hpp"
+#include "tradehall/web/WebVC.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
@@ -91,20 +120,213 @@ void EXHomepageVc::viewDidLoad() {
     mainTable = platform::UITableView::create(view()->bounds(), platform::UITableViewStyle::plain);
     mainTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     mainTable->setBackgroundColor(Keelbase::themeColor("bBg1"));
-    const double top = platform::UIScreen::mainScreen().safeAreaInsets().top;
+    navHeight_ = platform::UIScreen::mainScreen().safeAreaInsets().top + 44;
+    const double top = navHeight_;
     mainTable->setFrame({0, top, view()->bounds().width(), view()->bounds().height() - top});
     mainTable->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
+    // Room below the last row, so the ranking's tabs scroll clear of the bar.
+    mainTable->setContentInset({5, 0, 60, 0});
     auto self = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     mainTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     mainTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXHomeRowCell>(*mainTable);
     view()->addSubview(mainTable);
+    navView = EXView::create<EXHomeNavBar>();
+    navView->setFrame({0, 0, view()->bounds().width(), navHeight_});
+    navView->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth);
+    view()->addSubview(navView);
+    {
+        std::weak_ptr<EXHomepageVc> weak = self;
+        navView->searchBar->searchBar->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto s = weak.lock()) s->clickSearch();
+            },
+            platform::UIControlEventTouchUpInside);
+        navView->qrBtn->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto s = weak.lock()) s->clickQrBtn();
+            },
+            platform::UIControlEventTouchUpInside);
+    }
+    EXCustomConfigVm::shared()->bindConfigStore();
 
     if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) subscribeMarketSocket();
     addObservers();
     EXAppConfigManager::shared()->fetchAppConfig(false);
     // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
     EXAppMarketManager::shared()->fetchMarket();
+}
+
+void EXHomepageVc::scrollViewDidScroll(platform::UIScrollView& scrollView) {
+    if (!navView) return;
+    const double banner = std::ceil((EXAppUIDefines::screenWidth() - 32) * 0.384839);
+    navView->seperator->setAlpha(EXHomeNavBar::separatorAlpha(scrollView.contentOffset().y, banner, navHeight_));
+}
+
+const std::shared_ptr<EXLoginTabView>& EXHomepageVc::loginTabV() {
+    if (!loginTabV_) {
+        loginTabV_ = EXView::create<EXLoginTabView>();
+        loginTabV_->setHidden(true);
+    }
+    return loginTabV_;
+}
+
+void EXHomepageVc::viewDidAppear(bool animated) {
+    BaseVC::viewDidAppear(animated);
+    if (advertFlowRan_) return;
+    advertFlowRan_ = true;
+    runAdvertFlow();
+}
+
+// Entry actions.
+
+void EXHomepageVc::clickSearch() {
+    EXScreenNavigator::shared().openCommonJump("appSearch", "", "");
+}
+
+void EXHomepageVc::clickQrBtn() {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    platform::AVCaptureDevice::requestAccess([weak](bool granted) {
+        if (auto self = weak.lock()) self->openScanner(granted);
+    });
+}
+
+void EXHomepageVc::openScanner(bool granted) {
+    if (!granted) {
+        Keelbase::EXCameraAlert::popAuthAlert(false);
+        return;
+    }
+    auto scan = Keelbase::EXScanVc::create();
+    scan->tipLabel()->setText(Keelbase::localized("scan_tip_aimToScan"));
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    scan->onScanResultCallback = [weak](const std::string& text) {
+        if (auto self = weak.lock()) self->handleScanResult(text);
+    };
+    scan->albumFailedResultCallback = [] { Keelbase::EXCameraAlert::popAuthAlert(true); };
+    if (auto nav = navigationController()) nav->pushViewController(scan, true);
+}
+
+void EXHomepageVc::handleScanResult(const std::string& text) {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    if (text.empty()) {
+        EXCustomToast::show(Keelbase::localized("scan_fail_erro"));
+        return;
+    }
+    requestQrLoginInfo(text);
+}
+
+void EXHomepageVc::requestQrLoginInfo(const std::string& text) {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    auto reply = mapModel<EXQRLoginModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getIpByCode(text)));
+    disposeBag_.insert(withLoadingHud(reply, shared_from_this())
+                           .subscribe(
+                               [weak, text](const EXQRLoginModel& model) {
+                                   if (auto self = weak.lock()) self->presentWebLogin(text, model);
+                               },
+                               [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::presentWebLogin(const std::string& text, const EXQRLoginModel& model) {
+    auto login = EXWebLoginVC::create();
+    login->qrID = text;
+    login->infoBg->ipValueLabel->setText(model.ipAddress);
+    login->infoBg->deviceValueLabel->setText(model.equipment);
+    auto container = EXPresentContainer::create(login, true);
+    container->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
+    if (auto nav = navigationController()) nav->presentViewController(container, true);
+}
+
+// Advert pop-up.
+
+std::filesystem::path EXAdDownloader::fileFor(const std::string& address) {
+    return platform::Folders::cachesDirectory() / kIdentifier / (std::to_string(std::hash<std::string>{}(address)) + ".img");
+}
+
+std::optional<std::filesystem::path> EXAdDownloader::cachedFile(const std::string& address) {
+    std::error_code ec;
+    const auto file = fileFor(address);
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
+void EXAdDownloader::download(const std::string& address) {
+    if (!HomeGOTO::isWebAddress(address)) return;
+    const auto file = fileFor(address);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    auto request = platform::HTTPRequest::get(address);
+    // Written beside and moved in whole, so a later run never finds half a picture.
+    request.destination = file.string() + ".part";
+    static const auto client = platform::HTTPClient::create();
+    client->send(std::move(request), [file](const platform::HTTPResult& result) {
+        std::error_code moved;
+        if (result.response && !result.response->file.empty()) std::filesystem::rename(result.response->file, file, moved);
+    });
+}
+
+void EXHomepageVc::runAdvertFlow() {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    auto reply = mapModel<EXHomeAdModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::appHomeAd()));
+    disposeBag_.insert(reply.subscribe(
+        [weak](const EXHomeAdModel& fetched) {
+            if (auto self = weak.lock()) self->decideAdvert(fetched);
+        },
+        [](const rx::Error&) { EXHomeFirstDisplayView::showIfNeeded(); }));
+}
+
+void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
+    const auto keepForNextRun = [&fetched] {
+        EXAdDownloader::download(fetched.picturePath);
+        EXAppCache::shared().setRecord("appAdHomeModelCache", fetched);
+    };
+    const auto cached = EXAppCache::shared().record<EXHomeAdModel>("appAdHomeModelCache");
+    if (!cached || adIsShow || EXHomeFirstDisplayView::shouldShow() ||
+        !EXHomeAdModel::isNeedShowToday(cached->startTimeInterval, cached->endTimeInterval, cached->isLogin)) {
+        EXHomeFirstDisplayView::showIfNeeded();
+        keepForNextRun();
+        return;
+    }
+    const auto file = HomeGOTO::isWebAddress(cached->picturePath) ? EXAdDownloader::cachedFile(cached->picturePath)
+                                                                   : std::nullopt;
+    if (!file) {
+        EXHomeFirstDisplayView::showIfNeeded();
+        keepForNextRun();
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto image = platform::UIImage::imageWithData(bytes);
+    if (!image) {
+        keepForNextRun();
+        return;
+    }
+    // Another entry on screen: nothing now, and the new advert waits too.
+    if (Keelbase::KeelbaseAlert::isCurrentlyDisplaying()) return;
+    if (EXHomeAdModel::isOnceADay(cached->isLogin)) EXAppCache::shared().saveAdGuideShowTime();
+    auto alert = EXView::create<EXStartAdAlert>();
+    alert->adImageView->setImage(image);
+    alert->href = cached->pictureUrl;
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    alert->clickAdCallback = [weak, title = cached->activityTitle](const std::string& link) {
+        auto self = weak.lock();
+        // The link opens in the in-app page only when it is http(s).
+        if (!self || !HomeGOTO::isWebAddress(link)) return;
+        auto web = WebVC::create();
+        web->customTitle = title;
+        web->loadUrl(link);
+        if (auto nav = self->navigationController()) nav->pushViewController(web, true);
+    };
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+    adIsShow = true;
+    keepForNextRun();
 }
 
 void EXHomepageVc::subscribeMarketSocket() {

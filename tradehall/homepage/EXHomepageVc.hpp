@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@
 
 namespace platform {
 class UILabel;
+}
+
+namespace Keelbase {
+class EXScanVc;
 }
 
 namespace Tradehall {
@@ -43,6 +48,24 @@ private:
     double lineHeight_ = 24;
 };
 
+class EXHomeNavBar;
+class EXLoginTabView;
+struct EXHomeAdModel;
+struct EXQRLoginModel;
+
+// Advert pictures by address, in a cache folder of their own, so a later
+// run finds the picture an earlier one fetched.
+class EXAdDownloader {
+public:
+    static constexpr const char* kIdentifier = "StartUpDownLoader";
+    // The file a picture's address downloads to.
+    static std::filesystem::path fileFor(const std::string& address);
+    // The downloaded file of the address, when there is one.
+    static std::optional<std::filesystem::path> cachedFile(const std::string& address);
+    // Fetches in the background into `fileFor`; nothing waits for it.
+    static void download(const std::string& address);
+};
+
 // The home tab: one table of typed rows built from the home index, its
 // pairs' prices kept current from the market stream every 2 seconds.
 class EXHomepageVc : public BaseVC, public platform::UITableViewDataSource, public platform::UITableViewDelegate {
@@ -66,10 +89,28 @@ public:
     std::size_t rowRedraws = 0;
 
     std::shared_ptr<platform::UITableView> mainTable;
+    std::shared_ptr<EXHomeNavBar> navView;
+    bool adIsShow = false;
+
+    // The bar's search field and scan button.
+    void clickSearch();
+    void clickQrBtn();
+    void openScanner(bool granted);
+    void handleScanResult(const std::string& text);
+    void requestQrLoginInfo(const std::string& text);
+    void presentWebLogin(const std::string& text, const EXQRLoginModel& model);
+    // The advert flow of the first appearance: decides on the advert an
+    // earlier run fetched, then keeps the new one for the next run.
+    void runAdvertFlow();
+    void decideAdvert(const EXHomeAdModel& fetched);
+    // Created hidden on first use, never added to the screen.
+    const std::shared_ptr<EXLoginTabView>& loginTabV();
+    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void appActiveStateChanged(bool willResignActive) override;
 
     void reloadHomeData();
@@ -99,6 +140,9 @@ private:
     std::vector<platform::ObserverToken> observers_;
     std::optional<platform::TaskId> tickTask_;
     std::optional<platform::TaskId> reloadTask_;
+    std::shared_ptr<EXLoginTabView> loginTabV_;
+    bool advertFlowRan_ = false;
+    double navHeight_ = 0;
 };
 
 }  // namespace Tradehall
