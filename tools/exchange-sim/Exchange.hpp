@@ -33,6 +33,7 @@ class Shell;
 class SpotExchange;
 class Staking;
 class Wallet;
+class WalletLinks;
 class WebPages;
 
 // Seconds between a stream's {"ping": ms} frames and between its rounds of
@@ -141,6 +142,7 @@ public:
     Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
     AccountDeletion& accountDeletion() { return *accountDeletion_; }
+    WalletLinks& walletLinks() { return *walletLinks_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -170,6 +172,7 @@ private:
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
+    std::shared_ptr<WalletLinks> walletLinks_;
     bool started_ = false;
     bool stopped_ = false;
 };
