@@ -187,6 +187,12 @@ bool Exchange::start(std::string* error) {
     LockAndDeletionEndpoints::installDeletion(server_, *api_, accounts_, gestureLocks_, accountDeletion_);
     walletLinks_ = std::make_shared<WalletLinks>(WalletLinks::Clock{}, options_.seed);
     WalletLinkEndpoints::install(server_, *api_, accounts_, walletLinks_);
+    accounts_->model().setWalletLinker([links = std::weak_ptr<WalletLinks>(walletLinks_)](
+                                           const std::string& account, const std::string& bindCode) {
+        auto l = links.lock();
+        if (!l) return;
+        if (auto pending = l->takeBindCode(bindCode)) (void)l->bind(account, pending->category, pending->address);
+    });
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
     contractStream_ = ContractStream::install(server_,

@@ -137,7 +137,10 @@ struct AccountRoutes {
     }
 
     static Reply loginTwo(Model& m, const Request& r) {
-        return sessionReply(m.confirmLogin(r.textParam("token"), r.textParam("checkType"), r.textParam("authCode")));
+        const auto session = m.confirmLogin(r.textParam("token"), r.textParam("checkType"), r.textParam("authCode"));
+        // A wallet that signed in without an account is linked to this one.
+        if (std::holds_alternative<Accounts::Session>(session)) m.linkWallet(r.textParam("token"), r.textParam("web3BindCode"));
+        return sessionReply(session);
     }
 
     static Reply quickLogin(Model& m, const Request& r) {

@@ -216,6 +216,22 @@ Accounts::Outcome<Accounts::WalletLogin> Accounts::walletLogin(const std::option
     return WalletLogin{true, token, type, ""};
 }
 
+void Accounts::setWalletLinker(std::function<void(const std::string&, const std::string&)> linker) {
+    std::lock_guard lock(mutex_);
+    walletLinker_ = std::move(linker);
+}
+
+void Accounts::linkWallet(const std::string& sessionToken, const std::string& bindCode) {
+    std::function<void(const std::string&, const std::string&)> linker;
+    std::optional<std::string> account;
+    {
+        std::lock_guard lock(mutex_);
+        linker = walletLinker_;
+        account = sessionAccount(sessionToken);
+    }
+    if (linker && account && !bindCode.empty()) linker(*account, bindCode);
+}
+
 Accounts::Outcome<Accounts::Session> Accounts::registerWalletAccount() {
     std::lock_guard lock(mutex_);
     Account account;

@@ -144,6 +144,10 @@ public:
     Outcome<WalletLogin> walletLogin(const std::optional<std::string>& account, const std::string& type,
                                      const CaptchaProof& captcha);
     Outcome<Session> confirmWalletLogin(const std::string& stepToken, const std::string& code);
+    // Who links a wallet's bind code to the account that just logged in with
+    // it (the wallet area); then the link itself, after a confirmed login.
+    void setWalletLinker(std::function<void(const std::string& account, const std::string& bindCode)> linker);
+    void linkWallet(const std::string& sessionToken, const std::string& bindCode);
     // A new account that only a wallet signs in to, and its session.
     Outcome<Session> registerWalletAccount();
     // The second factor the account's wallet login asks for while its
@@ -271,6 +275,7 @@ private:
     std::map<std::string, std::string> loginSteps_;  // step token -> account
     std::map<std::string, ResetStep> resetSteps_;
     std::map<std::string, BoundWallet> walletSteps_;   // step token -> account and factor
+    std::function<void(const std::string&, const std::string&)> walletLinker_;
     std::map<std::string, std::string> sessions_;      // token -> account
     std::map<std::string, std::string> quickTokens_;   // quick token -> account
     std::map<std::string, bool> qrLogins_;             // id -> confirmed
