@@ -208,3 +208,34 @@ TEST_F(WalletJourney, TheDemoAccountBindsAWalletFromTheListAndUnbindsIt) {
 }
 
 }  // namespace journey
+
+namespace journey {
+
+// A new wallet linked to the demo account: its e-mail and password, then the
+// mailed code, and the wallet logs in as the demo account from then on.
+TEST_F(WalletJourney, ANewWalletIsLinkedToAnExistingAccountByLoggingIntoIt) {
+    logInWithTheWallet();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(walletText("login_13"))) << screen();
+    tap(walletText("login_13"));
+    ASSERT_TRUE(showsFieldSoon(walletText("toast_no_email"))) << screen();
+    look();
+    const std::string before = codeFor(kWalletDemo);
+    fill(walletText("toast_no_email"), kWalletDemo);
+    fill(walletText("register_tip_inputPassword"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    auto form = onScreen<Tradehall::EXThirdPartyLoginWithAssociateExistsAccountView>();
+    ASSERT_TRUE(form) << screen();
+    tap(*form->loginBtn);
+    ASSERT_TRUE(waitUntil([&] { return codeFor(kWalletDemo) != before; })) << screen();
+    settle(1);
+    type(codeFor(kWalletDemo));
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+    settle(2);
+    passLockPrompt();
+    const auto confirm = received("user/confirm_login");
+    ASSERT_FALSE(confirm.empty());
+    EXPECT_NE(sentParam(confirm.back(), "web3BindCode"), "<absent>");
+    EXPECT_EQ(exchange().walletLinks().accountOf(wallet->address), std::optional<std::string>(kWalletDemo));
+}
+
+}  // namespace journey

@@ -229,6 +229,7 @@ void EXThirdPartyAccountBindListVC::changeWalletBinding(Web3WalletType walletTyp
 void EXWalletUnbindSafetyItemView::onCreate() {
     titleL = loginui::label(Keelbase::UIFontEx::regular(14), "text1", title_);
     toVerifyBtn = loginui::textButton(walletListText("去绑定"), "bMain", Keelbase::UIFontEx::regular(14));
+    toVerifyBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     addSubview(titleL);
     addSubview(toVerifyBtn);
     auto self = shared_from_this();

@@ -153,6 +153,8 @@ void EXThirdPartyLoginWithAssociateExistsAccountView::onCreate() {
         associateField(EXSecureTextField::create(), associateText("register_tip_inputPassword")));
     forgetPwdBtn = loginui::textButton(associateText("login_action_fogotPassword") + "?", "bMain",
                                        Keelbase::UIFontEx::regular(14));
+    // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
+    forgetPwdBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     loginBtn = associateButton(EXButtonStyles::blueColor, associateText("login_action_login"), 24);
     auto self = shared_from_this();
     loginui::layDown(self, {{titleLabel, 20},
