@@ -133,8 +133,11 @@ void EXThirdPartyAccountBindListVC::viewDidLoad() {
     onBindViewModel();
 }
 
+void EXThirdPartyAccountBindListVC::setNavCustomV() {
+    setTitle(walletListText("title_third_account_bind"), nullptr, nullptr);
+}
+
 void EXThirdPartyAccountBindListVC::onCreate() {
-    setTitle(walletListText("title_third_account_bind"));
     contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     auto self = std::static_pointer_cast<EXThirdPartyAccountBindListVC>(shared_from_this());

@@ -56,6 +56,7 @@ public:
     const std::shared_ptr<platform::UITableView>& tableView();
 
     void viewDidLoad() override;
+    void setNavCustomV() override;
     void onCreate();
     void onBindViewModel();
     void updateWalletStatusIfNeededFor(const ExWalletBindListItemModel& item);
