@@ -46,6 +46,8 @@
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
 #include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
+#include "exchange-sim/wallet/WalletLinkEndpoints.hpp"
+#include "exchange-sim/wallet/WalletLinks.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 
@@ -197,6 +199,14 @@ bool Exchange::start(std::string* error) {
             return c;
         });
     LockAndDeletionEndpoints::installDeletion(server_, *api_, accounts_, gestureLocks_, accountDeletion_);
+    walletLinks_ = std::make_shared<WalletLinks>(WalletLinks::Clock{}, options_.seed);
+    WalletLinkEndpoints::install(server_, *api_, accounts_, walletLinks_);
+    accounts_->model().setWalletLinker([links = std::weak_ptr<WalletLinks>(walletLinks_)](
+                                           const std::string& account, const std::string& bindCode) {
+        auto l = links.lock();
+        if (!l) return;
+        if (auto pending = l->takeBindCode(bindCode)) (void)l->bind(account, pending->category, pending->address);
+    });
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
     contractStream_ = ContractStream::install(server_,

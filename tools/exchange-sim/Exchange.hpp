@@ -35,6 +35,7 @@ class Shell;
 class SpotExchange;
 class Staking;
 class Wallet;
+class WalletLinks;
 class WebPages;
 
 // Seconds between a stream's {"ping": ms} frames and between its rounds of
@@ -147,6 +148,7 @@ public:
     Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
     AccountDeletion& accountDeletion() { return *accountDeletion_; }
+    WalletLinks& walletLinks() { return *walletLinks_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -178,6 +180,7 @@ private:
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
+    std::shared_ptr<WalletLinks> walletLinks_;
     bool started_ = false;
     bool stopped_ = false;
 };
