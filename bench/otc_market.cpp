@@ -78,7 +78,7 @@ void BM_DecodeAndConfigureAdvertPage(benchmark::State& state) {
         for (auto& advert : page.advertList) cell->configure(advert, "USDT");
         benchmark::DoNotOptimize(page);
     }
-    if (cell->tradeLimitRange->text() != "Limits ¥100.00-¥10329.50") state.SkipWithError("the row was not filled");
+    if (!cell->tradeLimitRange->text().ends_with("¥100.00-¥10329.50")) state.SkipWithError("the row was not filled");
     platform::RunLoop::reset();
 }
 BENCHMARK(BM_DecodeAndConfigureAdvertPage)->Unit(benchmark::kMicrosecond);

@@ -25,13 +25,21 @@ void EXMerchantModel::setTrustScore(const std::string& fraction) {
 }
 
 int otcFiatPrecision(std::string_view payCoin) {
+    // Read in place: every fiat amount of every row asks.
     for (const auto& [key, table] : EXAppMarketManager::shared()->marketVm->appCoinRate) {
-        auto model = makeRecord<EXCurrencyModel>(table);
-        if (!model || model->lang_coin != payCoin) continue;
-        const auto& text = model->coin_fiat_precision;
+        const auto* entry = table.object();
+        const auto* lang = entry ? entry->find("lang_coin") : nullptr;
+        if (!lang || !lang->string() || *lang->string() != payCoin) continue;
+        const auto* precision = entry->find("coin_fiat_precision");
+        const auto* text = precision ? precision->string() : nullptr;
         int value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc() && end == text.data() + text.size() && value >= 0) return value;
+        if (text) {
+            const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+            if (ec == std::errc() && end == text->data() + text->size() && value >= 0) return value;
+        } else if (precision && precision->isNumber()) {
+            const double number = precision->toDouble();
+            if (number >= 0 && number < 100 && number == static_cast<int>(number)) return static_cast<int>(number);
+        }
         return 4;
     }
     return 4;

@@ -34,6 +34,12 @@ std::string otcFirstLetter(const std::string& name) {
     return name.substr(0, std::min(length, name.size()));
 }
 
+// A server-named picture. Also an empty address goes through the loader, so a
+// late reply for the picture a reused row showed before never lands on it.
+void otcShowPicture(platform::UIImageView& view, const std::string& url) {
+    Keelbase::loadRemoteImage(view, url, nullptr);
+}
+
 }  // namespace
 
 std::string otcCoinShowName(const std::string& coin) {
@@ -74,7 +80,7 @@ void EXAvatarView::configure(const std::string& nickName, const std::string& ima
     nameLabel->setText(nickName);
     letterLabel->setText(otcFirstLetter(nickName));
     // Only http(s) pictures load, and the letter shows until one has.
-    Keelbase::loadRemoteImage(*imageView, imageUrl, nullptr);
+    otcShowPicture(*imageView, imageUrl);
     onlineDot->setHidden(!online);
     setNeedsLayout();
 }
@@ -94,16 +100,19 @@ std::shared_ptr<EXOTCPaymentIcons> EXOTCPaymentIcons::create() {
 }
 
 void EXOTCPaymentIcons::setPayments(const std::vector<OTCPaymentModel>& payments) {
-    for (const auto& icon : icons) icon->removeFromSuperview();
-    icons.clear();
-    for (const auto& p : payments) {
+    // Views are kept for reuse; every one shown is set, the rest are taken away.
+    while (icons.size() > payments.size()) {
+        icons.back()->removeFromSuperview();
+        icons.pop_back();
+    }
+    while (icons.size() < payments.size()) {
         auto icon = platform::UIImageView::create();
         icon->setBackgroundColor(Keelbase::ThemeView::bgIcon());
         icon->layer()->setCornerRadius(3);
-        Keelbase::loadRemoteImage(*icon, p.icon, nullptr);
         addSubview(icon);
         icons.push_back(icon);
     }
+    for (std::size_t i = 0; i < payments.size(); ++i) otcShowPicture(*icons[i], payments[i].icon);
     setNeedsLayout();
 }
 
