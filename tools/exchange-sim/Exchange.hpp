@@ -34,6 +34,7 @@ class QuantBots;
 class Shell;
 class SpotExchange;
 class Staking;
+class OtcDesk;
 class Wallet;
 class WalletLinks;
 class WebPages;
@@ -140,6 +141,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The OTC desk: adverts, merchants, reference prices, payment methods.
+    OtcDesk& otc() { return *otc_; }
     // The home page's index content.
     const HomeIndex& homeIndex() const { return *homeIndex_; }
     // The home page's advert pop-up.
@@ -175,6 +178,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<const HomeIndex> homeIndex_;
     std::shared_ptr<HomeAdverts> homeAdverts_;
     std::shared_ptr<Security> security_;
