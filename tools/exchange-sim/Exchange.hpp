@@ -22,6 +22,7 @@ class ContractStream;
 class ContractUserState;
 class Favourites;
 class GestureLocks;
+class Identity;
 class Journals;
 class Ledger;
 class MarginExchange;
@@ -141,6 +142,7 @@ public:
     Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
     AccountDeletion& accountDeletion() { return *accountDeletion_; }
+    Identity& identity() { return *identity_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -170,6 +172,7 @@ private:
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
+    std::shared_ptr<Identity> identity_;
     bool started_ = false;
     bool stopped_ = false;
 };
