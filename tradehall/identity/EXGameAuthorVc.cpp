@@ -13,6 +13,7 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 
@@ -75,12 +76,11 @@ void EXGameAuthorVc::viewDidLoad() {
     applyGetLab = gameLabel(LanguageTools::getString("game_applyDetail"), Keelbase::ThemeLabel::colorMedium());
     // Nothing of what the caller says it is shows until the exchange names the game.
     gameNameLab = gameLabel("", Keelbase::ThemeLabel::colorLite());
-    authorLoginBtn = platform::UIButton::create();
-    authorLoginBtn->setTitle(LanguageTools::getString("game_authorLogin"), platform::UIControlStateNormal);
-    authorLoginBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
-    authorLoginBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
-    authorLoginBtn->layer()->setCornerRadius(4);
-    authorLoginBtn->setEnabled(false);
+    auto allow = EXButton::create();
+    allow->setSelectStyle(EXButtonStyles::blueColor);
+    allow->setTitle(LanguageTools::getString("game_authorLogin"), platform::UIControlStateNormal);
+    allow->setEnabled(false);
+    authorLoginBtn = allow;
     cancleBtn = platform::UIButton::create();
     cancleBtn->setTitle(LanguageTools::getString("game_refuse"), platform::UIControlStateNormal);
     cancleBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
@@ -113,6 +113,8 @@ void EXGameAuthorVc::viewWillAppear(bool animated) {
     applyGetLab->setFrame({20, 154, w, 44});
     authorLoginBtn->setFrame({20, 230, w, 44});
     cancleBtn->setFrame({20, 284, w, 44});
+    authorLoginBtn->layoutIfNeeded();
+    cancleBtn->layoutIfNeeded();
 }
 
 void EXGameAuthorVc::resolveGame() {

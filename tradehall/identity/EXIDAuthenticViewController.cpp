@@ -37,10 +37,6 @@ EXIDAuthenticStatusView::EXIDAuthenticStatusView()
     currentShowLabel->setTextAlignment(platform::NSTextAlignment::right);
     img->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     line->setBackgroundColor(Keelbase::UIColorEx().fill4());
-    addSubview(titleLabel);
-    addSubview(currentShowLabel);
-    addSubview(img);
-    addSubview(line);
 }
 
 void EXIDAuthenticStatusView::refresh() {
@@ -52,6 +48,13 @@ void EXIDAuthenticStatusView::refresh() {
 
 void EXIDAuthenticStatusView::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!titleLabel->superview()) {
+        addSubview(titleLabel);
+        addSubview(currentShowLabel);
+        addSubview(img);
+        addSubview(line);
+    }
     const auto size = bounds().size;
     const auto mark = currentShowLabel->sizeThatFits({200, 20});
     currentShowLabel->setFrame({size.width - 16 - mark.width, (size.height - 20) / 2, mark.width, 20});
@@ -66,8 +69,6 @@ EXIDAuthenticSectionHeaderView::EXIDAuthenticSectionHeaderView()
     iconImg->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     contentLabel->setFont(kycMedium(14));
     contentLabel->setTextColor(Keelbase::UIColorEx().text2());
-    addSubview(iconImg);
-    addSubview(contentLabel);
 }
 
 void EXIDAuthenticSectionHeaderView::refresh() {
@@ -81,6 +82,11 @@ void EXIDAuthenticSectionHeaderView::refresh() {
 
 void EXIDAuthenticSectionHeaderView::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!iconImg->superview()) {
+        addSubview(iconImg);
+        addSubview(contentLabel);
+    }
     const auto size = bounds().size;
     iconImg->setFrame({16, size.height - 16, 16, 16});
     contentLabel->setFrame({40, size.height - 16, std::max<platform::CGFloat>(0, size.width - 56), 16});
@@ -94,8 +100,6 @@ EXIDAuthenticListCell::EXIDAuthenticListCell()
     contentLabel->setFont(kycMedium(12));
     contentLabel->setTextColor(Keelbase::UIColorEx().text2());
     contentLabel->setTextAlignment(platform::NSTextAlignment::right);
-    addSubview(titleLabel);
-    addSubview(contentLabel);
 }
 
 void EXIDAuthenticListCell::refresh() {
@@ -108,6 +112,11 @@ void EXIDAuthenticListCell::refresh() {
 
 void EXIDAuthenticListCell::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!titleLabel->superview()) {
+        addSubview(titleLabel);
+        addSubview(contentLabel);
+    }
     const auto width = bounds().size.width;
     const auto content = contentLabel->sizeThatFits({width / 2, 16});
     contentLabel->setFrame({width - 16 - content.width, 16, content.width, 16});
@@ -128,7 +137,6 @@ EXIDAuthenticListBtnCell::EXIDAuthenticListBtnCell() : btn(EXButton::create()) {
     btn->setSelectStyle(EXButtonStyles::blueColor);
     btn->setDisabledColor(Keelbase::UIColorEx().fill4());
     btn->setTitle(LanguageTools::getString("kyc_page_button_verify"), platform::UIControlStateNormal);
-    addSubview(btn);
 }
 
 void EXIDAuthenticListBtnCell::refresh() {
@@ -142,8 +150,13 @@ void EXIDAuthenticListBtnCell::clickBtn() {
 
 void EXIDAuthenticListBtnCell::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!btn->superview()) {
+        addSubview(btn);
+    }
     const auto size = bounds().size;
     btn->setFrame({16, 16, std::max<platform::CGFloat>(0, size.width - 32), std::max<platform::CGFloat>(0, size.height - 16)});
+    btn->layoutIfNeeded();
 }
 
 EXIDAuthenticMainCell::EXIDAuthenticMainCell()
@@ -152,7 +165,6 @@ EXIDAuthenticMainCell::EXIDAuthenticMainCell()
     content->setBackgroundColor(Keelbase::UIColorEx().fill1());
     content->setClipsToBounds(true);
     content->layer()->setCornerRadius(4);
-    addSubview(content);
     content->addSubview(tableViewHeader);
 }
 
@@ -190,10 +202,15 @@ void EXIDAuthenticMainCell::setModel(const EXIDAuthenticModel& card) {
 
 void EXIDAuthenticMainCell::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!content->superview()) {
+        addSubview(content);
+    }
     const auto size = bounds().size;
     const platform::CGFloat width = std::max<platform::CGFloat>(0, size.width - 32);
     content->setFrame({16, 16, width, std::max<platform::CGFloat>(0, size.height - 16)});
     tableViewHeader->setFrame({0, 0, width, 44});
+    tableViewHeader->layoutIfNeeded();
     platform::CGFloat y = 44;
     for (auto& [row, h] : rows_) {
         row->setFrame({0, y, width, h});
@@ -206,7 +223,6 @@ EXIDAuthenticMainView::EXIDAuthenticMainView() : tableView(platform::UIScrollVie
     setBackgroundColor(Keelbase::UIColorEx().fill2());
     tableView->setBackgroundColor(Keelbase::UIColorEx().fill2());
     tableView->showsVerticalScrollIndicator = false;
-    addSubview(tableView);
 }
 
 void EXIDAuthenticMainView::reloadData() {
@@ -225,6 +241,10 @@ void EXIDAuthenticMainView::reloadData() {
 
 void EXIDAuthenticMainView::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!tableView->superview()) {
+        addSubview(tableView);
+    }
     const auto size = bounds().size;
     tableView->setFrame({0, 0, size.width, size.height});
     platform::CGFloat y = 0;
@@ -243,9 +263,9 @@ const std::shared_ptr<EXIDAuthenticMainView>& EXIDAuthenticViewController::mainV
 }
 
 void EXIDAuthenticViewController::setNavCustomV() {
-    setNavtype(NavType::listtitle);
     setTitle(LanguageTools::getString("kyc_page_name"), nullptr, nullptr);
     setXscrollView(mainView()->tableView);
+    setLastVC(true);
 }
 
 void EXIDAuthenticViewController::viewDidLoad() {
@@ -273,6 +293,8 @@ void EXIDAuthenticViewController::getkyclist() {
     mapModel<CommonAryModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getkycList()))
         .subscribe(
             [weak](const CommonAryModel& reply) {
+                // A level passed since the allowance was loaded opens the gates as it shows here.
+                EXAuthenticManagerTool::getKycRightInfo(std::nullopt, {});
                 if (auto self = weak.lock()) self->dealKycData(reply.dictAry);
             },
             [](const rx::Error&) {})

@@ -40,8 +40,6 @@ EXRealNameOneTC::EXRealNameOneTC()
         label->setFont(Keelbase::ThemeFont::BodyRegular());
         label->setTextColor(Keelbase::ThemeLabel::colorLite());
     }
-    addSubview(textField);
-    addSubview(textFieldSelect);
 }
 
 void EXRealNameOneTC::bindEntity(const EXRealNameEntity& entity, std::size_t index) {
@@ -83,10 +81,17 @@ void EXRealNameOneTC::bindEntity(const EXRealNameEntity& entity, std::size_t ind
 
 void EXRealNameOneTC::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!textField->superview()) {
+        addSubview(textField);
+        addSubview(textFieldSelect);
+    }
     const auto size = bounds().size;
     const platform::CGRect field{15, 8, std::max<platform::CGFloat>(0, size.width - 30), 57};
     textField->setFrame(field);
     textFieldSelect->setFrame(field);
+    textField->layoutIfNeeded();
+    textFieldSelect->layoutIfNeeded();
 }
 
 EXRealNameFormView::EXRealNameFormView()
@@ -133,6 +138,7 @@ void EXRealNameFormView::layoutSubviews() {
     const auto size = bounds().size;
     const platform::CGFloat buttonY = size.height - 30 - EXAppUIDefines::bottomSafeAreaInset() - 44;
     nextBtn->setFrame({15, buttonY, std::max<platform::CGFloat>(0, size.width - 30), 44});
+    nextBtn->layoutIfNeeded();
     tableView->setFrame({0, 0, size.width, std::max<platform::CGFloat>(0, buttonY - 10)});
     platform::CGFloat y = 0;
     for (const auto& cell : cells) {

@@ -52,6 +52,7 @@ void EXRealNameThreeView::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const auto width = bounds().size.width;
     cancelbtn->setFrame({width - 15 - 80, 10, 80, 40});
+    cancelbtn->layoutIfNeeded();
     imgV->setFrame({(width - 66) / 2, 60, 66, 66});
     const platform::CGFloat textWidth = std::max<platform::CGFloat>(0, width - 98);
     submitLabel->setFrame({49, 146, textWidth, 28});

@@ -62,10 +62,9 @@ EXRealNameTwoTC::EXRealNameTwoTC()
     reuploadBgView->setHidden(true);
     reloadMarkView->setImage(Keelbase::UIImageTheme::themeImageNamed("personal_upload"), platform::UIControlStateNormal);
     reloadMarkView->setTitle(LanguageTools::getString("personal_Center_text31"), platform::UIControlStateNormal);
-    reloadMarkView->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
+    // White reads on the dark overlay over any photo.
+    reloadMarkView->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
     reloadMarkView->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-    addSubview(titleLabel);
-    addSubview(imgBtn);
     imgBtn->addSubview(reuploadBgView);
     reuploadBgView->addSubview(reloadMarkView);
 }
@@ -79,12 +78,19 @@ void EXRealNameTwoTC::bind(const EXRealBtnEntity& entity) {
 
 void EXRealNameTwoTC::layoutSubviews() {
     platform::UIView::layoutSubviews();
+    // Parts join once the view is owned: a view under construction is nobody's superview.
+    if (!titleLabel->superview()) {
+        addSubview(titleLabel);
+        addSubview(imgBtn);
+    }
     const auto width = bounds().size.width;
     const platform::CGFloat imgX = (width - 240) / 2;
     titleLabel->setFrame({imgX, 30, std::max<platform::CGFloat>(0, width - imgX - 10), 14});
     imgBtn->setFrame({imgX, 59, 240, 140});
     reuploadBgView->setFrame({0, 0, 240, 140});
     reloadMarkView->setFrame({60, 30, 120, 80});
+    imgBtn->layoutIfNeeded();
+    reloadMarkView->layoutIfNeeded();
 }
 
 std::shared_ptr<EXRealNameTwoView> EXRealNameTwoView::create() {
@@ -291,6 +297,7 @@ void EXRealNameTwoView::layoutSubviews() {
     warningInfoLabel->setFrame({15, y + 51, size.width - 30, tips.height});
     const platform::CGFloat buttonY = y + 51 + tips.height + 30;
     nextBtn->setFrame({15, buttonY, size.width - 30, 44});
+    nextBtn->layoutIfNeeded();
     tableView->setContentSize({size.width, buttonY + 44 + 30 + EXAppUIDefines::bottomSafeAreaInset()});
 }
 
