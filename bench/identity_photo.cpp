@@ -4,11 +4,11 @@
 // libjpeg encode of the same pixels at quality 90.
 #include <benchmark/benchmark.h>
 
+#include <jpeglib.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
-#include <jpeglib.h>
 
 #include <cstdint>
 #include <vector>
@@ -23,12 +23,14 @@ constexpr int kHeight = 3024;
 
 // Smooth shapes with a little grain, as a photo of a card on a desk is.
 std::uint32_t photoPixel(int x, int y) {
-    const std::uint32_t grain = (static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u) >> 28;
+    const std::uint32_t grain =
+        (static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u) >> 28;
     const bool card = x > 800 && x < 3200 && y > 700 && y < 2300;
     const std::uint32_t r = (card ? 230 : 120 + x / 64) & 0xFF;
     const std::uint32_t g = (card ? 225 - (y - 700) / 40 : 90 + y / 48) & 0xFF;
     const std::uint32_t b = (card ? 210 : 60 + (x + y) / 96) & 0xFF;
-    return 0xFF000000u | (std::min(255u, r + grain) << 16) | (std::min(255u, g + grain) << 8) | std::min(255u, b + grain);
+    return 0xFF000000u | (std::min(255u, r + grain) << 16) | (std::min(255u, g + grain) << 8) |
+           std::min(255u, b + grain);
 }
 
 const platform::CGBitmap& photoBitmap() {

@@ -35,7 +35,9 @@ struct IdentityFixture {
     std::shared_ptr<Accounts> accounts = std::make_shared<Accounts>();
     Identity identity{accounts};
 
-    std::string photo(const std::string& account) { return std::get<std::string>(identity.storeImage(account, kJpegBase64)); }
+    std::string photo(const std::string& account) {
+        return std::get<std::string>(identity.storeImage(account, kJpegBase64));
+    }
 
     Identity::Submission form(const std::string& account) {
         Identity::Submission s;
@@ -71,7 +73,12 @@ TEST(IdentityModel, SubmissionsThatCannotBeReviewedAreRefused) {
     };
     const std::vector<Case> cases = {
         {"both name forms", [](auto& s) { s.userName = "Aiko Sato"; }, Identity::kMissing},
-        {"no name at all", [](auto& s) { s.familyName.clear(); s.name.clear(); }, Identity::kMissing},
+        {"no name at all",
+         [](auto& s) {
+             s.familyName.clear();
+             s.name.clear();
+         },
+         Identity::kMissing},
         {"blank certificate number", [](auto& s) { s.certificateNumber = "  "; }, Identity::kMissing},
         {"certificate type 5", [](auto& s) { s.certificateType = "5"; }, Identity::kBadCertificate},
         {"certificate type empty", [](auto& s) { s.certificateType.clear(); }, Identity::kBadCertificate},
@@ -141,7 +148,8 @@ TEST(IdentityModel, OnlyRegisteredGamesAreResolvedAndAuthorised) {
     const auto game = std::get<Identity::Game>(f.identity.game("1001"));
     EXPECT_EQ(game.gameScheme, "starminer");
     EXPECT_EQ(identityRefusalOf(f.identity.game("evil")), std::string(Identity::kUnknownGame));
-    EXPECT_EQ(identityRefusalOf(f.identity.authoriseGame(kDemoAccount, "evil", "t")), std::string(Identity::kUnknownGame));
+    EXPECT_EQ(identityRefusalOf(f.identity.authoriseGame(kDemoAccount, "evil", "t")),
+              std::string(Identity::kUnknownGame));
     EXPECT_EQ(identityRefusalOf(f.identity.authoriseGame(kDemoAccount, "1001", "")), std::string(Identity::kMissing));
     EXPECT_TRUE(f.identity.grants().empty());
     const auto granted = std::get<Identity::Game>(f.identity.authoriseGame(kDemoAccount, "1001", "gt-1"));

@@ -76,8 +76,8 @@ protected:
         const auto bytes = image->jpegData(0.9);
         ASSERT_FALSE(bytes.empty());
         photo_ = std::filesystem::temp_directory_path() / ("identity-journey-" + std::to_string(::getpid()) + ".jpg");
-        std::ofstream(photo_, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(photo_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         platform::DeviceStandIns::shared().libraryImage = photo_;
     }
 

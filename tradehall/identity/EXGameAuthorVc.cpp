@@ -3,9 +3,9 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/foundation/URL.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
@@ -24,7 +24,7 @@ std::string gameText(const platform::Value::Object& d, std::string_view key) {
     return v && v->string() ? *v->string() : std::string();
 }
 
-std::optional<std::string> pending(std::string_view key) {
+std::optional<std::string> pendingGameValue(std::string_view key) {
     const auto& para = EXGameJumpManager::shareInstance().paraDic;
     if (!para) return std::nullopt;
     const auto it = para->find(std::string(key));
@@ -71,7 +71,8 @@ void EXGameAuthorVc::viewDidLoad() {
     thirdLab = gameLabel(LanguageTools::getString("game_thirdAuthorLogin"), Keelbase::ThemeLabel::colorLite());
     thirdLab->setFont(Keelbase::ThemeFont::H3Bold());
     nickLab = gameLabel(LanguageTools::getString("otcSafeAlert_action_nickname"), Keelbase::ThemeLabel::colorMedium());
-    phoneNumLab = gameLabel(maskedNumber(UserInfoEntity::sharedInstance()->mobileNumber), Keelbase::ThemeLabel::colorLite());
+    phoneNumLab =
+        gameLabel(maskedNumber(UserInfoEntity::sharedInstance()->mobileNumber), Keelbase::ThemeLabel::colorLite());
     applyLab = gameLabel(LanguageTools::getString("game_applyInfo"), Keelbase::ThemeLabel::colorMedium());
     applyGetLab = gameLabel(LanguageTools::getString("game_applyDetail"), Keelbase::ThemeLabel::colorMedium());
     // Nothing of what the caller says it is shows until the exchange names the game.
@@ -88,12 +89,16 @@ void EXGameAuthorVc::viewDidLoad() {
              thirdLab, gameNameLab, nickLab, phoneNumLab, applyLab, applyGetLab, authorLoginBtn, cancleBtn})
         panel->addSubview(v);
     std::weak_ptr<EXGameAuthorVc> weak = std::static_pointer_cast<EXGameAuthorVc>(shared_from_this());
-    authorLoginBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->author();
-    }, platform::UIControlEventTouchUpInside);
-    cancleBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->cancle();
-    }, platform::UIControlEventTouchUpInside);
+    authorLoginBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->author();
+        },
+        platform::UIControlEventTouchUpInside);
+    cancleBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->cancle();
+        },
+        platform::UIControlEventTouchUpInside);
     resolveGame();
 }
 
@@ -118,7 +123,7 @@ void EXGameAuthorVc::viewWillAppear(bool animated) {
 }
 
 void EXGameAuthorVc::resolveGame() {
-    const auto gameId = pending("gameId");
+    const auto gameId = pendingGameValue("gameId");
     if (!gameId || gameId->empty()) return;
     std::weak_ptr<EXGameAuthorVc> weak = std::static_pointer_cast<EXGameAuthorVc>(shared_from_this());
     mapModel<EXGameInfoModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::gameInfo(*gameId)))
@@ -138,8 +143,8 @@ void EXGameAuthorVc::resolveGame() {
 }
 
 void EXGameAuthorVc::author() {
-    const auto gameId = pending("gameId");
-    const auto gameToken = pending("gameToken");
+    const auto gameId = pendingGameValue("gameId");
+    const auto gameToken = pendingGameValue("gameToken");
     if (!gameId || !gameToken || !game || authorising_) return;
     authorising_ = true;
     std::weak_ptr<EXGameAuthorVc> weak = std::static_pointer_cast<EXGameAuthorVc>(shared_from_this());

@@ -68,10 +68,10 @@ EXIDAuthenticModel EXIDAuthenticModel::fromLevel(const EXIDAuthenticLevelModel& 
 
     const bool hasAmount = !level.withdrawAmount.empty() && Keelbase::isBig(level.withdrawAmount, "0");
     auto& rights = card.dataList[EXIDAuthenticType::right];
-    rights.push_back(rightRow("kyc_page_benefits_withdrawal",
-                              hasAmount ? Keelbase::removeTrailingZeros(level.withdrawAmount) + " " +
-                                              kycText("kyc_page_benefits_amount")
-                                        : kycText("kyc_page_benefits_state_limit")));
+    rights.push_back(rightRow(
+        "kyc_page_benefits_withdrawal",
+        hasAmount ? Keelbase::removeTrailingZeros(level.withdrawAmount) + " " + kycText("kyc_page_benefits_amount")
+                  : kycText("kyc_page_benefits_state_limit")));
     rights.push_back(rightRow("kyc_page_benefits_deposit", limitText(level.depositStatus)));
     rights.push_back(rightRow("kyc_page_benefits_P2P", limitText(level.c2cStatus)));
 
@@ -87,10 +87,17 @@ EXIDAuthenticModel EXIDAuthenticModel::fromLevel(const EXIDAuthenticLevelModel& 
         button.type = EXIDAuthenticType::btn;
         button.btnEnble = level.current != 1 && level.status == 0;
         switch (level.status) {
-            case 0: button.btnTitle = kycText("kyc_page_button_verify"); break;
-            case 1: button.btnTitle = kycText("kyc_page_button_verified"); break;
-            case 2: button.btnTitle = kycText("kyc_page_button_verifying"); break;
-            default: break;
+            case 0:
+                button.btnTitle = kycText("kyc_page_button_verify");
+                break;
+            case 1:
+                button.btnTitle = kycText("kyc_page_button_verified");
+                break;
+            case 2:
+                button.btnTitle = kycText("kyc_page_button_verifying");
+                break;
+            default:
+                break;
         }
         if (!level.preLevelName.empty()) {
             button.btnTitle = Keelbase::formatWithArguments(kycText("kyc_page_button_more"), {level.preLevelName});

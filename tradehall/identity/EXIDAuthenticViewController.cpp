@@ -59,7 +59,8 @@ void EXIDAuthenticStatusView::layoutSubviews() {
     const auto mark = currentShowLabel->sizeThatFits({200, 20});
     currentShowLabel->setFrame({size.width - 16 - mark.width, (size.height - 20) / 2, mark.width, 20});
     img->setFrame({size.width - 16 - mark.width - 6 - 20, (size.height - 20) / 2, 20, 20});
-    titleLabel->setFrame({16, (size.height - 22) / 2, std::max<platform::CGFloat>(0, size.width - 16 - mark.width - 50), 22});
+    titleLabel->setFrame(
+        {16, (size.height - 22) / 2, std::max<platform::CGFloat>(0, size.width - 16 - mark.width - 50), 22});
     line->setFrame({0, size.height - 0.5, size.width, 0.5});
 }
 
@@ -73,8 +74,8 @@ EXIDAuthenticSectionHeaderView::EXIDAuthenticSectionHeaderView()
 
 void EXIDAuthenticSectionHeaderView::refresh() {
     const bool rights = type == EXIDAuthenticType::right;
-    iconImg->setImage(Keelbase::UIImageTheme::themeImageNamed(rights ? "individual_identity_equity"
-                                                                     : "individual_identity_demand"));
+    iconImg->setImage(
+        Keelbase::UIImageTheme::themeImageNamed(rights ? "individual_identity_equity" : "individual_identity_demand"));
     contentLabel->setText(type == EXIDAuthenticType::btn
                               ? std::string()
                               : LanguageTools::getString(rights ? "kyc_page_benefits" : "kyc_page_require"));
@@ -126,9 +127,11 @@ void EXIDAuthenticListCell::layoutSubviews() {
 std::shared_ptr<EXIDAuthenticListBtnCell> EXIDAuthenticListBtnCell::create() {
     auto cell = std::make_shared<EXIDAuthenticListBtnCell>();
     std::weak_ptr<EXIDAuthenticListBtnCell> weak = cell;
-    cell->btn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickBtn();
-    }, platform::UIControlEventTouchUpInside);
+    cell->btn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     return cell;
 }
 
@@ -155,7 +158,8 @@ void EXIDAuthenticListBtnCell::layoutSubviews() {
         addSubview(btn);
     }
     const auto size = bounds().size;
-    btn->setFrame({16, 16, std::max<platform::CGFloat>(0, size.width - 32), std::max<platform::CGFloat>(0, size.height - 16)});
+    btn->setFrame(
+        {16, 16, std::max<platform::CGFloat>(0, size.width - 32), std::max<platform::CGFloat>(0, size.height - 16)});
     btn->layoutIfNeeded();
 }
 

@@ -22,7 +22,13 @@
 
 namespace Tradehall {
 
-using namespace EXRealNameRules;
+using EXRealNameRules::asksKycToken;
+using EXRealNameRules::defaultRegion;
+using EXRealNameRules::opensTokenPage;
+using EXRealNameRules::pageWithCountry;
+using EXRealNameRules::regionName;
+using EXRealNameRules::rowsComplete;
+using EXRealNameRules::verificationPage;
 
 std::shared_ptr<EXRealNameCertificationChooseView> EXRealNameCertificationChooseView::create() {
     auto view = std::make_shared<EXRealNameCertificationChooseView>();
@@ -33,9 +39,11 @@ std::shared_ptr<EXRealNameCertificationChooseView> EXRealNameCertificationChoose
 void EXRealNameCertificationChooseView::setUp() {
     std::weak_ptr<EXRealNameCertificationChooseView> weak =
         std::static_pointer_cast<EXRealNameCertificationChooseView>(shared_from_this());
-    nextBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickNextBtn();
-    }, platform::UIControlEventTouchUpInside);
+    nextBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickNextBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     tableViewNameDatas = {LanguageTools::getString("kyc_text_country")};
     setupRows();
 }
@@ -128,10 +136,10 @@ void EXRealNameCertificationChooseView::requestKycToken() {
 
 void EXRealNameCertificationChooseView::requestUploadCopywriting() {
     if (EXAppConfigManager::shared()->cfgModel().interfaceSwitch != "1") return;
-    mapModel<EXRealNameWriteModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::kycGetWriting()))
-        .subscribe([](const EXRealNameWriteModel& reply) { EXRealNameModelManager::shared().model.language = reply.language; },
-                   [](const rx::Error&) {})
+    mapModel<EXRealNameWriteModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::kycGetWriting()))
+        .subscribe(
+            [](const EXRealNameWriteModel& reply) { EXRealNameModelManager::shared().model.language = reply.language; },
+            [](const rx::Error&) {})
         .disposed(bag_);
 }
 

@@ -25,12 +25,12 @@ std::size_t realNameLength(const std::string& text) {
     return n;
 }
 
-std::string text(const char* key) {
+std::string realNameText(const char* key) {
     return LanguageTools::getString(key);
 }
 
 const EXRealNameEntity* rowTitled(const std::vector<EXRealNameEntity>& rows, const char* key) {
-    const std::string title = text(key);
+    const std::string title = realNameText(key);
     for (const auto& row : rows)
         if (row.title == title) return &row;
     return nullptr;
@@ -111,19 +111,19 @@ std::vector<EXRealNameEntity> stepOneRows(const RegionEntity& region) {
         row.title = LanguageTools::getString(key);
         if (key == "kyc_text_country") {
             row.type = "1";
-            row.placeholder = text("common_action_select");
+            row.placeholder = realNameText("common_action_select");
             row.text = regionName(region);
             row.info = region.dialingCode;
             row.numberCode = region.numberCode;
         } else if (key == "kyc_text_certificateType") {
             row.type = "1";
-            row.placeholder = text("common_action_select");
+            row.placeholder = realNameText("common_action_select");
             row.text = row.info = LanguageTools::getString(types.front());
         } else {
             row.type = "2";
             row.count = key == "kyc_text_certificateNumber" ? 35 : 50;
-            row.placeholder = key == "kyc_text_name"                ? text("common_tip_inputRealName")
-                              : key == "kyc_text_certificateNumber" ? text("personal_tip_inputIdnumber")
+            row.placeholder = key == "kyc_text_name"                ? realNameText("common_tip_inputRealName")
+                              : key == "kyc_text_certificateNumber" ? realNameText("personal_tip_inputIdnumber")
                                                                     : LanguageTools::getString(key);
         }
         rows.push_back(std::move(row));
@@ -133,9 +133,9 @@ std::vector<EXRealNameEntity> stepOneRows(const RegionEntity& region) {
 
 std::string certificateCode(const std::string& certificateTypeText) {
     if (certificateTypeText.empty()) return "1";
-    if (certificateTypeText == text("kyc_text_passport")) return "2";
-    if (certificateTypeText == text("kyc_text_otherLegal")) return "3";
-    if (certificateTypeText == text("kyc_text_drivingLicense")) return "4";
+    if (certificateTypeText == realNameText("kyc_text_passport")) return "2";
+    if (certificateTypeText == realNameText("kyc_text_otherLegal")) return "3";
+    if (certificateTypeText == realNameText("kyc_text_drivingLicense")) return "4";
     return "1";
 }
 
@@ -176,7 +176,7 @@ std::vector<EXRealBtnEntity> photoSlots() {
     std::vector<EXRealBtnEntity> result;
     for (const auto& [title, placeholder] : slots) {
         EXRealBtnEntity slot;
-        slot.title = text(title);
+        slot.title = realNameText(title);
         slot.placeholderImg = placeholder;
         result.push_back(std::move(slot));
     }

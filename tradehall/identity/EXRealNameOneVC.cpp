@@ -15,7 +15,10 @@
 
 namespace Tradehall {
 
-using namespace EXRealNameRules;
+using EXRealNameRules::certificateTypeKeys;
+using EXRealNameRules::rowsComplete;
+using EXRealNameRules::stepOneForm;
+using EXRealNameRules::stepOneRows;
 
 std::shared_ptr<EXRealNameOneView> EXRealNameOneView::create() {
     auto view = std::make_shared<EXRealNameOneView>();
@@ -25,9 +28,11 @@ std::shared_ptr<EXRealNameOneView> EXRealNameOneView::create() {
 
 void EXRealNameOneView::setUp() {
     std::weak_ptr<EXRealNameOneView> weak = std::static_pointer_cast<EXRealNameOneView>(shared_from_this());
-    nextBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickNextBtn();
-    }, platform::UIControlEventTouchUpInside);
+    nextBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickNextBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     certificateType = {LanguageTools::getString("noun_user_identitycard")};
 }
 
@@ -68,7 +73,8 @@ void EXRealNameOneView::rowTapped(std::size_t index, EXSelectionField& field) {
         sheet->onlybtn = false;
         sheet->showOptions(row.title, certificateType, selected);
         sheet->actionIdxCallback = [weak](int chosen) {
-            if (auto self = weak.lock(); self && chosen >= 0) self->chooseCertificateType(static_cast<std::size_t>(chosen));
+            if (auto self = weak.lock(); self && chosen >= 0)
+                self->chooseCertificateType(static_cast<std::size_t>(chosen));
         };
         Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
     }

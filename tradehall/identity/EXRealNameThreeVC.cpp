@@ -12,9 +12,11 @@ namespace Tradehall {
 std::shared_ptr<EXRealNameThreeView> EXRealNameThreeView::create() {
     auto view = std::make_shared<EXRealNameThreeView>();
     std::weak_ptr<EXRealNameThreeView> weak = view;
-    view->cancelbtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickBtn();
-    }, platform::UIControlEventTouchUpInside);
+    view->cancelbtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     view->addSubview(view->cancelbtn);
     view->addSubview(view->imgV);
     view->addSubview(view->submitLabel);
@@ -74,8 +76,7 @@ void EXRealNameThreeVC::viewDidLoad() {
     contentView()->setHidden(true);
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     view()->addSubview(mainView());
-    constraints::makeConstraints(mainView(),
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view()); });
+    constraints::makeConstraints(mainView(), [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view()); });
 }
 
 void EXRealNameThreeVC::viewWillAppear(bool animated) {

@@ -25,7 +25,8 @@
 
 namespace Tradehall {
 
-using namespace EXRealNameRules;
+using EXRealNameRules::firstMissingSlot;
+using EXRealNameRules::photoSlots;
 
 namespace {
 
@@ -36,14 +37,18 @@ constexpr platform::CGFloat kSlotHeight = 200;
 std::shared_ptr<EXRealNameTwoTC> EXRealNameTwoTC::create() {
     auto cell = std::make_shared<EXRealNameTwoTC>();
     std::weak_ptr<EXRealNameTwoTC> weak = cell;
-    cell->imgBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        auto self = weak.lock();
-        if (self && self->clickBtnBlock) self->clickBtnBlock(self->tag - 1000);
-    }, platform::UIControlEventTouchUpInside);
-    cell->reloadMarkView->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        auto self = weak.lock();
-        if (self && self->reUploadBtnBlock) self->reUploadBtnBlock(self->tag - 1000);
-    }, platform::UIControlEventTouchUpInside);
+    cell->imgBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            auto self = weak.lock();
+            if (self && self->clickBtnBlock) self->clickBtnBlock(self->tag - 1000);
+        },
+        platform::UIControlEventTouchUpInside);
+    cell->reloadMarkView->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            auto self = weak.lock();
+            if (self && self->reUploadBtnBlock) self->reUploadBtnBlock(self->tag - 1000);
+        },
+        platform::UIControlEventTouchUpInside);
     return cell;
 }
 
@@ -60,7 +65,8 @@ EXRealNameTwoTC::EXRealNameTwoTC()
     imgBtn->imageView()->setContentMode(platform::UIViewContentMode::scaleAspectFill);
     reuploadBgView->setBackgroundColor(platform::UIColor::blackColor()->colorWithAlphaComponent(0.6));
     reuploadBgView->setHidden(true);
-    reloadMarkView->setImage(Keelbase::UIImageTheme::themeImageNamed("personal_upload"), platform::UIControlStateNormal);
+    reloadMarkView->setImage(Keelbase::UIImageTheme::themeImageNamed("personal_upload"),
+                             platform::UIControlStateNormal);
     reloadMarkView->setTitle(LanguageTools::getString("personal_Center_text31"), platform::UIControlStateNormal);
     // White reads on the dark overlay over any photo.
     reloadMarkView->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
@@ -128,9 +134,11 @@ void EXRealNameTwoView::setUp() {
     auto self = std::static_pointer_cast<EXRealNameTwoView>(shared_from_this());
     std::weak_ptr<EXRealNameTwoView> weak = self;
     pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
-    nextBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto view = weak.lock()) view->submit();
-    }, platform::UIControlEventTouchUpInside);
+    nextBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto view = weak.lock()) view->submit();
+        },
+        platform::UIControlEventTouchUpInside);
     setupRows();
     // Only names published after this screen began count.
     uploader->rx_imgUrl.skip(1)
@@ -173,9 +181,9 @@ void EXRealNameTwoView::selectSlot(int row) {
 
 void EXRealNameTwoView::choosePhotoSource() {
     auto sheet = EXActionSheetView::create();
-    sheet->showOptions(std::nullopt,
-                       {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")},
-                       -1);
+    sheet->showOptions(
+        std::nullopt,
+        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
     std::weak_ptr<EXRealNameTwoView> weak = std::static_pointer_cast<EXRealNameTwoView>(shared_from_this());
     sheet->actionIdxCallback = [weak](int index) {
         auto self = weak.lock();
@@ -253,10 +261,10 @@ void EXRealNameTwoView::submit() {
     submitting_ = true;
     updateNextButton();
     std::weak_ptr<EXRealNameTwoView> weak = std::static_pointer_cast<EXRealNameTwoView>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::authRealname(
-                              form.countryCode, form.certificateType, form.userName, form.certificateNumber,
-                              form.firstPhoto, form.secondPhoto, form.thirdPhoto, form.familyName, form.name,
-                              form.numberCode)))
+    mapModel<EXVoidModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::authRealname(
+            form.countryCode, form.certificateType, form.userName, form.certificateNumber, form.firstPhoto,
+            form.secondPhoto, form.thirdPhoto, form.familyName, form.name, form.numberCode)))
         .subscribe(
             [weak](const EXVoidModel&) {
                 if (auto self = weak.lock()) return self->onSubmitted();

@@ -61,8 +61,7 @@ TEST(EXRealNameRules, NextRoutesByTheSwitchCountryTokenAndConfiguration) {
         {"limited token page goes on to the configuration", "1", "+86", "1", "1", kycConfig("0", "2"), true,
          Lands::templet2},
         {"switch off asks no token", "0", "+86", "1", "0", kycConfig("0", "1"), false, Lands::stepOne},
-        {"another country never gets the token page", "1", "+81", "1", "0", kycConfig("0", "1"), false,
-         Lands::stepOne},
+        {"another country never gets the token page", "1", "+81", "1", "0", kycConfig("0", "1"), false, Lands::stepOne},
         {"SingPass wins over template 2", "1", "+81", "0", "0", kycConfig("1", "2"), false, Lands::singPass},
         {"template 2 alone", "0", "+81", "0", "0", kycConfig("0", "2"), false, Lands::templet2},
         {"template 1 is the classic form", "1", "+86", "0", "0", kycConfig("0", "1"), true, Lands::stepOne},
@@ -137,8 +136,12 @@ TEST(EXRealNameRules, TheFormHasOneNameForChinaAndTwoWithADocumentTypeElsewhere)
 TEST(EXRealNameRules, DocumentTypesMapToTheirCodes) {
     languagetest::ScopedLanguageToolsTexts texts;
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {rn("noun_user_identitycard"), "1"}, {rn("kyc_text_passport"), "2"}, {rn("kyc_text_otherLegal"), "3"},
-        {rn("kyc_text_drivingLicense"), "4"}, {"anything", "1"},           {"", "1"},
+        {rn("noun_user_identitycard"), "1"},
+        {rn("kyc_text_passport"), "2"},
+        {rn("kyc_text_otherLegal"), "3"},
+        {rn("kyc_text_drivingLicense"), "4"},
+        {"anything", "1"},
+        {"", "1"},
     };
     for (const auto& [text, code] : cases) EXPECT_EQ(certificateCode(text), code) << text;
 }
@@ -171,11 +174,13 @@ TEST(EXRealNameRules, NamesOfFiftyAndNumbersOfThirtyFiveCharactersPass) {
         {"36-character number", kJapan, "Aiko", std::string(36, '9'), "common_text_idMaxLenthError"},
         {"51-character family name", kJapan, fifty + "a", "1", "common_text_nameMaxLenthError"},
         // Fifty characters of three bytes each are still fifty characters.
-        {"50 Chinese characters", kChina, [] {
+        {"50 Chinese characters", kChina,
+         [] {
              std::string s;
              for (int i = 0; i < 50; ++i) s += "王";
              return s;
-         }(), "1", ""},
+         }(),
+         "1", ""},
     };
     for (const auto& c : cases) {
         const auto result = stepOneForm(filledRows(c.region, c.name, c.number), c.region);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tests/tradehall/assets/wallet/WalletTestSupport.hpp"
@@ -26,10 +26,11 @@ namespace {
 template <typename T>
 int realNameCount() {
     int n = 0;
-    std::function<void(const std::shared_ptr<platform::UIView>&)> walk = [&](const std::shared_ptr<platform::UIView>& v) {
-        if (std::dynamic_pointer_cast<T>(v)) ++n;
-        for (const auto& sub : v->subviews()) walk(sub);
-    };
+    std::function<void(const std::shared_ptr<platform::UIView>&)> walk =
+        [&](const std::shared_ptr<platform::UIView>& v) {
+            if (std::dynamic_pointer_cast<T>(v)) ++n;
+            for (const auto& sub : v->subviews()) walk(sub);
+        };
     for (const auto& w : platform::UIApplication::shared().windows()) walk(w);
     return n;
 }
@@ -45,8 +46,11 @@ protected:
     // Step two with its three photos uploaded at the exchange.
     std::shared_ptr<EXRealNameTwoVC> stepTwoWithPhotos() {
         auto screen = EXRealNameTwoVC::create();
-        screen->mainView()->realNameTwoEntity = {.familyName = "Sato", .name = "Aiko", .certificateType = "2",
-                                                 .countryCode = "+81", .certificateNumber = "TR1",
+        screen->mainView()->realNameTwoEntity = {.familyName = "Sato",
+                                                 .name = "Aiko",
+                                                 .certificateType = "2",
+                                                 .countryCode = "+81",
+                                                 .certificateNumber = "TR1",
                                                  .numberCode = "392"};
         show(screen);
         auto photo = Keelbase::getImageWithColor(platform::UIColor::colorWithRed(0.2, 0.4, 0.9), {200, 150});
@@ -137,7 +141,8 @@ TEST_F(RealNameTouch, AFailedTokenRequestOpensNoStalePage) {
     entry->mainView()->choose(*CountryList::regionWithDialingCode("+86"));
     exchange.script({.path = "kyc/Api/getToken", .code = "10002", .msg = "Busy"});
     tap(*entry->mainView()->nextBtn);
-    ASSERT_TRUE(settleUntil([&] { return std::dynamic_pointer_cast<EXRealNameOneVC>(nav->topViewController()) != nullptr; }));
+    ASSERT_TRUE(
+        settleUntil([&] { return std::dynamic_pointer_cast<EXRealNameOneVC>(nav->topViewController()) != nullptr; }));
     EXPECT_FALSE(window->rootViewController()->presentedViewController()) << "no page opened";
     EXPECT_EQ(api->requestCount("kyc/Api/getToken"), 1u);
     EXPECT_TRUE(EXRealNameModelManager::shared().model.toKenUrl.empty());

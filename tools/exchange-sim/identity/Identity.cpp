@@ -79,7 +79,8 @@ Identity::Outcome<Identity::Done> Identity::submit(const std::string& account, c
         return identityRefusal(kMissing, "Country and certificate number required");
     const bool oneName = !identityBlank(s.userName);
     const bool twoNames = !identityBlank(s.familyName) || !identityBlank(s.name);
-    if (oneName == twoNames) return identityRefusal(kMissing, "Give either the full name or the family and given names");
+    if (oneName == twoNames)
+        return identityRefusal(kMissing, "Give either the full name or the family and given names");
     if (s.certificateType != "1" && s.certificateType != "2" && s.certificateType != "3" && s.certificateType != "4")
         return identityRefusal(kBadCertificate, "Unknown certificate type");
     if (s.userName.size() > 200 || s.familyName.size() > 200 || s.name.size() > 200 || s.certificateNumber.size() > 35)
@@ -175,9 +176,9 @@ Identity::KycToken Identity::kycToken(const std::string& account) const {
     std::lock_guard lock(mutex_);
     KycToken t = token_;
     // A one-time page per request, for this user.
-    if (!t.toKenUrl.empty()) t.toKenUrl += (t.toKenUrl.find('?') == std::string::npos ? "?" : "&") +
-                                           std::string("user=") + std::to_string(account.size()) + "-" +
-                                           std::to_string(photoCount_);
+    if (!t.toKenUrl.empty())
+        t.toKenUrl += (t.toKenUrl.find('?') == std::string::npos ? "?" : "&") + std::string("user=") +
+                      std::to_string(account.size()) + "-" + std::to_string(photoCount_);
     return t;
 }
 

@@ -89,11 +89,11 @@ void IdentityEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
         });
     });
     route("user/v4/auth_realname", true, [](Identity& s, const Request& r, const std::string& a) {
-        Identity::Submission sub{r.textParam("countryCode"),     r.textParam("certificateType"),
-                                 r.textParam("userName"),        r.textParam("familyName"),
-                                 r.textParam("name"),            r.textParam("certificateNumber"),
-                                 r.textParam("firstPhoto"),      r.textParam("secondPhoto"),
-                                 r.textParam("thirdPhoto"),      r.textParam("numberCode")};
+        Identity::Submission sub{r.textParam("countryCode"), r.textParam("certificateType"),
+                                 r.textParam("userName"),    r.textParam("familyName"),
+                                 r.textParam("name"),        r.textParam("certificateNumber"),
+                                 r.textParam("firstPhoto"),  r.textParam("secondPhoto"),
+                                 r.textParam("thirdPhoto"),  r.textParam("numberCode")};
         return identityReply(s.submit(a, sub), [](const Identity::Done&) { return success(); });
     });
     route("sumsub/getAuthRecord", true, [](Identity& s, const Request&, const std::string& a) {
