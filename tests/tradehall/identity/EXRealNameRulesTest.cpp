@@ -7,6 +7,7 @@
 #include "tests/tradehall/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/identity/EXRealNameModels.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/login/RegionVC.hpp"
 #include "tradehall/models/EXAppConfigModel.hpp"
 
 using namespace Tradehall;
@@ -221,6 +222,28 @@ TEST(EXRealNameRules, NextNeedsThreeUploadsNoneEmptyOrZero) {
     EXPECT_EQ(firstMissingSlot(slots), 1u) << "\"0\" is no upload";
     slots[1].imgUrl = "b.jpg";
     EXPECT_FALSE(firstMissingSlot(slots));
+}
+
+TEST(EXRealNameRules, TheAllRegionsRowShowsItsOwnNameAndNoDiallingCode) {
+    languagetest::ScopedLanguageToolsTexts texts;
+    struct Case {
+        RegionEntity region;
+        bool han;
+        std::string name, code;
+    };
+    const RegionEntity all{.enName = "@", .cnName = "@", .dialingCode = "+0"};
+    const std::vector<Case> cases = {
+        {all, false, "All", ""},
+        {all, true, rn("common_action_sendall"), ""},
+        {kJapan, false, "JAPAN", "+81"},
+        {kJapan, true, "日本", "+81"},
+    };
+    for (const auto& c : cases) {
+        RegionTC row(RegionTC::kReuseId);
+        row.configure(c.region, c.han);
+        EXPECT_EQ(row.nameLabel->text(), c.name) << c.region.enName << c.han;
+        EXPECT_EQ(row.codeLabel->text(), c.code) << c.region.enName << c.han;
+    }
 }
 
 }  // namespace
