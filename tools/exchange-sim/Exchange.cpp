@@ -42,6 +42,8 @@
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/identity/Identity.hpp"
+#include "exchange-sim/identity/IdentityEndpoints.hpp"
 #include "exchange-sim/security/SecurityEndpoints.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/quant/QuantEndpoints.hpp"
@@ -113,6 +115,8 @@ bool Exchange::start(std::string* error) {
     ProfileEndpoints::install(server_, *api_, accounts_, profiles_);
     security_ = std::make_shared<Security>(accounts_->sharedModel(), options_.seed);
     SecurityEndpoints::install(server_, *api_, accounts_, security_);
+    identity_ = std::make_shared<Identity>(accounts_->sharedModel());
+    IdentityEndpoints::install(server_, *api_, accounts_, identity_);
     if (!server_.start(error)) return false;
     started_ = true;
     market_ = MarketStream::install(server_,

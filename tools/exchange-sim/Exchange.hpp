@@ -24,6 +24,7 @@ class Favourites;
 class HomeIndex;
 class HomeAdverts;
 class GestureLocks;
+class Identity;
 class Journals;
 class Ledger;
 class MarginExchange;
@@ -152,6 +153,7 @@ public:
     GestureLocks& gestureLocks() { return *gestureLocks_; }
     AccountDeletion& accountDeletion() { return *accountDeletion_; }
     WalletLinks& walletLinks() { return *walletLinks_; }
+    Identity& identity() { return *identity_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -185,6 +187,7 @@ private:
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
     std::shared_ptr<WalletLinks> walletLinks_;
+    std::shared_ptr<Identity> identity_;
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -34,6 +34,9 @@
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/WebVC.hpp"
+#include "tradehall/identity/EXRealNameOneVC.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/identity/EXRealNameThreeVC.hpp"
 
 namespace Tradehall {
 
@@ -336,8 +339,8 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
             break;
         case A::RealNameOne: {
             auto realName = EXRealNameOneVC::create();
-            realName->mainView->regionEntity = RegionManager::shared().regionEntity;
-            realName->mainView->refresh();
+            realName->mainView()->regionEntity = RegionManager::shared().regionEntity.value_or(RegionEntity{});
+            realName->mainView()->setupRows();
             pushOnTop(realName);
             break;
         }

@@ -60,6 +60,7 @@
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
+#include "tradehall/shell/startup/ShellIdentityScreens.hpp"
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
@@ -479,6 +480,8 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
     seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<ShellLoginFlowUI>());
     seams.safetyScreens = std::make_unique<ScopedSafetyItemScreens>(std::make_shared<ShellSafetyItemScreens>());
+    seams.identityScreens = std::make_unique<ScopedIdentityScreens>(std::make_shared<ShellIdentityScreens>());
+    seams.gameJump = std::make_unique<ScopedEXGameJumpPresenter>(std::make_shared<ShellGameJumpPresenter>());
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());

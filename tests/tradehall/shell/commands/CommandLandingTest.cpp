@@ -49,6 +49,9 @@
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/WebVC.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/identity/EXRealNameOneVC.hpp"
+#include "tradehall/identity/EXRealNameThreeVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -606,10 +609,10 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
         {"contract_record", "", [](auto& t) { EXPECT_TRUE(t.template top<Swap::EXSAssetsRecordVC>()->isBouns); }},
         {"RealNameOne", "",
          [](auto& t) {
-             auto view = t.template top<EXRealNameOneVC>()->mainView;
-             ASSERT_TRUE(view->regionEntity);
-             EXPECT_EQ(view->regionEntity->dialingCode, "+81");
-             EXPECT_EQ(view->refreshCount, 1);
+             auto view = t.template top<EXRealNameOneVC>()->mainView();
+             EXPECT_EQ(view->regionEntity.dialingCode, "+81");
+             ASSERT_FALSE(view->tableViewRowDatas.empty()) << "the form is built for the country";
+             EXPECT_EQ(view->tableViewRowDatas.front().info, "+81");
          }},
         {"otc_account", "", [](auto& t) { EXPECT_EQ(t.template tab<EXAssetsVc>()->assetType, EXAccountType::otc); }},
         {"market_etf", "",
