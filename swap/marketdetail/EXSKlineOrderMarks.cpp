@@ -25,11 +25,6 @@ void markWith(EXSKLineChartItem& bar, const EXContractOrderModel& order) {
     (opening ? bar.buySellKlineShowBottom : bar.buySellKlineShowTop) = true;
 }
 
-bool timeOrdered(const std::vector<EXSKLineChartItem>& bars) {
-    return std::is_sorted(bars.begin(), bars.end(),
-                          [](const EXSKLineChartItem& a, const EXSKLineChartItem& b) { return a.time < b.time; });
-}
-
 }  // namespace
 
 bool exsOrderMarksShown() {
@@ -39,22 +34,20 @@ bool exsOrderMarksShown() {
 void exsMarkOrderBars(const std::vector<EXContractOrderModel>& orders, std::string_view interval,
                       std::vector<EXSKLineChartItem>& bars) {
     if (orders.empty() || bars.empty()) return;
-    if (interval != "1month" && !EXContractOrderModel::timeIntervalMap(interval)) return;
-    const bool ordered = timeOrdered(bars);
+    // Looked up once: months alone need the calendar per candle.
+    const auto length = EXContractOrderModel::timeIntervalMap(interval);
+    if (interval != "1month" && !length) return;
     for (const auto& order : orders) {
         const auto seconds = orderSeconds(order.created_at);
         if (!seconds) continue;
-        if (!ordered) {
-            for (auto& bar : bars)
-                if (EXContractOrderModel::getKLineEndStimap(*seconds, bar.time, interval)) markWith(bar, order);
-            continue;
-        }
         // The last bar starting at or before the order; equal starts all count.
         auto after = std::upper_bound(bars.begin(), bars.end(), *seconds,
                                       [](std::int64_t t, const EXSKLineChartItem& bar) { return t < bar.time; });
         if (after == bars.begin()) continue;
         const std::int64_t start = std::prev(after)->time;
-        if (!EXContractOrderModel::getKLineEndStimap(*seconds, start, interval)) continue;
+        const bool inside = length ? *seconds < start + *length
+                                   : EXContractOrderModel::getKLineEndStimap(*seconds, start, interval);
+        if (!inside) continue;
         for (auto it = std::prev(after);; --it) {
             if (it->time != start) break;
             markWith(*it, order);

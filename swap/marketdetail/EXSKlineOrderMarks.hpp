@@ -17,9 +17,9 @@ bool exsOrderMarksShown();
 
 // The user's past orders as buy and sell marks on one chart's candles.
 // Each order marks the candle its time falls in (from the candle's start up
-// to the next one's): bars in time order are searched once per order, so a
-// long history costs little more than the orders themselves. Unsorted bars
-// take the plain walk over every bar and order.
+// to the next one's). The bars are in time order, as every chart holds them
+// (merged by id), so they are searched once per order: a long history costs
+// little more than the orders themselves.
 void exsMarkOrderBars(const std::vector<EXContractOrderModel>& orders, std::string_view interval,
                       std::vector<EXSKLineChartItem>& bars);
 

@@ -75,8 +75,7 @@ TEST(ContractKlineOrderMarks, OpeningsMarkBelowClosingsAboveAndBadTimesNothing) 
 
 TEST(ContractKlineOrderMarks, TheSearchAgreesWithTheWalkOverEveryCandle) {
     // Orders within a day of each other, where the plain walk of every candle
-    // and order gives the reference result; and an unsorted list, which takes
-    // the walk itself.
+    // and order gives the reference result.
     std::vector<EXContractOrderModel> orders;
     for (int i = 0; i < 40; ++i)
         orders.push_back(markOrderAt(kMarkStart + 86400 + i * 1337,
@@ -91,11 +90,6 @@ TEST(ContractKlineOrderMarks, TheSearchAgreesWithTheWalkOverEveryCandle) {
         EXPECT_EQ(searched[i].buySellKlineShowTop, walked[i].buySellKlineShowTop) << i;
         EXPECT_EQ(searched[i].buySellKlineShowBottom, walked[i].buySellKlineShowBottom) << i;
     }
-
-    auto shuffled = markBars(kMarkStart, 900, 5);
-    std::swap(shuffled[0], shuffled[4]);
-    exsMarkOrderBars({markOrderAt(kMarkStart + 900 * 4 + 1)}, "15min", shuffled);
-    EXPECT_EQ(markedAt(shuffled), (std::vector<int>{0}));
 }
 
 TEST(ContractKlineOrderMarks, MarksGoOnlyToTheBarsWithTheSameId) {
