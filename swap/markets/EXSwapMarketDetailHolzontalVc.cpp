@@ -6,6 +6,7 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -93,7 +94,7 @@ void EXSwapMarketDetailHolzontalVc::viewDidLoad() {
     klineView->setPriceDecimal(coinMapEntity.price);
     klineView->setVolumeDecimal(coinMapEntity.volume);
     klineView->contactM = itemModel ? itemModel->ex_contractInfo() : std::nullopt;
-    closeBtn->setImage(svg_themeImageNamed("public_close"), platform::UIControlStateNormal);
+    closeBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("public_close"), platform::UIControlStateNormal);
     closeBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto self = weak.lock()) self->close();
