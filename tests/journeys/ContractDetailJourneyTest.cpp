@@ -1,4 +1,6 @@
 #include <algorithm>
+
+#include <boost/json/serialize.hpp>
 #include <string>
 
 #include "exchange-sim/contract/ContractApi.hpp"
@@ -264,6 +266,25 @@ TEST_F(ContractDetailJourney, TheChartPagesToTheStartTheLandscapeHandsBackAndBuy
     const auto newest = bars.back().id();
     ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.back().id() >= newest; }));
     look();
+
+    // The switch under the indicators marks past orders: it asks the exchange for this contract's.
+    tap(*shown->tableHeader->menuBar->indexMenu());
+    settle(0.5);
+    auto indicators = std::dynamic_pointer_cast<Swap::EXSKlineIndexDropMenu>(shown->tableHeader->indexDrop);
+    ASSERT_TRUE(indicators && shown->tableHeader->opened) << screen();
+    ASSERT_FALSE(indicators->footer->isHidden());
+    look();
+    mark();
+    tap(*indicators->footer);
+    ASSERT_TRUE(waitUntil([&] { return !received("order/history_order_list").empty(); })) << screen();
+    const auto asked = boost::json::serialize(received("order/history_order_list").back().params);
+    EXPECT_NE(asked.find("\"isKline\":\"1\""), std::string::npos) << asked;
+    EXPECT_NE(asked.find("\"contractId\":" + std::to_string(shown->itemModel()->instrument_id)), std::string::npos)
+        << asked;
+    EXPECT_NE(asked.find("\"limit\":200"), std::string::npos) << asked;
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean("swapKlineHistoryShow"));
+    tap(*shown->tableHeader->menuBar->indexMenu());
+    settle(0.5);
 
     // Landscape, from the strip's full-screen button: another interval and indicator there.
     tap(*shown->tableHeader->menuBar->scaleBtn());
