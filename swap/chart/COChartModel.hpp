@@ -39,14 +39,11 @@ struct COUltimateValueStyle {
     static COUltimateValueStyle none() { return {}; }
 };
 
-// Hands the chart's points to a model. The chart makes every point afresh
-// when its data is reset, so a model holding the same first and last points
-// already holds this data, and the copy of every pointer is skipped.
+// Hands the chart's points to a model. Comparing the pointers is cheap; a
+// copy takes a reference on every point, so a model that already holds the
+// same points keeps them.
 inline void shareChartPoints(COChartItems& held, const COChartItems& points) {
-    if (held.size() == points.size() &&
-        (points.empty() || (held.front() == points.front() && held.back() == points.back())))
-        return;
-    held = points;
+    if (held != points) held = points;
 }
 
 // One visual element of a series: it reads one key of the points and draws
