@@ -33,6 +33,8 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/staking/Staking.hpp"
 #include "exchange-sim/staking/StakingEndpoints.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
@@ -163,6 +165,10 @@ bool Exchange::start(std::string* error) {
         return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
     });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
+    // The OTC desk; the demo account holds one payment method.
+    otc_ = std::make_shared<OtcDesk>(options_.seed);
+    otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));
+    OtcEndpoints::install(server_, *api_, otc_, accounts_);
     gestureLocks_ = std::make_shared<GestureLocks>();
     LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);
     // Deletion asks the spot side each time: no open order, and nothing held

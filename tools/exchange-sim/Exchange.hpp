@@ -32,6 +32,7 @@ class QuantBots;
 class Shell;
 class SpotExchange;
 class Staking;
+class OtcDesk;
 class Wallet;
 class WebPages;
 
@@ -137,6 +138,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The OTC desk: adverts, merchants, reference prices, payment methods.
+    OtcDesk& otc() { return *otc_; }
     // The signed-in users' second factors and passwords.
     Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
@@ -167,6 +170,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;

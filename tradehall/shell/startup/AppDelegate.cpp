@@ -46,6 +46,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
@@ -261,6 +262,7 @@ class ShellAppConfigUI final : public QuietAppConfigUI {
 public:
     explicit ShellAppConfigUI(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
     void updateCfgModel(const EXAppConfigModel& model) override { configVM()->updateCfgModel(model); }
+    void fetchOtcPublicInfo() override { OTCPulbicManager::shared()->fetchPublicInfo(); }
     bool contractLaunched() override { return ContractHostState::shared().lauchSuccess; }
     void registerContractSdkObservers() override {
         if (auto delegate = delegate_.lock()) delegate->registerContractSdkObservers();
