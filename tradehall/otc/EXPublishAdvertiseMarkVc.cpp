@@ -125,6 +125,23 @@ private:
     double height_;
 };
 
+// The form's scroll: its content is as tall as the stack of rows wants,
+// placed by hand, so no row is squeezed into the visible height.
+class EXAdvertFormScroll : public platform::UIScrollView {
+public:
+    std::shared_ptr<platform::UIView> content;
+    std::shared_ptr<platform::UIStackView> stack;
+    void layoutSubviews() override {
+        platform::UIScrollView::layoutSubviews();
+        if (!content || !stack) return;
+        const double width = bounds().size.width;
+        const double height = stack->intrinsicContentSize().height;
+        content->setFrame({0, 0, width, height + 20});
+        stack->setFrame({15, 10, std::max(0.0, width - 30), height});
+        setContentSize({width, height + 20});
+    }
+};
+
 std::shared_ptr<EXAdvertFormBox> boxed(const std::shared_ptr<platform::UIView>& part, double height) {
     auto box = std::make_shared<EXAdvertFormBox>(height);
     box->addSubview(part);
@@ -240,7 +257,8 @@ void EXPublishAdvertiseMarkVc::viewDidLoad() {
 
 void EXPublishAdvertiseMarkVc::buildViews() {
     auto weak = weakSelf();
-    baseScr = platform::UIScrollView::create();
+    auto scroll = std::make_shared<EXAdvertFormScroll>();
+    baseScr = scroll;
     view()->addSubview(baseScr);
     constraints::makeConstraints(baseScr, [](constraints::ConstraintMaker& make) {
         make.left().right().equalToSuperview();
@@ -254,16 +272,8 @@ void EXPublishAdvertiseMarkVc::buildViews() {
     formStack->setAlignment(platform::UIStackViewAlignment::fill);
     formStack->setSpacing(12);
     contentView->addSubview(formStack);
-    constraints::makeConstraints(contentView, [&](constraints::ConstraintMaker& make) {
-        make.edges().equalToSuperview();
-        make.width().equalTo(view());
-    });
-    constraints::makeConstraints(formStack, [](constraints::ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(15);
-        make.right().equalToSuperview().offset(-15);
-        make.top().equalToSuperview().offset(10);
-        make.bottom().equalToSuperview().offset(-10);
-    });
+    scroll->content = contentView;
+    scroll->stack = formStack;
     const auto medium = Keelbase::ThemeLabel::colorMedium();
     const auto lite = Keelbase::ThemeLabel::colorLite();
 
@@ -598,7 +608,7 @@ void EXPublishAdvertiseMarkVc::refreshForm() {
     // The figures follow what the rows hold now, not the start values.
     recompute();
     updateButton();
-    view()->setNeedsLayout();
+    relayoutForm();
 }
 
 void EXPublishAdvertiseMarkVc::updateAmountNote() {
@@ -638,6 +648,7 @@ void EXPublishAdvertiseMarkVc::refreshPaymentOptions() {
         box->setHidden(options.empty());
         box->setHeight(Rules::chipsHeight(options.size()));
     }
+    relayoutForm();
 }
 
 void EXPublishAdvertiseMarkVc::loadNewAdvertDefaults() {
@@ -855,6 +866,7 @@ void EXPublishAdvertiseMarkVc::sideSelected(const std::shared_ptr<platform::UIBu
     resetForSide();
     refreshForm();
     if (auto box = boxOf(amountField)) box->setHeight(isSellSide() ? 73 : 54);
+    relayoutForm();
 }
 
 void EXPublishAdvertiseMarkVc::resetForSide() {
@@ -1240,7 +1252,13 @@ void EXPublishAdvertiseMarkVc::fillFromDetail(const EXOTCWantedModel& model) {
         box->setHidden(modelsArr.empty());
         box->setHeight(Rules::chipsHeight(modelsArr.size()));
     }
-    view()->setNeedsLayout();
+    relayoutForm();
+}
+
+void EXPublishAdvertiseMarkVc::relayoutForm() {
+    // The stack's height is the sum of its rows'.
+    formStack->setNeedsLayout();
+    baseScr->setNeedsLayout();
 }
 
 int EXPublishAdvertiseMarkVc::numberOfItemsInSection(platform::UICollectionView&, int) {

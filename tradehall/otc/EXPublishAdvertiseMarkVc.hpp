@@ -142,6 +142,7 @@ public:
 
 private:
     void buildViews();
+    void relayoutForm();
     void setupDetailMode();
     // The unit price and the total from what the rows hold now.
     void recompute();
