@@ -74,7 +74,14 @@ void EXOTCManagerView::setup() {
         }
     }));
     refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto view = weak.lock()) view->loadAdverts();
+        auto view = weak.lock();
+        if (!view) return;
+        // A next page waits for a first page that is still coming.
+        if (view->loading_) {
+            if (auto footer = refresh::footer(*view->tableView)) footer->endRefreshing();
+            return;
+        }
+        view->loadAdverts();
     }));
     page = 1;
     loadAdverts();
@@ -96,6 +103,7 @@ void EXOTCManagerView::loadAdverts() {
     const std::string uid = user ? user->uid : std::string();
     const int asked = page;
     const int generation = ++generation_;
+    loading_ = true;
     auto weak = std::weak_ptr<EXOTCManagerView>(std::static_pointer_cast<EXOTCManagerView>(shared_from_this()));
     mapModel<EXOTCManagerEntity>(NetWorkService<OTCAPIEndPoint>::shared()->request(
                                      OTCAPIEndPoint::getPersonAds(uid, "20", std::to_string(asked), type, closeHide)))
@@ -123,6 +131,7 @@ void EXOTCManagerView::handleAdverts(const EXOTCManagerEntity& reply) {
 }
 
 void EXOTCManagerView::finishLoading() {
+    loading_ = false;
     hiddenBtn->setUserInteractionEnabled(true);
     if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
     if (auto header = refresh::header(*tableView)) header->endRefreshing();

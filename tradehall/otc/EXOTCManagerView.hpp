@@ -59,6 +59,7 @@ private:
     rx::DisposeBag bag_;
     // The page a reply answers belongs to the request it was asked with.
     int generation_ = 0;
+    bool loading_ = false;
 };
 
 }  // namespace Tradehall
