@@ -44,17 +44,13 @@ TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, "kyc_common_title", TRADE
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
 
-// The OTC market: page 0 buys, page 1 sells.
-class EXOTCHomeContainerVc : public EXStandInVC, public EXTradeCmdProtocal {
+// The OTC order placing screen, for an advert and the user's side ("buy"/"sell").
+class EXOTCCreateOrderVC : public EXStandInVC {
 public:
-    EXOTCHomeContainerVc() : EXStandInVC("mainTab_text_otc") {}
-    static std::shared_ptr<EXOTCHomeContainerVc> create() { return std::make_shared<EXOTCHomeContainerVc>(); }
-
-    int jumpIndex = 0;
-    int currentPage = 0;
-    std::optional<EXTradeCmd> lastTradeCmd;
-    // "buy" shows page 0, "sell" page 1; `symbol` is not used.
-    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+    EXOTCCreateOrderVC() : EXStandInVC("otc_text_orderRecord") {}
+    static std::shared_ptr<EXOTCCreateOrderVC> create() { return std::make_shared<EXOTCCreateOrderVC>(); }
+    std::string advertId;
+    std::string side;
 };
 
 // The region currently chosen for phone numbers.

@@ -101,7 +101,7 @@ OtcDesk::OtcDesk(std::uint64_t seed) {
         Merchant m;
         m.uid = std::to_string(30001 + i);
         m.nickName = kMerchantNames[i];
-        m.imageUrl = "https://static.tradehall.test/otc/avatar/" + m.uid + ".png";
+        m.imageUrl = "/otc/picture/avatar/" + m.uid + ".svg";
         m.country = kCountries[i % 4];
         m.online = i % 3 != 2;
         m.completeOrders = 40 + next(1900);
@@ -150,9 +150,9 @@ OtcDesk::OtcDesk(std::uint64_t seed) {
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::payments() const {
-    return {{kBank, "Bank transfer", "https://static.tradehall.test/otc/payment/bank.png", ""},
-            {kSwift, "SWIFT", "https://static.tradehall.test/otc/payment/swift.png", ""},
-            {kImps, "IMPS", "https://static.tradehall.test/otc/payment/imps.png", ""}};
+    return {{kBank, "Bank transfer", "/otc/picture/payment/bank.svg", ""},
+            {kSwift, "SWIFT", "/otc/picture/payment/swift.svg", ""},
+            {kImps, "IMPS", "/otc/picture/payment/imps.svg", ""}};
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::countries() const {

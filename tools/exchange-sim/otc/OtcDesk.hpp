@@ -30,13 +30,13 @@ public:
     struct Choice {
         std::string key;  // payment key, fiat code or country dialling code
         std::string title;
-        std::string icon;  // payments only
+        std::string icon;  // payments only: a path of the exchange's own address
         std::string hide;  // fiats only: "0" offered at once, "1" folded
     };
     struct Merchant {
         std::string uid;
         std::string nickName;
-        std::string imageUrl;
+        std::string imageUrl;  // a path of the exchange's own address
         std::string country;  // dialling code
         bool online = false;
         std::int64_t completeOrders = 0;

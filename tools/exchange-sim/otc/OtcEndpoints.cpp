@@ -6,6 +6,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 
@@ -22,19 +23,36 @@ std::optional<int> otcWhole(const std::string& text) {
     return value;
 }
 
-json::array otcPaymentList(const OtcDesk& desk, const std::vector<std::string>& keys) {
+// Pictures are served by the exchange itself, on the address the request named.
+std::string otcPicture(const Request& request, const std::string& path) {
+    return path.empty() ? path : "http://" + request.header("host") + path;
+}
+
+json::array otcPaymentList(const OtcDesk& desk, const Request& request, const std::vector<std::string>& keys) {
     json::array out;
     for (const auto& key : keys)
         for (const auto& p : desk.payments())
-            if (p.key == key) out.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", p.icon}});
+            if (p.key == key)
+                out.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", otcPicture(request, p.icon)}});
     return out;
+}
+
+Reply otcSvg(const std::string& colour, const std::string& letter) {
+    Reply reply;
+    reply.contentType = "image/svg+xml";
+    reply.body = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\"><rect width=\"48\" "
+                 "height=\"48\" rx=\"10\" fill=\"" +
+                 colour + "\"/><text x=\"24\" y=\"32\" font-size=\"22\" text-anchor=\"middle\" "
+                          "fill=\"#ffffff\">" +
+                 letter + "</text></svg>";
+    return reply;
 }
 
 std::string otcStatusOf(const OtcDesk::Advert& a) {
     return a.state == OtcDesk::State::open ? "1" : "4";
 }
 
-json::object otcSearchEntry(const OtcDesk& desk, const OtcDesk::Advert& a) {
+json::object otcSearchEntry(const OtcDesk& desk, const Request& request, const OtcDesk::Advert& a) {
     const auto m = desk.merchant(a.owner);
     // Ids and counts come as numbers, rates as numbers too, as the exchange sends them.
     return {{"side", a.side == "sell" ? "SELL" : "BUY"},
@@ -46,17 +64,17 @@ json::object otcSearchEntry(const OtcDesk& desk, const OtcDesk::Advert& a) {
             {"volumeBalance", a.volumeBalance},
             {"payCoin", a.payCoin},
             {"paySymbol", desk.paySymbol(a.payCoin)},
-            {"imageUrl", m.imageUrl},
+            {"imageUrl", otcPicture(request, m.imageUrl)},
             {"completeOrders", m.completeOrders},
             {"isBlockTrade", a.blockTrade ? "1" : "0"},
             {"minTrade", a.minTrade},
             {"maxTrade", a.maxTrade},
             {"price", a.price},
             {"creditGrade", json::parse(m.completion)},
-            {"payments", otcPaymentList(desk, a.payments)}};
+            {"payments", otcPaymentList(desk, request, a.payments)}};
 }
 
-json::object otcPersonEntry(const OtcDesk& desk, const OtcDesk::Advert& a) {
+json::object otcPersonEntry(const OtcDesk& desk, const Request& request, const OtcDesk::Advert& a) {
     return {{"payCoin", a.payCoin},
             {"paySymbol", desk.paySymbol(a.payCoin)},
             {"volume", a.volume},
@@ -72,7 +90,7 @@ json::object otcPersonEntry(const OtcDesk& desk, const OtcDesk::Advert& a) {
             {"minTrade", a.minTrade},
             {"maxTrade", a.maxTrade},
             {"priceRateType", a.priceRateType},
-            {"payments", otcPaymentList(desk, a.payments)}};
+            {"payments", otcPaymentList(desk, request, a.payments)}};
 }
 
 }  // namespace
@@ -100,10 +118,20 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
             needsLogin);
     };
 
-    route("otc/public_info", false, [](OtcDesk& desk, const Request&, const std::string&) {
+    // The pictures: plain GETs, as an image loader asks for them.
+    for (const auto& p : desk->payments())
+        server.registerEndpoint(p.icon, [letter = p.title.substr(0, 1)](const Request&) { return otcSvg("#3d6df2", letter); });
+    for (int i = 0; i < 12; ++i) {
+        const auto m = desk->merchant(std::to_string(30001 + i));
+        server.registerEndpoint(m.imageUrl, [letter = m.nickName.substr(0, 1)](const Request&) {
+            return otcSvg("#7a4fd6", letter);
+        });
+    }
+
+    route("otc/public_info", false, [](OtcDesk& desk, const Request& request, const std::string&) {
         json::array payments, countries, paycoins, fees;
         for (const auto& p : desk.payments())
-            payments.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", p.icon}});
+            payments.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", otcPicture(request, p.icon)}});
         for (const auto& c : desk.countries())
             countries.push_back(json::object{{"title", c.title}, {"numberCode", c.key}});
         for (const auto& f : desk.payCoins())
@@ -143,7 +171,7 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
                                    .viewer = uid};
         const auto found = desk.search(query);
         json::array list;
-        for (const auto& a : found.adverts) list.push_back(otcSearchEntry(desk, a));
+        for (const auto& a : found.adverts) list.push_back(otcSearchEntry(desk, request, a));
         return success(json::object{{"count", found.count}, {"advertList", std::move(list)}});
     });
 
@@ -159,12 +187,12 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
             const auto closeHide = request.textParam("closeHide");
             const auto found = desk.personAds(uid, adType, *page, closeHide != "0");
             json::array list;
-            for (const auto& a : found.adverts) list.push_back(otcPersonEntry(desk, a));
+            for (const auto& a : found.adverts) list.push_back(otcPersonEntry(desk, request, a));
             return success(json::object{{"count", found.count}, {"closeHide", closeHide}, {"adList", std::move(list)}});
         }
         const auto found = desk.personAds(request.textParam("uid"), adType, *page, true);
         json::array list;
-        for (const auto& a : found.adverts) list.push_back(otcPersonEntry(desk, a));
+        for (const auto& a : found.adverts) list.push_back(otcPersonEntry(desk, request, a));
         return success(json::object{{"count", found.count}, {"adList", std::move(list)}});
     });
 
@@ -177,7 +205,7 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
                                     {"registerTime", "2024-03-18 14:02:11"},
                                     {"identity", ""},
                                     {"otcNickName", m.nickName},
-                                    {"imageUrl", m.imageUrl},
+                                    {"imageUrl", otcPicture(request, m.imageUrl)},
                                     {"complainNum", "0"},
                                     {"loginStatus", m.online ? "1" : "0"},
                                     {"completeOrders", m.completeOrders},
@@ -191,7 +219,7 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
         for (const auto& m : desk.paymentMethods(uid, request.textParam("isOpen") == "1")) {
             std::string title, icon;
             for (const auto& p : desk.payments())
-                if (p.key == m.payment) title = p.title, icon = p.icon;
+                if (p.key == m.payment) title = p.title, icon = otcPicture(request, p.icon);
             list.push_back(json::object{{"id", m.id},
                                         {"payment", m.payment},
                                         {"title", title},

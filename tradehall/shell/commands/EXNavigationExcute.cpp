@@ -16,6 +16,7 @@
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -101,7 +102,6 @@ void openOtc(const std::string& coin, bool sell) {
     if (!otcOpen()) return showFail("common_tip_notSupportOTC");
     auto otc = EXOTCHomeContainerVc::create();
     otc->jumpIndex = sell ? 1 : 0;
-    otc->currentPage = otc->jumpIndex;
     pushOnTop(otc);
 }
 
@@ -172,7 +172,10 @@ bool EXNavigationExcute::handleTrade(const EXURLQuery& query) {
         if (otcIsTab()) {
             commandTab(M::fiat, std::pair{*symbol, *action});
         } else if (otcOpen()) {
-            pushOnTop(EXOTCHomeContainerVc::create());
+            // The command only chooses the page.
+            auto otc = EXOTCHomeContainerVc::create();
+            otc->handleTradeCmd(*symbol, *action);
+            pushOnTop(otc);
         }
     } else if (*type == "contract") {
         const auto contractId = param(query, "contractId");

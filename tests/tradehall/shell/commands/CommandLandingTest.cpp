@@ -27,6 +27,7 @@
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
@@ -414,13 +415,13 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
                  EXTradeHubController::create("Trade"), EXAssetsVc::create("Assets")});
     jump("otc_sell", "USDT");
     expectLanding(land(), {2, T(typeid(EXOTCHomeContainerVc))}, "otc_sell tab");
-    EXPECT_EQ(otc->lastTradeCmd, (EXTradeCmd{"USDT", "sell"}));
-    EXPECT_EQ(otc->currentPage, 1);
+    EXPECT_EQ(otc->jumpIndex, 1);
+    EXPECT_EQ(otc->selectIndex, 1);
     tabs->selectIndex(0);
     EXNavigationExcute::sharedHandler().openOtcTrade("BTC", "buy");
     expectLanding(land(), {2, T(typeid(EXOTCHomeContainerVc))}, "otc trade tab");
-    EXPECT_EQ(otc->lastTradeCmd, (EXTradeCmd{"BTC", "buy"}));
-    EXPECT_EQ(otc->currentPage, 0);
+    EXPECT_EQ(otc->jumpIndex, 0);
+    EXPECT_EQ(otc->selectIndex, 0);
     // The tab anchor finds the OTC tab by its screen too.
     tabs->selectIndex(4);
     EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::fiat, false);
@@ -445,7 +446,7 @@ TEST_F(CommandLanding, OtcAsAScreenOpensOnTheAskedPageOnlyWhileOtcIsOpen) {
     auto otc = top<EXOTCHomeContainerVc>();
     ASSERT_TRUE(otc);
     EXPECT_EQ(otc->jumpIndex, 1);
-    EXPECT_EQ(otc->currentPage, 1);
+    EXPECT_EQ(otc->selectIndex, 1);
 
     setConfig("0");
     installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
