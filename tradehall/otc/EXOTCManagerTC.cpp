@@ -117,7 +117,7 @@ void EXOTCManagerTC::onCreate() {
     iconView = EXOTCManagerIconView::create();
     checkBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     checkBtn->setTitle(LanguageTools::getString("otc_text_adLook"), platform::UIControlStateNormal);
-    checkBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
+    checkBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
     checkBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
     checkBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
     checkBtn->layer()->setCornerRadius(1.5);

@@ -598,7 +598,7 @@ void EXPublishAdvertiseMarkVc::refreshForm() {
     pubulishBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     if (!detail) {
         pubulishBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
-        pubulishBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
+        pubulishBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
         pubulishBtn->setTitle(tr("otc_publish_advertise"), platform::UIControlStateNormal);
     }
     YijiaDirectionField->setHidden(!isMarKet);
@@ -1229,7 +1229,7 @@ void EXPublishAdvertiseMarkVc::fillFromDetail(const EXOTCWantedModel& model) {
     writing_ = false;
     const bool open = model.status == "1" || model.status == "2";
     pubulishBtn->setBackgroundColor(open ? Keelbase::ThemeBtn::highlight() : Keelbase::ThemeBtn::disable());
-    pubulishBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
+    pubulishBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
     pubulishBtn->setTitle(tr(open ? "otc_close_advertise" : "otc_have_closed"), platform::UIControlStateNormal);
     pubulishBtn->setUserInteractionEnabled(open);
     updateButton();
