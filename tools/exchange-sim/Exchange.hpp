@@ -21,6 +21,8 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class HomeIndex;
+class HomeAdverts;
 class GestureLocks;
 class Journals;
 class Ledger;
@@ -140,6 +142,10 @@ public:
     Staking& staking() { return *staking_; }
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
+    // The home page's index content.
+    const HomeIndex& homeIndex() const { return *homeIndex_; }
+    // The home page's advert pop-up.
+    HomeAdverts& homeAdverts() { return *homeAdverts_; }
     // The signed-in users' second factors and passwords.
     Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
@@ -171,6 +177,8 @@ private:
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
     std::shared_ptr<OtcDesk> otc_;
+    std::shared_ptr<const HomeIndex> homeIndex_;
+    std::shared_ptr<HomeAdverts> homeAdverts_;
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
