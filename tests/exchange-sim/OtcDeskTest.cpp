@@ -155,7 +155,7 @@ protected:
         ExchangeSim::Request request;
         request.method = "POST";
         request.path = "/" + path;
-        request.headers = {{"Content-Type", "application/json"}};
+        request.headers = {{"Content-Type", "application/json"}, {"Host", "127.0.0.1:9"}};
         request.body = ojson::serialize(params);
         return ojson::parse(exchange.server().router().route(request).body).as_object();
     }
@@ -176,6 +176,16 @@ TEST_F(OtcRoutes, TheMarketsReadsAnswerAsTheClientDecodesThemAndRefuseWhatNoCall
     std::set<std::string> hides;
     for (const auto& p : data.at("paycoins").as_array()) hides.insert(std::string(p.at("hide").as_string()));
     EXPECT_EQ(hides, (std::set<std::string>{"0", "1"})) << "some fiats folded";
+    // The pictures the desk names are its own, on the address the request named.
+    const std::string icon(data.at("payments").as_array()[0].at("icon").as_string());
+    const std::string prefix = "http://127.0.0.1:9/";
+    ASSERT_EQ(icon.rfind(prefix, 0), 0u) << icon;
+    ExchangeSim::Request picture;
+    picture.method = "GET";
+    picture.path = icon.substr(prefix.size() - 1);
+    const auto served = exchange.server().router().route(picture);
+    EXPECT_EQ(served.status, 200);
+    EXPECT_EQ(served.contentType, "image/svg+xml");
 
     const ojson::object search{{"side", "BUY"},   {"symbol", "USDT"}, {"page", 2},
                                {"pageSize", "20"}, {"payCoin", "CNY"}, {"isBlockTrade", "0"}};
