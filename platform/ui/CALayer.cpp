@@ -15,6 +15,7 @@
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -669,8 +670,10 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
     const int dx = static_cast<int>(targetX), dy = static_cast<int>(targetY);
     // Only where the content can have drawn is looked at, a pixel more for
     // rounding. Areas may overlap: a pixel is cleared once it is used.
+    // Shapes know their ink; other layers may draw up to the margin past
+    // their drawing bounds, as the whole area allows.
     std::vector<CGRect> inkAreas;
-    if (drawsOnlyItsContent())
+    if (dynamic_cast<const CAShapeLayer*>(this) && drawsOnlyItsContent())
         addInkAreas(inkAreas);
     else
         inkAreas.push_back(area);

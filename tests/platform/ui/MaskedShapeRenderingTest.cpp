@@ -244,3 +244,41 @@ TEST(MaskedShapeRendering, KeptOffscreensFollowEachChange) {
         expectSamePixels(scene, step.scale, step.what, step.lineShows);
     }
 }
+
+TEST(MaskedShapeRendering, APlainLayerWithSublayersMatchesTheGroupedWay) {
+    // Not a shape: its background, a faded child and a shape child reaching
+    // past its bounds all go through the kept offscreens, twice over.
+    auto root = CALayer::layer();
+    root->setFrame({0, 0, 120, 120});
+    root->setBackgroundColor(UIColor::colorWithRed(0.2, 0.4, 0.6, 0.7));
+    auto card = CALayer::layer();
+    card->setFrame({10, 10, 100, 100});
+    card->setBackgroundColor(UIColor::colorWithRed(0.9, 0.9, 0.1, 0.8));
+    card->setBorderWidth(3);
+    card->setBorderColor(UIColor::redColor());
+    auto faded = CALayer::layer();
+    faded->setFrame({20, 20, 50, 30});
+    faded->setBackgroundColor(UIColor::blueColor());
+    faded->setOpacity(0.5f);
+    auto tick = CAShapeLayer::layer();
+    CGPath path;
+    path.moveTo({-6, 60});
+    path.addLineTo({106, 95});
+    tick->setPath(path);
+    tick->setFillColor(nullptr);
+    tick->setStrokeColor(UIColor::greenColor());
+    tick->setLineWidth(4);
+    card->addSublayer(faded);
+    card->addSublayer(tick);
+    root->addSublayer(card);
+    auto shape = holesMask({0, 0, 100, 100}, CAShapeLayerFillRule::evenOdd);
+    for (const CGFloat scale : {2.0, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        card->setMask(shape);
+        const auto kept = pixelsOf(root, scale);
+        card->setMask(wrapped(shape));
+        EXPECT_TRUE(kept == pixelsOf(root, scale));
+        card->setMask(shape);
+        faded->setPosition({70, 60});
+    }
+}
