@@ -42,7 +42,7 @@ void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
     // when they join one.
     const CALayer* root = &layer;
     for (auto parent = layer.superlayer(); parent; parent = parent->superlayer()) root = parent.get();
-    const auto* window = dynamic_cast<const UIWindow*>(root->view_);
+    const auto* window = root->view_ ? root->view_->asWindow() : nullptr;
     if (!window || !window->isVisible()) return;
     d.any = true;
     if (!contentOnly || layer.shadowOpacity() > 0 || root == &layer) {

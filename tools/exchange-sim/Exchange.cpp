@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/home/HomeAdverts.hpp"
+#include "exchange-sim/home/HomeEndpoints.hpp"
+#include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -115,6 +118,17 @@ bool Exchange::start(std::string* error) {
                                      .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
+    homeIndex_ = std::make_shared<HomeIndex>(catalogue_->pairQuotes(), [market = std::weak_ptr<MarketStream>(market_),
+                                                                         pairs = catalogue_->pairQuotes()](
+                                                                            const std::string& symbol) {
+        auto stream = market.lock();
+        auto pair = pairs.find(symbol);
+        if (stream && pair != pairs.end()) return stream->lastPrice(symbol);
+        return pair == pairs.end() ? 0.0 : pair->second.price;
+    });
+    HomeEndpoints::install(server_, *api_, homeIndex_);
+    homeAdverts_ = std::make_shared<HomeAdverts>();
+    HomeAdverts::install(server_, *api_, homeAdverts_);
     spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_, ledger_);
     spot_->tradeForAccounts(accounts_);
     // The grid bots trade the spot accounts at the stream's prices.

@@ -21,6 +21,8 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class HomeIndex;
+class HomeAdverts;
 class GestureLocks;
 class Journals;
 class Ledger;
@@ -137,6 +139,10 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The home page's index content.
+    const HomeIndex& homeIndex() const { return *homeIndex_; }
+    // The home page's advert pop-up.
+    HomeAdverts& homeAdverts() { return *homeAdverts_; }
     // The signed-in users' second factors and passwords.
     Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
@@ -167,6 +173,8 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<const HomeIndex> homeIndex_;
+    std::shared_ptr<HomeAdverts> homeAdverts_;
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
