@@ -76,6 +76,13 @@ std::string NumberText::description(float value) {
 
 std::optional<double> NumberText::parseDouble(std::string_view text) {
     if (text.empty() || isBlank(text.front()) || isBlank(text.back())) return std::nullopt;
+    // Up to 15 plain digits are exact in a double: time stamps and counts
+    // take no copy and no strtod.
+    if (text.size() <= 15 && std::all_of(text.begin(), text.end(), isDigit)) {
+        std::int64_t whole = 0;
+        for (const char c : text) whole = whole * 10 + (c - '0');
+        return static_cast<double>(whole);
+    }
     const std::string copy(text);  // strtod needs a terminator; an inner NUL fails the length check
     char* end = nullptr;
     const double value = strtodC(copy.c_str(), &end);

@@ -23,6 +23,13 @@ bool isSpace(UChar32 c) {
     return u_hasBinaryProperty(c, UCHAR_WHITE_SPACE);
 }
 
+// Plain ASCII has one UTF-16 unit per byte; most texts measured are numbers.
+bool isAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
 bool TextUnits::isValidUtf8(std::string_view text) {
@@ -43,10 +50,12 @@ std::string TextUnits::toValidUtf8(std::string_view text) {
 }
 
 std::size_t TextUnits::utf16Length(std::string_view text) {
+    if (isAscii(text)) return text.size();
     return static_cast<std::size_t>(fromUtf8(text).length());
 }
 
 std::optional<std::size_t> TextUnits::utf8Offset(std::string_view text, std::size_t utf16Index) {
+    if (isAscii(text)) return utf16Index <= text.size() ? std::optional<std::size_t>(utf16Index) : std::nullopt;
     const auto map = icu_support::utf16ToUtf8Offsets(text);
     if (utf16Index >= map.size() || map[utf16Index] == std::string_view::npos) return std::nullopt;
     return map[utf16Index];

@@ -20,6 +20,7 @@ class CGContext;
 class LayoutEngine;
 class UIGestureRecognizer;
 class UIViewController;
+class UIWindow;
 
 // How a view's content fills its bounds (drawn content and images).
 enum class UIViewContentMode {
@@ -76,6 +77,9 @@ public:
     virtual ~UIView();
     UIView(const UIView&) = delete;
     UIView& operator=(const UIView&) = delete;
+    // The window this view is, if it is one: damage notes ask it per change,
+    // where a cast cost more than the rest of the note.
+    virtual const UIWindow* asWindow() const { return nullptr; }
 
     // --- Geometry ---
     CGRect frame() const { return layer_->frame(); }

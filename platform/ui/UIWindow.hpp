@@ -24,6 +24,7 @@ public:
     static std::shared_ptr<UIWindow> create(const CGRect& frame);
     explicit UIWindow(const CGRect& frame);
     ~UIWindow() override;
+    const UIWindow* asWindow() const override { return this; }
 
     std::shared_ptr<UIViewController> rootViewController() const { return root_; }
     // On a visible window the old root disappears and the new one appears.

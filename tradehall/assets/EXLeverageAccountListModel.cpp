@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -37,6 +39,20 @@ std::array<ItemField, kItemFields> sortedItemFields() {
     return out;
 }
 
+// Two keys of the same length, compared by word loads: a call to memcmp per
+// key cost more than the compare itself.
+bool sameKey(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n < 8 || n > 24) return a == b;
+    const auto word = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (word(a.data()) != word(b.data()) || word(a.data() + n - 8) != word(b.data() + n - 8)) return false;
+    return n <= 16 || word(a.data() + 8) == word(b.data() + 8);
+}
+
 // Fills the item from its dictionary. `hints` remembers which field each
 // key position named last time: accounts of one reply list their keys in
 // the same order, so a key is mostly told by one comparison.
@@ -47,7 +63,7 @@ void fillItem(EXLeverageCoinMapItem& item, const platform::Value::Object& d, std
         const std::string_view name = key;
         std::size_t found = kItemFields;
         if (hints && position < hints->size() && (*hints)[position] < kItemFields &&
-            fields[(*hints)[position]].name == name) {
+            fields[(*hints)[position]].name.size() == name.size() && sameKey(fields[(*hints)[position]].name, name)) {
             found = (*hints)[position];
         } else {
             const auto at = std::lower_bound(fields.begin(), fields.end(), ItemField{name, 0}, shorterField);
@@ -114,14 +130,25 @@ void EXLeverageAccountListModel::setLeverMap(const platform::Value& map) {
         const auto* fields = value.object();
         if (!fields) continue;
         double sort = EXLeverageCoinMapItem::kUnlistedSort;
-        std::optional<std::string> name;
+        // The name is read in place when it is text, as it always is; other
+        // kinds take the mapper's text.
+        std::string_view name;
+        std::optional<std::string> converted;
         // One walk for both keys; the catalogue's value wins over the reply's.
         for (const auto& [key, field] : *fields) {
             const std::string_view k = key;
-            if (k == "name") name = mapper::textOf(field);
-            if (k == "doubleSort") (void)mapper::assign(sort, field);
+            if (k == "name") {
+                if (const auto* text = field.string()) {
+                    name = *text;
+                } else {
+                    converted = mapper::textOf(field);
+                    name = converted ? std::string_view(*converted) : std::string_view();
+                }
+            } else if (k == "doubleSort") {
+                (void)mapper::assign(sort, field);
+            }
         }
-        if (const auto* pair = name && !name->empty() ? vm.pairNamed(*name) : nullptr; pair && *pair)
+        if (const auto* pair = !name.empty() ? vm.pairNamed(name) : nullptr; pair && *pair)
             sort = (*pair)->doubleSort;
         places.push_back({sort, fields});
     }

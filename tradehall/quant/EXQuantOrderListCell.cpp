@@ -148,33 +148,38 @@ void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
     symbolLabel->setText(listed && !pair.showName.empty() ? pair.showName : strategy.symbol);
     statusLabel->setText(strategy.getStatus());
     const int p = pair.priceDecimal();
+    // Each value is cut once: its colour and its signed text read the same cut.
     const auto profit = quant::decimalString(strategy.totalProfit, p);
     gridProfitValueLabel->setTextColor(Keelbase::getValueColor(profit));
-    gridProfitValueLabel->setText(quant::profitText(strategy.totalProfit, p));
+    gridProfitValueLabel->setText(quant::signedText(profit));
     const auto yield = quant::decimalString(strategy.annualizedYield, 2);
     annualizedYieldValueLabel->setTextColor(Keelbase::getValueColor(yield));
     annualizedYieldValueLabel->setText(yield + "%");
     const auto position = quant::decimalString(strategy.positionProfit, p);
     positionProfitValueLabel->setTextColor(Keelbase::getValueColor(position));
-    positionProfitValueLabel->setText(quant::profitText(strategy.positionProfit, p));
+    positionProfitValueLabel->setText(quant::signedText(position));
     entrustDateValueLabel->setText(Keelbase::DateTools::strToTimeString(strategy.ctime, "yyyy-MM-dd HH:mm:ss"));
     countTimeLabel->setText(LanguageTools::getString("quant_run_time") + " " + quant::runningTime(strategy));
     const auto quote = market.coinDisplayName(pair.marketName);
     gridProfitLabel->setText(LanguageTools::getString("quant_grid_profit") + "(" + quote + ")");
     positionProfitLabel->setText(LanguageTools::getString("quant_position_profit") + "(" + quote + ")");
     stopQuantBtn->setHidden(strategy.strategyStatus != "0" && strategy.strategyStatus != "1");
-    // A reused row resets every value it cannot fill.
-    priceSectionValueLabel->setText("--");
-    gridTypeValueLabel->setText("--");
-    initialValueAmountLabel->setText("--");
-    gridAmountValueLabel->setText("--");
-    if (!strategy.configParamMap) return;
+    // A reused row resets every value it cannot fill; each label is set once.
+    if (!strategy.configParamMap) {
+        priceSectionValueLabel->setText("--");
+        gridTypeValueLabel->setText("--");
+        initialValueAmountLabel->setText("--");
+        gridAmountValueLabel->setText("--");
+        return;
+    }
     const auto& grid = *strategy.configParamMap;
     priceSectionValueLabel->setText(quant::decimalString(grid.lowestPrice, p) + "-" +
                                     quant::decimalString(grid.highestPrice, p));
     if (grid.gridLineType == "1" || grid.gridLineType == "2")
         gridTypeValueLabel->setText(
             LanguageTools::getString(grid.gridLineType == "1" ? "quant_grid_line_type1" : "quant_grid_line_type2"));
+    else
+        gridTypeValueLabel->setText("--");
     std::string initial = quant::decimalString(grid.totalQuoteAmount, p) + quote;
     if (!grid.totalBaseAmount.empty())
         initial += "+" + quant::decimalString(grid.totalBaseAmount, pair.volDecimal()) +

@@ -94,8 +94,11 @@ Keelbase::ThemeColor yieldColor(std::string_view value) {
 }
 
 std::string profitText(std::string_view value, int places) {
-    const auto text = decimalString(value, places);
-    return compare(text, "0") > 0 ? "+" + text : text;
+    return signedText(decimalString(value, places));
+}
+
+std::string signedText(std::string cut) {
+    return compare(cut, "0") > 0 ? "+" + cut : cut;
 }
 
 std::string rateText(std::string_view value) {

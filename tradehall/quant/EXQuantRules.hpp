@@ -30,6 +30,8 @@ std::string yieldText(std::string_view value);
 Keelbase::ThemeColor yieldColor(std::string_view value);
 // A profit at `places`, cut, zeros held, "+" above zero.
 std::string profitText(std::string_view value, int places);
+// A value already cut by decimalString, as profitText writes it.
+std::string signedText(std::string cut);
 // A rate at 2 places with "%" and no sign of its own beyond the minus.
 std::string rateText(std::string_view value);
 

@@ -65,6 +65,14 @@ TEST(NumberTextTest, StrictDoubleParsingNeedsTheWholeText) {
         {"1,5", std::nullopt},
         {"--1", std::nullopt},
         {std::string("1\0", 2), std::nullopt},
+        // Plain digits, up to the longest that is exact and past it.
+        {"0", 0.0},
+        {"007", 7.0},
+        {"1765000000", 1765000000.0},
+        {"999999999999999", 999999999999999.0},
+        {"9007199254740993", 9007199254740992.0},
+        {"12345678901234567890", 12345678901234567890.0},
+        {std::string("12\0", 3), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText::parseDouble(c.text), c.expected) << c.text;
     EXPECT_TRUE(std::isnan(*NumberText::parseDouble("nan")));

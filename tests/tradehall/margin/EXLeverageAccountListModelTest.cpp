@@ -71,3 +71,47 @@ TEST(LeverAccountList, APairAccountFillsAsTheMapperFillsIt) {
 }
 
 }  // namespace Tradehall
+
+namespace Tradehall {
+
+// Each account of the list holds what the mapper gives its member, whatever
+// order its keys come in and however near a key is to a field's name: the
+// list remembers each key position's field from the account before, so the
+// near misses stand where the account before had the real names.
+TEST(LeverAccountList, EachListedAccountHoldsWhatTheMapperGivesItsMember) {
+    const auto reply = platform::json::parse(R"({"leverMap": {
+        "a": {"name": "A/USDT", "multiple": "5", "riskRate": "150", "quoteCoin": "USDT", "burstPrice": "1.2",
+              "symbolBalance": "0.5", "quoteMinBorrow": "10", "baseNormalBalance": "0.12345678",
+              "quoteEXNormalBalance": "7", "quoteReturnPrecision": "8"},
+        "c": {"name": "C/USDT", "multiplE": "x", "riskRatE": "x", "quoteCoiN": "x", "burstPricE": "x",
+              "symbolBalancE": "x", "quoteMinBorroW": "x", "baseNormxlBalance": "x",
+              "quoteEXNxrmalBalance": "x", "quoteReturnPrecisioN": "x", "rate": "0.1"},
+        "a2": {"name": "A2/USDT", "multiple": "4", "riskRate": "160", "quoteCoin": "USDT", "burstPrice": "1.3",
+               "symbolBalance": "0.6", "quoteMinBorrow": "11", "baseNormalBalance": "0.2",
+               "quoteEXNormalBalance": "8", "quoteReturnPrecision": "6"},
+        "d": {"name": "D/USDT", "mulxiple": "6", "riskRate": "1", "quoteCoin": "ETH", "burstPrice": "2",
+              "symbolBalance": "3", "quoteMinBorrow": "4", "baseNormalBxlance": "5",
+              "quoteEXNormxlBalance": "6", "quotEReturnPrecision": "7"},
+        "b": {"quoteReturnPrecision": "6", "quoteEXNormalBalance": "3", "baseNormalBalance": "2",
+              "quoteMinBorrow": "1", "symbolBalance": "9", "burstPrice": "4", "quoteCoin": "BTC",
+              "riskRate": "200", "multiple": "3", "name": "B/BTC"},
+        "e": {"name": 12, "symbol": "e", "riskRate": 150.50, "baseCoin": null}}})");
+    ASSERT_TRUE(reply && reply->object());
+    const auto model = EXLeverageAccountListModel::fromDictionary(*reply->object());
+    const auto& members = *reply->object()->find("leverMap")->object();
+    ASSERT_EQ(model.leverCoinMapListArr.size(), members.size());
+    std::size_t at = 0;
+    for (const auto& [key, member] : members) {
+        SCOPED_TRACE(key);
+        auto expected = EXLeverageCoinMapItem::fromDictionary(*member.object());
+        expected.doubleSort = EXLeverageCoinMapItem::kUnlistedSort;
+        EXPECT_EQ(mapper::exportObject(model.leverCoinMapListArr[at]), mapper::exportObject(expected));
+        ++at;
+    }
+    EXPECT_EQ(model.leverCoinMapListArr[1].rate, "0.1");
+    EXPECT_EQ(model.leverCoinMapListArr[1].multiple, "");
+    EXPECT_EQ(model.leverCoinMapListArr[3].riskRate, "1");
+    EXPECT_EQ(model.leverCoinMapListArr[5].name, "12");
+}
+
+}  // namespace Tradehall

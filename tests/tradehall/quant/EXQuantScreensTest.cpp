@@ -104,6 +104,38 @@ TEST_F(QuantScreens, StrategyRowFillsEveryValueAndResetsWhatItCannotFill) {
     EXPECT_EQ(ui.dismissals, 0);
 }
 
+// A row reused across grids of each line type: a type it has no name for
+// shows "--", not the name the row held before.
+TEST_F(QuantScreens, StrategyRowGridTypeFollowsEachGridItIsReusedFor) {
+    EXQuantOrderListCell cell(platform::UITableViewCellStyle::defaultStyle, EXQuantOrderListCell::kIdentifier);
+    struct Case {
+        const char* lineType;
+        std::string shown;
+        const char* base;
+        std::string initial;
+    };
+    const std::vector<Case> cases = {
+        {"1", LanguageTools::getString("quant_grid_line_type1"), "", "500.00Tether"},
+        {"3", "--", "0.5", "500.00Tether+0.5000BTC"},
+        {"2", LanguageTools::getString("quant_grid_line_type2"), "", "500.00Tether"},
+        {"", "--", "", "500.00Tether"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lineType);
+        cell.configure(strategy((std::string(R"({"id":"7","symbol":"BTC/USDT","strategyStatus":"1",
+            "totalProfit":"-2","positionProfit":"3","configParamMap":{"gridNumber":"5","lowestPrice":"1",
+            "highestPrice":"2","totalQuoteAmount":"500","gridLineType":")") +
+                                 c.lineType + R"(","totalBaseAmount":")" + c.base + R"("}})")
+                                    .c_str()));
+        EXPECT_EQ(cell.gridTypeValueLabel->text(), c.shown);
+        EXPECT_EQ(cell.initialValueAmountLabel->text(), c.initial);
+        EXPECT_EQ(cell.priceSectionValueLabel->text(), "1.00-2.00");
+        EXPECT_EQ(cell.gridProfitValueLabel->text(), "-2.00");
+        EXPECT_EQ(cell.positionProfitValueLabel->text(), "+3.00");
+        EXPECT_EQ(cell.gridAmountValueLabel->text(), "5");
+    }
+}
+
 TEST_F(QuantScreens, FinishedRowsAreSizedAndFilledByWhichSidesFilled) {
     struct Case {
         const char* json;
