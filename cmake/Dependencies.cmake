@@ -17,6 +17,9 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # The public suffix list (with its data package), so a page cannot set a
 # cookie for a whole registry such as "co.uk".
 pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
+# Wallet signatures: Keccak-256 (OpenSSL 3.0 has none) and secp256k1 key recovery.
+pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)
+pkg_check_modules(SECP256K1 REQUIRED IMPORTED_TARGET libsecp256k1)
 
 if(TRADEHALL_BUILD_TESTS)
   find_package(GTest REQUIRED)

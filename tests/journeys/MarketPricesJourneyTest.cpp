@@ -6,6 +6,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/marketlist/EXMarketListContainer.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 
 namespace journey {
@@ -44,8 +45,15 @@ protected:
         }
         return prices;
     }
-    // With the list's tickers held, only the review reply fills the program's review.
-    static bool reviewArrived() { return !Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.value()->empty(); }
+    // With the list's tickers held, only the review reply fills the program's
+    // review for every listed pair; the home page's tickers fill a few before.
+    static bool reviewArrived() {
+        const auto review = Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.value();
+        const auto symbols = Tradehall::EXMarketListContainer::listedSymbols();
+        return !symbols.empty() && std::all_of(symbols.begin(), symbols.end(), [&](const std::string& symbol) {
+            return review->contains(symbol);
+        });
+    }
     bool rowsShowPrices() const {
         const auto prices = rowPrices();
         return !prices.empty() && std::none_of(prices.begin(), prices.end(), [](const std::string& price) {
@@ -94,7 +102,8 @@ TEST_F(MarketPricesJourney, AReviewAfterTheRowsAreBoundShowsOnThemAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return !rowPrices().empty(); })) << screen();
     const auto bound = rowPrices();
     ASSERT_FALSE(reviewArrived()) << "the review came before the rows";
-    ASSERT_TRUE(std::all_of(bound.begin(), bound.end(), [](const std::string& price) { return price == "--"; }))
+    // Rows of pairs the home page's tickers did not cover wait for the review.
+    ASSERT_TRUE(std::any_of(bound.begin(), bound.end(), [](const std::string& price) { return price == "--"; }))
         << screen();
     ASSERT_TRUE(waitUntil([&] { return reviewArrived(); }, 90)) << screen();
     EXPECT_TRUE(showsPricesAtOnce()) << screen();

@@ -26,9 +26,6 @@ void ApiEndpoints::install(Server& server) {
     add(server, "common/public_info_v5", [](const Request&) {
         return success(json::object{{"coinList", json::array{"BTC", "USDT"}}, {"marketCount", 2}});
     });
-    add(server, "common/index_v6", [](const Request& r) {
-        return success(json::object{{"timeType", requestParamText(r, "timeType")}, {"banner", json::array{}}});
-    });
     add(server, "save_interface_data", [](const Request&) { return success(nullptr); });
     add(server, "common/rate", [](const Request&) {
         return success(json::object{{"rate", json::object{{"USD", "1"}, {"CNY", "7.1"}}}});

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/home/HomeAdverts.hpp"
+#include "exchange-sim/home/HomeEndpoints.hpp"
+#include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -33,16 +36,22 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/staking/Staking.hpp"
 #include "exchange-sim/staking/StakingEndpoints.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/identity/Identity.hpp"
+#include "exchange-sim/identity/IdentityEndpoints.hpp"
 #include "exchange-sim/security/SecurityEndpoints.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
 #include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
+#include "exchange-sim/wallet/WalletLinkEndpoints.hpp"
+#include "exchange-sim/wallet/WalletLinks.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 
@@ -106,6 +115,8 @@ bool Exchange::start(std::string* error) {
     ProfileEndpoints::install(server_, *api_, accounts_, profiles_);
     security_ = std::make_shared<Security>(accounts_->sharedModel(), options_.seed);
     SecurityEndpoints::install(server_, *api_, accounts_, security_);
+    identity_ = std::make_shared<Identity>(accounts_->sharedModel());
+    IdentityEndpoints::install(server_, *api_, accounts_, identity_);
     if (!server_.start(error)) return false;
     started_ = true;
     market_ = MarketStream::install(server_,
@@ -115,6 +126,17 @@ bool Exchange::start(std::string* error) {
                                      .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
+    homeIndex_ = std::make_shared<HomeIndex>(catalogue_->pairQuotes(), [market = std::weak_ptr<MarketStream>(market_),
+                                                                         pairs = catalogue_->pairQuotes()](
+                                                                            const std::string& symbol) {
+        auto stream = market.lock();
+        auto pair = pairs.find(symbol);
+        if (stream && pair != pairs.end()) return stream->lastPrice(symbol);
+        return pair == pairs.end() ? 0.0 : pair->second.price;
+    });
+    HomeEndpoints::install(server_, *api_, homeIndex_);
+    homeAdverts_ = std::make_shared<HomeAdverts>();
+    HomeAdverts::install(server_, *api_, homeAdverts_);
     spot_ = SpotExchange::install(server_, *api_, catalogue_->pairQuotes(), market_, ledger_);
     spot_->tradeForAccounts(accounts_);
     // The grid bots trade the spot accounts at the stream's prices.
@@ -163,6 +185,10 @@ bool Exchange::start(std::string* error) {
         return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
     });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
+    // The OTC desk; the demo account holds one payment method.
+    otc_ = std::make_shared<OtcDesk>(options_.seed);
+    otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));
+    OtcEndpoints::install(server_, *api_, otc_, accounts_);
     gestureLocks_ = std::make_shared<GestureLocks>();
     LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);
     // Deletion asks the spot side each time: no open order, and nothing held
@@ -183,6 +209,14 @@ bool Exchange::start(std::string* error) {
             return c;
         });
     LockAndDeletionEndpoints::installDeletion(server_, *api_, accounts_, gestureLocks_, accountDeletion_);
+    walletLinks_ = std::make_shared<WalletLinks>(WalletLinks::Clock{}, options_.seed);
+    WalletLinkEndpoints::install(server_, *api_, accounts_, walletLinks_);
+    accounts_->model().setWalletLinker([links = std::weak_ptr<WalletLinks>(walletLinks_)](
+                                           const std::string& account, const std::string& bindCode) {
+        auto l = links.lock();
+        if (!l) return;
+        if (auto pending = l->takeBindCode(bindCode)) (void)l->bind(account, pending->category, pending->address);
+    });
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
     contractStream_ = ContractStream::install(server_,

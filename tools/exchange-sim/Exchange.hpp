@@ -21,7 +21,10 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class HomeIndex;
+class HomeAdverts;
 class GestureLocks;
+class Identity;
 class Journals;
 class Ledger;
 class MarginExchange;
@@ -32,7 +35,9 @@ class QuantBots;
 class Shell;
 class SpotExchange;
 class Staking;
+class OtcDesk;
 class Wallet;
+class WalletLinks;
 class WebPages;
 
 // Seconds between a stream's {"ping": ms} frames and between its rounds of
@@ -137,10 +142,18 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The OTC desk: adverts, merchants, reference prices, payment methods.
+    OtcDesk& otc() { return *otc_; }
+    // The home page's index content.
+    const HomeIndex& homeIndex() const { return *homeIndex_; }
+    // The home page's advert pop-up.
+    HomeAdverts& homeAdverts() { return *homeAdverts_; }
     // The signed-in users' second factors and passwords.
     Security& security() { return *security_; }
     GestureLocks& gestureLocks() { return *gestureLocks_; }
     AccountDeletion& accountDeletion() { return *accountDeletion_; }
+    WalletLinks& walletLinks() { return *walletLinks_; }
+    Identity& identity() { return *identity_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
 
@@ -167,9 +180,14 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<OtcDesk> otc_;
+    std::shared_ptr<const HomeIndex> homeIndex_;
+    std::shared_ptr<HomeAdverts> homeAdverts_;
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;
     std::shared_ptr<AccountDeletion> accountDeletion_;
+    std::shared_ptr<WalletLinks> walletLinks_;
+    std::shared_ptr<Identity> identity_;
     bool started_ = false;
     bool stopped_ = false;
 };

@@ -16,6 +16,7 @@
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "swap/ui/EXPagingView.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 
@@ -163,6 +164,21 @@ bool HeadlessPictures::takeStaking(AppDelegate& delegate) const {
     return true;
 }
 
+bool HeadlessPictures::takeOtcHome(AppDelegate& delegate) const {
+    auto& doctor = *EXNetworkDoctor::shared();
+    const auto api = platform::URL::parse(doctor.appApihost);
+    if (!api || !api->hasHost() || !platform::isLoopbackHost(api->host()) || !delegate.navController) return true;
+    auto home = EXOTCHomeContainerVc::create();
+    delegate.navController->pushViewController(home, false);
+    for (double waited = 0; waited < kWebPageSeconds && home->buyVc->searchModel.advertList.empty(); waited += kStep)
+        wait(kStep);
+    wait(kSettleSeconds);
+    if (!take("otc")) return false;
+    delegate.navController->popViewControllerAnimated(false);
+    wait(kSettleSeconds);
+    return true;
+}
+
 bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
     auto fail = [error](std::string reason) {
         if (error) *error = std::move(reason);
@@ -199,6 +215,8 @@ bool HeadlessPictures::run(AppDelegate& delegate, std::string* error) const {
             return fail("could not take the settings");
         if (std::string_view(kTabNames[i]) == "home" && !takeStaking(delegate))
             return fail("could not take the staking home");
+        if (std::string_view(kTabNames[i]) == "home" && !takeOtcHome(delegate))
+            return fail("could not take the OTC home");
     }
     return true;
 }

@@ -38,6 +38,8 @@ struct HeadlessPictures {
     // After the web page: the staking home on its "Fixed term" category page
     // ("staking"), against the local exchange only.
     bool takeStaking(AppDelegate& delegate) const;
+    // Against the simulator: the OTC home's buy page with its adverts.
+    bool takeOtcHome(AppDelegate& delegate) const;
 
     // The names of the tab pictures, in tab order.
     static const char* const kTabNames[5];

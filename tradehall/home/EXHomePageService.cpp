@@ -17,8 +17,52 @@ struct PersonBannerHolder {
 
 }  // namespace
 
+EXHomeCache& EXHomeCache::shared() {
+    return platform::AppContext::current().get<EXHomeCache>();
+}
+
+void EXHomeCache::saveIndexModel(const EXHomeIndexModel& model) {
+    const std::string data = exportJson(model.copyable());
+    if (data.empty()) return;
+    (void)XUserDefault::setObject(platform::Value(data), kCacheKey);
+}
+
+std::optional<EXHomeIndexModel> EXHomeCache::cachedIndexModel() const {
+    const auto text = XUserDefault::string(kCacheKey);
+    if (!text || text->empty()) return std::nullopt;
+    return makeRecordFromJson<EXHomeIndexModel>(*text);
+}
+
 PersonCenterBanner& EXHomePageService::personBanner() {
     return platform::AppContext::current().get<PersonBannerHolder>().banner;
+}
+
+rx::Observable<EXHomeIndexModel> EXHomePageService::loadHomeIndex() {
+    std::weak_ptr<EXHomePageService> weak = weak_from_this();
+    return rx::Observable<EXHomeIndexModel>::create([weak](const rx::Observer<EXHomeIndexModel>& observer) {
+        auto self = weak.lock();
+        if (!self) return rx::Disposable::create([] {});
+        if (!self->tmpModel) {
+            if (auto cached = EXHomeCache::shared().cachedIndexModel()) observer.onNext(*cached);
+        }
+        auto service = NetWorkService<AppAPIEndPoint>::shared();
+        service->plugin->needLoading = false;
+        auto request = mapModel<EXHomeIndexModel>(service->request(AppAPIEndPoint::getHome()))
+                           .subscribe(
+                               [weak, observer](const EXHomeIndexModel& model) {
+                                   auto held = weak.lock();
+                                   if (!held) return;
+                                   EXHomeCache::shared().saveIndexModel(model);
+                                   held->tmpModel = model;
+                                   observer.onNext(model);
+                                   observer.onCompleted();
+                               },
+                               [weak, observer](const rx::Error& error) {
+                                   if (weak.lock()) observer.onError(error);
+                               });
+        self->disposeBag_.insert(request);
+        return request;
+    });
 }
 
 rx::Single<PersonCenterBanner> EXHomePageService::loadPersonBanner() {
@@ -31,7 +75,10 @@ rx::Single<PersonCenterBanner> EXHomePageService::loadPersonBanner() {
     options.showToast = false;
     return mapModel<PersonCenterBanner>(service->request(AppAPIEndPoint::getRateDiscout(uid)), options)
         .flatMap([weak](const PersonCenterBanner& banner) {
-            if (weak.lock()) personBanner() = banner;
+            if (auto self = weak.lock()) {
+                self->personData = banner;
+                personBanner() = banner;
+            }
             return rx::Single<PersonCenterBanner>::just(banner);
         });
 }

@@ -5,18 +5,10 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/login/ExWalletHttpClient.hpp"
 #include "tradehall/services/ExWalletManager.hpp"
 
 namespace Tradehall {
-
-std::shared_ptr<EXThirdPartyLoginWithAssociateVC> EXThirdPartyLoginWithAssociateVC::initAccount(
-    int accountType, std::string address, ExWalletBindStatusModel bindStatus) {
-    auto screen = std::make_shared<EXThirdPartyLoginWithAssociateVC>();
-    screen->accountType = accountType;
-    screen->address = std::move(address);
-    screen->bindStatus = std::move(bindStatus);
-    return screen;
-}
 
 namespace walletlogin {
 
@@ -55,15 +47,11 @@ void statusArrived(const std::weak_ptr<platform::UIView>& weakView,
         auto onCode = [weakView, token = status.token, screen](const std::string& code) {
             if (weakView.lock()) ExWalletHttpClient::shared().login(code, token, screen);
         };
-        auto& client = ExWalletHttpClient::shared();
-        if (tokenPocket) {
-            client.walletLoginConfirmStep(*type, codeOperationType(*type), status.token, screen, onCode);
-        } else {
-            client.confirmLoginWithVerification(*type, codeOperationType(*type), status.token, screen, onCode);
-        }
+        ExWalletHttpClient::shared().confirmLoginWithVerification(*type, codeOperationType(*type), status.token,
+                                                                  screen, onCode);
         return;
     }
-    auto link = EXThirdPartyLoginWithAssociateVC::initAccount(tokenPocket ? 1 : 0, address, status);
+    auto link = EXThirdPartyLoginWithAssociateVC::initAccount(kind, address, status);
     if (auto nav = screen->navigationController()) nav->pushViewController(link, true);
 }
 
@@ -80,10 +68,11 @@ void walletButtonTapped(const std::shared_ptr<platform::UIView>& view,
                                                        const std::string& address,
                                                        const std::optional<std::string>& chainId) {
         if (tokenPocket && !weakView.lock()) return;
-        ExWalletHttpClient::shared().fetchNonce(screen, address, chainId, tokenPocket,
-                                                [weakView, screen, kind, address](const ExWalletBindStatusModel& s) {
-                                                    statusArrived(weakView, screen, kind, address, s);
-                                                });
+        ExWalletHttpClient::shared().fetchNonce(
+            screen, address, chainId, tokenPocket ? Web3WalletType::tokenPocket : Web3WalletType::metaMask, false,
+            [weakView, screen, kind, address](const ExWalletBindStatusModel& s) {
+                statusArrived(weakView, screen, kind, address, s);
+            });
     };
     ExWalletManager::shared().connectWalletApp(tokenPocket, [](const std::string& message) {
         platform::DispatchQueue::main().asyncAfter(0.1, [message] { EXLoginFlowUI::shared().showFail(message); });

@@ -6,26 +6,9 @@
 
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/login/ExWalletHttpClient.hpp"
-#include "tradehall/screens/EXTabScreen.hpp"
+#include "tradehall/login/EXThirdPartyLoginWithAssociateVC.hpp"
 
 namespace Tradehall {
-
-enum class EXThirdPartyLoginWithAssociateAccountType { metamask, tokenPocket };
-
-// Links a wallet that no account holds yet to a new or an existing account.
-// The linking itself comes with the identity feature; until then the screen
-// holds what its opener handed over.
-class EXThirdPartyLoginWithAssociateVC : public EXTabScreen {
-public:
-    static std::shared_ptr<EXThirdPartyLoginWithAssociateVC> initAccount(int accountType, std::string address,
-                                                                         ExWalletBindStatusModel bindStatus);
-    EXThirdPartyLoginWithAssociateVC() : EXTabScreen("EXThirdPartyLoginWithAssociateVC") {}
-
-    int accountType = 0;  // 0 MetaMask, 1 Token Pocket
-    std::string address;
-    ExWalletBindStatusModel bindStatus;
-};
 
 // What the login screen's wallet buttons start: the wallet connection, the
 // wallet login exchange, then the bound account's confirmation or the

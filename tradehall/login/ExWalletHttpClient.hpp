@@ -4,88 +4,86 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/ui/UIButton.hpp"
-#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/login/EXCodeGroupView.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/wallet/ExWalletModels.hpp"
 
 namespace Tradehall {
 
-struct ExWalletNonceModel : EXBaseModel {
-    std::string message;
-    std::string nonce;
-    std::string timestamp;
-    std::string nonceStr;
-    static ExWalletNonceModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletNonceModel>(d); }
-};
-BOOST_DESCRIBE_STRUCT(ExWalletNonceModel, (EXBaseModel), (message, nonce, timestamp, nonceStr))
+class EXInputSheetModel;
 
-// What the exchange says of a signed wallet: bound to an account (with the
-// second factor it asks for) or not yet, with the code that links it.
-struct ExWalletBindStatusModel : EXBaseModel {
-    int isBind = 0;
-    std::string token;
-    std::string type;  // 0 none, 1 authenticator, 2 SMS, 3 e-mail code
-    std::string code;
-    static ExWalletBindStatusModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletBindStatusModel>(d); }
-};
-BOOST_DESCRIBE_STRUCT(ExWalletBindStatusModel, (EXBaseModel), (isBind, token, type, code))
-
-struct ExWalletLoginSuccessModel : EXBaseModel {
-    std::string token;
-    std::string quicktoken;
-    static ExWalletLoginSuccessModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletLoginSuccessModel>(d); }
-};
-BOOST_DESCRIBE_STRUCT(ExWalletLoginSuccessModel, (EXBaseModel), (token, quicktoken))
-
-// The sheet that asks for the second factor of a wallet login.
-class EXWalletCodeSheet : public platform::UIView {
-public:
-    static std::shared_ptr<EXWalletCodeSheet> create(int type, std::function<void(const std::string&)> onCode);
-    EXWalletCodeSheet(int type, std::function<void(const std::string&)> onCode);
-
-    const int type;
-    std::shared_ptr<platform::UILabel> titleLabel;
-    std::shared_ptr<EXCodeGroupView> codeGroupView;
-    std::shared_ptr<platform::UIButton> closeBtn;
-
-private:
-    void build();
-    std::function<void(const std::string&)> onCode_;
-    rx::DisposeBag bag_;
-};
-
-// The wallet login exchange with the exchange: nonce, human check, the
-// wallet's signature, the bind status, and the confirmation.
+// The wallet requests to the exchange, with the loading indicator on the
+// calling screen and a failure told as a toast: the login (nonce, captcha,
+// the wallet's signature, the bind status, the second factor, the
+// confirmation), registration for a new wallet, binding, unbinding, the
+// bound list and the login protection. A continuation whose screen is gone
+// does nothing, and no login or bind goes out without the wallet's proof.
 class ExWalletHttpClient {
 public:
+    using Screen = std::shared_ptr<platform::UIViewController>;
+    using WeakScreen = std::weak_ptr<platform::UIViewController>;
     using StatusHandler = std::function<void(const ExWalletBindStatusModel&)>;
+    using NonceHandler = std::function<void(const ExWalletNonceModel&)>;
+    using CodeAction = std::function<void(const std::string&)>;
+    using Completion = std::function<void()>;
 
     static ExWalletHttpClient& shared();
 
-    // Runs the exchange for a connected address; failures are shown here and
-    // end the run.
-    void fetchNonce(const std::shared_ptr<platform::UIViewController>& host, const std::string& address,
-                    const std::optional<std::string>& chainId, bool tokenPocket, StatusHandler completion);
-    // Type 0 logs in at once; 1 to 3 ask for that code in a sheet (SMS and
-    // e-mail codes are sent first, with `operationType`) and hand it to `onCode`.
+    // Login mode: the nonce, the captcha, the signature, then step one to
+    // `loginHandler`. Binding mode: the nonce to `nonceHandler`.
+    void fetchNonce(const Screen& controller, const std::string& address, const std::optional<std::string>& chainId,
+                    Web3WalletType walletType, bool bindingMode, StatusHandler loginHandler,
+                    NonceHandler nonceHandler = {});
+    void signLoginNonceAfterCaptcha(bool passed, const Screen& controller, const std::string& address,
+                                    const ExWalletNonceModel& nonce, Web3WalletType walletType,
+                                    const std::optional<std::string>& chainId, StatusHandler loginHandler);
+    void loginWithSignature(const std::string& signature, const std::string& address, const ExWalletNonceModel& nonce,
+                            Web3WalletType walletType, const std::optional<std::string>& chainId,
+                            const Screen& controller, StatusHandler loginHandler);
+    // Type 0 confirms at once; 1 to 3 (and any other) ask in the
+    // second-factor sheet and hand the code to `submit`.
     void confirmLoginWithVerification(int type, const std::string& operationType, const std::string& token,
-                                      const std::shared_ptr<platform::UIViewController>& screen,
-                                      std::function<void(const std::string&)> onCode);
-    void walletLoginConfirmStep(int type, const std::string& operationType, const std::string& token,
-                                const std::shared_ptr<platform::UIViewController>& screen,
-                                std::function<void(const std::string&)> onCode) {
-        confirmLoginWithVerification(type, operationType, token, screen, std::move(onCode));
+                                      const Screen& controller, CodeAction submit);
+    // The confirmation; the session kept is the one it opens.
+    void login(const std::optional<std::string>& authCode, const std::string& token, const Screen& controller,
+               std::function<void(bool)> completion = {});
+    void registerWallet(const std::string& bindCode, const Screen& controller,
+                        std::function<void(const ExWalletRegisterSuccessModel&)> success);
+    // The completion gets the new state; a failure shows its message and calls nothing.
+    void setLoginProtection(bool open, const Screen& controller, std::function<void(bool)> completion);
+    void switchLoginProtection(bool turnOn, const Screen& controller, std::function<void(bool)> completion) {
+        setLoginProtection(turnOn, controller, std::move(completion));
     }
-    // The confirmation; a success is kept like any login.
-    void login(const std::string& code, const std::string& token,
-               const std::shared_ptr<platform::UIViewController>& screen, std::function<void(bool)> completion = {});
-    // Turns the linked wallets' login protection on or off; the completion
-    // gets the new state, a failure shows its message and calls nothing.
-    void switchLoginProtection(bool turnOn, const std::shared_ptr<platform::UIViewController>& screen,
-                               std::function<void(bool)> completion);
+    // A send-code button of the sheet: the SMS or e-mail code, 0.4 s later.
+    void sendVerificationCode(const std::string& rowKey, const std::string& operationType,
+                              const std::optional<std::string>& token);
+
+    void fetchBindList(const Screen& controller, std::function<void(std::vector<ExWalletBindListItemModel>)> handler);
+    // The second factor (none for type 0), then nonce, signature and bind.
+    void confirmWalletBind(int type, const std::string& operationType, const std::optional<std::string>& token,
+                           const WeakScreen& controller, Web3WalletType walletType, const std::string& address,
+                           const std::optional<std::string>& chainId, Completion completion);
+    void signBindNonce(const ExWalletNonceModel& nonce, const std::string& address, const std::string& authCode,
+                       Web3WalletType walletType, const Screen& controller, Completion completion);
+    void bindWithSignature(const std::string& signature, const std::string& authCode, const std::string& address,
+                           Web3WalletType walletType, const ExWalletNonceModel& nonce, const Screen& controller,
+                           Completion completion);
+    void confirmWalletUnbind(int type, const std::string& operationType, const std::optional<std::string>& token,
+                             const WeakScreen& controller, const std::string& bindId, Completion completion);
+    void unbindWallet(const std::optional<std::string>& bindId, const std::string& authCode, const Screen& controller,
+                      Completion completion);
+
+    // The sheet's row for a second-factor type (none for another type), and
+    // the key its code comes back under.
+    static std::vector<std::shared_ptr<EXInputSheetModel>> secondFactorRows(int type);
+    static std::string secondFactorKey(int type);
+
+private:
+    void showSecondFactorSheet(int type, const std::string& operationType, const std::optional<std::string>& token,
+                               CodeAction submit);
+    void startBind(const WeakScreen& controller, Web3WalletType walletType, const std::string& address,
+                   const std::optional<std::string>& chainId, const std::string& authCode, Completion completion);
 };
 
 }  // namespace Tradehall

@@ -27,8 +27,15 @@ RegionTC::RegionTC(const std::string& reuseIdentifier)
 
 void RegionTC::configure(const RegionEntity& region, bool han) {
     entity = region;
-    nameLabel->setText(han ? region.cnName : region.enName);
-    codeLabel->setText(region.dialingCode);
+    // "@" stands for every region: a name of its own and no dialling code.
+    const bool all = region.enName == "@" || region.cnName == "@";
+    const std::string& name = han ? region.cnName : region.enName;
+    if (name == "@") {
+        nameLabel->setText(han ? LanguageTools::getString("common_action_sendall") : "All");
+    } else {
+        nameLabel->setText(name);
+    }
+    codeLabel->setText(all ? std::string() : region.dialingCode);
 }
 
 void RegionTC::btnClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "libs/rx/BehaviorRelay.hpp"
 #include "platform/foundation/Value.hpp"
@@ -25,6 +27,13 @@ public:
     // with the company id, else "review"). Not recorded: a reconnection does
     // not repeat it, a later call does while the review is still empty.
     void requestReview();
+    // The same while the review lacks any of these pairs: other screens'
+    // tickers fill parts of it, so a list's rows may miss prices though it
+    // is not empty.
+    void requestReviewFor(const std::vector<std::string>& symbols);
+
+private:
+    void sendReviewRequest();
 };
 
 }  // namespace Tradehall

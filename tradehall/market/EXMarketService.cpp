@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "keelbase/foundation/JsonText.hpp"
 #include "keelbase/foundation/StreamChannels.hpp"
@@ -189,6 +190,43 @@ void EXMarketService::unsubscribe(const std::string& event, const std::string& c
     } else {
         requestReconnect();
     }
+}
+
+void EXMarketService::withdraw(const std::string& event, const std::string& channel, const std::string& cbid) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (!webSocket()) return;
+    const std::string subscription = serializeMessage(Keelbase::streamTaskMessage(event, channel, cbid));
+    const std::string unsubscription = serializeMessage(Keelbase::streamTaskMessage("un" + event, channel, cbid));
+    core_.tasks().remove(subscription, unsubscription);
+    // The exchange counts no subscribers: a channel another subscription
+    // still names must stay, so only the channels no one else asks for end.
+    const auto channelsOf = [](const std::string& list) {
+        std::vector<std::string> out;
+        for (std::size_t at = 0; at <= list.size();) {
+            const auto comma = std::min(list.find(',', at), list.size());
+            if (comma > at) out.push_back(list.substr(at, comma - at));
+            at = comma + 1;
+        }
+        return out;
+    };
+    std::set<std::string> inUse;
+    for (const auto& text : resumeTasks) {
+        auto parsed = platform::json::parse(text);
+        const auto* params = parsed ? parsed->find("params") : nullptr;
+        const auto* named = params ? params->find("channel") : nullptr;
+        if (!named || !named->string()) continue;
+        for (auto& one : channelsOf(*named->string())) inUse.insert(std::move(one));
+    }
+    for (const auto& entry : records_.items()) {
+        for (auto& one : channelsOf(entry.second.channels)) inUse.insert(std::move(one));
+    }
+    std::string ending;
+    for (const auto& one : channelsOf(channel)) {
+        if (!inUse.contains(one)) ending += (ending.empty() ? "" : ",") + one;
+    }
+    if (ending.empty() || !core_.isOpen()) return;
+    write(ending == channel ? unsubscription
+                            : serializeMessage(Keelbase::streamTaskMessage("un" + event, ending, cbid)));
 }
 
 void EXMarketService::sendRecord(const WSRecordItem& item) {

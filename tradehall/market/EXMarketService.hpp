@@ -181,6 +181,9 @@ public:
 
     void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
     void unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid);
+    // Ends one subscription made with `subscribe` and forgets it, leaving
+    // every other screen's recorded subscriptions as they are.
+    void withdraw(const std::string& event, const std::string& channel, const std::string& cbid);
     void sendText(const std::string& text);
     void sendRecord(const WSRecordItem& item);
     void unsubscribeRecord(const std::string& channel);

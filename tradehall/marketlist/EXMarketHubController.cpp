@@ -160,7 +160,7 @@ void EXMarketHubController::viewDidLoad() {
             self->showMarketGuide(cell == anchors->end() ? nullptr : cell->second);
         });
     auto review = EXMarketReqVm::shared();
-    if (review->rx_wsReviewData.value()->empty()) review->requestReview();
+    review->requestReviewFor(EXMarketListContainer::listedSymbols());
 
     chooseSegments();
     // Without favourites the second segment comes first.
@@ -322,7 +322,7 @@ void EXMarketHubController::appActiveStateChanged(bool willResignActive) {
             if (auto spot = spotContainer(); spot && spot->spotPages) {
                 spot->spotPages->appear();
                 auto review = EXMarketReqVm::shared();
-                if (review->rx_wsReviewData.value()->empty()) review->requestReview();
+                review->requestReviewFor(EXMarketListContainer::listedSymbols());
             }
             break;
         case EXMarketSegmentType::customZone:

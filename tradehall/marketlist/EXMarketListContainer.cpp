@@ -22,6 +22,15 @@ void EXMarketListContainer::handleTradeCmd(const std::string& symbol, const std:
     if (spotPages) spotPages->show(selectedIndex);
 }
 
+std::vector<std::string> EXMarketListContainer::listedSymbols() {
+    std::vector<std::string> symbols;
+    for (const auto& pair : EXAppMarketManager::shared()->marketVm->marketList) {
+        // Leveraged tokens are not in the review.
+        if (pair && pair->isShow == "1" && pair->etfOpen != "1") symbols.push_back(pair->symbol);
+    }
+    return symbols;
+}
+
 std::shared_ptr<EXMarketListVc> EXMarketListContainer::shownList() const {
     if (!spotPages || spotPages->shownIndex >= spotPages->pages.size()) return nullptr;
     return spotPages->pages[spotPages->shownIndex];
@@ -37,7 +46,7 @@ void EXMarketListContainer::viewDidLoad() {
     spotPages->shownIndex = selectedIndex;
     EXMarketsDataHandler::shared()->bindMarketStore();
     auto review = EXMarketReqVm::shared();
-    if (review->rx_wsReviewData.value()->empty()) review->requestReview();
+    review->requestReviewFor(listedSymbols());
     // Review snapshots refresh the rows of the pairs they carry, in place.
     // A review reply comes as a new dictionary and shows on the rows at once,
     // bound before it or not. Every list ticker frame renews the same

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -26,6 +27,8 @@ public:
     ~EXMarketListContainer() override;
     // Kept for callers that title their pages; the page shows no title of its own.
     static std::shared_ptr<EXMarketListContainer> create(std::string title);
+    // The shown spot pairs the review carries: it is asked for while it lacks one.
+    static std::vector<std::string> listedSymbols();
 
     // Position of the shown list among the market store's quote groups.
     std::size_t selectedIndex = 0;

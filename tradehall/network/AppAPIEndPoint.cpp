@@ -1260,6 +1260,12 @@ AppAPIEndPoint AppAPIEndPoint::gameOpenUrl(const std::string& gameId, const std:
     return make("gameOpenUrl", p.take(), false);
 }
 
+AppAPIEndPoint AppAPIEndPoint::gameInfo(const std::string& gameId) {
+    ParamBuilder p;
+    p.add("gameId", gameId);
+    return make("gameInfo", p.take(), false);
+}
+
 AppAPIEndPoint AppAPIEndPoint::quantCalBaseAmount(const std::string& symbol, const std::string& lowP,
                                                   const std::string& highP, const std::string& gridNumber,
                                                   const std::string& gridLineType, const std::string& fee,

@@ -324,6 +324,7 @@ public:
     static AppAPIEndPoint follow_stop(const std::string& follow_id, const std::string& timestamp);
     static AppAPIEndPoint followliveInfo(const std::string& uid);
     static AppAPIEndPoint gameOpenUrl(const std::string& gameId, const std::string& token);
+    static AppAPIEndPoint gameInfo(const std::string& gameId);
 
     // Quant grid bots
     static AppAPIEndPoint quantCalBaseAmount(const std::string& symbol, const std::string& lowP,

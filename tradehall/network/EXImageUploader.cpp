@@ -198,17 +198,29 @@ void EXImageUploader::upload(const std::vector<std::uint8_t>& jpeg, const std::s
     if (ossEntity->SecurityToken.empty()) {
         // One fetch per upload: credentials that come back without a token
         // end the attempt instead of fetching again and again.
+        // Every failure publishes an empty name, so the screen waiting on it
+        // unlocks instead of waiting for ever.
         if (afterFetch) {
             failToast();
+            rx_imgUrl.accept(std::string());
             return;
         }
         UploadFileData::shared().fetchUploadToken(ossEntity, operateType, [weak, jpeg, resultKind](bool filled) {
             auto self = weak.lock();
-            if (filled && self) self->upload(jpeg, "2", resultKind, true);
+            if (!self) return;
+            if (filled) {
+                self->upload(jpeg, "2", resultKind, true);
+            } else {
+                self->rx_imgUrl.accept(std::string());
+            }
         });
         return;
     }
-    if (ossEntity->ossUrl.empty()) return;
+    if (ossEntity->ossUrl.empty()) {
+        failToast();
+        rx_imgUrl.accept(std::string());
+        return;
+    }
     UploadFileData::shared().uploadByToken(
         jpeg, *ossEntity,
         [weak, resultKind](const std::map<std::string, std::string>& result) {
@@ -219,7 +231,9 @@ void EXImageUploader::upload(const std::vector<std::uint8_t>& jpeg, const std::s
         },
         [weak] {
             auto self = weak.lock();
-            if (self) UploadFileData::shared().fetchUploadToken(self->ossEntity, "2");
+            if (!self) return;
+            self->rx_imgUrl.accept(std::string());
+            UploadFileData::shared().fetchUploadToken(self->ossEntity, "2");
         },
         true);
 }

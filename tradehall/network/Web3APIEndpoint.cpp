@@ -4,6 +4,14 @@
 
 namespace Tradehall {
 
+namespace {
+
+bool holdsMoreThanBlanks(const std::optional<std::string>& text) {
+    return text && text->find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
+}  // namespace
+
 std::string Web3APIEndpoint::baseURL(const Web3APIEndpoint& endpoint) {
     return declaredHostAddress(endpoint.host);
 }
@@ -13,42 +21,68 @@ Web3APIEndpoint Web3APIEndpoint::make(std::string name, RequestParams params, bo
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_protection_open() {
-    ParamBuilder p;
-    return make("wallet_login_protection_open", p.take(), false);
+    return make("wallet_login_protection_open", {}, false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_protection_close() {
-    ParamBuilder p;
-    return make("wallet_login_protection_close", p.take(), false);
+    return make("wallet_login_protection_close", {}, false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_bind_list() {
+    return make("wallet_bind_list", {}, false);
+}
+
+Web3APIEndpoint Web3APIEndpoint::wallet_register(const std::string& web3BindCode) {
     ParamBuilder p;
-    return make("wallet_bind_list", p.take(), false);
+    p.add("web3BindCode", web3BindCode);
+    return make("wallet_register", p.take(), false);
 }
 
-Web3APIEndpoint Web3APIEndpoint::wallet_register(const RequestParams& params) {
-    return make("wallet_register", params, false);
+Web3APIEndpoint Web3APIEndpoint::wallet_login_step_one(const std::string& walletAddress, const std::string& nonce,
+                                                       const std::string& signature, Web3WalletType walletType,
+                                                       const std::optional<std::string>& chainId) {
+    ParamBuilder p;
+    p.add("walletAddress", walletAddress);
+    p.add("nonce", nonce);
+    p.add("signature", signature);
+    p.add("walletCategory", rawValue(walletType));
+    p.add("chainId", chainId.value_or(""));
+    return make("wallet_login_step_one", p.take(), false);
 }
 
-Web3APIEndpoint Web3APIEndpoint::wallet_login_step_one(const RequestParams& params) {
-    return make("wallet_login_step_one", params, false);
+Web3APIEndpoint Web3APIEndpoint::wallet_login_step_two(const std::optional<std::string>& authCode,
+                                                       const std::string& token) {
+    ParamBuilder p;
+    p.ifGiven("authCode", authCode);
+    p.add("token", token);
+    return make("wallet_login_step_two", p.take(), false);
 }
 
-Web3APIEndpoint Web3APIEndpoint::wallet_login_step_two(const RequestParams& params) {
-    return make("wallet_login_step_two", params, false);
+Web3APIEndpoint Web3APIEndpoint::wallet_bind(const std::string& authCode, const std::string& walletAddress,
+                                             Web3WalletType walletType, const std::optional<std::string>& nonce,
+                                             const std::optional<std::string>& signature) {
+    ParamBuilder p;
+    p.add("authCode", authCode);
+    p.add("walletAddress", walletAddress);
+    p.add("walletCategory", rawValue(walletType));
+    if (holdsMoreThanBlanks(nonce) && holdsMoreThanBlanks(signature)) {
+        p.add("nonce", *nonce);
+        p.add("signature", *signature);
+    }
+    return make("wallet_bind", p.take(), false);
 }
 
-Web3APIEndpoint Web3APIEndpoint::wallet_bind(const RequestParams& params) {
-    return make("wallet_bind", params, false);
+Web3APIEndpoint Web3APIEndpoint::wallet_unbind(const std::string& authCode, const std::string& bindId) {
+    ParamBuilder p;
+    p.add("authCode", authCode);
+    p.add("bindId", bindId);
+    return make("wallet_unbind", p.take(), false);
 }
 
-Web3APIEndpoint Web3APIEndpoint::wallet_unbind(const RequestParams& params) {
-    return make("wallet_unbind", params, false);
-}
-
-Web3APIEndpoint Web3APIEndpoint::wallet_nonce(const RequestParams& params) {
-    return make("wallet_nonce", params, false);
+Web3APIEndpoint Web3APIEndpoint::wallet_nonce(const std::string& walletAddress) {
+    ParamBuilder p;
+    p.add("walletAddress", walletAddress);
+    return make("wallet_nonce", p.take(), false);
 }
 
 }  // namespace Tradehall

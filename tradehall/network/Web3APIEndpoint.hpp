@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tradehall/network/Endpoint.hpp"
+#include "tradehall/wallet/ExWalletModels.hpp"
 
 namespace Tradehall {
 
@@ -13,12 +14,19 @@ public:
     // The base address of the selected line, read now.
     static std::string baseURL(const Web3APIEndpoint& endpoint);
     static bool isQuiet(const std::string&) { return false; }
-    static Web3APIEndpoint wallet_register(const RequestParams& params);
-    static Web3APIEndpoint wallet_login_step_one(const RequestParams& params);
-    static Web3APIEndpoint wallet_login_step_two(const RequestParams& params);
-    static Web3APIEndpoint wallet_bind(const RequestParams& params);
-    static Web3APIEndpoint wallet_unbind(const RequestParams& params);
-    static Web3APIEndpoint wallet_nonce(const RequestParams& params);
+    static Web3APIEndpoint wallet_register(const std::string& web3BindCode);
+    // "chainId" always goes, empty when there is none.
+    static Web3APIEndpoint wallet_login_step_one(const std::string& walletAddress, const std::string& nonce,
+                                                 const std::string& signature, Web3WalletType walletType,
+                                                 const std::optional<std::string>& chainId);
+    // "authCode" only when there is one.
+    static Web3APIEndpoint wallet_login_step_two(const std::optional<std::string>& authCode, const std::string& token);
+    // "nonce" and "signature" together, when both hold more than blanks, or neither.
+    static Web3APIEndpoint wallet_bind(const std::string& authCode, const std::string& walletAddress,
+                                       Web3WalletType walletType, const std::optional<std::string>& nonce,
+                                       const std::optional<std::string>& signature);
+    static Web3APIEndpoint wallet_unbind(const std::string& authCode, const std::string& bindId);
+    static Web3APIEndpoint wallet_nonce(const std::string& walletAddress);
     static Web3APIEndpoint wallet_login_protection_open();
     static Web3APIEndpoint wallet_login_protection_close();
     static Web3APIEndpoint wallet_bind_list();

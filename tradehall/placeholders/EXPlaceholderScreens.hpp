@@ -38,45 +38,25 @@ TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_F
 TRADEHALL_PLACEHOLDER(EXShieldingVC, "personal_text_blacklist", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXRealNameThreeVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXRealNameCertificationChooseVC, "kyc_common_title", TRADEHALL_NO_FIELDS)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXIDAuthenticViewController, "kyc_common_title", TRADEHALL_NO_FIELDS)
 
-// The OTC market: page 0 buys, page 1 sells.
-class EXOTCHomeContainerVc : public EXStandInVC, public EXTradeCmdProtocal {
+// The OTC order placing screen, for an advert and the user's side ("buy"/"sell").
+class EXOTCCreateOrderVC : public EXStandInVC {
 public:
-    EXOTCHomeContainerVc() : EXStandInVC("mainTab_text_otc") {}
-    static std::shared_ptr<EXOTCHomeContainerVc> create() { return std::make_shared<EXOTCHomeContainerVc>(); }
-
-    int jumpIndex = 0;
-    int currentPage = 0;
-    std::optional<EXTradeCmd> lastTradeCmd;
-    // "buy" shows page 0, "sell" page 1; `symbol` is not used.
-    void handleTradeCmd(const std::string& symbol, const std::string& action) override;
+    EXOTCCreateOrderVC() : EXStandInVC("otc_text_orderRecord") {}
+    static std::shared_ptr<EXOTCCreateOrderVC> create() { return std::make_shared<EXOTCCreateOrderVC>(); }
+    std::string advertId;
+    std::string side;
 };
+// The user's own advert manager.
+TRADEHALL_PLACEHOLDER(EXOTCManagerVC, "otc_text_ad", TRADEHALL_NO_FIELDS)
 
 // The region currently chosen for phone numbers.
 class RegionManager {
 public:
     static RegionManager& shared();
     std::optional<RegionEntity> regionEntity;
-};
-
-// The first identity-verification step's form.
-class EXRealNameOneView : public platform::UIView {
-public:
-    std::optional<RegionEntity> regionEntity;
-    int refreshCount = 0;
-    void refresh() { ++refreshCount; }
-};
-
-class EXRealNameOneVC : public EXStandInVC {
-public:
-    EXRealNameOneVC() : EXStandInVC("kyc_common_title") {}
-    static std::shared_ptr<EXRealNameOneVC> create() { return std::make_shared<EXRealNameOneVC>(); }
-    const std::shared_ptr<EXRealNameOneView> mainView = std::make_shared<EXRealNameOneView>();
 };
 
 #undef TRADEHALL_NO_FIELDS

@@ -20,6 +20,7 @@
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 
@@ -106,7 +107,7 @@ void AuthenticationView::setType(const std::string& code) {
 
 void AuthenticationView::clickV() {
     if (!savedLoginToken()) return;
-    pushFrom(*this, EXIDAuthenticViewController::create());
+    if (auto levels = EXIdentityScreens::shared().levelsScreen()) pushFrom(*this, levels);
 }
 
 void AuthenticationView::layoutSubviews() {

@@ -21,7 +21,7 @@
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXMoblieOneVC.hpp"
-#include "tradehall/security/EXSecurityStandIns.hpp"
+#include "tradehall/login/EXThirdPartyAccountBindListVC.hpp"
 #include "tradehall/security/FingerPrintVerify.hpp"
 #include "tradehall/security/SecurityText.hpp"
 #include "tradehall/settings/XUserDefault.hpp"

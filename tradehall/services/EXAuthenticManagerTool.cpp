@@ -2,13 +2,16 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/AppService.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/AppContext.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 
@@ -17,6 +20,13 @@ bool EXKycUserWithdrawAmountInfo::allowsWithdrawal() const {
 }
 
 namespace {
+
+// The top screen's navigation, through what it presents.
+void pushOnTop(const std::shared_ptr<platform::UIViewController>& screen) {
+    auto top = Keelbase::AppService::topViewController();
+    auto navigation = top ? top->navigationController() : nullptr;
+    if (navigation) navigation->pushViewController(screen, true);
+}
 
 // The allowance requests under way; dropped with the run.
 struct KycRightRequests {
@@ -46,22 +56,41 @@ void EXAuthenticManagerTool::getKycRightInfo(const std::optional<std::string>& s
                 [](const rx::Error&) {}));
 }
 
-bool EXAuthenticManagerTool::checkKycPermission(int kind, std::function<void()> later, std::function<void()> verify) {
+bool EXAuthenticManagerTool::allows(int kind) {
+    if (kind != 0 && kind != 1 && kind != 2) return UserInfoEntity::sharedInstance()->authLevel == "1";
     const auto& right = UserAuthInfo::shared().kycRight;
-    if (right && ((kind == 1 && right->allowsDeposit()) || (kind == 2 && right->allowsWithdrawal()))) return true;
+    if (!right) return false;
+    if (kind == 0) return right->c2cStatus == "1";
+    if (kind == 1) return right->allowsDeposit();
+    return right->allowsWithdrawal();
+}
+
+bool EXAuthenticManagerTool::checkKycPermission(int kind, std::function<void()> later, std::function<void()> verify) {
+    if (allows(kind)) return true;
     auto alert = Keelbase::EXCommonAlert::create();
     alert->configAlert(nullptr, Keelbase::localized("kyc_common_title"), Keelbase::localized("kyc_common_content"),
                        std::nullopt, Keelbase::localized("kyc_common_button_later"),
                        Keelbase::localized("kyc_common_button_verify"), std::nullopt, std::nullopt, std::nullopt,
-                       std::nullopt, std::nullopt, [later, verify](Keelbase::BottomBtnType button) {
+                       std::nullopt, std::nullopt, [kind, later, verify](Keelbase::BottomBtnType button) {
                            if (button == Keelbase::BottomBtnType::sure) {
-                               if (verify) verify();
+                               if (verify) return verify();
+                               if (auto levels = EXIdentityScreens::shared().levelsScreen()) pushOnTop(levels);
                            } else if (later) {
                                later();
+                           } else if (kind == 1 || kind == 2) {
+                               popToAssetsRoot();
                            }
                        });
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
     return false;
+}
+
+void EXAuthenticManagerTool::openIdentityVerification() {
+    if (auto entry = EXIdentityScreens::shared().entryScreen()) pushOnTop(entry);
+}
+
+void EXAuthenticManagerTool::popToAssetsRoot() {
+    EXIdentityScreens::shared().popToAssetsRoot();
 }
 
 }  // namespace Tradehall

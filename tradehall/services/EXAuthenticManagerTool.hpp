@@ -34,6 +34,10 @@ public:
     std::optional<EXKycUserWithdrawAmountInfo> kycRight;
 };
 
+// What the identity gate checks: 0 P2P, 1 deposits, 2 withdrawals; any
+// other value a verified identity.
+enum class EXKycPermissionKind : int { c2c = 0, deposit = 1, withdraw = 2, verified = 3 };
+
 class EXAuthenticManagerTool {
 public:
     // Loads the allowance, for a coin or none (signed-in users only), keeps
@@ -41,9 +45,17 @@ public:
     // after the login it was asked for has ended, hands nothing.
     static void getKycRightInfo(const std::optional<std::string>& symbol,
                                 std::function<void(const EXKycUserWithdrawAmountInfo&)> completion);
-    // The identity gate before a deposit (kind 1) or withdrawal (kind 2):
-    // true when allowed; otherwise prompts with "later" and "verify".
+    // Whether the stored allowance (or, for `verified`, the user) allows the kind.
+    static bool allows(int kind);
+    // The identity gate: true when allowed; otherwise prompts with "later"
+    // and "verify" and answers false. Without `verify` the prompt opens the
+    // levels screen; without `later` a deposit or withdrawal goes back to the
+    // assets tab.
     static bool checkKycPermission(int kind, std::function<void()> later, std::function<void()> verify);
+    // Pushes the real-name entry on the top screen's navigation.
+    static void openIdentityVerification();
+    // Back to the assets tab (or the tab bar) on the top screen's navigation.
+    static void popToAssetsRoot();
 };
 
 }  // namespace Tradehall

@@ -1,45 +1,72 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Seam.hpp"
 
 namespace Tradehall {
 
-// The outside wallet app as the wallet-connection service reaches it: it
-// pairs and hands over an account, and signs a text with that account.
+// The wallet-connection service as the program reaches the wallet apps
+// through it: pairings, the sessions a wallet approves, requests to a
+// session and the wallet's responses. Sessions and responses may arrive on
+// any thread.
 class ExWalletApp {
 public:
-    struct Account {
-        std::string address;
-        std::optional<std::string> chainId;
+    struct Namespace {
+        std::string name;                   // "eip155"
+        std::vector<std::string> accounts;  // "eip155:1:0xabc..." (chain, reference, address)
+        std::vector<std::string> methods;
     };
-    // Exactly one of the two is set.
-    struct Connection {
-        std::optional<Account> account;
-        std::optional<std::string> error;
+    struct Session {
+        std::string topic;
+        std::vector<Namespace> namespaces;
+        std::string peerRedirect;  // the wallet's native link, empty when it gave none
     };
+    // A JSON-RPC response: the request's id on its session's topic, with a
+    // string result, another result (`result` empty) or an error.
+    struct Response {
+        std::string topic;
+        std::uint64_t id = 0;
+        std::optional<std::string> result;
+        bool error = false;
+    };
+    struct Pairing {
+        std::optional<std::string> uri;    // the pairing URI's deep-link form, already escaped
+        std::optional<std::string> error;  // set when the connect failed
+    };
+    using Done = std::function<void(std::optional<std::string> error)>;
 
     virtual ~ExWalletApp() = default;
-    // Answers later on the main queue.
-    virtual void connect(bool tokenPocket, std::function<void(Connection)> done) = 0;
-    // The signature, or nothing when the user refused; later on the main queue.
-    virtual void personalSign(const std::string& message, const std::string& address,
-                              std::function<void(std::optional<std::string>)> done) = 0;
+    virtual void onSessions(std::function<void(std::vector<Session>)> handler) = 0;
+    virtual void onResponse(std::function<void(Response)> handler) = 0;
+    // Clears earlier pairings before a new one.
+    virtual void prepare(Done done) = 0;
+    virtual void disconnect(const std::string& topic, Done done) = 0;
+    virtual void connect(std::function<void(Pairing)> done) = 0;
+    // Sends a request to the session of `topic`; answers its JSON-RPC id, or
+    // an error text when it could not be sent.
+    virtual void request(const std::string& topic, const std::string& method, const std::vector<std::string>& params,
+                         const std::string& chain, int ttlSeconds,
+                         std::function<void(std::optional<std::uint64_t> id, std::optional<std::string> error)> done) = 0;
 
     static ExWalletApp& shared();
     static std::shared_ptr<ExWalletApp> install(std::shared_ptr<ExWalletApp> impl);
 };
 
-// The platform's stand-in for the wallet apps: one account of its own, a
-// scripted refusal, and as signature the SHA-256 (hex) of the address, a line
-// break and the text, which the local exchange checks the same way.
+// The platform's stand-in for the service and a wallet app behind it, which
+// a test scripts: it approves a pairing with its one account, or ignores it;
+// it signs, refuses or never answers. Its signature is the SHA-256 (hex) of
+// the address, a line break and the text, which the local exchange checks
+// the same way. Everything it publishes arrives later on the main queue.
 class StandInWalletApp : public ExWalletApp {
 public:
     static constexpr const char* kDefaultAddress = "0x5a17e0c0ffee00000000000000000000000000d3";
+    static constexpr const char* kRedirect = "standinwallet://";
 
     static std::string standInSignature(const std::string& address, const std::string& message);
 
@@ -47,12 +74,44 @@ public:
     std::optional<std::string> chainId = std::string("1");
     // The next connection fails with this text.
     std::optional<std::string> nextError;
+    // The user leaves the pairing unanswered in the wallet app.
+    bool ignoresPairing = false;
     bool refusesToSign = false;
+    bool ignoresRequests = false;
+    // Each response goes out twice, after one for an id nobody asked for.
+    bool repeatsResponses = false;
     int connections = 0;
 
-    void connect(bool tokenPocket, std::function<void(Connection)> done) override;
-    void personalSign(const std::string& message, const std::string& address,
-                      std::function<void(std::optional<std::string>)> done) override;
+    struct SentRequest {
+        std::string topic;
+        std::uint64_t id = 0;
+        std::string method;
+        std::vector<std::string> params;
+        std::string chain;
+        int ttl = 0;
+    };
+    std::vector<SentRequest> requests;
+    std::vector<std::string> disconnected;
+    // The sessions alive now, as last published.
+    std::vector<Session> sessions;
+
+    // Publishes `list` as the service would (tests: an emptied or republished list).
+    void publish(std::vector<Session> list);
+
+    void onSessions(std::function<void(std::vector<Session>)> handler) override;
+    void onResponse(std::function<void(Response)> handler) override;
+    void prepare(Done done) override;
+    void disconnect(const std::string& topic, Done done) override;
+    void connect(std::function<void(Pairing)> done) override;
+    void request(const std::string& topic, const std::string& method, const std::vector<std::string>& params,
+                 const std::string& chain, int ttlSeconds,
+                 std::function<void(std::optional<std::uint64_t>, std::optional<std::string>)> done) override;
+
+private:
+    std::function<void(std::vector<Session>)> sessionsHandler_;
+    std::function<void(Response)> responseHandler_;
+    std::uint64_t nextId_ = 1000;
+    int nextTopic_ = 1;
 };
 
 using ScopedWalletApp = platform::ScopedSeam<ExWalletApp>;

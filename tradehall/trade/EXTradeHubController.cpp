@@ -28,6 +28,7 @@
 #include "tradehall/market/UserSymbolsVM.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"

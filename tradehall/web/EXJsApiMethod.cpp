@@ -16,6 +16,7 @@
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/EXExchangeAddress.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 
@@ -60,7 +61,8 @@ bool EXJsApiMethod::exchangeRouter(const std::string& argument, const platform::
         EXAlert::showWarning(LanguageTools::getString("common_text_cancelkyc"));
     } else if (name == "kyccomplete") {
         dismissPresentedFromRoot();
-        if (EXAppUIDefines::hostController("push")) EXAlert::showVc(EXRealNameThreeVC::create(), true, 0.9);
+        auto sheet = EXIdentityScreens::shared().resultSheet();
+        if (sheet && EXAppUIDefines::hostController("push")) EXAlert::showVc(sheet, true, 0.9);
     } else if (name == "native_close") {
         BusinessToolsUI::shared().popRootToRoot();
     } else if (name == "choosekycfirst") {
@@ -68,10 +70,8 @@ bool EXJsApiMethod::exchangeRouter(const std::string& argument, const platform::
         auto host = EXAppUIDefines::hostController("push");
         auto navigation = host ? host->navigationController() : nullptr;
         if (!navigation) return true;
-        auto first = EXRealNameOneVC::create();
-        first->mainView->regionEntity = RegionManager::shared().regionEntity;
-        first->mainView->refresh();
-        navigation->pushViewController(first, true);
+        if (auto first = EXIdentityScreens::shared().stepOneScreen(RegionManager::shared().regionEntity))
+            navigation->pushViewController(first, true);
     } else if (name == "kolShare_dialog") {
         EXContractDocumentaryShareView::showKolShareDialog(argument);
     } else if (name == "share_dialog") {

@@ -46,6 +46,8 @@ bool isAddress(const std::string& text) {
 
 }  // namespace
 
+constexpr std::size_t kMaxRemoteImageBytes = 2 * 1024 * 1024;
+
 void loadRemoteImage(platform::UIImageView& view, const std::string& url,
                      std::shared_ptr<platform::UIImage> placeholder) {
     auto& images = remoteImages();
@@ -62,6 +64,8 @@ void loadRemoteImage(platform::UIImageView& view, const std::string& url,
     images.client->get(url, {}, {}, [weak, url](const platform::HTTPResult& result) {
         if (!result.ok() || result.response->statusCode / 100 != 2) return;  // the placeholder stays
         const auto& body = result.response->body;
+        // Server-named pictures are small; anything larger is not decoded.
+        if (body.size() > kMaxRemoteImageBytes) return;
         auto image = platform::UIImage::imageWithData(std::vector<std::uint8_t>(body.begin(), body.end()));
         if (!image) return;
         auto& cache = remoteImages().cache;

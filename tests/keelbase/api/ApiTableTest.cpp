@@ -139,10 +139,13 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
         auto& counts = bySet[row.set];
         (row.hasCaller ? counts.first : counts.second) += 1;
     }
-    // The OTC desk, red packets and the task centre are features still to
-    // come; of the OTC host only the fund password is set, from the security centre.
-    EXPECT_EQ(bySet["OTCAPIEndPoint"].first, 1);
-    EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", "otcchangepw")->hasCaller);
+    // Red packets and the task centre are features still to come. Of the OTC
+    // host the market's public reads are sent, and the fund password from the
+    // security centre; placing and paying orders is still to come.
+    for (const char* name : {"otcchangepw", "publicInfo", "otcSearch", "personAds", "personHomePage", "paymentFind"})
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+    for (const char* name : {"otcBuyOrderSave", "otcSellOrderSave", "orderPayed"})
+        EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     EXPECT_EQ(bySet["RedPacketAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].second, 0);

@@ -33,7 +33,10 @@
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
+#include "exchange-sim/wallet/WalletLinks.hpp"
 #include "tradehall/login/EXWalletLoginEntry.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/login/EXWebLoginVC.hpp"
 #include "tradehall/login/GT3Tool.hpp"
 #include "tradehall/login/RegionVC.hpp"
@@ -649,6 +652,17 @@ protected:
     }
 
     const std::vector<std::string>& flowFails() const { return failWatcher->fails; }
+    // The wallet approves; its account reaches the program a moment after the session.
+    static void pairWithTheWallet() {
+        platform::RunLoop::runPending();
+        platform::RunLoop::advance(0.5);
+    }
+    // Binds the stand-in wallet to `account`, its login asking for the factor `type`.
+    void bindStandInWallet(const std::string& account, const std::string& type) {
+        auto& links = exchange->exchange.walletLinks();
+        ASSERT_EQ(links.bind(account, "MetaMask", wallet->address), ExchangeSim::WalletLinks::Refusal::none);
+        links.setLoginFactor(wallet->address, type);
+    }
 
     std::shared_ptr<StandInWalletApp> wallet;
     std::unique_ptr<ScopedWalletApp> walletScope;
@@ -657,13 +671,14 @@ protected:
 };
 
 TEST_F(WalletLoginEndToEnd, ABoundWalletWithoutASecondFactorLogsInFromItsButton) {
-    exchange->accounts->bindWallet(wallet->address, std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "0");
+    bindStandInWallet(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "0");
     std::shared_ptr<NavController> nav;
     auto view = loginScreen(nav);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->thirdParty->orLine->subviews().size(), 2u);
     EXPECT_TRUE(view->thirdParty->metaButton->imageForState(platform::UIControlStateNormal)) << "the icon is drawn";
     tap(view->thirdParty->metaButton);
+    pairWithTheWallet();
     ASSERT_TRUE(waitLoggedIn());
     const auto step = exchange->api->lastRequest("web3/wallet/login");
     ASSERT_TRUE(step);
@@ -677,23 +692,38 @@ TEST_F(WalletLoginEndToEnd, ABoundWalletWithoutASecondFactorLogsInFromItsButton)
 
 TEST_F(WalletLoginEndToEnd, AWalletThatAsksForTheMailedCodeTakesItInTheCodeSheet) {
     const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
-    exchange->accounts->bindWallet(wallet->address, mail, "3");
+    bindStandInWallet(mail, "3");
     std::shared_ptr<NavController> nav;
     auto view = loginScreen(nav);
     ASSERT_TRUE(view);
     tap(view->thirdParty->tpButton);
+    pairWithTheWallet();
+    std::shared_ptr<EXActionSheetView> sheet;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = std::dynamic_pointer_cast<EXActionSheetView>(EntryKit::EntryDisplay::displayedView());
+        return sheet != nullptr;
+    })) << "the code is asked for in a sheet";
+    EXPECT_EQ(exchange->api->lastRequest("web3/wallet/login")->textParam("walletCategory"), "Token Pocket");
+    EXPECT_FALSE(exchange->api->lastRequest("v4/common/emailValidCode")) << "the code goes out on request only";
+    const auto rows = sheet->contentStacks->arrangedSubviews();
+    ASSERT_EQ(rows.size(), 1u);
+    auto row = std::dynamic_pointer_cast<EXInputFieldsSheet>(rows.front());
+    ASSERT_TRUE(row && row->model);
+    EXPECT_EQ(row->model->key, "emailValidCode");
+    ASSERT_TRUE(sheet->itemBtnCallback);
+    sheet->itemBtnCallback("emailValidCode");
+    platform::RunLoop::advance(0.5);  // the code is asked for a moment after the tap
     const auto code = codeFor(mail);
     EXPECT_EQ(exchange->api->lastRequest("v4/common/emailValidCode")->textParam("operationType"), "4");
-    EXPECT_EQ(exchange->api->lastRequest("web3/wallet/login")->textParam("walletCategory"), "Token Pocket");
-    platform::RunLoop::advance(1);
-    auto sheet = std::dynamic_pointer_cast<EXWalletCodeSheet>(EntryKit::EntryDisplay::displayedView());
-    ASSERT_TRUE(sheet) << "the code is asked for in a sheet";
-    EXPECT_EQ(sheet->titleLabel->text(), Keelbase::localized("personal_tip_inputMailCode"));
     typedCodes.push_back(code);
-    tapIn(EntryKit::EntryDisplay::window(), sheet->codeGroupView);
+    ASSERT_TRUE(row->rxField);
+    tapIn(EntryKit::EntryDisplay::window(), row->rxField);
     for (char digit : code) platform::UIWindow::sendText(std::string(1, digit));
     platform::RunLoop::runPending();
-    ASSERT_TRUE(waitLoggedIn());
+    ASSERT_TRUE(sheet->footerCancelBtn->isEnabled());
+    tapIn(EntryKit::EntryDisplay::window(), sheet->footerCancelBtn);
+    platform::RunLoop::advance(1);  // the sheet hands the code over as it closes
+    ASSERT_TRUE(waitLoggedIn()) << ::testing::PrintToString(flowFails());
     EXPECT_EQ(exchange->api->lastRequest("web3/wallet/confirm_login")->textParam("authCode"), code);
     std::vector<std::string> secrets = typedCodes;
     secrets.push_back(*savedLoginToken());
@@ -705,13 +735,15 @@ TEST_F(WalletLoginEndToEnd, AnUnboundWalletOpensTheLinkingScreenWithItsAddressAn
     auto view = loginScreen(nav);
     ASSERT_TRUE(view);
     tap(view->thirdParty->metaButton);
+    pairWithTheWallet();
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
     auto link = top<EXThirdPartyLoginWithAssociateVC>(nav);
     ASSERT_TRUE(link);
-    EXPECT_EQ(link->accountType, 0);
+    EXPECT_EQ(link->accountType, EXThirdPartyLoginWithAssociateAccountType::metamask);
     EXPECT_EQ(link->address, wallet->address);
-    EXPECT_EQ(link->bindStatus.isBind, 0);
-    EXPECT_FALSE(link->bindStatus.code.empty());
+    ASSERT_TRUE(link->walletStatus);
+    EXPECT_EQ(link->walletStatus->isBind, 0);
+    EXPECT_FALSE(link->walletStatus->code.empty());
     EXPECT_FALSE(savedLoginToken());
 }
 
@@ -727,17 +759,18 @@ TEST_F(WalletLoginEndToEnd, AFailedConnectionIsToldAndTheLastTappedWalletWins) {
     EXPECT_EQ(flowFails(), std::vector<std::string>{"The wallet app is not installed"});
     EXPECT_FALSE(exchange->api->lastRequest("web3/wallet/getNonce"));
 
-    // Two taps before the first connection answers: only the second's handler
-    // runs, for both connections (an unbound wallet shows which one ran).
+    // Two taps before the first connection answers: the second attempt's
+    // handler runs, once, and the first attempt's session starts nothing.
     platform::RunLoop::advance(1);  // a button lets one tap a second through
     view->thirdParty->metaButton->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     view->thirdParty->tpButton->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
-    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 3; }));
-    for (std::size_t i = 1; i < 3; ++i) {
-        auto link = std::dynamic_pointer_cast<EXThirdPartyLoginWithAssociateVC>(nav->viewControllers()[i]);
-        ASSERT_TRUE(link);
-        EXPECT_EQ(link->accountType, 1) << "the Token Pocket handler";
-    }
+    pairWithTheWallet();
+    ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
+    platform::RunLoop::advance(2);
+    ASSERT_EQ(nav->viewControllers().size(), 2u);
+    auto link = std::dynamic_pointer_cast<EXThirdPartyLoginWithAssociateVC>(nav->viewControllers()[1]);
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->accountType, EXThirdPartyLoginWithAssociateAccountType::tokenPocket) << "the Token Pocket handler";
     EXPECT_EQ(exchange->api->lastRequest("web3/wallet/login")->textParam("walletCategory"), "Token Pocket");
 }
 

@@ -106,3 +106,17 @@ TEST_F(Uploader, CredentialsWithoutTokenEndTheAttemptAfterOneFetch) {
     EXPECT_EQ(uploader->ossEntity->AccessKeyId, "id");
     EXPECT_EQ(ui.toasts, std::vector<std::string>{"L:common_tip_imgUploadFail"});
 }
+
+// A screen waits for the next name to unlock its list: a storage attempt that
+// cannot go ahead still publishes one, empty.
+TEST_F(Uploader, AStorageAttemptThatEndsEarlyPublishesAnEmptyName) {
+    ui.uploadType = "1";
+    tokenData = bjson::object{{"AccessKeyId", "id"}, {"SecurityToken", ""}, {"ossUrl", "https://oss.example.com"}};
+    auto uploader = EXImageUploader::create();
+    std::vector<std::string> seen;
+    auto d = uploader->rx_imgUrl.subscribe([&](const std::string& s) { seen.push_back(s); });
+    uploader->upload({1, 2, 3}, "1", "all");
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return seen.size() > 1; }, 10.0));
+    EXPECT_EQ(seen.back(), "");
+    d.dispose();
+}

@@ -10,6 +10,7 @@
 #include "tradehall/network/EXTaskCenterApiEndpoint.hpp"
 #include "tradehall/network/Endpoint.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/wallet/ExWalletModels.hpp"
 
 namespace endpoint_probe {
 
@@ -75,6 +76,11 @@ template <>
 struct Sample<Tradehall::TaskType> {
     static Tradehall::TaskType full() { return Tradehall::TaskType::novice; }
     static Tradehall::TaskType bare() { return Tradehall::TaskType::all; }
+};
+template <>
+struct Sample<Tradehall::Web3WalletType> {
+    static Tradehall::Web3WalletType full() { return Tradehall::Web3WalletType::tokenPocket; }
+    static Tradehall::Web3WalletType bare() { return Tradehall::Web3WalletType::metaMask; }
 };
 // Maps the caller fills itself pass through unchanged: nothing to probe.
 template <>

@@ -146,8 +146,8 @@ TEST_F(EndpointSets, TaskCentreAndWalletCases) {
                     R"({"taskId":"t"})"),
         endpointRow(EXTaskCenterApiEndpoint::userRewardRecords(2, 20), API + "user_reward_records",
                     R"({"page":2,"pageSize":20})"),
-        endpointRow(Web3APIEndpoint::wallet_register({{"walletAddress", "0xab"}}), API + "web3/wallet/register",
-                    R"({"walletAddress":"0xab"})"),
+        endpointRow(Web3APIEndpoint::wallet_register("bind-7"), API + "web3/wallet/register",
+                    R"({"web3BindCode":"bind-7"})"),
         endpointRow(Web3APIEndpoint::wallet_bind_list(), API + "web3/wallet/bind_list", "{}", HTTPMethod::GET),
         endpointRow(Web3APIEndpoint::wallet_login_protection_open(), API + "three/party/login-protection/open", "{}"),
     });
@@ -163,4 +163,40 @@ TEST_F(EndpointSets, BaseAddressesFollowTheSelectedLine) {
     auto co = ContractAPIEndPoint::tagPrice("1");
     EXPECT_EQ(buildSignedEndpoint(co, ContractAPIEndPoint::baseURL(co), false)->url(),
               "https://10.0.0.8:8003/tag_price");
+}
+
+// What each wallet request carries: the chain always (empty without one), a
+// confirmation code only when typed, and the bind's nonce and signature
+// together or not at all, so a half-proved bind never reads as a proved one.
+TEST_F(EndpointSets, WalletRequestsCarryTheirProofWholeOrNotAtAll) {
+    const auto mm = Web3WalletType::metaMask;
+    const auto tp = Web3WalletType::tokenPocket;
+    checkEndpointRows({
+        endpointRow(Web3APIEndpoint::wallet_login_step_one("0xab", "n1", "sig", tp, std::nullopt),
+                    API + "web3/wallet/login",
+                    R"({"walletAddress":"0xab","nonce":"n1","signature":"sig","walletCategory":"Token Pocket","chainId":""})"),
+        endpointRow(Web3APIEndpoint::wallet_login_step_one("0xab", "n1", "sig", mm, S("56")),
+                    API + "web3/wallet/login",
+                    R"({"walletAddress":"0xab","nonce":"n1","signature":"sig","walletCategory":"MetaMask","chainId":"56"})"),
+        endpointRow(Web3APIEndpoint::wallet_login_step_two(S(""), "t"), API + "web3/wallet/confirm_login",
+                    R"({"token":"t"})"),
+        endpointRow(Web3APIEndpoint::wallet_login_step_two(noValue, "t"), API + "web3/wallet/confirm_login",
+                    R"({"token":"t"})"),
+        endpointRow(Web3APIEndpoint::wallet_login_step_two(S("123456"), "t"), API + "web3/wallet/confirm_login",
+                    R"({"authCode":"123456","token":"t"})"),
+        endpointRow(Web3APIEndpoint::wallet_bind("", "0xab", mm, S("n1"), S("sig")), API + "web3/wallet/bind",
+                    R"({"authCode":"","walletAddress":"0xab","walletCategory":"MetaMask","nonce":"n1","signature":"sig"})"),
+        endpointRow(Web3APIEndpoint::wallet_bind("1", "0xab", tp, S("n1\n"), S("sig")), API + "web3/wallet/bind",
+                    R"({"authCode":"1","walletAddress":"0xab","walletCategory":"Token Pocket","nonce":"n1\n","signature":"sig"})"),
+        endpointRow(Web3APIEndpoint::wallet_bind("", "0xab", mm, S("n1"), S("  ")), API + "web3/wallet/bind",
+                    R"({"authCode":"","walletAddress":"0xab","walletCategory":"MetaMask"})"),
+        endpointRow(Web3APIEndpoint::wallet_bind("", "0xab", mm, noValue, S("sig")), API + "web3/wallet/bind",
+                    R"({"authCode":"","walletAddress":"0xab","walletCategory":"MetaMask"})"),
+        endpointRow(Web3APIEndpoint::wallet_unbind("", "7"), API + "web3/wallet/unbind",
+                    R"({"authCode":"","bindId":"7"})"),
+        endpointRow(Web3APIEndpoint::wallet_nonce("0xab"), API + "web3/wallet/getNonce", R"({"walletAddress":"0xab"})"),
+        endpointRow(Web3APIEndpoint::wallet_register(""), API + "web3/wallet/register", R"({"web3BindCode":""})"),
+        endpointRow(Web3APIEndpoint::wallet_login_protection_close(), API + "three/party/login-protection/close",
+                    "{}"),
+    });
 }

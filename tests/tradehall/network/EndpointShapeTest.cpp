@@ -192,6 +192,7 @@ std::vector<endpoint_probe::Probe> everyBuilder() {
         SHAPE_PROBE(AppAPIEndPoint, follow_stop),
         SHAPE_PROBE(AppAPIEndPoint, followliveInfo),
         SHAPE_PROBE(AppAPIEndPoint, gameOpenUrl),
+        SHAPE_PROBE(AppAPIEndPoint, gameInfo),
         SHAPE_PROBE(AppAPIEndPoint, quantCalBaseAmount),
         SHAPE_PROBE(AppAPIEndPoint, quantGetAIStrategyInfo),
         SHAPE_PROBE(AppAPIEndPoint, quantSaveStrategy),
@@ -344,8 +345,8 @@ TEST_F(EndpointShape, EveryRowOfTheApplicationsSetsHasItsBuilder) {
         ++rows;
         EXPECT_TRUE(built.contains({row.set, row.name})) << row.set << "::" << row.name << " has no builder";
     }
-    EXPECT_EQ(built.size(), 258u);
-    EXPECT_EQ(rows, 259u);  // the gesture lock's two paths are two rows
+    EXPECT_EQ(built.size(), 259u);
+    EXPECT_EQ(rows, 260u);  // the gesture lock's two paths are two rows
 }
 
 // The two branches the probe's values do not reach send keys of their rows.

@@ -25,6 +25,7 @@
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 
 using namespace Tradehall;
 using platform::LABiometryType;

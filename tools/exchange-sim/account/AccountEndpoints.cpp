@@ -93,10 +93,6 @@ struct AccountRoutes {
             m.setGoogleAuth(r.textParam("account"), r.textParam("on") == "1");
             return success();
         }
-        if (action == "wallet") {
-            m.bindWallet(r.textParam("address"), r.textParam("account"), r.textParam("type"));
-            return success();
-        }
         return failure("400", "unknown action", 400);
     }
 
@@ -141,7 +137,10 @@ struct AccountRoutes {
     }
 
     static Reply loginTwo(Model& m, const Request& r) {
-        return sessionReply(m.confirmLogin(r.textParam("token"), r.textParam("checkType"), r.textParam("authCode")));
+        const auto session = m.confirmLogin(r.textParam("token"), r.textParam("checkType"), r.textParam("authCode"));
+        // A wallet that signed in without an account is linked to this one.
+        if (std::holds_alternative<Accounts::Session>(session)) m.linkWallet(r.textParam("token"), r.textParam("web3BindCode"));
+        return sessionReply(session);
     }
 
     static Reply quickLogin(Model& m, const Request& r) {
@@ -166,28 +165,6 @@ struct AccountRoutes {
 
     static Reply resetThree(Model& m, const Request& r) {
         return replyOf(m.finishReset(r.textParam("token"), r.textParam("loginPword")));
-    }
-
-    static Reply walletNonce(Model& m, const Request& r) {
-        return replyOf(m.walletNonce(r.textParam("walletAddress")), [](const std::string& nonce) {
-            return success(json::object{
-                {"message", "Login nonce: " + nonce}, {"nonce", nonce}, {"timestamp", "0"}, {"nonceStr", nonce}});
-        });
-    }
-
-    static Reply walletLogin(Model& m, const Request& r) {
-        return replyOf(
-            m.walletLogin(r.textParam("walletAddress"), r.textParam("nonce"), r.textParam("signature"), captchaOf(r)),
-            [](const Model::WalletLogin& login) {
-                return success(json::object{{"isBind", login.bound ? 1 : 0},
-                                            {"token", login.token},
-                                            {"type", login.type},
-                                            {"code", login.bindCode}});
-            });
-    }
-
-    static Reply walletConfirm(Model& m, const Request& r) {
-        return sessionReply(m.confirmWalletLogin(r.textParam("token"), r.textParam("authCode")));
     }
 
     static Reply qrInfo(Model& m, const Request& r) {
@@ -300,9 +277,6 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     route("user/reset_password_step_two", &AccountRoutes::resetTwo);
     route("user/reset_password_step_three", &AccountRoutes::resetThree);
     route("cms/info", &AccountRoutes::document);
-    route("web3/wallet/getNonce", &AccountRoutes::walletNonce);
-    route("web3/wallet/login", &AccountRoutes::walletLogin);
-    route("web3/wallet/confirm_login", &AccountRoutes::walletConfirm);
     route("get_ip_by_qrcode", &AccountRoutes::qrInfo, true);
     route("confirm_pc_login", &AccountRoutes::qrConfirm, true);
     route("common/user_info", &AccountRoutes::userInfo, true);
@@ -350,9 +324,6 @@ bool AccountEndpoints::hasAccount(const std::string& account) const {
     return model_->hasAccount(account);
 }
 
-void AccountEndpoints::bindWallet(const std::string& address, const std::string& account, const std::string& type) {
-    model_->bindWallet(address, account, type);
-}
 
 std::optional<std::string> AccountEndpoints::accountOfToken(const std::string& token) const {
     return model_->accountOfToken(token);

@@ -29,8 +29,6 @@ public:
     // {"action": "qrState", "qrcodeId": Q} answers {"state": "open"|"confirmed"|"unknown"};
     // {"action": "quickRefuse", "code": C} refuses every later quick login with C ("" ends it);
     // {"action": "googleAuth", "account": A, "on": "1"|"0"} asks A's login for an authenticator code;
-    // {"action": "wallet", "address": W, "account": A, "type": T} binds wallet W to A, whose
-    // wallet login then asks for the second factor T ("0" none, "1" authenticator, "2" SMS, "3" e-mail).
     static constexpr std::string_view kControlPath = "/__control/account";
 
     // The demo accounts and the codes the client reads, as the model has them.
@@ -82,7 +80,6 @@ public:
     void setQuickRefusal(std::string code);
     void setGoogleAuth(const std::string& account, bool on);
     bool hasAccount(const std::string& account) const;
-    void bindWallet(const std::string& address, const std::string& account, const std::string& type);
     // The account (e-mail address or phone number) whose open session the token is.
     std::optional<std::string> accountOfToken(const std::string& token) const;
 

@@ -205,30 +205,75 @@ Accounts::Outcome<Accounts::Done> Accounts::finishReset(const std::string& stepT
     return Done{};
 }
 
-Accounts::Outcome<std::string> Accounts::walletNonce(const std::string& address) {
-    if (address.empty()) return accountRefusal(kMissing, "Wallet address required");
-    std::lock_guard lock(mutex_);
-    const std::string nonce = newToken("nonce");
-    walletNonces_[nonce] = address;
-    return nonce;
-}
-
-Accounts::Outcome<Accounts::WalletLogin> Accounts::walletLogin(const std::string& address, const std::string& nonce,
-                                                               const std::string& signature,
+Accounts::Outcome<Accounts::WalletLogin> Accounts::walletLogin(const std::optional<std::string>& account,
+                                                               const std::string& type,
                                                                const CaptchaProof& captcha) {
     std::lock_guard lock(mutex_);
     if (!captchaPasses(captcha)) return accountRefusal(kCaptchaFailed, "Captcha check failed");
-    // A nonce signs one login of the wallet it was issued to.
-    auto issued = walletNonces_.find(nonce);
-    if (issued == walletNonces_.end() || issued->second != address ||
-        signature != standInSignature(address, "Login nonce: " + nonce))
-        return accountRefusal(kBadSignature, "Wallet signature check failed");
-    walletNonces_.erase(issued);
-    auto wallet = wallets_.find(address);
-    if (wallet == wallets_.end()) return WalletLogin{false, "", "0", newToken("bind")};
+    if (!account || !find(*account)) return WalletLogin{false, "", "0", ""};
     const std::string token = newToken("wallet");
-    walletSteps_[token] = wallet->second;
-    return WalletLogin{true, token, wallet->second.type, ""};
+    walletSteps_[token] = BoundWallet{*account, type};
+    return WalletLogin{true, token, type, ""};
+}
+
+void Accounts::setWalletLinker(std::function<void(const std::string&, const std::string&)> linker) {
+    std::lock_guard lock(mutex_);
+    walletLinker_ = std::move(linker);
+}
+
+void Accounts::linkWallet(const std::string& sessionToken, const std::string& bindCode) {
+    std::function<void(const std::string&, const std::string&)> linker;
+    std::optional<std::string> account;
+    {
+        std::lock_guard lock(mutex_);
+        linker = walletLinker_;
+        account = sessionAccount(sessionToken);
+    }
+    if (linker && account && !bindCode.empty()) linker(*account, bindCode);
+}
+
+Accounts::Outcome<Accounts::Session> Accounts::registerWalletAccount() {
+    std::lock_guard lock(mutex_);
+    Account account;
+    account.uid = std::to_string(nextUid_++);
+    // A wallet account has neither address nor number: its uid is its key.
+    const std::string key = "wallet-" + account.uid;
+    accounts_[key] = account;
+    const std::string token = startSession(key);
+    return Session{token, newQuickToken(key)};
+}
+
+std::string Accounts::securityFactorOf(const std::string& account) const {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    if (!a) return "0";
+    if (a->googleAuth) return "1";
+    if (!a->mobile.empty()) return "2";
+    if (!a->email.empty()) return "3";
+    return "0";
+}
+
+std::string Accounts::walletLoginFactorOf(const std::string& account) const {
+    bool protectedLogin = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (const Account* a = find(account)) {
+            const auto it = a->extra.find("threePartyLoginAuthSwitch");
+            protectedLogin = it != a->extra.end() && it->second == "1";
+        }
+    }
+    return protectedLogin ? securityFactorOf(account) : "0";
+}
+
+bool Accounts::factorPasses(const std::string& account, const std::string& type, const std::string& code) {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    if (!a) return false;
+    if (type == "0") return true;
+    if (type == "1") return googlePasses(*a, code);
+    if (type == "2") return takeCode(a->mobile, code);
+    if (type == "3") return takeCode(a->email, code);
+    return false;
 }
 
 Accounts::Outcome<Accounts::Session> Accounts::confirmWalletLogin(const std::string& stepToken,
@@ -354,10 +399,6 @@ bool Accounts::hasAccount(const std::string& account) const {
     return find(account) != nullptr;
 }
 
-void Accounts::bindWallet(const std::string& address, const std::string& account, const std::string& type) {
-    std::lock_guard lock(mutex_);
-    wallets_[address] = BoundWallet{account, type};
-}
 
 std::optional<std::string> Accounts::accountOfToken(const std::string& token) const {
     std::lock_guard lock(mutex_);

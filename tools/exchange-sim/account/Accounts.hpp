@@ -138,11 +138,25 @@ public:
                                  const std::string& googleCode);
     Outcome<Done> finishReset(const std::string& stepToken, const std::string& password);
 
-    // Wallet login: a nonce to sign, the signed nonce, the second factor.
-    Outcome<std::string> walletNonce(const std::string& address);
-    Outcome<WalletLogin> walletLogin(const std::string& address, const std::string& nonce, const std::string& signature,
+    // Wallet login once the wallet area checked the signed nonce: the
+    // account the wallet is bound to (none: not bound) and the second factor
+    // its login asks for; then that factor.
+    Outcome<WalletLogin> walletLogin(const std::optional<std::string>& account, const std::string& type,
                                      const CaptchaProof& captcha);
     Outcome<Session> confirmWalletLogin(const std::string& stepToken, const std::string& code);
+    // Who links a wallet's bind code to the account that just logged in with
+    // it (the wallet area); then the link itself, after a confirmed login.
+    void setWalletLinker(std::function<void(const std::string& account, const std::string& bindCode)> linker);
+    void linkWallet(const std::string& sessionToken, const std::string& bindCode);
+    // A new account that only a wallet signs in to, and its session.
+    Outcome<Session> registerWalletAccount();
+    // The second factor the account's wallet login asks for while its
+    // protection is on ("0" while off), and the one a change of its wallets
+    // asks for: "1" authenticator, "2" SMS, "3" e-mail, "0" none.
+    std::string walletLoginFactorOf(const std::string& account) const;
+    std::string securityFactorOf(const std::string& account) const;
+    // Whether `code` answers that factor; a matching code is used up.
+    bool factorPasses(const std::string& account, const std::string& type, const std::string& code);
 
     // Web login by QR, seen and confirmed from a signed-in phone.
     std::string openQrLogin();
@@ -169,7 +183,6 @@ public:
     void setQuickRefusal(std::string code);
     void setGoogleAuth(const std::string& account, bool on);
     bool hasAccount(const std::string& account) const;
-    void bindWallet(const std::string& address, const std::string& account, const std::string& type);
     // The account (e-mail address or phone number) whose open session the token is.
     std::optional<std::string> accountOfToken(const std::string& token) const;
 
@@ -261,9 +274,8 @@ private:
     std::map<std::string, std::string> codes_;       // last code by account
     std::map<std::string, std::string> loginSteps_;  // step token -> account
     std::map<std::string, ResetStep> resetSteps_;
-    std::map<std::string, BoundWallet> wallets_;       // by address
-    std::map<std::string, std::string> walletNonces_;  // unused nonce -> address
     std::map<std::string, BoundWallet> walletSteps_;   // step token -> account and factor
+    std::function<void(const std::string&, const std::string&)> walletLinker_;
     std::map<std::string, std::string> sessions_;      // token -> account
     std::map<std::string, std::string> quickTokens_;   // quick token -> account
     std::map<std::string, bool> qrLogins_;             // id -> confirmed

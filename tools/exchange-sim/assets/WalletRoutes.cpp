@@ -128,13 +128,6 @@ void WalletRoutes::install(Server& server, ApiEndpoints& api, const std::shared_
                                     {"faceToken", face ? done.check.faceToken : std::string()},
                                     {"faceAuthUrl", face ? done.check.faceUrl : std::string()}});
     });
-    route("sumsub/get_equity", [](Wallet&, const Request&) {
-        return success(json::object{{"withdrawAmount", 100000},
-                                    {"canUseAmount", "100000"},
-                                    {"currentSymbolAmount", "0"},
-                                    {"c2cStatus", "1"},
-                                    {"depositStatus", "1"}});
-    });
     route("security/identity_auth_info_check", [](Wallet& s, const Request& r) {
         const auto checked = s.checkIdentity(walletAccount(s, r), r.textParam("withdrawId"), r.textParam("userName"),
                                              r.textParam("idNumber"));

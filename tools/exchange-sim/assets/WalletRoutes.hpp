@@ -13,9 +13,9 @@ class Wallet;
 // chain with the user's saved addresses for it ("cost/Getcost"), the address
 // book ("addr/address_list", "addr/add_withdraw_addr_v5",
 // "addr/delete_withdraw_addr"), the address check and the withdrawal
-// ("addr/add_withdraw_addr_validate_v4", "finance/do_withdraw_v5"), the
-// identity allowance ("sumsub/get_equity") and the identity check of a
-// withdrawal ("security/identity_auth_info_check").
+// ("addr/add_withdraw_addr_validate_v4", "finance/do_withdraw_v5") and the
+// identity check of a withdrawal ("security/identity_auth_info_check"); the
+// identity allowance is the identity area's.
 class WalletRoutes {
 public:
     // Refusals, as the client reads them.

@@ -32,6 +32,7 @@
 #include "tradehall/share/SaveImageResult.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 
@@ -302,8 +303,9 @@ void EXCoinRechageVc::checkDepositRight() {
         },
         [weak] {
             auto self = weak.lock();
-            if (auto nav = self ? self->navigationController() : nullptr)
-                nav->pushViewController(EXIDAuthenticViewController::create(), true);
+            auto nav = self ? self->navigationController() : nullptr;
+            auto levels = EXIdentityScreens::shared().levelsScreen();
+            if (nav && levels) nav->pushViewController(levels, true);
         });
 }
 

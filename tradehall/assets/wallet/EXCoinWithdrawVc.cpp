@@ -39,6 +39,7 @@
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/web/WebVC.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 
@@ -438,8 +439,9 @@ void EXCoinWithdrawVc::onConfirmTapped() {
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
     EXAuthenticManagerTool::checkKycPermission(2, {}, [weak] {
         auto self = weak.lock();
-        if (auto nav = self ? self->navigationController() : nullptr)
-            nav->pushViewController(EXIDAuthenticViewController::create(), true);
+        auto nav = self ? self->navigationController() : nullptr;
+        auto levels = EXIdentityScreens::shared().levelsScreen();
+        if (nav && levels) nav->pushViewController(levels, true);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -33,6 +34,9 @@
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/WebVC.hpp"
+#include "tradehall/identity/EXRealNameOneVC.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/identity/EXRealNameThreeVC.hpp"
 
 namespace Tradehall {
 
@@ -101,7 +105,6 @@ void openOtc(const std::string& coin, bool sell) {
     if (!otcOpen()) return showFail("common_tip_notSupportOTC");
     auto otc = EXOTCHomeContainerVc::create();
     otc->jumpIndex = sell ? 1 : 0;
-    otc->currentPage = otc->jumpIndex;
     pushOnTop(otc);
 }
 
@@ -172,7 +175,10 @@ bool EXNavigationExcute::handleTrade(const EXURLQuery& query) {
         if (otcIsTab()) {
             commandTab(M::fiat, std::pair{*symbol, *action});
         } else if (otcOpen()) {
-            pushOnTop(EXOTCHomeContainerVc::create());
+            // The command only chooses the page.
+            auto otc = EXOTCHomeContainerVc::create();
+            otc->handleTradeCmd(*symbol, *action);
+            pushOnTop(otc);
         }
     } else if (*type == "contract") {
         const auto contractId = param(query, "contractId");
@@ -333,8 +339,8 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
             break;
         case A::RealNameOne: {
             auto realName = EXRealNameOneVC::create();
-            realName->mainView->regionEntity = RegionManager::shared().regionEntity;
-            realName->mainView->refresh();
+            realName->mainView()->regionEntity = RegionManager::shared().regionEntity.value_or(RegionEntity{});
+            realName->mainView()->setupRows();
             pushOnTop(realName);
             break;
         }

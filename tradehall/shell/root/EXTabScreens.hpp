@@ -8,6 +8,7 @@
 
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
+#include "tradehall/homepage/EXHomepageVc.hpp"
 #include "tradehall/hubnav/EXHubNavigation.hpp"
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/EXMarketListContainer.hpp"
@@ -28,17 +29,6 @@ namespace Tradehall {
 
 
 #undef TRADEHALL_TAB_SCREEN
-
-// The home tab until the home page is built; like the home page, it asks for
-// a fresh application configuration when it loads, which also starts the
-// contract framework when the configuration switches it on, and for the
-// market catalogue.
-class EXHomepageVc : public EXTabScreen {
-public:
-    using EXTabScreen::EXTabScreen;
-    static std::shared_ptr<EXHomepageVc> create(std::string title) { return std::make_shared<EXHomepageVc>(title); }
-    void viewDidLoad() override;
-};
 
 // The contract tab shows the framework's trading screen.
 using Swap::EXNewContractVc;

@@ -46,6 +46,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
@@ -59,6 +60,7 @@
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
+#include "tradehall/shell/startup/ShellIdentityScreens.hpp"
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
@@ -261,6 +263,7 @@ class ShellAppConfigUI final : public QuietAppConfigUI {
 public:
     explicit ShellAppConfigUI(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
     void updateCfgModel(const EXAppConfigModel& model) override { configVM()->updateCfgModel(model); }
+    void fetchOtcPublicInfo() override { OTCPulbicManager::shared()->fetchPublicInfo(); }
     bool contractLaunched() override { return ContractHostState::shared().lauchSuccess; }
     void registerContractSdkObservers() override {
         if (auto delegate = delegate_.lock()) delegate->registerContractSdkObservers();
@@ -477,6 +480,8 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.tools = std::make_unique<ScopedBusinessToolsUI>(std::make_shared<ShellBusinessToolsUI>());
     seams.loginFlow = std::make_unique<ScopedLoginFlowUI>(std::make_shared<ShellLoginFlowUI>());
     seams.safetyScreens = std::make_unique<ScopedSafetyItemScreens>(std::make_shared<ShellSafetyItemScreens>());
+    seams.identityScreens = std::make_unique<ScopedIdentityScreens>(std::make_shared<ShellIdentityScreens>());
+    seams.gameJump = std::make_unique<ScopedEXGameJumpPresenter>(std::make_shared<ShellGameJumpPresenter>());
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());

@@ -21,6 +21,8 @@
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/services/EXGameJumpManager.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -136,6 +138,8 @@ public:
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
+        std::unique_ptr<ScopedIdentityScreens> identityScreens;
+        std::unique_ptr<ScopedEXGameJumpPresenter> gameJump;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

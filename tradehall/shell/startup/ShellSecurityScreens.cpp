@@ -8,6 +8,7 @@
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 
 namespace Tradehall {
 

@@ -27,6 +27,7 @@
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
@@ -48,6 +49,9 @@
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 #include "tradehall/web/WebVC.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/identity/EXRealNameOneVC.hpp"
+#include "tradehall/identity/EXRealNameThreeVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -414,13 +418,13 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
                  EXTradeHubController::create("Trade"), EXAssetsVc::create("Assets")});
     jump("otc_sell", "USDT");
     expectLanding(land(), {2, T(typeid(EXOTCHomeContainerVc))}, "otc_sell tab");
-    EXPECT_EQ(otc->lastTradeCmd, (EXTradeCmd{"USDT", "sell"}));
-    EXPECT_EQ(otc->currentPage, 1);
+    EXPECT_EQ(otc->jumpIndex, 1);
+    EXPECT_EQ(otc->selectIndex, 1);
     tabs->selectIndex(0);
     EXNavigationExcute::sharedHandler().openOtcTrade("BTC", "buy");
     expectLanding(land(), {2, T(typeid(EXOTCHomeContainerVc))}, "otc trade tab");
-    EXPECT_EQ(otc->lastTradeCmd, (EXTradeCmd{"BTC", "buy"}));
-    EXPECT_EQ(otc->currentPage, 0);
+    EXPECT_EQ(otc->jumpIndex, 0);
+    EXPECT_EQ(otc->selectIndex, 0);
     // The tab anchor finds the OTC tab by its screen too.
     tabs->selectIndex(4);
     EXTabAnchor::shared().jumpTo(EXTabAnchorTarget::fiat, false);
@@ -445,7 +449,7 @@ TEST_F(CommandLanding, OtcAsAScreenOpensOnTheAskedPageOnlyWhileOtcIsOpen) {
     auto otc = top<EXOTCHomeContainerVc>();
     ASSERT_TRUE(otc);
     EXPECT_EQ(otc->jumpIndex, 1);
-    EXPECT_EQ(otc->currentPage, 1);
+    EXPECT_EQ(otc->selectIndex, 1);
 
     setConfig("0");
     installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
@@ -605,10 +609,10 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
         {"contract_record", "", [](auto& t) { EXPECT_TRUE(t.template top<Swap::EXSAssetsRecordVC>()->isBouns); }},
         {"RealNameOne", "",
          [](auto& t) {
-             auto view = t.template top<EXRealNameOneVC>()->mainView;
-             ASSERT_TRUE(view->regionEntity);
-             EXPECT_EQ(view->regionEntity->dialingCode, "+81");
-             EXPECT_EQ(view->refreshCount, 1);
+             auto view = t.template top<EXRealNameOneVC>()->mainView();
+             EXPECT_EQ(view->regionEntity.dialingCode, "+81");
+             ASSERT_FALSE(view->tableViewRowDatas.empty()) << "the form is built for the country";
+             EXPECT_EQ(view->tableViewRowDatas.front().info, "+81");
          }},
         {"otc_account", "", [](auto& t) { EXPECT_EQ(t.template tab<EXAssetsVc>()->assetType, EXAccountType::otc); }},
         {"market_etf", "",

@@ -176,7 +176,7 @@ TEST_F(TabbarControllerTest, SelectingATabBringsBackTheApplicationTextsOfTheKit)
 TEST_F(TabbarControllerTest, TabsAreFoundByTheirScreenClass) {
     EXPECT_EQ(tabs->indexOfTab<EXTradeHubController>(), 2u);
     EXPECT_EQ(tabs->indexOfTab<EXAssetsVc>(), 4u);
-    EXPECT_EQ(tabs->indexOfTab<EXTabScreen>(), 0u);
+    EXPECT_EQ(tabs->indexOfTab<EXHomepageVc>(), 0u);
     auto empty = TabbarController::create({}, {});
     EXPECT_EQ(empty->indexOfTab<EXAssetsVc>(), std::nullopt);
 }

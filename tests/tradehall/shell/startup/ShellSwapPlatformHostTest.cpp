@@ -23,6 +23,7 @@
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
 #include "tradehall/web/WebVC.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 
 namespace Tradehall {
 namespace {

@@ -1,0 +1,198 @@
+// The home page's price pipeline and its index. (a) A ticker frame into the
+// 2-second buffer, over 500 pairs, beside the floor of a bare hash-map write
+// of the price. (b) One 2-second apply onto the rows of 50 pairs on the page
+// (lookups, stable sorts of up to ten, the rows' own updates) beside the
+// floor of writing the same prices into the row records alone. (c) Parse,
+// map and price-free cache copy of a ~300 KB index beside a bare parse.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/foundation/Folders.hpp"
+#include "platform/foundation/Json.hpp"
+#include "tradehall/home/EXHomeLivePrices.hpp"
+
+namespace {
+
+constexpr int kPairs = 500;
+constexpr int kOnPage = 50;
+
+std::string benchPair(int i) {
+    return "c" + std::to_string(i) + "usdt";
+}
+
+Tradehall::EXTickerModel benchTick(int i, int round) {
+    Tradehall::EXTickerModel tick;
+    tick.close = std::to_string(100 + (i * 37 + round * 11) % 900) + ".1234";
+    tick.rose = "0.0" + std::to_string((i + round) % 90 + 10);
+    tick.didFinishMapping();
+    return tick;
+}
+
+void benchFolder() {
+    static bool done = [] {
+        char folder[] = "/tmp/bench_home_XXXXXX";
+        platform::Folders::setDataDirectory(mkdtemp(folder));
+        return true;
+    }();
+    (void)done;
+}
+
+void BM_TickerFrameIntoBuffer(benchmark::State& state) {
+    std::vector<std::string> pairs;
+    std::vector<Tradehall::EXTickerModel> ticks;
+    for (int i = 0; i < kPairs; ++i) {
+        pairs.push_back(benchPair(i));
+        ticks.push_back(benchTick(i, 0));
+    }
+    Tradehall::EXHomeTickerBuffer buffer;
+    int i = 0;
+    for (auto _ : state) {
+        buffer.receive(pairs[static_cast<std::size_t>(i)], ticks[static_cast<std::size_t>(i)]);
+        i = (i + 1) % kPairs;
+    }
+    benchmark::DoNotOptimize(buffer.size());
+}
+BENCHMARK(BM_TickerFrameIntoBuffer);
+
+void BM_FloorPriceIntoHashMap(benchmark::State& state) {
+    std::vector<std::string> pairs;
+    std::vector<std::string> prices;
+    for (int i = 0; i < kPairs; ++i) {
+        pairs.push_back(benchPair(i));
+        prices.push_back(benchTick(i, 0).close);
+    }
+    std::unordered_map<std::string, std::string> map;
+    int i = 0;
+    for (auto _ : state) {
+        map.insert_or_assign(pairs[static_cast<std::size_t>(i)], prices[static_cast<std::size_t>(i)]);
+        i = (i + 1) % kPairs;
+    }
+    benchmark::DoNotOptimize(map.size());
+}
+BENCHMARK(BM_FloorPriceIntoHashMap);
+
+// Five tabs of ten rows and three header pairs: the 50 pairs on the page.
+Tradehall::EXHomeIndexViewModel benchPage() {
+    Tradehall::EXHomeIndexViewModel model;
+    const char* keys[] = {"hot", "rasing", "falling", "deal", "new"};
+    for (int l = 0; l < 5; ++l) {
+        Tradehall::EXRecommendList list;
+        list.key = keys[l];
+        for (int r = 0; r < 10; ++r) {
+            auto row = std::make_shared<Tradehall::EXHomeTicker>();
+            row->symbol = benchPair(l * 10 + r);
+            list.list.push_back(row);
+        }
+        model.home_recommend_list.push_back(list);
+    }
+    for (int j = 0; j < 3; ++j) {
+        auto row = std::make_shared<Tradehall::EXHomeTicker>();
+        row->symbol = benchPair(j);
+        model.header_symbol.push_back(row);
+    }
+    return model;
+}
+
+// Every pair of the stream sent a ticker during the cycle.
+Tradehall::EXHomeTickerBuffer::Pending benchCycle(int round) {
+    Tradehall::EXHomeTickerBuffer buffer;
+    for (int i = 0; i < kPairs; ++i) buffer.receive(benchPair(i), benchTick(i, round));
+    return buffer.take();
+}
+
+void BM_ApplyOneCycle(benchmark::State& state) {
+    benchFolder();
+    auto model = benchPage();
+    const auto cycles = std::vector{benchCycle(0), benchCycle(1)};
+    int round = 0;
+    std::size_t redraws = 0;
+    for (auto _ : state) {
+        const auto result = Tradehall::EXHomeLivePrices::apply(model, 1, cycles[static_cast<std::size_t>(round)]);
+        redraws += (result.rankingChanged ? 1 : 0) + (result.headerRows.empty() ? 0 : 1);
+        round ^= 1;
+    }
+    // Redraws a cycle against the per-frame applying it replaces: one a frame
+    // for each of the 50 pairs at 1,000 frames a second over 2 seconds.
+    state.counters["redraws_per_cycle"] = static_cast<double>(redraws) / static_cast<double>(state.iterations());
+    state.counters["redraws_per_frame_apply"] = 2.0 * 1000.0 * kOnPage / kPairs;
+}
+BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
+
+void BM_FloorPricesIntoRows(benchmark::State& state) {
+    benchFolder();
+    auto model = benchPage();
+    const auto cycles = std::vector{benchCycle(0), benchCycle(1)};
+    int round = 0;
+    for (auto _ : state) {
+        const auto& taken = cycles[static_cast<std::size_t>(round)];
+        for (auto& list : model.home_recommend_list) {
+            for (auto& row : list.list) {
+                auto tick = taken.find(row->symbol);
+                if (tick != taken.end()) row->close = tick->second.close;
+            }
+        }
+        for (auto& row : model.header_symbol) {
+            auto tick = taken.find(row->symbol);
+            if (tick != taken.end()) row->close = tick->second.close;
+        }
+        benchmark::DoNotOptimize(model.header_symbol.front()->close);
+        round ^= 1;
+    }
+}
+BENCHMARK(BM_FloorPricesIntoRows)->Unit(benchmark::kMicrosecond);
+
+// A ~300 KB index: many content items, the header pairs and ten-row tabs.
+std::string benchIndex() {
+    std::string items;
+    for (int i = 0; i < 900; ++i) {
+        items += std::string(items.empty() ? "" : ",") + R"({"id":")" + std::to_string(i) +
+                 R"(","title":"Item number )" + std::to_string(i) +
+                 R"( with a longer title","subhead":"sub","imageUrl":"https://img.example/)" + std::to_string(i) +
+                 R"(.png","httpUrl":"https://support.example/a/)" + std::to_string(i) +
+                 R"(","sort":"1","lang":"en_US","nativeUrl":"","symbol":"","type":"1","isOutsideUrl":"0"})";
+    }
+    std::string pairs;
+    for (int i = 0; i < 10; ++i) {
+        pairs += std::string(pairs.empty() ? "" : ",") + R"({"symbol":")" + benchPair(i) +
+                 R"(","name":"C/USDT","close":"123.45","rose":"0.0123","vol":"1000.5"})";
+    }
+    std::string tabs;
+    for (const char* key : {"hot", "rasing", "falling"}) {
+        tabs += std::string(tabs.empty() ? "" : ",") + R"({"key":")" + key + R"(","title":"T","list":[)" + pairs + "]}";
+    }
+    return R"({"cmsAppAdvertList":[)" + items + R"(],"noticeInfoList":[],"cmsAppDataList":[)" + items +
+           R"(],"cmsAppDataListOther":[],"header_symbol":[)" + pairs + R"(],"home_recommend_list":[)" + tabs +
+           R"(],"cmsAppDataStyle":"1"})";
+}
+
+void BM_IndexParseMapAndCacheCopy(benchmark::State& state) {
+    const std::string text = benchIndex();
+    for (auto _ : state) {
+        auto parsed = platform::json::parse(text);
+        auto model = Tradehall::EXHomeIndexModel::fromDictionary(*parsed->object());
+        Tradehall::EXHomeIndexViewModel view;
+        view.applyConfig(model);
+        auto copy = Tradehall::exportJson(model.copyable());
+        benchmark::DoNotOptimize(copy.size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_IndexParseMapAndCacheCopy)->Unit(benchmark::kMillisecond);
+
+void BM_FloorIndexParse(benchmark::State& state) {
+    const std::string text = benchIndex();
+    for (auto _ : state) {
+        auto parsed = platform::json::parse(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_FloorIndexParse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

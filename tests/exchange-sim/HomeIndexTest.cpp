@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <ctime>
+#include <set>
+#include <string>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/home/HomeIndex.hpp"
+
+namespace {
+
+namespace hjson = boost::json;
+
+std::set<std::string> symbolsOf(const hjson::array& rows) {
+    std::set<std::string> out;
+    for (const auto& row : rows) out.insert(std::string(row.at("symbol").as_string()));
+    return out;
+}
+
+class HomeIndexRoute : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(exchange.start()); }
+    void TearDown() override { exchange.stop(); }
+
+    hjson::object post(hjson::object params) {
+        params["time"] = std::to_string(std::time(nullptr));
+        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = "/common/index_v6";
+        request.headers = {{"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
+        request.body = hjson::serialize(params);
+        return hjson::parse(exchange.server().router().route(request).body).as_object();
+    }
+
+    ExchangeSim::Exchange exchange{{.seed = 5}};
+};
+
+}  // namespace
+
+// The index holds every list the home page shows, its pairs priced at the
+// stream's walk, and each ranking tab ordered as its key says.
+TEST_F(HomeIndexRoute, IndexHoldsEveryListAndRanksTheTabsByTheirKeys) {
+    const auto reply = post({{"coVersion", "1"}, {"timeType", "1"}});
+    ASSERT_EQ(reply.at("code"), "0");
+    const auto& data = reply.at("data").as_object();
+    for (const char* list : {"cmsAppAdvertList", "noticeInfoList", "cmsAppDataList", "header_symbol"}) {
+        EXPECT_FALSE(data.at(list).as_array().empty()) << list;
+    }
+    const auto& tabs = data.at("home_recommend_list").as_array();
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0].at("key"), "hot");
+    for (const auto& tab : tabs) {
+        EXPECT_LE(tab.at("list").as_array().size(), 10u);
+        EXPECT_EQ(symbolsOf(tab.at("list").as_array()), symbolsOf(tabs[0].at("list").as_array()));
+    }
+    const auto roseAt = [&](std::size_t tab, std::size_t row) {
+        return std::stod(std::string(tabs[tab].at("list").as_array()[row].at("rose").as_string()));
+    };
+    for (std::size_t i = 1; i < tabs[1].at("list").as_array().size(); ++i) {
+        EXPECT_GE(roseAt(1, i - 1), roseAt(1, i)) << "gainers fall";
+        EXPECT_LE(roseAt(2, i - 1), roseAt(2, i)) << "losers rise";
+    }
+    const auto& btc = data.at("header_symbol").as_array()[0].as_object();
+    EXPECT_EQ(btc.at("symbol"), "btcusdt");
+    EXPECT_GT(std::stod(std::string(btc.at("close").as_string())), 0);
+    EXPECT_FALSE(data.contains("contract_home_symbol_list")) << "only the contract layout asks for contracts";
+}
+
+// Only what the client sends is answered: "coVersion" "1", a day or night
+// theme, and "type" "2" for the contract layout alone.
+TEST_F(HomeIndexRoute, RefusesBodiesNoClientSends) {
+    struct Case {
+        hjson::object body;
+        bool answered;
+    };
+    const Case cases[] = {
+        {{{"coVersion", "1"}, {"timeType", "2"}}, true},
+        {{{"coVersion", "1"}, {"timeType", "1"}, {"type", "2"}}, true},
+        {{{"coVersion", "2"}, {"timeType", "1"}}, false},
+        {{{"coVersion", "1"}, {"timeType", "3"}}, false},
+        {{{"coVersion", "1"}, {"timeType", "1"}, {"type", "1"}}, false},
+        {{{"timeType", "1"}}, false},
+    };
+    for (const auto& c : cases) {
+        const auto reply = post(c.body);
+        EXPECT_EQ(reply.at("code") == "0", c.answered) << hjson::serialize(c.body);
+    }
+    const auto night = post({{"coVersion", "1"}, {"timeType", "2"}, {"type", "2"}});
+    EXPECT_EQ(night.at("data").at("timeType"), "2");
+    EXPECT_TRUE(night.at("data").as_object().contains("contract_home_symbol_list"));
+}
+
+// A pair's change is measured from the listing price, so a walk up shows a gain.
+TEST(HomeIndexModel, PricesFollowTheWalk) {
+    std::map<std::string, ExchangeSim::PairQuote> pairs;
+    pairs["btcusdt"] = {.price = 100, .precision = 2, .base = "BTC", .quote = "USDT"};
+    double walk = 110;
+    ExchangeSim::HomeIndex index(pairs, [&](const std::string&) { return walk; });
+    auto first = index.index("1", "1", "");
+    ASSERT_TRUE(first);
+    const auto& btc = first->at("header_symbol").as_array()[0].as_object();
+    EXPECT_EQ(btc.at("close"), "110.00");
+    EXPECT_EQ(btc.at("rose"), "0.1000");
+    EXPECT_EQ(btc.at("name"), "BTC/USDT");
+    walk = 95;
+    EXPECT_EQ(index.index("1", "1", "")->at("header_symbol").as_array()[0].at("rose"), "-0.0500");
+}

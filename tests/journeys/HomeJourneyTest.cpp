@@ -1,0 +1,71 @@
+#include "tests/journeys/Journey.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/market/MarketStream.hpp"
+
+namespace journey {
+
+namespace {
+
+// The texts on screen that name the pair, in drawing order.
+std::vector<std::string> pairTexts(const std::vector<Shown>& shown, const std::string& pair) {
+    std::vector<std::string> out;
+    for (const auto& s : shown) {
+        if (s.text.find(pair) != std::string::npos) out.push_back(s.text);
+    }
+    return out;
+}
+
+bool asksHomeBatch(const std::vector<std::string>& texts) {
+    return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("\"sub_batch\"") != std::string::npos && text.find("market_btcusdt_ticker") != std::string::npos &&
+               text.find("market_solusdt_ticker") != std::string::npos;
+    });
+}
+
+}  // namespace
+
+// The home tab at start-up shows the exchange's index, subscribes its pairs
+// as one batch and moves their prices on the 2-second beat; started again it
+// shows the kept copy first, without prices or rankings, then the network's.
+TEST_F(Journey, HomeShowsTheIndexWithLivePricesAndTheKeptCopyFirstOnTheNextStart) {
+    ASSERT_TRUE(showsSoon("Trade spot with low fees")) << screen();
+    EXPECT_TRUE(shows("OSTRELL")) << "logged out, the welcome section heads the page:\n" << screen();
+    EXPECT_TRUE(shows("Deposit   Markets   Help   Assets")) << screen();
+    ASSERT_TRUE(showsSoon("BTC/USDT", 10, true)) << screen();
+    const auto asked = received("common/index_v6");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front().params.at("timeType"), "1");
+    EXPECT_EQ(asked.front().params.at("coVersion"), "1");
+    EXPECT_FALSE(asked.front().params.as_object().contains("type"));
+    ASSERT_TRUE(waitUntil([&] { return asksHomeBatch(exchange().market().receivedTexts()); })) << screen();
+
+    const auto before = pairTexts(shown(), "BTC/USDT");
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(waitUntil([&] { return pairTexts(shown(), "BTC/USDT") != before; }, 12))
+        << "prices stood still:\n" << screen();
+    docsPicture("tradehall-tab-home.png");
+
+    // Further down: the notice and the ranking the index sent.
+    drag({187, 600}, {187, 400});
+    settle(1);
+    EXPECT_TRUE(showsSoon("Scheduled maintenance tonight")) << screen();
+    // Scrolled on until the ranking's tabs come out from under the top bar.
+    for (int i = 0; i < 6 && !shows("Hot"); ++i) {
+        drag({187, 600}, {187, 500});
+        settle(1);
+    }
+    EXPECT_TRUE(showsSoon("Hot")) << screen();
+
+    // The kept copy names no prices and no rankings: held back, the network's index brings them.
+    exchange().script({.path = "common/index_v6", .delay = 2.0});
+    restartProgram();
+    ASSERT_TRUE(showsSoon("Trade spot with low fees", 1)) << screen();
+    EXPECT_TRUE(shows("BTC/USDT   --   --")) << "the kept copy holds no price:\n" << screen();
+    EXPECT_TRUE(waitUntil([&] { return !shows("BTC/USDT   --   --") && shows("BTC/USDT", true); }, 15)) << screen();
+}
+
+}  // namespace journey

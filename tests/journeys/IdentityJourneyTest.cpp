@@ -1,0 +1,247 @@
+#include <filesystem>
+#include <fstream>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/identity/Identity.hpp"
+#include "keelbase/ui/extensions/UIImageEx.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/hubnav/EXTradeHeaderView.hpp"
+#include "tradehall/identity/EXGameAuthorVc.hpp"
+#include "tradehall/identity/EXIDAuthenticViewController.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/identity/EXRealNameOneVC.hpp"
+#include "tradehall/identity/EXRealNameTwoVC.hpp"
+#include "tradehall/login/RegionVC.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/trade/EXSpotMenuSheet.hpp"
+
+namespace journey {
+namespace {
+
+const std::string kNewcomer(ExchangeSim::AccountEndpoints::kPayeeEmail);
+
+std::string identityParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* object = request.params.if_object();
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string();
+}
+
+class IdentityJourney : public Journey {
+protected:
+    void TearDown() override {
+        std::error_code ec;
+        if (!photo_.empty()) std::filesystem::remove(photo_, ec);
+        Journey::TearDown();
+    }
+
+    // From the login prompt on screen, as `logInAsDemo` does, for any account.
+    void logInAs(const std::string& mail) {
+        ASSERT_TRUE(showsSoon("Log in")) << screen();
+        fill("Email address", mail);
+        fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+        tap("Log in");
+        ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty(); })) << screen();
+        settle(1);
+        type(codeFor(mail));
+        ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+        settle(2);
+        passLockPrompt();
+    }
+
+    // From the trading tab's more sheet to USDT's deposit screen.
+    void openUsdtDeposit() {
+        tap("Trade");
+        auto header = onScreen<Tradehall::EXTradeHeaderView>();
+        ASSERT_TRUE(header) << screen();
+        tap(*header->moreBtn());
+        auto deposit = onScreen<Tradehall::EXMenuItemView>(
+            [](const Tradehall::EXMenuItemView& item) { return item.nameLabel->text() == "Deposit"; });
+        ASSERT_TRUE(deposit) << screen();
+        tap(*deposit);
+        fill("Search", "USDT");
+        tap("USDT");
+    }
+
+    // A photo in the picker stand-in's library: a phone-sized JPEG.
+    void putPhotoInLibrary() {
+        auto image = Keelbase::getImageWithColor(platform::UIColor::colorWithRed(0.24, 0.49, 1.0), {400, 300});
+        ASSERT_TRUE(image);
+        const auto bytes = image->jpegData(0.9);
+        ASSERT_FALSE(bytes.empty());
+        photo_ = std::filesystem::temp_directory_path() / ("identity-journey-" + std::to_string(::getpid()) + ".jpg");
+        std::ofstream(photo_, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        platform::DeviceStandIns::shared().libraryImage = photo_;
+    }
+
+    std::filesystem::path photo_;
+};
+
+}  // namespace
+
+// A newcomer's deposit asks for verification first; its verify button leads
+// through the levels to the real-name entry, step one and three photos from
+// the library, and the submission stays under review until the exchange
+// approves it. Then the levels show the new level and the deposit opens.
+TEST_F(IdentityJourney, ANewAccountVerifiesWithThreePhotosAndOnceApprovedDeposits) {
+    tap("Markets");
+    settle(2);
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAs(kNewcomer);
+    ASSERT_FALSE(HasFatalFailure());
+    openUsdtDeposit();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Verify your identity to deposit and withdraw.")) << screen();
+    tap("Verify now");
+
+    // The levels: unverified is current, the first level offers verification.
+    ASSERT_TRUE(showsSoon("Level 1")) << screen();
+    look();
+    mark();
+    // The first level's button lies below the first card: a swipe up brings it.
+    drag({187, 650}, {187, 250});
+    settle(1);
+    EXPECT_TRUE(shows("Complete Level 1 first")) << "the next level waits for this one: " << screen();
+    tap("Verify");
+
+    // The entry: a country, then Next.
+    ASSERT_TRUE(showsSoon("Country or region of the document")) << screen();
+    auto entry = onScreen<Tradehall::EXRealNameCertificationChooseView>();
+    ASSERT_TRUE(entry) << screen();
+    if (!entry->nextBtn->isEnabled()) {
+        tap(*entry->cells.front()->textFieldSelect);
+        ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
+        fill("Search country or region", "japan");
+        settle(1);
+        auto japan = onScreen<Tradehall::RegionTC>(
+            [](const Tradehall::RegionTC& row) { return row.codeLabel->text() == "+81"; });
+        ASSERT_TRUE(japan) << screen();
+        tap(*japan->btn);
+        settle(1);
+    }
+    look();
+    tap(*entry->nextBtn);
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRealNameOneView>() != nullptr; })) << screen();
+    EXPECT_EQ(received("kyc/config").size(), 1u);
+
+    // Step one: the names and the document.
+    auto stepOne = onScreen<Tradehall::EXRealNameOneView>();
+    const std::string country = stepOne->regionEntity.dialingCode;
+    settle(1);
+    if (country == "+86") {
+        fill("Enter your full name", "王小明");
+    } else {
+        fill("Given name", "Aiko");
+        fill("Family name", "Sato");
+    }
+    fill("Enter your ID number", "TR1234567");
+    settle(0.5);
+    ASSERT_TRUE(stepOne->nextBtn->isEnabled()) << screen();
+    look();
+    tap(*stepOne->nextBtn);
+
+    // Step two: three photos from the library, each uploaded at once.
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRealNameTwoView>() != nullptr; })) << screen();
+    auto stepTwo = onScreen<Tradehall::EXRealNameTwoView>();
+    putPhotoInLibrary();
+    ASSERT_FALSE(HasFatalFailure());
+    settle(1);
+    EXPECT_FALSE(stepTwo->nextBtn->isEnabled());
+    for (std::size_t slot = 0; slot < 3; ++slot) {
+        tap(*stepTwo->cells.at(slot)->imgBtn);
+        tap("Choose from album");
+        ASSERT_TRUE(waitUntil([&] { return stepTwo->tableViewRowDatas.at(slot).uploaded() && !stepTwo->uploading(); }))
+            << screen();
+        settle(1);
+    }
+    EXPECT_EQ(received("common/upload_img").size(), 3u);
+    ASSERT_TRUE(stepTwo->nextBtn->isEnabled()) << screen();
+    drag({187, 700}, {187, 200});
+    settle(1);
+    look();
+    mark();
+    tap(*stepTwo->nextBtn);
+    ASSERT_TRUE(showsSoon("Documents submitted")) << screen();
+    look();
+
+    // What reached the exchange: one submission with the uploaded photos, under review.
+    const auto sent = received("user/v4/auth_realname");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(identityParam(sent[0], "countryCode"), country);
+    EXPECT_EQ(identityParam(sent[0], "certificateNumber"), "TR1234567");
+    EXPECT_EQ(exchange().identity().review(kNewcomer), ExchangeSim::Identity::Review::pending);
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->authLevel, "0");
+    EXPECT_FALSE(onScreen<Tradehall::EXRealNameCertificationChooseView>()) << "the flow's screens are gone";
+
+    tap("Close");
+    settle(1);
+    ASSERT_TRUE(showsSoon("Under review")) << screen();
+
+    // The exchange approves; the levels, opened again, mark the first level.
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Identity::Done>(exchange().identity().approve(kNewcomer)));
+    back();
+    settle(1);
+    ASSERT_TRUE(showsSoon("Verify now")) << "this screen still holds the old allowance: " << screen();
+    tap("Verify now");
+    ASSERT_TRUE(showsSoon("Verified")) << screen();
+    auto levels = onScreen<Tradehall::EXIDAuthenticMainView>();
+    ASSERT_TRUE(levels && levels->dataList && levels->dataList->size() == 3) << screen();
+    EXPECT_FALSE(levels->dataList->at(0).isCurrent);
+    EXPECT_TRUE(levels->dataList->at(1).isCurrent) << "the first level is now the user's";
+    look();
+    docsPicture("tradehall-identity-levels.png");
+
+    // The levels brought the new allowance: back on the deposit, the gate lets it be.
+    back();
+    settle(2);
+    EXPECT_TRUE(showsSoon("Deposit address")) << screen();
+    EXPECT_FALSE(shows("Verify your identity to deposit and withdraw.")) << screen();
+}
+
+// An outside game opens the program with its request: the registered game's
+// own name shows, authorising sends its id and token and returns to its
+// registered scheme only; a game the exchange does not know is refused.
+TEST_F(IdentityJourney, ARegisteredGameIsAuthorisedAndAnUnknownOneRefused) {
+    exchange().accounts().model().setMobile(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), "86",
+                                            "13812345678");
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& device = platform::DeviceStandIns::shared();
+    device.openedURLs.clear();
+
+    mark();
+    app->delegate()->openURL("gameJump://gameName=FreeCoins&gameId=1001&gameToken=gt-42&gameScheme=freecoins");
+    ASSERT_TRUE(showsSoon("Star Miner")) << screen();
+    EXPECT_FALSE(shows("FreeCoins")) << "only the registered name shows";
+    EXPECT_TRUE(shows("13****78")) << "the number shows masked: " << screen();
+    EXPECT_FALSE(shows("13812345678", true));
+    look();
+    tap("Allow sign-in");
+    ASSERT_TRUE(waitUntil([&] { return !shows("Allow sign-in"); })) << screen();
+    const auto granted = received("game/appplay");
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(identityParam(granted[0], "gameId"), "1001");
+    EXPECT_EQ(identityParam(granted[0], "token"), "gt-42");
+    EXPECT_EQ(device.openedURLs, std::vector<std::string>{"starminer://"});
+    ASSERT_EQ(exchange().identity().grants().size(), 1u);
+
+    mark();
+    app->delegate()->openURL("gameJump://gameName=Star&gameId=6666&gameToken=t-1&gameScheme=evil");
+    ASSERT_TRUE(showsSoon("Unknown game")) << screen();
+    settle(2);
+    EXPECT_TRUE(received("game/appplay").empty());
+    EXPECT_FALSE(shows("Allow sign-in")) << screen();
+    EXPECT_EQ(device.openedURLs, std::vector<std::string>{"starminer://"});
+}
+
+}  // namespace journey

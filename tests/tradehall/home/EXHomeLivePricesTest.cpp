@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/home/EXHomeLivePrices.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+EXTickerModel liveTick(const char* close, const char* rose) {
+    EXTickerModel tick;
+    tick.close = close;
+    tick.rose = rose;
+    tick.didFinishMapping();
+    return tick;
+}
+
+std::shared_ptr<EXHomeTicker> liveRow(const char* symbol, float rose1 = 0, std::int64_t contract = 0) {
+    auto row = std::make_shared<EXHomeTicker>();
+    row->symbol = symbol;
+    row->rose1 = rose1;
+    row->contract_id = contract;
+    return row;
+}
+
+EXRecommendList listOf(const char* key, std::vector<std::shared_ptr<EXHomeTicker>> rows) {
+    EXRecommendList list;
+    list.key = key;
+    list.list = std::move(rows);
+    return list;
+}
+
+std::vector<std::string> symbolsIn(const EXRecommendList& list) {
+    std::vector<std::string> out;
+    for (const auto& row : list.list) out.push_back(row->symbol);
+    return out;
+}
+
+class HomeLivePrices : public ::testing::Test {
+protected:
+    void SetUp() override { storetest::freshDataFolder("homeliveprices"); }
+};
+
+}  // namespace
+
+TEST_F(HomeLivePrices, LastTickerOfAPairWinsWithinACycleAndTakingEmptiesTheBuffer) {
+    EXHomeTickerBuffer buffer;
+    buffer.receive("btcusdt", liveTick("1.00", "0.01"));
+    buffer.receive("btcusdt", liveTick("2.00", "0.02"));
+    buffer.receive("ethusdt", liveTick("5.00", "0"));
+    buffer.receive("btcusdt", liveTick("3.00", "0.03"));
+    auto taken = buffer.take();
+    EXPECT_EQ(buffer.size(), 0u);
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken.at("btcusdt").close, "3.00");
+    EXPECT_TRUE(buffer.take().empty());
+}
+
+TEST_F(HomeLivePrices, ApplyUpdatesEveryRowOfAPairAndResortsOnlyTheSelectedList) {
+    EXHomeIndexViewModel model;
+    auto hot = listOf("hot", {liveRow("a"), liveRow("b"), liveRow("c")});
+    auto rising = listOf("rasing", {liveRow("a", 3), liveRow("b", 2), liveRow("c", 1)});
+    model.home_recommend_list = {hot, rising};
+    model.header_symbol = {liveRow("c"), liveRow("z")};
+
+    EXHomeTickerBuffer buffer;
+    buffer.receive("c", liveTick("9.50", "0.05"));
+    buffer.receive("nowhere", liveTick("1", "0.9"));
+    auto result = EXHomeLivePrices::apply(model, 1, buffer.take());
+    EXPECT_TRUE(result.rankingChanged);
+    EXPECT_EQ(symbolsIn(model.home_recommend_list[1]), (std::vector<std::string>{"c", "a", "b"})) << "c gained 5 %";
+    EXPECT_EQ(symbolsIn(model.home_recommend_list[0]), (std::vector<std::string>{"a", "b", "c"})) << "hot keeps order";
+    EXPECT_EQ(model.home_recommend_list[0].list[2]->close, "9.50") << "an unselected list still takes the price";
+    EXPECT_EQ(result.headerRows, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(model.header_symbol[0]->rose, "+5.00%");
+    EXPECT_EQ(model.header_symbol[1]->close, "");
+
+    // A pair no row shows changes nothing; an empty cycle neither.
+    buffer.receive("nowhere", liveTick("2", "0"));
+    result = EXHomeLivePrices::apply(model, 1, buffer.take());
+    EXPECT_FALSE(result.rankingChanged);
+    EXPECT_TRUE(result.headerRows.empty());
+    EXPECT_FALSE(EXHomeLivePrices::apply(model, 1, {}).rankingChanged);
+}
+
+TEST_F(HomeLivePrices, SortIsStableRisingFallsOthersRiseHotKeepsItsOrder) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> order;
+    };
+    for (const auto& c : std::vector<Case>{{"hot", {"p", "q", "r", "s"}},
+                                           {"rasing", {"r", "p", "q", "s"}},
+                                           {"falling", {"s", "p", "q", "r"}},
+                                           {"deal", {"s", "p", "q", "r"}}}) {
+        auto list = listOf(c.key, {liveRow("p", 1), liveRow("q", 1), liveRow("r", 2), liveRow("s", -1)});
+        EXHomeLivePrices::sortList(list);
+        EXPECT_EQ(symbolsIn(list), c.order) << c.key << ": p and q tie and keep their order";
+    }
+}
+
+TEST_F(HomeLivePrices, ContractChannelsAreStrippedAndTheLaterListsContractWins) {
+    struct Case {
+        const char* channel;
+        const char* symbol;
+    };
+    for (const auto& c : std::vector<Case>{{"market_e_btcusdt_ticker", "e_btcusdt"},
+                                           {"e_btcusdt", "e_btcusdt"},
+                                           {"market_market_x_ticker_ticker", "x"},
+                                           {"", ""}}) {
+        EXPECT_EQ(EXHomeLivePrices::contractSymbolOf(c.channel), c.symbol) << c.channel;
+    }
+    EXHomeIndexViewModel model;
+    auto first = listOf("1", {liveRow("x", 0, 11), liveRow("x", 0, 12)});
+    auto second = listOf("2", {liveRow("y", 0, 21), liveRow("x", 0, 22)});
+    model.home_recommend_list = {first, second};
+    EXPECT_EQ(EXHomeLivePrices::applyContract(model, "market_x_ticker", liveTick("7.00", "0")), 22);
+    EXPECT_EQ(model.home_recommend_list[0].list[0]->close, "7.00");
+    EXPECT_EQ(model.home_recommend_list[0].list[1]->close, "") << "only the first row of a list";
+    EXPECT_EQ(model.home_recommend_list[1].list[1]->close, "7.00");
+    EXPECT_FALSE(EXHomeLivePrices::applyContract(model, "market_w_ticker", liveTick("1", "0")));
+}

@@ -1,0 +1,102 @@
+#include "exchange-sim/home/HomeIndex.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace json = boost::json;
+
+namespace ExchangeSim {
+
+namespace {
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+json::object cmsItem(const char* id, const char* title, const char* httpUrl, const char* nativeUrl, const char* sort) {
+    return json::object{{"id", id},          {"title", title},         {"subhead", ""},
+                        {"imageUrl", ""},    {"httpUrl", httpUrl},     {"sort", sort},
+                        {"lang", "en_US"},   {"nativeUrl", nativeUrl}, {"symbol", ""},
+                        {"type", "1"},       {"isOutsideUrl", "0"}};
+}
+
+json::object notice(const char* id, const char* title) {
+    return json::object{{"id", id},          {"title", title},           {"content", ""},
+                        {"ctime", "1700000000000"}, {"mtime", "1700000000000"}, {"stime", "1700000000000"},
+                        {"lang", "en_US"},   {"httpUrl", "https://support.tradehall.example/notice"}};
+}
+
+}  // namespace
+
+HomeIndex::HomeIndex(std::map<std::string, PairQuote> pairs, PriceOf priceOf)
+    : pairs_(std::move(pairs)), priceOf_(std::move(priceOf)) {}
+
+json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
+    const auto pair = pairs_.find(symbol);
+    const PairQuote quote = pair == pairs_.end() ? PairQuote{} : pair->second;
+    const double price = priceOf_ ? priceOf_(symbol) : quote.price;
+    const double change = quote.price > 0 ? (price - quote.price) / quote.price : 0;
+    return json::object{{"symbol", symbol},
+                        {"name", quote.base + "/" + quote.quote},
+                        {"close", fixed(price, quote.precision)},
+                        {"rose", fixed(change, 4)},
+                        {"vol", fixed(1000.0 * (rank + 3), 2)},
+                        {"amount", fixed(price * 1000.0 * (rank + 3), 2)}};
+}
+
+std::optional<json::object> HomeIndex::index(const std::string& timeType, const std::string& coVersion,
+                                             const std::string& type) const {
+    if (coVersion != "1" || (timeType != "1" && timeType != "2") || (!type.empty() && type != "2")) {
+        return std::nullopt;
+    }
+    json::array headers;
+    for (const char* symbol : kHeaderPairs) headers.push_back(pairRow(symbol, 0));
+
+    // The tabs as the exchange ranks them: by volume, by change up and down.
+    std::vector<json::object> rows;
+    for (std::size_t i = 0; i < std::size(kRankedPairs); ++i) rows.push_back(pairRow(kRankedPairs[i], int(i)));
+    const auto roseOf = [](const json::object& row) { return std::stod(std::string(row.at("rose").as_string())); };
+    const auto tab = [](const char* key, const char* title, std::vector<json::object> list) {
+        json::array out;
+        for (auto& row : list) out.push_back(std::move(row));
+        return json::object{{"key", key}, {"title", title}, {"list", std::move(out)}, {"showMoreBtn", true}};
+    };
+    auto rising = rows;
+    std::stable_sort(rising.begin(), rising.end(),
+                     [&](const json::object& a, const json::object& b) { return roseOf(a) > roseOf(b); });
+    auto falling = rows;
+    std::stable_sort(falling.begin(), falling.end(),
+                     [&](const json::object& a, const json::object& b) { return roseOf(a) < roseOf(b); });
+
+    json::object index{
+        {"cmsAppAdvertList",
+         json::array{cmsItem("1", "Trade spot with low fees", "https://support.tradehall.example/fees", "", "1"),
+                     cmsItem("2", "Markets", "", "vorrelCommand://commonJump?action=market", "2")}},
+        {"noticeInfoList", json::array{notice("11", "Scheduled maintenance tonight"), notice("12", "New pairs listed")}},
+        {"cmsAppDataList",
+         json::array{cmsItem("21", "Deposit", "", "vorrelCommand://commonJump?action=deposit", "1"),
+                     cmsItem("22", "Markets", "", "vorrelCommand://commonJump?action=market", "2"),
+                     cmsItem("23", "Help", "https://support.tradehall.example/help", "", "3"),
+                     cmsItem("24", "Assets", "", "vorrelCommand://commonJump?action=coin", "4")}},
+        {"cmsAppDataListOther", json::array{}},
+        {"header_symbol", std::move(headers)},
+        {"home_recommend_list", json::array{tab("hot", "Hot", rows), tab("rasing", "Gainers", std::move(rising)),
+                                            tab("falling", "Losers", std::move(falling))}},
+        {"cmsAppDataStyle", "1"},
+        {"cmsAppDataOtherStyle", "1"},
+        {"qrCodeLoginOpen", "1"},
+        {"timeType", timeType},
+    };
+    if (type == "2") {
+        index["co_header_symbols"] = json::object{};
+        index["co_home_symbol_list"] = json::array{};
+        index["contract_home_symbol_list"] = json::array{};
+    }
+    return index;
+}
+
+}  // namespace ExchangeSim

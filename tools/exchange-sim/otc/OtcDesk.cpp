@@ -1,0 +1,300 @@
+#include "exchange-sim/otc/OtcDesk.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "exchange-sim/contract/ContractTerms.hpp"
+
+namespace ExchangeSim {
+
+namespace {
+
+using Decimal = Keelbase::Decimal;
+using ContractMoney::plain;
+
+struct OtcFiat {
+    const char* key;
+    const char* title;
+    const char* symbol;
+    const char* perUsd;
+    const char* hide;
+};
+constexpr OtcFiat kOtcFiats[] = {{"CNY", "CNY", "¥", "7.19", "0"},
+                                 {"USD", "USD", "$", "1", "0"},
+                                 {"EUR", "EUR", "€", "0.92", "1"},
+                                 {"INR", "INR", "₹", "83.12", "1"}};
+
+struct OtcCoin {
+    const char* name;
+    const char* usd;
+    int decimals;  // of a quantity
+};
+constexpr OtcCoin kOtcCoins[] = {{"USDT", "1", 2}, {"BTC", "43125.37", 6}, {"ETH", "2287.41", 4}};
+
+constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
+constexpr const char* kSwift = "otc.payment.swift";
+constexpr const char* kImps = "otc.payment.imps";
+
+constexpr const char* kMerchantNames[] = {"Harbour Desk", "Kestrel Trade", "Lumen Counter", "Mosswood",
+                                          "Northgate",    "Orchid Swap",   "Pinecrest",     "Quarry Coins",
+                                          "Redfern Desk", "Saltmarsh",     "Tidewater",     "Umber Trade"};
+constexpr const char* kCountries[] = {"86", "91", "1", "49"};
+
+// How many seeded adverts each market holds: selling, buying.
+struct OtcSeedMarket {
+    const char* coin;
+    const char* payCoin;
+    int selling;
+    int buying;
+};
+constexpr OtcSeedMarket kSeedMarkets[] = {{"USDT", "CNY", 27, 23}, {"USDT", "USD", 6, 5}, {"USDT", "EUR", 4, 3},
+                                          {"USDT", "INR", 3, 3},   {"BTC", "CNY", 5, 4},  {"ETH", "CNY", 4, 3}};
+
+std::string otcLower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string otcUpper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+    return out;
+}
+
+const OtcFiat* otcFiat(std::string_view key) {
+    for (const auto& f : kOtcFiats)
+        if (key == f.key) return &f;
+    return nullptr;
+}
+
+const OtcCoin* otcCoin(std::string_view name) {
+    const auto upper = otcUpper(name);
+    for (const auto& c : kOtcCoins)
+        if (upper == c.name) return &c;
+    return nullptr;
+}
+
+Decimal otcCut(const Decimal& value, int decimals) {
+    return value.rounded({static_cast<std::int16_t>(decimals), Keelbase::RoundingMode::Down});
+}
+
+std::vector<OtcDesk::Advert> otcPageOf(std::vector<OtcDesk::Advert> all, int page) {
+    const auto first = static_cast<std::size_t>(std::max(page, 1) - 1) * OtcDesk::kPageSize;
+    if (first >= all.size()) return {};
+    const auto last = std::min(all.size(), first + OtcDesk::kPageSize);
+    return {all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(last)};
+}
+
+}  // namespace
+
+OtcDesk::OtcDesk(std::uint64_t seed) {
+    // Merchants: their rates and counts follow the seed, so each run of one seed is alike.
+    std::uint64_t state = seed * 0x9E3779B97F4A7C15ULL + 11;
+    const auto next = [&state](int below) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<int>(state % static_cast<std::uint64_t>(below));
+    };
+    for (int i = 0; i < 12; ++i) {
+        Merchant m;
+        m.uid = std::to_string(30001 + i);
+        m.nickName = kMerchantNames[i];
+        m.imageUrl = "/otc/picture/avatar/" + m.uid + ".svg";
+        m.country = kCountries[i % 4];
+        m.online = i % 3 != 2;
+        m.completeOrders = 40 + next(1900);
+        m.completion = "0." + std::to_string(8000 + next(2000));
+        m.complaintRate = "0.0" + std::to_string(next(10));
+        m.turnover = plain(Decimal::fromInt64(5 + next(900)).multiplyByPowerOf10(-1));
+        m.phoneVerified = true;
+        m.identityVerified = i % 4 != 3;
+        merchants_[m.uid] = m;
+    }
+    int n = 0;
+    for (const auto& market : kSeedMarkets) {
+        const auto reference = *referencePrice(market.coin, market.payCoin);
+        const auto* coin = otcCoin(market.coin);
+        for (int side = 0; side < 2; ++side) {
+            const int count = side == 0 ? market.selling : market.buying;
+            for (int i = 0; i < count; ++i, ++n) {
+                Advert a;
+                a.owner = std::to_string(30001 + (n % 12));
+                a.side = side == 0 ? "sell" : "buy";
+                a.coin = market.coin;
+                a.payCoin = market.payCoin;
+                // Within 1.5 % of the reference, a step of 0.5 % per place.
+                const auto offset = Decimal::fromInt64((i % 7) - 3).multiplyByPowerOf10(-3).multiply(
+                    Decimal::fromInt64(5));
+                a.price = plain(otcCut(reference.add(reference.multiply(offset)), 2));
+                const auto volume = otcCut(
+                    Decimal::fromInt64(500 + (n * 137) % 4500).divide(Decimal::parse(coin->usd)), coin->decimals);
+                a.volume = plain(volume);
+                a.volumeBalance = plain(otcCut(volume.multiply(Decimal::parse("0.8")), coin->decimals));
+                a.minTrade = "100";
+                const auto worth = otcCut(volume.multiply(Decimal::parse(a.price)), 0);
+                a.maxTrade = plain(std::min(worth, Decimal::fromInt64(50000)));
+                switch (n % 3) {
+                    case 0: a.payments = {kBank}; break;
+                    case 1: a.payments = {kBank, kSwift}; break;
+                    default: a.payments = {kImps, kSwift}; break;
+                }
+                a.blockTrade = n % 10 == 9;
+                a.limitTime = std::to_string(15 + 5 * (n % 4));
+                a.days = "30";
+                add(std::move(a));
+            }
+        }
+    }
+}
+
+std::vector<OtcDesk::Choice> OtcDesk::payments() const {
+    return {{kBank, "Bank transfer", "/otc/picture/payment/bank.svg", ""},
+            {kSwift, "SWIFT", "/otc/picture/payment/swift.svg", ""},
+            {kImps, "IMPS", "/otc/picture/payment/imps.svg", ""}};
+}
+
+std::vector<OtcDesk::Choice> OtcDesk::countries() const {
+    return {{"86", "China", "", ""}, {"91", "India", "", ""}, {"1", "United States", "", ""}, {"49", "Germany", "", ""}};
+}
+
+std::vector<OtcDesk::Choice> OtcDesk::payCoins() const {
+    std::vector<Choice> out;
+    for (const auto& f : kOtcFiats) out.push_back({f.key, f.title, "", f.hide});
+    return out;
+}
+
+std::vector<std::string> OtcDesk::coins() const {
+    std::vector<std::string> out;
+    for (const auto& c : kOtcCoins) out.emplace_back(c.name);
+    return out;
+}
+
+std::string OtcDesk::paySymbol(std::string_view payCoin) const {
+    const auto* fiat = otcFiat(payCoin);
+    return fiat ? fiat->symbol : "";
+}
+
+std::optional<Decimal> OtcDesk::referencePrice(std::string_view coin, std::string_view payCoin) const {
+    const auto* c = otcCoin(coin);
+    const auto* f = otcFiat(otcUpper(payCoin));
+    if (!c || !f) return std::nullopt;
+    return otcCut(Decimal::parse(c->usd).multiply(Decimal::parse(f->perUsd)), 2);
+}
+
+OtcDesk::Page OtcDesk::search(const SearchQuery& query) const {
+    std::lock_guard lock(mutex_);
+    const bool buying = otcUpper(query.side) != "SELL";
+    const auto wantedSide = buying ? "sell" : "buy";
+    const auto limit = query.price.empty() ? std::optional<Decimal>() : Decimal::parseExact(query.price);
+    std::vector<Advert> found;
+    for (const auto& [id, a] : adverts_) {
+        if (a.state != State::open || a.side != wantedSide) continue;
+        if (otcUpper(a.coin) != otcUpper(query.coin) || a.payCoin != query.payCoin) continue;
+        if (a.blockTrade != query.blockTrade || (!query.viewer.empty() && a.owner == query.viewer)) continue;
+        if (!query.payment.empty() &&
+            std::find(a.payments.begin(), a.payments.end(), query.payment) == a.payments.end())
+            continue;
+        if (!query.country.empty()) {
+            auto m = merchants_.find(a.owner);
+            if (m == merchants_.end() || m->second.country != query.country) continue;
+        }
+        if (limit) {
+            const auto price = Decimal::parse(a.price);
+            if (buying ? price > *limit : price < *limit) continue;
+        }
+        found.push_back(a);
+    }
+    std::stable_sort(found.begin(), found.end(), [buying](const Advert& l, const Advert& r) {
+        const auto lp = Decimal::parse(l.price), rp = Decimal::parse(r.price);
+        return buying ? lp < rp : rp < lp;
+    });
+    Page page;
+    page.count = static_cast<std::int64_t>(found.size());
+    page.adverts = otcPageOf(std::move(found), query.page);
+    return page;
+}
+
+OtcDesk::Page OtcDesk::personAds(const std::string& uid, const std::string& side, int page, bool hideClosed) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Advert> found;
+    for (auto it = adverts_.rbegin(); it != adverts_.rend(); ++it) {
+        const auto& a = it->second;
+        if (a.owner != uid || a.side != otcLower(side)) continue;
+        if (hideClosed && a.state != State::open) continue;
+        found.push_back(a);
+    }
+    Page out;
+    out.count = static_cast<std::int64_t>(found.size());
+    out.adverts = otcPageOf(std::move(found), page);
+    return out;
+}
+
+std::optional<OtcDesk::Advert> OtcDesk::advert(std::int64_t id) const {
+    std::lock_guard lock(mutex_);
+    auto it = adverts_.find(id);
+    if (it == adverts_.end()) return std::nullopt;
+    return it->second;
+}
+
+OtcDesk::Merchant OtcDesk::merchant(const std::string& uid) const {
+    std::lock_guard lock(mutex_);
+    if (auto it = merchants_.find(uid); it != merchants_.end()) return it->second;
+    Merchant m;
+    m.uid = uid;
+    m.nickName = "User " + uid;
+    m.online = true;
+    m.completion = "0";
+    m.complaintRate = "0";
+    m.turnover = "0";
+    m.phoneVerified = true;
+    return m;
+}
+
+std::int64_t OtcDesk::add(Advert advert) {
+    std::lock_guard lock(mutex_);
+    advert.id = ++nextAdvert_;
+    advert.state = State::open;
+    clock_ += 60'000;
+    advert.createdAt = clock_;
+    if (advert.volumeBalance.empty()) advert.volumeBalance = advert.volume;
+    const auto id = advert.id;
+    adverts_[id] = std::move(advert);
+    return id;
+}
+
+OtcDesk::Result OtcDesk::close(const std::string& uid, std::int64_t id) {
+    std::lock_guard lock(mutex_);
+    auto it = adverts_.find(id);
+    if (it == adverts_.end()) return {std::string(kUnknownAdvertCode), "advert not found"};
+    if (it->second.owner != uid) return {std::string(kNotOwnerCode), "not your advert"};
+    if (it->second.state == State::closed) return {std::string(kAlreadyClosedCode), "advert already closed"};
+    it->second.state = State::closed;
+    return {};
+}
+
+std::vector<OtcDesk::PaymentMethod> OtcDesk::paymentMethods(const std::string& uid, bool openOnly) const {
+    std::lock_guard lock(mutex_);
+    std::vector<PaymentMethod> out;
+    auto it = methods_.find(uid);
+    if (it == methods_.end()) return out;
+    for (const auto& m : it->second)
+        if (!openOnly || m.open) out.push_back(m);
+    return out;
+}
+
+std::int64_t OtcDesk::addPaymentMethod(const std::string& uid, PaymentMethod method) {
+    std::lock_guard lock(mutex_);
+    method.id = ++nextMethod_;
+    const auto id = method.id;
+    methods_[uid].push_back(std::move(method));
+    return id;
+}
+
+void OtcDesk::seedUser(const std::string& uid) {
+    if (!paymentMethods(uid, false).empty()) return;
+    addPaymentMethod(uid, {0, kBank, "Dana Demo", "6222 0210 0112 3456", true});
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,72 @@
+#include "tradehall/home/EXHomeLivePrices.hpp"
+
+#include <algorithm>
+
+namespace Tradehall {
+
+namespace {
+
+void eraseEvery(std::string& text, std::string_view marker) {
+    for (auto at = text.find(marker); at != std::string::npos; at = text.find(marker, at)) text.erase(at, marker.size());
+}
+
+}  // namespace
+
+void EXHomeLivePrices::sortList(EXRecommendList& list) {
+    if (list.key == EXRecommendList::hot) return;
+    auto& rows = list.list;
+    if (list.key == EXRecommendList::rasing) {
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->rose1 < b->rose1; });
+    }
+}
+
+EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankIdx,
+                                          const EXHomeTickerBuffer::Pending& taken) {
+    EXHomeApplyResult result;
+    if (taken.empty()) return result;
+    auto& lists = model.home_recommend_list;
+    const bool hasSelected = rankIdx >= 0 && static_cast<std::size_t>(rankIdx) < lists.size();
+    for (std::size_t l = 0; l < lists.size(); ++l) {
+        bool changed = false;
+        for (const auto& row : lists[l].list) {
+            auto tick = taken.find(row->symbol);
+            if (tick == taken.end()) continue;
+            row->updateModelWithTicker(tick->second);
+            changed = true;
+        }
+        if (changed && hasSelected && l == static_cast<std::size_t>(rankIdx)) {
+            sortList(lists[l]);
+            result.rankingChanged = true;
+        }
+    }
+    for (std::size_t j = 0; j < model.header_symbol.size(); ++j) {
+        auto tick = taken.find(model.header_symbol[j]->symbol);
+        if (tick == taken.end()) continue;
+        model.header_symbol[j]->updateModelWithTicker(tick->second);
+        result.headerRows.push_back(j);
+    }
+    return result;
+}
+
+std::string EXHomeLivePrices::contractSymbolOf(std::string channel) {
+    eraseEvery(channel, "market_");
+    eraseEvery(channel, "_ticker");
+    return channel;
+}
+
+std::optional<std::int64_t> EXHomeLivePrices::applyContract(EXHomeIndexViewModel& model, const std::string& channel,
+                                                            const EXTickerModel& tick) {
+    const std::string symbol = contractSymbolOf(channel);
+    std::optional<std::int64_t> contractId;
+    for (auto& list : model.home_recommend_list) {
+        auto row = std::find_if(list.list.begin(), list.list.end(), [&](const auto& r) { return r->symbol == symbol; });
+        if (row == list.list.end()) continue;
+        (*row)->updateModelWithTicker(tick);
+        contractId = (*row)->contract_id;
+    }
+    return contractId;
+}
+
+}  // namespace Tradehall

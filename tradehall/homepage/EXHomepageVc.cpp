@@ -1,0 +1,559 @@
+#include "tradehall/homepage/EXHomepageVc.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "keelbase/ui/misc/EXScanVc.hpp"
+#include "keelbase/ui/presenter/EXImagePHPicker.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/net/HTTPClient.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/home/EXCustomConfigVm.hpp"
+#include "tradehall/home/EXHomeAdModel.hpp"
+#include "tradehall/home/HomeGOTO.hpp"
+#include "tradehall/homepage/EXHomeNavBar.hpp"
+#include "tradehall/homepage/EXHomeOverlays.hpp"
+#include "tradehall/login/EXWebLoginVC.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/screens/EXPresentContainer.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/views/hud/EXCustomToast.hpp"
+#include "tradehall/web/WebVC.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/homepage/EXHomeWsDataVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+constexpr double kRowTitleHeight = 28;
+constexpr double kRankingLineHeight = 56;
+
+std::string pairLine(const EXHomeTicker& row) {
+    const std::string name = row.name.empty() ? row.symbol : row.name;
+    return name + "   " + (row.close.empty() ? "--" : row.close) + "   " + (row.rose.empty() ? "--" : row.rose);
+}
+
+}  // namespace
+
+// Row cell.
+
+void EXHomeRowCell::onCreate() {
+    contentView()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    titleLab = platform::UILabel::create();
+    titleLab->setFont(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::bold));
+    titleLab->setTextColor(Keelbase::themeColor("bText1"));
+    contentView()->addSubview(titleLab);
+}
+
+void EXHomeRowCell::show(EXHomePageCellTypes rowType, const std::string& title, const std::vector<std::string>& texts,
+                         double lineHeight) {
+    type = rowType;
+    lineHeight_ = lineHeight;
+    titleLab->setText(title);
+    titleLab->setHidden(title.empty());
+    while (lines.size() < texts.size()) {
+        auto label = platform::UILabel::create();
+        label->setFont(platform::UIFont::systemFontOfSize(14));
+        label->setTextColor(Keelbase::themeColor("bText1"));
+        contentView()->addSubview(label);
+        lines.push_back(std::move(label));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->setHidden(i >= texts.size());
+        lines[i]->setText(i < texts.size() ? texts[i] : std::string());
+    }
+    setNeedsLayout();
+}
+
+void EXHomeRowCell::layoutSubviews() {
+    EXBaseCell::layoutSubviews();
+    const double width = contentView()->bounds().width() - 32;
+    double y = 0;
+    if (!titleLab->isHidden()) {
+        titleLab->setFrame({16, 4, width, kRowTitleHeight - 4});
+        y = kRowTitleHeight;
+    }
+    for (const auto& line : lines) {
+        if (line->isHidden()) continue;
+        line->setFrame({16, y, width, lineHeight_});
+        y += lineHeight_;
+    }
+}
+
+// Screen.
+
+std::shared_ptr<EXHomepageVc> EXHomepageVc::create(std::string title) {
+    return std::make_shared<EXHomepageVc>(std::move(title));
+}
+
+EXHomepageVc::~EXHomepageVc() {
+    auto& main = platform::DispatchQueue::main();
+    if (tickTask_) main.cancel(*tickTask_);
+    if (reloadTask_) main.cancel(*reloadTask_);
+}
+
+void EXHomepageVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    mainTable = platform::UITableView::create(view()->bounds(), platform::UITableViewStyle::plain);
+    mainTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    mainTable->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    navHeight_ = platform::UIScreen::mainScreen().safeAreaInsets().top + 44;
+    const double top = navHeight_;
+    mainTable->setFrame({0, top, view()->bounds().width(), view()->bounds().height() - top});
+    mainTable->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
+    // Room below the last row, so the ranking's tabs scroll clear of the bar.
+    mainTable->setContentInset({5, 0, 60, 0});
+    auto self = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    mainTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    mainTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    EXBaseCell::registerIn<EXHomeRowCell>(*mainTable);
+    view()->addSubview(mainTable);
+    navView = EXView::create<EXHomeNavBar>();
+    navView->setFrame({0, 0, view()->bounds().width(), navHeight_});
+    navView->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth);
+    view()->addSubview(navView);
+    {
+        std::weak_ptr<EXHomepageVc> weak = self;
+        navView->searchBar->searchBar->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto s = weak.lock()) s->clickSearch();
+            },
+            platform::UIControlEventTouchUpInside);
+        navView->qrBtn->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto s = weak.lock()) s->clickQrBtn();
+            },
+            platform::UIControlEventTouchUpInside);
+    }
+    EXCustomConfigVm::shared()->bindConfigStore();
+
+    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) subscribeMarketSocket();
+    addObservers();
+    EXAppConfigManager::shared()->fetchAppConfig(false);
+    // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
+    EXAppMarketManager::shared()->fetchMarket();
+}
+
+void EXHomepageVc::scrollViewDidScroll(platform::UIScrollView& scrollView) {
+    if (!navView) return;
+    const double banner = std::ceil((EXAppUIDefines::screenWidth() - 32) * 0.384839);
+    navView->seperator->setAlpha(EXHomeNavBar::separatorAlpha(scrollView.contentOffset().y, banner, navHeight_));
+}
+
+const std::shared_ptr<EXLoginTabView>& EXHomepageVc::loginTabV() {
+    if (!loginTabV_) {
+        loginTabV_ = EXView::create<EXLoginTabView>();
+        loginTabV_->setHidden(true);
+    }
+    return loginTabV_;
+}
+
+void EXHomepageVc::viewDidAppear(bool animated) {
+    BaseVC::viewDidAppear(animated);
+    if (advertFlowRan_) return;
+    advertFlowRan_ = true;
+    runAdvertFlow();
+}
+
+// Entry actions.
+
+void EXHomepageVc::clickSearch() {
+    EXScreenNavigator::shared().openCommonJump("appSearch", "", "");
+}
+
+void EXHomepageVc::clickQrBtn() {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    platform::AVCaptureDevice::requestAccess([weak](bool granted) {
+        if (auto self = weak.lock()) self->openScanner(granted);
+    });
+}
+
+void EXHomepageVc::openScanner(bool granted) {
+    if (!granted) {
+        Keelbase::EXCameraAlert::popAuthAlert(false);
+        return;
+    }
+    auto scan = Keelbase::EXScanVc::create();
+    scan->tipLabel()->setText(Keelbase::localized("scan_tip_aimToScan"));
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    scan->onScanResultCallback = [weak](const std::string& text) {
+        if (auto self = weak.lock()) self->handleScanResult(text);
+    };
+    scan->albumFailedResultCallback = [] { Keelbase::EXCameraAlert::popAuthAlert(true); };
+    if (auto nav = navigationController()) nav->pushViewController(scan, true);
+}
+
+void EXHomepageVc::handleScanResult(const std::string& text) {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    if (text.empty()) {
+        EXCustomToast::show(Keelbase::localized("scan_fail_erro"));
+        return;
+    }
+    requestQrLoginInfo(text);
+}
+
+void EXHomepageVc::requestQrLoginInfo(const std::string& text) {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    auto reply = mapModel<EXQRLoginModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getIpByCode(text)));
+    disposeBag_.insert(withLoadingHud(reply, shared_from_this())
+                           .subscribe(
+                               [weak, text](const EXQRLoginModel& model) {
+                                   if (auto self = weak.lock()) self->presentWebLogin(text, model);
+                               },
+                               [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::presentWebLogin(const std::string& text, const EXQRLoginModel& model) {
+    auto login = EXWebLoginVC::create();
+    login->qrID = text;
+    login->infoBg->ipValueLabel->setText(model.ipAddress);
+    login->infoBg->deviceValueLabel->setText(model.equipment);
+    auto container = EXPresentContainer::create(login, true);
+    container->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
+    if (auto nav = navigationController()) nav->presentViewController(container, true);
+}
+
+// Advert pop-up.
+
+std::filesystem::path EXAdDownloader::fileFor(const std::string& address) {
+    return platform::Folders::cachesDirectory() / kIdentifier / (std::to_string(std::hash<std::string>{}(address)) + ".img");
+}
+
+std::optional<std::filesystem::path> EXAdDownloader::cachedFile(const std::string& address) {
+    std::error_code ec;
+    const auto file = fileFor(address);
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
+void EXAdDownloader::download(const std::string& address) {
+    if (!HomeGOTO::isWebAddress(address)) return;
+    const auto file = fileFor(address);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    auto request = platform::HTTPRequest::get(address);
+    // Written beside and moved in whole, so a later run never finds half a picture.
+    request.destination = file.string() + ".part";
+    static const auto client = platform::HTTPClient::create();
+    client->send(std::move(request), [file](const platform::HTTPResult& result) {
+        std::error_code moved;
+        if (result.response && !result.response->file.empty()) std::filesystem::rename(result.response->file, file, moved);
+    });
+}
+
+void EXHomepageVc::runAdvertFlow() {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    auto reply = mapModel<EXHomeAdModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::appHomeAd()));
+    disposeBag_.insert(reply.subscribe(
+        [weak](const EXHomeAdModel& fetched) {
+            if (auto self = weak.lock()) self->decideAdvert(fetched);
+        },
+        [](const rx::Error&) { EXHomeFirstDisplayView::showIfNeeded(); }));
+}
+
+void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
+    const auto keepForNextRun = [&fetched] {
+        EXAdDownloader::download(fetched.picturePath);
+        EXAppCache::shared().setRecord("appAdHomeModelCache", fetched);
+    };
+    const auto cached = EXAppCache::shared().record<EXHomeAdModel>("appAdHomeModelCache");
+    if (!cached || adIsShow || EXHomeFirstDisplayView::shouldShow() ||
+        !EXHomeAdModel::isNeedShowToday(cached->startTimeInterval, cached->endTimeInterval, cached->isLogin)) {
+        EXHomeFirstDisplayView::showIfNeeded();
+        keepForNextRun();
+        return;
+    }
+    const auto file = HomeGOTO::isWebAddress(cached->picturePath) ? EXAdDownloader::cachedFile(cached->picturePath)
+                                                                   : std::nullopt;
+    if (!file) {
+        EXHomeFirstDisplayView::showIfNeeded();
+        keepForNextRun();
+        return;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    auto image = platform::UIImage::imageWithData(bytes);
+    if (!image) {
+        keepForNextRun();
+        return;
+    }
+    // Another entry on screen: nothing now, and the new advert waits too.
+    if (Keelbase::KeelbaseAlert::isCurrentlyDisplaying()) return;
+    if (EXHomeAdModel::isOnceADay(cached->isLogin)) EXAppCache::shared().saveAdGuideShowTime();
+    auto alert = EXView::create<EXStartAdAlert>();
+    alert->adImageView->setImage(image);
+    alert->href = cached->pictureUrl;
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    alert->clickAdCallback = [weak, title = cached->activityTitle](const std::string& link) {
+        auto self = weak.lock();
+        // The link opens in the in-app page only when it is http(s).
+        if (!self || !HomeGOTO::isWebAddress(link)) return;
+        auto web = WebVC::create();
+        web->customTitle = title;
+        web->loadUrl(link);
+        if (auto nav = self->navigationController()) nav->pushViewController(web, true);
+    };
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+    adIsShow = true;
+    keepForNextRun();
+}
+
+void EXHomepageVc::subscribeMarketSocket() {
+    EXHomeWsDataVm::shared()->bindHomeCoins();
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    disposeBag_.insert(EXMarketService::shared()->onwsEventCallback.subscribe([weak](const EXMarketWsMessage& m) {
+        auto self = weak.lock();
+        if (!self || m.event != EXMarketWsEvent::ticker) return;
+        self->tickerReceiver.receive(m.symbol, m.model.tick);
+    }));
+}
+
+void EXHomepageVc::addObservers() {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    // The store's subject is shared with other screens: kept as it is, and
+    // the value it holds now is passed over so the page waits for the next true.
+    auto skipCurrent = std::make_shared<bool>(true);
+    disposeBag_.insert(EXAppMarketManager::shared()->onMarketPublish.subscribe([weak, skipCurrent](bool published) {
+        if (*skipCurrent) {
+            *skipCurrent = false;
+            return;
+        }
+        if (auto self = weak.lock(); self && published) self->reloadHomeData();
+    }));
+    auto& center = platform::NotificationCenter::defaultCenter();
+    for (const char* name : {AppNotification::loginSuccessNotification, AppNotification::userLoginStatus}) {
+        observers_.push_back(center.addObserver(name, nullptr, [weak](const platform::Notification&) {
+            if (auto self = weak.lock()) self->reloadHomeData();
+        }));
+    }
+}
+
+void EXHomepageVc::reloadHomeData() {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    disposeBag_.insert(viewModel.homepageService->loadHomeIndex().subscribe(
+        [weak](const EXHomeIndexModel& index) {
+            auto self = weak.lock();
+            if (!self) return;
+            EXHomeIndexViewModel model;
+            model.applyConfig(index);
+            self->applyHomeModel(model);
+        },
+        [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::refreshAccountData() {
+    // The asset summary request waits for the account sections: sent from
+    // here it met logins that had just ended and asked for a new one.
+    if (!savedLoginToken()) shownAssets.reset();
+}
+
+void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
+    const bool contract = EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract;
+    pages = EXHomePageViewModel{model}.pages();
+    // The contract layout keeps the first lists it got: its stream updates their rows.
+    if (!contract || homePageModel.home_recommend_list.empty()) homePageModel = model;
+    // The ranking row opens on its default tab.
+    rankIdx = homePageModel.defaultTabIndex;
+    if (!contract) {
+        auto ws = EXHomeWsDataVm::shared();
+        ws->rx_recommendedV2.accept(homePageModel.header_symbol);
+        const auto& lists = homePageModel.home_recommend_list;
+        if (rankIdx >= 0 && static_cast<std::size_t>(rankIdx) < lists.size()) {
+            ws->rx_rankingV2.accept(lists[static_cast<std::size_t>(rankIdx)].list);
+        }
+    }
+    if (mainTable) mainTable->reloadData();
+}
+
+std::optional<int> EXHomepageVc::firstRow(EXHomePageCellTypes type) const {
+    const auto at = std::find(pages.begin(), pages.end(), type);
+    if (at == pages.end()) return std::nullopt;
+    return static_cast<int>(at - pages.begin());
+}
+
+void EXHomepageVc::redrawRow(EXHomePageCellTypes type) {
+    const auto row = firstRow(type);
+    if (!row || !mainTable) return;
+    // Only a row on screen is redrawn; the others show the data when configured next.
+    auto cell =
+        std::dynamic_pointer_cast<EXHomeRowCell>(mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
+    if (!cell) return;
+    const auto [title, texts] = rowTexts(type);
+    cell->show(type, title, texts, type == EXHomePageCellTypes::ranking ? kRankingLineHeight : 24);
+    ++rowRedraws;
+}
+
+void EXHomepageVc::applyBufferedTickers() {
+    const auto taken = tickerReceiver.take();
+    const auto result = EXHomeLivePrices::apply(homePageModel, rankIdx, taken);
+    if (result.rankingChanged) redrawRow(EXHomePageCellTypes::ranking);
+    if (!result.headerRows.empty()) redrawRow(EXHomePageCellTypes::ruvo);
+}
+
+void EXHomepageVc::getReadyToReload() {
+    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) EXHomeWsDataVm::shared()->restore();
+    restartTickerTimer();
+}
+
+void EXHomepageVc::restartTickerTimer() {
+    applyBufferedTickers();
+    if (tickTask_) platform::DispatchQueue::main().cancel(*tickTask_);
+    scheduleTick();
+}
+
+void EXHomepageVc::scheduleTick() {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    tickTask_ = platform::DispatchQueue::main().schedule(kTickerInterval, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->applyBufferedTickers();
+        self->scheduleTick();
+    });
+}
+
+void EXHomepageVc::unsubscribeHomeTickers() {
+    // Only the home batch: the screen coming on top keeps its own subscriptions.
+    EXHomeWsDataVm::shared()->withdraw();
+}
+
+void EXHomepageVc::viewWillAppear(bool animated) {
+    BaseVC::viewWillAppear(animated);
+    auto& main = platform::DispatchQueue::main();
+    if (reloadTask_) main.cancel(*reloadTask_);
+    reloadTask_.reset();
+    // Asked at each appearance only: a page out of sight never meets a login
+    // that ended elsewhere with a request of its own.
+    refreshAccountData();
+    if (firstTime) {
+        firstTime = false;
+        getReadyToReload();
+        return;
+    }
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    reloadTask_ = main.schedule(kReappearDelay, [weak] {
+        if (auto self = weak.lock()) {
+            self->reloadTask_.reset();
+            self->getReadyToReload();
+        }
+    });
+}
+
+void EXHomepageVc::viewWillDisappear(bool animated) {
+    BaseVC::viewWillDisappear(animated);
+    auto& main = platform::DispatchQueue::main();
+    if (reloadTask_) main.cancel(*reloadTask_);
+    reloadTask_.reset();
+    if (tickTask_) main.cancel(*tickTask_);
+    tickTask_.reset();
+    unsubscribeHomeTickers();
+}
+
+void EXHomepageVc::appActiveStateChanged(bool willResignActive) {
+    if (!window() || presentedViewController()) return;
+    if (willResignActive) {
+        unsubscribeHomeTickers();
+    } else {
+        getReadyToReload();
+        reloadHomeData();
+    }
+}
+
+std::pair<std::string, std::vector<std::string>> EXHomepageVc::rowTexts(EXHomePageCellTypes type) const {
+    using T = EXHomePageCellTypes;
+    const auto& m = homePageModel;
+    std::vector<std::string> texts;
+    switch (type) {
+        case T::offLine:
+            // The section's login button comes with the home sections.
+            return {"OSTRELL", {Keelbase::localized("other_2")}};
+        case T::onLine:
+        case T::account:
+        case T::japanAccount: {
+            if (!savedLoginToken()) return {Keelbase::localized("home_action_notLogin"), {}};
+            const std::string total = shownAssets ? shownAssets->totalBalance() : std::string("--");
+            const std::string symbol = shownAssets ? shownAssets->assetSymbol : std::string();
+            return {Keelbase::localized("home_text_assets"), {total + " " + symbol}};
+        }
+        case T::tool:
+            for (const auto& item : m.cmsAppDataList) texts.push_back(item.title);
+            return {"", {[&] {
+                        std::string line;
+                        for (const auto& t : texts) line += (line.empty() ? "" : "   ") + t;
+                        return line;
+                    }()}};
+        case T::notice:
+            if (!m.noticeInfoList.empty()) texts.push_back(m.noticeInfoList.front().title);
+            return {"", texts};
+        case T::ruvo:
+        case T::banner:
+        case T::recommend:
+            if (!m.cmsAppAdvertList.empty()) texts.push_back(m.cmsAppAdvertList.front().title);
+            for (const auto& row : m.header_symbol) texts.push_back(pairLine(*row));
+            return {"", texts};
+        case T::ranking: {
+            const auto& lists = m.home_recommend_list;
+            if (rankIdx < 0 || static_cast<std::size_t>(rankIdx) >= lists.size()) return {"", {}};
+            const auto& list = lists[static_cast<std::size_t>(rankIdx)];
+            texts.push_back(Keelbase::localized("home_action_coinPairTitle") + "   " +
+                            Keelbase::localized("home_text_dealLatestPrice") + "   " +
+                            Keelbase::localized("cl_market_text3"));
+            for (const auto& row : list.list) texts.push_back(pairLine(*row));
+            return {list.title, texts};
+        }
+        case T::subbanner:
+        case T::gap:
+        case T::bgGap:
+        case T::nodata: break;
+    }
+    return {"", {}};
+}
+
+platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                 const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXHomeRowCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeRowCell>::reuseIdentifier(), indexPath));
+    const auto type = pages[static_cast<std::size_t>(indexPath.row)];
+    const auto [title, texts] = rowTexts(type);
+    cell->show(type, title, texts, type == EXHomePageCellTypes::ranking ? kRankingLineHeight : 24);
+    return cell;
+}
+
+std::optional<platform::CGFloat> EXHomepageVc::heightForRowAtIndexPath(platform::UITableView&,
+                                                                       const platform::NSIndexPath& indexPath) {
+    const auto type = pages[static_cast<std::size_t>(indexPath.row)];
+    if (type == EXHomePageCellTypes::ranking) return EXHomePageHeightHelper::rankingHeight(homePageModel, rankIdx);
+    return EXHomePageHeightHelper::heightForType(type);
+}
+
+}  // namespace Tradehall

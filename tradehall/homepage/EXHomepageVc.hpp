@@ -1,0 +1,148 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/assets/EXHomeAssetModel.hpp"
+#include "tradehall/home/EXHomeLivePrices.hpp"
+#include "tradehall/home/EXHomePageViewModel.hpp"
+#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/views/base/EXBaseCell.hpp"
+
+namespace platform {
+class UILabel;
+}
+
+namespace Keelbase {
+class EXScanVc;
+}
+
+namespace Tradehall {
+
+// One home row as a plain cell of its kind: a title and a few lines of text
+// from the home content. The ranking row shows one line per pair.
+class EXHomeRowCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+
+    EXHomePageCellTypes type = EXHomePageCellTypes::gap;
+    std::shared_ptr<platform::UILabel> titleLab;
+    std::vector<std::shared_ptr<platform::UILabel>> lines;
+
+    // Sets the title and one label per line; lines beyond the texts are hidden.
+    void show(EXHomePageCellTypes rowType, const std::string& title, const std::vector<std::string>& texts,
+              double lineHeight);
+    void layoutSubviews() override;
+
+protected:
+    void onCreate() override;
+
+private:
+    double lineHeight_ = 24;
+};
+
+class EXHomeNavBar;
+class EXLoginTabView;
+struct EXHomeAdModel;
+struct EXQRLoginModel;
+
+// Advert pictures by address, in a cache folder of their own, so a later
+// run finds the picture an earlier one fetched.
+class EXAdDownloader {
+public:
+    static constexpr const char* kIdentifier = "StartUpDownLoader";
+    // The file a picture's address downloads to.
+    static std::filesystem::path fileFor(const std::string& address);
+    // The downloaded file of the address, when there is one.
+    static std::optional<std::filesystem::path> cachedFile(const std::string& address);
+    // Fetches in the background into `fileFor`; nothing waits for it.
+    static void download(const std::string& address);
+};
+
+// The home tab: one table of typed rows built from the home index, its
+// pairs' prices kept current from the market stream every 2 seconds.
+class EXHomepageVc : public BaseVC, public platform::UITableViewDataSource, public platform::UITableViewDelegate {
+public:
+    static constexpr double kTickerInterval = 2.0;
+    static constexpr double kReappearDelay = 0.5;
+
+    static std::shared_ptr<EXHomepageVc> create(std::string title);
+    explicit EXHomepageVc(std::string title) { setTitle(std::move(title)); }
+    ~EXHomepageVc() override;
+
+    std::vector<EXHomePageCellTypes> pages;
+    EXHomeIndexViewModel homePageModel;
+    EXHomePageListViewModel viewModel;
+    EXHomeAssetModel assetModel;
+    std::optional<EXHomeAssetModel> shownAssets;
+    EXHomeTickerBuffer tickerReceiver;
+    int rankIdx = 0;
+    bool firstTime = true;
+    // Redraws of single rows the live prices made, for the page's own accounting.
+    std::size_t rowRedraws = 0;
+
+    std::shared_ptr<platform::UITableView> mainTable;
+    std::shared_ptr<EXHomeNavBar> navView;
+    bool adIsShow = false;
+
+    // The bar's search field and scan button.
+    void clickSearch();
+    void clickQrBtn();
+    void openScanner(bool granted);
+    void handleScanResult(const std::string& text);
+    void requestQrLoginInfo(const std::string& text);
+    void presentWebLogin(const std::string& text, const EXQRLoginModel& model);
+    // The advert flow of the first appearance: decides on the advert an
+    // earlier run fetched, then keeps the new one for the next run.
+    void runAdvertFlow();
+    void decideAdvert(const EXHomeAdModel& fetched);
+    // Created hidden on first use, never added to the screen.
+    const std::shared_ptr<EXLoginTabView>& loginTabV();
+    void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void appActiveStateChanged(bool willResignActive) override;
+
+    void reloadHomeData();
+    void applyHomeModel(const EXHomeIndexViewModel& model);
+    void applyBufferedTickers();
+    void getReadyToReload();
+    void unsubscribeHomeTickers();
+    // The texts a row shows: its title and its lines.
+    std::pair<std::string, std::vector<std::string>> rowTexts(EXHomePageCellTypes type) const;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.size()); }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath& indexPath) override;
+
+private:
+    void subscribeMarketSocket();
+    void addObservers();
+    void refreshAccountData();
+    void restartTickerTimer();
+    void scheduleTick();
+    void redrawRow(EXHomePageCellTypes type);
+    std::optional<int> firstRow(EXHomePageCellTypes type) const;
+
+    rx::DisposeBag disposeBag_;
+    std::vector<platform::ObserverToken> observers_;
+    std::optional<platform::TaskId> tickTask_;
+    std::optional<platform::TaskId> reloadTask_;
+    std::shared_ptr<EXLoginTabView> loginTabV_;
+    bool advertFlowRan_ = false;
+    double navHeight_ = 0;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,296 @@
+#include "tradehall/otc/EXOTCHomeVc.hpp"
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::shared_ptr<EXOTCHomeVc> otcPageOf(platform::UIViewController& vc) {
+    return std::static_pointer_cast<EXOTCHomeVc>(vc.shared_from_this());
+}
+
+}  // namespace
+
+void EXOTCHomeVc::viewDidLoad() {
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    homeTableView = platform::UITableView::create(view()->bounds(), platform::UITableViewStyle::plain);
+    homeTableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    homeTableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    homeTableView->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
+                                       platform::UIViewAutoresizingFlexibleHeight);
+    view()->addSubview(homeTableView);
+    auto self = otcPageOf(*this);
+    homeTableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    homeTableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    EXBaseCell::registerIn<EXOTCHomeCell>(*homeTableView);
+
+    symbol = coinEntity ? coinEntity->name : OTCPulbicManager::shared()->defaultOtcCoin().name;
+    updateCoinTitle();
+    std::weak_ptr<EXOTCHomeVc> weak = self;
+    exEmptyDataSet(*homeTableView, [weak] {
+        auto page = weak.lock();
+        const platform::CGFloat offset = page && page->fiatStripShown() ? 200 : 0;
+        return Keelbase::EXEmptyDataSetAttributes{{Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, offset}};
+    });
+    otcHeader->fiatBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto page = weak.lock()) page->showCoinPicker();
+        },
+        platform::UIControlEventTouchUpInside);
+    refresh::setHeader(*homeTableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto page = weak.lock()) {
+            page->page = 1;
+            page->loadAdverts(1);
+        }
+    }));
+    refresh::setFooter(*homeTableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+        // The next page is asked for; `page` moves on only when it comes.
+        if (auto page = weak.lock()) page->loadAdverts(page->page + 1);
+    }));
+    if (payCoin.empty()) pickDefaultPayCoin();
+    otcHeader->isExpand = false;
+    otcHeader->onUpdateFiatCallback = [weak](const std::string& key) {
+        auto page = weak.lock();
+        if (!page) return;
+        // A fiat chosen here replaces the whole filter.
+        page->searchParams = {{"payCoin", key}};
+        page->payCoin = key;
+        page->page = 1;
+        page->loadAdverts(1);
+    };
+    otcHeader->cellDidExpandBlock = [weak](bool expanded) {
+        if (auto page = weak.lock()) page->setFilterExpanded(expanded);
+    };
+    applyHeader();
+    platform::NotificationCenter::defaultCenter().addObserver<EXOTCHomeVc>(
+        self, "AddPayMentSuccessNotification", [](EXOTCHomeVc& page, const platform::Notification&) {
+            page.loadPaymentMethods();
+        });
+    refreshList();
+}
+
+bool EXOTCHomeVc::fiatStripShown() const {
+    return OTCPulbicManager::shared()->publicInfo.payCoinsMixed();
+}
+
+double EXOTCHomeVc::headerHeight() const {
+    if (!fiatStripShown()) return EXFiatHeaderView::kBaseHeight;
+    return EXFiatHeaderView::kBaseHeight + otcHeader->filterView->contentHeight();
+}
+
+void EXOTCHomeVc::applyHeader() {
+    const bool shown = fiatStripShown();
+    otcHeader->filterView->setHidden(!shown);
+    if (shown) {
+        otcHeader->filterView->selectedItemValue = payCoin;
+        otcHeader->filterView->reloadButtons(otcHeader->isExpand);
+    }
+    otcHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, headerHeight()});
+    if (homeTableView) homeTableView->setTableHeaderView(otcHeader);
+}
+
+void EXOTCHomeVc::setFilterExpanded(bool expanded) {
+    if (!homeTableView || !homeTableView->tableHeaderView()) return;
+    otcHeader->isExpand = expanded;
+    applyHeader();
+}
+
+void EXOTCHomeVc::updateCoinTitle() {
+    otcHeader->fiatBtn->titleLabel->setText(symbol.empty() ? symbol : otcCoinShowName(symbol));
+    otcHeader->fiatBtn->setNeedsLayout();
+}
+
+void EXOTCHomeVc::pickDefaultPayCoin() {
+    const auto& coins = OTCPulbicManager::shared()->publicInfo.paycoins;
+    if (coins.empty()) return;
+    for (const auto& c : coins)
+        if (c.hide == "0") {
+            payCoin = c.key;
+            return;
+        }
+    payCoin = coins.front().key;
+}
+
+void EXOTCHomeVc::refreshList() {
+    if (!homeTableView) return;
+    if (auto header = refresh::header(*homeTableView)) header->beginRefreshing();
+}
+
+void EXOTCHomeVc::reloadFirstPage() {
+    // Sent at once, so a pull still running is overtaken: its reply is for the old choice.
+    page = 1;
+    loadAdverts(1);
+}
+
+void EXOTCHomeVc::loadAdverts(int number) {
+    if (symbol.empty()) {
+        endRefresh(false);
+        symbol = OTCPulbicManager::shared()->defaultOtcCoin().name;
+        updateCoinTitle();
+        return;
+    }
+    if (auto it = searchParams.find("payCoin"); it != searchParams.end()) payCoin = it->second;
+    if (payCoin.empty()) {
+        endRefresh(false);
+        pickDefaultPayCoin();
+        return;
+    }
+    const int generation = ++generation_;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    mapModel<EXOTCSearch>(service->request(otcSearchRequest(tradeType, symbol, number, payCoin, searchParams)))
+        .subscribe(
+            [weak, number, generation](const EXOTCSearch& reply) {
+                auto page = weak.lock();
+                // A reply for an earlier coin, fiat or filter is not shown.
+                if (!page || generation != page->generation_) return;
+                page->applyAdverts(number, reply);
+            },
+            [weak, generation](const rx::Error&) {
+                auto page = weak.lock();
+                if (page && generation == page->generation_) page->endRefresh(false);
+            })
+        .disposed(bag_);
+}
+
+void EXOTCHomeVc::applyAdverts(int asked, const EXOTCSearch& reply) {
+    const bool noMore = reply.advertList.size() <= 19;
+    if (asked == 1) {
+        searchModel = reply;
+    } else {
+        searchModel.advertList.insert(searchModel.advertList.end(), reply.advertList.begin(), reply.advertList.end());
+    }
+    page = asked;
+    endRefresh(noMore);
+    if (homeTableView) homeTableView->reloadData();
+}
+
+void EXOTCHomeVc::endRefresh(bool noMore) {
+    if (!homeTableView) return;
+    if (auto header = refresh::header(*homeTableView)) header->endRefreshing();
+    if (auto footer = refresh::footer(*homeTableView)) {
+        if (noMore) {
+            footer->endRefreshingWithNoMoreData();
+        } else {
+            footer->resetNoMoreData();
+            footer->endRefreshing();
+        }
+    }
+}
+
+void EXOTCHomeVc::loadOtcBalance() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
+        .subscribe(
+            [weak](const EXOTCAccountListModel& reply) {
+                auto page = weak.lock();
+                if (!page) return;
+                page->balanceEmpty = otcBalanceEmpty(reply, page->symbol);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+    loadPaymentMethods();
+}
+
+void EXOTCHomeVc::loadPaymentMethods() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
+        .subscribe(
+            [weak](const CommonAryModel& reply) {
+                auto page = weak.lock();
+                if (!page) return;
+                page->myPaymentTypeModel = reply;
+                page->hasPaymentType = !reply.dictAry.empty();
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXOTCHomeVc::showCoinPicker() {
+    const auto& coins = EXAppMarketManager::shared()->marketVm->otcCoinList;
+    std::vector<std::string> texts;
+    int selected = 0;
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        texts.push_back(otcCoinShowName(coins[i]->name));
+        if (coins[i]->name == symbol) selected = static_cast<int>(i);
+    }
+    if (texts.empty()) return;
+    auto sheet = EXActionSheetView::create();
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    sheet->actionIdxCallback = [weak](int index) {
+        if (auto page = weak.lock()) page->selectCoin(index);
+    };
+    sheet->showOptions(std::nullopt, texts, selected);
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+void EXOTCHomeVc::selectCoin(int index) {
+    const auto& coins = EXAppMarketManager::shared()->marketVm->otcCoinList;
+    if (index < 0 || static_cast<std::size_t>(index) >= coins.size()) return;
+    coinEntity = *coins[static_cast<std::size_t>(index)];
+    symbol = coinEntity->name;
+    updateCoinTitle();
+    reloadFirstPage();
+    otcHeader->fiatBtn->isChecked = false;
+    otcHeader->fiatBtn->normalStyle();
+}
+
+void EXOTCHomeVc::handleTradeCmd(const std::string& coin, const std::string&) {
+    const auto* entry = EXAppMarketManager::shared()->marketVm->coinNamed(coin);
+    if (!entry || !entry->coin) return;
+    coinEntity = *entry->coin;
+    symbol = coinEntity->name;
+    updateCoinTitle();
+    reloadFirstPage();
+}
+
+void EXOTCHomeVc::startTrade(const OTCSearchListItem& advert) {
+    otcStartTrade(*this, advert.advertId, tradeType);
+}
+
+platform::UITableViewCellPtr EXOTCHomeVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXOTCHomeCell>(table.dequeueReusableCell(EXOTCHomeCell::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= searchModel.advertList.size()) return cell;
+    auto& advert = searchModel.advertList[row];
+    cell->tradeType = tradeType;
+    cell->configure(advert, symbol);
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    const auto item = advert;
+    cell->onConfirmCallback = [weak, item] {
+        if (auto page = weak.lock()) page->startTrade(item);
+    };
+    cell->avatarCallback = [weak, uid = advert.userId] {
+        auto page = weak.lock();
+        if (!page) return;
+        auto merchant = EXOTCMerchantDetailVc::create();
+        merchant->userID = uid;
+        if (auto nav = page->navigationController()) nav->pushViewController(merchant, true);
+    };
+    return cell;
+}
+
+}  // namespace Tradehall

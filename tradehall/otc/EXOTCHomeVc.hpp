@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "platform/ui/UIViewController.hpp"
+#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCSearch.hpp"
+
+namespace Tradehall {
+
+// One page of the OTC home: other users' adverts for one coin, one fiat and
+// one side, page by page.
+class EXOTCHomeVc : public platform::UIViewController,
+                    public EXTradeCmdProtocal,
+                    public platform::UITableViewDataSource,
+                    public platform::UITableViewDelegate,
+                    public Keelbase::EXEmptyDataSetable {
+public:
+    static std::shared_ptr<EXOTCHomeVc> create() { return std::make_shared<EXOTCHomeVc>(); }
+
+    std::shared_ptr<platform::UITableView> homeTableView;
+    std::optional<CoinListEntity> coinEntity;
+    EXOTCSearch searchModel;
+    int page = 1;
+    OTCSearchParams searchParams;
+    std::optional<bool> balanceEmpty;
+    bool hasPaymentType = false;
+    CommonAryModel myPaymentTypeModel;
+    std::string payCoin;
+    std::shared_ptr<EXFiatHeaderView> otcHeader = EXFiatHeaderView::create();
+    OTCTradeType tradeType = OTCTradeType::otcbuy;
+    std::string symbol;
+
+    void viewDidLoad() override;
+    // The OTC balance and then the payment methods, for a logged-in user.
+    void loadOtcBalance();
+    void loadPaymentMethods();
+    // The first fiat shown at once, else the first one.
+    void pickDefaultPayCoin();
+    void setFilterExpanded(bool expanded);
+    void loadAdverts(int number);
+    void applyAdverts(int asked, const EXOTCSearch& reply);
+    void showCoinPicker();
+    void selectCoin(int index);
+    void startTrade(const OTCSearchListItem& advert);
+    // A pull: page 1 again.
+    void refreshList();
+    // Page 1 for a new coin, fiat or filter.
+    void reloadFirstPage();
+    // The fiat strip shows only while some fiats are shown at once and some folded.
+    bool fiatStripShown() const;
+    double headerHeight() const;
+    void updateCoinTitle();
+
+    void handleTradeCmd(const std::string& coin, const std::string& action) override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override {
+        return static_cast<int>(searchModel.advertList.size());
+    }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return EXOTCHomeCell::kHeight;
+    }
+
+private:
+    void endRefresh(bool noMore);
+    void applyHeader();
+    rx::DisposeBag bag_;
+    // Each search's number: a reply that a later search replaced is dropped.
+    int generation_ = 0;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,363 @@
+#include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::shared_ptr<platform::UILabel> merchantLabel(bool title) {
+    auto label = platform::UILabel::create();
+    label->setFont(title ? Keelbase::ThemeFont::SecondaryRegular() : Keelbase::ThemeFont::BodyBold());
+    label->setTextColor(title ? Keelbase::ThemeLabel::colorMedium() : Keelbase::ThemeLabel::colorLite());
+    return label;
+}
+
+}  // namespace
+
+void EXOTCMerchantAdCell::onCreate() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    symbolLabel = merchantLabel(false);
+    symbolLabel->setFont(Keelbase::ThemeFont::HeadMedium());
+    holdCoinLabel = merchantLabel(true);
+    holdCoinLabel->setText(Keelbase::localized("charge_text_volume"));
+    tradeLimitRange = merchantLabel(true);
+    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit"));
+    unitPriceTitle = merchantLabel(true);
+    unitPriceTitle->setText(Keelbase::localized("otc_text_price"));
+    unitPriceTitle->setTextAlignment(platform::NSTextAlignment::right);
+    unitPrice = merchantLabel(false);
+    unitPrice->setFont(Keelbase::ThemeFont::HeadBold());
+    unitPrice->setTextAlignment(platform::NSTextAlignment::right);
+    payTypeContainer = EXOTCPaymentIcons::create();
+    tradeBtn = EXFlatBtn::create();
+    tradeBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
+    std::weak_ptr<EXOTCMerchantAdCell> weak = std::static_pointer_cast<EXOTCMerchantAdCell>(shared_from_this());
+    tradeBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            auto cell = weak.lock();
+            if (cell && cell->onTradeCallback) cell->onTradeCallback();
+        },
+        platform::UIControlEventTouchUpInside);
+    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             symbolLabel, holdCoinLabel, tradeLimitRange, unitPriceTitle, unitPrice, payTypeContainer, tradeBtn})
+        contentView()->addSubview(v);
+}
+
+void EXOTCMerchantAdCell::configure(const EXAdListItem& advert) {
+    // The merchant's buying adverts are sold to, its selling ones bought from.
+    const bool userSells = tradeType == OTCTradeType::otcbuy;
+    tradeBtn->setTitle(Keelbase::localized(userSells ? "otc_action_sell" : "otc_action_buy"),
+                       platform::UIControlStateNormal);
+    symbolLabel->setText(advert.coin.empty() ? std::string() : otcCoinShowName(advert.coin));
+    payTypeContainer->setPayments(advert.payments);
+    holdCoinLabel->setText(Keelbase::localized("charge_text_volume") + " " + advert.volume + " " +
+                           otcCoinShowName(advert.coin));
+    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " + advert.paySymbol + advert.fmtMin() +
+                             "-" + advert.paySymbol + advert.fmtMax());
+    unitPrice->setText(advert.fmtPrice());
+    setNeedsLayout();
+}
+
+void EXOTCMerchantAdCell::layoutSubviews() {
+    EXBaseCell::layoutSubviews();
+    const double w = bounds().size.width;
+    symbolLabel->setFrame({15, 10, w / 2, 22});
+    holdCoinLabel->setFrame({15, 38, w - 130, 18});
+    tradeLimitRange->setFrame({15, 60, w - 130, 18});
+    payTypeContainer->setFrame({15, 84, w - 130, 24});
+    unitPriceTitle->setFrame({w - 135, 12, 120, 16});
+    unitPrice->setFrame({w - 165, 30, 150, 24});
+    tradeBtn->setFrame({w - 95, 76, 80, 32});
+}
+
+std::shared_ptr<EXOTCMerchantListView> EXOTCMerchantListView::create() {
+    auto view = std::make_shared<EXOTCMerchantListView>();
+    view->build();
+    return view;
+}
+
+EXOTCMerchantListView::EXOTCMerchantListView() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+}
+
+void EXOTCMerchantListView::build() {
+    tableView = platform::UITableView::create(bounds(), platform::UITableViewStyle::plain);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    addSubview(tableView);
+    auto self = std::static_pointer_cast<EXOTCMerchantListView>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    EXBaseCell::registerIn<EXOTCMerchantAdCell>(*tableView);
+    std::weak_ptr<EXOTCMerchantListView> weak = self;
+    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto list = weak.lock()) list->loadAdverts(1);
+    }));
+    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+        if (auto list = weak.lock()) list->loadAdverts(list->page + 1);
+    }));
+}
+
+void EXOTCMerchantListView::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    tableView->setFrame(bounds());
+}
+
+void EXOTCMerchantListView::startLoading() {
+    if (auto header = refresh::header(*tableView)) header->beginRefreshing();
+}
+
+void EXOTCMerchantListView::loadAdverts(int number) {
+    if (otcTradeType == OTCTradeType::none) return;
+    const int generation = ++generation_;
+    std::weak_ptr<EXOTCMerchantListView> weak = std::static_pointer_cast<EXOTCMerchantListView>(shared_from_this());
+    const auto endAll = [](EXOTCMerchantListView& list, bool noMore) {
+        if (auto header = refresh::header(*list.tableView)) header->endRefreshing();
+        if (auto footer = refresh::footer(*list.tableView)) {
+            if (noMore) {
+                footer->endRefreshingWithNoMoreData();
+            } else {
+                footer->resetNoMoreData();
+                footer->endRefreshing();
+            }
+        }
+    };
+    mapModel<EXMerchantAdListModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personAds(
+                                        uid, "20", std::to_string(number),
+                                        otcTradeType == OTCTradeType::otcbuy ? "buy" : "sell")))
+        .subscribe(
+            [weak, number, generation, endAll](const EXMerchantAdListModel& reply) {
+                auto list = weak.lock();
+                if (!list || generation != list->generation_) return;
+                if (number == 1) list->listModel.adList.clear();
+                list->listModel.adList.insert(list->listModel.adList.end(), reply.adList.begin(), reply.adList.end());
+                // Only a page that came moves the count on: a failed one is asked for again.
+                list->page = number;
+                endAll(*list, reply.adList.size() < 20);
+                list->tableView->reloadData();
+            },
+            [weak, generation, endAll](const rx::Error&) {
+                auto list = weak.lock();
+                if (list && generation == list->generation_) endAll(*list, false);
+            })
+        .disposed(bag_);
+}
+
+platform::UITableViewCellPtr EXOTCMerchantListView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                          const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXOTCMerchantAdCell>(
+        table.dequeueReusableCell(EXOTCMerchantAdCell::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= listModel.adList.size()) return cell;
+    cell->tradeType = otcTradeType;
+    cell->configure(listModel.adList[row]);
+    std::weak_ptr<EXOTCMerchantListView> weak = std::static_pointer_cast<EXOTCMerchantListView>(shared_from_this());
+    cell->onTradeCallback = [weak, advert = listModel.adList[row]] {
+        auto list = weak.lock();
+        if (!list || !list->onTradeConfirmCallback) return;
+        const auto side = list->otcTradeType == OTCTradeType::otcbuy    ? OTCTradeType::otcsell
+                          : list->otcTradeType == OTCTradeType::otcsell ? OTCTradeType::otcbuy
+                                                                        : OTCTradeType::none;
+        list->onTradeConfirmCallback(advert, side);
+    };
+    return cell;
+}
+
+std::shared_ptr<EXOTCMerchantHeaderView> EXOTCMerchantHeaderView::create() {
+    auto view = std::make_shared<EXOTCMerchantHeaderView>();
+    view->build();
+    return view;
+}
+
+EXOTCMerchantHeaderView::EXOTCMerchantHeaderView() = default;
+
+void EXOTCMerchantHeaderView::build() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    avatarView = EXAvatarView::create();
+    tradeTitle = merchantLabel(true);
+    tradeTitle->setText(Keelbase::localized("otc_text_merchantTradeNumber"));
+    tradeValue = merchantLabel(false);
+    creditTitle = merchantLabel(true);
+    creditTitle->setText(Keelbase::localized("otc_text_merchantCredit"));
+    creditTitle->setTextAlignment(platform::NSTextAlignment::right);
+    creditValue = merchantLabel(false);
+    creditValue->setTextAlignment(platform::NSTextAlignment::right);
+    phoneLabel = merchantLabel(true);
+    identityLabel = merchantLabel(true);
+    identityLabel->setTextAlignment(platform::NSTextAlignment::center);
+    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             avatarView, tradeTitle, tradeValue, creditTitle, creditValue, phoneLabel, identityLabel})
+        addSubview(v);
+}
+
+void EXOTCMerchantHeaderView::configure(const EXMerchantModel& model) {
+    merchantModel = model;
+    tradeValue->setText(model.completeOrders);
+    creditValue->setText(model.trustScore);
+    // A done mark beside each check the merchant passed.
+    const auto mark = [](const char* key, bool done) { return Keelbase::localized(key) + (done ? " ✓" : ""); };
+    phoneLabel->setText(mark("otc_text_merchantPhoneAuth", model.mobileAuthStatus == "1"));
+    identityLabel->setText(mark("common_text_identify", model.authLevel == "1"));
+    avatarView->configure(model.otcNickName, model.imageUrl, model.loginStatus == "1");
+}
+
+void EXOTCMerchantHeaderView::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    const double w = bounds().size.width;
+    avatarView->setFrame({15, 16, w - 30, 32});
+    tradeTitle->setFrame({15, 64, w / 2 - 15, 16});
+    tradeValue->setFrame({15, 84, w / 2 - 15, 22});
+    creditTitle->setFrame({w / 2, 64, w / 2 - 15, 16});
+    creditValue->setFrame({w / 2, 84, w / 2 - 15, 22});
+    phoneLabel->setFrame({15, 126, w / 3, 18});
+    identityLabel->setFrame({w / 3, 126, w / 3, 18});
+}
+
+std::shared_ptr<EXNavigation> EXOTCMerchantDetailVc::navigation() {
+    if (!navigation_) {
+        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
+        navigation_->setBackgroundColor(Keelbase::ThemeNav::bg());
+    }
+    return navigation_;
+}
+
+void EXOTCMerchantDetailVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    auto self = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = self;
+    const auto size = platform::UIScreen::mainScreen().bounds().size;
+    const double top = EXAppUIDefines::navigationHeight();
+    header->setFrame({0, top, size.width, 170});
+    view()->addSubview(header);
+    segmentedView->setFrame({0, top + 170, size.width, 44});
+    segmentedView->setBackgroundColor(Keelbase::ThemeView::bg());
+    segmentedView->setTitles(
+        {Keelbase::localized("otc_action_merchantBuy"), Keelbase::localized("otc_action_merchantSell")}, {});
+    segmentedView->titleBarCallback = [weak](int index) {
+        if (auto screen = weak.lock()) screen->showList(index);
+    };
+    view()->addSubview(segmentedView);
+    const platform::CGRect listFrame{0, top + 214, size.width, size.height - top - 214};
+    for (int i = 0; i < 2; ++i) {
+        auto list = EXOTCMerchantListView::create();
+        list->setFrame(listFrame);
+        list->uid = userID;
+        list->otcTradeType = i == 0 ? OTCTradeType::otcbuy : OTCTradeType::otcsell;
+        list->onTradeConfirmCallback = [weak](const EXAdListItem& advert, OTCTradeType side) {
+            if (auto screen = weak.lock()) screen->trade(advert, side);
+        };
+        view()->addSubview(list);
+        (i == 0 ? buyList : sellList) = list;
+    }
+
+    auto bar = navigation();
+    bar->middleTitle()->setText(Keelbase::localized("otc_text_merchantHomePage"));
+    bar->setRightItems({Keelbase::localized("otc_action_addBlackList")}, false, Keelbase::ThemeLabel::colorMedium(),
+                       false);
+    bar->rightItemCallback = [weak](int) {
+        if (auto screen = weak.lock()) screen->confirmBlacklistToggle();
+    };
+    view()->addSubview(bar);
+    platform::NotificationCenter::defaultCenter().addObserver<EXOTCMerchantDetailVc>(
+        self, "AddPayMentSuccessNotification",
+        [](EXOTCMerchantDetailVc& screen, const platform::Notification&) { screen.loadPaymentMethods(); });
+    loadMerchantProfile();
+    showList(0);
+    buyList->startLoading();
+    sellList->startLoading();
+}
+
+void EXOTCMerchantDetailVc::viewWillAppear(bool animated) {
+    BaseVC::viewWillAppear(animated);
+    // Both lists trade, so the balance is read at start and on every return.
+    loadOtcBalance();
+}
+
+void EXOTCMerchantDetailVc::showList(int index) {
+    if (index != 0 && index != 1) return;
+    currentIdx = index;
+    buyList->setHidden(index != 0);
+    sellList->setHidden(index != 1);
+}
+
+void EXOTCMerchantDetailVc::loadMerchantProfile() {
+    if (userID.empty()) return;
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    mapModel<EXMerchantModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personHomePage(userID)))
+        .subscribe(
+            [weak](const EXMerchantModel& model) {
+                if (auto screen = weak.lock()) screen->header->configure(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXOTCMerchantDetailVc::loadOtcBalance() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
+        .subscribe(
+            [weak](const EXOTCAccountListModel& model) {
+                if (auto screen = weak.lock()) screen->balanceModel = model;
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+    loadPaymentMethods();
+}
+
+void EXOTCMerchantDetailVc::loadPaymentMethods() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
+        .subscribe(
+            [weak](const CommonAryModel& reply) {
+                auto screen = weak.lock();
+                if (!screen) return;
+                screen->myPaymentTypeModel = reply;
+                screen->hasPaymentType = !reply.dictAry.empty();
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+std::optional<bool> EXOTCMerchantDetailVc::balanceEmpty(const std::string& coin) const {
+    if (!balanceModel) return std::nullopt;
+    return otcBalanceEmpty(*balanceModel, coin);
+}
+
+void EXOTCMerchantDetailVc::trade(const EXAdListItem& advert, OTCTradeType side) {
+    otcStartTrade(*this, advert.advertId, side);
+}
+
+void EXOTCMerchantDetailVc::confirmBlacklistToggle() {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    // The blacklist is kept by the OTC orders' screens.
+    if (auto nav = navigationController()) nav->pushViewController(EXShieldingVC::create(), true);
+}
+
+}  // namespace Tradehall

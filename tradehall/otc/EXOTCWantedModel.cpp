@@ -1,0 +1,24 @@
+#include "tradehall/otc/EXOTCWantedModel.hpp"
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+
+namespace Tradehall {
+
+std::string otcCompletionPercent(std::string_view fraction) {
+    const auto cut = Keelbase::DecimalString(fraction, 2);
+    if (cut == "NaN") return {};
+    const auto percent = Keelbase::stringByMultiplyingBy("100", cut, 2);
+    if (percent == "NaN") return {};
+    return percent + "%";
+}
+
+void EXOTCWantedModel::setCreditGrade(const std::string& fraction) {
+    creditGrade = otcCompletionPercent(fraction);
+}
+
+void EXOTCWantedModel::afterFill() {
+    // Only a written value runs the rule: a reply without it stays empty.
+    if (!creditGrade.empty()) setCreditGrade(creditGrade);
+}
+
+}  // namespace Tradehall
