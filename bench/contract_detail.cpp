@@ -6,9 +6,12 @@
 // (b) a history page merged by the K-line service and the chart reloaded at
 //     300, 3,000 and 6,000 bars, beside the chart engine's indicators alone
 //     over the same bars (aim: within 1.5x), and one live bar merged and
-//     redrawn at 3,000 bars, reported as a share of a 16.7 ms frame.
+//     redrawn at 3,000 bars, reported as a share of a 16.7 ms frame;
+// (c) the user's 200 past orders marked on 3,000 candles, beside one binary
+//     search of the candles per order (aim: within 2x).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "swap/marketdetail/EXSContractKLineService.hpp"
+#include "swap/marketdetail/EXSKlineOrderMarks.hpp"
 #include "swap/marketdetail/EXSTransactionRows.hpp"
 
 namespace {
@@ -158,6 +162,46 @@ void BM_LiveBarRedrawAt3000(benchmark::State& state) {
     state.counters["frameShare"] = total / static_cast<double>(state.iterations()) / kFrameBudgetMs;
 }
 BENCHMARK(BM_LiveBarRedrawAt3000)->Unit(benchmark::kMicrosecond);
+
+// Orders spread over the candles, a third of them closing.
+std::vector<Swap::EXContractOrderModel> pastOrders(const std::vector<Swap::EXSKLineChartItem>& bars, int count) {
+    std::vector<Swap::EXContractOrderModel> orders;
+    const std::int64_t span = bars.back().time - bars.front().time;
+    for (int i = 0; i < count; ++i) {
+        Swap::EXContractOrderModel order;
+        order.created_at = std::to_string((bars.front().time + span * i / count + 7) * 1000 + 250);
+        order.side = i % 3 ? Swap::BTContractOrderWay::buy_OpenLong : Swap::BTContractOrderWay::sell_CloseLong;
+        orders.push_back(order);
+    }
+    return orders;
+}
+
+void BM_FloorOneSearchPerOrder(benchmark::State& state) {
+    const auto bars = contractBars(3000, 1'700'000'000);
+    const auto orders = pastOrders(bars, 200);
+    std::vector<std::int64_t> times;
+    for (const auto& order : orders) times.push_back(std::stoll(order.created_at) / 1000);
+    for (auto _ : state) {
+        std::size_t found = 0;
+        for (const std::int64_t t : times) {
+            auto at = std::upper_bound(bars.begin(), bars.end(), t,
+                                       [](std::int64_t v, const Swap::EXSKLineChartItem& bar) { return v < bar.time; });
+            found += static_cast<std::size_t>(at - bars.begin());
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_FloorOneSearchPerOrder)->Unit(benchmark::kMicrosecond);
+
+void BM_PastOrderMarksOver3000Bars(benchmark::State& state) {
+    auto bars = contractBars(3000, 1'700'000'000);
+    const auto orders = pastOrders(bars, 200);
+    for (auto _ : state) {
+        Swap::exsMarkOrderBars(orders, "1min", bars);
+        benchmark::DoNotOptimize(bars.data());
+    }
+}
+BENCHMARK(BM_PastOrderMarksOver3000Bars)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

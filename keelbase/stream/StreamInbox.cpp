@@ -175,6 +175,11 @@ std::optional<StreamInbox::Waiting> StreamInbox::decode(Raw& raw) {
 }
 
 void StreamInbox::drain() {
+    // Frames handed back are freed one per frame decoded: each free then
+    // leaves warm memory for the decode that follows, where freeing a whole
+    // batch at once left the next decodes taking cold memory.
+    std::vector<platform::ValueObject> handedBack;
+    std::size_t nextToFree = 0;
     while (true) {
         Raw raw;
         std::function<void()> resume;
@@ -193,6 +198,13 @@ void StreamInbox::drain() {
             if (resume_ && rawBytes_ <= limits_.rawBytes / 2) resume.swap(resume_);
         }
         if (resume) resume();
+        std::move(spent.frames.begin(), spent.frames.end(), std::back_inserter(handedBack));
+        spent.frames.clear();
+        if (nextToFree < handedBack.size()) handedBack[nextToFree++] = platform::ValueObject();
+        if (nextToFree == handedBack.size()) {
+            handedBack.clear();
+            nextToFree = 0;
+        }
         auto waiting = decode(raw);
         bool post = false;
         {

@@ -177,6 +177,20 @@ public:
     // The Cairo context, for the platform's own drawing code only.
     void* nativeHandle() const { return cr_; }
 
+    // Sends the drawing to another Cairo context until the scope ends, with
+    // the colours, alpha and blend kept (the platform's own offscreens).
+    class Redirect {
+    public:
+        Redirect(CGContext& context, void* cr) : context_(context), saved_(context.cr_) { context.cr_ = cr; }
+        ~Redirect() { context_.cr_ = saved_; }
+        Redirect(const Redirect&) = delete;
+        Redirect& operator=(const Redirect&) = delete;
+
+    private:
+        CGContext& context_;
+        void* saved_;
+    };
+
     struct Private {};
     CGContext(Private, void* surface, CGBitmapFormat format, CGFloat scale);
 

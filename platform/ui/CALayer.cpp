@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -415,7 +418,292 @@ cairo_t* cairoOf(CGContext& context) {
     return static_cast<cairo_t*>(context.nativeHandle());
 }
 
+// Device pixels, half open.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const PixelBox&) const = default;
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+bool samePath(const std::vector<CGPathElement>& a, const std::vector<CGPathElement>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CGPathElement& x, const CGPathElement& y) {
+        if (x.type != y.type) return false;
+        for (int i = 0; i < 3; ++i)
+            if (x.points[i].x != y.points[i].x || x.points[i].y != y.points[i].y) return false;
+        return true;
+    });
+}
+
+bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+}
+
+// Each 8-bit channel of `x` times `a`, rounded as Pixman rounds: two
+// channels at a time in the spare bits of a word.
+inline std::uint32_t mulChannels(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t lo = (x & 0x00ff00ff) * a + 0x00800080;
+    lo = ((lo + ((lo >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+    std::uint32_t hi = ((x >> 8) & 0x00ff00ff) * a + 0x00800080;
+    hi = (hi + ((hi >> 8) & 0x00ff00ff)) & 0xff00ff00;
+    return lo | hi;
+}
+
+// Channel-wise sum, each channel held at 255.
+inline std::uint32_t addChannels(std::uint32_t x, std::uint32_t y) {
+    std::uint32_t lo = (x & 0x00ff00ff) + (y & 0x00ff00ff);
+    lo |= 0x01000100 - ((lo >> 8) & 0x00010001);
+    std::uint32_t hi = ((x >> 8) & 0x00ff00ff) + ((y >> 8) & 0x00ff00ff);
+    hi |= 0x01000100 - ((hi >> 8) & 0x00010001);
+    return (lo & 0x00ff00ff) | ((hi & 0x00ff00ff) << 8);
+}
+
+// The premultiplied pixel `source` through mask alpha `m`, over `dest`: what
+// Pixman makes of an over with a mask.
+inline std::uint32_t maskedOver(std::uint32_t source, std::uint32_t m, std::uint32_t dest) {
+    const std::uint32_t s = m == 255 ? source : mulChannels(source, m);
+    const std::uint32_t keep = 255 - (s >> 24);
+    if (keep == 0) return s;
+    return addChannels(s, mulChannels(dest, keep));
+}
+
+// The first pixel of the row from `x` on that is not clear, or `end`. Most of
+// a line's offscreen is clear, so it is skipped sixteen pixels at a time.
+int nextInk(const std::uint32_t* row, int x, int end) {
+    for (; x + 16 <= end; x += 16) {
+        std::uint64_t words[8];
+        std::memcpy(words, row + x, sizeof words);
+        std::uint64_t any = 0;
+        for (const std::uint64_t w : words) any |= w;
+        if (any != 0) break;
+    }
+    while (x < end && row[x] == 0) ++x;
+    return x;
+}
+
 }  // namespace
+
+// The masked layer's content and its mask, each drawn at the device pixels
+// of the last render. The content surface is left all clear after each use;
+// the mask's pixels stand while what they were drawn from holds.
+struct CALayer::MaskedOffscreen {
+    PixelBox box;
+    cairo_surface_t* content = nullptr;
+    cairo_surface_t* mask = nullptr;
+    bool maskDrawn = false;
+    std::vector<CGPathElement> maskPath;
+    bool evenOdd = false;
+    cairo_matrix_t ctm{}, maskToLayer{};
+    std::vector<PixelBox> clip;
+    CGRect area;
+    cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
+    double tolerance = 0;
+
+    ~MaskedOffscreen() {
+        if (content) cairo_surface_destroy(content);
+        if (mask) cairo_surface_destroy(mask);
+    }
+};
+
+bool CALayer::drawsOnlyItsContent() const {
+    const bool background = backgroundColor_ && backgroundColor_->alpha() > 0;
+    const bool border = borderWidth_ > 0 && borderColor_ && borderColor_->alpha() > 0;
+    return sublayers_.empty() && !background && !border && !masksToBounds_;
+}
+
+bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
+    CALayer& maskLayer = *mask_;
+    bool evenOdd = false;
+    const CGPath* shape = maskLayer.opaqueFillOnly(evenOdd);
+    const bool maskPlain = !maskLayer.hidden_ && maskLayer.opacity_ >= 1 && !maskLayer.mask_ &&
+                           !(maskLayer.shadowOpacity_ > 0 && maskLayer.shadowColor_);
+    if (!shape || !maskPlain) return false;
+    cairo_t* cr = cairoOf(*context);
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(target) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double targetX = 0, targetY = 0, scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_offset(target, &targetX, &targetY);
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1 || targetX != std::floor(targetX) || targetY != std::floor(targetY)) return false;
+
+    // The offscreens take the clip anew, which Cairo lists only when it is
+    // whole pixels; with it and the same transform they draw what a group would.
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    std::vector<PixelBox> clip;
+    {
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+        const bool wholePixels = list->status == CAIRO_STATUS_SUCCESS;
+        for (int i = 0; wholePixels && i < list->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = list->rectangles[i];
+            double x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+            cairo_user_to_device(cr, &x0, &y0);
+            cairo_user_to_device(cr, &x1, &y1);
+            clip.push_back({static_cast<int>(std::lround(std::min(x0, x1))),
+                            static_cast<int>(std::lround(std::min(y0, y1))),
+                            static_cast<int>(std::lround(std::max(x0, x1))),
+                            static_cast<int>(std::lround(std::max(y0, y1)))});
+        }
+        cairo_rectangle_list_destroy(list);
+        if (!wholePixels) return false;
+    }
+    const CGRect area = renderedBounds();
+    const auto deviceBox = [&](const CGRect& r) {
+        double x0 = r.minX(), y0 = r.minY(), x1 = r.maxX(), y1 = r.minY();
+        double x2 = r.minX(), y2 = r.maxY(), x3 = r.maxX(), y3 = r.maxY();
+        for (auto [x, y] : {std::pair{&x0, &y0}, {&x1, &y1}, {&x2, &y2}, {&x3, &y3}}) cairo_user_to_device(cr, x, y);
+        return PixelBox{static_cast<int>(std::floor(std::min({x0, x1, x2, x3}))),
+                        static_cast<int>(std::floor(std::min({y0, y1, y2, y3}))),
+                        static_cast<int>(std::ceil(std::max({x0, x1, x2, x3}))),
+                        static_cast<int>(std::ceil(std::max({y0, y1, y2, y3})))};
+    };
+    PixelBox box;
+    {
+        const PixelBox areaBox = deviceBox(area);
+        PixelBox clipBox;
+        for (std::size_t i = 0; i < clip.size(); ++i) {
+            const PixelBox& c = clip[i];
+            clipBox = i == 0 ? c
+                             : PixelBox{std::min(clipBox.x0, c.x0), std::min(clipBox.y0, c.y0),
+                                        std::max(clipBox.x1, c.x1), std::max(clipBox.y1, c.y1)};
+        }
+        box = {std::max(areaBox.x0, clipBox.x0), std::max(areaBox.y0, clipBox.y0), std::min(areaBox.x1, clipBox.x1),
+               std::min(areaBox.y1, clipBox.y1)};
+    }
+    if (box.empty()) return true;
+    // Past a screenful, two kept surfaces would cost more memory than they save time.
+    if (static_cast<long>(box.width()) * box.height() > 2048L * 2048L) return false;
+
+    if (!maskedOffscreen_) maskedOffscreen_ = std::make_shared<MaskedOffscreen>();
+    if (!maskedOffscreen_->content || maskedOffscreen_->box.width() != box.width() ||
+        maskedOffscreen_->box.height() != box.height()) {
+        maskedOffscreen_ = std::make_shared<MaskedOffscreen>();
+        MaskedOffscreen& off = *maskedOffscreen_;
+        off.content = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height());
+        off.mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height());
+        if (cairo_surface_status(off.content) != CAIRO_STATUS_SUCCESS ||
+            cairo_surface_status(off.mask) != CAIRO_STATUS_SUCCESS) {
+            maskedOffscreen_.reset();
+            return false;
+        }
+    }
+    MaskedOffscreen& off = *maskedOffscreen_;
+    if (!(off.box == box)) off.maskDrawn = false;
+    off.box = box;
+    cairo_surface_set_device_offset(off.content, -box.x0, -box.y0);
+    cairo_surface_set_device_offset(off.mask, -box.x0, -box.y0);
+
+    // Draws into an offscreen as into a group of `cr`: the same clip,
+    // transform and the parts of Cairo's state the platform leaves there.
+    const auto drawInto = [&](cairo_surface_t* surface, auto&& draw) {
+        cairo_t* off_cr = cairo_create(surface);
+        cairo_set_antialias(off_cr, cairo_get_antialias(cr));
+        cairo_set_tolerance(off_cr, cairo_get_tolerance(cr));
+        cairo_set_line_width(off_cr, cairo_get_line_width(cr));
+        cairo_set_line_cap(off_cr, cairo_get_line_cap(cr));
+        cairo_set_line_join(off_cr, cairo_get_line_join(cr));
+        cairo_set_miter_limit(off_cr, cairo_get_miter_limit(cr));
+        cairo_set_fill_rule(off_cr, cairo_get_fill_rule(cr));
+        if (const int dashes = cairo_get_dash_count(cr); dashes > 0) {
+            std::vector<double> lengths(static_cast<std::size_t>(dashes));
+            double offset = 0;
+            cairo_get_dash(cr, lengths.data(), &offset);
+            cairo_set_dash(off_cr, lengths.data(), dashes, offset);
+        }
+        for (const PixelBox& c : clip) cairo_rectangle(off_cr, c.x0, c.y0, c.width(), c.height());
+        cairo_clip(off_cr);
+        cairo_set_matrix(off_cr, &ctm);
+        cairo_rectangle(off_cr, area.origin.x, area.origin.y, area.size.width, area.size.height);
+        cairo_clip(off_cr);
+        {
+            CGContext::Redirect redirect(*context, off_cr);
+            draw();
+        }
+        cairo_destroy(off_cr);
+        cairo_surface_flush(surface);
+    };
+
+    cairo_matrix_t maskToLayer;
+    {
+        const CGAffineTransform t = maskLayer.transformToSuperlayer();
+        cairo_matrix_init(&maskToLayer, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    }
+    const bool maskHolds = off.maskDrawn && off.evenOdd == evenOdd && sameMatrix(off.ctm, ctm) &&
+                           sameMatrix(off.maskToLayer, maskToLayer) && off.clip == clip && off.area == area &&
+                           off.antialias == cairo_get_antialias(cr) && off.tolerance == cairo_get_tolerance(cr) &&
+                           samePath(off.maskPath, shape->elements());
+    if (!maskHolds) {
+        cairo_surface_flush(off.mask);
+        std::memset(cairo_image_surface_get_data(off.mask), 0,
+                    static_cast<std::size_t>(cairo_image_surface_get_stride(off.mask)) * box.height());
+        cairo_surface_mark_dirty(off.mask);
+        drawInto(off.mask, [&] {
+            context->saveGState();
+            context->concatCTM(maskLayer.transformToSuperlayer());
+            maskLayer.renderInContext(context);
+            context->restoreGState();
+        });
+        off.maskDrawn = true;
+        off.maskPath = shape->elements();
+        off.evenOdd = evenOdd;
+        off.ctm = ctm;
+        off.maskToLayer = maskToLayer;
+        off.clip = clip;
+        off.area = area;
+        off.antialias = cairo_get_antialias(cr);
+        off.tolerance = cairo_get_tolerance(cr);
+    }
+    drawInto(off.content, [&] { renderContent(context); });
+
+    // Only what the content drew is masked onto the destination, and it is
+    // cleared behind, so the offscreen needs no clearing before the next use.
+    cairo_surface_flush(target);
+    auto* contentPixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(off.content));
+    const auto* maskPixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(off.mask));
+    auto* targetPixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+    const int contentStride = cairo_image_surface_get_stride(off.content) / 4;
+    const int targetStride = cairo_image_surface_get_stride(target) / 4;
+    const int targetWidth = cairo_image_surface_get_width(target), targetHeight = cairo_image_surface_get_height(target);
+    const int dx = static_cast<int>(targetX), dy = static_cast<int>(targetY);
+    // Only where the content can have drawn is looked at, a pixel more for
+    // rounding. Areas may overlap: a pixel is cleared once it is used.
+    // Shapes know their ink; other layers may draw up to the margin past
+    // their drawing bounds, as the whole area allows.
+    std::vector<CGRect> inkAreas;
+    if (dynamic_cast<const CAShapeLayer*>(this) && drawsOnlyItsContent())
+        addInkAreas(inkAreas);
+    else
+        inkAreas.push_back(area);
+    for (const CGRect& inkRect : inkAreas) {
+        const PixelBox b = deviceBox(inkRect);
+        const PixelBox ink{std::clamp(b.x0 - 1, box.x0, box.x1), std::clamp(b.y0 - 1, box.y0, box.y1),
+                           std::clamp(b.x1 + 1, box.x0, box.x1), std::clamp(b.y1 + 1, box.y0, box.y1)};
+        const int left = ink.x0 - box.x0, right = ink.x1 - box.x0;
+        for (int y = ink.y0 - box.y0; y < ink.y1 - box.y0; ++y) {
+            std::uint32_t* row = contentPixels + static_cast<std::ptrdiff_t>(y) * contentStride;
+            const std::uint32_t* maskRow = maskPixels + static_cast<std::ptrdiff_t>(y) * contentStride;
+            const int ty = box.y0 + y + dy;
+            std::uint32_t* targetRow =
+                ty >= 0 && ty < targetHeight ? targetPixels + static_cast<std::ptrdiff_t>(ty) * targetStride : nullptr;
+            for (int x = nextInk(row, left, right); x < right; x = nextInk(row, x, right)) {
+                // A run of drawn pixels, then look for the next.
+                for (; x < right && row[x] != 0; ++x) {
+                    const std::uint32_t source = row[x];
+                    row[x] = 0;
+                    const int tx = box.x0 + x + dx;
+                    if (!targetRow || tx < 0 || tx >= targetWidth) continue;
+                    targetRow[tx] = maskedOver(source, maskRow[x] >> 24, targetRow[tx]);
+                }
+            }
+        }
+    }
+    cairo_surface_mark_dirty(off.content);
+    cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.width(), box.height());
+    return true;
+}
 
 CGPath CALayer::roundedBoundsPath() const {
     return roundedRectPath(bounds_, cornerRadius_, maskedCorners_);
@@ -484,6 +772,7 @@ void CALayer::renderInContext(const std::shared_ptr<CGContext>& context) {
         renderContent(context);
         return;
     }
+    if (opacity_ >= 1 && !shadow && renderMaskedByShape(context)) return;
     cairo_t* cr = cairoOf(*context);
     // Groups are as large as the clip: kept to what the layer covers, a small
     // faded or shadowed layer costs no full-screen surfaces.

@@ -183,6 +183,9 @@ public:
     // What `drawInContext` may cover, in its bounds coordinates: the bounds,
     // unless the layer draws past them.
     virtual CGRect drawingBounds() const { return bounds_; }
+    // Rects, in its bounds coordinates, that hold every pixel `drawInContext`
+    // can leave: the drawing bounds unless the layer knows tighter.
+    virtual void addInkAreas(std::vector<CGRect>& areas) const { areas.push_back(drawingBounds()); }
     // What rendering the layer may cover, in its bounds coordinates: its own
     // drawing, its sublayers' (unless it masks to its bounds) and its shadow,
     // with room for antialiased edges.
@@ -224,6 +227,17 @@ public:
     };
 
 protected:
+    // As a mask: the path whose opaque fill is all the layer draws (its rule
+    // in `evenOdd`), or nullptr when it draws anything else. Such a mask's
+    // pixels are kept while they hold.
+    virtual const CGPath* opaqueFillOnly(bool& evenOdd) const {
+        (void)evenOdd;
+        return nullptr;
+    }
+    // No background, border, clip to bounds or sublayers: all it draws is
+    // its own drawing.
+    bool drawsOnlyItsContent() const;
+
     // Tell the hosts what to repaint: something that may move or restyle the
     // layer's tree, or only the layer's own drawing.
     void changed() { ScreenDamage::noteLayerChange(*this, false); }
@@ -243,6 +257,11 @@ private:
 
     void attach(const std::shared_ptr<CALayer>& layer, std::size_t index);
     void renderContent(const std::shared_ptr<CGContext>& context);
+    // Masked drawing through offscreens kept on the layer, when the mask is
+    // a plain shape; false when it cannot give the group's pixels.
+    bool renderMaskedByShape(const std::shared_ptr<CGContext>& context);
+    struct MaskedOffscreen;
+    std::shared_ptr<MaskedOffscreen> maskedOffscreen_;
 
     CGRect bounds_;
     CGPoint position_;

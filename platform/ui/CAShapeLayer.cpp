@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/graphics/UIColor.hpp"
 
@@ -167,6 +168,73 @@ CGRect CAShapeLayer::drawingBounds() const {
     // A mitred corner reaches out up to the miter limit times half the width.
     const CGFloat reach = strokeColor_ ? lineWidth_ / 2 * std::max<CGFloat>(1, miterLimit_) : 0;
     return bounds().unionWith(path_->boundingBox().insetBy(-reach - 1, -reach - 1));
+}
+
+namespace {
+
+bool paints(const std::shared_ptr<UIColor>& color) {
+    return color && color->alpha() > 0;
+}
+
+// The rect holding all the points, grown by `reach` on every side.
+CGRect reachOf(std::initializer_list<CGPoint> points, CGFloat reach) {
+    CGFloat x0 = points.begin()->x, y0 = points.begin()->y, x1 = x0, y1 = y0;
+    for (const CGPoint& p : points)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    return {x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach};
+}
+
+}  // namespace
+
+void CAShapeLayer::addInkAreas(std::vector<CGRect>& areas) const {
+    if (!path_ || path_->isEmpty()) return;
+    const bool strokes = paints(strokeColor_) && lineWidth_ > 0 && strokeEnd_ > strokeStart_;
+    // Edges and caps (square ones to half the diagonal) keep within `side` of
+    // the segments, mitres within `corner` of the points; a point more for
+    // antialiased edges.
+    const CGFloat side = (strokes ? lineWidth_ / 2 * std::numbers::sqrt2 : 0) + 1;
+    const CGFloat corner = (strokes ? lineWidth_ / 2 * std::max<CGFloat>(std::numbers::sqrt2, miterLimit_) : 0) + 1;
+    if (paints(fillColor_)) {
+        areas.push_back(path_->boundingBox().insetBy(-corner, -corner));
+        return;
+    }
+    if (!strokes) return;
+    // A stroke alone keeps near its segments; a curve within its control points.
+    CGPoint current{}, start{};
+    const auto segment = [&](std::initializer_list<CGPoint> points, CGPoint end) {
+        areas.push_back(reachOf(points, side));
+        areas.push_back(reachOf({end}, corner));
+        current = end;
+    };
+    for (const auto& e : path_->elements()) {
+        switch (e.type) {
+            case CGPathElementType::moveToPoint:
+                start = e.points[0];
+                segment({start}, start);
+                break;
+            case CGPathElementType::addLineToPoint:
+                segment({current, e.points[0]}, e.points[0]);
+                break;
+            case CGPathElementType::addQuadCurveToPoint:
+                segment({current, e.points[0], e.points[1]}, e.points[1]);
+                break;
+            case CGPathElementType::addCurveToPoint:
+                segment({current, e.points[0], e.points[1], e.points[2]}, e.points[2]);
+                break;
+            case CGPathElementType::closeSubpath:
+                segment({current, start}, start);
+                break;
+        }
+    }
+}
+
+const CGPath* CAShapeLayer::opaqueFillOnly(bool& evenOdd) const {
+    if (!drawsOnlyItsContent() || !path_ || !fillColor_) return nullptr;
+    const auto fill = fillColor_->resolved();
+    if (fill->kind() == UIColor::Kind::pattern || fill->alpha() < 1) return nullptr;
+    if (paints(strokeColor_) && lineWidth_ > 0 && strokeEnd_ > strokeStart_) return nullptr;
+    evenOdd = fillRule_ == CAShapeLayerFillRule::evenOdd;
+    return &*path_;
 }
 
 void CAShapeLayer::drawInContext(CGContext& context) {

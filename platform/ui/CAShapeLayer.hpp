@@ -79,9 +79,11 @@ public:
     CGFloat strokeEnd() const { return strokeEnd_; }
     void setStrokeEnd(CGFloat v);
 
-    void drawInContext(CGContext& context) override;
+    // Final: masks rely on what it draws (opaqueFillOnly).
+    void drawInContext(CGContext& context) final;
     // The bounds and the path with its stroke: a shape often lies outside its bounds.
     CGRect drawingBounds() const override;
+    void addInkAreas(std::vector<CGRect>& areas) const override;
 
     // The stretch of `path` from `start` to `end` (fractions of its length) as lines.
     static CGPath trimmedPath(const CGPath& path, CGFloat start, CGFloat end);
@@ -89,6 +91,7 @@ public:
     std::optional<AnimationValue> valueForKeyPath(const std::string& keyPath) const override;
 
 protected:
+    const CGPath* opaqueFillOnly(bool& evenOdd) const override;
     bool setPresentedValue(const std::string& keyPath, const AnimationValue& value) override;
     void saveModel() override;
     void restoreModel() override;

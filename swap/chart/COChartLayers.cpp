@@ -41,9 +41,12 @@ platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::sha
     if (text.empty()) return {};
     // Every redraw measures the same few labels again; layouts are costly.
     auto* cache = &platform::AppContext::current().get<COChartTextSizes>().sizes;
+    // The sizes go in as their bytes: formatting them cost more than the lookup.
     std::string key;
-    if (font) key = font->fontName() + '\x1f' + std::to_string(font->pointSize());
-    key += '\x1f' + std::to_string(constraint.width) + '\x1f' + std::to_string(constraint.height) + '\x1f';
+    const double numbers[] = {font ? font->pointSize() : 0.0, constraint.width, constraint.height};
+    if (font) key = font->fontName();
+    key.push_back('\x1f');
+    key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     key += text;
     if (const auto it = cache->find(key); it != cache->end()) return it->second;
     platform::NSTextAttributes attributes;

@@ -39,6 +39,13 @@ struct COUltimateValueStyle {
     static COUltimateValueStyle none() { return {}; }
 };
 
+// Hands the chart's points to a model. Comparing the pointers is cheap; a
+// copy takes a reference on every point, so a model that already holds the
+// same points keeps them.
+inline void shareChartPoints(COChartItems& held, const COChartItems& points) {
+    if (held != points) held = points;
+}
+
 // One visual element of a series: it reads one key of the points and draws
 // the visible range into a fresh layer tree.
 class COChartModel {

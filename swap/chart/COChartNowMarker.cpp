@@ -26,14 +26,16 @@ void EXSCurrentLine::build() {
     dashLine_->layer()->addSublayer(dash);
     addSubview(dashLine_);
     container_ = platform::UIView::create();
-    container_->setBackgroundColor(chartThemeColor("kline.viewbg"));
+    // The price reads in the label colour on the card, as the highlight
+    // yellow on the light chart does not.
+    container_->setBackgroundColor(appThemeColor("view.card2"));
     container_->layer()->setBorderWidth(0.5);
-    container_->layer()->setBorderColor(chartThemeColor("kline.viewhighlight"));
+    container_->layer()->setBorderColor(appThemeColor("view.card2"));
     container_->layer()->setCornerRadius(2);
     addSubview(container_);
     auto label = platform::UILabel::create();
     label->setFont(chartMinimumRegularFont());
-    label->setTextColor(chartThemeColor("kline.viewhighlight"));
+    label->setTextColor(chartThemeColor("kline.labelcolorMedium"));
     label->setTextAlignment(platform::NSTextAlignment::center);
     container_->addSubview(label);
     valueLabel_ = label;

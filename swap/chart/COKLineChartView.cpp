@@ -596,7 +596,7 @@ void COKLineChartView::drawChart(COSection& s) {
     for (const auto& series : drawn) {
         if (!series->hidden) {
             for (const auto& model : series->chartModels) {
-                model->datas = datas;
+                shareChartPoints(model->datas, datas);
                 series->seriesLayer->addSublayer(model->drawSerie(static_cast<std::size_t>(rangeFrom),
                                                                   static_cast<std::size_t>(rangeTo), series->isSwap));
             }
@@ -685,8 +685,12 @@ void COKLineChartView::drawNow(COSection& s) {
         label->setText(text);
         double dashWidth = 0;
         if (options.measuredNowLabel) {
-            const double lw =
-                Keelbase::getTextWidth(text, platform::UIScreen::mainScreen().bounds().width(), 10, 0) + 3;
+            // The price changes less often than the chart redraws.
+            if (text != nowLabelText_) {
+                nowLabelText_ = text;
+                nowLabelWidth_ = Keelbase::getTextWidth(text, platform::UIScreen::mainScreen().bounds().width(), 10, 0);
+            }
+            const double lw = nowLabelWidth_ + 3;
             label->setFrame({b.width() - lw - 3, y - 5, lw, 12});
             dashWidth = b.width() - x - lw - 3;
         } else {

@@ -219,6 +219,8 @@ private:
     void installNowMarker();
     std::shared_ptr<platform::UILabel> nowValueLabel_;
     XLabels pendingXLabels_;
+    std::string nowLabelText_;
+    double nowLabelWidth_ = 0;
     int impacts_ = 0;
     bool uiReady_ = false;
 };

@@ -80,7 +80,7 @@ void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const C
     }
     for (const auto& s : chosen) {
         for (const auto& model : s->chartModels) {
-            model->datas = datas;
+            shareChartPoints(model->datas, datas);
             buildYAxisPerModel(*model, startIndex, endIndex);
         }
     }

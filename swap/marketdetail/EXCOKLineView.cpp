@@ -247,9 +247,26 @@ int EXCOKLineView::numberOfPointsInKLineChart(COKLineChartView&) {
 }
 
 COChartItemPtr EXCOKLineView::kLineChartValueForPointAtIndex(COKLineChartView&, int index) {
-    auto item = std::make_shared<COChartItem>();
-    if (index < 0 || index >= static_cast<int>(kLineDatas.size())) return item;
+    if (index < 0 || index >= static_cast<int>(kLineDatas.size())) return std::make_shared<COChartItem>();
     const auto& bar = kLineDatas[static_cast<std::size_t>(index)];
+    // The chart asks for every bar in order on each reload: a bar it had
+    // before takes its old point back, emptied, instead of a fresh one.
+    if (index == 0 || index != nextPointIndex_) {
+        lastPoints_.swap(points_);
+        points_.clear();
+        pointCursor_ = 0;
+    }
+    nextPointIndex_ = index + 1;
+    while (pointCursor_ < lastPoints_.size() && lastPoints_[pointCursor_]->time < bar.time) ++pointCursor_;
+    COChartItemPtr item;
+    if (pointCursor_ < lastPoints_.size() && lastPoints_[pointCursor_]->time == bar.time) {
+        item = std::move(lastPoints_[pointCursor_++]);
+        item->value.reset();
+        item->extVal.clear();
+    } else {
+        item = std::make_shared<COChartItem>();
+    }
+    points_.push_back(item);
     item->time = bar.time;
     item->openPrice = bar.open();
     item->highPrice = bar.high;

@@ -102,6 +102,10 @@ private:
     std::string priceDecimal_ = "8";
     std::string volumeDecimal_ = "8";
     std::optional<platform::TaskId> loadingTask_;
+    // The points handed to the chart at its last reload, in bar order.
+    std::vector<COChartItemPtr> points_, lastPoints_;
+    std::size_t pointCursor_ = 0;
+    int nextPointIndex_ = 0;
 };
 
 // The K-line view that always draws the small price-line style.

@@ -11,6 +11,9 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/marketdetail/EXCOKlineDepthModel.hpp"
+#include "swap/marketdetail/EXSKlineOrderMarks.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 
 namespace Swap {
 
@@ -190,6 +193,9 @@ void EXSKlineIndexDropMenu::configMenus() {
     };
     masterMenus = row({"MA", "BOLL"}, true);
     assistantMenus = row({"MACD", "KDJ", "RSI", "WR"}, false);
+    footer = COHistoryOrderShowFooter::create();
+    footer->setHidden(true);
+    addSubview(footer);
 }
 
 void EXSKlineIndexDropMenu::layoutSubviews() {
@@ -204,6 +210,8 @@ void EXSKlineIndexDropMenu::layoutSubviews() {
         masterMenus[i]->setFrame({left + 65.0 * i, mainLabel->frame().midY() - 11, 55, 22});
     for (std::size_t i = 0; i < assistantMenus.size(); ++i)
         assistantMenus[i]->setFrame({left + 65.0 * i, subLabel->frame().midY() - 11, 55, 22});
+    const double footerTop = subLabel->frame().midY() + 11 + 16;
+    footer->setFrame({0, footerTop, frame().width(), 76});
 }
 
 void EXSKlineIndexDropMenu::updateMasterType(EXSMasterAlgorithmType masterType,
@@ -252,8 +260,56 @@ void EXSKlineIndexDropMenu::updateSwapLoad() {
     mainLabel->setText(EXLanguageTools::getString("cp_extra_text155"));
     subLabel->setText(EXLanguageTools::getString("cp_extra_text156"));
     topTitleLabel->setHidden(false);
+    footer->setHidden(false);
     swapLayout_ = true;
     setNeedsLayout();
+}
+
+std::shared_ptr<COHistoryOrderShowFooter> COHistoryOrderShowFooter::create() {
+    return EXCOCustomBaseView::create<COHistoryOrderShowFooter>();
+}
+
+void COHistoryOrderShowFooter::setSubView() {
+    std::weak_ptr<COHistoryOrderShowFooter> weak = std::static_pointer_cast<COHistoryOrderShowFooter>(shared_from_this());
+    addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+        if (auto self = weak.lock()) self->click();
+    }));
+    setUserInteractionEnabled(true);
+    setBackgroundColor(Keelbase::ThemekLine::viewBg());
+    line = platform::UIView::create();
+    line->setBackgroundColor(Keelbase::UIColorEx(Keelbase::UIColorEx::kLine).named("fill4"));
+    titleLabel = platform::UILabel::create();
+    titleLabel->setText(EXLanguageTools::getString("cp_contract_order_display"));
+    titleLabel->setFont(Keelbase::ThemeFont::SecondaryBold());
+    titleLabel->setTextColor(Keelbase::ThemekLine::labcolorMedium());
+    contentLabel = platform::UILabel::create();
+    contentLabel->setText(EXLanguageTools::getString("cp_contract_order_history"));
+    contentLabel->setFont(Keelbase::ThemeFont::SecondaryBold());
+    contentLabel->setTextColor(Keelbase::ThemekLine::labcolorLite());
+    imageIV = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    imageIV->setImage(svg_themeImageNamed("public_icon_uncheck"), platform::UIControlStateNormal);
+    imageIV->setImage(svg_themeImageNamed("public_icon_check_mark"), platform::UIControlStateSelected);
+    // The mark itself passes taps to the footer: one tap, one toggle.
+    imageIV->setUserInteractionEnabled(false);
+    imageIV->setSelected(exsOrderMarksShown());
+    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{line, titleLabel, contentLabel, imageIV})
+        addSubview(part);
+}
+
+void COHistoryOrderShowFooter::layoutSubviews() {
+    EXCOCustomBaseView::layoutSubviews();
+    const double width = bounds().width();
+    line->setFrame({16, 0, std::max(0.0, width - 32), 0.5});
+    titleLabel->setFrame({16, 16.5, std::max(0.0, width - 32), 16});
+    const double contentTop = titleLabel->frame().maxY() + 12;
+    imageIV->setFrame({16, contentTop + 2, 12, 12});
+    contentLabel->setFrame({38, contentTop, std::max(0.0, width - 54), 16});
+}
+
+void COHistoryOrderShowFooter::click() {
+    imageIV->setSelected(!imageIV->isSelected());
+    EXStoreData::setStoreObjectAndKey(platform::Value(imageIV->isSelected()), kSwapKlineHistoryShowKey);
+    if (showBSblock) showBSblock(imageIV->isSelected());
 }
 
 double exsDepthYAxisIncrement(float maxAmount) {

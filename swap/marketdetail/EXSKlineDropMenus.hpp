@@ -11,6 +11,7 @@
 #include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
 #include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
 #include "swap/models/EXSCoinMapEntity.hpp"
+#include "swap/ui/EXCOCustomBaseView.hpp"
 
 namespace Swap {
 
@@ -46,6 +47,25 @@ public:
     void uploadSwap() override;
 };
 
+// The switch under the indicator panel that marks the user's past orders on
+// the candles; it keeps its state in the stored setting.
+class COHistoryOrderShowFooter : public EXCOCustomBaseView {
+public:
+    static std::shared_ptr<COHistoryOrderShowFooter> create();
+    using EXCOCustomBaseView::EXCOCustomBaseView;
+
+    std::function<void(bool)> showBSblock;
+    std::shared_ptr<platform::UIView> line;
+    std::shared_ptr<platform::UILabel> titleLabel, contentLabel;
+    std::shared_ptr<platform::UIButton> imageIV;
+
+    void click();
+    void layoutSubviews() override;
+
+protected:
+    void setSubView() override;
+};
+
 // The indicator panel: one main and one lower indicator, the selected one
 // tapped again hides it.
 class EXSKlineIndexDropMenu : public EXCOKlineIndexPanel {
@@ -55,6 +75,7 @@ public:
 
     std::vector<std::shared_ptr<EXNEWDropMenuBtn>> masterMenus, assistantMenus;
     std::shared_ptr<platform::UILabel> topTitleLabel, mainLabel, subLabel;
+    std::shared_ptr<COHistoryOrderShowFooter> footer;
 
     void configMenus();
     void updateMasterType(EXSMasterAlgorithmType masterType, EXSAssistantAlgorithmType assistantType) override;

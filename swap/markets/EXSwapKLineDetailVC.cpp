@@ -30,9 +30,12 @@
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
 #include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
+#include "swap/marketdetail/EXSKlineOrderMarks.hpp"
 #include "swap/marketdetail/EXSKlineShareView.hpp"
 #include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
+#include "swap/models/EXSTools.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXSNaviDrawerView.hpp"
 
@@ -114,6 +117,12 @@ void EXSwapKLineDetailVC::prepareCurrentUI() {
                                                const std::string& key) {
         if (auto self = weak.lock()) self->handleMenuAction(action, sender, key);
     };
+
+    if (auto indicators = std::dynamic_pointer_cast<EXSKlineIndexDropMenu>(tableHeader->indexDrop)) {
+        indicators->footer->showBSblock = [weak](bool show) {
+            if (auto self = weak.lock()) self->dealSellAndBuy(show);
+        };
+    }
 
     detailTable = platform::UITableView::create({}, platform::UITableViewStyle::plain);
     detailTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
@@ -342,6 +351,11 @@ void EXSwapKLineDetailVC::viewWillAppear(bool animated) {
     updateRightItems();
 }
 
+void EXSwapKLineDetailVC::viewDidAppear(bool animated) {
+    EXSNavCustomVC::viewDidAppear(animated);
+    if (exsOrderMarksShown()) dealSellAndBuy(true);
+}
+
 void EXSwapKLineDetailVC::viewWillDisappear(bool animated) {
     EXSNavCustomVC::viewWillDisappear(animated);
     wsService->cancelAll();
@@ -349,6 +363,7 @@ void EXSwapKLineDetailVC::viewWillDisappear(bool animated) {
 
 void EXSwapKLineDetailVC::handleScale(const std::string& key) {
     if (key == lastScaleKey) return;
+    newKlineDataCalculated = false;
     hasLoadedAllKline = false;
     platform::UserDefaults::standard().setString(EXSMarketKlineService::kScaleKey, key);
     lastScaleKey = key;
@@ -367,6 +382,14 @@ void EXSwapKLineDetailVC::redrawChart(COChartViewScrollPosition position) {
 }
 
 void EXSwapKLineDetailVC::handleHistory(std::vector<EXSKLineChartItem> klineData, bool prepage) {
+    ++listGeneration_;
+    if (exsOrderMarksShown() && !orderHistory.empty()) {
+        exsMarkOrderBars(orderHistory, lastScaleKey, klineData);
+        if (!klineData.empty()) {
+            lastklineData = klineData.back();
+            newKlineDataCalculated = true;
+        }
+    }
     klineView->hideLoading();
     auto& chart = *klineView->chartsView;
     const int from = chart.rangeFrom;
@@ -385,8 +408,89 @@ void EXSwapKLineDetailVC::handleHistory(std::vector<EXSKLineChartItem> klineData
     }
 }
 
-void EXSwapKLineDetailVC::handleNow(const EXSKLineChartItem& klineData) {
+void EXSwapKLineDetailVC::handleNow(EXSKLineChartItem klineData) {
+    if (exsOrderMarksShown() && !orderHistory.empty()) {
+        if (lastklineData.id() < klineData.id()) newKlineDataCalculated = false;
+        if (lastklineData.id() == klineData.id()) {
+            klineData.buySellPointShow = lastklineData.buySellPointShow;
+            klineData.buySellKlineShowTop = lastklineData.buySellKlineShowTop;
+            klineData.buySellKlineShowBottom = lastklineData.buySellKlineShowBottom;
+        }
+        if (!newKlineDataCalculated) {
+            std::vector<EXSKLineChartItem> one{klineData};
+            exsMarkOrderBars(orderHistory, lastScaleKey, one);
+            klineData = one.front();
+            lastklineData = klineData;
+            newKlineDataCalculated = true;
+        }
+    }
     klineView->appendData(klineData);
+}
+
+void EXSwapKLineDetailVC::dealSellAndBuy(bool show) {
+    if (!show) {
+        reloadKLineV(false);
+        return;
+    }
+    if (!orderHistory.empty()) {
+        reloadKLineV(true);
+        return;
+    }
+    std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
+    const std::int64_t id = itemModel_ ? itemModel_->instrument_id : 0;
+    EXContractNetwork::getHistoryOrderKlineData(
+        id,
+        [weak, id](const std::vector<platform::ValueObject>& records) {
+            auto self = weak.lock();
+            // A reply for the contract shown before a switch marks nothing here.
+            if (!self || !self->itemModel_ || self->itemModel_->instrument_id != id) return;
+            self->orderHistory.clear();
+            for (const auto& record : records) self->orderHistory.push_back(EXContractOrderModel::fromDictionary(record));
+            self->reloadKLineV(true);
+        },
+        {});
+}
+
+void EXSwapKLineDetailVC::reloadKLineV(bool show) {
+    if (klineView->kLineDatas.empty() || orderHistory.empty()) return;
+    if (!show) {
+        exsClearOrderMarks(klineView->kLineDatas);
+        redrawChart(COChartViewScrollPosition::end);
+        return;
+    }
+    std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
+    exsMarkOrderBarsInBackground(klineView->kLineDatas, orderHistory, lastScaleKey,
+                                 [weak, generation = listGeneration_](std::vector<EXSKLineChartItem> marked) {
+                                     auto self = weak.lock();
+                                     // Marks of a list the chart no longer shows are dropped.
+                                     if (!self || generation != self->listGeneration_) return;
+                                     exsApplyMarksById(marked, self->klineView->kLineDatas);
+                                     self->redrawChart(COChartViewScrollPosition::end);
+                                 });
+}
+
+void EXSwapKLineDetailVC::openLandscape() {
+    UIDeviceManger::shared().setBlockRotation(platform::UIInterfaceOrientationMaskLandscapeRight);
+    auto landscape = EXSwapMarketDetailHolzontalVc::create();
+    landscape->accountType = kDetailType;
+    landscape->menuModel = menuModel;
+    landscape->coinMapEntity = entity;
+    landscape->itemModel = itemModel_;
+    landscape->orderHistory = orderHistory;
+    std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
+    landscapeBag_ = rx::DisposeBag{};
+    landscape->menuPublish
+        .subscribe([weak](const EXCOMenuSelectionModel& model) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->menuModel = model;
+            self->tableHeader->setMenuModel(model);
+            const auto scale = storedKlineScale();
+            self->tableHeader->menuBar->selectDefaultScaleType(scale);
+            self->handleScale(scale);
+        })
+        .disposed(landscapeBag_);
+    if (auto nav = navigationController()) nav->pushViewController(landscape, true);
 }
 
 void EXSwapKLineDetailVC::handlePrice(EXSTickItem item) {
@@ -401,6 +505,7 @@ void EXSwapKLineDetailVC::handlePrice(EXSTickItem item) {
 void EXSwapKLineDetailVC::handleMenuAction(EXSKLineFilterMenuAction action, platform::UIButton&,
                                            const std::string& key) {
     if (action == EXSKLineFilterMenuAction::changeScale) handleScale(key);
+    if (action == EXSKLineFilterMenuAction::zoom) openLandscape();
 }
 
 void EXSwapKLineDetailVC::capitalRate(const SLPublicMarketInfo& info) {
@@ -597,6 +702,9 @@ void EXSwapKLineDetailVC::customBtnClick() {
 
 void EXSwapKLineDetailVC::reloadDetailWithCoinPairName() {
     hasLoadedAllKline = false;
+    ++listGeneration_;
+    orderHistory.clear();
+    newKlineDataCalculated = false;
     tableHeader->setFrame({0, 0, Keelbase::Device_W(), kHeaderHeight});
     tableHeader->coinEntity = entity;
     tickerHeader->setCoinEntity(entity);
@@ -613,6 +721,7 @@ void EXSwapKLineDetailVC::reloadDetailWithCoinPairName() {
     sectionHeader->setType(EXSTransactionDetailsType::depth);
     detailTable->reloadData();
     updateRightItems();
+    if (exsOrderMarksShown()) dealSellAndBuy(true);
 }
 
 }  // namespace Swap

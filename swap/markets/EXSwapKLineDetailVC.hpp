@@ -13,6 +13,7 @@
 #include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
 #include "swap/marketdetail/EXSTransactionRows.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
+#include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSCoinMapEntity.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
@@ -29,6 +30,7 @@ class EXCOKlineFooter;
 class EXCOKlineTickerHeader;
 class EXSDrawerVC;
 class EXSNaviDrawerView;
+class EXSwapMarketDetailHolzontalVc;
 
 // The portrait detail of one contract: the chooser title with the drawer,
 // share and favourite in the bar; ticker and K-line over the order book and
@@ -56,6 +58,12 @@ public:
     std::string lastScaleKey;
     bool hasLoadedAllKline = false;
     bool shouldUpdateBS = false;
+    bool newKlineDataCalculated = false;
+    EXSKLineChartItem lastklineData;
+    // The user's past orders of this contract, for the buy and sell marks.
+    std::vector<EXContractOrderModel> orderHistory;
+    EXSKLineAccountType kDetailType = EXSKLineAccountType::contract;
+    EXCOMenuSelectionModel menuModel;
     std::shared_ptr<EXSContractKLineService> wsService = std::make_shared<EXSContractKLineService>();
 
     const std::optional<EXSwapItemModel>& itemModel() const { return itemModel_; }
@@ -73,6 +81,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void setNavCustomV() override;
 
@@ -88,9 +97,14 @@ public:
     void goToContract();
     void customBtnClick();
     void reloadDetailWithCoinPairName();
+    // The marks of the user's past orders on or off; the orders are asked for once.
+    void dealSellAndBuy(bool show);
+    void reloadKLineV(bool show);
+    // The landscape chart, which hands its choices back when it closes.
+    void openLandscape();
 
     void handleHistory(std::vector<EXSKLineChartItem> klineData, bool prepage);
-    void handleNow(const EXSKLineChartItem& klineData);
+    void handleNow(EXSKLineChartItem klineData);
     void handlePrice(EXSTickItem item);
     void handleDepth(const std::vector<COKDepthChartItem>& points, float max);
     void handleOrderData(const std::vector<EXCOTickDataItem>& items);
@@ -126,6 +140,10 @@ private:
     std::optional<std::pair<std::vector<EXSKLineChartItem>, bool>> deferredHistory_;
     bool deferredFinish_ = false;
     std::optional<std::vector<EXCOTickDataItem>> deferredDeals_;
+    // Bumped whenever the chart gets another list: marks computed for an
+    // older one are not applied to it.
+    std::uint64_t listGeneration_ = 0;
+    rx::DisposeBag landscapeBag_;
 };
 
 }  // namespace Swap

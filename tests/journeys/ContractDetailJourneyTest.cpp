@@ -1,14 +1,20 @@
 #include <algorithm>
+
+#include <boost/json/serialize.hpp>
 #include <string>
 
 #include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/contract/ContractKlines.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
 #include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
+#include "swap/marketdetail/EXCOHorizontalMenus.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
+#include "platform/ui/UIScreen.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
@@ -16,6 +22,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
+#include "swap/trading/EXContractHomeViewModel.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/ContractJourney.hpp"
@@ -228,6 +235,108 @@ TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALive
 
     back();
     ASSERT_TRUE(waitUntil([&] { return detail() == nullptr; })) << screen();
+}
+
+// From the trading screen's detail: the chart pages back to the start of the
+// exchange's history, the landscape chart hands its interval back, and buy
+// after a drawer switch lands on the contract tab showing that contract.
+TEST_F(ContractDetailJourney, TheChartPagesToTheStartTheLandscapeHandsBackAndBuyLandsOnThatContract) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto trading = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
+    ASSERT_TRUE(trading);
+    tap(*trading->detailBtn());
+    ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
+    auto shown = detail();
+    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+
+    // Flung back towards the oldest bars until the exchange has no older page.
+    const auto chartFrame = frameOnScreen(*shown->klineView->chartsView);
+    const double y = chartFrame.midY() - 40;
+    for (int fling = 0; fling < 60 && !shown->hasLoadedAllKline; ++fling) {
+        drag({chartFrame.minX() + 30, y}, {chartFrame.maxX() - 30, y}, 0.1);
+        settle(1);
+    }
+    ASSERT_TRUE(shown->hasLoadedAllKline) << "the chart never reached the start of history";
+    const auto& bars = shown->klineView->kLineDatas;
+    ASSERT_GE(bars.size(), static_cast<std::size_t>(ExchangeSim::ContractKlines::kHistoryBars));
+    for (std::size_t i = 1; i < bars.size(); ++i) ASSERT_EQ(bars[i].id() - bars[i - 1].id(), 900) << "a gap at " << i;
+    EXPECT_LE(shown->klineView->chartsView->rangeFrom, 1) << "the window is not at the oldest bar";
+    // The live bar still merges at the far end.
+    const auto newest = bars.back().id();
+    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.back().id() >= newest; }));
+    look();
+
+    // The switch under the indicators marks past orders: it asks the exchange for this contract's.
+    tap(*shown->tableHeader->menuBar->indexMenu());
+    settle(0.5);
+    auto indicators = std::dynamic_pointer_cast<Swap::EXSKlineIndexDropMenu>(shown->tableHeader->indexDrop);
+    ASSERT_TRUE(indicators && shown->tableHeader->opened) << screen();
+    ASSERT_FALSE(indicators->footer->isHidden());
+    look();
+    mark();
+    tap(*indicators->footer);
+    ASSERT_TRUE(waitUntil([&] { return !received("order/history_order_list").empty(); })) << screen();
+    const auto asked = boost::json::serialize(received("order/history_order_list").back().params);
+    EXPECT_NE(asked.find("\"isKline\":\"1\""), std::string::npos) << asked;
+    EXPECT_NE(asked.find("\"contractId\":" + std::to_string(shown->itemModel()->instrument_id)), std::string::npos)
+        << asked;
+    EXPECT_NE(asked.find("\"limit\":200"), std::string::npos) << asked;
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean("swapKlineHistoryShow"));
+    tap(*shown->tableHeader->menuBar->indexMenu());
+    settle(0.5);
+
+    // Landscape, from the strip's full-screen button: another interval and indicator there.
+    tap(*shown->tableHeader->menuBar->scaleBtn());
+    std::shared_ptr<Swap::EXSwapMarketDetailHolzontalVc> landscape;
+    ASSERT_TRUE(waitUntil([&] {
+        auto delegate = app->delegate();
+        landscape = std::dynamic_pointer_cast<Swap::EXSwapMarketDetailHolzontalVc>(
+            delegate->navController->topViewController());
+        return landscape && platform::UIScreen::mainScreen().isLandscape();
+    })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return landscape->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    EXPECT_TRUE(landscape->indexFooterView->items()[3]->scaleBtn->isSelected()) << "not on the stored 15min";
+    settle(1);
+    look();
+    docsPicture("tradehall-contract-detail-landscape.png");
+    tap(*landscape->indexFooterView->items()[5]->scaleBtn);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& hours = landscape->klineView->kLineDatas;
+        return hours.size() >= 2 && hours[1].id() - hours[0].id() == 3600;
+    })) << screen();
+    tap(*landscape->mainMenu->menuBtns[2]);
+    EXPECT_EQ(platform::UserDefaults::standard().integer("klineMasterIndexKey"), 2);
+    tap(*landscape->closeBtn);
+    ASSERT_TRUE(waitUntil([&] { return detail() == shown && !platform::UIScreen::mainScreen().isLandscape(); }))
+        << screen();
+    EXPECT_EQ(shown->lastScaleKey, "60min");
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& hours = shown->klineView->kLineDatas;
+        return hours.size() >= 300 && hours[1].id() - hours[0].id() == 3600;
+    })) << "the portrait chart kept the old interval";
+    EXPECT_TRUE(detailHoldsChannel(exchange().contractStream(), "market_" + shown->entity.symbol + "_kline_60min"));
+    look();
+
+    // Another contract from the drawer, then buy: the contract tab trades it.
+    const std::string other = shown->itemModel()->instrument_id == 1 ? "ETH-USDT" : "BTC-USDT";
+    tap(*shown->customNaviItem->chooseBtn());
+    settle(1);
+    tap("USDT-margined futures");
+    settle(1);
+    auto row = onScreen<Swap::EXDrawerListCell>(
+        [&](const Swap::EXDrawerListCell& cell) { return cell.nameLabel->text() == other; });
+    ASSERT_TRUE(row) << screen();
+    tap(*row);
+    ASSERT_TRUE(waitUntil([&] { return shown->entity.name == other; })) << screen();
+    const std::int64_t chosen = shown->itemModel()->instrument_id;
+    tap(*shown->buyBtn);
+    ASSERT_TRUE(waitUntil([&] { return detail() == nullptr && tabs()->selectedIndex() == 3; })) << screen();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& item = trading->vm->currentItemModel();
+        return item && item->instrument_id == chosen;
+    })) << "the contract tab kept its old contract";
+    EXPECT_TRUE(showsSoon(other)) << screen();
 }
 
 }  // namespace journey

@@ -1,6 +1,7 @@
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/refresh/RefreshComponent.hpp"

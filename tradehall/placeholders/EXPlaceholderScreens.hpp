@@ -49,8 +49,6 @@ public:
     std::string advertId;
     std::string side;
 };
-// The user's own advert manager.
-TRADEHALL_PLACEHOLDER(EXOTCManagerVC, "otc_text_ad", TRADEHALL_NO_FIELDS)
 
 // The region currently chosen for phone numbers.
 class RegionManager {

@@ -144,6 +144,10 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
     // security centre; placing and paying orders is still to come.
     for (const char* name : {"otcchangepw", "publicInfo", "otcSearch", "personAds", "personHomePage", "paymentFind"})
         EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+    // The advert form and the advert manager send their own.
+    for (const char* name : {"otcWantedSave", "otcCloseWanted", "otcWantedDetail", "wantedDetailCheck", "considerPrice",
+                             "getPersonAds"})
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     for (const char* name : {"otcBuyOrderSave", "otcSellOrderSave", "orderPayed"})
         EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     EXPECT_EQ(bySet["RedPacketAPIEndPoint"].first, 0);

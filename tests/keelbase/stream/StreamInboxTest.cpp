@@ -171,4 +171,35 @@ TEST(StreamInbox, AFullInboxPausesTheSocketUntilDecodingFreesRoom) {
     EXPECT_TRUE(closing.inbox->take(inboxFrame(kInboxDeals, "t2"), true)) << "and takes nothing";
 }
 
+TEST(StreamInbox, FramesHandedBackWhileOthersDecodeChangeNothingDelivered) {
+    // Each delivered frame goes straight back to the lane, which frees them
+    // between decodes of the frames still coming: every frame still arrives,
+    // each channel's in its order, and the inbox ends empty.
+    std::vector<std::string> got;
+    std::vector<std::string> sent;
+    auto inbox = std::make_shared<StreamInbox>(
+        StreamInbox::Limits{}, [](std::string_view) { return false; },
+        [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
+            for (auto& item : items) {
+                const platform::Value* mark = item.frame ? item.frame->find("mark") : nullptr;
+                got.push_back(mark && mark->string() ? *mark->string() : "?");
+                if (item.frame) self.release(std::move(*item.frame));
+            }
+        });
+    // Three rounds of a burst of one frame per channel, several flushes long.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 150; ++i) {
+            const std::string mark = std::to_string(round) + "." + std::to_string(i);
+            sent.push_back(mark);
+            inbox->take(inboxFrame("market_s" + std::to_string(i) + "usdt_ticker", mark), false);
+        }
+        const std::size_t expected = sent.size();
+        ASSERT_TRUE(RunLoop::runUntil([&] { return got.size() >= expected; }, kWait));
+    }
+    EXPECT_EQ(got, sent);
+    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+    EXPECT_EQ(inbox->counts().frames, 0u);
+    EXPECT_EQ(inbox->counts().dropped, 0u);
+}
+
 }  // namespace

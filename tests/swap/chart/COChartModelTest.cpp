@@ -199,3 +199,25 @@ TEST_F(COChartModelTest, PresetsBuildIndependentStylesWithTheirVisibleSeries) {
     plain->textColor->getRed(&r, &g, &bl, &alpha);
     EXPECT_EQ(alpha, 0) << "a new style's label colours are clear";
 }
+
+TEST_F(COChartModelTest, AModelTakesTheChartsPointsAgainOnlyAfterAReset) {
+    const auto fresh = [](int count) {
+        COChartItems points;
+        for (int i = 0; i < count; ++i) points.push_back(std::make_shared<Swap::COChartItem>());
+        return points;
+    };
+    const COChartItems shown = fresh(3);
+    COChartItems held;
+    Swap::shareChartPoints(held, shown);
+    ASSERT_EQ(held, shown);
+    const auto* storage = held.data();
+    Swap::shareChartPoints(held, shown);
+    EXPECT_EQ(held.data(), storage) << "the same points were copied again";
+    // A reset makes every point afresh; a live bar replaced at the end changes the last.
+    COChartItems replacedLast = shown;
+    replacedLast.back() = std::make_shared<Swap::COChartItem>();
+    for (const auto& next : {fresh(3), replacedLast, fresh(4), COChartItems{}}) {
+        Swap::shareChartPoints(held, next);
+        EXPECT_EQ(held, next);
+    }
+}

@@ -117,6 +117,31 @@ TEST_F(ContractKLineViewTest, LiveBarsMergeByIdAndFollowOnlyWhenTheNewestIsInVie
     EXPECT_EQ(chart.rangeFrom, pastFrom);
 }
 
+TEST_F(ContractKLineViewTest, AReloadGivesEveryBarTheIndicatorsOfAFreshChart) {
+    auto view = shownView();
+    const auto all = view->kLineDatas;
+    const auto expectLikeFresh = [&](const std::vector<EXSKLineChartItem>& bars, const char* step) {
+        view->kLineDatas = bars;
+        view->chartsView->reloadData(COChartViewScrollPosition::end, true);
+        auto fresh = shownView(false);
+        fresh->kLineDatas = bars;
+        fresh->chartsView->reloadData(COChartViewScrollPosition::end, true);
+        const auto& got = view->chartsView->datas;
+        const auto& want = fresh->chartsView->datas;
+        ASSERT_EQ(got.size(), want.size()) << step;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            ASSERT_EQ(got[i]->closePrice, want[i]->closePrice) << step << " at " << i;
+            ASSERT_EQ(got[i]->extVal.entries(), want[i]->extVal.entries()) << step << " at " << i;
+        }
+    };
+    // The newest bars alone, as after a fresh first page: the early windows are short again.
+    expectLikeFresh({all.end() - 3, all.end()}, "three newest");
+    // An older page in front, and a bar whose price changed in the middle.
+    auto changed = all;
+    changed[150].close = 7;
+    expectLikeFresh(changed, "older page in front");
+}
+
 TEST_F(ContractKLineViewTest, ALiveBarKeepsThePinchedZoom) {
     auto view = shownView();
     auto& chart = *view->chartsView;

@@ -4,7 +4,9 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
+#include "swap/marketdetail/EXSKlineOrderMarks.hpp"
 #include "swap/marketdetail/EXSTransactionRows.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -190,6 +192,27 @@ TEST_F(ContractDetailParts, TheIndicatorPanelReportsOneChoiceARowAndHidesOnASeco
     menu->updateMasterType(Swap::EXSMasterAlgorithmType::Hides, Swap::EXSAssistantAlgorithmType::none);
     for (const auto& b : menu->masterMenus) EXPECT_FALSE(b->isSelected());
     for (const auto& b : menu->assistantMenus) EXPECT_FALSE(b->isSelected());
+}
+
+TEST_F(ContractDetailParts, TheOrderSwitchShowsInTheContractPanelAndKeepsItsStateStored) {
+    platform::UserDefaults::resetStandard();
+    auto menu = Swap::EXSKlineIndexDropMenu::create({0, 0, 375, 185});
+    EXPECT_TRUE(menu->footer->isHidden());
+    menu->updateSwapLoad();
+    EXPECT_FALSE(menu->footer->isHidden());
+    EXPECT_EQ(menu->footer->titleLabel->text(), Swap::EXLanguageTools::getString("cp_contract_order_display"));
+    EXPECT_NE(menu->footer->titleLabel->text(), "cp_contract_order_display");
+    ASSERT_FALSE(menu->footer->imageIV->isSelected()) << "on with nothing stored";
+    std::vector<bool> told;
+    menu->footer->showBSblock = [&](bool show) { told.push_back(show); };
+    menu->footer->click();
+    EXPECT_TRUE(menu->footer->imageIV->isSelected());
+    EXPECT_TRUE(platform::UserDefaults::standard().boolean(Swap::kSwapKlineHistoryShowKey));
+    // A panel made later starts from the stored choice.
+    EXPECT_TRUE(Swap::EXSKlineIndexDropMenu::create({0, 0, 375, 185})->footer->imageIV->isSelected());
+    menu->footer->click();
+    EXPECT_FALSE(platform::UserDefaults::standard().boolean(Swap::kSwapKlineHistoryShowKey));
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 TEST_F(ContractDetailParts, DepthAxisStepKeepsOneDigitAndNeverReachesZero) {

@@ -10,6 +10,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "tests/support/TestSupport.hpp"

@@ -7,6 +7,9 @@
 #include "keelbase/ui/misc/GHGPasswordView.hpp"
 #include "platform/animation/CAAnimation.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
@@ -122,6 +125,47 @@ TEST_F(GHGPasswordViewTest, TheLineJoinsNodeCentresAndFollowsTheFingerUntilItLif
     EXPECT_TRUE(lock->pointArray().empty());
     EXPECT_EQ(lock->nodeArray()[0]->nodeState(), NodeState::normal);
     endStroke({95, 95});
+}
+
+TEST_F(GHGPasswordViewTest, ThePanDrawsTheSamePicturesAsThroughAGroupedMask) {
+    // The line's shape mask is drawn through offscreens the layer keeps; the
+    // same mask held by a plain layer is drawn the general way. Every frame
+    // of a pan through all nine nodes must come out the same.
+    const auto shape = std::dynamic_pointer_cast<platform::CAShapeLayer>(lock->pointLineSLayer()->mask());
+    ASSERT_TRUE(shape);
+    auto copy = platform::CAShapeLayer::layer();
+    copy->setFrame({0, 0, shape->frame().size.width, shape->frame().size.height});
+    copy->setPath(shape->path());
+    copy->setFillRule(shape->fillRule());
+    auto holder = platform::CALayer::layer();
+    holder->setFrame(shape->frame());
+    holder->addSublayer(copy);
+    const auto picture = [&] {
+        auto context = platform::CGContext::createBitmap(lock->bounds().size, 2, false);
+        context->setFillColor(0.3, 0.3, 0.5, 0.6);
+        context->fill(lock->bounds());
+        lock->layer()->renderInContext(context);
+        return context->makeImage()->bitmap().data;
+    };
+    const std::vector<CGPoint> path{centre(0), {90, 30},   centre(1), {210, 40},  centre(2), {275, 150},
+                                    centre(5), centre(4),  {90, 160}, centre(3),  {40, 270}, centre(6),
+                                    centre(7), {240, 250}, centre(8), {200, 200}, {150, 100}};
+    window->sendTouch(UITouch::Phase::began, toWindow({20, 20}));
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        SCOPED_TRACE(i);
+        RunLoop::advance(0.016);
+        window->sendTouch(UITouch::Phase::moved, toWindow(path[i]));
+        const auto kept = picture();
+        lock->pointLineSLayer()->setMask(holder);
+        const auto grouped = picture();
+        lock->pointLineSLayer()->setMask(shape);
+        EXPECT_TRUE(kept == grouped);
+        // From the second point on there is a line to see.
+        lock->pointLineSLayer()->setHidden(true);
+        EXPECT_EQ(picture() != grouped, i > 0);
+        lock->pointLineSLayer()->setHidden(false);
+    }
+    endStroke(path.back());
 }
 
 TEST_F(GHGPasswordViewTest, AWarningColoursAllNineNodesAndClearsOneSecondLaterKeepingTheState) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/models/EXSKLineChartItem.hpp"
+
+namespace Swap {
+
+// Whether the user's past orders are marked on the contract charts.
+inline constexpr const char* kSwapKlineHistoryShowKey = "swapKlineHistoryShow";
+bool exsOrderMarksShown();
+
+// The user's past orders as buy and sell marks on one chart's candles.
+// Each order marks the candle its time falls in (from the candle's start up
+// to the next one's). The bars are in time order, as every chart holds them
+// (merged by id), so they are searched once per order: a long history costs
+// little more than the orders themselves.
+void exsMarkOrderBars(const std::vector<EXContractOrderModel>& orders, std::string_view interval,
+                      std::vector<EXSKLineChartItem>& bars);
+
+// Takes the marks away.
+void exsClearOrderMarks(std::vector<EXSKLineChartItem>& bars);
+
+// Copies the marks of `marked` onto the bars of `current` with the same id;
+// bars that came since keep theirs.
+void exsApplyMarksById(const std::vector<EXSKLineChartItem>& marked, std::vector<EXSKLineChartItem>& current);
+
+// Marks a copy off the main queue and hands the marked bars back on it.
+void exsMarkOrderBarsInBackground(std::vector<EXSKLineChartItem> bars, std::vector<EXContractOrderModel> orders,
+                                  std::string interval, std::function<void(std::vector<EXSKLineChartItem>)> done);
+
+}  // namespace Swap

@@ -1,0 +1,184 @@
+#include <memory>
+#include <string>
+#include <variant>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScrollView.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
+#include "tradehall/otc/EXOTCManagerTC.hpp"
+#include "tradehall/otc/EXOTCManagerVC.hpp"
+#include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/controls/EXDirectionButton.hpp"
+
+namespace journey {
+
+namespace {
+
+using namespace Tradehall;
+
+std::string advertSent(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* object = request.params.if_object();
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
+}
+
+class OtcAdvertJourney : public Journey {
+protected:
+    template <typename T>
+    std::shared_ptr<T> advertFront() const {
+        auto delegate = app ? app->delegate() : nullptr;
+        if (!delegate || !delegate->navController) return nullptr;
+        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
+    }
+    template <typename T>
+    std::shared_ptr<T> advertFrontSoon(double seconds = 10) {
+        std::shared_ptr<T> found;
+        waitUntil([&] { return (found = advertFront<T>()) != nullptr; }, seconds);
+        settle(1);
+        return found;
+    }
+    // Scrolls the form by finger until the view shows in its middle band.
+    void bringIntoView(EXPublishAdvertiseMarkVc& form, const platform::UIView& view) {
+        for (int i = 0; i < 16; ++i) {
+            const auto f = view.convertRectToView(view.bounds(), form.baseScr.get());
+            const double top = form.baseScr->contentOffset().y;
+            const double height = form.baseScr->bounds().size.height;
+            if (f.origin.y >= top + 20 && f.origin.y + f.size.height <= top + height - 20) return;
+            if (f.origin.y > top) {
+                drag({8, 600}, {8, 450}, 1.0);
+            } else {
+                drag({8, 300}, {8, 450}, 1.0);
+            }
+            settle(1);
+        }
+    }
+    void typeInto(EXPublishAdvertiseMarkVc& form, EXWithDrawAmountField& field, const std::string& text) {
+        bringIntoView(form, field);
+        tap(*field.input());
+        // What the row held goes first, a key at a time.
+        for (std::size_t i = field.input()->text().size(); i > 0; --i)
+            press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+        type(text);
+        settle(0.3);
+    }
+};
+
+}  // namespace
+
+// The demo account, a merchant with its fund password set, publishes a
+// selling advert from its advert manager: the form's checks refuse what is
+// wrong, the advert goes out once and is found on the market by others, the
+// manager lists it on its sell side, and its detail closes it.
+TEST_F(OtcAdvertJourney, AMerchantPublishesASellingAdvertFindsItInTheManagerAndClosesIt) {
+    auto& accounts = *exchange().accounts().sharedModel();
+    const std::string demo(ExchangeSim::Accounts::kDemoEmail);
+    accounts.setProfileField(demo, "otcCompanyInfo", R"({"status": "0"})");
+    // A fund password set with the authenticator, which the login then does not ask for.
+    accounts.setGoogleAuth(demo, true);
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(exchange().security().setFundPassword(
+        demo, "Fund2026pass", "", std::string(ExchangeSim::Accounts::kGoogleCode))));
+    accounts.setGoogleAuth(demo, false);
+    accounts.setProfileField(demo, "googleStatus", R"("1")");
+    const auto uid = accounts.uidOf(demo);
+
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Open orders")) << screen();
+    tap("P2P");
+    auto home = advertFrontSoon<EXOTCHomeContainerVc>();
+    ASSERT_TRUE(home) << screen();
+    ASSERT_TRUE(showsSoon("My ads")) << screen();
+    tap("My ads");
+    auto manager = advertFrontSoon<EXOTCManagerVC>();
+    ASSERT_TRUE(manager) << screen();
+    ASSERT_TRUE(showsSoon("Buy adverts")) << screen();
+    look();
+    ASSERT_TRUE(waitUntil([&] { return manager->hasPaymentType; })) << "the demo account holds a bank transfer";
+
+    tap("Post advert");
+    auto form = advertFrontSoon<EXPublishAdvertiseMarkVc>();
+    ASSERT_TRUE(form) << screen();
+    EXPECT_FALSE(received("otc/v4/wanted_detail_check").empty());
+    ASSERT_TRUE(waitUntil([&] { return form->referencePrice != "0" && !form->modelsArr.empty(); })) << screen();
+    look();
+
+    // Every row empty: only the amount is marked, and nothing is sent.
+    mark();
+    tap(*form->pubulishBtn);
+    ASSERT_TRUE(showsSoon("Fill in every required field", 4)) << screen();
+    typeInto(*form, *form->amountField, "100");
+    typeInto(*form, *form->minLimitField, "50");
+    typeInto(*form, *form->maxLimitField, "50");
+    settle(1.2);
+    tap(*form->pubulishBtn);
+    ASSERT_TRUE(showsSoon("Some entries do not meet the rules", 4)) << screen();
+    typeInto(*form, *form->maxLimitField, "500");
+    settle(1.2);
+    tap(*form->pubulishBtn);
+    ASSERT_TRUE(showsSoon("Choose how you are paid", 4)) << screen();
+    EXPECT_TRUE(received("otc/wanted_save").empty()) << "a refused publish sends nothing";
+
+    bringIntoView(*form, *form->collectionView);
+    tap("Bank transfer");
+    settle(1.2);
+    tapTwice(*form->pubulishBtn, 0.2);
+    ASSERT_TRUE(showsSoon("Advert published", 5)) << screen();
+    const auto saves = received("otc/wanted_save");
+    ASSERT_EQ(saves.size(), 1u) << "two quick taps publish once";
+    EXPECT_EQ(advertSent(saves[0], "side"), "SELL");
+    EXPECT_EQ(advertSent(saves[0], "volume"), "100");
+    EXPECT_EQ(advertSent(saves[0], "priceRateType"), "2");
+    EXPECT_EQ(boost::json::parse(advertSent(saves[0], "payments")),
+              boost::json::parse(R"([{"payment":"otc.payment.domestic.bank.transfer"}])"));
+    ASSERT_TRUE(waitUntil([&] { return advertFront<EXOTCManagerVC>() == manager; })) << screen();
+
+    // Others find it among the selling adverts.
+    const auto own = exchange().otc().personAds(uid, "sell", 1, true);
+    ASSERT_EQ(own.count, 1);
+    const auto advertId = own.adverts[0].id;
+    bool listed = false;
+    for (int page = 1; page < 6 && !listed; ++page) {
+        ExchangeSim::OtcDesk::SearchQuery buyer{
+            .side = "BUY", .coin = "USDT", .payCoin = "CNY", .page = page, .viewer = "another"};
+        for (const auto& a : exchange().otc().search(buyer).adverts) listed = listed || a.id == advertId;
+    }
+    EXPECT_TRUE(listed);
+
+    // The manager's sell side lists it as listed.
+    tap(*manager->mainView()->statusBtn);
+    ASSERT_TRUE(showsSoon("Sell adverts")) << screen();
+    tap("Sell adverts");
+    ASSERT_TRUE(waitUntil([&] { return manager->mainView()->tableViewRowDatas.size() == 1; })) << screen();
+    ASSERT_TRUE(showsSoon("Listed")) << screen();
+    look();
+
+    tap("View");
+    auto detail = advertFrontSoon<EXPublishAdvertiseMarkVc>();
+    ASSERT_TRUE(detail && detail != form) << screen();
+    ASSERT_TRUE(showsSoon("Close advert")) << screen();
+    ASSERT_TRUE(showsSoon("100/100")) << screen();
+    look();
+    tap("Close advert");
+    ASSERT_TRUE(showsSoon("Close this advert?")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Advert closed", 5)) << screen();
+    ASSERT_TRUE(waitUntil([&] { return advertFront<EXOTCManagerVC>() == manager; })) << screen();
+    EXPECT_EQ(received("otc/close_wanted").size(), 1u);
+    EXPECT_TRUE(manager->mainView()->tableViewRowDatas.empty()) << "the closed advert left the list";
+    EXPECT_EQ(exchange().otc().personAds(uid, "sell", 1, true).count, 0);
+}
+
+}  // namespace journey

@@ -1,0 +1,123 @@
+#include "tradehall/otc/EXOTCManagerVC.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// Background answers: a refusal shows nothing.
+MapOptions managerSilentReply() {
+    MapOptions options;
+    options.showToast = false;
+    return options;
+}
+
+}  // namespace
+
+const std::shared_ptr<EXOTCManagerView>& EXOTCManagerVC::mainView() {
+    if (!mainView_) {
+        mainView_ = EXOTCManagerView::create();
+        mainView_->presenter = shared_from_this();
+    }
+    return mainView_;
+}
+
+void EXOTCManagerVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    const auto& content = contentView();
+    const auto& list = mainView();
+    content->addSubview(list);
+    constraints::makeConstraints(list, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(content); });
+    setXscrollView(list->tableView);
+    exEmptyDataSet(*list->tableView, [] { return Keelbase::EXEmptyDataSetAttributes{}; });
+}
+
+void EXOTCManagerVC::viewWillAppear(bool animated) {
+    NavCustomVC::viewWillAppear(animated);
+    checkPayment();
+}
+
+void EXOTCManagerVC::setNavCustomV() {
+    setLastVC(true);
+    const auto& bar = navCustomView();
+    bar->middleTitle()->setText(LanguageTools::getString("otc_text_adManager"));
+    auto publish = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    publish->setTitle(LanguageTools::getString("otc_publish_advertise"), platform::UIControlStateNormal);
+    publish->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+    publish->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+    auto weak = std::weak_ptr<EXOTCManagerVC>(std::static_pointer_cast<EXOTCManagerVC>(shared_from_this()));
+    publish->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto screen = weak.lock()) screen->releaseAd();
+        },
+        platform::UIControlEventTouchUpInside);
+    bar->addSubview(publish);
+    const auto& back = bar->popBtn();
+    constraints::makeConstraints(publish, [&](constraints::ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-15);
+        make.width().lessThanOrEqualTo(200);
+        make.height().equalTo(14);
+        make.centerY().equalTo(back);
+    });
+}
+
+void EXOTCManagerVC::checkPayment() {
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    auto weak = std::weak_ptr<EXOTCManagerVC>(std::static_pointer_cast<EXOTCManagerVC>(shared_from_this()));
+    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), managerSilentReply())
+        .subscribe(
+            [weak](const CommonAryModel& reply) {
+                if (auto screen = weak.lock()) screen->hasPaymentType = !reply.dictAry.empty();
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXOTCManagerVC::releaseAd() {
+    auto self = shared_from_this();
+    auto& safety = EXOTCSafetyCheckVm::shared();
+    if (!safety.checkOtcBasic(self)) return;
+    if (!safety.showSettingAlert(self, hasPaymentType)) return;
+    wantredDetailCheck();
+}
+
+void EXOTCManagerVC::wantredDetailCheck() {
+    auto weak = std::weak_ptr<EXOTCManagerVC>(std::static_pointer_cast<EXOTCManagerVC>(shared_from_this()));
+    mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::wantedDetailCheck()))
+        .subscribe(
+            [weak](const EXVoidModel&) {
+                auto screen = weak.lock();
+                if (!screen) return;
+                auto form = EXPublishAdvertiseMarkVc::create();
+                auto weakScreen = weak;
+                form->block = [weakScreen](AdvertiseType kind, const std::string&, bool sell) {
+                    auto held = weakScreen.lock();
+                    if (!held || kind != AdvertiseType::publisAdvertise) return;
+                    const auto& list = held->mainView();
+                    if (sell != (list->type == "sell")) return;
+                    list->page = 1;
+                    list->loadAdverts();
+                };
+                if (auto nav = screen->navigationController()) nav->pushViewController(form, true);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall
