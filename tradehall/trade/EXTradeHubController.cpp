@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <utility>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
@@ -185,6 +187,15 @@ void EXTradeHubController::viewDidLoad() {
         [](EXTradeHubController& hub, const platform::Notification& n) { hub.onRefreshSegement(n); });
     rowDatas = EXHubNavigation::switchedOnModes();
     layoutChildren();
+    // Opened before the market store filled, the hub shown then gets its pairs once it does;
+    // the value the store holds now is left to `viewWillAppear`.
+    auto skipCurrent = std::make_shared<bool>(true);
+    EXAppMarketManager::shared()
+        ->onMarketPublish.subscribe([weak, skipCurrent](bool published) {
+            if (std::exchange(*skipCurrent, false)) return;
+            if (auto hub = weak.lock(); hub && published && hub->isVisible()) hub->fillMissingPairs();
+        })
+        .disposed(bag_);
 }
 
 void EXTradeHubController::layoutChildren() {
@@ -216,6 +227,14 @@ void EXTradeHubController::layoutChildren() {
 
 void EXTradeHubController::viewWillAppear(bool animated) {
     BaseVC::viewWillAppear(animated);
+    fillMissingPairs();
+    if (EXTradingTabSheetSettings::current().tabSheetLayout == EXTradingTabSheetLayout::spot && navigation_) {
+        auto it = std::find(rowDatas.begin(), rowDatas.end(), HubNavType::trade);
+        if (it != rowDatas.end()) navigation_->chooseTab(static_cast<int>(it - rowDatas.begin()));
+    }
+}
+
+void EXTradeHubController::fillMissingPairs() {
     const auto& market = *EXAppMarketManager::shared()->marketVm;
     const auto config = EXAppConfigManager::shared();
     // A hub made before the market store filled gets its pairs now.
@@ -231,10 +250,6 @@ void EXTradeHubController::viewWillAppear(bool animated) {
     if (config->isGridTradeEnabled() && quantEntity.symbol.empty()) {
         quantEntity = hubPreferredPair(market.quantMarketList, "btcusdt");
         quantVC()->switchSymbol(quantEntity);
-    }
-    if (EXTradingTabSheetSettings::current().tabSheetLayout == EXTradingTabSheetLayout::spot && navigation_) {
-        auto it = std::find(rowDatas.begin(), rowDatas.end(), HubNavType::trade);
-        if (it != rowDatas.end()) navigation_->chooseTab(static_cast<int>(it - rowDatas.begin()));
     }
 }
 

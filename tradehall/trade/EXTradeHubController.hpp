@@ -90,6 +90,8 @@ private:
     std::shared_ptr<platform::UIViewController> childOf(HubNavType type);
     CoinMapEntity* pairOf(HubNavType type);
     void layoutChildren();
+    // The first pair of each tab whose pair is still unset, once the market store has them.
+    void fillMissingPairs();
 
     std::shared_ptr<EXHubNavigation> navigation_;
     std::shared_ptr<EXTransactionTradeVC> tradeVC_;

@@ -396,9 +396,12 @@ TEST_F(MarketDetailTouch, TheFullScreenChartTurnsTheWindowAndHandsItsIntervalBac
 }
 
 TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageByPage) {
-    const auto* named = EXAppMarketManager::shared()->marketVm->pairNamed("BTC3L/USDT");
-    ASSERT_TRUE(named && *named);
-    auto detail = EXKlineDetailNewVC::create(*named);
+    // The pair itself, not a pointer into the list: the root's own market fetch may land later and
+    // build the list anew.
+    const auto* found = EXAppMarketManager::shared()->marketVm->pairNamed("BTC3L/USDT");
+    ASSERT_TRUE(found && *found);
+    const CoinMapPtr named = *found;
+    auto detail = EXKlineDetailNewVC::create(named);
     auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController());
     nav->pushViewController(detail, false);
     settle(1);
@@ -430,7 +433,7 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
     ASSERT_TRUE(infoCell);
     EXPECT_EQ(infoCell->networthV->subtitleLabel->text(), values.back().price);
     EXPECT_NE(infoCell->networthV->subtitleLabel->text(), "--");
-    EXPECT_EQ(infoCell->titleLabel->text(), TransactionETFInfoCell::etfTitle(**named));
+    EXPECT_EQ(infoCell->titleLabel->text(), TransactionETFInfoCell::etfTitle(*named));
     EXPECT_FALSE(infoCell->introLabel->text().empty());
 
     // The rebalancing tab opens on its rules; the leverage shows from the next net value.

@@ -227,9 +227,13 @@ TEST_F(SecurityScreensWithExchange, APickedCountryRevalidatesNextAndABindingSend
     EXPECT_EQ(view->tableViewRowDatas[0].info, "826+44");
     EXPECT_TRUE(view->nextBtn->isEnabled());
     view->sendPhoneCode("newphone");
-    ASSERT_TRUE(arrived("v4/common/smsValidCode"));
+    // The request is counted as it arrives, before its code is made: wait for the code itself.
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !exchange.accounts().lastCode("7712345").empty(); }, 10));
     const auto code = exchange.accounts().lastCode("7712345");
     ASSERT_EQ(code.size(), 6u);
+    // The profile refresh after the bind would replace the record with the exchange's masked one
+    // whenever its reply lands first; held off, what the bind itself wrote is what is read.
+    exchange.api().forceStatus(503, "common/user_info");
     view->submitCodes({{"newphone", code}, {"googleCode", ""}});
     ASSERT_TRUE(arrived("user/mobile_bind_save"));
     const auto sent = exchange.api().lastRequest("user/mobile_bind_save");
