@@ -31,6 +31,9 @@ public:
     static std::shared_ptr<platform::UIViewController> topViewController();
     static std::shared_ptr<platform::UIViewController> findTopViewController(
         const std::shared_ptr<platform::UIViewController>& controller);
+    // Pushes onto the top controller's navigation stack; nothing when it has
+    // none.
+    static void pushOnTop(const std::shared_ptr<platform::UIViewController>& controller);
     // Answers once whether the camera may be used: asks when undecided (the
     // answer arrives on the main queue), and when refused shows the
     // "open_seting" alert on the top controller and answers no at once.

@@ -40,6 +40,12 @@ std::shared_ptr<platform::UIViewController> AppService::topViewController() {
     return findTopViewController(window ? window->rootViewController() : nullptr);
 }
 
+void AppService::pushOnTop(const std::shared_ptr<platform::UIViewController>& controller) {
+    auto top = topViewController();
+    auto navigation = top ? top->navigationController() : nullptr;
+    if (navigation) navigation->pushViewController(controller, true);
+}
+
 std::shared_ptr<platform::UIViewController> AppService::findTopViewController(
     const std::shared_ptr<platform::UIViewController>& controller) {
     if (auto tabs = std::dynamic_pointer_cast<platform::UITabBarController>(controller)) {

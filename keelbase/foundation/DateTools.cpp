@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -21,8 +22,15 @@ double now() {
     return platform::RunLoop::wallTime();
 }
 
+// Lists format row after row in one pattern: each thread keeps the last
+// formatter, made anew when the pattern, locale or zone differs.
 std::string format(double seconds, std::string_view pattern) {
-    return platform::DateFormatter(std::string(pattern)).string(seconds);
+    thread_local std::optional<platform::DateFormatter> kept;
+    auto locale = platform::Locale::current();
+    auto zone = platform::TimeZone::current();
+    if (!kept || kept->dateFormat() != pattern || !(kept->locale() == locale) || !(kept->timeZone() == zone))
+        kept.emplace(std::string(pattern), std::move(locale), std::move(zone));
+    return kept->string(seconds);
 }
 
 // A whole count from a double: cut toward zero, held within 64 bits, 0 when not finite.

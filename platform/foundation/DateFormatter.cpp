@@ -1,10 +1,13 @@
 #include "platform/foundation/DateFormatter.hpp"
 
+#include <unicode/basictz.h>
 #include <unicode/gregocal.h>
+#include <unicode/tztrans.h>
 #include <unicode/smpdtfmt.h>
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +65,8 @@ struct NumberedPattern {
     bool numbered = false;
     // A field letter, or 0 with a literal character.
     std::vector<std::pair<char, char>> parts;
+    // Characters written.
+    std::size_t length = 0;
 };
 
 std::optional<NumberedPattern> parseNumbered(const std::string& pattern) {
@@ -73,11 +78,13 @@ std::optional<NumberedPattern> parseNumbered(const std::string& pattern) {
             while (i + run < pattern.size() && pattern[i + run] == c) ++run;
             if (run != (c == 'y' ? 4u : 2u)) return std::nullopt;
             out.parts.emplace_back(c, 0);
+            out.length += run;
             i += run;
             continue;
         }
         if (c != '-' && c != ':' && c != ' ' && c != '/' && c != '.') return std::nullopt;
         out.parts.emplace_back(0, c);
+        ++out.length;
         ++i;
     }
     return out;
@@ -96,27 +103,57 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
     year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-// The numbered text of an instant, or nothing outside years 1 to 9999.
-std::optional<std::string> writeNumbered(const NumberedPattern& pattern, double secondsSince1970,
-                                         const TimeZone& zone) {
+// The zone's offset at an instant in milliseconds. Rows of a list mostly fall
+// between the same two transitions, so each thread keeps the last span
+// between transitions with its offset; it is exact, as the offset only
+// changes at a transition.
+std::optional<std::int32_t> offsetAt(const TimeZone& zone, double at) {
+    thread_local struct {
+        std::string zone;
+        double from = 0, until = 0;
+        std::int32_t offset = 0;
+        bool known = false;
+    } span;
+    if (span.known && at >= span.from && at < span.until && span.zone == zone.identifier()) return span.offset;
+    const icu::TimeZone& icuZone = *zone.impl().zone;
     int32_t raw = 0;
     int32_t dst = 0;
     UErrorCode status = U_ZERO_ERROR;
-    const double at = secondsSince1970 * 1000.0;
-    zone.impl().zone->getOffset(at, false, raw, dst, status);
+    icuZone.getOffset(at, false, raw, dst, status);
     if (U_FAILURE(status)) return std::nullopt;
-    const double local = at + raw + dst;
-    const double days = std::floor(local / 86400000.0);
-    if (!std::isfinite(days) || std::fabs(days) > 4.0e6) return std::nullopt;
-    const auto inDay = static_cast<std::int64_t>(std::floor(local - days * 86400000.0)) / 1000;
+    const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(&icuZone);
+    if (!basic) return raw + dst;
+    icu::TimeZoneTransition before;
+    icu::TimeZoneTransition after;
+    const double inf = std::numeric_limits<double>::infinity();
+    span.from = basic->getPreviousTransition(at, true, before) ? before.getTime() : -inf;
+    span.until = basic->getNextTransition(at, false, after) ? after.getTime() : inf;
+    span.zone = zone.identifier();
+    span.offset = raw + dst;
+    span.known = span.from <= at && at < span.until;
+    return raw + dst;
+}
+
+// The numbered text of an instant, or nothing outside years 1 to 9999.
+std::optional<std::string> writeNumbered(const NumberedPattern& pattern, double secondsSince1970,
+                                         const TimeZone& zone) {
+    const double at = secondsSince1970 * 1000.0;
+    const auto offset = offsetAt(zone, at);
+    if (!offset) return std::nullopt;
+    const double local = std::floor(at + *offset);
+    if (!std::isfinite(local) || std::fabs(local) > 4.0e6 * 86400000.0) return std::nullopt;
+    const auto ms = static_cast<std::int64_t>(local);
+    std::int64_t days = ms / 86400000;
+    if (ms % 86400000 < 0) --days;
+    const std::int64_t inDay = (ms - days * 86400000) / 1000;
     int year = 0, month = 0, day = 0;
-    civilFromDays(static_cast<std::int64_t>(days), year, month, day);
+    civilFromDays(days, year, month, day);
     if (year < 1 || year > 9999) return std::nullopt;
-    std::string out;
-    out.reserve(pattern.parts.size() * 2 + 2);
-    const auto two = [&](std::int64_t v) {
-        out.push_back(static_cast<char>('0' + v / 10));
-        out.push_back(static_cast<char>('0' + v % 10));
+    std::string out(pattern.length, '\0');
+    char* p = out.data();
+    const auto two = [&p](std::int64_t v) {
+        *p++ = static_cast<char>('0' + v / 10);
+        *p++ = static_cast<char>('0' + v % 10);
     };
     for (const auto& [field, literal] : pattern.parts) {
         switch (field) {
@@ -129,7 +166,7 @@ std::optional<std::string> writeNumbered(const NumberedPattern& pattern, double 
             case 'H': two(inDay / 3600); break;
             case 'm': two(inDay / 60 % 60); break;
             case 's': two(inDay % 60); break;
-            default: out.push_back(literal);
+            default: *p++ = literal;
         }
     }
     return out;

@@ -183,6 +183,30 @@ TEST_F(ProfileJourney, ANicknameWhoseReplyIsLostSaysSoAndSavesAgain) {
     EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->nickName, "Kite");
 }
 
+// Under the night theme the home page asks the exchange for its night index.
+TEST_F(ProfileJourney, TheNightThemeAsksTheHomeIndexForItsNightContent) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Theme");
+    ASSERT_TRUE(showsSoon("Night")) << screen();
+    const auto before = sent("common/index_v6").size();
+    ASSERT_GT(before, 0u);
+    EXPECT_EQ(sent("common/index_v6").back().params.at("timeType"), "1");
+    int rebuilds = 0;
+    chooseAndCountRebuilds("Night", rebuilds);
+    auto nav = rootNavigation();
+    auto bar = nav ? std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front()) : nullptr;
+    ASSERT_TRUE(bar) << screen();
+    tap(*bar->itemButtons()[0]);
+    ASSERT_TRUE(waitUntil([&] { return sent("common/index_v6").size() > before; })) << screen();
+    const auto asked = sent("common/index_v6");
+    for (std::size_t i = before; i < asked.size(); ++i) EXPECT_EQ(asked[i].params.at("timeType"), "2");
+    ASSERT_TRUE(showsSoon("Trade spot with low fees")) << screen();
+    look();
+}
+
 // The theme and the colour convention change with one rebuild of the root
 // each; the language card switches to Chinese and back.
 TEST_F(ProfileJourney, ThemeColoursAndLanguageRebuildTheRootOnce) {

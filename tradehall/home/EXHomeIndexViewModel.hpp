@@ -29,11 +29,13 @@ struct EXHomeContractModel : EXBaseModel {
     std::string symbol;
     std::string subSymbol;
     std::string contractOtherName;
+    int pricePrecision = 2;
+    std::string openPrice;
 
     BTContract_Block_Type blockType() const;
     std::string wsSymbol() const { return subSymbol; }
 };
-BOOST_DESCRIBE_STRUCT(EXHomeContractModel, (EXBaseModel), (area, instrument_id, symbol, subSymbol, contractOtherName))
+BOOST_DESCRIBE_STRUCT(EXHomeContractModel, (EXBaseModel), (area, instrument_id, symbol, subSymbol, contractOtherName, pricePrecision, openPrice))
 
 // What the view model asks of the shell and the contract framework.
 class EXHomeIndexHost {

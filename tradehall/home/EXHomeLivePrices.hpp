@@ -18,7 +18,19 @@ class EXHomeTickerBuffer {
 public:
     using Pending = std::unordered_map<std::string, EXTickerModel>;
 
-    void receive(const std::string& symbol, const EXTickerModel& tick) { pending_.insert_or_assign(symbol, tick); }
+    // Keeps only the figures a row takes from a ticker: the derived change
+    // texts and colour are worked out again by the row, so copying them
+    // (a shared colour among them) was wasted on every frame.
+    void receive(const std::string& symbol, const EXTickerModel& tick) {
+        auto& slot = pending_[symbol];
+        slot.amount = tick.amount;
+        slot.close = tick.close;
+        slot.high = tick.high;
+        slot.low = tick.low;
+        slot.open = tick.open;
+        slot.rose = tick.rose;
+        slot.vol = tick.vol;
+    }
     // Everything buffered, leaving the buffer empty.
     Pending take() {
         Pending out;

@@ -43,6 +43,10 @@
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/models/EXContractOrderEnums.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace Tradehall {
 
@@ -50,6 +54,21 @@ namespace {
 
 constexpr double kRowTitleHeight = 28;
 constexpr double kRankingLineHeight = 56;
+
+// A contract stream ticker as the rows take tickers.
+EXTickerModel tickerOfContract(const Swap::EXCOTickerModel& tick) {
+    EXTickerModel ticker;
+    ticker.amount = tick.amount;
+    ticker.close = tick.close;
+    ticker.high = tick.high;
+    ticker.low = tick.low;
+    ticker.open = tick.open;
+    ticker.rose = tick.rose;
+    ticker.ticker = tick.ticker;
+    ticker.vol = tick.vol;
+    ticker.didFinishMapping();
+    return EXTickerModel::getNewInstanceFromModelWithTick(ticker);
+}
 
 std::string pairLine(const EXHomeTicker& row) {
     const std::string name = row.name.empty() ? row.symbol : row.name;
@@ -141,6 +160,8 @@ EXHomepageVc::~EXHomepageVc() {
     auto& main = platform::DispatchQueue::main();
     if (tickTask_) main.cancel(*tickTask_);
     if (reloadTask_) main.cancel(*reloadTask_);
+    contractTickers_.dispose();
+    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_) stream->subscribeTickers(std::nullopt, true, this);
 }
 
 void EXHomepageVc::viewDidLoad() {
@@ -181,6 +202,7 @@ void EXHomepageVc::viewDidLoad() {
 
     if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) subscribeMarketSocket();
     addObservers();
+    setupContractMarket();
     EXAppConfigManager::shared()->fetchAppConfig(false);
     // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
     EXAppMarketManager::shared()->fetchMarket();
@@ -202,6 +224,7 @@ const std::shared_ptr<EXLoginTabView>& EXHomepageVc::loginTabV() {
 
 void EXHomepageVc::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
+    if (EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract) subscribeTickers();
     if (advertFlowRan_) return;
     advertFlowRan_ = true;
     runAdvertFlow();
@@ -386,6 +409,44 @@ void EXHomepageVc::addObservers() {
             if (auto self = weak.lock()) self->reloadHomeData();
         }));
     }
+    observers_.push_back(
+        center.addObserver(Swap::EXContractLoadFuturesData_Notification, nullptr, [weak](const platform::Notification&) {
+            // Held only while the page is shown: leaving it withdraws the hold.
+            if (auto self = weak.lock(); self && self->isVisible()) self->subscribeTickers();
+        }));
+}
+
+void EXHomepageVc::setupContractMarket() {
+    if (EXAppConfigManager::shared()->cfgModel().contractOpen != "1") return;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    observers_.push_back(center.addObserver(Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [](const platform::Notification&) {
+        Swap::EXContractMarketReqVm::shared()->registerPubLicInfoSignal();
+    }));
+    Swap::EXContractMarketReqVm::shared()->registerPubLicInfoSignal();
+    Swap::EXContractNetwork::querySymboRatelist(
+        [](const Swap::EXSymboRateList& rates) { Swap::EXSwapPublicInfo::shared().symboRate = rates; }, {});
+}
+
+void EXHomepageVc::subscribeTickers() {
+    auto stream = Swap::EXSwapSocketManager::shared();
+    if (!stream) return;
+    // Held under this page: asking again adds no second subscription.
+    stream->subscribeTickers(std::nullopt, false, this);
+    holdsContractBatch_ = true;
+    if (contractStream_.lock() == stream) return;
+    contractTickers_.dispose();
+    contractStream_ = stream;
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    contractTickers_ = stream->onwsEventCallback.subscribe([weak](const Swap::EXCOMarketWsMessage& message) {
+        if (auto self = weak.lock()) self->applyContractTicker(message);
+    });
+}
+
+void EXHomepageVc::applyContractTicker(const Swap::EXCOMarketWsMessage& message) {
+    if (message.event != Swap::EXCOMarketWsEvent::ticker) return;
+    lastContractRow =
+        EXHomeLivePrices::applyContract(homePageModel, message.model.channel, tickerOfContract(message.model.tick));
+    redrawRow(EXHomePageCellTypes::ranking);
 }
 
 void EXHomepageVc::reloadHomeData() {
@@ -506,6 +567,12 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     if (tickTask_) main.cancel(*tickTask_);
     tickTask_.reset();
     unsubscribeHomeTickers();
+    // Only the home page's own hold of the contract batch: the trading
+    // screen's recorded channels stay.
+    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_) {
+        stream->subscribeTickers(std::nullopt, true, this);
+        holdsContractBatch_ = false;
+    }
 }
 
 void EXHomepageVc::appActiveStateChanged(bool willResignActive) {

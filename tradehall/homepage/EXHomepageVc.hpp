@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/rx/Disposable.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -24,6 +26,11 @@ class UILabel;
 
 namespace Keelbase {
 class EXScanVc;
+}
+
+namespace Swap {
+struct EXCOMarketWsMessage;
+class EXSwapSocketManager;
 }
 
 namespace Tradehall {
@@ -124,6 +131,12 @@ public:
     void applyBufferedTickers();
     void getReadyToReload();
     void unsubscribeHomeTickers();
+    // The contract layout's prices: the home page holds one ticker batch of
+    // every contract and hears the stream once, however often it asks.
+    void subscribeTickers();
+    void applyContractTicker(const Swap::EXCOMarketWsMessage& message);
+    // The contract id the last contract ticker reached, none when no row held it.
+    std::optional<std::int64_t> lastContractRow;
     // The texts a row shows: its title and its lines.
     std::pair<std::string, std::vector<std::string>> rowTexts(EXHomePageCellTypes type) const;
     // Opens the tool row's function entry through the home jump handler.
@@ -138,6 +151,7 @@ public:
 private:
     void subscribeMarketSocket();
     void addObservers();
+    void setupContractMarket();
     void refreshAccountData();
     void restartTickerTimer();
     void scheduleTick();
@@ -149,6 +163,9 @@ private:
     std::optional<platform::TaskId> tickTask_;
     std::optional<platform::TaskId> reloadTask_;
     std::shared_ptr<EXLoginTabView> loginTabV_;
+    rx::Disposable contractTickers_;
+    std::weak_ptr<Swap::EXSwapSocketManager> contractStream_;
+    bool holdsContractBatch_ = false;
     bool advertFlowRan_ = false;
     double navHeight_ = 0;
 };

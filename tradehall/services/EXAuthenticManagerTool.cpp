@@ -21,13 +21,6 @@ bool EXKycUserWithdrawAmountInfo::allowsWithdrawal() const {
 
 namespace {
 
-// The top screen's navigation, through what it presents.
-void pushOnTop(const std::shared_ptr<platform::UIViewController>& screen) {
-    auto top = Keelbase::AppService::topViewController();
-    auto navigation = top ? top->navigationController() : nullptr;
-    if (navigation) navigation->pushViewController(screen, true);
-}
-
 // The allowance requests under way; dropped with the run.
 struct KycRightRequests {
     rx::DisposeBag bag;
@@ -74,7 +67,7 @@ bool EXAuthenticManagerTool::checkKycPermission(int kind, std::function<void()> 
                        std::nullopt, std::nullopt, [kind, later, verify](Keelbase::BottomBtnType button) {
                            if (button == Keelbase::BottomBtnType::sure) {
                                if (verify) return verify();
-                               if (auto levels = EXIdentityScreens::shared().levelsScreen()) pushOnTop(levels);
+                               if (auto levels = EXIdentityScreens::shared().levelsScreen()) Keelbase::AppService::pushOnTop(levels);
                            } else if (later) {
                                later();
                            } else if (kind == 1 || kind == 2) {
@@ -86,7 +79,7 @@ bool EXAuthenticManagerTool::checkKycPermission(int kind, std::function<void()> 
 }
 
 void EXAuthenticManagerTool::openIdentityVerification() {
-    if (auto entry = EXIdentityScreens::shared().entryScreen()) pushOnTop(entry);
+    if (auto entry = EXIdentityScreens::shared().entryScreen()) Keelbase::AppService::pushOnTop(entry);
 }
 
 void EXAuthenticManagerTool::popToAssetsRoot() {

@@ -66,6 +66,33 @@ TEST_F(DateToolsTest, TimestampTextsInSecondsOrMilliseconds) {
     EXPECT_EQ(AppService::dateFormatter("abc"), "1970-01-01 08:00:00");
 }
 
+// Texts come from a formatter kept between calls: each must follow the zone,
+// locale and pattern in force at that call, as a fresh formatter would.
+TEST_F(DateToolsTest, TimestampTextsFollowTheCurrentZoneLocaleAndPattern) {
+    struct Case {
+        const char* zone;
+        const char* locale;
+        const char* pattern;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"Asia/Shanghai", "en_US_POSIX", kFormat, "2023-11-15 06:13:20"},
+        {"Asia/Shanghai", "en_US_POSIX", kFormat, "2023-11-15 06:13:20"},
+        {"America/New_York", "en_US_POSIX", kFormat, "2023-11-14 17:13:20"},
+        {"America/New_York", "en_US_POSIX", "HH:mm", "17:13"},
+        {"America/New_York", "en_US_POSIX", kFormat, "2023-11-14 17:13:20"},
+        {"Asia/Kolkata", "en_US_POSIX", kFormat, "2023-11-15 03:43:20"},
+        {"Asia/Kolkata", "ar_EG", "HH:mm", "\xd9\xa0\xd9\xa3:\xd9\xa4\xd9\xa3"},
+        {"Asia/Kolkata", "en_US_POSIX", "HH:mm", "03:43"},
+        {"Asia/Shanghai", "en_US_POSIX", kFormat, "2023-11-15 06:13:20"},
+    };
+    for (const auto& c : cases) {
+        platform::TimeZone::setCurrent(platform::TimeZone::named(c.zone));
+        platform::Locale::setCurrent(platform::Locale::named(c.locale));
+        EXPECT_EQ(DateTools::strToTimeString("1700000000123", c.pattern), c.expected) << c.zone << " " << c.locale;
+    }
+}
+
 TEST_F(DateToolsTest, DifferenceToNowIsCutToWholeSeconds) {
     platform::RunLoop::advance(0.7);
     EXPECT_EQ(DateTools::nowSubTime("100"), "1699999900");

@@ -137,3 +137,42 @@ TEST(DateFormatterTest, NumberedPatternsWriteWhatIcuWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick way keeps each zone's offset between two transitions. Walking
+// across transitions forwards and backwards, one zone at a time and then with
+// the zone changing at every instant, must read as ICU writes each instant afresh.
+TEST(DateFormatterTest, KeptZoneOffsetsReadAsIcuAcrossTransitions) {
+    const std::vector<const char*> zones = {"America/New_York", "Europe/Berlin", "Australia/Lord_Howe",
+                                            "America/St_Johns", "Asia/Shanghai", "GMT", "Europe/Moscow"};
+    // Transitions in 2024 (New York, Berlin, Lord Howe), each a second and a
+    // millisecond either side.
+    std::vector<double> instants;
+    for (const double edge : {1710054000.0, 1730613600.0, 1711846800.0, 1729990800.0, 1712415600.0, 1728142200.0})
+        for (const double step : {-1.0, -0.001, 0.0, 0.001, 1.0}) instants.push_back(edge + step);
+    // Spring and autumn sweeps in years with other rules: old, current, far ones.
+    for (const double start : {-631152000.0 + 86400.0 * 85, 1710000000.0, 2152000000.0, 4102444800.0 + 86400.0 * 300})
+        for (int i = 0; i < 300; ++i) instants.push_back(start + i * 1201.5);
+    std::vector<double> walk = instants;
+    walk.insert(walk.end(), instants.rbegin(), instants.rend());
+    std::vector<DateFormatter> quick;
+    std::vector<DateFormatter> icu;
+    for (const auto* id : zones) {
+        quick.emplace_back("yyyy-MM-dd HH:mm:ss", Locale::named("en_US"), zone(id));
+        icu.emplace_back("yyyy-MM-dd HH:mm:ss''", Locale::named("en_US"), zone(id));
+    }
+    const auto check = [&](std::size_t pick, double at) {
+        auto expected = icu[pick].string(at);
+        ASSERT_FALSE(expected.empty());
+        expected.pop_back();
+        ASSERT_EQ(quick[pick].string(at), expected) << zones[pick] << " " << at;
+    };
+    // One zone at a time, then the zone changing at every instant.
+    for (std::size_t z = 0; z < zones.size(); ++z)
+        for (const double at : walk) check(z, at);
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        for (std::size_t z = 0; z < zones.size(); ++z) check((z + i) % zones.size(), walk[i]);
+}
+
+}  // namespace

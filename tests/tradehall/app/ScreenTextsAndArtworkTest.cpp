@@ -178,10 +178,18 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
     seams = AppDelegate::installHooks(delegate);
     ASSERT_TRUE(delegate->didFinishLaunching());
     HeadlessPictures run;
-    // The page comes over the network, in real time.
-    run.wait = [](double seconds) {
+    // The page comes over the network, in real time: while it loads, the
+    // wait lasts until it has loaded (a loaded machine takes longer).
+    run.wait = [&](double seconds) {
         platform::RunLoop::advance(seconds);
-        platform::RunLoop::runUntil([] { return false; }, 0.005);
+        auto page = delegate->navController
+                        ? std::dynamic_pointer_cast<WebVC>(delegate->navController->topViewController())
+                        : nullptr;
+        auto loading = [page] { return page && (page->webView()->isLoading() || page->webView()->title().empty()); };
+        if (loading())
+            platform::RunLoop::runUntil([&] { return !loading(); }, 10.0);
+        else
+            platform::RunLoop::runUntil([] { return false; }, 0.005);
     };
     std::vector<std::string> names;
     bool guideShown = false;

@@ -3,6 +3,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/login/EXAccountInfoInputView.hpp"
 #include "tradehall/network/EXAccountContext.hpp"

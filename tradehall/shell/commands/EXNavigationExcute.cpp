@@ -67,13 +67,6 @@ void showSheet(const UIViewControllerPtr& controller) {
     EXNavigationUI::shared().showVc(controller, 0.9);
 }
 
-// Pushes onto the top screen's stack; nothing when it has none.
-void pushOnTop(const UIViewControllerPtr& controller) {
-    auto top = Keelbase::AppService::topViewController();
-    auto nav = top ? top->navigationController() : nullptr;
-    if (nav) nav->pushViewController(controller, true);
-}
-
 // Selects the module's tab and offers the pair to its screen. False when the
 // module has no tab.
 bool commandTab(M module, const std::optional<std::pair<std::string, std::string>>& command) {
@@ -105,7 +98,7 @@ void openOtc(const std::string& coin, bool sell) {
     if (!otcOpen()) return showFail("common_tip_notSupportOTC");
     auto otc = EXOTCHomeContainerVc::create();
     otc->jumpIndex = sell ? 1 : 0;
-    pushOnTop(otc);
+    Keelbase::AppService::pushOnTop(otc);
 }
 
 // An assets page: the tab when assets have one, else a pushed screen.
@@ -116,7 +109,7 @@ void openAssetsPage(const std::string& action) {
     }
     auto assets = EXAssetsVc::create(shellText("mainTab_text_assets", "Assets"));
     assets->assetType = EXAssetsVc::assetTypeForAction(action);
-    pushOnTop(assets);
+    Keelbase::AppService::pushOnTop(assets);
 }
 
 }  // namespace
@@ -178,7 +171,7 @@ bool EXNavigationExcute::handleTrade(const EXURLQuery& query) {
             // The command only chooses the page.
             auto otc = EXOTCHomeContainerVc::create();
             otc->handleTradeCmd(*symbol, *action);
-            pushOnTop(otc);
+            Keelbase::AppService::pushOnTop(otc);
         }
     } else if (*type == "contract") {
         const auto contractId = param(query, "contractId");
@@ -210,16 +203,16 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
                 auto web = WebVC::create();
                 web->customTitle = param(query, "title").value_or("");
                 web->loadUrl(platform::percentDecode(address).value_or(address));
-                pushOnTop(web);
+                Keelbase::AppService::pushOnTop(web);
                 return true;
             }
             case A::reward_center:
-                pushOnTop(EXTaskCenterViewController::create());
+                Keelbase::AppService::pushOnTop(EXTaskCenterViewController::create());
                 return true;
             case A::appSearch: {
                 auto search = MarketSearchVC::create();
                 search->selectContract = !extra.value_or("").empty();
-                pushOnTop(search);
+                Keelbase::AppService::pushOnTop(search);
                 return true;
             }
             case A::coinmap_market:
@@ -234,7 +227,7 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
                 if (!extra) return true;
                 const auto* pair = EXAppMarketManager::shared()->marketVm->namedPairWithSymbol(*extra);
                 if (pair && *pair) {
-                    pushOnTop(EXKlineDetailNewVC::create(*pair));
+                    Keelbase::AppService::pushOnTop(EXKlineDetailNewVC::create(*pair));
                 } else {
                     showFail("common_tip_hasNoCoinPair");
                 }
@@ -252,9 +245,9 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
                 return true;
             case A::config_contract_agent_key:
                 if (loggedIn()) {
-                    pushOnTop(EXContractAgentHomeVc::create());
+                    Keelbase::AppService::pushOnTop(EXContractAgentHomeVc::create());
                 } else {
-                    BusinessTools::shared()->loginSuccessBlock = [] { pushOnTop(EXContractAgentHomeVc::create()); };
+                    BusinessTools::shared()->loginSuccessBlock = [] { Keelbase::AppService::pushOnTop(EXContractAgentHomeVc::create()); };
                     presentLogin();
                 }
                 return true;
@@ -263,10 +256,10 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
                 while (presented && !presented->presentingViewController())
                     presented = presented->parentViewController();
                 if (!presented) {
-                    pushOnTop(EXMEVC::create());
+                    Keelbase::AppService::pushOnTop(EXMEVC::create());
                     return true;
                 }
-                presented->dismissViewControllerAnimated(false, [] { pushOnTop(EXMEVC::create()); });
+                presented->dismissViewControllerAnimated(false, [] { Keelbase::AppService::pushOnTop(EXMEVC::create()); });
                 return true;
             }
             default:
@@ -289,12 +282,12 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
             break;
         }
         case A::order_record:
-            pushOnTop(EXOTCHistoryListVc::create());
+            Keelbase::AppService::pushOnTop(EXOTCHistoryListVc::create());
             break;
         case A::account_transfer: {
             auto transfer = EXAccountTransferVc::create();
             transfer->transferFlow = EXTransferFlow::exchangeToOther;
-            pushOnTop(transfer);
+            Keelbase::AppService::pushOnTop(transfer);
             break;
         }
         case A::otc_account:
@@ -304,35 +297,35 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
             openAssetsPage("coin");
             break;
         case A::safe_set:
-            pushOnTop(EXSecurityCenterVC::create());
+            Keelbase::AppService::pushOnTop(EXSecurityCenterVC::create());
             break;
         case A::safe_money:
-            pushOnTop(EXChangeOTCPWVC::create());
+            Keelbase::AppService::pushOnTop(EXChangeOTCPWVC::create());
             break;
         case A::personal_information:
-            pushOnTop(EXMyInfoVC::create());
+            Keelbase::AppService::pushOnTop(EXMyInfoVC::create());
             break;
         case A::collection_way:
-            pushOnTop(EXOTCAvailablePaymentVc::create());
+            Keelbase::AppService::pushOnTop(EXOTCAvailablePaymentVc::create());
             break;
         case A::real_name:
             if (UserInfoEntity::sharedInstance()->authLevel == "0") {
                 showSheet(EXRealNameThreeVC::create());
             } else {
-                pushOnTop(EXRealNameCertificationChooseVC::create());
+                Keelbase::AppService::pushOnTop(EXRealNameCertificationChooseVC::create());
             }
             break;
         case A::personal_invitation:
-            pushOnTop(EXContractAgentHomeVc::create());
+            Keelbase::AppService::pushOnTop(EXContractAgentHomeVc::create());
             break;
         case A::bindGoogle:
-            pushOnTop(EXGoogleBindingVC::create());
+            Keelbase::AppService::pushOnTop(EXGoogleBindingVC::create());
             break;
         case A::bindPhone:
-            pushOnTop(EXMoblieBindingVC::create());
+            Keelbase::AppService::pushOnTop(EXMoblieBindingVC::create());
             break;
         case A::setUp:
-            if (EXOTCSafetyCheckVm::shared().checkOtcBasic(top)) pushOnTop(EXOTCSupportPaymentMethodVc::create());
+            if (EXOTCSafetyCheckVm::shared().checkOtcBasic(top)) Keelbase::AppService::pushOnTop(EXOTCSupportPaymentMethodVc::create());
             break;
         case A::KYCSuccessful:
             showSheet(EXRealNameThreeVC::create());
@@ -341,17 +334,17 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
             auto realName = EXRealNameOneVC::create();
             realName->mainView()->regionEntity = RegionManager::shared().regionEntity.value_or(RegionEntity{});
             realName->mainView()->setupRows();
-            pushOnTop(realName);
+            Keelbase::AppService::pushOnTop(realName);
             break;
         }
         case A::contract_record: {
             auto records = Swap::EXSAssetsRecordVC::create();
             records->isBouns = true;
-            pushOnTop(records);
+            Keelbase::AppService::pushOnTop(records);
             break;
         }
         case A::account_freeStaking:
-            pushOnTop(EXPosHomeVC::create());
+            Keelbase::AppService::pushOnTop(EXPosHomeVC::create());
             break;
         default:
             // Listed keys without a jump of their own ("contract_follow_order").

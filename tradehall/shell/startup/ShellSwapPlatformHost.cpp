@@ -90,10 +90,7 @@ void ShellSwapPlatformHost::rechargeCallBack(const std::string& coin, const Pres
 }
 
 void ShellSwapPlatformHost::realNameAuthenticationCallBack() {
-    auto top = Keelbase::AppService::topViewController();
-    if (!top) return;
-    if (auto navigation = top->navigationController())
-        navigation->pushViewController(EXRealNameCertificationChooseVC::create(), true);
+    Keelbase::AppService::pushOnTop(EXRealNameCertificationChooseVC::create());
 }
 
 void ShellSwapPlatformHost::upDateKeelbaseConfigCallBack() {
