@@ -41,20 +41,6 @@ protected:
         Journey::TearDown();
     }
 
-    // From the login prompt on screen, as `logInAsDemo` does, for any account.
-    void logInAs(const std::string& mail) {
-        ASSERT_TRUE(showsSoon("Log in")) << screen();
-        fill("Email address", mail);
-        fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
-        tap("Log in");
-        ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty(); })) << screen();
-        settle(1);
-        type(codeFor(mail));
-        ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
-        settle(2);
-        passLockPrompt();
-    }
-
     // From the trading tab's more sheet to USDT's deposit screen.
     void openUsdtDeposit() {
         tap("Trade");

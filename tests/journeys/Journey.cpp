@@ -494,12 +494,17 @@ std::string Journey::codeFor(const std::string& account) const {
 }
 
 void Journey::logInAsDemo(bool keepLockPrompt) {
-    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    logInAs(std::string(ExchangeSim::AccountEndpoints::kDemoEmail), keepLockPrompt);
+}
+
+void Journey::logInAs(const std::string& mail, bool keepLockPrompt) {
     ASSERT_TRUE(showsSoon("Log in")) << screen();
     fill("Email address", mail);
     fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    // A second login of the run waits for its own code, not the last one's.
+    const std::string earlier = codeFor(mail);
     tap("Log in");
-    ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty() && codeFor(mail) != earlier; })) << screen();
     settle(1);
     type(codeFor(mail));
     ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();

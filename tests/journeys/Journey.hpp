@@ -138,6 +138,8 @@ protected:
     // mailed code; the prompt to set a quick unlock that follows is passed by
     // unless kept.
     void logInAsDemo(bool keepLockPrompt = false);
+    // The same for another seeded account (they share the demo password).
+    void logInAs(const std::string& mail, bool keepLockPrompt = false);
     // Whether the prompt to set a quick unlock is the screen in front.
     bool lockPromptShown() const;
     // Closes that prompt with its "not now" when it comes up after a login.

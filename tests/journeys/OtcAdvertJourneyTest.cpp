@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -12,7 +13,10 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/homepage/EXHomeNavBar.hpp"
+#include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCManagerTC.hpp"
 #include "tradehall/otc/EXOTCManagerVC.hpp"
@@ -63,6 +67,41 @@ protected:
             settle(1);
         }
     }
+    // Back to the tabs, then the home bar's profile, its settings and their logout.
+    void logOutFromHome() {
+        for (int i = 0; i < 6 && !shows("Home"); ++i) {
+            back();
+            settle(1);
+        }
+        tap("Home");
+        auto bar = onScreen<EXHomeNavBar>();
+        ASSERT_TRUE(bar) << screen();
+        tap(*bar->userBtn);
+        ASSERT_TRUE(showsSoon("Settings")) << screen();
+        tap("Settings");
+        ASSERT_TRUE(showsSoon("Log out")) << screen();
+        tap("Log out");
+        ASSERT_TRUE(showsSoon("Log out of this account?")) << screen();
+        tap("Confirm");
+        ASSERT_TRUE(showsSoon("Logged out")) << screen();
+        settle(3);
+        for (int i = 0; i < 6 && !shows("Assets"); ++i) {
+            back();
+            settle(1);
+        }
+    }
+    // From the tabs, logged out: the account's login, then the trade hub's P2P entry.
+    std::shared_ptr<EXOTCHomeContainerVc> openOtcHomeAs(const std::string& mail) {
+        tap("Assets");
+        EXPECT_TRUE(showsSoon("Welcome back👋")) << screen();
+        logInAs(mail);
+        tap("Trade");
+        EXPECT_TRUE(showsSoon("Open orders")) << screen();
+        tap("P2P");
+        auto home = advertFrontSoon<EXOTCHomeContainerVc>();
+        EXPECT_TRUE(home) << screen();
+        return home;
+    }
     void typeInto(EXPublishAdvertiseMarkVc& form, EXWithDrawAmountField& field, const std::string& text) {
         bringIntoView(form, field);
         tap(*field.input());
@@ -78,9 +117,10 @@ protected:
 
 // The demo account, a merchant with its fund password set, publishes a
 // selling advert from its advert manager: the form's checks refuse what is
-// wrong, the advert goes out once and is found on the market by others, the
-// manager lists it on its sell side, and its detail closes it.
-TEST_F(OtcAdvertJourney, AMerchantPublishesASellingAdvertFindsItInTheManagerAndClosesIt) {
+// wrong, the advert goes out once and another account logged in after it
+// finds it on its buy page; back as the merchant, the manager lists it on its
+// sell side, and its detail closes it.
+TEST_F(OtcAdvertJourney, AMerchantPublishesASellingAdvertAnotherAccountFindsItAndTheMerchantClosesIt) {
     auto& accounts = *exchange().accounts().sharedModel();
     const std::string demo(ExchangeSim::Accounts::kDemoEmail);
     accounts.setProfileField(demo, "otcCompanyInfo", R"({"status": "0"})");
@@ -92,13 +132,7 @@ TEST_F(OtcAdvertJourney, AMerchantPublishesASellingAdvertFindsItInTheManagerAndC
     accounts.setProfileField(demo, "googleStatus", R"("1")");
     const auto uid = accounts.uidOf(demo);
 
-    tap("Assets");
-    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
-    logInAsDemo();
-    tap("Trade");
-    ASSERT_TRUE(showsSoon("Open orders")) << screen();
-    tap("P2P");
-    auto home = advertFrontSoon<EXOTCHomeContainerVc>();
+    auto home = openOtcHomeAs(demo);
     ASSERT_TRUE(home) << screen();
     ASSERT_TRUE(showsSoon("My ads")) << screen();
     tap("My ads");
@@ -145,17 +179,60 @@ TEST_F(OtcAdvertJourney, AMerchantPublishesASellingAdvertFindsItInTheManagerAndC
               boost::json::parse(R"([{"payment":"otc.payment.domestic.bank.transfer"}])"));
     ASSERT_TRUE(waitUntil([&] { return advertFront<EXOTCManagerVC>() == manager; })) << screen();
 
-    // Others find it among the selling adverts.
+    // Another account finds it among the selling adverts of its buy page.
     const auto own = exchange().otc().personAds(uid, "sell", 1, true);
     ASSERT_EQ(own.count, 1);
     const auto advertId = own.adverts[0].id;
-    bool listed = false;
-    for (int page = 1; page < 6 && !listed; ++page) {
-        ExchangeSim::OtcDesk::SearchQuery buyer{
-            .side = "BUY", .coin = "USDT", .payCoin = "CNY", .page = page, .viewer = "another"};
-        for (const auto& a : exchange().otc().search(buyer).adverts) listed = listed || a.id == advertId;
+    logOutFromHome();
+    ASSERT_FALSE(HasFatalFailure());
+    auto other = openOtcHomeAs(std::string(ExchangeSim::Accounts::kPayeeEmail));
+    ASSERT_TRUE(other) << screen();
+    auto buy = other->buyVc;
+    const auto listedAt = [&]() -> std::optional<std::size_t> {
+        const auto& list = buy->searchModel.advertList;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].advertId == std::to_string(advertId)) return i;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitUntil([&] { return !buy->searchModel.advertList.empty(); })) << screen();
+    // Page by page as the finger pulls the list past its end.
+    auto footer = refresh::footer(*buy->homeTableView);
+    ASSERT_TRUE(footer);
+    for (int i = 0; i < 24 && !listedAt() && footer->state() != refresh::RefreshState::noMoreData; ++i) {
+        drag({187, 700}, {187, 200});
+        settle(1);
     }
-    EXPECT_TRUE(listed);
+    ASSERT_TRUE(waitUntil([&] { return listedAt().has_value(); })) << screen();
+    const auto row = *listedAt();
+    EXPECT_EQ(buy->searchModel.advertList[row].userId, uid);
+    const auto path = platform::NSIndexPath::indexPathForRow(int(row), 0);
+    // The finger brings its row into sight.
+    auto& table = *buy->homeTableView;
+    for (int i = 0; i < 12 && !table.cellForRowAtIndexPath(path); ++i) {
+        const auto visible = table.indexPathsForVisibleRows();
+        if (!visible.empty() && visible.front().row > int(row)) {
+            drag({187, 300}, {187, 600});
+        } else {
+            drag({187, 600}, {187, 300});
+        }
+        settle(1);
+    }
+    auto cell = std::dynamic_pointer_cast<EXOTCHomeCell>(table.cellForRowAtIndexPath(path));
+    ASSERT_TRUE(cell) << "the advert's row is on screen:\n" << screen();
+    EXPECT_EQ(cell->confirmBtn->titleForState(platform::UIControlStateNormal).value_or(""), "Buy");
+    EXPECT_TRUE(shows(buy->searchModel.advertList[row].otcNickName)) << screen();
+    look();
+
+    // The demo account again, to close it from its manager.
+    logOutFromHome();
+    ASSERT_FALSE(HasFatalFailure());
+    home = openOtcHomeAs(demo);
+    ASSERT_TRUE(home) << screen();
+    ASSERT_TRUE(showsSoon("My ads")) << screen();
+    tap("My ads");
+    manager = advertFrontSoon<EXOTCManagerVC>();
+    ASSERT_TRUE(manager) << screen();
+    ASSERT_TRUE(showsSoon("Buy adverts")) << screen();
 
     // The manager's sell side lists it as listed.
     tap(*manager->mainView()->statusBtn);

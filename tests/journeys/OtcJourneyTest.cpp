@@ -5,6 +5,7 @@
 
 #include <boost/json.hpp>
 
+#include "exchange-sim/home/HomeIndex.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
@@ -184,6 +185,29 @@ TEST_F(OtcJourney, AnAdvertisersPictureOpensTheirMerchantPage) {
     ASSERT_TRUE(order) << screen();
     EXPECT_EQ(order->advertId, sold.advertId);
     EXPECT_EQ(order->side, "buy");
+}
+
+// A function entry of the home index with the in-app target "otc_buy" opens
+// the P2P home on its buy page, which lists the selling adverts of the coin.
+TEST_F(OtcJourney, AHomeEntryOpensTheP2PBuyPage) {
+    exchange().homeIndex().addEntry("P2P Buy", "otc_buy?USDT");
+    // The home page asks for its index again once logged in.
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    tap("Home");
+    ASSERT_TRUE(showsSoon("P2P Buy")) << screen();
+    look();
+    mark();
+    tap("P2P Buy");
+    auto home = frontSoon<EXOTCHomeContainerVc>();
+    ASSERT_TRUE(home) << screen();
+    EXPECT_EQ(home->selectIndex, 0);
+    ASSERT_TRUE(waitUntil([&] { return !home->buyVc->searchModel.advertList.empty(); })) << screen();
+    EXPECT_EQ(otcSent(lastSearch(), "symbol"), "USDT");
+    EXPECT_TRUE(received("otc/search").size() > 0);
+    EXPECT_TRUE(shows("Limits ¥100.00-", true)) << screen();
+    look();
 }
 
 }  // namespace journey

@@ -145,7 +145,7 @@ public:
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
     // The home page's index content.
-    const HomeIndex& homeIndex() const { return *homeIndex_; }
+    HomeIndex& homeIndex() { return *homeIndex_; }
     // The home page's advert pop-up.
     HomeAdverts& homeAdverts() { return *homeAdverts_; }
     // The signed-in users' second factors and passwords.
@@ -181,7 +181,7 @@ private:
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
     std::shared_ptr<OtcDesk> otc_;
-    std::shared_ptr<const HomeIndex> homeIndex_;
+    std::shared_ptr<HomeIndex> homeIndex_;
     std::shared_ptr<HomeAdverts> homeAdverts_;
     std::shared_ptr<Security> security_;
     std::shared_ptr<GestureLocks> gestureLocks_;

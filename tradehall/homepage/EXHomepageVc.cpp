@@ -16,6 +16,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -92,7 +93,26 @@ void EXHomeRowCell::show(EXHomePageCellTypes rowType, const std::string& title, 
     lineHeight_ = lineHeight;
     titleLab->setText(title);
     titleLab->setHidden(title.empty());
-    while (lines.size() < texts.size()) {
+    const bool entries = rowType == EXHomePageCellTypes::tool;
+    while (entries && entryBtns.size() < texts.size()) {
+        auto button = platform::UIButton::create();
+        button->setTitleColor(Keelbase::themeColor("bText1"), platform::UIControlStateNormal);
+        button->titleLabel()->setFont(platform::UIFont::systemFontOfSize(14));
+        std::weak_ptr<EXHomeRowCell> weak = std::static_pointer_cast<EXHomeRowCell>(shared_from_this());
+        button->addTarget(
+            [weak, i = entryBtns.size()](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock(); self && self->onEntry) self->onEntry(i);
+            },
+            platform::UIControlEventTouchUpInside);
+        contentView()->addSubview(button);
+        entryBtns.push_back(std::move(button));
+    }
+    for (std::size_t i = 0; i < entryBtns.size(); ++i) {
+        const bool shown = entries && i < texts.size();
+        entryBtns[i]->setHidden(!shown);
+        entryBtns[i]->setTitle(shown ? texts[i] : std::string(), platform::UIControlStateNormal);
+    }
+    while (!entries && lines.size() < texts.size()) {
         auto label = platform::UILabel::create();
         label->setFont(platform::UIFont::systemFontOfSize(14));
         label->setTextColor(Keelbase::themeColor("bText1"));
@@ -100,8 +120,9 @@ void EXHomeRowCell::show(EXHomePageCellTypes rowType, const std::string& title, 
         lines.push_back(std::move(label));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i]->setHidden(i >= texts.size());
-        lines[i]->setText(i < texts.size() ? texts[i] : std::string());
+        const bool shown = !entries && i < texts.size();
+        lines[i]->setHidden(!shown);
+        lines[i]->setText(shown ? texts[i] : std::string());
     }
     setNeedsLayout();
 }
@@ -118,6 +139,14 @@ void EXHomeRowCell::layoutSubviews() {
         if (line->isHidden()) continue;
         line->setFrame({16, y, width, lineHeight_});
         y += lineHeight_;
+    }
+    const auto shownEntries = static_cast<double>(
+        std::count_if(entryBtns.begin(), entryBtns.end(), [](const auto& b) { return !b->isHidden(); }));
+    double x = 16;
+    for (const auto& button : entryBtns) {
+        if (button->isHidden()) continue;
+        button->setFrame({x, y + 20, width / shownEntries, 77});
+        x += width / shownEntries;
     }
 }
 
@@ -574,11 +603,7 @@ std::pair<std::string, std::vector<std::string>> EXHomepageVc::rowTexts(EXHomePa
         }
         case T::tool:
             for (const auto& item : m.cmsAppDataList) texts.push_back(item.title);
-            return {"", {[&] {
-                        std::string line;
-                        for (const auto& t : texts) line += (line.empty() ? "" : "   ") + t;
-                        return line;
-                    }()}};
+            return {"", texts};
         case T::notice:
             if (!m.noticeInfoList.empty()) texts.push_back(m.noticeInfoList.front().title);
             return {"", texts};
@@ -613,7 +638,19 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
     const auto type = pages[static_cast<std::size_t>(indexPath.row)];
     const auto [title, texts] = rowTexts(type);
     cell->show(type, title, texts, type == EXHomePageCellTypes::ranking ? kRankingLineHeight : 24);
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    cell->onEntry = [weak](std::size_t index) {
+        if (auto self = weak.lock()) self->openEntry(index);
+    };
     return cell;
+}
+
+void EXHomepageVc::openEntry(std::size_t index) {
+    if (index >= homePageModel.cmsAppDataList.size()) return;
+    const auto& item = homePageModel.cmsAppDataList[index];
+    // A blank slot opens nothing.
+    if (item.type.empty()) return;
+    HomeGOTO().open(shared_from_this(), item.nativeUrl, item.fmtUrl(), item.title);
 }
 
 std::optional<platform::CGFloat> EXHomepageVc::heightForRowAtIndexPath(platform::UITableView&,

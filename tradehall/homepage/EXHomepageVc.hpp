@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace platform {
+class UIButton;
 class UILabel;
 }
 
@@ -34,7 +36,8 @@ class EXSwapSocketManager;
 namespace Tradehall {
 
 // One home row as a plain cell of its kind: a title and a few lines of text
-// from the home content. The ranking row shows one line per pair.
+// from the home content. The ranking row shows one line per pair; the tool
+// row shows its texts as buttons side by side, one per function entry.
 class EXHomeRowCell : public EXBaseCell {
 public:
     using EXBaseCell::EXBaseCell;
@@ -42,6 +45,9 @@ public:
     EXHomePageCellTypes type = EXHomePageCellTypes::gap;
     std::shared_ptr<platform::UILabel> titleLab;
     std::vector<std::shared_ptr<platform::UILabel>> lines;
+    std::vector<std::shared_ptr<platform::UIButton>> entryBtns;
+    // A tap on the tool row's entry at this index.
+    std::function<void(std::size_t)> onEntry;
 
     // Sets the title and one label per line; lines beyond the texts are hidden.
     void show(EXHomePageCellTypes rowType, const std::string& title, const std::vector<std::string>& texts,
@@ -133,6 +139,8 @@ public:
     std::optional<std::int64_t> lastContractRow;
     // The texts a row shows: its title and its lines.
     std::pair<std::string, std::vector<std::string>> rowTexts(EXHomePageCellTypes type) const;
+    // Opens the tool row's function entry through the home jump handler.
+    void openEntry(std::size_t index);
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,

@@ -17,7 +17,8 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-json::object cmsItem(const char* id, const char* title, const char* httpUrl, const char* nativeUrl, const char* sort) {
+json::object cmsItem(const std::string& id, const std::string& title, const char* httpUrl, const std::string& nativeUrl,
+                     const std::string& sort) {
     return json::object{{"id", id},          {"title", title},         {"subhead", ""},
                         {"imageUrl", ""},    {"httpUrl", httpUrl},     {"sort", sort},
                         {"lang", "en_US"},   {"nativeUrl", nativeUrl}, {"symbol", ""},
@@ -34,6 +35,11 @@ json::object notice(const char* id, const char* title) {
 
 HomeIndex::HomeIndex(std::map<std::string, PairQuote> pairs, PriceOf priceOf)
     : pairs_(std::move(pairs)), priceOf_(std::move(priceOf)) {}
+
+void HomeIndex::addEntry(const std::string& title, const std::string& nativeUrl) {
+    std::lock_guard lock(mutex_);
+    addedEntries_.emplace_back(title, nativeUrl);
+}
 
 json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
     const auto pair = pairs_.find(symbol);
@@ -72,16 +78,23 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     std::stable_sort(falling.begin(), falling.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) < roseOf(b); });
 
+    json::array entries{cmsItem("21", "Deposit", "", "vorrelCommand://commonJump?action=deposit", "1"),
+                        cmsItem("22", "Markets", "", "vorrelCommand://commonJump?action=market", "2"),
+                        cmsItem("23", "Help", "https://support.tradehall.example/help", "", "3"),
+                        cmsItem("24", "Assets", "", "vorrelCommand://commonJump?action=coin", "4")};
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [title, nativeUrl] : addedEntries_) {
+            const auto n = std::to_string(entries.size() + 1);
+            entries.push_back(cmsItem("2" + n, title, "", nativeUrl, n));
+        }
+    }
     json::object index{
         {"cmsAppAdvertList",
          json::array{cmsItem("1", "Trade spot with low fees", "https://support.tradehall.example/fees", "", "1"),
                      cmsItem("2", "Markets", "", "vorrelCommand://commonJump?action=market", "2")}},
         {"noticeInfoList", json::array{notice("11", "Scheduled maintenance tonight"), notice("12", "New pairs listed")}},
-        {"cmsAppDataList",
-         json::array{cmsItem("21", "Deposit", "", "vorrelCommand://commonJump?action=deposit", "1"),
-                     cmsItem("22", "Markets", "", "vorrelCommand://commonJump?action=market", "2"),
-                     cmsItem("23", "Help", "https://support.tradehall.example/help", "", "3"),
-                     cmsItem("24", "Assets", "", "vorrelCommand://commonJump?action=coin", "4")}},
+        {"cmsAppDataList", std::move(entries)},
         {"cmsAppDataListOther", json::array{}},
         {"header_symbol", std::move(headers)},
         {"home_recommend_list", json::array{tab("hot", "Hot", rows), tab("rasing", "Gainers", std::move(rising)),

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -13,7 +15,8 @@ namespace ExchangeSim {
 
 // The home page's index ("common/index_v6"): banners, notices, function
 // entries, the header pairs and the ranking tabs, priced at the stream's walk
-// so the home page and the stream agree. Fixed content, seeded prices.
+// so the home page and the stream agree. Fixed content, seeded prices, and
+// the function entries an operator adds.
 class HomeIndex {
 public:
     using PriceOf = std::function<double(const std::string& symbol)>;
@@ -23,6 +26,9 @@ public:
                                                    "dogeusdt", "dotusdt", "ltcusdt", "linkusdt", "trxusdt"};
 
     HomeIndex(std::map<std::string, PairQuote> pairs, PriceOf priceOf);
+
+    // One more function entry after the fixed ones: its title and in-app target ("action?extra").
+    void addEntry(const std::string& title, const std::string& nativeUrl);
 
     // The index for a day ("1") or night ("2") theme; "type" "2" asks for
     // the contract layout's lists. Nothing for a body no client sends.
@@ -34,6 +40,8 @@ private:
 
     std::map<std::string, PairQuote> pairs_;
     PriceOf priceOf_;
+    mutable std::mutex mutex_;
+    std::vector<std::pair<std::string, std::string>> addedEntries_;
 };
 
 }  // namespace ExchangeSim
