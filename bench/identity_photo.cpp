@@ -1,17 +1,13 @@
 // A certificate photo as the camera hands it over, 4032 x 3024, compressed
 // for the identity upload (the uploader's target: at most 513,023 bytes, a
 // shorter side of 1080 once it is larger), beside the floor of one direct
-// libjpeg encode of the same pixels at quality 90.
+// TurboJPEG encode of the same pixels at quality 90.
 #include <benchmark/benchmark.h>
+#include <turbojpeg.h>
 
-#include <jpeglib.h>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
 #include <cstdint>
-#include <vector>
+#include <cstring>
 
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -62,43 +58,21 @@ void BM_IdentityPhotoCompress(benchmark::State& state) {
 }
 BENCHMARK(BM_IdentityPhotoCompress)->Unit(benchmark::kMillisecond);
 
-// The floor: the same pixels, one libjpeg encode.
+// The floor: the same pixels, one TurboJPEG call.
 void BM_IdentityPhotoFloorOneJpegEncode(benchmark::State& state) {
     const auto& b = photoBitmap();
-    std::vector<unsigned char> row(static_cast<std::size_t>(kWidth) * 3);
+    tjhandle tj = tjInitCompress();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        jpeg_compress_struct cinfo{};
-        jpeg_error_mgr jerr{};
-        cinfo.err = jpeg_std_error(&jerr);
-        jpeg_create_compress(&cinfo);
         unsigned char* out = nullptr;
         unsigned long size = 0;
-        jpeg_mem_dest(&cinfo, &out, &size);
-        cinfo.image_width = kWidth;
-        cinfo.image_height = kHeight;
-        cinfo.input_components = 3;
-        cinfo.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&cinfo);
-        jpeg_set_quality(&cinfo, 90, TRUE);
-        jpeg_start_compress(&cinfo, TRUE);
-        while (cinfo.next_scanline < cinfo.image_height) {
-            const auto* src = &b.data[static_cast<std::size_t>(cinfo.next_scanline) * b.stride];
-            for (int x = 0; x < kWidth; ++x) {
-                std::uint32_t p;
-                std::memcpy(&p, src + x * 4, 4);
-                row[x * 3] = (p >> 16) & 0xFF;
-                row[x * 3 + 1] = (p >> 8) & 0xFF;
-                row[x * 3 + 2] = p & 0xFF;
-            }
-            JSAMPROW rows[1] = {row.data()};
-            jpeg_write_scanlines(&cinfo, rows, 1);
-        }
-        jpeg_finish_compress(&cinfo);
+        if (tjCompress2(tj, b.data.data(), kWidth, b.stride, kHeight, TJPF_BGRX, &out, &size, TJSAMP_420, 90, 0) != 0)
+            state.SkipWithError(tjGetErrorStr2(tj));
         bytes = size;
-        jpeg_destroy_compress(&cinfo);
-        free(out);
+        benchmark::DoNotOptimize(out);
+        tjFree(out);
     }
+    tjDestroy(tj);
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_IdentityPhotoFloorOneJpegEncode)->Unit(benchmark::kMillisecond);

@@ -20,10 +20,15 @@ pkg_check_modules(PSL REQUIRED IMPORTED_TARGET libpsl)
 # Wallet signatures: Keccak-256 (OpenSSL 3.0 has none) and secp256k1 key recovery.
 pkg_check_modules(CRYPTOPP REQUIRED IMPORTED_TARGET libcrypto++)
 pkg_check_modules(SECP256K1 REQUIRED IMPORTED_TARGET libsecp256k1)
+# Upload photos are encoded with libjpeg directly, so an encoding can stop
+# as soon as it is known to be too large.
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 
 if(TRADEHALL_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
 if(TRADEHALL_BUILD_BENCH)
   find_package(benchmark REQUIRED)
+  # The identity photo's floor is one TurboJPEG call.
+  pkg_check_modules(TURBOJPEG REQUIRED IMPORTED_TARGET libturbojpeg)
 endif()

@@ -1,6 +1,9 @@
 #include "platform/graphics/UIImage.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include <unordered_map>
 
 #include <cairo.h>
+#include <jpeglib.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
@@ -712,39 +716,108 @@ std::vector<std::uint8_t> UIImage::pngData() const {
     return out;
 }
 
-std::vector<std::uint8_t> UIImage::jpegData(CGFloat quality) const {
+namespace {
+
+// Output into a growing vector; past `limit` bytes the encoding is abandoned.
+struct JpegSink {
+    jpeg_destination_mgr mgr{};
+    jpeg_error_mgr err{};
+    std::jmp_buf stop{};
+    std::vector<std::uint8_t>* out = nullptr;
+    std::size_t limit = 0;
+    bool overLimit = false;
+};
+
+constexpr std::size_t kJpegChunk = 64 * 1024;
+
+JpegSink& sinkOf(j_common_ptr cinfo) { return *static_cast<JpegSink*>(cinfo->client_data); }
+
+void jpegInit(j_compress_ptr cinfo) {
+    auto& sink = sinkOf(reinterpret_cast<j_common_ptr>(cinfo));
+    std::size_t first = kJpegChunk;
+    if (first - 1 > sink.limit) first = sink.limit + 1;
+    sink.out->resize(first);
+    sink.mgr.next_output_byte = sink.out->data();
+    sink.mgr.free_in_buffer = first;
+}
+
+boolean jpegGrow(j_compress_ptr cinfo) {
+    auto& sink = sinkOf(reinterpret_cast<j_common_ptr>(cinfo));
+    // libjpeg hands the whole buffer over when it asks for more room.
+    const std::size_t used = sink.out->size();
+    if (used > sink.limit) {
+        sink.overLimit = true;
+        std::longjmp(sink.stop, 1);
+    }
+    std::size_t grown = used + std::max(kJpegChunk, used / 2);
+    // Stop right after the limit rather than a whole chunk later.
+    if (grown - 1 > sink.limit) grown = sink.limit + 1;
+    sink.out->resize(grown);
+    sink.mgr.next_output_byte = sink.out->data() + used;
+    sink.mgr.free_in_buffer = sink.out->size() - used;
+    return TRUE;
+}
+
+void jpegTerm(j_compress_ptr cinfo) {
+    auto& sink = sinkOf(reinterpret_cast<j_common_ptr>(cinfo));
+    sink.out->resize(sink.out->size() - sink.mgr.free_in_buffer);
+}
+
+void jpegFail(j_common_ptr cinfo) { std::longjmp(sinkOf(cinfo).stop, 1); }
+
+void jpegQuiet(j_common_ptr, int) {}
+
+}  // namespace
+
+std::vector<std::uint8_t> UIImage::jpegData(CGFloat quality, std::size_t limit) const {
     std::vector<std::uint8_t> out;
     if (isEmpty()) return out;
     const CGBitmap& b = *bitmap_;
-    // JPEG has no alpha: premultiplied pixels are the image over black.
-    const int rs = b.width * 3;
-    std::vector<guchar> rgb(static_cast<std::size_t>(rs) * b.height);
-    for (int y = 0; y < b.height; ++y) {
-        for (int x = 0; x < b.width; ++x) {
-            guchar* d = &rgb[y * rs + x * 3];
-            if (b.format == CGBitmapFormat::gray8) {
-                d[0] = d[1] = d[2] = b.data[y * b.stride + x];
-            } else {
-                std::uint32_t p;
-                std::memcpy(&p, &b.data[y * b.stride + x * 4], 4);
-                d[0] = (p >> 16) & 0xFF, d[1] = (p >> 8) & 0xFF, d[2] = p & 0xFF;
-            }
-        }
-    }
-    GdkPixbuf* pb =
-        gdk_pixbuf_new_from_data(rgb.data(), GDK_COLORSPACE_RGB, FALSE, 8, b.width, b.height, rs, nullptr, nullptr);
-    if (!pb) return out;
     const int q = static_cast<int>(std::lround(std::clamp(std::isfinite(quality) ? quality : 1.0, 0.0, 1.0) * 100));
-    const std::string qs = std::to_string(std::max(1, q));
-    gchar* buf = nullptr;
-    gsize len = 0;
-    GError* err = nullptr;
-    if (gdk_pixbuf_save_to_buffer(pb, &buf, &len, "jpeg", &err, "quality", qs.c_str(), nullptr)) {
-        out.assign(reinterpret_cast<std::uint8_t*>(buf), reinterpret_cast<std::uint8_t*>(buf) + len);
+    const bool gray = b.format == CGBitmapFormat::gray8;
+    // Gray pixels are widened row by row; colour rows go in as they are.
+    std::vector<JSAMPLE> row(gray ? static_cast<std::size_t>(b.width) * 3 : 0);
+
+    JpegSink sink;
+    sink.out = &out;
+    sink.limit = limit;
+    jpeg_compress_struct cinfo{};
+    cinfo.err = jpeg_std_error(&sink.err);
+    sink.err.error_exit = jpegFail;
+    sink.err.emit_message = jpegQuiet;
+    cinfo.client_data = &sink;
+    if (setjmp(sink.stop)) {
+        jpeg_destroy_compress(&cinfo);
+        // Past the limit the bytes written so far stand for "too large".
+        if (!sink.overLimit) out.clear();
+        return out;
     }
-    if (err) g_error_free(err);
-    g_free(buf);
-    g_object_unref(pb);
+    jpeg_create_compress(&cinfo);
+    sink.mgr.init_destination = jpegInit;
+    sink.mgr.empty_output_buffer = jpegGrow;
+    sink.mgr.term_destination = jpegTerm;
+    cinfo.dest = &sink.mgr;
+    cinfo.image_width = static_cast<JDIMENSION>(b.width);
+    cinfo.image_height = static_cast<JDIMENSION>(b.height);
+    cinfo.input_components = gray ? 3 : 4;
+    // JPEG has no alpha: premultiplied pixels are the image over black.
+    cinfo.in_color_space = gray ? JCS_RGB : (std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB);
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, std::max(1, q), TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        const std::size_t y = cinfo.next_scanline;
+        JSAMPROW rows[1];
+        if (gray) {
+            for (int x = 0; x < b.width; ++x) row[x * 3] = row[x * 3 + 1] = row[x * 3 + 2] = b.data[y * b.stride + x];
+            rows[0] = row.data();
+        } else {
+            rows[0] = const_cast<JSAMPLE*>(&b.data[y * b.stride]);
+        }
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
     return out;
 }
 

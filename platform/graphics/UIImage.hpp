@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,9 +118,12 @@ public:
     const std::vector<std::shared_ptr<UIImage>>& images() const { return frames_; }
     double duration() const { return duration_; }
 
-    // Encodings; empty on failure. JPEG quality runs 0...1.
+    // Encodings; empty on failure. JPEG quality runs 0...1. A JPEG encoding
+    // that grows past `limit` bytes stops there: the result then holds more
+    // than `limit` bytes and is not a whole image.
     std::vector<std::uint8_t> pngData() const;
-    std::vector<std::uint8_t> jpegData(CGFloat quality) const;
+    std::vector<std::uint8_t> jpegData(CGFloat quality,
+                                       std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
 
     // Into UIGraphicsGetCurrentContext(); nothing without one.
     void drawInRect(const CGRect& rect) const;

@@ -1,5 +1,7 @@
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 
+#include <limits>
+
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -32,26 +34,31 @@ std::shared_ptr<UIImage> render(CGSize size, CGFloat scale, bool opaque,
 }  // namespace
 
 std::vector<std::uint8_t> compressImage(const UIImage& image) {
-    return compressImage(image, [](const UIImage& i, CGFloat quality) { return i.jpegData(quality); });
+    return compressImage(image, [](const UIImage& i, CGFloat quality, std::size_t limit) {
+        return i.jpegData(quality, limit);
+    });
 }
 
 std::vector<std::uint8_t> compressImage(const UIImage& image, const JpegEncoder& encode) {
-    auto data = encode(image, 1.0);
-    if (data.size() < kSmallEnough) return data;
+    constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
     const CGSize s = image.size();
     const CGFloat shorter = s.height < s.width ? s.height : s.width;
-    if (shorter <= kShortSide) return data;
+    // Up to 1080 the full-quality encoding is the result, whatever its size.
+    if (shorter <= kShortSide) return encode(image, 1.0, whole);
+    // Beyond, it only decides whether to redraw: stop it once it is too large.
+    auto data = encode(image, 1.0, kSmallEnough - 1);
+    if (data.size() < kSmallEnough) return data;
     const CGSize size = s.height < s.width ? CGSize{s.width * kShortSide / s.height, kShortSide}
                                            : CGSize{kShortSide, s.height * kShortSide / s.width};
     auto redrawn = render(size, 1, false, [&](platform::CGContext&) {
         image.drawInRect({0, 0, size.width, size.height});
     });
     // An image that cannot be redrawn keeps its full-quality encoding.
-    if (!redrawn) return data;
-    data = encode(*redrawn, 1.0);
+    if (!redrawn) return encode(image, 1.0, whole);
+    data = encode(*redrawn, 1.0, whole);
     if (data.size() < kSmallEnough) return data;
     for (const CGFloat quality : {0.9, 0.8, 0.7, 0.6, 0.5}) {
-        data = encode(*redrawn, quality);
+        data = encode(*redrawn, quality, whole);
         if (data.size() <= kSmallEnoughInLoop) break;
     }
     return data;

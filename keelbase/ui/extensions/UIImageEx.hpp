@@ -20,8 +20,10 @@ using platform::CGFloat;
 // image is redrawn with a shorter side of 1080 and the quality lowered in
 // steps of 0.1 (down to 0.5) until the data holds at most 513,023 bytes.
 std::vector<std::uint8_t> compressImage(const platform::UIImage& image);
-// The same with the encoder given: tests hold it to its thresholds.
-using JpegEncoder = std::function<std::vector<std::uint8_t>(const platform::UIImage&, CGFloat quality)>;
+// The same with the encoder given: tests hold it to its thresholds. The
+// encoder may stop once its data passes `limit` bytes (see UIImage::jpegData).
+using JpegEncoder =
+    std::function<std::vector<std::uint8_t>(const platform::UIImage&, CGFloat quality, std::size_t limit)>;
 std::vector<std::uint8_t> compressImage(const platform::UIImage& image, const JpegEncoder& encode);
 
 // The image inside the ellipse inscribed in `rect`; the image itself when no

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include <zlib.h>
@@ -98,6 +100,35 @@ TEST(UIImage, PngRoundTripKeepsPixelsAndJpegQualityChangesSize) {
     EXPECT_EQ(decoded->pixelWidth(), 64);
     EXPECT_FALSE(UIImage::imageWithData({1, 2, 3}));
     EXPECT_TRUE(UIImage::create()->jpegData(1).empty());
+}
+
+TEST(UIImage, JpegEncodingStopsPastItsLimit) {
+    // Grain keeps the encoding large, so the limits below fall inside it.
+    CGBitmap b;
+    b.width = 512;
+    b.height = 512;
+    b.stride = 512 * 4;
+    b.data.resize(static_cast<std::size_t>(b.stride) * 512);
+    for (std::size_t i = 0; i < b.data.size(); ++i) b.data[i] = static_cast<std::uint8_t>((i * 2654435761u) >> 13);
+    const auto photo = UIImage::imageWithBitmap(b, 1);
+    const auto whole = photo->jpegData(1.0);
+    ASSERT_GT(whole.size(), 200000u);
+    struct Case {
+        std::size_t limit;
+        bool cut;
+    };
+    for (const Case c : {Case{1000, true}, Case{70000, true}, Case{whole.size() - 1, false},
+                         Case{whole.size(), false}, Case{std::numeric_limits<std::size_t>::max(), false}}) {
+        const auto data = photo->jpegData(1.0, c.limit);
+        EXPECT_GT(data.size(), std::min(c.limit, whole.size() - 1)) << c.limit;
+        if (c.cut) {
+            // Stopped right after the limit, with the bytes written so far.
+            EXPECT_EQ(data.size(), c.limit + 1) << c.limit;
+            EXPECT_TRUE(std::equal(data.begin(), data.end(), whole.begin())) << c.limit;
+        } else {
+            EXPECT_EQ(data, whole) << c.limit;
+        }
+    }
 }
 
 TEST(UIImage, CropClipsToTheImageAndRotateTurnsClockwise) {

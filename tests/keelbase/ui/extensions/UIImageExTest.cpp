@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -21,15 +23,17 @@ namespace kb = Keelbase;
 namespace {
 
 // An encoder whose sizes the test decides, by the image's pixel size and
-// the quality; it remembers what it was asked.
+// the quality; it stops past the limit as the real one does and remembers
+// what it was asked.
 struct FakeEncoder {
     std::function<std::size_t(CGSize pixels, CGFloat quality)> size;
     std::vector<std::pair<CGSize, CGFloat>> calls;
     kb::JpegEncoder encoder() {
-        return [this](const UIImage& image, CGFloat quality) {
+        return [this](const UIImage& image, CGFloat quality, std::size_t limit) {
             const CGSize pixels{CGFloat(image.pixelWidth()), CGFloat(image.pixelHeight())};
             calls.emplace_back(pixels, quality);
-            return std::vector<std::uint8_t>(size(pixels, quality));
+            const std::size_t bytes = size(pixels, quality);
+            return std::vector<std::uint8_t>(bytes > limit ? limit + 1 : bytes);
         };
     }
 };
@@ -91,6 +95,58 @@ TEST(CompressImage, FollowsItsTwoThresholdsAndTheQualitySteps) {
         ASSERT_FALSE(fake.calls.empty()) << c.name;
         EXPECT_EQ(fake.calls.back().first, c.lastPixels) << c.name;
         EXPECT_DOUBLE_EQ(fake.calls.back().second, c.lastQuality) << c.name;
+    }
+}
+
+namespace {
+
+// A photo-like picture: smooth bands with grain strong enough that full
+// quality cannot stay small at these sizes.
+std::shared_ptr<UIImage> grainyPhoto(int w, int h, int grainBits) {
+    CGBitmap b;
+    b.width = w;
+    b.height = h;
+    b.stride = w * 4;
+    b.data.resize(static_cast<std::size_t>(b.stride) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t grain =
+                (static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u) >>
+                (32 - grainBits);
+            const std::uint32_t v = std::min<std::uint32_t>(255, 60 + (x + y) % 128 + grain);
+            const std::uint32_t p = 0xFF000000u | v << 16 | (255 - v) << 8 | (v / 2);
+            std::memcpy(&b.data[static_cast<std::size_t>(y) * b.stride + x * 4], &p, 4);
+        }
+    return UIImage::imageWithBitmap(b, 1);
+}
+
+}  // namespace
+
+TEST(CompressImage, RealEncodingKeepsTheSizesAndTheBound) {
+    struct Case {
+        std::string name;
+        std::shared_ptr<UIImage> image;
+        CGSize decoded;
+        bool bounded;  // at most 513,023 bytes, else more
+    };
+    const std::vector<Case> cases = {
+        {"plain and large: kept whole", blank(3000, 2000), {3000, 2000}, true},
+        {"grainy and wide: redrawn", grainyPhoto(2400, 1600, 6), {1620, 1080}, true},
+        {"grainy and tall: redrawn", grainyPhoto(1200, 1800, 6), {1080, 1620}, true},
+        {"grainy, short side 1080: kept whole", grainyPhoto(1500, 1080, 8), {1500, 1080}, false},
+    };
+    for (const auto& c : cases) {
+        const auto data = kb::compressImage(*c.image);
+        const auto back = UIImage::imageWithData(data);
+        ASSERT_NE(back, nullptr) << c.name;
+        EXPECT_EQ(CGSize(CGFloat(back->pixelWidth()), CGFloat(back->pixelHeight())), c.decoded) << c.name;
+        if (c.bounded) {
+            EXPECT_LE(data.size(), 513023u) << c.name;
+        } else {
+            EXPECT_GT(data.size(), 513023u) << c.name;
+        }
+        // Kept whole means the full-quality encoding of the receiver, never a cut one.
+        if (c.decoded == c.image->size()) EXPECT_EQ(data, c.image->jpegData(1.0)) << c.name;
     }
 }
 
