@@ -1,7 +1,7 @@
 #include "tradehall/otc/OTCTradeGate.hpp"
 
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
@@ -25,7 +25,7 @@ void otcStartTrade(platform::UIViewController& from, const std::string& advertId
     }
     auto order = EXOTCCreateOrderVC::create();
     order->advertId = advertId;
-    order->side = side == OTCTradeType::otcsell ? "sell" : "buy";
+    order->tradeType = side;
     if (auto nav = from.navigationController()) nav->pushViewController(order, true);
 }
 

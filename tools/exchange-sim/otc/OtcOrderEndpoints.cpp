@@ -26,7 +26,6 @@ namespace {
 struct OtcPeople {
     std::mutex mutex;
     std::map<std::string, std::string> accountOfUid;
-    std::atomic<std::int64_t> clockShiftMs{0};
 
     void learn(const std::string& uid, const std::string& account) {
         if (uid.empty() || account.empty()) return;
@@ -142,11 +141,10 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
             (void)held->otc(*account);  // opens a new user's OTC account with its starting money
             return books->account(*account, AccountKind::otc, coin);
         },
-        [people] {
+        [] {
             return std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
-                       .count() +
-                   people->clockShiftMs.load();
+                .count();
         });
 
     std::weak_ptr<OtcOrders> weak = orders;
@@ -271,7 +269,7 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
         if (action == "clock") {
             const auto seconds = orderWhole(r.textParam("seconds"));
             if (!seconds) return failure("400", "seconds must be whole", 400);
-            people->clockShiftMs += *seconds * 1000;
+            model->moveClock(*seconds * 1000);
             return success();
         }
         return failure("400", "unknown action", 400);

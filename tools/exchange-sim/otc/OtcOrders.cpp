@@ -70,7 +70,7 @@ OtcOrders::Placed OtcOrders::place(const std::string& taker, std::int64_t advert
     if (open >= kMostOpenOrders) return {std::string(kTooManyOpenCode), "finish your open orders first"};
 
     Order order;
-    order.sequence = std::to_string(clock_() / 1000) + std::to_string(100000 + nextOrder_++);
+    order.sequence = std::to_string(now() / 1000) + std::to_string(100000 + nextOrder_++);
     order.advertId = advertId;
     order.buyer = takerSide == "buy" ? taker : advert->owner;
     order.seller = takerSide == "buy" ? advert->owner : taker;
@@ -79,7 +79,7 @@ OtcOrders::Placed OtcOrders::place(const std::string& taker, std::int64_t advert
     order.price = advert->price;
     order.volume = quantity->toString();
     order.totalPrice = total->toString();
-    order.ctime = clock_();
+    order.ctime = now();
     order.limitMs = std::stoll(advert->limitTime.empty() ? "15" : advert->limitTime) * 60'000;
     order.blockTrade = advert->blockTrade;
     order.payments = advert->payments;
@@ -102,7 +102,7 @@ void OtcOrders::giveBackLocked(Order& order) {
 }
 
 void OtcOrders::expireLocked(Order& order) {
-    if (order.status != "1" || clock_() < order.ctime + order.limitMs) return;
+    if (order.status != "1" || now() < order.ctime + order.limitMs) return;
     order.status = "4";
     order.cancelStatus = "3";
     giveBackLocked(order);
@@ -110,7 +110,7 @@ void OtcOrders::expireLocked(Order& order) {
 
 std::int64_t OtcOrders::remainingMs(const Order& order) const {
     if (order.status != "1") return 0;
-    return std::max<std::int64_t>(0, order.ctime + order.limitMs - clock_());
+    return std::max<std::int64_t>(0, order.ctime + order.limitMs - now());
 }
 
 std::optional<OtcOrders::Order> OtcOrders::order(const std::string& uid, const std::string& sequence) {
@@ -132,7 +132,7 @@ OtcOrders::Done OtcOrders::markPaid(const std::string& uid, const std::string& s
     if (std::find(o.payments.begin(), o.payments.end(), payment) == o.payments.end())
         return {std::string(kBadAmountCode), "the advert does not take that payment"};
     o.status = "2";
-    o.payTime = clock_();
+    o.payTime = now();
     o.payKey = payment;
     return {};
 }
@@ -152,7 +152,7 @@ OtcOrders::Done OtcOrders::release(const std::string& uid, const std::string& se
                                   {*buyer, Ledger::Part::available, quantity}}) != LedgerError::none)
         return {std::string(kWrongStateCode), "the coin could not be released"};
     o.status = "3";
-    o.sendCoinTime = clock_();
+    o.sendCoinTime = now();
     return {};
 }
 
@@ -178,7 +178,7 @@ OtcOrders::Done OtcOrders::complain(const std::string& uid, const std::string& s
     auto& o = it->second;
     if (o.buyer != uid && o.seller != uid) return {std::string(kNotPartyCode), "not your order"};
     if (o.status != "2" && o.status != "6") return {std::string(kWrongStateCode), "the order cannot be appealed"};
-    if (clock_() - o.payTime <= kAppealAfterMs) return {std::string(kTooEarlyCode), "appeal after 5 minutes"};
+    if (now() - o.payTime <= kAppealAfterMs) return {std::string(kTooEarlyCode), "appeal after 5 minutes"};
     const auto problem = problems_.find(complainId);
     if (problem == problems_.end() || problem->second.owner != uid)
         return {std::string(kBadAmountCode), "no such problem report"};
@@ -215,7 +215,7 @@ OtcOrders::Done OtcOrders::decide(const std::string& sequence, bool releaseCoin)
                                       {*buyer, Ledger::Part::available, quantity}}) != LedgerError::none)
             return {std::string(kWrongStateCode), "the coin could not be released"};
         o.status = "8";
-        o.sendCoinTime = clock_();
+        o.sendCoinTime = now();
     } else {
         o.status = "9";
         o.cancelStatus = "2";

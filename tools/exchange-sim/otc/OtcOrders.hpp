@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -111,6 +112,9 @@ public:
 
     // Every order of a user, newest first.
     std::vector<Order> ordersOf(const std::string& uid);
+    // Moves the desk's clock on, for payment times and appeals to run out in tests.
+    void moveClock(std::int64_t ms) { shiftMs_ += ms; }
+    std::int64_t now() const { return clock_() + shiftMs_.load(); }
 
 private:
     // Cancels an unpaid order whose time ran out; the caller holds the lock.
@@ -127,6 +131,7 @@ private:
     std::map<std::string, Problem> problems_;
     std::int64_t nextOrder_ = 1;
     std::int64_t nextProblem_ = 9000;
+    std::atomic<std::int64_t> shiftMs_{0};
 };
 
 }  // namespace ExchangeSim
