@@ -228,7 +228,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"OTCAPIEndPoint", "otcCloseWanted", ApiHost::Otc, "otc/close_wanted", ApiMethod::Post, "advertId", kLogin, kCalled},
     {"OTCAPIEndPoint", "otcWantedDetail", ApiHost::Otc, "otc/v4/wanted_detail", ApiMethod::Post, "advertId", kLogin, kCalled},
     {"OTCAPIEndPoint", "wantedDetailCheck", ApiHost::Otc, "otc/v4/wanted_detail_check", ApiMethod::Post, "", kLogin, kCalled},
-    {"OTCAPIEndPoint", "validateAdvert", ApiHost::Otc, "otc/validateAdvert_v4", ApiMethod::Post, "advertId advertType", kLogin, kLater},
+    {"OTCAPIEndPoint", "validateAdvert", ApiHost::Otc, "otc/validateAdvert_v4", ApiMethod::Post, "advertId advertType", kLogin, kCalled},
     {"OTCAPIEndPoint", "considerPrice", ApiHost::Otc, "otc/consider_price_v4", ApiMethod::Post, "baseSymbol coinSymbol", kOpen, kCalled},
     {"OTCAPIEndPoint", "publicInfo", ApiHost::Otc, "otc/public_info", ApiMethod::Post, "", kOpen, kCalled},
     {"OTCAPIEndPoint", "otcBuyOrderSave", ApiHost::Otc, "v4/otc/buy_order_save", ApiMethod::Post, "advertId totalPrice volume price type description", kLogin, kCalled},

@@ -14,6 +14,7 @@
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/otc/EXOrderInfoModelFactory.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
@@ -335,4 +336,73 @@ TEST(OtcOrderRows, OrderRowsAndPayeeRowsPerKindAndStatus) {
     auto appealed = tableOrder("5", "buyer");
     EXPECT_EQ(rowTitles(factory.paymentInfoModels(appealed, 3)), keyTexts({"otc_text_payTime"}))
         << "an index beyond the list gives only the pay time";
+}
+
+TEST(OtcTradeGate, TheFirstFailingCheckDecidesAndTheBindingItemsOpenTheSecurityCentre) {
+    using K = EXOTCGateStep::Kind;
+    tableFiat("0");
+    UserInfoEntity::sharedInstance()->loginSuccess("gate-token", "", "gate@x", "pwd");
+    // A login starts a fresh profile.
+    auto user = UserInfoEntity::sharedInstance();
+    OTCPaymentModel alipay, bank;
+    alipay.key = "otc.payment.alipay";
+    alipay.title = "Alipay";
+    bank.key = "otc.payment.domestic.bank.transfer";
+    bank.title = "Bank";
+    const std::vector<OTCPaymentModel> offered{alipay, bank};
+    CommonAryModel none, held;
+    held.dictAry.push_back(platform::Value(*platform::json::parse(R"({"payment": "otc.payment.alipay"})")->object()));
+    CommonAryModel other;
+    other.dictAry.push_back(platform::Value(*platform::json::parse(R"({"payment": "otc.payment.wxpay"})")->object()));
+
+    struct Case {
+        const char* what;
+        OTCTradeType side;
+        const char* nick;
+        const char* auth;
+        const char* google;
+        const char* fundPassword;
+        std::optional<bool> empty;
+        const CommonAryModel* payments;
+        K kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a buyer with name and identity", OTCTradeType::otcbuy, "Dana", "1", "0", "0", true, &none, K::check, ""},
+        {"a buyer without a name", OTCTradeType::otcbuy, "", "1", "1", "1", false, &held, K::safety,
+         "otcSafeAlert_text_otcBuyDesc"},
+        {"a seller without the authenticator", OTCTradeType::otcsell, "Dana", "1", "0", "0", true, &none, K::safety,
+         "otcSafeAlert_text_title"},
+        {"a seller without a fund password", OTCTradeType::otcsell, "Dana", "1", "1", "0", true, &none, K::safety,
+         "otcSafeAlert_text_settingDesc"},
+        {"a seller with no payment methods", OTCTradeType::otcsell, "Dana", "1", "1", "1", true, &none, K::noPayment,
+         ""},
+        {"a seller with another kind only", OTCTradeType::otcsell, "Dana", "1", "1", "1", false, &other, K::noPayment,
+         ""},
+        {"a seller with nothing of the coin", OTCTradeType::otcsell, "Dana", "1", "1", "1", true, &held, K::lowBalance,
+         ""},
+        {"a seller whose balance is not known yet", OTCTradeType::otcsell, "Dana", "1", "1", "1", std::nullopt, &held,
+         K::check, ""},
+        {"no side goes as a seller", OTCTradeType::none, "Dana", "1", "1", "1", false, &held, K::check, ""},
+    };
+    for (const auto& c : cases) {
+        user->nickName = c.nick;
+        user->authLevel = c.auth;
+        user->googleStatus = c.google;
+        user->isCapitalPwordSet = c.fundPassword;
+        const auto step = EXOTCVm::gateStep(c.side, c.empty, true, offered, *c.payments);
+        EXPECT_EQ(step.kind, c.kind) << c.what;
+        EXPECT_EQ(step.messageKey, c.message) << c.what;
+    }
+    user->googleStatus = "0";
+    const auto basic = EXOTCVm::gateStep(OTCTradeType::otcsell, false, true, offered, held);
+    EXPECT_EQ(basic.items, (std::vector<SafetyTypes>{SafetyTypes::nickName, SafetyTypes::bindGoolgeOrPhone,
+                                                     SafetyTypes::reaName}));
+    // The sell gate's phone and authenticator items lead somewhere: the security centre.
+    EXOTCVm vm;
+    for (auto type : {SafetyTypes::bindPhone, SafetyTypes::bindGoogle, SafetyTypes::bindGoolgeOrPhone})
+        EXPECT_TRUE(std::dynamic_pointer_cast<EXSecurityCenterVC>(vm.securityScreenFor(type)));
+    EXPECT_FALSE(vm.securityScreenFor(SafetyTypes::none));
+    user->logout();
+    EXPECT_EQ(EXOTCVm::gateStep(OTCTradeType::otcbuy, false, true, offered, held).kind, K::login);
 }
