@@ -1,5 +1,7 @@
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -31,6 +33,21 @@ int placingInt(const std::string& text, int fallback) {
     return std::stoi(text);
 }
 
+// `DecimalString1` of a plain decimal text the kit just produced: cut toward
+// zero and padded to n decimals by hand, without parsing it again (per key press).
+std::string placingCutPad(const std::string& text, int decimals) {
+    const auto first = text.find_first_not_of("-0123456789.");
+    if (text.empty() || first != std::string::npos || decimals < 0) return Keelbase::DecimalString1(text, decimals);
+    const auto point = text.find('.');
+    std::string out = point == std::string::npos ? text : text.substr(0, point);
+    if (decimals == 0) return out;
+    const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    out += '.';
+    out += fraction.substr(0, std::min<std::size_t>(fraction.size(), static_cast<std::size_t>(decimals)));
+    out.append(static_cast<std::size_t>(decimals) - std::min<std::size_t>(fraction.size(), decimals), '0');
+    return out;
+}
+
 }  // namespace
 
 EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, const std::string& text, const std::string& price,
@@ -39,12 +56,12 @@ EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, const std::strin
     EXOTCCounterpart out;
     if (mode == OTCPaymentType::paymentVolume) {
         const auto amount = Keelbase::stringByMultiplyingBy(price, text, coinPrecision);
-        out.caculateResult = Keelbase::DecimalString1(amount, fiatPrecision);
+        out.caculateResult = placingCutPad(amount, fiatPrecision);
         out.limitAmount = out.caculateResult;
         out.line = "≈" + out.caculateResult + " " + payCoin;
     } else {
         const auto quantity = Keelbase::stringByDividingBy(text, price, coinPrecision);
-        out.caculateResult = Keelbase::DecimalString1(quantity, coinPrecision);
+        out.caculateResult = placingCutPad(quantity, coinPrecision);
         out.limitAmount = text;
         out.line = "≈" + out.caculateResult + " " + coinName;
     }

@@ -406,3 +406,36 @@ TEST(OtcTradeGate, TheFirstFailingCheckDecidesAndTheBindingItemsOpenTheSecurityC
     user->logout();
     EXPECT_EQ(EXOTCVm::gateStep(OTCTradeType::otcbuy, false, true, offered, held).kind, K::login);
 }
+
+TEST(OtcOrderPlacingScreen, AModeSwitchRecomputesFromTheTypedTextAndASubmitHoldsTheButton) {
+    platform::RunLoop::useVirtualClock(1'767'225'600);
+    auto screen = EXOTCCreateOrderVC::create();
+    screen->advertId = "1001";
+    screen->tradeType = OTCTradeType::otcbuy;
+    screen->loadViewIfNeeded();
+    EXOTCWantedModel advert;
+    advert.coin = "ZZQ";  // a coin the market store does not list: 8 decimals
+    advert.payCoin = "CNY";
+    advert.price = "7.25";
+    advert.minTrade = "100";
+    advert.maxTrade = "3000";
+    screen->applyAdvert(advert);
+    screen->userInputField->input()->setText("100");
+    screen->recalculateCounterpart("100");
+    EXPECT_EQ(screen->caculateResult, "13.79310344");
+    EXPECT_TRUE(screen->footerBtn->rightBtn->isEnabled());
+    // The field keeps "100"; the other mode reads it as 100 coins, not as nothing.
+    screen->rx_paymentType.accept(OTCPaymentType::paymentVolume);
+    EXPECT_EQ(screen->caculateResult, "725.00") << "100 x 7.25 at the fiat's 2 decimals";
+    EXPECT_EQ(screen->userInputField->bottomLeftLabel->text(), "≈725.00 CNY");
+    screen->rx_paymentType.accept(OTCPaymentType::paymentMoney);
+    EXPECT_EQ(screen->caculateResult, "13.79310344");
+
+    EXPECT_TRUE(screen->footerBtn->isCounting()) << "the 60-s lifetime runs";
+    screen->placeOrder();
+    EXPECT_TRUE(screen->submitting());
+    EXPECT_FALSE(screen->footerBtn->rightBtn->isEnabled()) << "held until the reply";
+    EXPECT_FALSE(screen->footerBtn->isCounting()) << "the lifetime stops at submit";
+    screen->placeOrder();  // a second tap while in flight sends nothing more
+    EXPECT_TRUE(screen->submitting());
+}
