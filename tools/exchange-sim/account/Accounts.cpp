@@ -61,10 +61,6 @@ Accounts::Accounts(Options options) : options_(std::move(options)) {
     accounts_[payee.email] = payee;
 }
 
-std::string Accounts::standInSignature(const std::string& address, const std::string& message) {
-    return accountSha256Hex(address + "\n" + message);
-}
-
 std::string Accounts::standInValidate(const std::string& challenge) {
     return accountSha256Hex("validate:" + challenge);
 }

@@ -107,9 +107,6 @@ public:
     // What the platform's stand-in captcha service answers for a challenge:
     // the SHA-256 (hex) of "validate:" and the challenge.
     static std::string standInValidate(const std::string& challenge);
-    // What the platform's stand-in wallet app signs with: the SHA-256 (hex)
-    // of the address, a line break and the text.
-    static std::string standInSignature(const std::string& address, const std::string& message);
 
     // Registration: the account and its dialling code (empty for e-mail), the
     // code sent to it, then the password twice.
