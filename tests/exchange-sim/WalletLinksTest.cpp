@@ -228,3 +228,19 @@ TEST_F(WalletRoutes, TheProtectionSwitchDecidesWhetherAWalletLoginAsksASecondFac
 }
 
 }  // namespace
+
+// A wallet without an account may register a new one by mail: the finished
+// registration holds the wallet, and a bind code serves only once.
+TEST_F(WalletRoutes, ARegistrationCarryingTheBindCodeLinksTheWalletToTheNewAccount) {
+    const std::string bindCode = text(data(walletLogin(kWalletB)), "code");
+    ASSERT_FALSE(bindCode.empty());
+    auto& accounts = exchange.accounts().model();
+    const std::string mail = "fresh-wallet@trovane.example";
+    ASSERT_TRUE(std::holds_alternative<Accounts::Done>(accounts.beginRegistration(mail, "", {}, bindCode)));
+    ASSERT_TRUE(std::holds_alternative<Accounts::Done>(accounts.sendRegistrationCode(mail)));
+    ASSERT_TRUE(std::holds_alternative<Accounts::Done>(accounts.checkRegistrationCode(mail, accounts.lastCode(mail))));
+    EXPECT_FALSE(exchange.walletLinks().accountOf(kWalletB)) << "nothing is linked before the password";
+    ASSERT_TRUE(std::holds_alternative<Accounts::Session>(accounts.completeRegistration(mail, "abcd1234", "abcd1234")));
+    EXPECT_EQ(exchange.walletLinks().accountOf(kWalletB), std::optional<std::string>(mail));
+    EXPECT_EQ(code(call("web3/wallet/register", {{"web3BindCode", bindCode}})), std::string(Accounts::kStepExpired));
+}

@@ -110,7 +110,9 @@ public:
 
     // Registration: the account and its dialling code (empty for e-mail), the
     // code sent to it, then the password twice.
-    Outcome<Done> beginRegistration(const std::string& key, const std::string& country, const CaptchaProof& captcha);
+    // A wallet's bind code links that wallet to the account once it is made.
+    Outcome<Done> beginRegistration(const std::string& key, const std::string& country, const CaptchaProof& captcha,
+                                    const std::string& walletBindCode = "");
     Outcome<Done> sendRegistrationCode(const std::string& target);
     Outcome<Done> checkRegistrationCode(const std::string& key, const std::string& code);
     Outcome<Session> completeRegistration(const std::string& key, const std::string& password,
@@ -237,6 +239,7 @@ private:
     struct Pending {  // a registration between its first step and its password
         std::string country;
         bool codeChecked = false;
+        std::string walletBindCode;
     };
     struct ResetStep {
         std::string account;
