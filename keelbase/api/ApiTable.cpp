@@ -272,14 +272,14 @@ constexpr WrittenRow kWrittenRows[] = {
     {"ContractAPIEndPoint", "accountBalance", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kLater},
     {"ContractAPIEndPoint", "contractAccountList", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kLater},
     // The red-packet host; a payment goes to the address its creation names.
-    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, kLater},
+    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, kCalled},
     {"RedPacketAPIEndPoint", "grantRecordInfo", ApiHost::RedPacket, "red_packet/grant_record_info", ApiMethod::Post, "packetSn", kLogin, kLater},
     {"RedPacketAPIEndPoint", "grantRecordList", ApiHost::RedPacket, "red_packet/grant_record_list", ApiMethod::Post, "pageSize pageNum", kLogin, kLater},
     {"RedPacketAPIEndPoint", "receiveRecordList", ApiHost::RedPacket, "red_packet/receive_record_list", ApiMethod::Post, "pageSize pageNum", kLogin, kLater},
     {"RedPacketAPIEndPoint", "redPacketInfo", ApiHost::RedPacket, "red_packet/red_packet_info", ApiMethod::Post, "packetSn", kLogin, kLater},
-    {"RedPacketAPIEndPoint", "toPayUrl", ApiHost::PayUrl, "toPay", ApiMethod::Post, "appKey userId assetType orderNum googleCode? smsAuthCode?", kLogin, kLater},
-    {"RedPacketAPIEndPoint", "newVersionToPay", ApiHost::RedPacket, "red_packet/toPay", ApiMethod::Post, "orderNum smsAuthCode? googleCode?", kLogin, kLater},
-    {"RedPacketAPIEndPoint", "index", ApiHost::RedPacket, "red_packet/index", ApiMethod::Post, "", kOpen, kLater},
+    {"RedPacketAPIEndPoint", "toPayUrl", ApiHost::PayUrl, "toPay", ApiMethod::Post, "appKey userId assetType orderNum googleCode? smsAuthCode?", kLogin, kCalled},
+    {"RedPacketAPIEndPoint", "newVersionToPay", ApiHost::RedPacket, "red_packet/toPay", ApiMethod::Post, "orderNum smsAuthCode? googleCode?", kLogin, kCalled},
+    {"RedPacketAPIEndPoint", "index", ApiHost::RedPacket, "red_packet/index", ApiMethod::Post, "", kOpen, kCalled},
     {"RedPacketAPIEndPoint", "grantRecord", ApiHost::RedPacket, "red_packet/grant_record", ApiMethod::Post, "", kLogin, kLater},
     {"RedPacketAPIEndPoint", "receiveRecord", ApiHost::RedPacket, "red_packet/receive_record", ApiMethod::Post, "", kLogin, kLater},
     // The task centre, on the main API host, its paths beginning with "/".
