@@ -8,7 +8,7 @@
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"

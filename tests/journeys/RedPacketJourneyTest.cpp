@@ -1,0 +1,131 @@
+#include <memory>
+#include <string>
+
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/shell/Shell.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
+#include "tradehall/redpacket/EXSendRedPacketView.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+
+#include <iostream>
+
+namespace journey {
+
+namespace {
+
+constexpr const char* kPacketDemo = "demo@trovane.example";
+constexpr const char* kPacketPhone = "13800000017";
+
+std::string packetSent(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* object = request.params.if_object();
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
+}
+
+class RedPacketJourney : public Journey {
+protected:
+    template <typename T>
+    std::shared_ptr<T> front() const {
+        auto delegate = app ? app->delegate() : nullptr;
+        if (!delegate || !delegate->navController) return nullptr;
+        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
+    }
+    Keelbase::Decimal spotUsdt() {
+        auto& ledger = exchange().ledger();
+        const auto id = ledger.find(kPacketDemo, ExchangeSim::AccountKind::spot, "USDT");
+        return id ? ledger.balance(*id).available : Keelbase::Decimal();
+    }
+    // Logged in, with the exchange's switch on and the program started again
+    // so that the home page is built with it.
+    void openSendScreenFromHome() {
+        exchange().shell().setRedPacketOpen("1");
+        // The check before red packets asks for a bound phone.
+        auto& model = exchange().accounts().model();
+        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+            exchange().security().sendSms(kPacketDemo, "3", kPacketPhone)));
+        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+            exchange().security().bindPhone(kPacketDemo, "86", kPacketPhone, model.lastCode(kPacketPhone), "")));
+        tap("Assets");
+        ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+        logInAsDemo();
+        ASSERT_FALSE(HasFatalFailure());
+        // The home page reads the switch once, as it is built: the run that
+        // fetched it keeps it for the next one.
+        restartProgram();
+        ASSERT_TRUE(waitUntil([] { return Tradehall::EXAppConfigManager::shared()->cfgModel().red_packet_open == "1"; }))
+            << screen();
+        settle(1);
+        restartProgram();
+        settle(2);
+        auto envelope = onScreen<Tradehall::EXRedPacketButton>();
+        ASSERT_TRUE(envelope) << screen();
+        tap(*envelope->redPacketBtn());
+        ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendRedPacketVC>() != nullptr; }, 5)) << screen();
+        ASSERT_TRUE(showsSoon("USDT")) << screen();
+    }
+};
+
+}  // namespace
+
+TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) {
+    openSendScreenFromHome();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto before = spotUsdt();
+    fill("Enter an amount", "10");
+    fill("Enter the number of packets", "3");
+    tap("Prepare red packet");
+    ASSERT_TRUE(showsSoon("Payment")) << screen();
+    EXPECT_TRUE(shows("10USDT")) << screen();
+    tap("Confirm");
+    // The code sheet: the bound phone's row, whose code the exchange texts.
+    ASSERT_TRUE(showsSoon("Send code", 5)) << screen();
+    auto& model = exchange().accounts().model();
+    const auto stale = model.lastCode(kPacketPhone);
+    // The row's button lies over its label.
+    const auto label = find("Send code").front().frame;
+    const platform::CGPoint middle{label.midX(), label.midY()};
+    auto sendCode = onScreen<platform::UIButton>(
+        [&](const platform::UIButton& b) { return frameOnScreen(b).contains(middle); });
+    ASSERT_TRUE(sendCode) << screen();
+    tap(*sendCode);
+    ASSERT_TRUE(waitUntil([&] { return model.lastCode(kPacketPhone) != stale; })) << screen();
+    fill("Enter the SMS code", model.lastCode(kPacketPhone));
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return !received("red_packet/toPay").empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return spotUsdt() == before.subtract(Keelbase::Decimal::parse("10")); })) << screen();
+
+    const auto created = received("red_packet/create_new");
+    ASSERT_EQ(created.size(), 1u);
+    const auto* body = created.front().params.if_object();
+    ASSERT_TRUE(body);
+    for (const char* key : {"type", "coinSymbol", "amount", "count", "tip", "onlyNew"})
+        EXPECT_TRUE(body->contains(key)) << key;
+    EXPECT_EQ(packetSent(created.front(), "type"), "1");
+    EXPECT_EQ(packetSent(created.front(), "amount"), "10");
+    EXPECT_EQ(packetSent(created.front(), "count"), "3");
+    EXPECT_EQ(packetSent(created.front(), "tip"), "");
+    EXPECT_EQ(packetSent(created.front(), "onlyNew"), "0");
+    const auto paid = received("red_packet/toPay");
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_FALSE(packetSent(paid.front(), "smsAuthCode").empty());
+    EXPECT_EQ(packetSent(paid.front(), "googleCode"), "<none>");
+    // The packet is open and held; the form shows the lowered balance.
+    const auto sent = exchange().redPackets().sentBy(kPacketDemo);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().status, "1");
+    EXPECT_TRUE(showsSoon(before.subtract(Keelbase::Decimal::parse("10")).toString(), 5, true)) << screen();
+}
+
+}  // namespace journey
