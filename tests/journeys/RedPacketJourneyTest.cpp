@@ -7,12 +7,15 @@
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -125,7 +128,33 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     const auto sent = exchange().redPackets().sentBy(kPacketDemo);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().status, "1");
-    EXPECT_TRUE(showsSoon(before.subtract(Keelbase::Decimal::parse("10")).toString(), 5, true)) << screen();
+
+    // The poster goes to the share sheet; closing it opens the packet's detail.
+    const auto sheet = [] {
+        auto top = Keelbase::AppService::topViewController();
+        for (auto vc = top; vc; vc = vc->presentedViewController())
+            if (auto found = std::dynamic_pointer_cast<platform::UIActivityViewController>(vc)) return found;
+        return std::shared_ptr<platform::UIActivityViewController>();
+    };
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(sheet()); })) << screen();
+    EXPECT_EQ(sheet()->activityItems().size(), 1u) << "the poster's picture only";
+    back();
+    ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendOutRedPacketDetailVC>() != nullptr; }, 5)) << screen();
+    ASSERT_TRUE(showsSoon("Opened 0/3, 0/10 USDT")) << screen();
+    EXPECT_EQ(packetSent(received("red_packet/grant_record_info").back(), "packetSn"), sent.front().packetSn);
+    look();
+
+    // Two accounts claim through the exchange's control path; the detail,
+    // opened again, lists them under the new state line.
+    for (const char* who : {"payee@trovane.example", "friend@trovane.example"})
+        ASSERT_EQ(exchange().redPackets().claim(sent.front().packetSn, who, std::string(who).starts_with("friend")).code, "");
+    auto detail = front<Tradehall::EXSendOutRedPacketDetailVC>();
+    detail->mainView()->loadDetail();
+    const auto claimed = exchange().redPackets().packet(sent.front().packetSn)->claimed();
+    ASSERT_TRUE(showsSoon("Opened 2/3, " + claimed.toString() + "/10 USDT")) << screen();
+    EXPECT_TRUE(shows("payee")) << screen();
+    EXPECT_TRUE(shows("friend New")) << screen();
+    look();
 }
 
 }  // namespace journey

@@ -7,7 +7,10 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/redpacket/EXRedPacketDetailView.hpp"
+#include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
@@ -156,8 +159,23 @@ void EXSendRedPacketVC::switchForm(int index) {
     normalView()->setCoinEntity(holder.entryFor(normalView()->entity->coinSymbol));
 }
 
-void EXSendRedPacketVC::showPaid(const EXCreateRedPacketEntity&, const std::string&) {
+void EXSendRedPacketVC::showPaid(const EXCreateRedPacketEntity& created, const std::string& packetSn) {
     EXAlert::showSuccess(LanguageTools::getString("redpacket_send_paid"));
+    auto poster = EXView::create<EXRedPacketDetailView>();
+    poster->entity = created;
+    poster->redPackView->configure(created);
+    std::weak_ptr<EXSendRedPacketVC> weak = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+    poster->shareSuccessBlock = [weak, packetSn] {
+        if (auto s = weak.lock()) s->openSentDetail(packetSn);
+    };
+    poster->showAndShare(shared_from_this());
+}
+
+void EXSendRedPacketVC::openSentDetail(const std::string& packetSn) {
+    auto detail = EXSendOutRedPacketDetailVC::create();
+    detail->mainView()->packetSn = packetSn;
+    detail->mainView()->loadDetail();
+    if (auto nav = navigationController()) nav->pushViewController(detail, true);
 }
 
 }  // namespace Tradehall

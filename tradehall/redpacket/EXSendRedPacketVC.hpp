@@ -52,6 +52,7 @@ public:
     void switchForm(int index);
     // After a payment: the poster of the packet, then its sent detail.
     void showPaid(const EXCreateRedPacketEntity& created, const std::string& packetSn);
+    void openSentDetail(const std::string& packetSn);
 
 private:
     std::shared_ptr<EXRedPakcetPublicInfoEntity> entity_ = std::make_shared<EXRedPakcetPublicInfoEntity>();
