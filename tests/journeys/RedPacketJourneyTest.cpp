@@ -88,6 +88,7 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     const auto before = spotUsdt();
     fill("Enter an amount", "10");
     fill("Enter the number of packets", "3");
+    docsPicture("tradehall-redpacket-form.png");
     tap("Prepare red packet");
     ASSERT_TRUE(showsSoon("Payment")) << screen();
     EXPECT_TRUE(shows("10USDT")) << screen();
@@ -138,7 +139,9 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     };
     ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(sheet()); })) << screen();
     EXPECT_EQ(sheet()->activityItems().size(), 1u) << "the poster's picture only";
+    docsPicture("tradehall-redpacket-poster.png");
     back();
+    settle(0.2);
     ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendOutRedPacketDetailVC>() != nullptr; }, 5)) << screen();
     ASSERT_TRUE(showsSoon("Opened 0/3, 0/10 USDT")) << screen();
     EXPECT_EQ(packetSent(received("red_packet/grant_record_info").back(), "packetSn"), sent.front().packetSn);
@@ -154,6 +157,48 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     ASSERT_TRUE(showsSoon("Opened 2/3, " + claimed.toString() + "/10 USDT")) << screen();
     EXPECT_TRUE(shows("payee")) << screen();
     EXPECT_TRUE(shows("friend New")) << screen();
+    look();
+}
+
+// Identical packets are checked rule by rule on the phone; nothing that
+// fails a rule reaches the exchange.
+TEST_F(RedPacketJourney, IdenticalPacketsAreRefusedRuleByRule) {
+    openSendScreenFromHome();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Identical packets");
+    ASSERT_TRUE(showsSoon("Total --")) << screen();
+    mark();
+    struct Case {
+        const char* each;
+        const char* count;
+        const char* message;
+    };
+    const Case cases[] = {{"60", "1", "The total may not exceed 50USDT"},
+                          {"51", "2", "The total may not exceed 100USDT"},
+                          {"0.001", "3", "The amount may not be less than 0.01USDT"},
+                          {"1", "101", "The number of packets may not exceed 100"},
+                          {"1", "0", "Enter the number of packets"},
+                          {"20000", "1", "Insufficient balance"}};
+    // What a field shows is replaced as a person would: to its end, erased, typed.
+    const auto retype = [&](const char* placeholder, const std::string& shown, const char* text) {
+        if (shown.empty()) return fill(placeholder, text);
+        tap(shown);
+        press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+        type(text);
+    };
+    std::string each, count;
+    for (const auto& c : cases) {
+        retype("Enter an amount", each, c.each);
+        each = c.each;
+        retype("Enter the number of packets", count, c.count);
+        count = c.count;
+        tap("Prepare red packet");
+        EXPECT_TRUE(showsSoon(c.message, 3)) << c.each << " x " << c.count << "\n" << screen();
+        settle(3);
+    }
+    EXPECT_TRUE(received("red_packet/create_new").empty());
     look();
 }
 

@@ -54,6 +54,7 @@ std::shared_ptr<EXTextField> formField(const char* title, const std::string& pla
     field->setTitleText(tr(title));
     field->setPlaceholderText(placeholder, 14);
     field->input()->setKeyboardType(keys);
+    field->setEnablePrivacyModel(false);
     return field;
 }
 
@@ -118,10 +119,10 @@ void EXSendRedPacketView::onCreate() {
     const double fieldHeight = 72;
     coinTextField->setFrame({inset, 10, width - 2 * inset, fieldHeight});
     totalAmountTextField->setFrame({inset, 10 + fieldHeight + 8, width - 2 * inset, fieldHeight});
-    availableLabel->setFrame({inset, 10 + 2 * fieldHeight + 12, width - 2 * inset, 18});
-    numTextField->setFrame({inset, 10 + 2 * fieldHeight + 38, width - 2 * inset, fieldHeight});
-    totalAmountLabel->setFrame({inset, 10 + 3 * fieldHeight + 42, width - 2 * inset, 18});
-    wishTextField->setFrame({inset, 10 + 3 * fieldHeight + 68, width - 2 * inset, fieldHeight});
+    availableLabel->setFrame({inset, 10 + 2 * fieldHeight + 26, width - 2 * inset, 18});
+    numTextField->setFrame({inset, 10 + 2 * fieldHeight + 52, width - 2 * inset, fieldHeight});
+    totalAmountLabel->setFrame({inset, 10 + 3 * fieldHeight + 56, width - 2 * inset, 18});
+    wishTextField->setFrame({inset, 10 + 3 * fieldHeight + 82, width - 2 * inset, fieldHeight});
     // The bottom rows: anchored to the form's bottom on tall screens, after the wish on short ones.
     const bool tall = EXAppUIDefines::screenHeight() > 568;
     const double noteTop = tall ? height - 30 - EXAppUIDefines::bottomSafeAreaInset() - 36

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
+#include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 
 using namespace Tradehall;
 
@@ -89,4 +94,47 @@ TEST(RedPacketModels, PublicInfoEntriesKeepTheServersOrderAndTheDefaultPrecision
     EXPECT_EQ(redPacketCoinName(""), "");
     EXPECT_EQ(redPacketCoinName("NOPE"), "NOPE");
     EXPECT_EQ(redPacketEquivalentFiat("5", "NOPE"), "");
+}
+
+TEST(RedPacketModels, TheSentStateLineAndSharingFollowTheStatus) {
+    struct Case {
+        std::string status;
+        std::string line;
+        bool share;
+    };
+    const std::vector<Case> cases{{"1", "Opened 2/5, 0.3/1 QQQ", true},
+                                  {"2", "All 5 packets of 1 QQQ were claimed", false},
+                                  {"3", "Expired: 2/5 opened, 0.3/1 QQQ; the rest was returned", false},
+                                  {"0", "", false},
+                                  {"", "", false},
+                                  {"01", "", false}};
+    for (const auto& c : cases) {
+        EXRedPacketDetailEntity d;
+        d.status = c.status;
+        d.getCount = "2";
+        d.count = "5";
+        d.getAmount = "0.3";
+        d.amount = "1";
+        d.coinSymbol = "QQQ";
+        const auto state = EXSentPacketState::of(d);
+        EXPECT_EQ(state.line, c.line) << c.status;
+        EXPECT_EQ(state.shareAndCopy, c.share) << c.status;
+    }
+}
+
+TEST(RedPacketModels, PosterCardTakesTheSmallerFontForLongSymbolsAndDrawsNoCodeWithoutALink) {
+    auto card = EXView::create<EXRedPacketView>();
+    EXCreateRedPacketEntity e;
+    e.coinSymbol = "USDT";
+    e.nickName = "dana";
+    card->configure(e);
+    EXPECT_EQ(card->coinLabel->font()->pointSize(), Keelbase::ThemeFont::HeadBold()->pointSize());
+    EXPECT_FALSE(card->qrCode->image());
+    EXPECT_EQ(card->nameLabel->text(), "A red packet from dana");
+    e.coinSymbol = "ABCDE";
+    e.shareUrl = "https://www.tradehall.test/redpacket/open?packetSn=RP1";
+    card->configure(e);
+    EXPECT_EQ(card->coinLabel->font()->pointSize(), Keelbase::ThemeFont::SecondaryBold()->pointSize());
+    EXPECT_LT(Keelbase::ThemeFont::SecondaryBold()->pointSize(), Keelbase::ThemeFont::HeadBold()->pointSize());
+    EXPECT_TRUE(card->qrCode->image());
 }
