@@ -36,6 +36,8 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/staking/Staking.hpp"
 #include "exchange-sim/staking/StakingEndpoints.hpp"
+#include "exchange-sim/redpacket/RedPacketEndpoints.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
@@ -187,6 +189,34 @@ bool Exchange::start(std::string* error) {
         return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
     });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
+    // Red packets are paid from the spot balance and held until claimed or expired.
+    {
+        const auto spotOf = [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account,
+                                                                       const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        };
+        auto model = accounts_->sharedModel();
+        const auto codes = [model](const std::string& account, const std::string& sms, const std::string& google) {
+            auto profile = model->profileOf(account);
+            const auto* p = std::get_if<Accounts::Profile>(&profile);
+            if (!p) return false;
+            if (!sms.empty() && !model->takeCodeOf(p->mobile, sms)) return false;
+            if (!google.empty() && !model->googleCodePasses(account, google)) return false;
+            return !sms.empty() || !google.empty() || (p->mobile.empty() && !p->googleAuth);
+        };
+        const auto nickOf = [model](const std::string& account) {
+            auto profile = model->profileOf(account);
+            const auto* p = std::get_if<Accounts::Profile>(&profile);
+            if (p && !p->nickName.empty()) return p->nickName;
+            return account.substr(0, account.find('@'));
+        };
+        redPackets_ = std::make_shared<RedPackets>(ledger_, spotOf, codes, nickOf, server_.httpUrl("/"));
+        RedPacketEndpoints::install(server_, *api_, redPackets_, accounts_,
+                                    [this, spotOf](const std::string& account, const std::string& coin) {
+                                        return ledger_->balance(spotOf(account, coin)).available;
+                                    });
+    }
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed);
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));

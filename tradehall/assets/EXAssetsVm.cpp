@@ -23,6 +23,7 @@
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 

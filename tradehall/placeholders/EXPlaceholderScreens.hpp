@@ -39,7 +39,6 @@ TRADEHALL_PLACEHOLDER(EXShieldingVC, "personal_text_blacklist", TRADEHALL_NO_FIE
 TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
-TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 
 // The region currently chosen for phone numbers.
 class RegionManager {

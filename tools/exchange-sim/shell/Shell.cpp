@@ -43,6 +43,7 @@ json::object Shell::configuration(std::string_view ownAddress) {
     std::lock_guard lock(mutex_);
     ++configRequests_;
     config["online_service_config"] = supportChat_;
+    config["red_packet_open"] = redPacketOpen_;
     config["online_service_url"] =
         !supportPage_.empty() || ownAddress.empty() ? supportPage_ : std::string(ownAddress) + "/web/support";
     return config;
@@ -52,6 +53,11 @@ void Shell::setSupport(std::string chatSwitch, std::string page) {
     std::lock_guard lock(mutex_);
     supportChat_ = std::move(chatSwitch);
     supportPage_ = std::move(page);
+}
+
+void Shell::setRedPacketOpen(std::string value) {
+    std::lock_guard lock(mutex_);
+    redPacketOpen_ = std::move(value);
 }
 
 std::optional<std::string> Shell::pollLimit() {
