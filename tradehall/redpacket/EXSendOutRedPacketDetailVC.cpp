@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/UIPasteboard.hpp"
@@ -18,6 +19,7 @@
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 
