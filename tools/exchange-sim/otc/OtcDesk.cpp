@@ -294,7 +294,10 @@ std::int64_t OtcDesk::addPaymentMethod(const std::string& uid, PaymentMethod met
 
 void OtcDesk::seedUser(const std::string& uid) {
     if (!paymentMethods(uid, false).empty()) return;
-    addPaymentMethod(uid, {0, kBank, "Dana Demo", "6222 0210 0112 3456", true});
+    PaymentMethod bank{0, kBank, "Dana Demo", "6222 0210 0112 3456", true};
+    bank.bankName = "Trovane Bank";
+    bank.bankOfDeposit = "Harbour Street";
+    addPaymentMethod(uid, std::move(bank));
 }
 
 }  // namespace ExchangeSim
