@@ -22,6 +22,8 @@
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
+#include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
