@@ -86,7 +86,8 @@ void EXAvailablePaymentCell::onCreate() {
     activeCheckBox->checkLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     editorBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     editorBtn->setTitle(payText("b2c_text_edit"), platform::UIControlStateNormal);
-    editorBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    // The brand yellow is too faint on the light card for a text button.
+    editorBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     editorBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
     for (const auto& view : std::initializer_list<platform::UIViewPtr>{paymentIcon, paymentName, userName, userAccount,
                                                                         activeCheckBox, editorBtn})

@@ -168,6 +168,8 @@ std::shared_ptr<platform::UISwipeActionsConfiguration> EXShieldingView::trailing
             if (auto view = weak.lock()) view->confirmRemove(user);
             if (completion) completion(true);
         });
+    // The default grey is too pale under the white title.
+    action->backgroundColor = Keelbase::ThemeLabel::colorLite();
     return platform::UISwipeActionsConfiguration::create({action});
 }
 
