@@ -11,7 +11,6 @@
 #include "tests/journeys/Journey.hpp"
 #include "tests/journeys/ScreenChecks.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/homepage/EXHomeNavBar.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"

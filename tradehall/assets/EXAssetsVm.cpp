@@ -22,8 +22,6 @@
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
-#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
-#include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -434,7 +432,8 @@ void EXAssetsVm::handleOtcAction(EXAssetToolBarAction action, const CoinMapItem&
             return;
         }
         case EXAssetToolBarAction::paymentTerm:
-            pushOn(presenter, EXOTCAvailablePaymentVc::create());
+            // Through the command link, so the assets need nothing of the OTC screens.
+            EXScreenNavigator::shared().openCommonJump("collection_way", "", "");
             return;
         case EXAssetToolBarAction::transaction:
             EXScreenNavigator::shared().openOtcTrade(coin.coinSymbol, "buy");

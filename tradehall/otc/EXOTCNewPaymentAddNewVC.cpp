@@ -11,7 +11,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/fields/EXTextField.hpp"
@@ -201,6 +201,34 @@ OTCAPIEndPoint paymentSubmit(const std::string& payTypeKey, const EXOTCPaymentLi
     return OTCAPIEndPoint::otcPaymentAdd(payTypeKey, userRealName, account, extras);
 }
 
+// ---- Footer
+
+std::shared_ptr<EXPaymentFormFooter> EXPaymentFormFooter::create() {
+    auto footer = std::make_shared<EXPaymentFormFooter>();
+    footer->setup();
+    return footer;
+}
+
+void EXPaymentFormFooter::setup() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    footerTitle = platform::UILabel::create();
+    confirmBtn = EXButton::create();
+    confirmBtn->setColor(Keelbase::ThemeView::highlight());
+    confirmBtn->setTitleColor(Keelbase::themeColor("bText4"), platform::UIControlStateNormal);
+    addSubview(footerTitle);
+    addSubview(confirmBtn);
+    constraints::makeConstraints(footerTitle, [&](constraints::ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.top().equalToSuperview().offset(10);
+    });
+    constraints::makeConstraints(confirmBtn, [&](constraints::ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(16);
+        make.right().equalToSuperview().offset(-16);
+        make.top().equalToSuperview().offset(38);
+        make.height().equalTo(44);
+    });
+}
+
 // ---- Cells
 
 const std::shared_ptr<EXCommonInputView>& PayMentItemCell::inputV() {
@@ -261,7 +289,7 @@ void PayMentUploadImageItemCell::update() {
 // ---- Screen
 
 EXOTCNewPaymentAddNewVC::EXOTCNewPaymentAddNewVC()
-    : uploader(EXImageUploader::create()), smsService(EXSmsService::create()), footer(EXCoinWithdrawFooter::create()) {}
+    : uploader(EXImageUploader::create()), smsService(EXSmsService::create()), footer(EXPaymentFormFooter::create()) {}
 
 std::shared_ptr<EXNavigation> EXOTCNewPaymentAddNewVC::navigation() {
     if (!navigation_) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
@@ -24,7 +25,7 @@ class UIImage;
 namespace Tradehall {
 
 class EXCommonInputView;
-class EXCoinWithdrawFooter;
+class EXButton;
 class EXImageUploader;
 class EXSmsService;
 
@@ -60,6 +61,17 @@ bool payItemsComplete(const std::vector<PayConfigItemPtr>& rows, const std::opti
 OTCAPIEndPoint paymentSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
                              const std::vector<PayConfigItemPtr>& rows, const std::optional<std::string>& iconUrl,
                              const std::map<std::string, std::string>& codes);
+
+// The form's submit strip: a title line (hidden here) over the confirm button.
+class EXPaymentFormFooter : public platform::UIView {
+public:
+    static std::shared_ptr<EXPaymentFormFooter> create();
+    std::shared_ptr<platform::UILabel> footerTitle;
+    std::shared_ptr<EXButton> confirmBtn;
+
+private:
+    void setup();
+};
 
 class PayMentItemCell : public EXBaseCell {
 public:
@@ -118,7 +130,7 @@ public:
     std::shared_ptr<EXImageUploader> uploader;
     std::shared_ptr<EXSmsService> smsService;
     std::shared_ptr<platform::UITableView> tableView = platform::UITableView::create();
-    std::shared_ptr<EXCoinWithdrawFooter> footer;
+    std::shared_ptr<EXPaymentFormFooter> footer;
     std::shared_ptr<EXPaymentUploadView> uploadView;
 
     EXOTCNewPaymentAddNewVC();

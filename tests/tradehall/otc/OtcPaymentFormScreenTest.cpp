@@ -4,7 +4,6 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
 #include "tradehall/network/EXImageUploader.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"

@@ -152,7 +152,7 @@ OtcDesk::OtcDesk(std::uint64_t seed) {
 std::vector<OtcDesk::Choice> OtcDesk::payments() const {
     return {{kBank, "Bank transfer", "/otc/picture/payment/bank.svg", ""},
             {kSwift, "SWIFT", "/otc/picture/payment/swift.svg", ""},
-            {kImps, "IMPS", "/otc/picture/payment/imps.svg", ""}};
+            {kImps, "IMPS transfer", "/otc/picture/payment/imps.svg", ""}};
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::countries() const {
