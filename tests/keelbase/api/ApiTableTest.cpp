@@ -148,6 +148,10 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
     for (const char* name : {"otcWantedSave", "otcCloseWanted", "otcWantedDetail", "wantedDetailCheck", "considerPrice",
                              "getPersonAds"})
         EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+    // The payment methods and the blacklist send their own.
+    for (const char* name : {"otcPaymentAdd", "otcPaymentUpdate", "otcPaymentActive", "otcPaymentDelete",
+                             "personRelationship", "userContacts", "userContactsRemove"})
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     for (const char* name : {"otcBuyOrderSave", "otcSellOrderSave", "orderPayed", "otcOrderDetail", "otcConfirmOrder"})
         EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", "orderPaidCancel")->hasCaller);

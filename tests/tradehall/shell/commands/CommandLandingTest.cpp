@@ -28,6 +28,8 @@
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
+#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
+#include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
