@@ -19,7 +19,9 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/referral/EXContractAgentHeader.hpp"
 #include "tradehall/referral/EXContractAgentInfoCell.hpp"
 #include "tradehall/referral/EXInvitationDetailVC.hpp"
@@ -199,7 +201,22 @@ void EXContractAgentHomeVc::openWebPage(const std::string& address) {
     if (auto nav = navigationController()) nav->pushViewController(page, true);
 }
 
-void EXContractAgentHomeVc::updateRedPacketButton() {}
+const std::shared_ptr<EXRedPacketButton>& EXContractAgentHomeVc::redPacketBtn() {
+    if (!redPacketBtn_) {
+        redPacketBtn_ = EXRedPacketButton::create();
+        std::weak_ptr<EXContractAgentHomeVc> weak =
+            std::static_pointer_cast<EXContractAgentHomeVc>(shared_from_this());
+        redPacketBtn_->clickBtnBlock = [weak](int value) {
+            auto self = weak.lock();
+            if (self) EXRedPacketButton::handleTap(value, self, self->redPacketBtn_, EXOTCSafetyCheckVm::shared());
+        };
+    }
+    return redPacketBtn_;
+}
+
+void EXContractAgentHomeVc::updateRedPacketButton() {
+    EXRedPacketButton::updateIn(redPacketBtn(), view());
+}
 
 void EXContractAgentHomeVc::openInvitationDetails() {
     if (auto nav = navigationController()) nav->pushViewController(EXInvitationDetailVC::create(), true);

@@ -16,6 +16,7 @@
 namespace Tradehall {
 
 class EXContractAgentHeader;
+class EXRedPacketButton;
 
 enum class EXContractCellType { contract, spot, inviteDetail, inviteLink };
 
@@ -47,6 +48,8 @@ public:
     std::shared_ptr<EXNavigation> navigation() override;
     const std::shared_ptr<platform::UITableView>& agentTable();
     const std::shared_ptr<EXContractAgentHeader>& agentHeader();
+    // The screen's own floating envelope; once closed it stays hidden here.
+    const std::shared_ptr<EXRedPacketButton>& redPacketBtn();
 
     void viewDidLoad() override;
     void loginSuccess() { loadAgentData(); }
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<platform::UITableView> agentTable_;
     std::shared_ptr<EXContractAgentHeader> agentHeader_;
+    std::shared_ptr<EXRedPacketButton> redPacketBtn_;
     rx::DisposeBag disposeBag_;
 };
 
