@@ -115,6 +115,9 @@ void EXContractAgentHeader::layoutSubviews() {
         const bool isStep = std::dynamic_pointer_cast<EXContractAgentStepItem>(part) != nullptr;
         const auto w = isStep ? step : kArrowWidth;
         part->setFrame({x, 0, w, rowHeight});
+        // The row is placed inside this pass; its parts lay out their own now.
+        part->setNeedsLayout();
+        part->layoutIfNeeded();
         x += w;
     }
     container->setFrame({(width - x) / 2, kBannerHeight, x, rowHeight});

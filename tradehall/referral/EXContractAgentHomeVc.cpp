@@ -118,6 +118,12 @@ void EXContractAgentHomeVc::viewDidLoad() {
     // The only way in to the invitees and their rewards.
     bar->setRightItems({Keelbase::localized("invitation_register_rewards")}, false, Keelbase::ThemeLabel::colorLite(),
                        false);
+    // The clear bar lies over the banner and then over the list: the entry
+    // keeps a backdrop of its own to stay readable on both.
+    for (const auto& item : bar->rightItems()) {
+        item->setBackgroundColor(Keelbase::ThemeView::bg());
+        item->layer()->setCornerRadius(4);
+    }
     std::weak_ptr<EXContractAgentHomeVc> weak = self;
     bar->rightItemCallback = [weak](int) {
         if (auto screen = weak.lock()) screen->openInvitationDetails();

@@ -51,11 +51,12 @@ std::shared_ptr<EXHorizontalButtonListView> EXHorizontalButtonListView::create(
         button->layer()->setCornerRadius(4);
         if (item.highlight) {
             button->setBackgroundColor(highlight);
-            button->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+            // The theme's title colour on its button colour: white on it is too faint.
+            button->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
         } else {
             button->layer()->setBorderWidth(0.5);
             button->layer()->setBorderColor(highlight);
-            button->setTitleColor(highlight, platform::UIControlStateNormal);
+            button->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
         }
         button->setTag(static_cast<int>(i));
         button->setTitle(LanguageTools::getString(item.title), platform::UIControlStateNormal);
@@ -200,6 +201,17 @@ void EXInvitationInfoTableViewCell::build() {
     };
     place(linkView, nullptr, 25);
     place(codeView, linkView, 25);
+    // A long link gives way in its middle; the captions stay whole.
+    for (const auto& row : {linkView, codeView}) {
+        if (auto caption = row->leftLabel.lock())
+            caption->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
+                                                             platform::UILayoutConstraintAxis::horizontal);
+        if (auto value = row->copyLabel.lock()) {
+            value->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
+                                                           platform::UILayoutConstraintAxis::horizontal);
+            value->setLineBreakMode(platform::NSLineBreakMode::byTruncatingMiddle);
+        }
+    }
 }
 
 std::vector<EXButtonModel> EXInvitationInfoTableViewCell::buttonItems() {

@@ -157,7 +157,7 @@ void EXInvitationPosterView::awakeFromNib() {
     cancelButton->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
     cancelButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     saveButton->setTitle(Keelbase::localized("sl_str_save_image"), platform::UIControlStateNormal);
-    saveButton->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    saveButton->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
     saveButton->setBackgroundColor(Keelbase::ThemeBtn::highlight());
     saveButton->layer()->setCornerRadius(4);
     setupPosters();
@@ -234,6 +234,7 @@ void EXInvitationPosterView::saveSelectedPoster() {
     card->shouldSetCorner = false;
     card->setHidden(true);
     window->addSubview(card);
+    card->setNeedsLayout();
     card->layoutIfNeeded();
     savingPoster = card;
     std::weak_ptr<EXInvitationPosterView> weak = std::static_pointer_cast<EXInvitationPosterView>(shared_from_this());
@@ -255,8 +256,9 @@ void EXInvitationPosterView::saveImgWithImage(const std::optional<platform::Phot
         Keelbase::KeelbaseAlert::showFail(Keelbase::localized("common_tip_saveImgFail"));
         return;
     }
-    Keelbase::KeelbaseAlert::dismissEnd({}, 0);
-    Keelbase::KeelbaseAlert::showSuccess(Keelbase::localized("common_tip_saveImgSuccess"));
+    // The toast comes once the sheet is gone, or the closing would take it too.
+    Keelbase::KeelbaseAlert::dismissEnd(
+        [] { Keelbase::KeelbaseAlert::showSuccess(Keelbase::localized("common_tip_saveImgSuccess")); }, 0);
 }
 
 void EXInvitationPosterView::cancelAction() {
@@ -277,6 +279,8 @@ void EXInvitationPosterView::layoutSubviews() {
     posterContainerView->setFrame({15, 62, width - 30, cardHeight});
     firstPosterView->setFrame({0, 0, card, cardHeight});
     secondPosterView->setFrame({card + 15, 0, card, cardHeight});
+    firstPosterView->setNeedsLayout();
+    secondPosterView->setNeedsLayout();
     const auto selectorTop = 62 + cardHeight;
     firstSelector->setFrame({15 + (card - kSelector) / 2, selectorTop, kSelector, kSelector});
     secondSelector->setFrame({15 + card + 15 + (card - kSelector) / 2, selectorTop, kSelector, kSelector});

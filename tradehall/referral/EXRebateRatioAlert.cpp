@@ -34,7 +34,8 @@ EXRebateRatioCell::EXRebateRatioCell() {
     pointLabel->setBackgroundColor(Keelbase::UIColorEx().named("main1"));
     titleLabel = platform::UILabel::create();
     titleLabel->setFont(Keelbase::UIFontEx::fontWith(12, platform::UIFontWeight::regular));
-    titleLabel->setTextColor(Keelbase::UIColorEx().named("main1"));
+    // The level in the value's ink: the accent colour is too faint on the tile.
+    titleLabel->setTextColor(Keelbase::UIColorEx().named("text1"));
     valueLabel = platform::UILabel::create();
     valueLabel->setFont(Keelbase::UIFontEx::fontWith(12, platform::UIFontWeight::medium));
     valueLabel->setTextColor(Keelbase::UIColorEx().named("text1"));
@@ -88,7 +89,7 @@ void EXRebateRatioAlert::setSubViews() {
     mainView->registerCell(cellId, [] { return std::make_shared<EXRebateRatioCell>(); });
     sure = EXButton::create();
     sure->setTitle(Keelbase::localized("alert_common_iknow"), platform::UIControlStateNormal);
-    sure->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    sure->setSelectStyle(EXButtonStyles::blueColor);
     std::weak_ptr<EXRebateRatioAlert> weak = std::static_pointer_cast<EXRebateRatioAlert>(shared_from_this());
     sure->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
