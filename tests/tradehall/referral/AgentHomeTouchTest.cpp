@@ -5,6 +5,7 @@
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
+#include "platform/core/NotificationCenter.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/referral/EXContractAgentHeader.hpp"
@@ -13,7 +14,9 @@
 #include "tradehall/referral/EXInvitationDetailVC.hpp"
 #include "tradehall/referral/EXInvitationPosterView.hpp"
 #include "tradehall/referral/EXRebateRatioAlert.hpp"
+#include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/buttons/EXCopyInfoView.hpp"
 #include "tradehall/views/layout/EXThreeColumnView.hpp"
 #include "tradehall/views/layout/EXTwoByTwoContainer.hpp"
 
@@ -201,4 +204,30 @@ TEST_F(AgentHomeTouch, PostersChooseOnceAndInvitationPagesAppendUntilAShortOne) 
     EXPECT_EQ(api->lastRequest("app-increment-api/invitation/myInvitations")->textParam("page"), "2");
     EXPECT_FALSE(refresh::footer(*details->personsTableView())) << "a page of 5 is the last";
     EXPECT_EQ(details->personList[20].levelZeroRegisterUid, "20021") << "appended, not replaced";
+}
+
+// Each login reloads the screen with the user as it is then: the link and
+// code of whoever logged in last, and the requests sent again.
+TEST_F(AgentHomeTouch, ALoginAfterOpeningShowsTheNewLinkAndCode) {
+    configure("1", "0");
+    auto home = openHome();
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return home->contractAgent.has_value();
+    }));
+    const auto configs = asked("co/agent/getInviteConfig");
+    auto user = UserInfoEntity::sharedInstance();
+    user->inviteUrl = "https://www.trovane.example/register?inviteCode=TV20002";
+    user->inviteCode = "TV20002";
+    platform::NotificationCenter::defaultCenter().post(BusinessTools::kLoginSuccess);
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return asked("co/agent/getInviteConfig") == configs + 1;
+    }));
+    settle(0.3);
+    EXPECT_EQ(home->inviteCode, "TV20002");
+    auto cell = findView<EXInvitationInfoTableViewCell>([](const EXInvitationInfoTableViewCell&) { return true; });
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->codeView->copyLabel.lock()->text(), "TV20002");
+    EXPECT_EQ(cell->linkView->copyLabel.lock()->text(), user->inviteUrl);
 }
