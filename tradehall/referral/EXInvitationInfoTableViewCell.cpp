@@ -248,6 +248,7 @@ void EXInvitationInfoTableViewCell::configure(const std::string& link, const std
 }
 
 void EXInvitationInfoTableViewCell::showPosterSheet() {
+    auto delegate = this->delegate.lock();
     if (!delegate) return;
     auto sheet = EXInvitationPosterView::create();
     const auto urls = delegate->posterImageUrls();
@@ -260,6 +261,7 @@ void EXInvitationInfoTableViewCell::showPosterSheet() {
 }
 
 void EXInvitationInfoTableViewCell::showFaceToFacePopup() {
+    auto delegate = this->delegate.lock();
     if (!delegate) return;
     const auto screen = platform::UIScreen::mainScreen().bounds();
     auto popup = EXInvitationPopView::create({0, 0, screen.size.width, screen.size.height});

@@ -88,7 +88,8 @@ public:
     static constexpr const char* kIdentifier = "EXInvitationInfoTableViewCell";
     EXInvitationInfoTableViewCell(platform::UITableViewCellStyle style, std::string reuseIdentifier);
 
-    std::shared_ptr<EXInvitationInfoTableViewCellDelegate> delegate;
+    // Weak: the screen holds the table that holds this cell.
+    std::weak_ptr<EXInvitationInfoTableViewCellDelegate> delegate;
     std::shared_ptr<EXCopyInfoView> linkView;
     std::shared_ptr<EXCopyInfoView> codeView;
     std::shared_ptr<EXHorizontalButtonListView> buttonsView;
