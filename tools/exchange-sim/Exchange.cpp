@@ -38,6 +38,8 @@
 #include "exchange-sim/staking/StakingEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPacketEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/referral/ReferralEndpoints.hpp"
+#include "exchange-sim/referral/Referrals.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
@@ -218,6 +220,9 @@ bool Exchange::start(std::string* error) {
                                         return ledger_->balance(spotOf(account, coin)).available;
                                     });
     }
+    referrals_ = std::make_shared<Referrals>(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)),
+                                             accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)));
+    ReferralEndpoints::install(server_, *api_, referrals_, accounts_);
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed);
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));

@@ -36,6 +36,7 @@ class Shell;
 class SpotExchange;
 class Staking;
 class RedPackets;
+class Referrals;
 class OtcDesk;
 class OtcOrders;
 class Wallet;
@@ -146,6 +147,8 @@ public:
     Staking& staking() { return *staking_; }
     // Red packets sent, paid, claimed and expired.
     RedPackets& redPackets() { return *redPackets_; }
+    // Invitees, their rewards and the contract agents.
+    Referrals& referrals() { return *referrals_; }
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
     OtcOrders& otcOrders() { return *otcOrders_; }
@@ -186,6 +189,7 @@ private:
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
     std::shared_ptr<RedPackets> redPackets_;
+    std::shared_ptr<Referrals> referrals_;
     std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<OtcOrders> otcOrders_;
     std::shared_ptr<HomeIndex> homeIndex_;

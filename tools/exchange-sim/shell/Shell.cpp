@@ -16,6 +16,7 @@ json::object applicationConfig() {
         {"contractOpen", "1"},
         {"lever_open", "1"},
         {"grid_trade_switch", "1"},
+        {"coAgentStatus", "1"},
         {"online_service_config", "0"},
         {"klineScale", json::array{"1min", "5min", "15min", "30min", "60min", "4h", "1day", "1week", "1month"}},
         {"kycLimitConfig", json::object{{"withdraw_kyc_open", "1"}, {"deposite_kyc_open", "0"}}},

@@ -35,6 +35,7 @@
 #include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/web/WebVC.hpp"
 #include "tradehall/identity/EXRealNameOneVC.hpp"
 #include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"

@@ -58,6 +58,7 @@
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
+#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/startup/ShellIdentityScreens.hpp"
@@ -249,6 +250,7 @@ public:
         EXGeTuiHandler::shared()->isNotificationAuthorized(std::move(completion));
     }
     std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return EXSecurityCenterVC::create(); }
+    std::shared_ptr<platform::UIViewController> makeAgentHome() override { return EXContractAgentHomeVc::create(); }
 };
 
 // The language packs the applied configuration lists, fetched by the download service.

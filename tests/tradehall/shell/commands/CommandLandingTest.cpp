@@ -50,6 +50,7 @@
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/web/WebVC.hpp"
 #include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 #include "tradehall/identity/EXRealNameOneVC.hpp"
