@@ -35,6 +35,7 @@ class QuantBots;
 class Shell;
 class SpotExchange;
 class Staking;
+class TaskCenter;
 class OtcDesk;
 class Wallet;
 class WalletLinks;
@@ -142,6 +143,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // The task centre: sign-in, tasks, rewards and their withdrawals.
+    TaskCenter& taskCenter() { return *taskCenter_; }
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
     // The home page's index content.
@@ -180,6 +183,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<TaskCenter> taskCenter_;
     std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<HomeIndex> homeIndex_;
     std::shared_ptr<HomeAdverts> homeAdverts_;
