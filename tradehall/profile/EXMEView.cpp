@@ -15,6 +15,7 @@
 #include "tradehall/lines/EXChangeHostVC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"

@@ -18,6 +18,7 @@
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
