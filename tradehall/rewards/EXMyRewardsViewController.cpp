@@ -69,6 +69,7 @@ void EXRewardsHeaderView::onCreate() {
         make.left().equalToSuperview().offset(16);
         make.top().equalTo(constraints::of(titleLabel).bottom()).offset(4);
         make.height().equalTo(33);
+        make.right().equalTo(constraints::of(withdrawBtn).left()).offset(-8);
     });
     constraints::makeConstraints(withdrawBtn, [&](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(43);
@@ -80,6 +81,7 @@ void EXRewardsHeaderView::onCreate() {
         make.left().equalToSuperview().offset(16);
         make.top().equalTo(constraints::of(amountLabel).bottom()).offset(8);
         make.height().equalTo(18);
+        make.right().equalToSuperview().offset(-16);
     });
     std::weak_ptr<EXRewardsHeaderView> weak = std::static_pointer_cast<EXRewardsHeaderView>(shared_from_this());
     withdrawBtn->addTarget(
@@ -102,9 +104,10 @@ void EXRewardsHeaderView::updateContent() {
                                                           rewardsAttributes(UIFontEx::medium(12), "text1"),
                                                           rewardsAttributes(UIFontEx::regular(12), "text2")));
     const std::string amount = unWithdrawal ? unWithdrawal->usdtAmount : "0";
+    // The brand yellow of the Parts reads too faintly on the page; a positive total stands out in the strongest text colour.
     const bool positive = Swap::greaterThan(amount, "0");
     amountLabel->setAttributedText(Keelbase::attributeString(
-        amount + " USDT", amount, rewardsAttributes(UIFontEx::medium(28), positive ? "main1" : "text2"),
+        amount + " USDT", amount, rewardsAttributes(UIFontEx::medium(28), positive ? "text1" : "text2"),
         rewardsAttributes(UIFontEx::regular(16), "text1")));
     desLabel->setHidden(true);
     withdrawBtn->setEnabled(false);
@@ -186,6 +189,7 @@ const std::shared_ptr<EXTaskCenterSegmentView>& EXRewardMianView::secionHeader()
     if (!secionHeader_) {
         secionHeader_ = EXView::create<EXTaskCenterSegmentView>(platform::CGRect{0, 0, Keelbase::Device_W(), 44});
         secionHeader_->segmentedView()->setDataSource(dataSource());
+        secionHeader_->segmentedView()->reloadData();
     }
     return secionHeader_;
 }

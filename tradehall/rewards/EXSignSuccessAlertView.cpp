@@ -3,6 +3,7 @@
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -29,7 +30,6 @@ void EXSignSuccessAlertView::onCreate() {
     contentLabel->setTextAlignment(platform::NSTextAlignment::center);
     sureBtn = EXButton::create();
     sureBtn->setSelectStyle(EXButtonStyles::blueColor);
-    sureBtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
     sureBtn->setTitle(LanguageTools::getString("rewardCenter_text14"), platform::UIControlStateNormal);
     for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{img, titleLabel, contentLabel, sureBtn})
         addSubview(v);
@@ -41,12 +41,14 @@ void EXSignSuccessAlertView::onCreate() {
     });
     constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(img).bottom()).offset(24);
-        make.centerX().equalToSuperview();
+        make.left().equalToSuperview().offset(16);
+        make.right().equalToSuperview().offset(-16);
         make.height().equalTo(19);
     });
     constraints::makeConstraints(contentLabel, [&](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(titleLabel).bottom()).offset(16);
-        make.centerX().equalToSuperview();
+        make.left().equalToSuperview().offset(16);
+        make.right().equalToSuperview().offset(-16);
         make.height().equalTo(28);
     });
     constraints::makeConstraints(sureBtn, [&](ConstraintMaker& make) {
@@ -54,8 +56,13 @@ void EXSignSuccessAlertView::onCreate() {
         make.right().equalToSuperview().offset(-16);
         make.bottom().equalToSuperview().offset(-20);
         make.height().equalTo(40);
+        // The chain from the top makes the card's 314 points for the presenter's fitting.
+        make.top().equalTo(constraints::of(contentLabel).bottom()).offset(kHeight - 20 - 115 - 24 - 19 - 16 - 28 - 40 - 20);
     });
-    constraints::makeConstraints(shared_from_this(), [&](ConstraintMaker& make) { make.height().equalTo(kHeight); });
+    // The card is as wide as the alert's place between its 20-point margins.
+    constraints::makeConstraints(shared_from_this(), [&](ConstraintMaker& make) {
+        make.width().equalTo(Keelbase::Device_W() - 40);
+    });
     sureBtn->addTarget([](platform::UIControl&, const platform::UIEvent*) { EXAlert::dismiss(); },
                        platform::UIControlEventTouchUpInside);
 }

@@ -147,6 +147,7 @@ const std::shared_ptr<EXTaskCenterSegmentView>& EXTaskCenterMainView::secionHead
     if (!secionHeader_) {
         secionHeader_ = EXView::create<EXTaskCenterSegmentView>(platform::CGRect{0, 0, Keelbase::Device_W(), 44});
         secionHeader_->segmentedView()->setDataSource(dataSource());
+        secionHeader_->segmentedView()->reloadData();
     }
     return secionHeader_;
 }
@@ -276,7 +277,8 @@ void EXTaskCenterViewController::configNav() {
     const auto title = LanguageTools::getString("myReward_text2");
     rewardsButton->setTitle(title, platform::UIControlStateNormal);
     rewardsButton->setTitle(title, platform::UIControlStateHighlighted);
-    rewardsButton->setTitleColor(centreColor("main1"), platform::UIControlStateNormal);
+    // The brand yellow is too faint on the bar; the bar's own text colour reads.
+    rewardsButton->setTitleColor(centreColor("text1"), platform::UIControlStateNormal);
     rewardsButton->titleLabel()->setFont(UIFontEx::medium(14));
     std::weak_ptr<EXTaskCenterViewController> weak =
         std::static_pointer_cast<EXTaskCenterViewController>(shared_from_this());

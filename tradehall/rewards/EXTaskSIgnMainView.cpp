@@ -95,7 +95,8 @@ void EXSignDayItemCell::reloadDay() {
     if (signItem->hasSigned) {
         amountLabel->setTextColor(platform::UIColor::whiteColor());
         dayLabel->setTextColor(platform::UIColor::whiteColor());
-        usdtLabel->setTextColor(signColor("text2"));
+        // White like the day and amount: the theme's grey is unreadable on the checked tile.
+        usdtLabel->setTextColor(platform::UIColor::whiteColor());
         bgImage->setImage(svgIconImage("task_checked", true));
     } else {
         amountLabel->setTextColor(signColor("text3"));
