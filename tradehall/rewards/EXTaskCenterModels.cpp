@@ -1,6 +1,7 @@
 #include "tradehall/rewards/EXTaskCenterModels.hpp"
 
 #include <charconv>
+#include <cmath>
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -132,7 +133,8 @@ std::string rewardTimeText(const std::string& millis) {
     const auto seconds = Swap::bigDiv(millis, "1000", 12, false);
     double value = 0;
     const auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-    if (ec != std::errc() || end != seconds.data() + seconds.size()) value = 0;
+    // The decimal division answers "NaN" for a text that is no number.
+    if (ec != std::errc() || end != seconds.data() + seconds.size() || !std::isfinite(value)) value = 0;
     return Keelbase::DateTools::dateToString(value, "yyyy-MM-dd HH:mm:ss");
 }
 

@@ -29,6 +29,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
