@@ -13,8 +13,7 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/shell/commands/EXNavigationExcute.hpp"
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 
 namespace Tradehall {
 
@@ -247,7 +246,8 @@ void EXNoviceTaskCell::buttonTapped() {
         if (collectionRewardCallBack) collectionRewardCallBack(*taskItem);
         return;
     }
-    auto& handler = EXNavigationExcute::sharedHandler();
+    // The shell's link handler, reached through the seam it installs.
+    auto& handler = EXScreenNavigator::shared();
     switch (taskItem ? taskItem->taskCategory : 0) {
         case 0: handler.openCommonJump("coinmap_trading", "", ""); break;
         case 1: handler.openSpotTrade("", "leverBuy"); break;
