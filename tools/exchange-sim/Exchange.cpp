@@ -40,6 +40,8 @@
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/referral/ReferralEndpoints.hpp"
 #include "exchange-sim/referral/Referrals.hpp"
+#include "exchange-sim/rewards/TaskCenter.hpp"
+#include "exchange-sim/rewards/TaskCenterEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
@@ -223,6 +225,27 @@ bool Exchange::start(std::string* error) {
     referrals_ = std::make_shared<Referrals>(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)),
                                              accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)));
     ReferralEndpoints::install(server_, *api_, referrals_, accounts_);
+    // Task rewards are paid into and withdrawn from the spot accounts' ledger
+    // entries; the sign-in conditions read the profile as the client does.
+    taskCenter_ = std::make_shared<TaskCenter>(
+        ledger_,
+        [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account, const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        },
+        [model = std::weak_ptr<Accounts>(accounts_->sharedModel())](const std::string& account) {
+            TaskCenter::Conditions held;
+            auto accounts = model.lock();
+            if (!accounts) return held;
+            const auto profile = accounts->profileOf(account);
+            if (const auto* p = std::get_if<Accounts::Profile>(&profile)) {
+                const auto level = p->extra.find("authLevel");
+                held.identityVerified = level == p->extra.end() || level->second == "\"1\"";
+                held.googleBound = p->googleAuth;
+            }
+            return held;
+        });
+    TaskCenterEndpoints::install(server_, *api_, taskCenter_, accounts_);
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed);
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));

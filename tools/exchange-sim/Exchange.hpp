@@ -37,6 +37,7 @@ class SpotExchange;
 class Staking;
 class RedPackets;
 class Referrals;
+class TaskCenter;
 class OtcDesk;
 class OtcOrders;
 class Wallet;
@@ -149,6 +150,8 @@ public:
     RedPackets& redPackets() { return *redPackets_; }
     // Invitees, their rewards and the contract agents.
     Referrals& referrals() { return *referrals_; }
+    // The task centre: sign-in, tasks, rewards and their withdrawals.
+    TaskCenter& taskCenter() { return *taskCenter_; }
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
     OtcOrders& otcOrders() { return *otcOrders_; }
@@ -190,6 +193,7 @@ private:
     std::shared_ptr<Staking> staking_;
     std::shared_ptr<RedPackets> redPackets_;
     std::shared_ptr<Referrals> referrals_;
+    std::shared_ptr<TaskCenter> taskCenter_;
     std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<OtcOrders> otcOrders_;
     std::shared_ptr<HomeIndex> homeIndex_;

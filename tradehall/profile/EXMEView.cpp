@@ -16,6 +16,7 @@
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"

@@ -22,6 +22,8 @@ json::object applicationConfig() {
         {"kycLimitConfig", json::object{{"withdraw_kyc_open", "1"}, {"deposite_kyc_open", "0"}}},
         {"update_safe_withdraw", json::object{{"is_open", "1"}, {"hour", "24"}}},
         {"companyDomain", "trovane.example"},
+        // The time zone the task centre's days count in.
+        {"timeZone", "UTC+8"},
         {"sharingPage", "https://www.trovane.example/share"},
         {"protocol_url_list", json::object{{"en_US", "https://www.trovane.example/margin-agreement"},
                                            {"zh_CN", "https://www.trovane.example/margin-agreement?lang=zh"}}},

@@ -20,6 +20,7 @@
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
