@@ -13,6 +13,8 @@
 #include "tradehall/assets/EXPickerSearchBar.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
+#include "tradehall/fiat/EXBtoCWithDrawVC.hpp"
+#include "tradehall/fiat/EXBtoCrechargeVC.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -185,6 +187,26 @@ void RADovuVearchListVc::openHotCoinDeposit(int index) {
     nav->pushViewController(deposit, true);
 }
 
+void RADovuVearchListVc::openFiat(const std::string& symbol) {
+    const auto coin = EXB2CAccountListModel::shareInstance().getCoinMapWithCoinSymbol(symbol);
+    auto nav = navigationController();
+    if (b2cOnEntityCallback) {
+        b2cOnEntityCallback(coin);
+        if (nav) nav->popViewControllerAnimated(true);
+        return;
+    }
+    if (!nav || !needPush) return;
+    if (sourceType == RADovuVearchSourceType::sourceForDeposit) {
+        auto deposit = EXBtoCrechargeVC::create();
+        deposit->setEntity(coin);
+        nav->pushViewController(deposit, true);
+    } else if (sourceType == RADovuVearchSourceType::sourceForWithdraw) {
+        auto withdraw = EXBtoCWithDrawVC::create();
+        withdraw->setEntity(coin);
+        nav->pushViewController(withdraw, true);
+    }
+}
+
 void RADovuVearchListVc::customBack() {
     if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }
@@ -217,6 +239,10 @@ void RADovuVearchListVc::didSelectRowAtIndexPath(platform::UITableView&, const p
     const auto coin = list_.entry(indexPath.section, indexPath.row);
     if (!coin) return;
     auto nav = navigationController();
+    if (subsetCoinAccountType == EXAccountType::b2c) {
+        openFiat(coin->name);
+        return;
+    }
     if (needPush && sourceType != RADovuVearchSourceType::sourceForAll) {
         const auto held = heldCoin(coin->name);
         if (!held || !nav) return;
