@@ -16,6 +16,7 @@
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
@@ -148,8 +149,9 @@ TEST_F(FiatJourney, AddABankAccountWithCodesAndWithdrawToItWithItsFee) {
     EXPECT_EQ(fiatParam(added[0], "smsAuthCode"), "<none>");
     ASSERT_EQ(exchange().fiat().bankAccounts(kFiatMail, "USD").size(), 1u);
 
-    // Back in the list, masked; picked for the withdrawal.
+    // Back in the list, masked; picked for the withdrawal once the toast has gone.
     ASSERT_TRUE(showsSoon("**456")) << screen();
+    settle(3);
     EXPECT_FALSE(shows("6222021001123456")) << screen();
     tap("**456");
     ASSERT_TRUE(showsSoon("Harbour Savings Bank_**456")) << screen();
@@ -174,6 +176,7 @@ TEST_F(FiatJourney, AddABankAccountWithCodesAndWithdrawToItWithItsFee) {
     EXPECT_EQ(records[0].fee.toString(), "5");
     // The form closed on success; the page shows the balance that is left.
     ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBTwoCAssetListVc>() != nullptr; })) << screen();
+    settle(3);
 }
 
 // A USD deposit with a voucher from the library waits and is cancelled from
@@ -213,7 +216,7 @@ TEST_F(FiatJourney, DepositWithAVoucherCancelItThenDepositAgainAndTheBalanceRise
         EXPECT_EQ(fiatParam(sent[0], "amount"), amount);
         EXPECT_EQ(fiatParam(sent[0], "transferVoucher").rfind("https://", 0), 0u);
         ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBTwoCAssetListVc>() != nullptr; })) << screen();
-        settle(1);
+        settle(3);
     };
     depositOnce("250");
     ASSERT_FALSE(HasFatalFailure());
@@ -221,10 +224,11 @@ TEST_F(FiatJourney, DepositWithAVoucherCancelItThenDepositAgainAndTheBalanceRise
 
     // The records of the journal: the waiting deposit, its detail, its cancel.
     tap("Records");
-    ASSERT_TRUE(showsSoon("Pending")) << screen();
+    ASSERT_TRUE(showsSoon("250 USD")) << screen();
     look();
-    tap("Pending");
+    tap("250 USD");
     ASSERT_TRUE(showsSoon("Details")) << screen();
+    EXPECT_TRUE(shows("Pending")) << screen();
     look();
     mark();
     tapLowest("Cancel");
@@ -233,6 +237,7 @@ TEST_F(FiatJourney, DepositWithAVoucherCancelItThenDepositAgainAndTheBalanceRise
     ASSERT_TRUE(waitUntil([&] { return !received("fiat/cancel_deposit").empty(); })) << screen();
     EXPECT_EQ(received("fiat/cancel_deposit")[0].code, "0");
     ASSERT_TRUE(showsSoon("Deposit cancelled")) << screen();
+    settle(3);
     EXPECT_EQ(exchange().fiat().records(kFiatMail, ExchangeSim::FiatDesk::Kind::deposit, "USD")[0].status, "2");
     back();
     settle(1);
@@ -246,7 +251,12 @@ TEST_F(FiatJourney, DepositWithAVoucherCancelItThenDepositAgainAndTheBalanceRise
     EXPECT_EQ(usd(), "5300");
     // The page asks again when it is shown: the new balance comes in.
     tap("Records");
+    ASSERT_TRUE(showsSoon("300 USD")) << screen();
+    tap("300 USD");
     ASSERT_TRUE(showsSoon("Completed")) << screen();
+    EXPECT_FALSE(shows("Cancel")) << screen();
+    back();
+    settle(1);
     back();
     ASSERT_TRUE(showsSoon("5,300", 10, true) || showsSoon("5300", 10, true)) << screen();
 }
@@ -268,7 +278,11 @@ TEST_F(FiatJourney, EditTheAccountThenDeleteItAfterTheConfirmation) {
     ASSERT_TRUE(showsSoon("Edit withdrawal account")) << screen();
     ASSERT_TRUE(showsSoon("Northgate Trust")) << screen();
     look();
-    fill("Quay", "Harbour Road");
+    // The branch as stored, typed over.
+    tap("Quay");
+    press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
+    for (int i = 0; i < 4; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    type("Harbour Road");
     mark();
     tapLowest("Confirm");
     enterGoogleCode();
@@ -280,6 +294,7 @@ TEST_F(FiatJourney, EditTheAccountThenDeleteItAfterTheConfirmation) {
     EXPECT_EQ(saved[0].bankSub, "Harbour Road");
 
     ASSERT_TRUE(showsSoon("**899")) << screen();
+    settle(3);
     tap("Edit");
     ASSERT_TRUE(showsSoon("Edit withdrawal account")) << screen();
     settle(1);
@@ -292,6 +307,7 @@ TEST_F(FiatJourney, EditTheAccountThenDeleteItAfterTheConfirmation) {
     EXPECT_TRUE(exchange().fiat().bankAccounts(kFiatMail, "USD").empty());
     ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBtoCwithDrawAccountListVC>() != nullptr; }, 5)) << screen();
     EXPECT_FALSE(shows("**899")) << screen();
+    settle(3);
 }
 
 }  // namespace journey

@@ -81,7 +81,8 @@ void EXBTwoCAssetListVc::viewDidLoad() {
     auto self = std::static_pointer_cast<EXBTwoCAssetListVc>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
-    toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 103});
+    // The header holds the account summary above its tool bar, as on the other asset pages.
+    toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 163});
     toolbarHeader->toolBar->setItems(EXAssetsVm::fiatToolBarItems());
     std::weak_ptr<EXBTwoCAssetListVc> weak = self;
     toolbarHeader->toolBar->onToolBarSelected = [weak](EXAssetToolBarAction action) {

@@ -139,9 +139,7 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
         auto footer = platform::UIView::create({0, 0, width, 104});
         footer->setBackgroundColor(Keelbase::ThemeView::bg());
         cancelBtn = EXButton::create({15, 30, width - 30, 44});
-        cancelBtn->setBackgroundColor(Keelbase::ThemeView::highlight());
         cancelBtn->setTitle(LanguageTools::getString("common_action_orderCancel"), platform::UIControlStateNormal);
-        cancelBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
         cancelBtn->titleLabel()->setFont(platform::UIFont::systemFontOfSize(16));
         std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
         cancelBtn->addTarget(

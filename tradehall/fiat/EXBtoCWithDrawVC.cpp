@@ -57,10 +57,8 @@ void EXBtoCwithDrawView::build() {
     arrivalAmountTitleLabel->setText(LanguageTools::getString("b2c_Arrive_Time"));
     arrivalAmountNumLabel->setText("--");
     arrivalAmountNumLabel->setTextAlignment(platform::NSTextAlignment::right);
-    confirmBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
     confirmBtn->layer()->setCornerRadius(1.5);
     confirmBtn->setTitle(LanguageTools::getString("b2c_text_withdraw"), platform::UIControlStateNormal);
-    confirmBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
     confirmBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     confirmBtn->setEnabled(false);
     addSubview(tableView);

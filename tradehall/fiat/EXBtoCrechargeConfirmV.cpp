@@ -43,7 +43,7 @@ void EXBtoCrechargeConfirmV::build() {
     rightOneLabel = fiatLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     rightOneLabel->setText(LanguageTools::getString("b2c_Transfer_Vouchers"));
     rightTwoImgV = platform::UIImageView::create();
-    confirmBtn = overlayButton(LanguageTools::getString("b2c_text_confirmRecharge"), Keelbase::ThemeBtn::highlight());
+    confirmBtn = overlayButton(LanguageTools::getString("b2c_text_confirmRecharge"), Keelbase::ThemeLabel::colorHighlight());
     cancelBtn = overlayButton(LanguageTools::getString("common_text_btnCancel"), Keelbase::ThemeLabel::colorMedium());
     addSubview(backView);
     for (const auto& sub : std::initializer_list<platform::UIViewPtr>{titleLabel, messageLabel, leftOneLabel,

@@ -66,9 +66,7 @@ void EXBtoCrechargeV::build() {
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     confirmBtn = EXButton::create();
-    confirmBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
     confirmBtn->setTitle(LanguageTools::getString("b2c_text_recharge"), platform::UIControlStateNormal);
-    confirmBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
     confirmBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     confirmBtn->layer()->setCornerRadius(1.5);
     confirmBtn->setEnabled(false);

@@ -33,7 +33,7 @@ EXBtoCwithDrawAccountListTC::EXBtoCwithDrawAccountListTC(const std::string& iden
     contentView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
     selectionStyle = platform::UITableViewCellSelectionStyle::none;
     editorBtn->setTitle(LanguageTools::getString("b2c_text_edit"), platform::UIControlStateNormal);
-    editorBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    editorBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     editorBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
     editorBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
     for (const auto& sub : std::initializer_list<platform::UIViewPtr>{imgV, bankNameLabel, nameLabel, bankNumLabel,

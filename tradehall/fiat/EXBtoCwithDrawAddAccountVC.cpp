@@ -132,8 +132,6 @@ void EXBtoCwithDrawAddAccountV::build() {
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     addBtn = EXButton::create();
-    addBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
-    addBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
     addBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     addBtn->layer()->setCornerRadius(1.5);
     addBtn->setEnabled(false);

@@ -29,7 +29,21 @@ std::shared_ptr<platform::UILabel> limitLabel() {
 }  // namespace
 
 std::shared_ptr<BtoCAnnouncementsView> BtoCAnnouncementsView::create() {
-    return std::make_shared<BtoCAnnouncementsView>();
+    auto v = std::make_shared<BtoCAnnouncementsView>();
+    v->addSubview(v->titleLabel);
+    v->addSubview(v->announcementLabel);
+    constraints::makeConstraints(v->titleLabel, [](ConstraintMaker& make) {
+        make.top().equalToSuperview().offset(16);
+        make.left().equalToSuperview().offset(15);
+        make.right().equalToSuperview().offset(-15);
+        make.height().equalTo(16);
+    });
+    constraints::makeConstraints(v->announcementLabel, [&](ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(v->titleLabel).bottom()).offset(5);
+        make.left().right().equalTo(v->titleLabel);
+        make.bottom().equalToSuperview().offset(-10);
+    });
+    return v;
 }
 
 BtoCAnnouncementsView::BtoCAnnouncementsView()
@@ -38,19 +52,6 @@ BtoCAnnouncementsView::BtoCAnnouncementsView()
     setBackgroundColor(Keelbase::ThemeView::bg());
     titleLabel->setText(fiatText("b2c_text_announcements"));
     announcementLabel->setNumberOfLines(0);
-    addSubview(titleLabel);
-    addSubview(announcementLabel);
-    constraints::makeConstraints(titleLabel, [](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(16);
-        make.left().equalToSuperview().offset(15);
-        make.right().equalToSuperview().offset(-15);
-        make.height().equalTo(16);
-    });
-    constraints::makeConstraints(announcementLabel, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(titleLabel).bottom()).offset(5);
-        make.left().right().equalTo(titleLabel);
-        make.bottom().equalToSuperview().offset(-10);
-    });
 }
 
 std::shared_ptr<EXBtoCChooseCoinView> EXBtoCChooseCoinView::create() {
@@ -97,7 +98,7 @@ std::shared_ptr<EXBtoCChooseAccountView> EXBtoCChooseAccountView::create() {
     v->nameLabel->setText(fiatText("b2c_text_withdrawAccount"));
     v->withdrawAccountBtn = platform::UIButton::create();
     v->withdrawAccountBtn->setTitle(fiatText("b2c_text_withdrawAccountManager"), platform::UIControlStateNormal);
-    v->withdrawAccountBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    v->withdrawAccountBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     v->withdrawAccountBtn->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
     v->withdrawAccountBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
     v->withdrawAccountBtn->setUserInteractionEnabled(false);
@@ -177,6 +178,7 @@ std::shared_ptr<EXBtoCPoundageView> EXBtoCPoundageView::create() {
     v->poundageText->setEnableTitleModel(true);
     v->poundageText->setTitleText(fiatText("withdraw_text_fee"));
     v->poundageText->setUserInteractionEnabled(false);
+    if (v->poundageText->privacyBtn) v->poundageText->privacyBtn->setHidden(true);
     v->singleMinLabel = limitLabel();
     v->singleMaxLabel = limitLabel();
     v->todayWithDrawLabel = limitLabel();
@@ -184,13 +186,13 @@ std::shared_ptr<EXBtoCPoundageView> EXBtoCPoundageView::create() {
                                                                       v->singleMaxLabel, v->todayWithDrawLabel})
         v->addSubview(sub);
     constraints::makeConstraints(v->poundageText, [](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(20);
+        make.top().equalToSuperview().offset(10);
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
-        make.height().equalTo(54);
+        make.height().equalTo(70);
     });
     std::shared_ptr<platform::UIView> above = v->poundageText;
-    platform::CGFloat gap = 20;
+    platform::CGFloat gap = 8;
     for (const auto& label : {v->singleMinLabel, v->singleMaxLabel, v->todayWithDrawLabel}) {
         constraints::makeConstraints(label, [&](ConstraintMaker& make) {
             make.top().equalTo(constraints::of(above).bottom()).offset(gap);
