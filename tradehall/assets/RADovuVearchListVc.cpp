@@ -13,8 +13,7 @@
 #include "tradehall/assets/EXPickerSearchBar.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
-#include "tradehall/fiat/EXBtoCWithDrawVC.hpp"
-#include "tradehall/fiat/EXBtoCrechargeVC.hpp"
+#include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -196,15 +195,10 @@ void RADovuVearchListVc::openFiat(const std::string& symbol) {
         return;
     }
     if (!nav || !needPush) return;
-    if (sourceType == RADovuVearchSourceType::sourceForDeposit) {
-        auto deposit = EXBtoCrechargeVC::create();
-        deposit->setEntity(coin);
-        nav->pushViewController(deposit, true);
-    } else if (sourceType == RADovuVearchSourceType::sourceForWithdraw) {
-        auto withdraw = EXBtoCWithDrawVC::create();
-        withdraw->setEntity(coin);
-        nav->pushViewController(withdraw, true);
-    }
+    std::shared_ptr<platform::UIViewController> next;
+    if (sourceType == RADovuVearchSourceType::sourceForDeposit) next = EXFiatScreens::shared().makeDeposit(coin);
+    if (sourceType == RADovuVearchSourceType::sourceForWithdraw) next = EXFiatScreens::shared().makeWithdraw(coin);
+    if (next) nav->pushViewController(next, true);
 }
 
 void RADovuVearchListVc::customBack() {

@@ -11,7 +11,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/assets/EXCoinSearchList.hpp"
 #include "tradehall/assets/RADovuVearchVm.hpp"
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "swap/models/EXSwapPersonInfo.hpp"
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {

@@ -10,7 +10,7 @@
 #include "tradehall/assets/EXAccountTableHeader.hpp"
 #include "tradehall/assets/EXAssetBaseVc.hpp"
 #include "tradehall/assets/EXAssetSearchHeader.hpp"
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/models/EXAssetToolBarAction.hpp"
 
 namespace Tradehall {

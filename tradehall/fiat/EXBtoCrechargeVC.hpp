@@ -6,7 +6,7 @@
 #include "keelbase/foundation/SubmitOnce.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCrechargeModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXImagePicker.hpp"

@@ -9,7 +9,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 

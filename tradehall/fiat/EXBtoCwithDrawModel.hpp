@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 
 namespace Tradehall {

@@ -4,7 +4,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVc.hpp"
 #include "tradehall/fiat/EXBTwoCJournalDetailVc.hpp"

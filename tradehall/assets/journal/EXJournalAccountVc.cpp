@@ -13,7 +13,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
-#include "tradehall/fiat/EXBTwoCJournalDetailVc.hpp"
+#include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -328,14 +328,12 @@ void EXJournalAccountVc::didSelectRowAtIndexPath(platform::UITableView&, const p
     // Spot and OTC rows open nothing; a fiat row opens its detail.
     if (assetType != EXAccountType::b2c || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows_.size())
         return;
-    auto detail = EXBTwoCJournalDetailVc::create();
-    detail->financeItem = rows_[static_cast<std::size_t>(indexPath.row)];
-    detail->sceneKey = sceneKey;
     std::weak_ptr<EXJournalAccountVc> weak = std::static_pointer_cast<EXJournalAccountVc>(shared_from_this());
-    detail->onCancelSuccessCallback = [weak] {
-        if (auto self = weak.lock()) self->fetchFiat(true);
-    };
-    if (auto nav = navigationController()) nav->pushViewController(detail, true);
+    auto detail = EXFiatScreens::shared().makeJournalDetail(rows_[static_cast<std::size_t>(indexPath.row)], sceneKey,
+                                                            [weak] {
+                                                                if (auto self = weak.lock()) self->fetchFiat(true);
+                                                            });
+    if (auto nav = navigationController(); nav && detail) nav->pushViewController(detail, true);
 }
 
 }  // namespace Tradehall

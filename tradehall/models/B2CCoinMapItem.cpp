@@ -1,4 +1,4 @@
-#include "tradehall/fiat/B2CCoinMapItem.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
