@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <boost/json.hpp>
+
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/home/HomeAdverts.hpp"
 #include "exchange-sim/home/HomeEndpoints.hpp"
@@ -15,6 +17,8 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/HotCoins.hpp"
 #include "exchange-sim/assets/Journals.hpp"
+#include "exchange-sim/fiat/FiatDesk.hpp"
+#include "exchange-sim/fiat/FiatEndpoints.hpp"
 #include "exchange-sim/assets/Transfers.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
@@ -246,6 +250,13 @@ bool Exchange::start(std::string* error) {
             return held;
         });
     TaskCenterEndpoints::install(server_, *api_, taskCenter_, accounts_);
+    // Fiat money by bank transfer; bank accounts carry the verified name.
+    accounts_->sharedModel()->setProfileField(std::string(Accounts::kDemoEmail), "realName",
+                                              boost::json::serialize(boost::json::value(Accounts::kDemoRealName)));
+    fiat_ = std::make_shared<FiatDesk>(ledger_, [](const std::string& account) {
+        return account == Accounts::kDemoEmail ? std::string(Accounts::kDemoRealName) : std::string();
+    });
+    FiatEndpoints::install(server_, *api_, fiat_, accounts_);
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed);
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));

@@ -21,6 +21,7 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class FiatDesk;
 class HomeIndex;
 class HomeAdverts;
 class GestureLocks;
@@ -167,11 +168,13 @@ public:
     Identity& identity() { return *identity_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
+    FiatDesk& fiat() { return *fiat_; }
 
 private:
     ExchangeOptions options_;
     Server server_;
     std::shared_ptr<Ledger> ledger_;
+    std::shared_ptr<FiatDesk> fiat_;
     std::shared_ptr<ApiEndpoints> api_;
     std::shared_ptr<Catalogue> catalogue_;
     std::shared_ptr<Favourites> favourites_;
