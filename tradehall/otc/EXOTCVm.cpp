@@ -22,6 +22,7 @@
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/base/EXView.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
@@ -356,6 +357,18 @@ void EXOTCVm::openSecuritySetting(SafetyTypes type) {
     }
     if (auto next = securityScreenFor(type); next && screen->navigationController())
         screen->navigationController()->pushViewController(next, true);
+}
+
+void EXOTCVm::showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc,
+                              const std::vector<SafetyTypes>& types) {
+    if (!safetyCheck_) safetyCheck_ = EXOTCSafetyCheckVm::create();
+    safetyCheck_->currentVc = vc;
+    auto alert = EXView::create<EXOTCSafetyAlert>();
+    alert->safeSet = true;
+    alert->configure(LanguageTools::getString("common_text_tip"), LanguageTools::getString("rewardCenter_text40"),
+                     types, LanguageTools::getString("common_text_btnCancel"));
+    alert->alertCallback = [check = safetyCheck_](SafetyTypes type) { check->openSafetyItem(type); };
+    EXAlert::showSheet(alert, true, true, false);
 }
 
 }  // namespace Tradehall

@@ -10,7 +10,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/rewards/EXTaskCenterModels.hpp"
-#include "tradehall/safety/EXOTCVm.hpp"
+#include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
