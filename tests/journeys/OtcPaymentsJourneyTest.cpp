@@ -249,7 +249,7 @@ TEST_F(OtcPaymentsJourney, AMerchantIsBlockedFromTheirPageAndUnblockedFromTheBlo
     EXPECT_EQ(paySent(received("otc/person_relationship").back(), "pageSize"), "1000");
     look();
 
-    // Swiped away, "not now" keeps the row; confirmed, the server drops it.
+    // Swiped away, "think again" keeps the row; confirmed, the server drops it.
     auto cell = onScreen<EXShieldTC>();
     ASSERT_TRUE(cell) << screen();
     const auto f = frameOnScreen(*cell);
@@ -257,7 +257,7 @@ TEST_F(OtcPaymentsJourney, AMerchantIsBlockedFromTheirPageAndUnblockedFromTheBlo
     ASSERT_TRUE(showsSoon("Delete", 3)) << screen();
     tap("Delete");
     ASSERT_TRUE(showsSoon("Unblock this user?", 3)) << screen();
-    tap("Not now");
+    tap("Think again");
     settle(1);
     EXPECT_TRUE(received("otc/user_contacts_remove").empty());
     EXPECT_TRUE(shows(advert.otcNickName));

@@ -15,7 +15,6 @@
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -334,7 +333,7 @@ void EXOTCVm::showErrorAlert(int code, const std::string& message) {
 
 std::shared_ptr<platform::UIViewController> EXOTCVm::securityScreenFor(SafetyTypes type) const {
     switch (type) {
-        case SafetyTypes::nickName: return EXMyInfoVC::create();
+        case SafetyTypes::nickName: return EXSafetyItemScreens::shared().screenFor(type);
         case SafetyTypes::bindPhone:
         case SafetyTypes::bindGoogle:
         case SafetyTypes::bindGoolgeOrPhone: return EXSecurityCenterVC::create();
