@@ -98,6 +98,7 @@ public:
         timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
             if (!ec && !self->open_) self->fail(makeNetworkError(NetworkErrorCode::TimedOut));
         });
+        if (auto literal = net::literalAddress(endpoint_)) return connect(*literal);
         resolver_.async_resolve(endpoint_.host, endpoint_.port,
                                 [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
                                     if (self->done_) return;

@@ -1,5 +1,7 @@
 #include "platform/net/detail/NetworkThread.hpp"
 
+#include <charconv>
+
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <boost/asio/error.hpp>
@@ -133,6 +135,19 @@ NetworkError mapTransportError(const boost::system::error_code& ec, Phase phase)
     NetworkError unknown = makeNetworkError(C::Unknown);
     unknown.message += " (" + ec.message() + ")";
     return unknown;
+}
+
+std::optional<boost::asio::ip::tcp::resolver::results_type> literalAddress(const Endpoint& endpoint) {
+    using boost::asio::ip::tcp;
+    boost::system::error_code ec;
+    const auto address = boost::asio::ip::make_address(endpoint.host, ec);
+    if (ec) return std::nullopt;
+    unsigned port = 0;
+    const auto* end = endpoint.port.data() + endpoint.port.size();
+    const auto [at, err] = std::from_chars(endpoint.port.data(), end, port);
+    if (err != std::errc() || at != end || port > 65535) return std::nullopt;
+    return tcp::resolver::results_type::create(tcp::endpoint(address, static_cast<unsigned short>(port)),
+                                                endpoint.host, endpoint.port);
 }
 
 }  // namespace platform::net

@@ -4,6 +4,7 @@
 // websocket clients share. Asio and OpenSSL stay behind this header.
 
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/system/error_code.hpp>
 #include <cstdint>
@@ -66,6 +67,11 @@ struct EndpointResult {
     NetworkError error;
 };
 EndpointResult parseEndpoint(const std::string& url, bool websocket);
+
+// The endpoint of a host written as an address, which needs no lookup. The
+// system's lookups run one at a time, so a slow name elsewhere in the program
+// must not hold up a request to an address.
+std::optional<boost::asio::ip::tcp::resolver::results_type> literalAddress(const Endpoint& endpoint);
 
 // Where in a connection a transport error happened.
 enum class Phase { Resolve, Connect, Handshake, Transfer };
