@@ -104,7 +104,7 @@ void EXRewardsHeaderView::updateContent() {
                                                           rewardsAttributes(UIFontEx::medium(12), "text1"),
                                                           rewardsAttributes(UIFontEx::regular(12), "text2")));
     const std::string amount = unWithdrawal ? unWithdrawal->usdtAmount : "0";
-    // The brand yellow of the Parts reads too faintly on the page; a positive total stands out in the strongest text colour.
+    // The brand yellow reads too faintly on the page; a positive total stands out in the strongest text colour.
     const bool positive = Swap::greaterThan(amount, "0");
     amountLabel->setAttributedText(Keelbase::attributeString(
         amount + " USDT", amount, rewardsAttributes(UIFontEx::medium(28), positive ? "text1" : "text2"),
