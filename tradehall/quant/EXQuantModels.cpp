@@ -1,8 +1,83 @@
 #include "tradehall/quant/EXQuantModels.hpp"
 
+#include <array>
+#include <optional>
+#include <type_traits>
+#include <string_view>
+#include <vector>
+
+#include <boost/mp11/algorithm.hpp>
+
 #include "tradehall/language/LanguageTools.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// Fills a record as the mapper does, walking the dictionary's keys once
+// instead of hashing a lookup per field: rows of a reply write their keys in
+// one order, so `hints` (the field each key position named last) mostly
+// names the field at once. `take(index, value)` stores one field.
+template <typename T, typename Take>
+void walkFill(const platform::Value::Object& d, std::vector<std::size_t>& hints, Take&& take) {
+    using Fields = mapper::AllFields<T>;
+    constexpr std::size_t kFields = boost::mp11::mp_size<Fields>::value;
+    static const auto keys = [] {
+        std::array<std::string_view, kFields> out{};
+        std::size_t at = 0;
+        boost::mp11::mp_for_each<Fields>([&](auto f) { out[at++] = mapper::keyFor<T>(f.name); });
+        return out;
+    }();
+    std::size_t position = 0;
+    for (const auto& [key, value] : d) {
+        std::size_t found = kFields;
+        if (position < hints.size() && hints[position] < kFields && keys[hints[position]] == key) {
+            found = hints[position];
+        } else {
+            for (std::size_t i = 0; i < kFields; ++i)
+                if (keys[i] == key) {
+                    found = i;
+                    break;
+                }
+            if (hints.size() <= position) hints.resize(position + 1, kFields);
+            hints[position] = found;
+        }
+        ++position;
+        if (found < kFields) boost::mp11::mp_with_index<kFields>(found, [&](auto index) { take(index, value); });
+    }
+}
+
+// What quantConfigOf gives, by the walk.
+std::optional<EXQuantStrategyConfigParamDataModel> walkedConfig(const platform::Value& value,
+                                                               std::vector<std::size_t>& hints) {
+    const auto* object = value.object();
+    if (!object) return std::nullopt;
+    using Fields = mapper::AllFields<EXQuantStrategyConfigParamDataModel>;
+    EXQuantStrategyConfigParamDataModel config;
+    walkFill<EXQuantStrategyConfigParamDataModel>(*object, hints, [&](auto index, const platform::Value& v) {
+        (void)mapper::assign(config.*boost::mp11::mp_at_c<Fields, index>::pointer, v);
+    });
+    return config;
+}
+
+struct StrategyHints {
+    std::vector<std::size_t> row, config;
+};
+
+// A row as the mapper and its after-fill hook leave it: the parameter set read
+// straight into its record, the raw value never copied.
+void fillStrategy(EXQuantStrategyListItem& item, const platform::Value::Object& d, StrategyHints& hints) {
+    using Fields = mapper::AllFields<EXQuantStrategyListItem>;
+    walkFill<EXQuantStrategyListItem>(d, hints.row, [&](auto index, const platform::Value& v) {
+        auto& field = item.*boost::mp11::mp_at_c<Fields, index>::pointer;
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, platform::Value>)
+            item.configParamMap = walkedConfig(v, hints.config);
+        else
+            (void)mapper::assign(field, v);
+    });
+}
+
+}  // namespace
 
 std::optional<EXQuantStrategyConfigParamDataModel> quantConfigOf(const platform::Value& value) {
     const auto* object = value.object();
@@ -19,7 +94,20 @@ EXCalBaseModel EXCalBaseModel::fromDictionary(const platform::Value::Object& d) 
 }
 
 EXQuantStrategyList EXQuantStrategyList::fromDictionary(const platform::Value::Object& d) {
-    return makeRecord<EXQuantStrategyList>(d).value_or(EXQuantStrategyList{});
+    EXQuantStrategyList list;
+    for (const auto& [key, field] : {std::pair{"count", &list.count}, std::pair{"page", &list.page},
+                                     std::pair{"pageSize", &list.pageSize}})
+        if (const auto* v = d.find(key)) (void)mapper::assign(*field, *v);
+    // Rows that are no dictionary are left out, as the mapper leaves them.
+    const auto* rows = d.find("strategyVoList");
+    if (!rows || !rows->array()) return list;
+    StrategyHints hints;
+    for (const auto& row : *rows->array()) {
+        const auto* object = row.object();
+        if (!object) continue;
+        fillStrategy(list.strategyVoList.emplace_back(), *object, hints);
+    }
+    return list;
 }
 
 EXOrderingGridListModel EXOrderingGridListModel::fromDictionary(const platform::Value::Object& d) {

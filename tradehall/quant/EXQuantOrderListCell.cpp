@@ -149,14 +149,14 @@ void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
     statusLabel->setText(strategy.getStatus());
     const int p = pair.priceDecimal();
     // Each value is cut once: its colour and its signed text read the same cut.
-    const auto profit = quant::decimalString(strategy.totalProfit, p);
-    gridProfitValueLabel->setTextColor(Keelbase::getValueColor(profit));
+    const auto profit = quant::cutValue(strategy.totalProfit, p);
+    gridProfitValueLabel->setTextColor(quant::cutColor(profit));
     gridProfitValueLabel->setText(quant::signedText(profit));
-    const auto yield = quant::decimalString(strategy.annualizedYield, 2);
-    annualizedYieldValueLabel->setTextColor(Keelbase::getValueColor(yield));
-    annualizedYieldValueLabel->setText(yield + "%");
-    const auto position = quant::decimalString(strategy.positionProfit, p);
-    positionProfitValueLabel->setTextColor(Keelbase::getValueColor(position));
+    const auto yield = quant::cutValue(strategy.annualizedYield, 2);
+    annualizedYieldValueLabel->setTextColor(quant::cutColor(yield));
+    annualizedYieldValueLabel->setText(yield.text + "%");
+    const auto position = quant::cutValue(strategy.positionProfit, p);
+    positionProfitValueLabel->setTextColor(quant::cutColor(position));
     positionProfitValueLabel->setText(quant::signedText(position));
     entrustDateValueLabel->setText(Keelbase::DateTools::strToTimeString(strategy.ctime, "yyyy-MM-dd HH:mm:ss"));
     countTimeLabel->setText(LanguageTools::getString("quant_run_time") + " " + quant::runningTime(strategy));

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -74,6 +75,21 @@ int compare(std::string_view a, std::string_view b) {
 
 std::string decimalString(std::string_view value, int places, bool holdZero) {
     return quantWrite(quantValue(value), places, holdZero);
+}
+
+Cut cutValue(std::string_view value, int places, bool holdZero) {
+    const auto cut = quantTruncate(quantValue(value), places);
+    return {quantText(cut, places, holdZero), cut.sign()};
+}
+
+std::string signedText(const Cut& cut) {
+    return cut.sign > 0 ? "+" + cut.text : cut.text;
+}
+
+Keelbase::ThemeColor cutColor(const Cut& cut) {
+    return Keelbase::RiseFallColor::color(cut.sign > 0   ? Keelbase::RiseFall::rise
+                                          : cut.sign < 0 ? Keelbase::RiseFall::fall
+                                                         : Keelbase::RiseFall::flat);
 }
 
 std::string formatAmount(std::string_view value, int places) {
@@ -154,38 +170,68 @@ std::string profitPlaceholder() {
     return "--%～--%(" + LanguageTools::getString("quant_profitNoFee_tip") + ")";
 }
 
+namespace {
+
+const Decimal& quantOne() {
+    static const Decimal one = Decimal::fromInt64(1);
+    return one;
+}
+
+// Twice the fee: each grid pays it buying and selling.
+Decimal quantTwiceFee(std::string_view fee) {
+    static const Decimal two = Decimal::fromInt64(2);
+    return quantValue(fee).multiply(two);
+}
+
+}  // namespace
+
 Estimate arithmeticProfit(std::string_view high, std::string_view low, std::string_view count,
                           std::string_view fee) {
     const auto h = quantValue(high);
     const auto l = quantValue(low);
     if (l.isZero()) return {profitPlaceholder(), std::nullopt};
-    const auto step = quantDivide(h.subtract(l), quantValue(count).subtract(Decimal::fromInt64(1)));
-    const auto fee2 = quantValue(fee).multiply(Decimal::fromInt64(2));
+    const auto step = quantDivide(h.subtract(l), quantValue(count).subtract(quantOne()));
+    const auto fee2 = quantTwiceFee(fee);
     const auto highRate = quantDivide(step, l).subtract(fee2);
     const auto lowRate = quantDivide(step, h.subtract(step)).subtract(fee2);
-    const auto minText = quantPercent(lowRate);
-    return {minText + "%～" + quantPercent(highRate) + "%", minText};
+    Estimate estimate{quantPercent(lowRate), std::nullopt};
+    estimate.published = estimate.text;
+    estimate.text += "%～";
+    estimate.text += quantPercent(highRate);
+    estimate.text += '%';
+    return estimate;
 }
+
+namespace {
+
+// The shortest text of a double, kept on the stack; empty when it does not fit.
+std::string_view quantShortest(double value, char (&text)[64]) {
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string_view(text, static_cast<std::size_t>(end - text)) : std::string_view();
+}
+
+}  // namespace
 
 std::string shortestText(double value) {
     char text[64];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : std::string();
+    return std::string(quantShortest(value, text));
 }
 
 Estimate geometricProfit(std::string_view high, std::string_view low, std::string_view count, std::string_view fee) {
     const auto l = quantValue(low);
     if (l.isZero()) return {profitPlaceholder(), std::nullopt};
     const auto quotient = quantDivide(quantValue(high), l);
-    const auto steps = quantValue(count).subtract(Decimal::fromInt64(1));
+    const auto steps = quantValue(count).subtract(quantOne());
     const double q = quotient.toDouble();
     const double n = steps.toDouble();
     if (!std::isfinite(q) || !std::isfinite(n) || n <= 0) return {"", std::nullopt};
-    const auto ratio = Decimal::parse(shortestText(std::pow(q, 1.0 / n)));
+    char shortest[64];
+    const auto ratio = Decimal::parse(quantShortest(std::pow(q, 1.0 / n), shortest));
     if (ratio.isNaN()) return {"", std::nullopt};
-    const auto fee2 = quantValue(fee).multiply(Decimal::fromInt64(2));
-    const auto text = quantPercent(ratio.subtract(fee2).subtract(Decimal::fromInt64(1)));
-    return {text + "%", text};
+    Estimate estimate{quantPercent(ratio.subtract(quantTwiceFee(fee)).subtract(quantOne())), std::nullopt};
+    estimate.published = estimate.text;
+    estimate.text += '%';
+    return estimate;
 }
 
 bool rangeTooNarrow(std::string_view lowest, std::string_view highest, int places) {

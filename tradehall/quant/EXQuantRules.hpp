@@ -20,6 +20,17 @@ int compare(std::string_view a, std::string_view b);
 // Cut toward zero to `places` and, with `holdZero`, padded to exactly that
 // many; an empty value counts as 0.
 std::string decimalString(std::string_view value, int places, bool holdZero = true);
+// A value cut as `decimalString` writes it, with the side of zero the cut
+// lies on (-1, 0 or 1), so a row need not read its own text back.
+struct Cut {
+    std::string text;
+    int sign = 0;
+};
+Cut cutValue(std::string_view value, int places, bool holdZero = true);
+// The cut with "+" above zero, as `signedText` writes it.
+std::string signedText(const Cut& cut);
+// The rise, flat or fall colour of a cut, as Keelbase::getValueColor gives for its text.
+Keelbase::ThemeColor cutColor(const Cut& cut);
 // As `decimalString`, except that "" stays "" and "--" stays "--".
 std::string formatAmount(std::string_view value, int places);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -95,6 +96,38 @@ struct QuantCheckRow {
     std::function<void(EXQuantSaveStrategyConfig&, quant::CheckInput&)> change;
     const char* refusedWith;  // a key, or "" for taken
 };
+
+// The list walks each row's keys once; it must fill what the mapper's
+// lookup per field fills, whatever order, gaps or kinds the rows come in.
+TEST(EXQuantModels, StrategyListFillsAsTheMapperDoes) {
+    const std::vector<const char*> replies{
+        R"({"count":"2","page":1,"pageSize":"20","strategyVoList":[)"
+        R"({"id":"1","symbol":"BTC/USDT","totalProfit":"1.5","configParamMap":{"gridNumber":"20","fee":"0.001"}},)"
+        R"({"configParamMap":null,"totalProfit":-2,"symbol":"ETH/USDT","id":2,"extra":"x","endTime":null},)"
+        R"(7,null,{"id":"3","configParamMap":"{\"gridNumber\":\"5\"}","strategyStatus":"1","uid":true},)"
+        R"({},{"id":"4","symbol":"A/B","uid":"9","quantType":"2","strategyStatus":"3","shutdownMeta":"2"}]})",
+        R"({"count":"0","strategyVoList":"none"})",
+        R"({"page":"3","strategyVoList":null})",
+        R"({"strategyVoList":[{"id":"5","id2":"6","symbol":"C/D"},{"symbol":"E/F","id":"6"}]})",
+    };
+    for (const auto* reply : replies) {
+        const auto object = quantObject(reply);
+        const auto walked = EXQuantStrategyList::fromDictionary(object);
+        const auto mapped = platform::makeRecord<EXQuantStrategyList>(object).value();
+        EXPECT_EQ(walked.count, mapped.count) << reply;
+        EXPECT_EQ(walked.page, mapped.page) << reply;
+        EXPECT_EQ(walked.pageSize, mapped.pageSize) << reply;
+        ASSERT_EQ(walked.strategyVoList.size(), mapped.strategyVoList.size()) << reply;
+        for (std::size_t i = 0; i < walked.strategyVoList.size(); ++i) {
+            const auto& a = walked.strategyVoList[i];
+            const auto& b = mapped.strategyVoList[i];
+            EXPECT_EQ(platform::exportRecord(a), platform::exportRecord(b)) << reply << " row " << i;
+            ASSERT_EQ(a.configParamMap.has_value(), b.configParamMap.has_value()) << reply << " row " << i;
+            if (a.configParamMap)
+                EXPECT_EQ(platform::exportRecord(*a.configParamMap), platform::exportRecord(*b.configParamMap));
+        }
+    }
+}
 
 TEST(EXQuantRules, ChecksRunInOrderAndShowOnlyTheFirstFailure) {
     const auto key = [](const char* k) { return LanguageTools::getString(k); };
@@ -243,6 +276,24 @@ TEST(EXQuantRules, FormatsCutTowardZeroWithTheirColours) {
     EXPECT_EQ(quant::formatAmount("--", 2), "--");
     // A pair the store lacks formats at 8 decimals.
     EXPECT_EQ(quant::decimalString("1", CoinMapEntity{}.priceDecimal()), "1.00000000");
+}
+
+// A row reads the side of zero from the cut itself: the same colour and sign
+// as reading the cut text back, for values that cut to zero from either side.
+TEST(EXQuantRules, ACutCarriesTheColourAndSignItsTextReadsAs) {
+    const std::vector<std::pair<const char*, int>> cases{
+        {"12.3456", 2},  {"-12.3456", 2}, {"0", 2},     {"", 2},       {"abc", 2},   {"-0.001", 2},
+        {"0.009", 2},    {"-0.5", 0},     {"0.5", 0},   {"1e3", 2},    {"-1E-9", 8}, {"--", 2},
+        {"100", 0},      {"-7", 4},       {"0.0000", 4}, {"3.14159", 8}, {" 1", 2},  {"1.", 2}};
+    for (const auto& [value, places] : cases) {
+        for (const bool hold : {true, false}) {
+            const auto text = quant::decimalString(value, places, hold);
+            const auto cut = quant::cutValue(value, places, hold);
+            EXPECT_EQ(cut.text, text) << value;
+            EXPECT_EQ(quant::signedText(cut), quant::signedText(text)) << value;
+            EXPECT_EQ(quant::cutColor(cut), Keelbase::getValueColor(text)) << value;
+        }
+    }
 }
 
 TEST(EXQuantRules, GridOrdersAgainstThePrice) {
