@@ -14,11 +14,13 @@
 #include "tradehall/fiat/EXBtoCWithDrawVC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeTC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
+#include "tradehall/fiat/EXBtoWithDrawCell.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace journey {
 namespace {
@@ -106,6 +108,17 @@ protected:
     }
 
     std::string usd() { return exchange().fiat().available(kFiatMail, "USD").toString(); }
+
+    // The withdrawal form's coin row, then the picker's row of `symbol`.
+    void pickCoin(const char* symbol) {
+        auto cell = onScreen<Tradehall::EXBtoWithDrawCell>();
+        ASSERT_TRUE(cell) << screen();
+        tap(*cell->chooseCoinView);
+        ASSERT_TRUE(showsSoon(symbol)) << screen();
+        settle(1);
+        tap(symbol);
+        ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBtoCWithDrawVC>() != nullptr; })) << screen();
+    }
 
     std::filesystem::path photo_;
 };
@@ -309,5 +322,225 @@ TEST_F(FiatJourney, EditTheAccountThenDeleteItAfterTheConfirmation) {
     EXPECT_FALSE(shows("**899")) << screen();
     settle(3);
 }
+
+// A currency change drops the account and the fee of the currency left: the
+// withdrawal can no longer go to the old account under its old fee rule.
+TEST_F(FiatJourney, ACurrencyChangeClearsTheAccountAndTheFee) {
+    exchange().fiat().addBankAccount(kFiatMail, {"USD", "B002", "Quay", "5566778899", "Dana Demo"});
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    openFiatPage();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("USD");
+    tap("Withdraw");
+    ASSERT_TRUE(showsSoon("Choose a withdrawal account")) << screen();
+    tap("Choose a withdrawal account");
+    ASSERT_TRUE(showsSoon("**899")) << screen();
+    settle(1);
+    tap("**899");
+    ASSERT_TRUE(showsSoon("Northgate Trust_**899")) << screen();
+    fill("Enter the withdrawal amount", "1001");
+    auto form = top<Tradehall::EXBtoCWithDrawVC>();
+    ASSERT_TRUE(form);
+    const auto view = form->mainView();
+    ASSERT_TRUE(waitUntil([&] { return view->arrivalAmountNumLabel->text() != "--"; })) << screen();
+    EXPECT_FALSE(view->withDrawEntity.poundage.empty());
+
+    // The account is asked for again as the form shows; it is cleared before that answers.
+    mark();
+    exchange().script({.path = "user/bank/get", .delay = 0.6});
+    pickCoin("AUSD");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(view->bankModel.id.empty());
+    EXPECT_EQ(view->arrivalAmountNumLabel->text(), "--");
+    EXPECT_TRUE(view->withDrawEntity.account.empty());
+    ASSERT_TRUE(showsSoon("Single minimum: 100 AUSD")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !received("user/bank/get").empty(); }, 60)) << screen();
+    exchange().resetFaults();
+    settle(3);
+    look();
+    EXPECT_TRUE(shows("Choose a withdrawal account")) << screen();
+    EXPECT_FALSE(shows("Northgate Trust_**899")) << screen();
+    EXPECT_TRUE(view->bankModel.id.empty());
+    EXPECT_EQ(view->arrivalAmountNumLabel->text(), "--");
+    EXPECT_FALSE(view->confirmBtn->isEnabled());
+    mark();
+    tapLowest("Fiat withdrawal");
+    settle(1);
+    EXPECT_TRUE(received("fiat/withdraw").empty());
+    EXPECT_FALSE(shows("Security verification")) << screen();
+}
+
+// Replies of a currency the form has left are dropped: the balance and the
+// account asked for USD answer after the change to AUSD (the picker's
+// callback, as the loading cover takes the touches meanwhile) and leave the
+// AUSD form as it is.
+TEST_F(FiatJourney, RepliesOfTheCurrencyLeftAreIgnored) {
+    exchange().fiat().addBankAccount(kFiatMail, {"USD", "B002", "Quay", "5566778899", "Dana Demo"});
+    const auto accountId = exchange().fiat().bankAccounts(kFiatMail, "USD").at(0).id;
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    openFiatPage();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("USD");
+    ASSERT_TRUE(showsSoon("Withdraw")) << screen();
+    mark();
+    exchange().script({.path = "fiat/balance", .delay = 0.6});
+    exchange().script({.path = "user/bank/get", .delay = 0.6});
+    tap("Withdraw");
+    ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBtoCWithDrawVC>() != nullptr; })) << screen();
+    const auto view = top<Tradehall::EXBtoCWithDrawVC>()->mainView();
+    // The USD account as the account list picks it, then the currency changes.
+    view->bankModel.id = accountId;
+    view->requestAccount();
+    // Only the USD requests wait: the AUSD balance answers before them.
+    settle(0.1);
+    exchange().resetFaults();
+    Tradehall::B2CCoinMapItem ausd;
+    ausd.symbol = "AUSD";
+    view->changeCurrency(ausd);
+    const auto answered = [&](const char* path, const char* key, const char* value) {
+        for (const auto& r : received(path))
+            if (fiatParam(r, key) == value) return true;
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return answered("fiat/balance", "symbol", "USD") && answered("fiat/balance", "symbol", "AUSD") &&
+                   answered("user/bank/get", "id", accountId.c_str());
+        },
+        120))
+        << screen();
+    exchange().resetFaults();
+    ASSERT_TRUE(showsSoon("Single minimum: 100 AUSD", 60)) << screen();
+    settle(3);
+    look();
+    EXPECT_EQ(view->entity.symbol, "AUSD");
+    EXPECT_EQ(view->withDrawEntity.coinSymbol, "AUSD");
+    EXPECT_FALSE(shows("Single minimum: 100 USD")) << screen();
+    EXPECT_TRUE(view->bankModel.id.empty());
+    EXPECT_TRUE(shows("Choose a withdrawal account")) << screen();
+    EXPECT_FALSE(shows("Northgate Trust_**899")) << screen();
+}
+
+// Without the company account there is nowhere the money was sent: confirm
+// stays off, a retry loads it; then one tap sends one deposit however often
+// the confirmation is tapped while it is in flight.
+TEST_F(FiatJourney, ADepositWaitsForTheCompanyAccountAndGoesOutOnce) {
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    openFiatPage();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("EUR");
+    ASSERT_TRUE(showsSoon("Deposit")) << screen();
+    exchange().script({.path = "company/bank/info", .code = "10011", .msg = "Try later"});
+    tap("Deposit");
+    ASSERT_TRUE(showsSoon("The account to transfer to did not load")) << screen();
+    auto deposit = top<Tradehall::EXBtoCrechargeVC>();
+    ASSERT_TRUE(deposit);
+    EXPECT_FALSE(deposit->mainView()->bankLoaded());
+    // An amount typed meanwhile (the field's own entry, under the notice) enables nothing.
+    deposit->mainView()->amountChanged("60");
+    EXPECT_FALSE(deposit->mainView()->confirmBtn->isEnabled());
+    look();
+    tap("Try again");
+    ASSERT_TRUE(showsSoon("Rhine Commerce Bank")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return deposit->mainView()->bankLoaded(); })) << screen();
+    settle(3);
+    fill("Enter the amount you transferred", "60");
+    ASSERT_TRUE(waitUntil([&] { return deposit->mainView()->confirmBtn->isEnabled(); })) << screen();
+    tapLowest("Fiat deposit");
+    ASSERT_TRUE(showsSoon("Confirm deposit")) << screen();
+
+    exchange().script({.path = "fiat/deposit", .delay = 0.6});
+    mark();
+    auto overlay = onScreen<platform::UIButton>([](const platform::UIButton& b) {
+        return b.titleLabel() && b.titleLabel()->text() == "Confirm deposit";
+    });
+    ASSERT_TRUE(overlay) << screen();
+    tap("Confirm deposit");
+    // Tapped again while the first is in flight: the button takes no second send.
+    settle(0.2);
+    EXPECT_FALSE(overlay->isEnabled());
+    const auto at = frameOnScreen(*overlay);
+    tapAt({at.midX(), at.midY()});
+    settle(0.1);
+    tapAt({at.midX(), at.midY()});
+    ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBTwoCAssetListVc>() != nullptr; }, 60)) << screen();
+    exchange().resetFaults();
+    settle(3);
+    const auto sent = received("fiat/deposit");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(fiatParam(sent[0], "amount"), "60");
+    EXPECT_EQ(exchange().fiat().records(kFiatMail, ExchangeSim::FiatDesk::Kind::deposit, "EUR").size(), 2u);
+}
+
+// What was typed into branch and card stays through a change of bank, and
+// through an account's detail that answers after the typing.
+TEST_F(FiatJourney, TypedBranchAndCardSurviveABankChangeAndALateDetail) {
+    exchange().fiat().addBankAccount(kFiatMail, {"USD", "B002", "Quay", "5566778899", "Dana Demo"});
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    openFiatPage();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("USD");
+    tap("Withdraw");
+    ASSERT_TRUE(showsSoon("Choose a withdrawal account")) << screen();
+    tap("Choose a withdrawal account");
+    ASSERT_TRUE(showsSoon("**899")) << screen();
+    tap("Add");
+    ASSERT_TRUE(showsSoon("Harbour Savings Bank")) << screen();
+    fill("Enter the branch", "Dock Street");
+    fill("Enter the card number", "6222021001123456");
+    tap("Harbour Savings Bank");
+    ASSERT_TRUE(showsSoon("Northgate Trust")) << screen();
+    settle(1);
+    tap("Northgate Trust");
+    ASSERT_TRUE(showsSoon("Add withdrawal account")) << screen();
+    settle(1);
+    EXPECT_TRUE(shows("Northgate Trust")) << screen();
+    EXPECT_TRUE(shows("Dock Street")) << screen();
+    EXPECT_TRUE(shows("6222021001123456")) << screen();
+    look();
+    mark();
+    tapLowest("Add");
+    enterGoogleCode();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return !received("user/bank/add").empty(); })) << screen();
+    const auto added = received("user/bank/add");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(fiatParam(added[0], "bankId"), "B002");
+    EXPECT_EQ(fiatParam(added[0], "bankSub"), "Dock Street");
+    EXPECT_EQ(fiatParam(added[0], "cardNo"), "6222021001123456");
+
+    // The saved account's detail answers only after the branch was typed.
+    ASSERT_TRUE(showsSoon("**899")) << screen();
+    settle(3);
+    exchange().script({.path = "user/bank/get", .delay = 0.6});
+    mark();
+    tap("Edit");
+    ASSERT_TRUE(showsSoon("Edit withdrawal account")) << screen();
+    // Typed while the detail is on its way (the row's own typing entry, as
+    // the loading cover takes the touches meanwhile).
+    auto edit = onScreen<Tradehall::EXBtoCwithDrawAddAccountV>();
+    ASSERT_TRUE(edit) << screen();
+    ASSERT_TRUE(received("user/bank/get").empty());
+    edit->inputText(Tradehall::EXBtoCwithDrawAddAccountV::kBranchRow, "Harbour Road");
+    ASSERT_TRUE(waitUntil([&] { return !received("user/bank/get").empty(); }, 60)) << screen();
+    ASSERT_TRUE(showsSoon("5566778899", 30, true)) << screen();
+    exchange().resetFaults();
+    settle(1);
+    EXPECT_TRUE(shows("Harbour Road")) << screen();
+    EXPECT_FALSE(shows("Quay")) << screen();
+    mark();
+    tapLowest("Confirm");
+    enterGoogleCode();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return !received("user/bank/edit").empty(); })) << screen();
+    EXPECT_EQ(fiatParam(received("user/bank/edit")[0], "bankSub"), "Harbour Road");
+    EXPECT_EQ(fiatParam(received("user/bank/edit")[0], "cardNo"), "5566778899");
+    settle(3);
+}
+
 
 }  // namespace journey
