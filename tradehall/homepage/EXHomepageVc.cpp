@@ -40,6 +40,7 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
+#include "tradehall/homesections/EXHomeAccountCells.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -182,6 +183,10 @@ void EXHomepageVc::viewDidLoad() {
     mainTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXHomeRowCell>(*mainTable);
     EXBaseCell::registerIn<EXRankingContainerCell>(*mainTable);
+    EXBaseCell::registerIn<EXLoginAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXNoLoginAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXJapanAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeOffLineCell>(*mainTable);
     view()->addSubview(mainTable);
     navView = EXView::create<EXHomeNavBar>();
     navView->setFrame({0, 0, view()->bounds().width(), navHeight_});
@@ -646,12 +651,18 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
         case T::tool: return plainRowCell(table, indexPath, type);
         case T::gap: return plainRowCell(table, indexPath, type);
         case T::subbanner: return plainRowCell(table, indexPath, type);
-        case T::account: return plainRowCell(table, indexPath, type);
+        case T::account: return accountCell(table, indexPath);
         case T::ranking: return rankingCell(table, indexPath);
-        case T::japanAccount: return plainRowCell(table, indexPath, type);
+        case T::japanAccount: {
+            auto cell = std::static_pointer_cast<EXJapanAccountCell>(
+                table.dequeueReusableCell(Keelbase::EXReusableView<EXJapanAccountCell>::reuseIdentifier(), indexPath));
+            cell->setLoggedIn(shownAssets ? shownAssets->totalBalance() : std::string());
+            return cell;
+        }
         case T::bgGap: return plainRowCell(table, indexPath, type);
         case T::nodata: return plainRowCell(table, indexPath, type);
-        case T::offLine: return plainRowCell(table, indexPath, type);
+        case T::offLine:
+            return table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeOffLineCell>::reuseIdentifier(), indexPath);
         case T::onLine: return plainRowCell(table, indexPath, type);
         case T::ruvo: return plainRowCell(table, indexPath, type);
     }
@@ -686,6 +697,17 @@ platform::UITableViewCellPtr EXHomepageVc::rankingCell(platform::UITableView& ta
     };
     cell->setRowDatas(homePageModel.home_recommend_list);
     cell->selectDefaultTab(homePageModel.defaultTabIndex);
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::accountCell(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) {
+    if (!savedLoginToken()) {
+        return table.dequeueReusableCell(Keelbase::EXReusableView<EXNoLoginAccountCell>::reuseIdentifier(), indexPath);
+    }
+    auto cell = std::static_pointer_cast<EXLoginAccountCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXLoginAccountCell>::reuseIdentifier(), indexPath));
+    cell->configure(shownAssets.value_or(EXHomeAssetModel{}));
     return cell;
 }
 
