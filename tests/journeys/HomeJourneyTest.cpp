@@ -44,7 +44,7 @@ TEST_F(Journey, HomeShowsTheIndexWithLivePricesAndTheKeptCopyFirstOnTheNextStart
     // Further down: the notice and the ranking the index sent.
     drag({187, 600}, {187, 400});
     settle(1);
-    EXPECT_TRUE(showsSoon("Scheduled maintenance tonight")) << screen();
+    EXPECT_TRUE(showsSoon("Scheduled maintenance 30")) << screen();
     // Scrolled on until the ranking's tabs come out from under the top bar.
     for (int i = 0; i < 6 && !shows("Hot"); ++i) {
         drag({187, 600}, {187, 500});

@@ -84,7 +84,16 @@ void EXBannerView::build() {
     addSubview(pageControl);
 }
 
+bool EXHomePagerRule::samePictures(const std::vector<CmsAppDataItem>& a, const std::vector<CmsAppDataItem>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CmsAppDataItem& x, const CmsAppDataItem& y) {
+        return x.id == y.id && x.imageUrl == y.imageUrl && x.title == y.title && x.nativeUrl == y.nativeUrl &&
+               x.httpUrl == y.httpUrl;
+    });
+}
+
 void EXBannerView::reloadBanners(const std::vector<CmsAppDataItem>& items) {
+    // The table hands the same list again on each redraw: the slide goes on.
+    if (banner->numberOfItems() > 0 && EXHomePagerRule::samePictures(items, bannerModels)) return;
     bannerModels = items;
     bannerBg->setHidden(!bannerModels.empty());
     EXHomePagerRule::apply(*banner, bannerModels.size(), interval(), pageControl.get());
@@ -140,6 +149,7 @@ void EXHomeSubBannerCell::onCreate() {
 }
 
 void EXHomeSubBannerCell::setBanners(const std::vector<CmsAppDataItem>& items) {
+    if (banner->numberOfItems() > 0 && EXHomePagerRule::samePictures(items, banners)) return;
     banners = items;
     EXHomePagerRule::apply(*banner, banners.size(), kInterval, nullptr);
 }

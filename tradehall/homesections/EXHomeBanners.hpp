@@ -24,6 +24,8 @@ struct EXHomePagerRule {
     static void apply(platform::PagerView& pager, std::size_t count, double interval, platform::UILabel* pageLabel);
     // "i/n" for the page at index i of n.
     static std::string pageText(int index, std::size_t count);
+    // The same pictures with the same targets.
+    static bool samePictures(const std::vector<CmsAppDataItem>& a, const std::vector<CmsAppDataItem>& b);
     // Opens a server item from the view's screen; only allowed targets open.
     static void openItem(const platform::UIView& from, const CmsAppDataItem& item);
 };

@@ -154,6 +154,18 @@ void EXReferralCoinPagerView::build() {
 }
 
 void EXReferralCoinPagerView::reloadCoins(const std::vector<EXHomeTicker>& coins) {
+    const bool samePairs = banner->numberOfItems() > 0 &&
+                           std::equal(coins.begin(), coins.end(), bannerModels.begin(), bannerModels.end(),
+                                      [](const EXHomeTicker& a, const EXHomeTicker& b) { return a.name == b.name; });
+    if (samePairs) {
+        // New prices of the same pairs: the shown card is filled again, the slide goes on.
+        bannerModels = coins;
+        const int shown = banner->currentIndex();
+        if (auto card = std::dynamic_pointer_cast<EXReferralCoinPagerViewCell>(banner->cellForItemAt(shown))) {
+            card->configure(bannerModels[static_cast<std::size_t>(shown)]);
+        }
+        return;
+    }
     bannerModels = coins;
     bannerBg->setHidden(!bannerModels.empty());
     // Its page label stays hidden: white on the card would not read.

@@ -55,6 +55,12 @@ void EXNoticeCell::onCreate() {
 }
 
 void EXNoticeCell::setNoticeItems(const std::vector<NoticeInfoItem>& items) {
+    const bool same = banner->numberOfItems() > 0 &&
+                      std::equal(items.begin(), items.end(), noticeItems.begin(), noticeItems.end(),
+                                 [](const NoticeInfoItem& a, const NoticeInfoItem& b) {
+                                     return a.id == b.id && a.title == b.title;
+                                 });
+    if (same) return;
     noticeItems = items;
     banner->reloadData();
 }
