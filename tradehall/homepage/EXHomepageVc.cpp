@@ -42,6 +42,7 @@
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
 #include "tradehall/homesections/EXHomeAccountCells.hpp"
 #include "tradehall/homesections/EXHomeBanners.hpp"
+#include "tradehall/homesections/EXHomeFuncTiles.hpp"
 #include "tradehall/homesections/EXHomeRuvoCell.hpp"
 #include "tradehall/homesections/EXNoticeCell.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
@@ -194,6 +195,7 @@ void EXHomepageVc::viewDidLoad() {
     EXBaseCell::registerIn<EXHomeRuvoCell>(*mainTable);
     EXBaseCell::registerIn<EXHomeSubBannerCell>(*mainTable);
     EXBaseCell::registerIn<EXDoubleBannerCell>(*mainTable);
+    EXBaseCell::registerIn<EXOneByTwoCell>(*mainTable);
     view()->addSubview(mainTable);
     navView = EXView::create<EXHomeNavBar>();
     navView->setFrame({0, 0, view()->bounds().width(), navHeight_});
