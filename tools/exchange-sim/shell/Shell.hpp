@@ -49,6 +49,10 @@ public:
     // "1" switches the support chat on; an empty page leaves the exchange's own.
     void setSupport(std::string chatSwitch, std::string page = {});
 
+    // The configuration's "deposite_kyc_open": deposits need a verified identity.
+    void setDepositIdentityRequired(bool on);
+    bool depositIdentityRequired() const;
+
     std::uint64_t limitPolls() const;
     std::uint64_t configRequests() const;
     std::uint64_t versionRequests() const;
@@ -56,6 +60,7 @@ public:
 private:
     mutable std::mutex mutex_;
     bool limited_ = false;
+    bool depositIdentity_ = false;
     std::string limitMsg_;
     Version version_;
     std::string updateVersion_ = "1";
