@@ -633,9 +633,33 @@ std::pair<std::string, std::vector<std::string>> EXHomepageVc::rowTexts(EXHomePa
 
 platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                  const platform::NSIndexPath& indexPath) {
+    using T = EXHomePageCellTypes;
+    const auto type = pages[static_cast<std::size_t>(indexPath.row)];
+    // One case per row kind, so each kind's cell class is chosen on its own line.
+    switch (type) {
+        case T::banner: return plainRowCell(table, indexPath, type);
+        case T::recommend: return plainRowCell(table, indexPath, type);
+        case T::notice: return plainRowCell(table, indexPath, type);
+        case T::tool: return plainRowCell(table, indexPath, type);
+        case T::gap: return plainRowCell(table, indexPath, type);
+        case T::subbanner: return plainRowCell(table, indexPath, type);
+        case T::account: return plainRowCell(table, indexPath, type);
+        case T::ranking: return plainRowCell(table, indexPath, type);
+        case T::japanAccount: return plainRowCell(table, indexPath, type);
+        case T::bgGap: return plainRowCell(table, indexPath, type);
+        case T::nodata: return plainRowCell(table, indexPath, type);
+        case T::offLine: return plainRowCell(table, indexPath, type);
+        case T::onLine: return plainRowCell(table, indexPath, type);
+        case T::ruvo: return plainRowCell(table, indexPath, type);
+    }
+    return plainRowCell(table, indexPath, type);
+}
+
+platform::UITableViewCellPtr EXHomepageVc::plainRowCell(platform::UITableView& table,
+                                                        const platform::NSIndexPath& indexPath,
+                                                        EXHomePageCellTypes type) {
     auto cell = std::static_pointer_cast<EXHomeRowCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeRowCell>::reuseIdentifier(), indexPath));
-    const auto type = pages[static_cast<std::size_t>(indexPath.row)];
     const auto [title, texts] = rowTexts(type);
     cell->show(type, title, texts, type == EXHomePageCellTypes::ranking ? kRankingLineHeight : 24);
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
@@ -655,8 +679,25 @@ void EXHomepageVc::openEntry(std::size_t index) {
 
 std::optional<platform::CGFloat> EXHomepageVc::heightForRowAtIndexPath(platform::UITableView&,
                                                                        const platform::NSIndexPath& indexPath) {
+    using T = EXHomePageCellTypes;
     const auto type = pages[static_cast<std::size_t>(indexPath.row)];
-    if (type == EXHomePageCellTypes::ranking) return EXHomePageHeightHelper::rankingHeight(homePageModel, rankIdx);
+    // Beside the cell choice: one case per row kind.
+    switch (type) {
+        case T::banner: return EXHomePageHeightHelper::heightForType(type);
+        case T::recommend: return EXHomePageHeightHelper::heightForType(type);
+        case T::notice: return EXHomePageHeightHelper::heightForType(type);
+        case T::tool: return EXHomePageHeightHelper::heightForType(type);
+        case T::gap: return EXHomePageHeightHelper::heightForType(type);
+        case T::subbanner: return EXHomePageHeightHelper::heightForType(type);
+        case T::account: return EXHomePageHeightHelper::heightForType(type);
+        case T::ranking: return EXHomePageHeightHelper::rankingHeight(homePageModel, rankIdx);
+        case T::japanAccount: return EXHomePageHeightHelper::heightForType(type);
+        case T::bgGap: return EXHomePageHeightHelper::heightForType(type);
+        case T::nodata: return EXHomePageHeightHelper::heightForType(type);
+        case T::offLine: return EXHomePageHeightHelper::heightForType(type);
+        case T::onLine: return EXHomePageHeightHelper::heightForType(type);
+        case T::ruvo: return EXHomePageHeightHelper::heightForType(type);
+    }
     return EXHomePageHeightHelper::heightForType(type);
 }
 

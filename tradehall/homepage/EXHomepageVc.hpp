@@ -149,6 +149,9 @@ public:
                                                              const platform::NSIndexPath& indexPath) override;
 
 private:
+    // The plain cell of a row kind no real cell draws yet.
+    platform::UITableViewCellPtr plainRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath,
+                                              EXHomePageCellTypes type);
     void subscribeMarketSocket();
     void addObservers();
     void setupContractMarket();
