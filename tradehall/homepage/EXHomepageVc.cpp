@@ -40,6 +40,8 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
+#include "tradehall/homesections/EXHomeAccountCells.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -181,6 +183,11 @@ void EXHomepageVc::viewDidLoad() {
     mainTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXHomeRowCell>(*mainTable);
     registerSectionCells();
+    EXBaseCell::registerIn<EXRankingContainerCell>(*mainTable);
+    EXBaseCell::registerIn<EXLoginAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXNoLoginAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXJapanAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeOffLineCell>(*mainTable);
     view()->addSubview(mainTable);
     navView = EXView::create<EXHomeNavBar>();
     navView->setFrame({0, 0, view()->bounds().width(), navHeight_});
@@ -451,7 +458,7 @@ void EXHomepageVc::applyContractTicker(const Swap::EXCOMarketWsMessage& message)
     if (message.event != Swap::EXCOMarketWsEvent::ticker) return;
     lastContractRow =
         EXHomeLivePrices::applyContract(homePageModel, message.model.channel, tickerOfContract(message.model.tick));
-    redrawRow(EXHomePageCellTypes::ranking);
+    if (auto ranking = shownRankingCell(); ranking && lastContractRow) ranking->refreshContractRow(*lastContractRow);
 }
 
 void EXHomepageVc::reloadHomeData() {
@@ -478,8 +485,8 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     pages = EXHomePageViewModel{model}.pages();
     // The contract layout keeps the first lists it got: its stream updates their rows.
     if (!contract || homePageModel.home_recommend_list.empty()) homePageModel = model;
-    // The ranking row opens on its default tab.
-    rankIdx = homePageModel.defaultTabIndex;
+    // The ranking row opens on its default tab; later loads keep the user's.
+    if (!rankTabChosen) rankIdx = homePageModel.defaultTabIndex;
     if (!contract) {
         auto ws = EXHomeWsDataVm::shared();
         ws->rx_recommendedV2.accept(homePageModel.header_symbol);
@@ -512,7 +519,8 @@ void EXHomepageVc::redrawRow(EXHomePageCellTypes type) {
 void EXHomepageVc::applyBufferedTickers() {
     const auto taken = tickerReceiver.take();
     const auto result = EXHomeLivePrices::apply(homePageModel, rankIdx, taken);
-    if (result.rankingChanged) redrawRow(EXHomePageCellTypes::ranking);
+    // Only the selected page on screen takes them: one sort and one reload.
+    if (auto ranking = shownRankingCell(); ranking && !taken.empty()) ranking->updateTickers(taken);
     if (!result.headerRows.empty()) redrawRow(EXHomePageCellTypes::ruvo);
 }
 
@@ -648,16 +656,77 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
         case T::tool: return toolRowCell(table, indexPath);
         case T::gap: return spacerRowCell(table, indexPath);
         case T::subbanner: return plainRowCell(table, indexPath, type);
-        case T::account: return plainRowCell(table, indexPath, type);
-        case T::ranking: return plainRowCell(table, indexPath, type);
-        case T::japanAccount: return plainRowCell(table, indexPath, type);
+        case T::account: return accountCell(table, indexPath);
+        case T::ranking: return rankingCell(table, indexPath);
+        case T::japanAccount: {
+            auto cell = std::static_pointer_cast<EXJapanAccountCell>(
+                table.dequeueReusableCell(Keelbase::EXReusableView<EXJapanAccountCell>::reuseIdentifier(), indexPath));
+            cell->setLoggedIn(shownAssets ? shownAssets->totalBalance() : std::string());
+            return cell;
+        }
         case T::bgGap: return spacerRowCell(table, indexPath);
         case T::nodata: return spacerRowCell(table, indexPath);
-        case T::offLine: return plainRowCell(table, indexPath, type);
+        case T::offLine:
+            return table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeOffLineCell>::reuseIdentifier(), indexPath);
         case T::onLine: return onLineRowCell(table, indexPath);
         case T::ruvo: return plainRowCell(table, indexPath, type);
     }
     return plainRowCell(table, indexPath, type);
+}
+
+platform::UITableViewCellPtr EXHomepageVc::rankingCell(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXRankingContainerCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXRankingContainerCell>::reuseIdentifier(), indexPath));
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    cell->onIndexChanges = [weak](int index, const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->rankIdx = index;
+        self->rankTabChosen = true;
+        const auto& lists = self->homePageModel.home_recommend_list;
+        if (static_cast<std::size_t>(index) < lists.size()) {
+            EXHomeWsDataVm::shared()->rx_rankingV2.accept(lists[static_cast<std::size_t>(index)].list);
+        }
+    };
+    cell->shouldUpdateHeightBlock = [weak] {
+        auto self = weak.lock();
+        if (!self || !self->mainTable) return;
+        if (const auto row = self->firstRow(EXHomePageCellTypes::ranking)) {
+            self->mainTable->reloadRowsAtIndexPaths({platform::NSIndexPath::indexPathForRow(*row, 0)},
+                                                    platform::UITableViewRowAnimation::none);
+        }
+    };
+    cell->onReloadTable = [weak] {
+        if (auto self = weak.lock()) self->reloadHomeData();
+    };
+    cell->setRowDatas(homePageModel.home_recommend_list);
+    cell->selectDefaultTab(homePageModel.defaultTabIndex);
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::accountCell(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) {
+    if (!savedLoginToken()) {
+        return table.dequeueReusableCell(Keelbase::EXReusableView<EXNoLoginAccountCell>::reuseIdentifier(), indexPath);
+    }
+    auto cell = std::static_pointer_cast<EXLoginAccountCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXLoginAccountCell>::reuseIdentifier(), indexPath));
+    cell->configure(shownAssets.value_or(EXHomeAssetModel{}));
+    return cell;
+}
+
+double EXHomepageVc::rankingRowHeight() const {
+    const auto& lists = homePageModel.home_recommend_list;
+    if (rankIdx < 0 || static_cast<std::size_t>(rankIdx) >= lists.size()) return 300;
+    return EXRankingContainerCell::rankingHeight(lists[static_cast<std::size_t>(rankIdx)]);
+}
+
+std::shared_ptr<EXRankingContainerCell> EXHomepageVc::shownRankingCell() const {
+    const auto row = firstRow(EXHomePageCellTypes::ranking);
+    if (!row || !mainTable) return nullptr;
+    return std::dynamic_pointer_cast<EXRankingContainerCell>(
+        mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
 }
 
 platform::UITableViewCellPtr EXHomepageVc::plainRowCell(platform::UITableView& table,
@@ -695,7 +764,7 @@ std::optional<platform::CGFloat> EXHomepageVc::heightForRowAtIndexPath(platform:
         case T::gap: return EXHomePageHeightHelper::heightForType(type);
         case T::subbanner: return EXHomePageHeightHelper::heightForType(type);
         case T::account: return EXHomePageHeightHelper::heightForType(type);
-        case T::ranking: return EXHomePageHeightHelper::rankingHeight(homePageModel, rankIdx);
+        case T::ranking: return rankingRowHeight();
         case T::japanAccount: return EXHomePageHeightHelper::heightForType(type);
         case T::bgGap: return EXHomePageHeightHelper::heightForType(type);
         case T::nodata: return EXHomePageHeightHelper::heightForType(type);
