@@ -45,7 +45,8 @@ void EXHomeOnLineCell::onCreate() {
     rechargeButon->setSelectStyle(EXButtonStyles::blueColor);
     rechargeButon->setCornerRadius(19);
     rechargeButon->setColor(Keelbase::UIColorEx().named("text1"));
-    titleLabel = onLineLabel(Keelbase::UIFontEx::regular(14), "bText4", Keelbase::localized("recharge_coin"));
+    // "bText4" is the button's own "text1" in these themes; the page colour reads on it.
+    titleLabel = onLineLabel(Keelbase::UIFontEx::regular(14), "bBg1", Keelbase::localized("recharge_coin"));
     titleLabel->setUserInteractionEnabled(false);
     balanceContainer = platform::UIView::create();
 
@@ -59,7 +60,8 @@ void EXHomeOnLineCell::onCreate() {
     constraints::makeConstraints(balanceContainer, [&](constraints::ConstraintMaker& make) {
         make.left().equalToSuperview().offset(20);
         make.centerY().equalToSuperview();
-        make.height().lessThanOrEqualTo(contentView());
+        // Below required: a row not yet sized must not break the labels' heights.
+        make.height().lessThanOrEqualTo(contentView()).priority(750);
     });
     constraints::makeConstraints(rechargeButon, [&](constraints::ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-20);
