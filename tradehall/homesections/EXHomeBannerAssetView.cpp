@@ -110,9 +110,16 @@ void EXHomeBannerAssetLoginView::build() {
         make.right().equalToSuperview().offset(-32);
         make.centerY().equalTo(assetLabel);
     });
-    addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+    auto tap = std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
         if (auto self = weak.lock()) self->clickView();
-    }));
+    });
+    tap->delegate = std::static_pointer_cast<platform::UIGestureRecognizerDelegate>(
+        std::static_pointer_cast<EXHomeBannerAssetLoginView>(shared_from_this()));
+    addGestureRecognizer(tap);
+}
+
+bool EXHomeBannerAssetLoginView::shouldReceiveTouch(platform::UIGestureRecognizer&, const platform::UITouch& touch) {
+    return touch.view() != hideBtn;
 }
 
 void EXHomeBannerAssetLoginView::setAssets(const std::string& amount) {
@@ -205,13 +212,17 @@ void EXHomeBannerAssetNoLoginView::clickLoginBtn() {
 // Both.
 
 std::shared_ptr<EXHomeBannerAssetView> EXHomeBannerAssetView::create(const platform::CGRect& frame) {
-    return std::make_shared<EXHomeBannerAssetView>(frame);
+    auto view = std::make_shared<EXHomeBannerAssetView>(frame);
+    view->build();
+    return view;
 }
 
 EXHomeBannerAssetView::EXHomeBannerAssetView(const platform::CGRect& frame)
     : platform::UIView(frame),
       noLoginView(EXHomeBannerAssetNoLoginView::create()),
-      loginView(EXHomeBannerAssetLoginView::create()) {
+      loginView(EXHomeBannerAssetLoginView::create()) {}
+
+void EXHomeBannerAssetView::build() {
     addSubview(noLoginView);
     addSubview(loginView);
     for (const std::shared_ptr<platform::UIView>& v :

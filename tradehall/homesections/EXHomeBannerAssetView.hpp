@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIEvent.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 
@@ -11,7 +13,7 @@ namespace Tradehall {
 
 // The account card for a logged-in user: the total in BTC, its fiat value
 // and the eye that hides both. A tap on the card opens the assets page.
-class EXHomeBannerAssetLoginView : public platform::UIView {
+class EXHomeBannerAssetLoginView : public platform::UIView, public platform::UIGestureRecognizerDelegate {
 public:
     static constexpr const char* kMasked = "****";
 
@@ -30,6 +32,8 @@ public:
     void setAssets(const std::string& amount);
     void clickHideBtn();
     void clickView();
+    // The card's tap leaves a touch on the eye to the eye.
+    bool shouldReceiveTouch(platform::UIGestureRecognizer&, const platform::UITouch& touch) override;
 
 private:
     void build();
@@ -60,6 +64,9 @@ public:
 
     std::shared_ptr<EXHomeBannerAssetNoLoginView> noLoginView;
     std::shared_ptr<EXHomeBannerAssetLoginView> loginView;
+
+private:
+    void build();
 };
 
 // Both hide switches at once: the program's "assets" and the contract

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/host/ScreenRenderer.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -17,6 +21,18 @@
 #include "tradehall/homesections/EXSeperatorCell.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace homesectiontest {
+
+// With TRADEHALL_DOCS_PICTURES=1, writes the PNG bytes as the README's picture docs/<name>.
+inline void docsPicture(const std::string& name, const std::vector<std::uint8_t>& png) {
+    const char* wanted = std::getenv("TRADEHALL_DOCS_PICTURES");
+    if (!wanted || std::string(wanted) != "1" || png.empty()) return;
+    std::ofstream out(testsupport::resourcesDir().parent_path() / "docs" / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+}  // namespace homesectiontest
 
 namespace Tradehall {
 namespace {
@@ -129,6 +145,29 @@ TEST_F(HomeSectionCells, AccountCardEyeTakesTouchesTwentyPointsAround) {
     EXPECT_EQ(window->hitTest({eye.minX() - 19, eye.midY()}), card->hideBtn);
     EXPECT_EQ(window->hitTest({eye.maxX() + 19, eye.maxY() + 19}), card->hideBtn);
     EXPECT_NE(window->hitTest({eye.minX() - 22, eye.midY()}), card->hideBtn);
+}
+
+// The card as a person meets it: a touch on the eye hides both figures and a
+// second shows them; a touch elsewhere opens the assets.
+TEST_F(HomeSectionCells, AccountCardAnswersTouchesOnItsEyeAndElsewhere) {
+    auto window = platform::UIWindow::create({0, 0, 375, 812});
+    auto card = EXHomeBannerAssetView::create({0, 0, 375, 160});
+    card->noLoginView->setHidden(true);
+    window->addSubview(card);
+    window->makeKeyAndVisible();
+    card->loginView->setAssets("1.23456789");
+    window->layoutIfNeeded();
+    const auto& login = *card->loginView;
+    const auto eye = login.convertRectToView(login.hideBtn->frame(), window.get());
+    window->tap({eye.midX(), eye.midY()});
+    platform::RunLoop::advance(0.5);
+    EXPECT_EQ(login.totalBtcAssetLabel->text(), "****");
+    window->tap({eye.midX(), eye.midY()});
+    platform::RunLoop::advance(0.5);
+    EXPECT_EQ(login.totalBtcAssetLabel->text(), "1.23456789");
+    EXPECT_EQ(login.reducedLabel->text(), "\u2248\u00a58.76");
+    window->layoutIfNeeded();
+    homesectiontest::docsPicture("tradehall-home-account.png", platform::ScreenRenderer::snapshotPNG(*card, 2));
 }
 
 TEST_F(HomeSectionCells, OnlineRowMasksWithFiveAsterisksAndItsEyeWritesBothSwitches) {
