@@ -41,6 +41,9 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
 #include "tradehall/homesections/EXHomeAccountCells.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
+#include "tradehall/homesections/EXHomeRuvoCell.hpp"
+#include "tradehall/homesections/EXNoticeCell.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -188,6 +191,10 @@ void EXHomepageVc::viewDidLoad() {
     EXBaseCell::registerIn<EXNoLoginAccountCell>(*mainTable);
     EXBaseCell::registerIn<EXJapanAccountCell>(*mainTable);
     EXBaseCell::registerIn<EXHomeOffLineCell>(*mainTable);
+    EXBaseCell::registerIn<EXNoticeCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeRuvoCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeSubBannerCell>(*mainTable);
+    EXBaseCell::registerIn<EXDoubleBannerCell>(*mainTable);
     view()->addSubview(mainTable);
     navView = EXView::create<EXHomeNavBar>();
     navView->setFrame({0, 0, view()->bounds().width(), navHeight_});
@@ -521,7 +528,16 @@ void EXHomepageVc::applyBufferedTickers() {
     const auto result = EXHomeLivePrices::apply(homePageModel, rankIdx, taken);
     // Only the selected page on screen takes them: one sort and one reload.
     if (auto ranking = shownRankingCell(); ranking && !taken.empty()) ranking->updateTickers(taken);
-    if (!result.headerRows.empty()) redrawRow(EXHomePageCellTypes::ruvo);
+    if (!result.headerRows.empty()) {
+        const auto row = firstRow(EXHomePageCellTypes::ruvo);
+        auto ruvo = row && mainTable ? std::dynamic_pointer_cast<EXHomeRuvoCell>(mainTable->cellForRowAtIndexPath(
+                                           platform::NSIndexPath::indexPathForRow(*row, 0)))
+                                     : nullptr;
+        for (const auto j : result.headerRows) {
+            if (ruvo && homePageModel.header_symbol[j]) ruvo->refreshReferralCoin(j, *homePageModel.header_symbol[j]);
+        }
+        if (ruvo) ++rowRedraws;
+    }
 }
 
 void EXHomepageVc::getReadyToReload() {
@@ -652,7 +668,12 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
     switch (type) {
         case T::banner: return bannerRowCell(table, indexPath);
         case T::recommend: return plainRowCell(table, indexPath, type);
-        case T::notice: return plainRowCell(table, indexPath, type);
+        case T::notice: {
+            auto cell = std::static_pointer_cast<EXNoticeCell>(
+                table.dequeueReusableCell(Keelbase::EXReusableView<EXNoticeCell>::reuseIdentifier(), indexPath));
+            cell->setNoticeItems(homePageModel.noticeInfoList);
+            return cell;
+        }
         case T::tool: return toolRowCell(table, indexPath);
         case T::gap: return spacerRowCell(table, indexPath);
         case T::subbanner: return plainRowCell(table, indexPath, type);
@@ -669,7 +690,7 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
         case T::offLine:
             return table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeOffLineCell>::reuseIdentifier(), indexPath);
         case T::onLine: return onLineRowCell(table, indexPath);
-        case T::ruvo: return plainRowCell(table, indexPath, type);
+        case T::ruvo: return ruvoCell(table, indexPath);
     }
     return plainRowCell(table, indexPath, type);
 }
@@ -713,6 +734,21 @@ platform::UITableViewCellPtr EXHomepageVc::accountCell(platform::UITableView& ta
     auto cell = std::static_pointer_cast<EXLoginAccountCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXLoginAccountCell>::reuseIdentifier(), indexPath));
     cell->configure(shownAssets.value_or(EXHomeAssetModel{}));
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::ruvoCell(platform::UITableView& table, const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXHomeRuvoCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeRuvoCell>::reuseIdentifier(), indexPath));
+    cell->bannerV->reloadBanners(homePageModel.cmsAppAdvertList);
+    cell->subBanner = homePageModel.cmsAppDataListOther;
+    cell->updateCoinPlanBanner();
+    std::vector<EXHomeTicker> coins;
+    for (const auto& row : homePageModel.header_symbol) {
+        if (row) coins.push_back(*row);
+    }
+    cell->referralCoins = std::move(coins);
+    cell->configureReferralCoins();
     return cell;
 }
 

@@ -154,6 +154,7 @@ public:
 private:
     platform::UITableViewCellPtr rankingCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
     double rankingRowHeight() const;
+    platform::UITableViewCellPtr ruvoCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
     platform::UITableViewCellPtr accountCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
     std::shared_ptr<EXRankingContainerCell> shownRankingCell() const;
     // The plain cell of a row kind no real cell draws yet.

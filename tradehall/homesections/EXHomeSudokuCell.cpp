@@ -41,7 +41,7 @@ void EXHomeSudokuCell::onCreate() {
     sudokuCollection_->bounces = true;
     sudokuCollection_->setClipsToBounds(false);
 
-    pageControl_ = std::make_shared<EXHomeSudokuDots>();
+    pageControl_ = EXPageControl::create();
     pageControl_->setHidden(true);
     contentView()->addSubview(pageControl_);
     contentView()->addSubview(sudokuCollection_);
@@ -76,7 +76,7 @@ void EXHomeSudokuCell::didSelectItemAtIndexPath(platform::UICollectionView& coll
 void EXHomeSudokuCell::updatePageControl(platform::UIScrollView& scrolled) {
     const double w = platform::UIScreen::mainScreen().bounds().size.width;
     const int page = w > 0 ? static_cast<int>(scrolled.contentOffset().x / w) : 0;
-    pageControl_->currentPage = page;
+    pageControl_->setCurrentPage(page);
     for (std::size_t i = 0; i < pageControl_->pageArr.size(); ++i) {
         pageControl_->pageArr[i]->setBackgroundColor(static_cast<int>(i) == page ? pageControl_->selectColor
                                                                                  : pageControl_->unselectColor);

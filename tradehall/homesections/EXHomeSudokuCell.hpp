@@ -7,17 +7,9 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "tradehall/home/EXHomeIndexModel.hpp"
 #include "tradehall/homesections/EXHomeBaseCell.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
 
 namespace Tradehall {
-
-// The dots of a paged row: the host reads and colours them.
-class EXHomeSudokuDots : public platform::UIView {
-public:
-    int currentPage = 0;
-    std::vector<std::shared_ptr<platform::UIView>> pageArr;
-    std::shared_ptr<platform::UIColor> selectColor;
-    std::shared_ptr<platform::UIColor> unselectColor;
-};
 
 // The home shortcut row: the index's quick entries in one horizontally
 // scrolling line of 4.35 items; a tap opens the entry through the home
@@ -33,7 +25,7 @@ public:
     // Kept for the host; the row never calls it.
     std::function<void()> onMoreCallback;
     const std::shared_ptr<platform::UICollectionView>& sudokuCollection() const { return sudokuCollection_; }
-    const std::shared_ptr<EXHomeSudokuDots>& pageControl() const { return pageControl_; }
+    const std::shared_ptr<EXPageControl>& pageControl() const { return pageControl_; }
 
     // The line's item size on a screen of this width.
     static platform::CGSize itemSize(double screenWidth);
@@ -53,7 +45,7 @@ protected:
 
 private:
     std::shared_ptr<platform::UICollectionView> sudokuCollection_;
-    std::shared_ptr<EXHomeSudokuDots> pageControl_;
+    std::shared_ptr<EXPageControl> pageControl_;
 };
 
 }  // namespace Tradehall

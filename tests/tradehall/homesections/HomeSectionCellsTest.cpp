@@ -274,7 +274,7 @@ TEST_F(HomeSectionCells, ShortcutDotsFollowTheScrolledPage) {
     scrolled.setFrame({0, 0, 375, 77});
     scrolled.setContentOffset({1.5 * 375, 0});
     cell->updatePageControl(scrolled);
-    EXPECT_EQ(dots.currentPage, 1);
+    EXPECT_EQ(dots.currentPage(), 1);
     EXPECT_EQ(dots.pageArr[1]->backgroundColor(), dots.selectColor);
     EXPECT_EQ(dots.pageArr[0]->backgroundColor(), dots.unselectColor);
 }
