@@ -62,3 +62,4 @@ void BM_FloorBareIdSequenceCompare(benchmark::State& state) {
 BENCHMARK(BM_FloorBareIdSequenceCompare);
 
 }  // namespace
+BENCHMARK_MAIN();
