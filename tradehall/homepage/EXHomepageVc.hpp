@@ -171,6 +171,7 @@ private:
     void requestHomeAssets();
     void showHomeAssets();
     std::uint64_t assetsTicket_ = 0;
+    bool assetsPending_ = false;
     void subscribeMarketSocket();
     void addObservers();
     void setupContractMarket();

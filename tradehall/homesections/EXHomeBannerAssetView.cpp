@@ -14,7 +14,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/shell/commands/EXNavigationHandler.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -145,7 +145,7 @@ void EXHomeBannerAssetLoginView::clickHideBtn() {
 }
 
 void EXHomeBannerAssetLoginView::clickView() {
-    EXNavigationHandler::shared().openAssets("coin");
+    EXScreenNavigator::shared().openAssets("coin");
 }
 
 // Logged out.
