@@ -674,6 +674,94 @@ std::shared_ptr<UIImage> UIImage::imageWithScale(CGFloat scale) const {
     return img;
 }
 
+namespace {
+
+// The source lines each output line covers, with the share of each in steps
+// small enough that a run's weights add up to at most 256: a channel times its
+// run's total then fits 16 bits, which keeps the row sums in 16-bit lanes.
+struct CoverRun {
+    int first = 0;
+    std::vector<std::uint16_t> weights;
+    std::uint32_t total = 0;
+};
+
+std::vector<CoverRun> coverRuns(int from, int to) {
+    std::vector<CoverRun> runs(static_cast<std::size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    const double unit = std::max(1.0, std::floor(256 / (std::ceil(step) + 1)));
+    for (int i = 0; i < to; ++i) {
+        const double a = i * step, b = std::min<double>(from, (i + 1) * step);
+        CoverRun& run = runs[static_cast<std::size_t>(i)];
+        run.first = static_cast<int>(std::floor(a));
+        for (int j = run.first; j < b && j < from; ++j) {
+            const double share = std::min<double>(b, j + 1) - std::max<double>(a, j);
+            const auto w = static_cast<std::uint16_t>(std::lround(share * unit));
+            run.weights.push_back(w);
+            run.total += w;
+        }
+        if (run.total == 0) {  // a sliver: take the line it lies on
+            run.weights.assign(1, 1);
+            run.total = 1;
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+std::shared_ptr<UIImage> UIImage::shrunkToPixelSize(int pixelWidth, int pixelHeight) const {
+    const CGBitmap& src = *bitmap_;
+    if (pixelWidth <= 0 || pixelHeight <= 0 || pixelWidth > src.width || pixelHeight > src.height) return nullptr;
+    if (src.format == CGBitmapFormat::gray8 || resizable_ || tintColor_ || !frames_.empty()) return nullptr;
+    // Beyond this a run's weights could not stay within 256.
+    if (src.width > 254LL * pixelWidth || src.height > 254LL * pixelHeight) return nullptr;
+    CGBitmap out = detail::makeBitmap(pixelWidth, pixelHeight, CGBitmapFormat::argb32);
+    if (out.data.empty()) return nullptr;
+    const bool opaque = src.format == CGBitmapFormat::rgb24;
+    const auto rows = coverRuns(src.height, pixelHeight);
+    const auto columns = coverRuns(src.width, pixelWidth);
+    const std::size_t rowBytes = static_cast<std::size_t>(src.width) * 4;
+    // Rows first: summing whole source rows is one contiguous 16-bit loop the
+    // compiler vectorises; the columns then work on the shrunk row count.
+    std::vector<std::uint16_t> sum(rowBytes);
+    // 2^32 / (row total x column total), per row total met so far.
+    std::vector<std::vector<std::uint64_t>> inverse(257);
+    for (int y = 0; y < pixelHeight; ++y) {
+        const CoverRun& run = rows[static_cast<std::size_t>(y)];
+        std::fill(sum.begin(), sum.end(), std::uint16_t{0});
+        for (std::size_t k = 0; k < run.weights.size(); ++k) {
+            const std::uint8_t* line = &src.data[static_cast<std::size_t>(run.first + static_cast<int>(k)) * src.stride];
+            const std::uint16_t w = run.weights[k];
+            std::uint16_t* acc = sum.data();
+            for (std::size_t i = 0; i < rowBytes; ++i) acc[i] = static_cast<std::uint16_t>(acc[i] + line[i] * w);
+        }
+        auto& inv = inverse[run.total];
+        if (inv.empty()) {
+            inv.resize(columns.size());
+            for (std::size_t x = 0; x < columns.size(); ++x) {
+                const std::uint64_t total = std::uint64_t{run.total} * columns[x].total;
+                inv[x] = ((std::uint64_t{1} << 32) + total - 1) / total;
+            }
+        }
+        std::uint8_t* dst = &out.data[static_cast<std::size_t>(y) * out.stride];
+        for (int x = 0; x < pixelWidth; ++x) {
+            const CoverRun& col = columns[static_cast<std::size_t>(x)];
+            std::uint32_t c[4] = {0, 0, 0, 0};
+            const std::uint16_t* px = &sum[static_cast<std::size_t>(col.first) * 4];
+            for (const std::uint32_t w : col.weights) {
+                for (int ch = 0; ch < 4; ++ch) c[ch] += px[ch] * w;
+                px += 4;
+            }
+            const std::uint64_t half = (std::uint64_t{run.total} * col.total) / 2;
+            const std::uint64_t scale = inv[static_cast<std::size_t>(x)];
+            for (int ch = 0; ch < 4; ++ch)
+                dst[x * 4 + ch] = static_cast<std::uint8_t>(std::min<std::uint64_t>(255, ((c[ch] + half) * scale) >> 32));
+            if (opaque) dst[x * 4 + 3] = 0xFF;  // the unused byte of an opaque pixel is undefined
+        }
+    }
+    return imageWithBitmap(std::move(out), 1);
+}
+
 std::shared_ptr<UIImage> UIImage::rotated(UIImageOrientation o) const {
     if (o == UIImageOrientation::up || isEmpty()) return copy();
     const CGBitmap& b = *bitmap_;

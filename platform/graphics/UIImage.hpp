@@ -112,6 +112,10 @@ public:
     std::shared_ptr<UIImage> croppedToPixelRect(const CGRect& pixelRect) const;
     // The same pixels at another scale.
     std::shared_ptr<UIImage> imageWithScale(CGFloat scale) const;
+    // Shrunk to the pixel size by averaging the area each new pixel covers,
+    // at scale 1 and in ARGB. Nothing unless both sides shrink (or stay) and
+    // the image is plain colour pixels: no tint, caps or grey.
+    std::shared_ptr<UIImage> shrunkToPixelSize(int pixelWidth, int pixelHeight) const;
     // Turned by quarter turns (left = anticlockwise, right = clockwise on screen).
     std::shared_ptr<UIImage> rotated(UIImageOrientation orientation) const;
 

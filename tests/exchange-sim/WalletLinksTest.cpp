@@ -8,6 +8,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/wallet/PersonalSign.hpp"
 #include "exchange-sim/wallet/WalletLinks.hpp"
 
 namespace wjson = boost::json;
@@ -17,11 +18,15 @@ namespace {
 using ExchangeSim::Accounts;
 using ExchangeSim::WalletLinks;
 
-const std::string kWalletA = "0xaaaa000000000000000000000000000000000001";
-const std::string kWalletB = "0xbbbb000000000000000000000000000000000002";
+namespace PersonalSign = ExchangeSim::PersonalSign;
+
+const PersonalSign::PrivateKey kKeyA = PersonalSign::keyFromSeed("wallet a");
+const PersonalSign::PrivateKey kKeyB = PersonalSign::keyFromSeed("wallet b");
+const std::string kWalletA = PersonalSign::addressOf(kKeyA);
+const std::string kWalletB = PersonalSign::addressOf(kKeyB);
 
 std::string signedBy(const std::string& address, const std::string& nonce) {
-    return WalletLinks::standInSignature(address, WalletLinks::signedText(nonce));
+    return PersonalSign::sign(address == kWalletA ? kKeyA : kKeyB, WalletLinks::signedText(nonce));
 }
 
 // A nonce proves one signature of the wallet it was issued to, within its
@@ -52,6 +57,14 @@ TEST(WalletLinks, ANonceServesOneSignatureOfItsWalletWhileItLives) {
     }
     const auto nonce = links.issueNonce(kWalletA);
     EXPECT_FALSE(links.takeSignedNonce(kWalletA, nonce, "")) << "an empty signature";
+    for (const std::string bad : {std::string("0x1234"), std::string(132, 'z')}) {
+        const auto n = links.issueNonce(kWalletA);
+        EXPECT_FALSE(links.takeSignedNonce(kWalletA, n, bad)) << bad;
+    }
+    const auto fresh = links.issueNonce(kWalletA);
+    std::string tampered = signedBy(kWalletA, fresh);
+    tampered[10] = tampered[10] == '0' ? '1' : '0';
+    EXPECT_FALSE(links.takeSignedNonce(kWalletA, fresh, tampered)) << "a signature changed in transit";
     EXPECT_FALSE(links.takeSignedNonce(kWalletA, "never-issued", signedBy(kWalletA, "never-issued")));
 }
 
@@ -215,3 +228,19 @@ TEST_F(WalletRoutes, TheProtectionSwitchDecidesWhetherAWalletLoginAsksASecondFac
 }
 
 }  // namespace
+
+// A wallet without an account may register a new one by mail: the finished
+// registration holds the wallet, and a bind code serves only once.
+TEST_F(WalletRoutes, ARegistrationCarryingTheBindCodeLinksTheWalletToTheNewAccount) {
+    const std::string bindCode = text(data(walletLogin(kWalletB)), "code");
+    ASSERT_FALSE(bindCode.empty());
+    auto& accounts = exchange.accounts().model();
+    const std::string mail = "fresh-wallet@trovane.example";
+    ASSERT_TRUE(std::holds_alternative<Accounts::Done>(accounts.beginRegistration(mail, "", {}, bindCode)));
+    ASSERT_TRUE(std::holds_alternative<Accounts::Done>(accounts.sendRegistrationCode(mail)));
+    ASSERT_TRUE(std::holds_alternative<Accounts::Done>(accounts.checkRegistrationCode(mail, accounts.lastCode(mail))));
+    EXPECT_FALSE(exchange.walletLinks().accountOf(kWalletB)) << "nothing is linked before the password";
+    ASSERT_TRUE(std::holds_alternative<Accounts::Session>(accounts.completeRegistration(mail, "abcd1234", "abcd1234")));
+    EXPECT_EQ(exchange.walletLinks().accountOf(kWalletB), std::optional<std::string>(mail));
+    EXPECT_EQ(code(call("web3/wallet/register", {{"web3BindCode", bindCode}})), std::string(Accounts::kStepExpired));
+}

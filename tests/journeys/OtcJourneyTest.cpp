@@ -12,6 +12,7 @@
 #include "tradehall/app/Application.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
+#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
@@ -184,7 +185,7 @@ TEST_F(OtcJourney, AnAdvertisersPictureOpensTheirMerchantPage) {
     auto order = frontSoon<EXOTCCreateOrderVC>();
     ASSERT_TRUE(order) << screen();
     EXPECT_EQ(order->advertId, sold.advertId);
-    EXPECT_EQ(order->side, "buy");
+    EXPECT_EQ(order->tradeType, OTCTradeType::otcbuy);
 }
 
 // A function entry of the home index with the in-app target "otc_buy" opens

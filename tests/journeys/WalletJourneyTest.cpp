@@ -121,7 +121,7 @@ TEST_F(WalletJourney, ANewWalletRegistersItsOwnAccountFromTheLoginScreen) {
     EXPECT_EQ(sentParam(first[0], "chainId"), "1");
     tap(walletText("login_14"));
     ASSERT_TRUE(showsSoon(walletText("login_action_register"))) << screen();
-    EXPECT_TRUE(shows("0x5a17****00d3")) << screen();
+    EXPECT_TRUE(shows("0x97ad****2b6d")) << screen();
     EXPECT_FALSE(showsFieldSoon(walletText("invite_code_hint"), 1)) << "a referral code would go nowhere";
     look();
     tap(walletText("login_action_register"));
@@ -182,7 +182,7 @@ TEST_F(WalletJourney, TheDemoAccountBindsAWalletFromTheListAndUnbindsIt) {
     confirmCodeSheet(before);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("MetaMask linked")) << screen();
-    EXPECT_TRUE(shows("Linked(0x5a1****0d3)")) << screen();
+    EXPECT_TRUE(shows("Linked(0x97a****b6d)")) << screen();
     look();
     const auto bind = received("web3/wallet/bind");
     ASSERT_EQ(bind.size(), 1u);

@@ -39,6 +39,7 @@
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
+#include "exchange-sim/otc/OtcOrderEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
@@ -199,6 +200,7 @@ bool Exchange::start(std::string* error) {
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));
     OtcEndpoints::install(server_, *api_, otc_, accounts_);
     OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_);
+    otcOrders_ = OtcOrderEndpoints::install(server_, *api_, otc_, accounts_, assets_, security_, ledger_);
     gestureLocks_ = std::make_shared<GestureLocks>();
     LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);
     // Deletion asks the spot side each time: no open order, and nothing held

@@ -36,6 +36,7 @@ class Shell;
 class SpotExchange;
 class Staking;
 class OtcDesk;
+class OtcOrders;
 class Wallet;
 class WalletLinks;
 class WebPages;
@@ -144,6 +145,7 @@ public:
     Staking& staking() { return *staking_; }
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
+    OtcOrders& otcOrders() { return *otcOrders_; }
     // The home page's index content.
     HomeIndex& homeIndex() { return *homeIndex_; }
     // The home page's advert pop-up.
@@ -181,6 +183,7 @@ private:
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
     std::shared_ptr<OtcDesk> otc_;
+    std::shared_ptr<OtcOrders> otcOrders_;
     std::shared_ptr<HomeIndex> homeIndex_;
     std::shared_ptr<HomeAdverts> homeAdverts_;
     std::shared_ptr<Security> security_;

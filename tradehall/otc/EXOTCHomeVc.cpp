@@ -268,7 +268,11 @@ void EXOTCHomeVc::handleTradeCmd(const std::string& coin, const std::string&) {
 }
 
 void EXOTCHomeVc::startTrade(const OTCSearchListItem& advert) {
-    otcStartTrade(*this, advert.advertId, tradeType);
+    std::weak_ptr<EXOTCHomeVc> weak = std::static_pointer_cast<EXOTCHomeVc>(shared_from_this());
+    otcVm->checkBalanceBeforeTrade(advert.advertId, tradeType, std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
+                                   balanceEmpty, hasPaymentType, advert.payments, myPaymentTypeModel, [weak] {
+                                       if (auto self = weak.lock()) self->refreshList();
+                                   });
 }
 
 platform::UITableViewCellPtr EXOTCHomeVc::cellForRowAtIndexPath(platform::UITableView& table,

@@ -11,6 +11,7 @@
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 
 namespace Tradehall {
@@ -37,6 +38,7 @@ public:
     std::shared_ptr<EXFiatHeaderView> otcHeader = EXFiatHeaderView::create();
     OTCTradeType tradeType = OTCTradeType::otcbuy;
     std::string symbol;
+    std::shared_ptr<EXOTCVm> otcVm = EXOTCVm::create();
 
     void viewDidLoad() override;
     // The OTC balance and then the payment methods, for a logged-in user.

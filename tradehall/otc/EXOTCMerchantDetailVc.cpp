@@ -348,7 +348,15 @@ std::optional<bool> EXOTCMerchantDetailVc::balanceEmpty(const std::string& coin)
 }
 
 void EXOTCMerchantDetailVc::trade(const EXAdListItem& advert, OTCTradeType side) {
-    otcStartTrade(*this, advert.advertId, side);
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    otcVm->checkBalanceBeforeTrade(advert.advertId, side, std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
+                                   balanceEmpty(advert.coin), hasPaymentType, advert.payments, myPaymentTypeModel,
+                                   [weak] {
+                                       auto self = weak.lock();
+                                       if (!self) return;
+                                       self->buyList->loadAdverts(1);
+                                       self->sellList->loadAdverts(1);
+                                   });
 }
 
 void EXOTCMerchantDetailVc::confirmBlacklistToggle() {

@@ -11,6 +11,7 @@
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/sheets/EXSelectionTitleBar.hpp"
@@ -109,6 +110,7 @@ public:
     std::optional<EXOTCAccountListModel> balanceModel;
     bool hasPaymentType = false;
     CommonAryModel myPaymentTypeModel;
+    std::shared_ptr<EXOTCVm> otcVm = EXOTCVm::create();
 
     std::shared_ptr<EXNavigation> navigation() override;
     void viewDidLoad() override;

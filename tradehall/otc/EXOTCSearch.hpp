@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/otc/EXOTCOrderEnums.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 
 namespace Tradehall {
-
-// The trade side of an OTC page.
-enum class OTCTradeType { otcbuy, otcsell, none };
 
 // One advert of the OTC search reply.
 struct OTCSearchListItem : EXBaseHanyJsonModel {

@@ -1,9 +1,5 @@
 #include "tradehall/otc/OTCTradeGate.hpp"
 
-#include "platform/ui/UINavigationController.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 
@@ -16,17 +12,6 @@ MapOptions otcQuietReply() {
 bool otcBalanceEmpty(const EXOTCAccountListModel& balances, const std::string& coin) {
     if (balances.getCoinMapWithCoinSymbol(coin).coinSymbol.empty()) return true;
     return balances.isBalanceEmptyWithCoinSymbol(coin);
-}
-
-void otcStartTrade(platform::UIViewController& from, const std::string& advertId, OTCTradeType side) {
-    if (!savedLoginToken()) {
-        BusinessTools::presentLogin("");
-        return;
-    }
-    auto order = EXOTCCreateOrderVC::create();
-    order->advertId = advertId;
-    order->side = side == OTCTradeType::otcsell ? "sell" : "buy";
-    if (auto nav = from.navigationController()) nav->pushViewController(order, true);
 }
 
 }  // namespace Tradehall

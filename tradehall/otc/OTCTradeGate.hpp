@@ -19,8 +19,4 @@ MapOptions otcQuietReply();
 // list does not hold is empty too, so no trade starts on a balance never seen.
 bool otcBalanceEmpty(const EXOTCAccountListModel& balances, const std::string& coin);
 
-// A row's trade button: a logged-out user is asked to log in; otherwise the
-// order placing screen opens for the advert and the user's side.
-void otcStartTrade(platform::UIViewController& from, const std::string& advertId, OTCTradeType side);
-
 }  // namespace Tradehall

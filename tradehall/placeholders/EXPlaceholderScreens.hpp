@@ -41,15 +41,6 @@ TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRA
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 
-// The OTC order placing screen, for an advert and the user's side ("buy"/"sell").
-class EXOTCCreateOrderVC : public EXStandInVC {
-public:
-    EXOTCCreateOrderVC() : EXStandInVC("otc_text_orderRecord") {}
-    static std::shared_ptr<EXOTCCreateOrderVC> create() { return std::make_shared<EXOTCCreateOrderVC>(); }
-    std::string advertId;
-    std::string side;
-};
-
 // The region currently chosen for phone numbers.
 class RegionManager {
 public:

@@ -1,10 +1,15 @@
 #include "tradehall/services/ExWalletApp.hpp"
 
+#include <secp256k1.h>
+#include <secp256k1_recovery.h>
+
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/foundation/Digest.hpp"
+#include "tradehall/wallet/ExDefaultCryptoProvider.hpp"
 
 namespace Tradehall {
 
@@ -28,8 +33,58 @@ std::shared_ptr<ExWalletApp> ExWalletApp::install(std::shared_ptr<ExWalletApp> i
     return walletAppSlot().install(std::move(impl));
 }
 
-std::string StandInWalletApp::standInSignature(const std::string& address, const std::string& message) {
-    return platform::Digest::sha256Hex(address + "\n" + message);
+namespace {
+
+const secp256k1_context* standInCurve() {
+    static const secp256k1_context* context = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+    return context;
+}
+
+std::string standInHex(const std::uint8_t* data, std::size_t size) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    for (std::size_t i = 0; i < size; ++i) {
+        out += digits[data[i] >> 4];
+        out += digits[data[i] & 0xf];
+    }
+    return out;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+StandInWalletApp::PrivateKey StandInWalletApp::keyFromSeed(const std::string& seed) {
+    const Bytes digest = ExDefaultCryptoProvider::keccak256(seed);
+    PrivateKey key{};
+    std::copy(digest.begin(), digest.end(), key.begin());
+    return key;
+}
+
+std::string StandInWalletApp::addressOf(const PrivateKey& key) {
+    secp256k1_pubkey pub;
+    if (!secp256k1_ec_pubkey_create(standInCurve(), &pub, key.data())) return {};
+    Bytes serialised(65);
+    std::size_t length = serialised.size();
+    secp256k1_ec_pubkey_serialize(standInCurve(), serialised.data(), &length, &pub, SECP256K1_EC_UNCOMPRESSED);
+    const Bytes digest = ExDefaultCryptoProvider::keccak256(Bytes(serialised.begin() + 1, serialised.end()));
+    return "0x" + standInHex(digest.data() + 12, 20);
+}
+
+std::string StandInWalletApp::personalSign(const PrivateKey& key, const std::string& message) {
+    const Bytes digest = ExDefaultCryptoProvider::keccak256("\x19" "Ethereum Signed Message:\n" +
+                                                            std::to_string(message.size()) + message);
+    secp256k1_ecdsa_recoverable_signature signature;
+    if (!secp256k1_ecdsa_sign_recoverable(standInCurve(), &signature, digest.data(), key.data(), nullptr, nullptr))
+        return {};
+    std::uint8_t out[65];
+    int recid = 0;
+    secp256k1_ecdsa_recoverable_signature_serialize_compact(standInCurve(), out, &recid, &signature);
+    out[64] = static_cast<std::uint8_t>(27 + recid);
+    return "0x" + standInHex(out, sizeof out);
 }
 
 void StandInWalletApp::onSessions(std::function<void(std::vector<Session>)> handler) {
@@ -80,10 +135,11 @@ void StandInWalletApp::request(const std::string& topic, const std::string& meth
     later([done = std::move(done), id] { done(id, std::nullopt); });
     if (ignoresRequests || !responseHandler_) return;
     Response response{topic, id, std::nullopt, false};
-    if (refusesToSign || method != "personal_sign" || params.size() != 2) {
+    if (refusesToSign || method != "personal_sign" || params.size() != 2 ||
+        lowered(params[1]) != lowered(address)) {
         response.error = true;
     } else {
-        response.result = standInSignature(params[1], params[0]);
+        response.result = personalSign(privateKey, params[0]);
     }
     auto handler = responseHandler_;
     if (repeatsResponses) {

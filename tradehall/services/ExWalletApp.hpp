@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,17 +61,23 @@ public:
 
 // The platform's stand-in for the service and a wallet app behind it, which
 // a test scripts: it approves a pairing with its one account, or ignores it;
-// it signs, refuses or never answers. Its signature is the SHA-256 (hex) of
-// the address, a line break and the text, which the local exchange checks
-// the same way. Everything it publishes arrives later on the main queue.
+// it signs, refuses or never answers. It signs messages as wallets do, with
+// its own secp256k1 key, so the local exchange learns the signer by recovery.
+// Everything it publishes arrives later on the main queue.
 class StandInWalletApp : public ExWalletApp {
 public:
-    static constexpr const char* kDefaultAddress = "0x5a17e0c0ffee00000000000000000000000000d3";
     static constexpr const char* kRedirect = "standinwallet://";
+    using PrivateKey = std::array<std::uint8_t, 32>;
 
-    static std::string standInSignature(const std::string& address, const std::string& message);
+    // The key of a wallet made from a seed text, its lower-case address, and
+    // its signature of a message ("0x" + r + s + v).
+    static PrivateKey keyFromSeed(const std::string& seed);
+    static std::string addressOf(const PrivateKey& key);
+    static std::string personalSign(const PrivateKey& key, const std::string& message);
 
-    std::string address = kDefaultAddress;
+    PrivateKey privateKey = keyFromSeed("stand-in wallet");
+    // The account it offers; a different one than its key's is never signed for.
+    std::string address = addressOf(privateKey);
     std::optional<std::string> chainId = std::string("1");
     // The next connection fails with this text.
     std::optional<std::string> nextError;

@@ -1,5 +1,6 @@
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 
+#include <cmath>
 #include <limits>
 
 #include "keelbase/foundation/TextMeasure.hpp"
@@ -50,9 +51,14 @@ std::vector<std::uint8_t> compressImage(const UIImage& image, const JpegEncoder&
     if (data.size() < kSmallEnough) return data;
     const CGSize size = s.height < s.width ? CGSize{s.width * kShortSide / s.height, kShortSide}
                                            : CGSize{kShortSide, s.height * kShortSide / s.width};
-    auto redrawn = render(size, 1, false, [&](platform::CGContext&) {
-        image.drawInRect({0, 0, size.width, size.height});
-    });
+    // Averaging the covered area shrinks a camera photo several times faster
+    // than a general redraw; images it cannot take are redrawn.
+    auto redrawn = image.shrunkToPixelSize(static_cast<int>(std::ceil(size.width - 1e-9)),
+                                           static_cast<int>(std::ceil(size.height - 1e-9)));
+    if (!redrawn)
+        redrawn = render(size, 1, false, [&](platform::CGContext&) {
+            image.drawInRect({0, 0, size.width, size.height});
+        });
     // An image that cannot be redrawn keeps its full-quality encoding.
     if (!redrawn) return encode(image, 1.0, whole);
     data = encode(*redrawn, 1.0, whole);

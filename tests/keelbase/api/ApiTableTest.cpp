@@ -141,15 +141,16 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
     }
     // Red packets and the task centre are features still to come. Of the OTC
     // host the market's public reads are sent, and the fund password from the
-    // security centre; placing and paying orders is still to come.
+    // security centre; the order desk sends its own.
     for (const char* name : {"otcchangepw", "publicInfo", "otcSearch", "personAds", "personHomePage", "paymentFind"})
         EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     // The advert form and the advert manager send their own.
     for (const char* name : {"otcWantedSave", "otcCloseWanted", "otcWantedDetail", "wantedDetailCheck", "considerPrice",
                              "getPersonAds"})
         EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
-    for (const char* name : {"otcBuyOrderSave", "otcSellOrderSave", "orderPayed"})
-        EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+    for (const char* name : {"otcBuyOrderSave", "otcSellOrderSave", "orderPayed", "otcOrderDetail", "otcConfirmOrder"})
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+    EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", "orderPaidCancel")->hasCaller);
     EXPECT_EQ(bySet["RedPacketAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].second, 0);

@@ -131,6 +131,40 @@ TEST(UIImage, JpegEncodingStopsPastItsLimit) {
     }
 }
 
+// Each new pixel is the mean of the area it covers, partial pixels by their
+// share; images that would grow, or are not plain pixels, are not shrunk.
+TEST(UIImage, ShrinkingAveragesTheCoveredArea) {
+    const auto img = cornersImage();
+    const auto half = img->shrunkToPixelSize(3, 3);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->pixelWidth(), 3);
+    EXPECT_EQ(half->pixelAt(0, 0), kImageRed);
+    EXPECT_EQ(half->pixelAt(2, 2), kBlack);
+    EXPECT_EQ(half->pixelAt(1, 1), kImageGreen);
+    // 6 -> 4 across: the second column covers half a red pixel and a whole green one.
+    const auto odd = img->shrunkToPixelSize(4, 6);
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->pixelAt(0, 0), kImageRed) << "1.5 red pixels";
+    const RGBA8 mixed = odd->pixelAt(1, 0);  // 0.5 red + 1 green
+    EXPECT_NEAR(mixed.r, 85, 1);
+    EXPECT_NEAR(mixed.g, 170, 1);
+    EXPECT_EQ(mixed.a, 255);
+    EXPECT_EQ(img->shrunkToPixelSize(6, 6)->pixelAt(4, 4), kBlack) << "the same size copies";
+
+    CGBitmap opaque;
+    opaque.width = opaque.height = 2;
+    opaque.stride = 8;
+    opaque.format = CGBitmapFormat::rgb24;
+    opaque.data = {10, 20, 30, 0, 10, 20, 30, 7, 30, 40, 50, 0, 30, 40, 50, 99};
+    const auto one = UIImage::imageWithBitmap(opaque)->shrunkToPixelSize(1, 1);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->pixelAt(0, 0), (RGBA8{40, 30, 20, 255})) << "the unused byte never leaks into alpha";
+
+    EXPECT_FALSE(img->shrunkToPixelSize(7, 3)) << "wider";
+    EXPECT_FALSE(img->shrunkToPixelSize(0, 3));
+    EXPECT_FALSE(img->withTintColor(UIColor::redColor())->shrunkToPixelSize(3, 3)) << "a tinted image draws otherwise";
+}
+
 TEST(UIImage, CropClipsToTheImageAndRotateTurnsClockwise) {
     const auto img = cornersImage();
     const auto crop = img->croppedToPixelRect({4, 4, 10, 10});

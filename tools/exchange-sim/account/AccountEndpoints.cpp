@@ -101,7 +101,7 @@ struct AccountRoutes {
         // Phone mode carries a dialling code; the e-mail address is taken only without one.
         const std::string country = r.textParam("country");
         const std::string key = !country.empty() && !mobile.empty() ? mobile : r.textParam("email");
-        return replyOf(m.beginRegistration(key, country, captchaOf(r)));
+        return replyOf(m.beginRegistration(key, country, captchaOf(r), r.textParam("web3BindCode")));
     }
 
     // A registration's code goes to the account being registered; a login's

@@ -51,9 +51,6 @@ public:
     // The outside captcha's register step: a fresh challenge per run.
     static constexpr std::string_view kOutsideCaptchaPath = "/common/tartCaptcha";
     static std::string standInValidate(const std::string& challenge) { return Accounts::standInValidate(challenge); }
-    static std::string standInSignature(const std::string& address, const std::string& message) {
-        return Accounts::standInSignature(address, message);
-    }
 
     struct Options {
         // Printed codes go here; null keeps them quiet (in-process tests).

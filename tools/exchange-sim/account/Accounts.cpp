@@ -61,22 +61,19 @@ Accounts::Accounts(Options options) : options_(std::move(options)) {
     accounts_[payee.email] = payee;
 }
 
-std::string Accounts::standInSignature(const std::string& address, const std::string& message) {
-    return accountSha256Hex(address + "\n" + message);
-}
-
 std::string Accounts::standInValidate(const std::string& challenge) {
     return accountSha256Hex("validate:" + challenge);
 }
 
 Accounts::Outcome<Accounts::Done> Accounts::beginRegistration(const std::string& key, const std::string& country,
-                                                              const CaptchaProof& captcha) {
+                                                              const CaptchaProof& captcha,
+                                                              const std::string& walletBindCode) {
     if (key.empty()) return accountRefusal(kMissing, "Account required");
     std::lock_guard lock(mutex_);
     if (!captchaPasses(captcha)) return accountRefusal(kCaptchaFailed, "Captcha check failed");
     if (country.empty() && !accountLooksLikeEmail(key)) return accountRefusal(kWrongAccount, "Invalid e-mail");
     if (find(key)) return accountRefusal(kAlreadyRegistered, "This account is already registered");
-    pending_[key] = Pending{country, false};
+    pending_[key] = Pending{country, false, walletBindCode};
     return Done{};
 }
 
@@ -98,21 +95,28 @@ Accounts::Outcome<Accounts::Done> Accounts::checkRegistrationCode(const std::str
 
 Accounts::Outcome<Accounts::Session> Accounts::completeRegistration(const std::string& key, const std::string& password,
                                                                     const std::string& repeated) {
-    std::lock_guard lock(mutex_);
-    auto it = pending_.find(key);
-    if (it == pending_.end() || !it->second.codeChecked) return accountRefusal(kMissing, "Register first");
-    if (password != repeated) return accountRefusal(kMissing, "The passwords differ");
-    if (!accountPasswordAcceptable(password))
-        return accountRefusal(kMissing, "8-20 characters with digits and letters");
-    Account account;
-    (accountLooksLikeEmail(key) && it->second.country.empty() ? account.email : account.mobile) = key;
-    account.country = it->second.country;
-    account.password = password;
-    account.uid = std::to_string(nextUid_++);
-    accounts_[key] = account;
-    pending_.erase(it);
-    const std::string token = startSession(key);
-    return Session{token, newQuickToken(key)};
+    Session session;
+    std::string walletBindCode;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = pending_.find(key);
+        if (it == pending_.end() || !it->second.codeChecked) return accountRefusal(kMissing, "Register first");
+        if (password != repeated) return accountRefusal(kMissing, "The passwords differ");
+        if (!accountPasswordAcceptable(password))
+            return accountRefusal(kMissing, "8-20 characters with digits and letters");
+        Account account;
+        (accountLooksLikeEmail(key) && it->second.country.empty() ? account.email : account.mobile) = key;
+        account.country = it->second.country;
+        account.password = password;
+        account.uid = std::to_string(nextUid_++);
+        accounts_[key] = account;
+        walletBindCode = it->second.walletBindCode;
+        pending_.erase(it);
+        session = Session{startSession(key), newQuickToken(key)};
+    }
+    // A wallet that came without an account is linked to the one it registered.
+    linkWallet(session.token, walletBindCode);
+    return session;
 }
 
 Accounts::Outcome<Accounts::Done> Accounts::sendStepCode(const std::string& stepToken, const std::string& sessionToken,

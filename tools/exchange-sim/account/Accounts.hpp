@@ -107,13 +107,12 @@ public:
     // What the platform's stand-in captcha service answers for a challenge:
     // the SHA-256 (hex) of "validate:" and the challenge.
     static std::string standInValidate(const std::string& challenge);
-    // What the platform's stand-in wallet app signs with: the SHA-256 (hex)
-    // of the address, a line break and the text.
-    static std::string standInSignature(const std::string& address, const std::string& message);
 
     // Registration: the account and its dialling code (empty for e-mail), the
     // code sent to it, then the password twice.
-    Outcome<Done> beginRegistration(const std::string& key, const std::string& country, const CaptchaProof& captcha);
+    // A wallet's bind code links that wallet to the account once it is made.
+    Outcome<Done> beginRegistration(const std::string& key, const std::string& country, const CaptchaProof& captcha,
+                                    const std::string& walletBindCode = "");
     Outcome<Done> sendRegistrationCode(const std::string& target);
     Outcome<Done> checkRegistrationCode(const std::string& key, const std::string& code);
     Outcome<Session> completeRegistration(const std::string& key, const std::string& password,
@@ -240,6 +239,7 @@ private:
     struct Pending {  // a registration between its first step and its password
         std::string country;
         bool codeChecked = false;
+        std::string walletBindCode;
     };
     struct ResetStep {
         std::string account;

@@ -2,6 +2,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/home/HomeIndex.hpp"
 
 namespace ExchangeSim {

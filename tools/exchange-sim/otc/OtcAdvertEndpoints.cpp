@@ -219,8 +219,10 @@ void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::s
     });
 
     route("otc/validateAdvert_v4", [](OtcDesk& desk, const Request& request, const std::string& uid) {
+        // The trade gate names the taker's side in lower case.
         const auto type = request.textParam("advertType");
-        if (type != "BUY" && type != "SELL") return failure("10001", "advertType must be BUY or SELL");
+        if (type != "BUY" && type != "SELL" && type != "buy" && type != "sell")
+            return failure("10001", "advertType must be buy or sell");
         const auto id = advertIdOf(request.textParam("advertId"));
         const auto advert = id ? desk.advert(*id) : std::nullopt;
         if (!advert) return failure(std::string(OtcDesk::kUnknownAdvertCode), "advert not found");

@@ -14,7 +14,7 @@ class Server;
 // The OTC desk's advert routes, on the OTC host (all need a login):
 //   "otc/v4/wanted_detail_check"  {}: whether the user may publish another advert
 //   "otc/v4/wanted_detail"        {advertId}: one advert in full
-//   "otc/validateAdvert_v4"       {advertId, advertType}: whether an advert can still be traded
+//   "otc/validateAdvert_v4"       {advertId, advertType "buy"/"sell"}: whether an advert can still be traded
 //   "otc/wanted_save"             the 13 keys of a new advert, and "description"/"autoReply"
 //                                 when written; "payments" is the JSON text of [{"payment": key}]
 //   "otc/close_wanted"            {advertId}: closes one of the user's adverts

@@ -274,6 +274,22 @@ OtcDesk::Result OtcDesk::close(const std::string& uid, std::int64_t id) {
     return {};
 }
 
+bool OtcDesk::reserve(std::int64_t id, const Decimal& volume) {
+    std::lock_guard lock(mutex_);
+    auto it = adverts_.find(id);
+    if (it == adverts_.end() || it->second.state != State::open) return false;
+    const auto left = Decimal::parse(it->second.volumeBalance).subtract(volume);
+    if (left.isNaN() || left.sign() < 0) return false;
+    it->second.volumeBalance = left.toString();
+    return true;
+}
+
+void OtcDesk::restore(std::int64_t id, const Decimal& volume) {
+    std::lock_guard lock(mutex_);
+    if (auto it = adverts_.find(id); it != adverts_.end())
+        it->second.volumeBalance = Decimal::parse(it->second.volumeBalance).add(volume).toString();
+}
+
 std::vector<OtcDesk::PaymentMethod> OtcDesk::paymentMethods(const std::string& uid, bool openOnly) const {
     std::lock_guard lock(mutex_);
     std::vector<PaymentMethod> out;

@@ -124,6 +124,10 @@ public:
     // takes it off the market for good.
     std::int64_t add(Advert advert);
     Result close(const std::string& uid, std::int64_t id);
+    // An order takes its quantity off an open advert (false, nothing taken,
+    // when it has less left); a cancelled order gives it back.
+    bool reserve(std::int64_t id, const Decimal& volume);
+    void restore(std::int64_t id, const Decimal& volume);
 
     std::vector<PaymentMethod> paymentMethods(const std::string& uid, bool openOnly) const;
     std::int64_t addPaymentMethod(const std::string& uid, PaymentMethod method);

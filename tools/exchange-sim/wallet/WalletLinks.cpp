@@ -1,7 +1,8 @@
 #include "exchange-sim/wallet/WalletLinks.hpp"
 
-#include <openssl/sha.h>
+#include "exchange-sim/wallet/PersonalSign.hpp"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 
@@ -23,19 +24,6 @@ std::int64_t WalletLinks::now() const {
     if (clock_) return clock_();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-std::string WalletLinks::standInSignature(const std::string& address, const std::string& message) {
-    const std::string text = address + "\n" + message;
-    unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-    std::string hex;
-    char pair[3];
-    for (unsigned char byte : digest) {
-        std::snprintf(pair, sizeof pair, "%02x", byte);
-        hex += pair;
-    }
-    return hex;
 }
 
 std::string WalletLinks::newToken(const char* prefix) {
@@ -62,7 +50,11 @@ bool WalletLinks::takeSignedNonce(const std::string& address, const std::string&
     // Presented once, spent: a replayed or guessed signature gets no second try.
     nonces_.erase(issued);
     if (n.address != address || now() - n.issued > kNonceLifetime) return false;
-    return !signature.empty() && signature == standInSignature(address, signedText(nonce));
+    const auto signer = PersonalSign::signerOf(signedText(nonce), signature);
+    if (!signer) return false;
+    std::string presented = address;
+    for (char& c : presented) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return *signer == presented;
 }
 
 std::optional<std::string> WalletLinks::accountOf(const std::string& address) const {

@@ -42,13 +42,11 @@ public:
 
     explicit WalletLinks(Clock clock = {}, std::uint64_t seed = 11);
 
-    // What the platform's stand-in wallet app signs with: the SHA-256 (hex)
-    // of the address, a line break and the text.
-    static std::string standInSignature(const std::string& address, const std::string& message);
+    // The text a wallet signs to prove it holds its address.
     static std::string signedText(const std::string& nonce) { return "Login nonce: " + nonce; }
 
     std::string issueNonce(const std::string& address);
-    // Whether `signature` is the address's signature of a live nonce issued
+    // Whether `signature` recovers to the address, over a live nonce issued
     // to it; the nonce is used up either way once it was presented.
     bool takeSignedNonce(const std::string& address, const std::string& nonce, const std::string& signature);
 

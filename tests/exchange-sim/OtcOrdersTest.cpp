@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
+
+using ExchangeSim::AccountKind;
+using ExchangeSim::HouseAccount;
+using ExchangeSim::Ledger;
+using ExchangeSim::OtcDesk;
+using ExchangeSim::OtcOrders;
+using Keelbase::Decimal;
+
+namespace {
+
+// A desk with one seller ("200") who holds 1,000 USDT and sells 500 at 7.25,
+// a buyer ("100") holding nothing, and a clock the test moves.
+struct OrderDesk {
+    OtcDesk desk;
+    Ledger ledger;
+    std::int64_t now = 1'767'225'600'000;
+    OtcOrders orders{desk, ledger,
+                     [this](const std::string& uid, const std::string& coin) -> std::optional<Ledger::AccountId> {
+                         if (uid != "100" && uid != "200") return std::nullopt;
+                         return ledger.account(uid, AccountKind::otc, coin);
+                     },
+                     [this] { return now; }};
+    std::int64_t advert = 0;
+
+    OrderDesk() {
+        (void)ledger.transfer(ledger.house(HouseAccount::deposits, "USDT"), seller(), Decimal::parse("1000"));
+        OtcDesk::Advert a;
+        a.owner = "200";
+        a.side = "sell";
+        a.coin = "usdt";
+        a.payCoin = "CNY";
+        a.price = "7.25";
+        a.volume = "500";
+        a.minTrade = "100";
+        a.maxTrade = "3000";
+        a.limitTime = "15";
+        a.payments = {"otc.payment.alipay"};
+        advert = desk.add(a);
+    }
+    Ledger::AccountId seller() { return ledger.account("200", AccountKind::otc, "USDT"); }
+    Ledger::AccountId buyer() { return ledger.account("100", AccountKind::otc, "USDT"); }
+    std::string place(const char* total = "100", const char* volume = "13.79310344") {
+        const auto placed = orders.place("100", advert, "buy", total, volume, "7.25");
+        EXPECT_EQ(placed.code, "") << placed.msg;
+        return placed.sequence;
+    }
+    std::string status(const std::string& sequence) { return orders.order("100", sequence)->status; }
+};
+
+}  // namespace
+
+TEST(OtcOrders, APaidOrderReleasedMovesTheFrozenCoinToTheBuyer) {
+    OrderDesk d;
+    const auto sequence = d.place();
+    EXPECT_EQ(d.ledger.balance(d.seller()).frozen, Decimal::parse("13.79310344"));
+    EXPECT_EQ(d.desk.advert(d.advert)->volumeBalance, "486.20689656");
+    EXPECT_EQ(d.orders.remainingMs(*d.orders.order("100", sequence)), 900'000);
+    EXPECT_FALSE(d.orders.order("300", sequence)) << "only the parties see an order";
+
+    EXPECT_EQ(d.orders.release("200", sequence).code, OtcOrders::kWrongStateCode) << "not paid yet";
+    EXPECT_EQ(d.orders.markPaid("200", sequence, "otc.payment.alipay").code, OtcOrders::kNotPartyCode);
+    EXPECT_EQ(d.orders.markPaid("100", sequence, "otc.payment.wxpay").code, OtcOrders::kBadAmountCode);
+    EXPECT_TRUE(d.orders.markPaid("100", sequence, "otc.payment.alipay").ok());
+    EXPECT_EQ(d.status(sequence), "2");
+    EXPECT_EQ(d.orders.order("100", sequence)->payKey, "otc.payment.alipay");
+    EXPECT_EQ(d.orders.release("100", sequence).code, OtcOrders::kNotPartyCode);
+    EXPECT_TRUE(d.orders.release("200", sequence).ok());
+    EXPECT_EQ(d.status(sequence), "3");
+    EXPECT_TRUE(d.ledger.balance(d.seller()).frozen.isZero());
+    EXPECT_EQ(d.ledger.balance(d.seller()).available, Decimal::parse("986.20689656"));
+    EXPECT_EQ(d.ledger.balance(d.buyer()).available, Decimal::parse("13.79310344"));
+    EXPECT_TRUE(d.ledger.check().empty());
+}
+
+TEST(OtcOrders, CancelAndTimeOutGiveTheCoinAndTheAdvertBack) {
+    OrderDesk d;
+    const auto cancelled = d.place();
+    EXPECT_EQ(d.orders.cancel("200", cancelled).code, OtcOrders::kNotPartyCode) << "the seller cannot cancel";
+    EXPECT_TRUE(d.orders.cancel("100", cancelled).ok());
+    const auto order = *d.orders.order("100", cancelled);
+    EXPECT_EQ(order.status, "4");
+    EXPECT_EQ(order.cancelStatus, "1");
+    EXPECT_EQ(d.orders.cancel("100", cancelled).code, OtcOrders::kWrongStateCode) << "once only";
+
+    const auto late = d.place();
+    d.now += 899'000;
+    EXPECT_EQ(d.status(late), "1");
+    EXPECT_EQ(d.orders.remainingMs(*d.orders.order("100", late)), 1'000);
+    d.now += 1'000;
+    EXPECT_EQ(d.status(late), "4");
+    EXPECT_EQ(d.orders.order("100", late)->cancelStatus, "3");
+    EXPECT_EQ(d.orders.markPaid("100", late, "otc.payment.alipay").code, OtcOrders::kWrongStateCode);
+    EXPECT_TRUE(d.ledger.balance(d.seller()).frozen.isZero());
+    EXPECT_EQ(d.ledger.balance(d.seller()).available, Decimal::parse("1000"));
+    EXPECT_EQ(d.desk.advert(d.advert)->volumeBalance, "500");
+    EXPECT_TRUE(d.ledger.check().empty());
+}
+
+TEST(OtcOrders, PlacingRefusesWhatTheAdvertCannotTake) {
+    OrderDesk d;
+    struct Case {
+        const char* what;
+        std::string taker;
+        std::int64_t advert;
+        const char* side;
+        const char* total;
+        const char* volume;
+        const char* price;
+        std::string_view code;
+    };
+    const Case cases[] = {
+        {"unknown advert", "100", 1, "buy", "100", "13.79310344", "7.25", OtcOrders::kAdvertGoneCode},
+        {"own advert", "200", d.advert, "buy", "100", "13.79310344", "7.25", OtcOrders::kOwnAdvertCode},
+        {"wrong side", "100", d.advert, "sell", "100", "13.79310344", "7.25", OtcOrders::kBadAmountCode},
+        {"changed price", "100", d.advert, "buy", "100", "13.79310344", "7.3", OtcOrders::kAdvertGoneCode},
+        {"under the minimum", "100", d.advert, "buy", "99.99", "13.79172413", "7.25", OtcOrders::kBadAmountCode},
+        {"over the maximum", "100", d.advert, "buy", "3000.01", "413.79448275", "7.25", OtcOrders::kBadAmountCode},
+        {"disagreeing amounts", "100", d.advert, "buy", "100", "14", "7.25", OtcOrders::kBadAmountCode},
+        {"no number", "100", d.advert, "buy", "1e2", "13.79310344", "7.25", OtcOrders::kBadAmountCode},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(d.orders.place(c.taker, c.advert, c.side, c.total, c.volume, c.price).code, c.code) << c.what;
+    // The edges are inside.
+    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "3000", "413.79310344", "7.25").code, "");
+    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25").code, "");
+    // 500 - 427.58620688 left: another 3,000 is more than the advert has.
+    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "3000", "413.79310344", "7.25").code,
+              OtcOrders::kAdvertShortCode);
+    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25").code, "");
+    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25").code,
+              OtcOrders::kTooManyOpenCode);
+    EXPECT_TRUE(d.ledger.check().empty());
+}
+
+TEST(OtcOrders, AnAppealNeedsFiveMinutesAfterPaymentAndItsOwnProblemReport) {
+    OrderDesk d;
+    const auto sequence = d.place();
+    const auto problem = d.orders.createProblem("100", {{}, {}, "8", "no coin yet", ""});
+    const auto others = d.orders.createProblem("200", {{}, {}, "9", "not paid", ""});
+    EXPECT_EQ(d.orders.complain("100", sequence, problem).code, OtcOrders::kWrongStateCode) << "unpaid";
+    ASSERT_TRUE(d.orders.markPaid("100", sequence, "otc.payment.alipay").ok());
+    d.now += 300'000;
+    EXPECT_EQ(d.orders.complain("100", sequence, problem).code, OtcOrders::kTooEarlyCode) << "at 300 s";
+    d.now += 1'000;
+    EXPECT_EQ(d.orders.complain("100", sequence, others).code, OtcOrders::kBadAmountCode) << "someone else's report";
+    EXPECT_TRUE(d.orders.complain("100", sequence, problem).ok());
+    auto order = *d.orders.order("100", sequence);
+    EXPECT_EQ(order.status, "5");
+    EXPECT_EQ(order.complainId, problem);
+    EXPECT_EQ(d.orders.cancelComplaint("200", sequence).code, OtcOrders::kNotPartyCode);
+    EXPECT_TRUE(d.orders.cancelComplaint("100", sequence).ok());
+    EXPECT_EQ(d.status(sequence), "2");
+    // Appealed again and decided for the buyer: the coin is released.
+    ASSERT_TRUE(d.orders.complain("100", sequence, problem).ok());
+    EXPECT_TRUE(d.orders.decide(sequence, true).ok());
+    EXPECT_EQ(d.status(sequence), "8");
+    EXPECT_EQ(d.ledger.balance(d.buyer()).available, Decimal::parse("13.79310344"));
+    EXPECT_TRUE(d.ledger.check().empty());
+}

@@ -1,0 +1,361 @@
+#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCOrderDetailVC.hpp"
+#include "tradehall/otc/EXOTCSearch.hpp"
+#include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/sheets/EXSelectionTitleBar.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+int placingInt(const std::string& text, int fallback) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 3) return fallback;
+    return std::stoi(text);
+}
+
+// `DecimalString1` of a plain decimal text the kit just produced: cut toward
+// zero and padded to n decimals by hand, without parsing it again (per key press).
+std::string placingCutPad(const std::string& text, int decimals) {
+    const auto first = text.find_first_not_of("-0123456789.");
+    if (text.empty() || first != std::string::npos || decimals < 0) return Keelbase::DecimalString1(text, decimals);
+    const auto point = text.find('.');
+    std::string out = point == std::string::npos ? text : text.substr(0, point);
+    if (decimals == 0) return out;
+    const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+    out += '.';
+    out += fraction.substr(0, std::min<std::size_t>(fraction.size(), static_cast<std::size_t>(decimals)));
+    out.append(static_cast<std::size_t>(decimals) - std::min<std::size_t>(fraction.size(), decimals), '0');
+    return out;
+}
+
+}  // namespace
+
+EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, const std::string& text, const std::string& price,
+                                           int coinPrecision, int fiatPrecision, const std::string& coinName,
+                                           const std::string& payCoin) {
+    EXOTCCounterpart out;
+    if (mode == OTCPaymentType::paymentVolume) {
+        const auto amount = Keelbase::stringByMultiplyingBy(price, text, coinPrecision);
+        out.caculateResult = placingCutPad(amount, fiatPrecision);
+        out.limitAmount = out.caculateResult;
+        out.line = "≈" + out.caculateResult + " " + payCoin;
+    } else {
+        const auto quantity = Keelbase::stringByDividingBy(text, price, coinPrecision);
+        out.caculateResult = placingCutPad(quantity, coinPrecision);
+        out.limitAmount = text;
+        out.line = "≈" + out.caculateResult + " " + coinName;
+    }
+    return out;
+}
+
+bool otcAmountWithinLimits(const std::string& amount, const std::string& minTrade, const std::string& maxTrade) {
+    // An empty maximum counts as 0, so no amount above 0 passes.
+    return !Keelbase::isBig(amount, maxTrade) && !Keelbase::isBig(minTrade, amount);
+}
+
+std::string otcFillMaximum(OTCTradeType side, OTCPaymentType mode, const EXOTCWantedModel& a, int coinPrecision,
+                           int fiatPrecision, int fiatCoinPrecision) {
+    const bool byMoney = mode == OTCPaymentType::paymentMoney;
+    if (side == OTCTradeType::otcsell) {
+        if (byMoney) {
+            const auto worth = Keelbase::stringByMultiplyingBy(a.currentUserBanlance, a.price, coinPrecision);
+            return Keelbase::isBig(worth, a.maxTrade) ? a.maxTrade : Keelbase::DecimalString1(worth, fiatCoinPrecision);
+        }
+        const auto most = Keelbase::stringByDividingBy(a.maxTrade, a.price, coinPrecision);
+        return Keelbase::isBig(a.currentUserBanlance, most) ? most
+                                                           : Keelbase::DecimalString1(a.currentUserBanlance, coinPrecision);
+    }
+    if (side == OTCTradeType::otcbuy)
+        return byMoney ? Keelbase::DecimalString1(a.maxTrade, fiatPrecision)
+                       : Keelbase::stringByDividingBy(a.maxTrade, a.price, coinPrecision);
+    return {};
+}
+
+std::weak_ptr<EXOTCCreateOrderVC> EXOTCCreateOrderVC::weakSelf() {
+    return std::static_pointer_cast<EXOTCCreateOrderVC>(shared_from_this());
+}
+
+int EXOTCCreateOrderVC::coinPrecision() const {
+    return EXAppMarketManager::shared()->coinShowPrecision(wantedModel ? wantedModel->coin : std::string());
+}
+
+int EXOTCCreateOrderVC::fiatPrecision() const {
+    const auto fiat = wantedModel ? wantedModel->payCoin : std::string();
+    return placingInt(EXAppMarketManager::shared()->currencyModel(fiat).coin_fiat_precision, 4);
+}
+
+std::string EXOTCCreateOrderVC::coinName() const {
+    return otcCoinShowName(wantedModel ? wantedModel->coin : std::string());
+}
+
+void EXOTCCreateOrderVC::setNavCustomV() {
+    setTitle("", nullptr, nullptr);
+}
+
+void EXOTCCreateOrderVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    const double width = platform::UIScreen::mainScreen().bounds().size.width;
+    auto content = contentView();
+    content->setBackgroundColor(Keelbase::ThemeView::bg());
+    auto weak = weakSelf();
+    selectionTitleBar = EXSelectionTitleBar::create({0, 0, width, 44});
+    const bool selling = tradeType == OTCTradeType::otcsell;
+    selectionTitleBar->setTitles(
+        {LanguageTools::getString(selling ? "otc_action_sellByPrice" : "otc_action_buyByPrice"),
+         LanguageTools::getString(selling ? "otc_action_sellByVolume" : "otc_action_buyByVolume")},
+        {Keelbase::ThemeLabel::colorHighlight(), Keelbase::ThemeLabel::colorHighlight()});
+    selectionTitleBar->titleBarCallback = [weak](int index) {
+        auto s = weak.lock();
+        if (!s || index < 0 || index > 1) return;
+        s->rx_paymentType.accept(index == 0 ? OTCPaymentType::paymentMoney : OTCPaymentType::paymentVolume);
+    };
+    content->addSubview(selectionTitleBar);
+    priceLabel = platform::UILabel::create();
+    priceLabel->setFont(Keelbase::ThemeFont::BodyRegular());
+    priceLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    priceLabel->setFrame({15, 54, width - 30, 24});
+    content->addSubview(priceLabel);
+    userInputField = EXOTCTradeTextField::create({15, 88, width - 30, 96});
+    userInputField->actionBtn->setTitle(LanguageTools::getString("common_action_sendall"), platform::UIControlStateNormal);
+    userInputField->textfieldValueChangeBlock = [weak](const std::string& text) {
+        if (auto s = weak.lock()) s->recalculateCounterpart(text);
+    };
+    userInputField->sendAllCallback = [weak] {
+        if (auto s = weak.lock()) s->fillMaximum();
+    };
+    content->addSubview(userInputField);
+    tradingInfoView = EXTradingWithInfoView::create();
+    tradingInfoView->setFrame({15, 196, width - 30, 120});
+    content->addSubview(tradingInfoView);
+    tipContent = platform::UILabel::create();
+    tipContent->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    tipContent->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    tipContent->setNumberOfLines(0);
+    const auto& cancels = OTCPulbicManager::shared()->publicInfo.otc_order_cancel_max_num;
+    // A downloaded text only has its placeholders filled; it is never a format string.
+    tipContent->setText(Keelbase::formatWithArguments(LanguageTools::getString("otc_tip_tradeHintContent"),
+                                                      {cancels.empty() ? std::string("3") : cancels}));
+    tipContent->setFrame({15, 330, width - 30, 80});
+    content->addSubview(tipContent);
+    footerBtn = EXCountDownBtnFooter::create();
+    content->addSubview(footerBtn);
+    constraints::makeConstraints(footerBtn, [&](constraints::ConstraintMaker& make) {
+        make.left().right().bottom().equalTo(content);
+        make.height().equalTo(64);
+    });
+    footerBtn->setTitles(LanguageTools::getString("common_text_btnCancel"),
+                         LanguageTools::getString("otc_action_placeOrder"));
+    footerBtn->rightBtnCallback = [weak] {
+        if (auto s = weak.lock()) s->placeOrder();
+    };
+    footerBtn->leftBtnCallback = [weak] {
+        if (auto s = weak.lock(); s && s->navigationController()) s->navigationController()->popViewControllerAnimated(true);
+    };
+    footerBtn->countDownStopped.asObservable()
+        .skip(1)
+        .subscribe([weak](bool stopped) {
+            auto s = weak.lock();
+            if (!s || !stopped) return;
+            Keelbase::KeelbaseAlert::dismiss();
+            if (auto nav = s->navigationController()) nav->popViewControllerAnimated(true);
+        })
+        .disposed(bag_);
+    footerBtn->startCountDown();
+    rx_paymentType.asObservable()
+        .subscribe([weak](OTCPaymentType mode) {
+            if (auto s = weak.lock()) s->applyInputMode(mode);
+        })
+        .disposed(bag_);
+    requestAdvertDetail();
+}
+
+void EXOTCCreateOrderVC::requestAdvertDetail() {
+    auto weak = weakSelf();
+    mapModel<EXOTCWantedModel>(
+        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(advertId)))
+        .subscribe(
+            [weak](const EXOTCWantedModel& model) {
+                if (auto s = weak.lock()) s->applyAdvert(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXOTCCreateOrderVC::applyAdvert(const EXOTCWantedModel& model) {
+    wantedModel = model;
+    const std::string side = !tradeType                             ? std::string()
+                             : *tradeType == OTCTradeType::otcsell ? LanguageTools::getString("otc_action_sell")
+                                                                    : LanguageTools::getString("otc_action_buy");
+    setTitle(side + " " + coinName(), nullptr, nullptr);
+    userInputField->symbol = model.coin;
+    applyInputMode(rx_paymentType.value());
+    const auto fiat = fiatPrecision();
+    priceLabel->setText(LanguageTools::getString("otc_text_price") + "(" + model.payCoin + ")  " +
+                        Keelbase::DecimalString1(model.price, fiat) + " " + model.payCoin);
+    tradingInfoView->configure(model);
+    userInputField->bottomRightLabel->setText(LanguageTools::getString("otc_text_priceLimit") + " " +
+                                              Keelbase::DecimalString1(model.minTrade, fiat) + model.payCoin + "-" +
+                                              Keelbase::DecimalString1(model.maxTrade, fiat) + model.payCoin);
+    recalculateCounterpart(userInputField->input()->text());
+}
+
+void EXOTCCreateOrderVC::applyInputMode(OTCPaymentType mode) {
+    const bool buying = tradeType == OTCTradeType::otcbuy;
+    const auto payCoin = wantedModel ? wantedModel->payCoin : std::string();
+    if (mode == OTCPaymentType::paymentVolume) {
+        userInputField->decimalType = DecimalType::coin;
+        userInputField->decimal = std::to_string(coinPrecision());
+        userInputField->setTitleText(LanguageTools::getString("charge_text_volume") + coinName());
+        userInputField->setPlaceholderText(
+            LanguageTools::getString(buying ? "otc_tip_inputWishVolume" : "otc_tip_inputWishSellVolume"), 14);
+    } else {
+        userInputField->decimalType = DecimalType::cny;
+        userInputField->decimal = EXAppMarketManager::shared()->currencyModel(payCoin).coin_fiat_precision;
+        userInputField->setTitleText(LanguageTools::getString("otc_text_orderTotal") + "(" + payCoin + ")");
+        userInputField->setPlaceholderText(
+            LanguageTools::getString(buying ? "otc_tip_inputWishPrice" : "otc_tip_inputWishSellPrice"), 14);
+    }
+    // The counterpart follows the text the field holds now, never a stale empty one.
+    recalculateCounterpart(userInputField->input()->text());
+}
+
+void EXOTCCreateOrderVC::recalculateCounterpart(const std::string& text) {
+    if (!wantedModel) {
+        userInputField->bottomLeftLabel->setText("≈ 0");
+        return;
+    }
+    const auto result = otcRecalculateCounterpart(rx_paymentType.value(), text, wantedModel->price, coinPrecision(),
+                                                  fiatPrecision(), coinName(), wantedModel->payCoin);
+    checkAmountLimits(result.limitAmount);
+    caculateResult = result.caculateResult;
+    userInputField->bottomLeftLabel->setText(result.line);
+}
+
+void EXOTCCreateOrderVC::checkAmountLimits(const std::string& amount) {
+    auto& place = *footerBtn->rightBtn;
+    if (userInputField->input()->text().empty()) {
+        place.setEnabled(false);
+        userInputField->bottomRightLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+        return;
+    }
+    if (!wantedModel) return;
+    const bool within = otcAmountWithinLimits(amount, wantedModel->minTrade, wantedModel->maxTrade);
+    userInputField->bottomRightLabel->setTextColor(within ? Keelbase::ThemeLabel::colorMedium()
+                                                          : Keelbase::ThemeState::fail());
+    place.setEnabled(within && !submitting_);
+}
+
+void EXOTCCreateOrderVC::fillMaximum() {
+    if (!tradeType || *tradeType == OTCTradeType::none) return;
+    if (wantedModel) {
+        const auto fiatCoin =
+            placingInt(EXAppMarketManager::shared()->currencyModel(wantedModel->payCoin).coin_precision, 4);
+        userInputField->setInputText(otcFillMaximum(*tradeType, rx_paymentType.value(), *wantedModel, coinPrecision(),
+                                                    fiatPrecision(), fiatCoin));
+    }
+    recalculateCounterpart(userInputField->input()->text());
+}
+
+void EXOTCCreateOrderVC::placeOrder() {
+    if (!tradeType || submitting_) return;
+    if (*tradeType == OTCTradeType::otcbuy) return submitOrder(std::nullopt);
+    if (*tradeType != OTCTradeType::otcsell) return;
+    auto sheet = EXActionSheetView::create();
+    sheet->showInputFields(LanguageTools::getString("otcSafeAlert_text_otcPwd"),
+                           {EXInputSheetModel::make("", "capitalPword", "",
+                                                    LanguageTools::getString("safety_tip_inputOtcPassword"),
+                                                    SheetFieldItemlStyle::input, true,
+                                                    platform::UIKeyboardType::defaultType, "", "")});
+    auto weak = weakSelf();
+    sheet->actionFormCallback = [weak](const std::map<std::string, std::string>& form) {
+        auto s = weak.lock();
+        const auto it = form.find("capitalPword");
+        if (s && it != form.end()) s->submitOrder(it->second);
+    };
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+void EXOTCCreateOrderVC::submitOrder(const std::optional<std::string>& capitalPword) {
+    if (!wantedModel || submitting_) return;
+    const bool byMoney = rx_paymentType.value() == OTCPaymentType::paymentMoney;
+    const auto typed = userInputField->input()->text();
+    // The counterpart is computed again from what the field holds now.
+    recalculateCounterpart(typed);
+    const auto total = byMoney ? typed : caculateResult;
+    const auto volume = byMoney ? caculateResult : typed;
+    const std::string type = byMoney ? "price" : "volume";
+    const auto endpoint = capitalPword ? OTCAPIEndPoint::otcSellOrderSave(advertId, total, volume, wantedModel->price,
+                                                                          type, *capitalPword, std::string())
+                                       : OTCAPIEndPoint::otcBuyOrderSave(advertId, total, volume, wantedModel->price,
+                                                                         type, std::string());
+    // Held until the reply; the 60-s close waits too, so a late success still opens the order.
+    submitting_ = true;
+    footerBtn->rightBtn->setEnabled(false);
+    footerBtn->stopCountDown();
+    auto weak = weakSelf();
+    MapOptions quiet;
+    quiet.showToast = false;
+    mapModel<EXOTCOrderSaveModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint), quiet)
+        .subscribe(
+            [weak](const EXOTCOrderSaveModel& reply) {
+                auto s = weak.lock();
+                if (!s) return;
+                s->submitting_ = false;
+                s->showCreatedOrder(reply.sequence);
+            },
+            [weak](const rx::Error& error) {
+                auto s = weak.lock();
+                if (!s) return;
+                s->submitting_ = false;
+                s->handleOrderError(error.code, error.message);
+            })
+        .disposed(bag_);
+}
+
+void EXOTCCreateOrderVC::showCreatedOrder(const std::string& sequence) {
+    footerBtn->stopCountDown();
+    auto detail = EXOTCOrderDetailVC::create();
+    detail->sequenceId = sequence;
+    detail->tradeType = tradeType.value_or(OTCTradeType::none);
+    if (auto nav = navigationController()) nav->pushViewController(detail, true);
+}
+
+void EXOTCCreateOrderVC::handleOrderError(int code, const std::string& message) {
+    auto weak = weakSelf();
+    const bool gone = code == 2062 || code == 2007;
+    if (gone && errorCallback) errorCallback();
+    platform::DispatchQueue::main().asyncAfter(kErrorDelay, [weak, message, gone] {
+        EXAlert::showFail(message);
+        auto s = weak.lock();
+        if (!s) return;
+        if (gone) {
+            if (auto nav = s->navigationController()) nav->popViewControllerAnimated(true);
+            return;
+        }
+        // The lifetime goes on from where it stopped.
+        s->footerBtn->startCountDown();
+        s->recalculateCounterpart(s->userInputField->input()->text());
+    });
+}
+
+}  // namespace Tradehall

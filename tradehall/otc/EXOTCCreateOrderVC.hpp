@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/rx/BehaviorRelay.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/otc/EXCountDownBtnFooter.hpp"
+#include "tradehall/otc/EXOTCOrderEnums.hpp"
+#include "tradehall/otc/EXOTCTradeTextField.hpp"
+#include "tradehall/otc/EXOTCWantedModel.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
+
+namespace Tradehall {
+
+class EXSelectionTitleBar;
+class EXTradingWithInfoView;
+
+// The counterpart of a typed order amount: the coin quantity of a fiat
+// amount, or the fiat amount of a quantity, and the amount the limits judge.
+struct EXOTCCounterpart {
+    std::string caculateResult;
+    std::string line;         // "≈13.79310344 USDT"
+    std::string limitAmount;  // the fiat amount checked against the limits
+};
+EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, const std::string& text, const std::string& price,
+                                           int coinPrecision, int fiatPrecision, const std::string& coinName,
+                                           const std::string& payCoin);
+// Inside the advert's limits, both ends included; an empty maximum admits nothing.
+bool otcAmountWithinLimits(const std::string& amount, const std::string& minTrade, const std::string& maxTrade);
+// What the "all" button puts in the field, by side and mode.
+std::string otcFillMaximum(OTCTradeType side, OTCPaymentType mode, const EXOTCWantedModel& advert, int coinPrecision,
+                           int fiatPrecision, int fiatCoinPrecision);
+
+// Placing an order against one advert: the amount typed as fiat or as coin,
+// its counterpart, the limits, and a 60-s lifetime. A submit holds the place
+// button until its reply; a success opens the order even when it comes late.
+class EXOTCCreateOrderVC : public NavCustomVC {
+public:
+    static constexpr double kErrorDelay = 0.4;
+    static std::shared_ptr<EXOTCCreateOrderVC> create() { return std::make_shared<EXOTCCreateOrderVC>(); }
+
+    std::string advertId;
+    std::optional<OTCTradeType> tradeType;
+    std::function<void()> errorCallback;
+    std::string caculateResult;
+    std::optional<EXOTCWantedModel> wantedModel;
+    rx::BehaviorRelay<OTCPaymentType> rx_paymentType{OTCPaymentType::paymentMoney};
+
+    std::shared_ptr<platform::UILabel> priceLabel;
+    std::shared_ptr<EXTradingWithInfoView> tradingInfoView;
+    std::shared_ptr<EXOTCTradeTextField> userInputField;
+    std::shared_ptr<platform::UILabel> tipContent;
+    std::shared_ptr<EXCountDownBtnFooter> footerBtn;
+    std::shared_ptr<EXSelectionTitleBar> selectionTitleBar;
+
+    void setNavCustomV() override;
+    void viewDidLoad() override;
+    void requestAdvertDetail();
+    void applyAdvert(const EXOTCWantedModel& model);
+    void applyInputMode(OTCPaymentType mode);
+    void recalculateCounterpart(const std::string& text);
+    void checkAmountLimits(const std::string& amount);
+    void fillMaximum();
+    void placeOrder();
+    void submitOrder(const std::optional<std::string>& capitalPword);
+    void showCreatedOrder(const std::string& sequence);
+    void handleOrderError(int code, const std::string& message);
+    bool submitting() const { return submitting_; }
+
+private:
+    int coinPrecision() const;
+    int fiatPrecision() const;
+    std::string coinName() const;
+    std::weak_ptr<EXOTCCreateOrderVC> weakSelf();
+    rx::DisposeBag bag_;
+    bool submitting_ = false;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/otc/EXOTCOrderDetailModel.hpp"
+#include "tradehall/otc/EXOTCOrderEnums.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/sheets/EXImagePicker.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+// The reply of a problem report: the complaint an appeal names.
+struct EXOTCAppealModel : EXBaseModel {
+    std::string complainId;
+    static EXOTCAppealModel fromDictionary(const platform::Value::Object& d) {
+        return makeRecord<EXOTCAppealModel>(d).value_or(EXOTCAppealModel{});
+    }
+};
+BOOST_DESCRIBE_STRUCT(EXOTCAppealModel, (EXBaseModel), (complainId))
+
+// The appeal of an order: a summary, one of three reasons by side (the third
+// asks for a description of at most 200 characters), one optional photo,
+// then a problem report and the complaint that names it.
+class EXOTCOrderAppealVc : public NavCustomVC, public EXImagePickerDelegate {
+public:
+    static constexpr std::size_t MaxCharacterNumbers = 200;
+    static std::shared_ptr<EXOTCOrderAppealVc> create() { return std::make_shared<EXOTCOrderAppealVc>(); }
+
+    EXOTCOrderDetailModel orderDetailModel;
+    std::string sequence;
+    std::string reasonDesc;
+    OTCAppealReasonType reasonType = OTCAppealReasonType::none;
+    std::string otcAppealType = "7";
+    std::optional<std::string> imgUrl;
+    // A report already filed for this screen: a retried complaint names it
+    // again instead of filing an orphan.
+    std::optional<std::string> complainId;
+    std::shared_ptr<EXImagePicker> pickerController = EXImagePicker::create();
+    std::shared_ptr<EXImageUploader> uploader = EXImageUploader::create();
+
+    std::vector<std::string> reasons;
+    std::vector<std::shared_ptr<EXButton>> reasonButtons;
+    std::shared_ptr<platform::UITextField> inputTextView;
+    std::shared_ptr<platform::UILabel> photoState;
+    std::shared_ptr<EXButton> photoBtn;
+    std::shared_ptr<EXButton> submitBtn;
+
+    void setNavCustomV() override;
+    void viewDidLoad() override;
+    void chooseReason(std::size_t position);
+    // The description as typed, cut to 200 graphemes.
+    void descriptionChanged(const std::string& text);
+    void handleCommit();
+    void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
+    bool submitting() const { return submitting_; }
+
+private:
+    void send();
+    void complain(const std::string& id);
+    void finish(bool success);
+    std::weak_ptr<EXOTCOrderAppealVc> weakSelf();
+    rx::DisposeBag bag_;
+    bool submitting_ = false;
+};
+
+}  // namespace Tradehall

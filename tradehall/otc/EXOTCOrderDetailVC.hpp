@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/BehaviorRelay.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/otc/EXCountDownBtnFooter.hpp"
+#include "tradehall/otc/EXOTCOrderDetailModel.hpp"
+#include "tradehall/otc/EXOTCVm.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
+
+namespace Tradehall {
+
+// An appeal opens more than 300 s after the payment, or when the payment
+// time is empty or unreadable.
+bool otcAppealAllowed(const std::string& payTime, double nowSeconds);
+
+// One OTC order from placing to its end: its rows, the payee's details, the
+// message under them and a footer whose buttons and countdown follow the
+// status and the user's side. The server decides every state; the screen
+// reloads after each action, on the countdown's end, on becoming active and
+// every 30 s while the other party is to act.
+class EXOTCOrderDetailVC : public NavCustomVC,
+                           public platform::UITableViewDataSource,
+                           public platform::UITableViewDelegate {
+public:
+    static constexpr double kRefreshSeconds = 30;
+    static constexpr double kAppealAfterSeconds = 300;
+
+    static std::shared_ptr<EXOTCOrderDetailVC> create() { return std::make_shared<EXOTCOrderDetailVC>(); }
+
+    std::shared_ptr<platform::UITableView> orderDetailTable;
+    std::shared_ptr<EXCountDownBtnFooter> countDownFooter;
+    std::optional<rx::Disposable> disposable;
+    bool isFromOrderList = false;
+    std::optional<std::string> sequenceId;
+    std::optional<EXOTCOrderDetailModel> orderDetailModel;
+    std::vector<std::vector<OTCOrderInfoModel>> sections;
+    OTCTradeType tradeType = OTCTradeType::none;
+    std::shared_ptr<EXOTCVm> orderVm = EXOTCVm::create();
+    std::size_t currentPaymentIdx = 0;
+    rx::BehaviorRelay<std::optional<EXOTCOrderDetailStatus>> rx_orderStatus{std::nullopt};
+
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void setNavCustomV() override;
+    void navBack() override;
+
+    void loadOrder();
+    void applyRecord(const EXOTCOrderDetailModel& record);
+    void rebuildSections();
+    // A money action is in flight: its buttons stay held until the reply.
+    bool actionInFlight() const { return inFlight_; }
+
+    // The handlers of the footer, the rows and the payment header.
+    void leftButtonTapped();
+    void rightButtonTapped();
+    void paymentFlow();
+    void submitPayment();
+    void showFundPasswordSheet();
+    void release(const std::string& fundPassword);
+    void cancelFlow();
+    void appealFlow();
+    void cancelAppealFlow();
+    void contactTapped();
+    void paymentPickerTapped();
+
+    int numberOfSectionsInTableView(platform::UITableView&) override { return static_cast<int>(sections.size()); }
+    int numberOfRowsInSection(platform::UITableView&, int section) override;
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return 40;
+    }
+    std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int section) override {
+        return section == 0 ? 47 : 57;
+    }
+    std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int section) override;
+
+private:
+    std::weak_ptr<EXOTCOrderDetailVC> weakSelf();
+    void startRefresh();
+    void stopRefresh();
+    void setInFlight(bool inFlight);
+    void setupFooter(const EXOTCOrderDetailModel& record);
+
+    rx::DisposeBag bag_;
+    platform::ObserverToken activeToken_;
+    bool inFlight_ = false;
+    // An unpaid order whose time shows 0 reloads once at expiry, then on the 30-s refresh.
+    bool reloadedAtExpiry_ = false;
+    int generation_ = 0;
+};
+
+}  // namespace Tradehall
