@@ -62,28 +62,21 @@ platform::UITableViewCellPtr EXHomepageVc::onLineRowCell(platform::UITableView& 
     // A reused row shows the summary already here, masked or not.
     cell->assetsModel = shownAssets;
     cell->refreshBalance();
-    // Asked by the row itself, once per summary, and only on a page in sight.
-    if (!shownAssets && isVisible()) requestHomeAssets();
     return cell;
 }
 
 void EXHomepageVc::requestHomeAssets() {
-    if (!savedLoginToken() || assetsPending_) return;
-    assetsPending_ = true;
+    if (!savedLoginToken()) return;
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     // Only the newest request draws, and only while the login it was sent under lasts.
     disposeBag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
         [weak, ticket = ++assetsTicket_](const EXHomeAssetModel& model) {
             auto self = weak.lock();
-            if (!self) return;
-            self->assetsPending_ = false;
-            if (ticket != self->assetsTicket_ || !savedLoginToken()) return;
+            if (!self || ticket != self->assetsTicket_ || !savedLoginToken()) return;
             self->shownAssets = model;
             self->showHomeAssets();
         },
-        [weak](const rx::Error&) {
-            if (auto self = weak.lock()) self->assetsPending_ = false;
-        }));
+        [](const rx::Error&) {}));
 }
 
 void EXHomepageVc::showHomeAssets() {

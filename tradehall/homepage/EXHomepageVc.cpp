@@ -421,7 +421,11 @@ void EXHomepageVc::addObservers() {
     auto& center = platform::NotificationCenter::defaultCenter();
     for (const char* name : {AppNotification::loginSuccessNotification, AppNotification::userLoginStatus}) {
         observers_.push_back(center.addObserver(name, nullptr, [weak](const platform::Notification&) {
-            if (auto self = weak.lock()) self->reloadHomeData();
+            if (auto self = weak.lock()) {
+                self->reloadHomeData();
+                // A page out of sight asks when it appears.
+                if (self->window()) self->requestHomeAssets();
+            }
         }));
     }
     observers_.push_back(
@@ -478,9 +482,9 @@ void EXHomepageVc::reloadHomeData() {
 }
 
 void EXHomepageVc::refreshAccountData() {
-    // The asset summary request waits for the account sections: sent from
-    // here it met logins that had just ended and asked for a new one.
     if (!savedLoginToken()) shownAssets.reset();
+    // Only with a saved login: a login that ended elsewhere asks for nothing.
+    requestHomeAssets();
 }
 
 void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {

@@ -171,7 +171,6 @@ private:
     void requestHomeAssets();
     void showHomeAssets();
     std::uint64_t assetsTicket_ = 0;
-    bool assetsPending_ = false;
     void subscribeMarketSocket();
     void addObservers();
     void setupContractMarket();
