@@ -188,6 +188,7 @@ void EXHomepageVc::viewDidLoad() {
     mainTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     mainTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXHomeRowCell>(*mainTable);
+    registerSectionCells();
     EXBaseCell::registerIn<EXRankingContainerCell>(*mainTable);
     EXBaseCell::registerIn<EXLoginAccountCell>(*mainTable);
     EXBaseCell::registerIn<EXNoLoginAccountCell>(*mainTable);
@@ -435,7 +436,11 @@ void EXHomepageVc::addObservers() {
     auto& center = platform::NotificationCenter::defaultCenter();
     for (const char* name : {AppNotification::loginSuccessNotification, AppNotification::userLoginStatus}) {
         observers_.push_back(center.addObserver(name, nullptr, [weak](const platform::Notification&) {
-            if (auto self = weak.lock()) self->reloadHomeData();
+            if (auto self = weak.lock()) {
+                self->reloadHomeData();
+                // A page out of sight asks when it appears.
+                if (self->window()) self->requestHomeAssets();
+            }
         }));
     }
     observers_.push_back(
@@ -492,9 +497,9 @@ void EXHomepageVc::reloadHomeData() {
 }
 
 void EXHomepageVc::refreshAccountData() {
-    // The asset summary request waits for the account sections: sent from
-    // here it met logins that had just ended and asked for a new one.
     if (!savedLoginToken()) shownAssets.reset();
+    // Only with a saved login: a login that ended elsewhere asks for nothing.
+    requestHomeAssets();
 }
 
 void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
@@ -676,7 +681,7 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
     const auto type = pages[static_cast<std::size_t>(indexPath.row)];
     // One case per row kind, so each kind's cell class is chosen on its own line.
     switch (type) {
-        case T::banner: return plainRowCell(table, indexPath, type);
+        case T::banner: return bannerRowCell(table, indexPath);
         case T::recommend: return plainRowCell(table, indexPath, type);
         case T::notice: {
             auto cell = std::static_pointer_cast<EXNoticeCell>(
@@ -684,8 +689,8 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
             cell->setNoticeItems(homePageModel.noticeInfoList);
             return cell;
         }
-        case T::tool: return plainRowCell(table, indexPath, type);
-        case T::gap: return plainRowCell(table, indexPath, type);
+        case T::tool: return toolRowCell(table, indexPath);
+        case T::gap: return spacerRowCell(table, indexPath);
         case T::subbanner: return plainRowCell(table, indexPath, type);
         case T::account: return accountCell(table, indexPath);
         case T::ranking: return rankingCell(table, indexPath);
@@ -695,11 +700,11 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
             cell->setLoggedIn(shownAssets ? shownAssets->totalBalance() : std::string());
             return cell;
         }
-        case T::bgGap: return plainRowCell(table, indexPath, type);
-        case T::nodata: return plainRowCell(table, indexPath, type);
+        case T::bgGap: return spacerRowCell(table, indexPath);
+        case T::nodata: return spacerRowCell(table, indexPath);
         case T::offLine:
             return table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeOffLineCell>::reuseIdentifier(), indexPath);
-        case T::onLine: return plainRowCell(table, indexPath, type);
+        case T::onLine: return onLineRowCell(table, indexPath);
         case T::ruvo: return ruvoCell(table, indexPath);
     }
     return plainRowCell(table, indexPath, type);

@@ -162,6 +162,17 @@ private:
     // The plain cell of a row kind no real cell draws yet.
     platform::UITableViewCellPtr plainRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath,
                                               EXHomePageCellTypes type);
+    // The section cells of the banner, shortcut, recommended, spacer and
+    // logged-in asset rows (EXHomepageSections.cpp).
+    void registerSectionCells();
+    platform::UITableViewCellPtr bannerRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr toolRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr spacerRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr onLineRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    // Asks for the asset summary while logged in and hands it to the shown asset row.
+    void requestHomeAssets();
+    void showHomeAssets();
+    std::uint64_t assetsTicket_ = 0;
     void subscribeMarketSocket();
     void addObservers();
     void setupContractMarket();

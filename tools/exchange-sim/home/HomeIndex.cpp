@@ -84,7 +84,7 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
         for (auto& c : coin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const auto& row = rows[i];
         const double turnover = std::stod(std::string(row.at("amount").as_string()));
-        coins.push_back(json::object{{"symbol", coin}, {"name", pair->second.base}, {"volume", fixed(turnover, 2)}});
+        coins.push_back(json::object{{"symbol", coin}, {"name", pair->second.base}, {"volume", homeFixed(turnover, 2)}});
     }
     std::stable_sort(coins.begin(), coins.end(), [](const json::object& a, const json::object& b) {
         return std::stod(std::string(a.at("volume").as_string())) > std::stod(std::string(b.at("volume").as_string()));
