@@ -160,9 +160,15 @@ void PagerView::stopTimer() {
     timer_.reset();
 }
 
+void PagerView::setSlidingPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    restartTimer();
+}
+
 void PagerView::restartTimer() {
     stopTimer();
-    if (interval_ <= 0 || count_ < 2) return;
+    if (paused_ || interval_ <= 0 || count_ < 2) return;
     std::weak_ptr<PagerView> weak = std::static_pointer_cast<PagerView>(shared_from_this());
     timer_ = platform::DispatchQueue::main().schedule(interval_, [weak] {
         if (auto self = weak.lock()) {

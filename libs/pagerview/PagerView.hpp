@@ -62,6 +62,8 @@ public:
     void setIsInfinite(bool on);
     double automaticSlidingInterval() const { return interval_; }
     void setAutomaticSlidingInterval(double seconds);
+    // A pager on a page out of sight holds its timer until shown again.
+    void setSlidingPaused(bool paused);
 
     using CellFactory = std::function<std::shared_ptr<PagerViewCell>()>;
     void registerCell(const std::string& identifier, CellFactory factory);
@@ -105,6 +107,7 @@ private:
     std::weak_ptr<PagerViewDelegate> delegate_;
     bool infinite_ = false;
     double interval_ = 0;
+    bool paused_ = false;
     int count_ = 0;
     bool attached_ = false;
     bool needsCentre_ = false;

@@ -122,11 +122,17 @@ void PagerView::show(int index) {
     if (auto listener = delegate.lock()) listener->willDisplay(*this, *cell, index);
 }
 
+void PagerView::setSlidingPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    restartTimer();
+}
+
 void PagerView::restartTimer() {
     auto& main = DispatchQueue::main();
     if (slideTask_) main.cancel(*slideTask_);
     slideTask_.reset();
-    if (interval_ <= 0 || count_ < 2) return;
+    if (paused_ || interval_ <= 0 || count_ < 2) return;
     std::weak_ptr<PagerView> weak = std::static_pointer_cast<PagerView>(shared_from_this());
     slideTask_ = main.schedule(interval_, [weak] {
         auto self = weak.lock();

@@ -69,6 +69,8 @@ public:
 
     double automaticSlidingInterval() const { return interval_; }
     void setAutomaticSlidingInterval(double seconds);
+    // A pager on a page out of sight holds its timer until shown again.
+    void setSlidingPaused(bool paused);
 
     void registerCell(const std::string& identifier, CellFactory factory);
     std::shared_ptr<PagerViewCell> dequeueReusableCell(const std::string& identifier, int index);
@@ -91,6 +93,7 @@ private:
     void restartTimer();
 
     double interval_ = 0;
+    bool paused_ = false;
     int count_ = 0;
     int current_ = 0;
     std::shared_ptr<PagerViewCell> shown_;

@@ -69,7 +69,8 @@ void EXHomepageVc::requestHomeAssets() {
     if (!savedLoginToken()) return;
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     // Only the newest request draws, and only while the login it was sent under lasts.
-    disposeBag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
+    // Asked unprompted: a login that ended elsewhere logs out quietly here.
+    disposeBag_.insert(EXAssetsManager::shared().requestHomeAssets(false).subscribe(
         [weak, ticket = ++assetsTicket_](const EXHomeAssetModel& model) {
             auto self = weak.lock();
             if (!self || ticket != self->assetsTicket_ || !savedLoginToken()) return;

@@ -42,6 +42,8 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
+#include "libs/pagerview/PagerView.hpp"
+#include "platform/ui/PagerView.hpp"
 #include "tradehall/homesections/EXHomeAccountCells.hpp"
 #include "tradehall/homesections/EXHomeBanners.hpp"
 #include "tradehall/homesections/EXHomeFuncTiles.hpp"
@@ -59,6 +61,15 @@
 namespace Tradehall {
 
 namespace {
+
+// The section pagers slide only while the page is shown.
+void pauseSectionSliding(const platform::UIView& view, bool paused) {
+    for (const auto& sub : view.subviews()) {
+        if (auto pager = std::dynamic_pointer_cast<platform::PagerView>(sub)) pager->setSlidingPaused(paused);
+        if (auto pager = std::dynamic_pointer_cast<pager::PagerView>(sub)) pager->setSlidingPaused(paused);
+        pauseSectionSliding(*sub, paused);
+    }
+}
 
 constexpr double kRowTitleHeight = 28;
 constexpr double kRankingLineHeight = 56;
@@ -589,6 +600,7 @@ void EXHomepageVc::viewWillAppear(bool animated) {
     // Asked at each appearance only: a page out of sight never meets a login
     // that ended elsewhere with a request of its own.
     refreshAccountData();
+    if (mainTable) pauseSectionSliding(*mainTable, false);
     if (firstTime) {
         firstTime = false;
         getReadyToReload();
@@ -610,6 +622,7 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     reloadTask_.reset();
     if (tickTask_) main.cancel(*tickTask_);
     tickTask_.reset();
+    if (mainTable) pauseSectionSliding(*mainTable, true);
     unsubscribeHomeTickers();
     // Only the home page's own hold of the contract batch: the trading
     // screen's recorded channels stay.

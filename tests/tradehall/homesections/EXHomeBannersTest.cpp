@@ -77,6 +77,18 @@ TEST_F(HomeBanners, SingleItemRuleSwitchesSlidingOffAndALaterLongerListBringsItB
     EXPECT_EQ(plan->banner->automaticSlidingInterval(), 3);
 }
 
+TEST_F(HomeBanners, APausedPagerHoldsItsPageUntilShownAgain) {
+    auto view = EXBannerView::create();
+    view->reloadBanners(bannerItems(3));
+    view->banner->setSlidingPaused(true);
+    view->reloadBanners(bannerItems(4));
+    platform::RunLoop::advance(20);
+    EXPECT_EQ(view->banner->currentIndex(), 0);
+    view->banner->setSlidingPaused(false);
+    platform::RunLoop::advance(5.01);
+    EXPECT_EQ(view->banner->currentIndex(), 1);
+}
+
 TEST_F(HomeBanners, PageSegmentsAreBuiltAndAPagePastThemPaintsNothing) {
     auto control = EXPageControl::create();
     control->setCurrentPage(3);

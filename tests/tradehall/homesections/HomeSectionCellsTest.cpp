@@ -239,6 +239,19 @@ TEST_F(HomeSectionCells, BannerCountsSlidesAndLoopsOnlyWithTwoItemsOrMore) {
     platform::RunLoop::advance(EXBannerCell::kSlideInterval + 0.5);
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->pageControl()->text(), "2/2");
+
+    // A page out of sight holds the slide, and a new list does not restart it.
+    cell->banner()->setSlidingPaused(true);
+    cell->updateBanners({advert("a"), advert("b"), advert("c")});
+    cell->layoutIfNeeded();
+    const auto held = cell->pageControl()->text();
+    platform::RunLoop::advance(3 * EXBannerCell::kSlideInterval);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->pageControl()->text(), held);
+    cell->banner()->setSlidingPaused(false);
+    platform::RunLoop::advance(EXBannerCell::kSlideInterval + 0.5);
+    cell->layoutIfNeeded();
+    EXPECT_NE(cell->pageControl()->text(), held);
 }
 
 TEST_F(HomeSectionCells, BannerPageCellIsFlat) {
