@@ -117,7 +117,7 @@ const std::shared_ptr<EXReceivedRedPacketDetailView>& EXReceivedRedPacketDetailV
 
 void EXReceivedRedPacketDetailVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
-    setTitle(LanguageTools::getString("redpacket_received_detail"));
+    setTitle(LanguageTools::getString("redpacket_received_detail"), nullptr, nullptr);
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [&](constraints::ConstraintMaker& m) { m.edges().equalTo(contentView()); });
 }

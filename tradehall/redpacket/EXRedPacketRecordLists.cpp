@@ -39,6 +39,9 @@ std::shared_ptr<platform::UILabel> headLabel(bool upper) {
     auto label = platform::UILabel::create();
     label->setFont(upper ? Keelbase::ThemeFont::HeadBold() : Keelbase::ThemeFont::SecondaryRegular());
     label->setTextColor(upper ? Keelbase::ThemeLabel::colorLite() : Keelbase::ThemeLabel::colorMedium());
+    // Half the width holds the longer totals only a little smaller.
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.7);
     return label;
 }
 
@@ -306,7 +309,7 @@ void EXRedPacketRecordListVC::setNavCustomV() {
 
 void EXRedPacketRecordListVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
-    setTitle(listTitle());
+    setTitle(listTitle(), nullptr, nullptr);
     contentView()->addSubview(listView());
     constraints::makeConstraints(listView(), [&](ConstraintMaker& m) { m.edges().equalTo(contentView()); });
 }

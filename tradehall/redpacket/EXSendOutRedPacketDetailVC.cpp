@@ -192,7 +192,7 @@ void EXSendOutRedPacketDetailVC::setNavCustomV() {
 
 void EXSendOutRedPacketDetailVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
-    setTitle(detailText("redpacket_received_detail"));
+    setTitle(detailText("redpacket_received_detail"), nullptr, nullptr);
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [&](ConstraintMaker& m) { m.edges().equalTo(contentView()); });
 }
