@@ -9,6 +9,7 @@
 #include "tradehall/redpacket/EXRedPacketListCells.hpp"
 #include "tradehall/redpacket/EXRedPacketPaging.hpp"
 #include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
@@ -233,4 +234,28 @@ TEST(RedPacketReceivedDetail, ClaimsShowInThePacketsCoinAndAnUnknownStateKeepsTh
     view->apply(d);
     EXPECT_EQ(view->headView->redPacketDetailLabel->text(), "Opened 1/3");
     EXPECT_TRUE(view->tableViewRowDatas.empty());
+}
+
+TEST(RedPacketListRows, TheCoinNameIsTheFirstListedMatchAndFollowsACatalogueChange) {
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    const auto savedCoins = vm.coinList;
+    const auto savedFollowed = vm.followCoinList;
+    const auto coin = [](const char* name, const char* shown) {
+        auto c = std::make_shared<CoinListEntity>();
+        c->name = name;
+        c->showName = shown;
+        return c;
+    };
+    vm.coinList = {coin("DUP", "Listed"), coin("DUP", "Listed again")};
+    vm.followCoinList = {coin("DUP", "Followed"), coin("ONLYF", "Only followed")};
+    vm.rebuildIndexes();
+    EXPECT_EQ(redPacketCoinName("DUP"), "Listed");
+    EXPECT_EQ(redPacketCoinName("ONLYF"), "Only followed");
+    EXPECT_EQ(redPacketCoinName("dup"), "dup") << "names match exactly";
+    vm.coinList.clear();
+    vm.rebuildIndexes();
+    EXPECT_EQ(redPacketCoinName("DUP"), "Followed");
+    vm.coinList = savedCoins;
+    vm.followCoinList = savedFollowed;
+    vm.rebuildIndexes();
 }
