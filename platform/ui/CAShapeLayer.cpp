@@ -233,8 +233,8 @@ void CAShapeLayer::addInkAreas(std::vector<CGRect>& areas) const {
         }
         if (reach > side) areas.push_back(reachOf({v.at}, reach));
     };
-    // Lines shorter than this may point anywhere once rounded to the rasteriser's grid.
-    constexpr CGFloat kAimable = 0.5;
+    // Shorter lines point too loosely once rounded to the rasteriser's grid.
+    constexpr CGFloat kAimable = 2;
     const auto lineTo = [&](CGPoint end) {
         areas.push_back(reachOf({current, end}, side));
         const CGFloat dx = end.x - current.x, dy = end.y - current.y, length = std::hypot(dx, dy);
@@ -244,8 +244,7 @@ void CAShapeLayer::addInkAreas(std::vector<CGRect>& areas) const {
         vertices.push_back({end, straight, straight ? CGPoint{dx / length, dy / length} : CGPoint{}});
         current = end;
     };
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const auto& e = elements[i];
+    for (const auto& e : elements) {
         switch (e.type) {
             case CGPathElementType::moveToPoint:
                 start = current = e.points[0];

@@ -203,6 +203,17 @@ TEST(MaskedShapeRendering, MitresReachAsFarAsTheirAngleTakesThem) {
     scene.line->setLineWidth(4);
     scene.line->setPath(polyline({{30, 10}, {30, 30}, {30, 30}, {30.3, 30.1}, {30, 30.2}, {32, 90}, {31.9, 30}}));
     expectSamePixels(scene, 3, "a wobbling finger");
+    // Turns of every angle, one layer redrawn after the other as a pan does.
+    unsigned seed = 11;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<CGFloat>((seed >> 8) % 1000) / 10;
+    };
+    scene.line->setLineWidth(5);
+    for (int round = 0; round < 25; ++round) {
+        scene.line->setPath(polyline({{next(), next()}, {next(), next()}, {next(), next()}, {next(), next()}}));
+        expectSamePixels(scene, 2, "turn " + std::to_string(round));
+    }
 }
 
 TEST(MaskedShapeRendering, TransformedOrClippedParentsMatchTheGroupedWay) {
