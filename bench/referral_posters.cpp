@@ -3,8 +3,8 @@
 // 1x and 3x, beside the floor of a Cairo surface of the same pixels filled
 // and written as PNG; peak heap (Cairo's included) is counted by the
 // allocator wrappers of bench/support/HeapHooks.cpp. And the rebate range
-// over 100 agent levels beside the floor of sorting the same ratios already
-// parsed as decimals.
+// over 100 agent levels beside the floor of finding the lowest and highest of
+// the same ratios already parsed as decimals.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -100,17 +100,19 @@ std::vector<std::string> levelRatios() {
     return ratios;
 }
 
-void FloorSortParsedRatios(benchmark::State& state) {
+// The range needs only the extremes, as the program finds them: a sort would
+// order the 98 ratios between for nothing.
+void FloorLowestAndHighestParsedRatios(benchmark::State& state) {
     std::vector<Keelbase::Decimal> parsed;
     for (const auto& r : levelRatios()) parsed.push_back(Keelbase::Decimal::parse(r));
     for (auto _ : state) {
-        auto sorted = parsed;
-        std::sort(sorted.begin(), sorted.end());
-        benchmark::DoNotOptimize(sorted.front());
-        benchmark::DoNotOptimize(sorted.back());
+        benchmark::DoNotOptimize(parsed.data());
+        const auto [low, high] = std::minmax_element(parsed.begin(), parsed.end());
+        benchmark::DoNotOptimize(*low);
+        benchmark::DoNotOptimize(*high);
     }
 }
-BENCHMARK(FloorSortParsedRatios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloorLowestAndHighestParsedRatios)->Unit(benchmark::kMicrosecond);
 
 void ScaleRangeTextOfHundredLevels(benchmark::State& state) {
     Tradehall::EXAgentContractModel model;
