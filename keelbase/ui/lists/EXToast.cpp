@@ -42,7 +42,9 @@ void setLoadingMode(ProgressHUD& hud) {
 std::shared_ptr<ProgressHUD> createIndicator(UIView& host, platform::CGFloat offsetY) {
     auto hud = std::make_shared<ProgressHUD>(host.bounds());
     hud->bezelView()->setStyle(progresshud::ProgressHUDBackgroundStyle::solidColor);
-    hud->bezelView()->setColor(platform::UIColor::colorWithWhite(0, 0.5));
+    // White text on half-black over a white page reads 3.9:1; at 0.7 it stays
+    // above 4.5:1 over any page.
+    hud->bezelView()->setColor(platform::UIColor::colorWithWhite(0, 0.7));
     hud->bezelView()->setCornerRadius(5);
     hud->animationType = progresshud::ProgressHUDAnimation::zoom;
     hud->setOffset({hud->offset().x, offsetY});

@@ -49,7 +49,7 @@ TEST_F(ToastFixture, OverlayCarriesTheKitSettings) {
     ASSERT_TRUE(hud);
     EXPECT_EQ(hud->tag(), Keelbase::kToastIndicatorTag);
     EXPECT_EQ(hud->bezelView()->style(), progresshud::ProgressHUDBackgroundStyle::solidColor);
-    EXPECT_EQ(*hud->bezelView()->backgroundColor(), *UIColor::colorWithWhite(0, 0.5));
+    EXPECT_EQ(*hud->bezelView()->backgroundColor(), *UIColor::colorWithWhite(0, 0.7));
     EXPECT_DOUBLE_EQ(hud->bezelView()->cornerRadius(), 5);
     EXPECT_EQ(hud->animationType, progresshud::ProgressHUDAnimation::zoom);
     EXPECT_TRUE(hud->removeFromSuperViewOnHide);
