@@ -36,6 +36,8 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/staking/Staking.hpp"
 #include "exchange-sim/staking/StakingEndpoints.hpp"
+#include "exchange-sim/cardbuy/CardBuy.hpp"
+#include "exchange-sim/cardbuy/CardBuyEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
@@ -187,6 +189,8 @@ bool Exchange::start(std::string* error) {
         return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
     });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
+    cardBuy_ = std::make_shared<CardBuy>(options_.seed);
+    CardBuyEndpoints::install(server_, *api_, cardBuy_, accounts_);
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed);
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));

@@ -35,6 +35,7 @@ class QuantBots;
 class Shell;
 class SpotExchange;
 class Staking;
+class CardBuy;
 class OtcDesk;
 class OtcOrders;
 class Wallet;
@@ -143,6 +144,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // Card purchases: the catalogue, the services' quotes and the payments.
+    CardBuy& cardBuy() { return *cardBuy_; }
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
     OtcOrders& otcOrders() { return *otcOrders_; }
@@ -182,6 +185,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<CardBuy> cardBuy_;
     std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<OtcOrders> otcOrders_;
     std::shared_ptr<HomeIndex> homeIndex_;
