@@ -7,7 +7,6 @@
 #include "exchange-sim/profile/Profiles.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
-#include "keelbase/ui/misc/QRCodeDetector.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -22,7 +21,6 @@
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
-#include "tradehall/profile/EXInviteVC.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/profile/EXPushSettingVc.hpp"
@@ -337,27 +335,6 @@ TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
     tap("support@trovane.example");
     EXPECT_EQ(platform::UIPasteboard::general().string(), "support@trovane.example");
     EXPECT_TRUE(showsSoon("Copied")) << screen();
-    look();
-}
-
-// The saved poster is the off-screen one; its QR code carries the user's invitation link.
-TEST_F(ProfileJourney, TheInvitationPosterIsSavedWithTheInvitationLink) {
-    openTheCentre();
-    ASSERT_FALSE(HasFatalFailure());
-    tap("Invite friends");
-    ASSERT_TRUE(reached<Tradehall::EXInviteVC>()) << screen();
-    platform::DeviceStandIns::shared().savedPhotos.clear();
-    tap("Save poster");
-    ASSERT_TRUE(showsSoon("Picture saved")) << screen();
-    ASSERT_EQ(platform::DeviceStandIns::shared().savedPhotos.size(), 1u);
-    auto image = platform::UIImage::imageWithContentsOfFile(platform::DeviceStandIns::shared().savedPhotos[0]);
-    ASSERT_TRUE(image);
-    const auto codes = Keelbase::QRCodeDetector::featuresInImage(*image);
-    ASSERT_EQ(codes.size(), 1u);
-    EXPECT_EQ(codes[0].messageString, Tradehall::UserInfoEntity::sharedInstance()->inviteUrl);
-    EXPECT_FALSE(Tradehall::UserInfoEntity::sharedInstance()->inviteUrl.empty());
-    tap("Copy link");
-    EXPECT_EQ(platform::UIPasteboard::general().string(), Tradehall::UserInfoEntity::sharedInstance()->inviteUrl);
     look();
 }
 

@@ -8,7 +8,8 @@ namespace ExchangeSim {
 
 std::optional<Reply> ApiTableGate::check(Side side, const Request& request) {
     using Keelbase::ApiHost;
-    static const std::vector<ApiHost> apiHosts = {ApiHost::App, ApiHost::Contract, ApiHost::Otc};
+    static const std::vector<ApiHost> apiHosts = {ApiHost::App, ApiHost::Contract, ApiHost::Otc,
+                                                  ApiHost::RedPacket, ApiHost::PayUrl};
     static const std::vector<ApiHost> contractHosts = {ApiHost::ContractSdk};
     std::vector<Keelbase::ApiSentParam> sent;
     if (request.params.is_object()) {

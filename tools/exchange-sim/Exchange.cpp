@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <boost/json.hpp>
+
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/home/HomeAdverts.hpp"
 #include "exchange-sim/home/HomeEndpoints.hpp"
@@ -15,6 +17,8 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/HotCoins.hpp"
 #include "exchange-sim/assets/Journals.hpp"
+#include "exchange-sim/fiat/FiatDesk.hpp"
+#include "exchange-sim/fiat/FiatEndpoints.hpp"
 #include "exchange-sim/assets/Transfers.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
@@ -38,9 +42,16 @@
 #include "exchange-sim/staking/StakingEndpoints.hpp"
 #include "exchange-sim/cardbuy/CardBuy.hpp"
 #include "exchange-sim/cardbuy/CardBuyEndpoints.hpp"
+#include "exchange-sim/redpacket/RedPacketEndpoints.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/referral/ReferralEndpoints.hpp"
+#include "exchange-sim/referral/Referrals.hpp"
+#include "exchange-sim/rewards/TaskCenter.hpp"
+#include "exchange-sim/rewards/TaskCenterEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
+#include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
 #include "exchange-sim/otc/OtcOrderEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
@@ -191,11 +202,71 @@ bool Exchange::start(std::string* error) {
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
     cardBuy_ = std::make_shared<CardBuy>(options_.seed);
     CardBuyEndpoints::install(server_, *api_, cardBuy_, accounts_);
+    // Red packets are paid from the spot balance and held until claimed or expired.
+    {
+        const auto spotOf = [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account,
+                                                                       const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        };
+        auto model = accounts_->sharedModel();
+        const auto codes = [model](const std::string& account, const std::string& sms, const std::string& google) {
+            auto profile = model->profileOf(account);
+            const auto* p = std::get_if<Accounts::Profile>(&profile);
+            if (!p) return false;
+            if (!sms.empty() && !model->takeCodeOf(p->mobile, sms)) return false;
+            if (!google.empty() && !model->googleCodePasses(account, google)) return false;
+            return !sms.empty() || !google.empty() || (p->mobile.empty() && !p->googleAuth);
+        };
+        const auto nickOf = [model](const std::string& account) {
+            auto profile = model->profileOf(account);
+            const auto* p = std::get_if<Accounts::Profile>(&profile);
+            if (p && !p->nickName.empty()) return p->nickName;
+            return account.substr(0, account.find('@'));
+        };
+        redPackets_ = std::make_shared<RedPackets>(ledger_, spotOf, codes, nickOf, server_.httpUrl("/"));
+        RedPacketEndpoints::install(server_, *api_, redPackets_, accounts_,
+                                    [this, spotOf](const std::string& account, const std::string& coin) {
+                                        return ledger_->balance(spotOf(account, coin)).available;
+                                    });
+    }
+    referrals_ = std::make_shared<Referrals>(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)),
+                                             accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)));
+    ReferralEndpoints::install(server_, *api_, referrals_, accounts_);
+    // Task rewards are paid into and withdrawn from the spot accounts' ledger
+    // entries; the sign-in conditions read the profile as the client does.
+    taskCenter_ = std::make_shared<TaskCenter>(
+        ledger_,
+        [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account, const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        },
+        [model = std::weak_ptr<Accounts>(accounts_->sharedModel())](const std::string& account) {
+            TaskCenter::Conditions held;
+            auto accounts = model.lock();
+            if (!accounts) return held;
+            const auto profile = accounts->profileOf(account);
+            if (const auto* p = std::get_if<Accounts::Profile>(&profile)) {
+                const auto level = p->extra.find("authLevel");
+                held.identityVerified = level == p->extra.end() || level->second == "\"1\"";
+                held.googleBound = p->googleAuth;
+            }
+            return held;
+        });
+    TaskCenterEndpoints::install(server_, *api_, taskCenter_, accounts_);
+    // Fiat money by bank transfer; bank accounts carry the verified name.
+    accounts_->sharedModel()->setProfileField(std::string(Accounts::kDemoEmail), "realName",
+                                              boost::json::serialize(boost::json::value(Accounts::kDemoRealName)));
+    fiat_ = std::make_shared<FiatDesk>(ledger_, [](const std::string& account) {
+        return account == Accounts::kDemoEmail ? std::string(Accounts::kDemoRealName) : std::string();
+    });
+    FiatEndpoints::install(server_, *api_, fiat_, accounts_);
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed);
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));
     OtcEndpoints::install(server_, *api_, otc_, accounts_);
     OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_);
+    OtcPaymentEndpoints::install(server_, *api_, otc_, accounts_);
     otcOrders_ = OtcOrderEndpoints::install(server_, *api_, otc_, accounts_, assets_, security_, ledger_);
     gestureLocks_ = std::make_shared<GestureLocks>();
     LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);

@@ -21,6 +21,7 @@ class ContractMarketData;
 class ContractStream;
 class ContractUserState;
 class Favourites;
+class FiatDesk;
 class HomeIndex;
 class HomeAdverts;
 class GestureLocks;
@@ -36,6 +37,9 @@ class Shell;
 class SpotExchange;
 class Staking;
 class CardBuy;
+class RedPackets;
+class Referrals;
+class TaskCenter;
 class OtcDesk;
 class OtcOrders;
 class Wallet;
@@ -146,6 +150,12 @@ public:
     Staking& staking() { return *staking_; }
     // Card purchases: the catalogue, the services' quotes and the payments.
     CardBuy& cardBuy() { return *cardBuy_; }
+    // Red packets sent, paid, claimed and expired.
+    RedPackets& redPackets() { return *redPackets_; }
+    // Invitees, their rewards and the contract agents.
+    Referrals& referrals() { return *referrals_; }
+    // The task centre: sign-in, tasks, rewards and their withdrawals.
+    TaskCenter& taskCenter() { return *taskCenter_; }
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
     OtcOrders& otcOrders() { return *otcOrders_; }
@@ -161,11 +171,13 @@ public:
     Identity& identity() { return *identity_; }
     // Every account's money, of every area.
     Ledger& ledger() { return *ledger_; }
+    FiatDesk& fiat() { return *fiat_; }
 
 private:
     ExchangeOptions options_;
     Server server_;
     std::shared_ptr<Ledger> ledger_;
+    std::shared_ptr<FiatDesk> fiat_;
     std::shared_ptr<ApiEndpoints> api_;
     std::shared_ptr<Catalogue> catalogue_;
     std::shared_ptr<Favourites> favourites_;
@@ -186,6 +198,9 @@ private:
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
     std::shared_ptr<CardBuy> cardBuy_;
+    std::shared_ptr<RedPackets> redPackets_;
+    std::shared_ptr<Referrals> referrals_;
+    std::shared_ptr<TaskCenter> taskCenter_;
     std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<OtcOrders> otcOrders_;
     std::shared_ptr<HomeIndex> homeIndex_;

@@ -46,6 +46,7 @@ void useServer(const std::string& server) {
     doctor->appApihost = base;
     doctor->contractApiV2 = base;
     doctor->otcApi = base;
+    doctor->redpackApi = base;
     std::string ws = server;
     if (ws.rfind("https://", 0) == 0)
         ws = "wss://" + ws.substr(8);

@@ -23,6 +23,7 @@
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -432,7 +433,8 @@ void EXAssetsVm::handleOtcAction(EXAssetToolBarAction action, const CoinMapItem&
             return;
         }
         case EXAssetToolBarAction::paymentTerm:
-            pushOn(presenter, EXOTCAvailablePaymentVc::create());
+            // Through the command link, so the assets need nothing of the OTC screens.
+            EXScreenNavigator::shared().openCommonJump("collection_way", "", "");
             return;
         case EXAssetToolBarAction::transaction:
             EXScreenNavigator::shared().openOtcTrade(coin.coinSymbol, "buy");

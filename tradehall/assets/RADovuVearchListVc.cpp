@@ -13,6 +13,7 @@
 #include "tradehall/assets/EXPickerSearchBar.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
@@ -185,6 +186,21 @@ void RADovuVearchListVc::openHotCoinDeposit(int index) {
     nav->pushViewController(deposit, true);
 }
 
+void RADovuVearchListVc::openFiat(const std::string& symbol) {
+    const auto coin = EXB2CAccountListModel::shareInstance().getCoinMapWithCoinSymbol(symbol);
+    auto nav = navigationController();
+    if (b2cOnEntityCallback) {
+        b2cOnEntityCallback(coin);
+        if (nav) nav->popViewControllerAnimated(true);
+        return;
+    }
+    if (!nav || !needPush) return;
+    std::shared_ptr<platform::UIViewController> next;
+    if (sourceType == RADovuVearchSourceType::sourceForDeposit) next = EXFiatScreens::shared().makeDeposit(coin);
+    if (sourceType == RADovuVearchSourceType::sourceForWithdraw) next = EXFiatScreens::shared().makeWithdraw(coin);
+    if (next) nav->pushViewController(next, true);
+}
+
 void RADovuVearchListVc::customBack() {
     if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }
@@ -217,6 +233,10 @@ void RADovuVearchListVc::didSelectRowAtIndexPath(platform::UITableView&, const p
     const auto coin = list_.entry(indexPath.section, indexPath.row);
     if (!coin) return;
     auto nav = navigationController();
+    if (subsetCoinAccountType == EXAccountType::b2c) {
+        openFiat(coin->name);
+        return;
+    }
     if (needPush && sourceType != RADovuVearchSourceType::sourceForAll) {
         const auto held = heldCoin(coin->name);
         if (!held || !nav) return;

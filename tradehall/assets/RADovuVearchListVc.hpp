@@ -11,6 +11,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/assets/EXCoinSearchList.hpp"
 #include "tradehall/assets/RADovuVearchVm.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -63,6 +64,8 @@ public:
     std::optional<EXAccountType> subsetCoinAccountType;
     RADovuVearchSourceType sourceType = RADovuVearchSourceType::sourceForAll;
     std::function<void(const CoinListEntity&)> onEntityCallback;
+    // The fiat mode's pick, the currency's record of the balance list.
+    std::function<void(const B2CCoinMapItem&)> b2cOnEntityCallback;
     RADovuVearchVm searchCoinVm;
     bool needPush = false;
 
@@ -81,6 +84,8 @@ public:
     void showHotCoins(const EXHotCoinModel& model);
     void openHotCoinDeposit(int index);
     void customBack();
+    // A fiat currency picked: handed back, or its deposit or withdrawal opened.
+    void openFiat(const std::string& symbol);
     void cancelBtnAction();
 
     int numberOfSectionsInTableView(platform::UITableView&) override {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "swap/models/EXSwapPersonInfo.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -60,10 +61,32 @@ EXCoinGroups RADovuVearchVm::buildCoinList(EXAccountType account) const {
         case EXAccountType::coin:
             allowed = openSpotCoinNames(EXAccountBalanceManager::shared()->accountModel->allCoinMapList, sourceType);
             break;
-        case EXAccountType::b2c:
+        case EXAccountType::b2c: {
+            // Fiat currencies are not in the coin catalogue: the balance list names them.
+            allowed = openFiatNames(sourceType);
+            CoinListList fiats;
+            for (const auto& name : allowed) {
+                auto coin = std::make_shared<CoinListEntity>();
+                coin->name = name;
+                fiats.push_back(std::move(coin));
+            }
+            sortByName(fiats);
+            return groupCoins(fiats, allowed);
+        }
         case EXAccountType::leverage: break;
     }
     return groupCoins(catalogue, allowed);
+}
+
+std::vector<std::string> RADovuVearchVm::openFiatNames(RADovuVearchSourceType purpose) {
+    std::vector<std::string> names;
+    for (const auto& item : EXB2CAccountListModel::shareInstance().allCoinMap) {
+        const bool open = purpose == RADovuVearchSourceType::sourceForDeposit    ? item.depositOpen == "1"
+                          : purpose == RADovuVearchSourceType::sourceForWithdraw ? item.withdrawOpen == "1"
+                                                                                 : true;
+        if (open) names.push_back(item.symbol);
+    }
+    return names;
 }
 
 CoinListEntity RADovuVearchVm::defaultCoin(EXAccountType account) const {

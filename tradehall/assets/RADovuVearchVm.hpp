@@ -24,6 +24,8 @@ public:
     // The names of the spot coins open for a purpose (none for any purpose).
     static std::vector<std::string> openSpotCoinNames(const std::vector<EXAccountCoinMapItem>& coins,
                                                       RADovuVearchSourceType purpose);
+    // The fiat currencies of the balance list last loaded whose switch for the purpose is "1".
+    static std::vector<std::string> openFiatNames(RADovuVearchSourceType purpose);
 };
 
 }  // namespace Tradehall

@@ -31,6 +31,8 @@
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/screens/EXPresentContainer.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
@@ -199,6 +201,7 @@ void EXHomepageVc::viewDidLoad() {
             platform::UIControlEventTouchUpInside);
     }
     EXCustomConfigVm::shared()->bindConfigStore();
+    updateRedPacketButton();
 
     if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) subscribeMarketSocket();
     addObservers();
@@ -206,6 +209,16 @@ void EXHomepageVc::viewDidLoad() {
     EXAppConfigManager::shared()->fetchAppConfig(false);
     // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
     EXAppMarketManager::shared()->fetchMarket();
+}
+
+void EXHomepageVc::updateRedPacketButton() {
+    const auto& button = EXRedPacketButton::shared();
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    button->clickBtnBlock = [weak](int value) {
+        if (auto self = weak.lock())
+            EXRedPacketButton::handleTap(value, self, EXRedPacketButton::shared(), EXOTCSafetyCheckVm::shared());
+    };
+    EXRedPacketButton::updateIn(button, view());
 }
 
 void EXHomepageVc::scrollViewDidScroll(platform::UIScrollView& scrollView) {

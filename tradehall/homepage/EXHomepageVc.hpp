@@ -141,6 +141,8 @@ public:
     std::pair<std::string, std::vector<std::string>> rowTexts(EXHomePageCellTypes type) const;
     // Opens the tool row's function entry through the home jump handler.
     void openEntry(std::size_t index);
+    // The floating red-packet entry: placed once, while the view is built.
+    void updateRedPacketButton();
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,

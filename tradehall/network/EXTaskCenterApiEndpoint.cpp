@@ -18,28 +18,40 @@ EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::overviewOfUserRewards(long long
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("overviewOfUserRewards", p.take(), false);
+    auto out = make("overviewOfUserRewards", p.take(), false);
+    out.page = page;
+    out.pageSize = pageSize;
+    return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardRecords(long long page, long long pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("userRewardRecords", p.take(), false);
+    auto out = make("userRewardRecords", p.take(), false);
+    out.page = page;
+    out.pageSize = pageSize;
+    return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardUnWithdraw(long long page, long long pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("userRewardUnWithdraw", p.take(), false);
+    auto out = make("userRewardUnWithdraw", p.take(), false);
+    out.page = page;
+    out.pageSize = pageSize;
+    return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userWithdrawRecords(long long page, long long pageSize) {
     ParamBuilder p;
     p.add("page", page);
     p.add("pageSize", pageSize);
-    return make("userWithdrawRecords", p.take(), false);
+    auto out = make("userWithdrawRecords", p.take(), false);
+    out.page = page;
+    out.pageSize = pageSize;
+    return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::signDaily() {
@@ -67,21 +79,28 @@ EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::doWithdraw() {
     return make("doWithdraw", p.take(), false);
 }
 
-EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskHome(bool) {
-    return make("taskHome", {}, false);
+EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskHome(bool signSuccessed) {
+    auto out = make("taskHome", {}, false);
+    out.signSuccessed = signSuccessed;
+    return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskList(TaskType task) {
     ParamBuilder p;
     if (task == TaskType::novice) p.add("type", "1");
     if (task == TaskType::daily) p.add("type", "0");
-    return make("taskList", p.take(), false);
+    auto out = make("taskList", p.take(), false);
+    out.task = task;
+    return out;
 }
 
-EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::collectTaskRewards(const std::string& taskId, std::optional<bool>) {
+EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::collectTaskRewards(const std::string& taskId, std::optional<bool> success) {
     ParamBuilder p;
     p.add("taskId", taskId);
-    return make("collectTaskRewards", p.take(), false);
+    auto out = make("collectTaskRewards", p.take(), false);
+    out.taskId = taskId;
+    out.success = success;
+    return out;
 }
 
 }  // namespace Tradehall

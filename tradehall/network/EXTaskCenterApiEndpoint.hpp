@@ -28,6 +28,14 @@ public:
     static EXTaskCenterApiEndpoint withdrawInfo();
     static EXTaskCenterApiEndpoint doWithdraw();
 
+    // The case's arguments, so that an announced case says what was asked.
+    std::optional<bool> signSuccessed;
+    std::optional<TaskType> task;
+    std::string taskId;
+    std::optional<bool> success;
+    std::optional<long long> page;
+    std::optional<long long> pageSize;
+
 private:
     explicit EXTaskCenterApiEndpoint(EndpointCase c) : EndpointCase(std::move(c)) {}
     static EXTaskCenterApiEndpoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);

@@ -126,10 +126,14 @@ OTCAPIEndPoint OTCAPIEndPoint::paymentFind(const std::optional<std::string>& isO
     return make("paymentFind", p.take(), false);
 }
 
-OTCAPIEndPoint OTCAPIEndPoint::otcPaymentActive(const std::string& id, const std::string& isOpen) {
+OTCAPIEndPoint OTCAPIEndPoint::otcPaymentActive(const std::string& id, const std::string& isOpen,
+                                                const std::optional<std::string>& smsAuthCode,
+                                                const std::optional<std::string>& googleCode) {
     ParamBuilder p;
     p.add("id", id);
     p.add("isOpen", isOpen);
+    p.ifPresent("smsAuthCode", smsAuthCode);
+    p.ifPresent("googleCode", googleCode);
     return make("otcPaymentActive", p.take(), false);
 }
 
@@ -264,7 +268,7 @@ void addPaymentExtras(ParamBuilder& p, const OTCPaymentExtras& x) {
     p.ifPresent("coinName", x.coinName);
     p.ifPresent("color", x.color);
     p.ifPresent("email", x.email);
-    p.ifPresent("cid", x.cid);
+    p.ifPresent("cci", x.cci);
     p.ifPresent("idNumber", x.idNumber);
 }
 

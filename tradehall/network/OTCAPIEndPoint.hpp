@@ -10,7 +10,7 @@ namespace Tradehall {
 // The optional fields of a payment method, each sent only when given.
 struct OTCPaymentExtras {
     std::optional<std::string> qrcodeImg, bankName, bankOfDeposit, smsAuthCode, googleCode, ifscCode, isOpen, icon,
-        title, accountType, coinName, color, email, cid, idNumber;
+        title, accountType, coinName, color, email, cci, idNumber;
 };
 
 // The operations of the OTC API host (`otcApi`); every case is a signed POST.
@@ -62,7 +62,10 @@ public:
     static OTCAPIEndPoint paymentFind(const std::optional<std::string>& isOpen);
     static OTCAPIEndPoint otcPaymentAdd(const std::string& payment, const std::string& userName,
                                         const std::string& account, const OTCPaymentExtras& extras);
-    static OTCAPIEndPoint otcPaymentActive(const std::string& id, const std::string& isOpen);
+    // The codes are asked before a switch as before a delete.
+    static OTCAPIEndPoint otcPaymentActive(const std::string& id, const std::string& isOpen,
+                                           const std::optional<std::string>& smsAuthCode = std::nullopt,
+                                           const std::optional<std::string>& googleCode = std::nullopt);
     static OTCAPIEndPoint otcPaymentUpdate(const std::string& payment, const std::string& id,
                                            const std::string& userName, const std::string& account,
                                            const OTCPaymentExtras& extras);

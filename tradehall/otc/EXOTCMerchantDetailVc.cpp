@@ -8,14 +8,18 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 
@@ -279,6 +283,7 @@ void EXOTCMerchantDetailVc::viewDidLoad() {
     platform::NotificationCenter::defaultCenter().addObserver<EXOTCMerchantDetailVc>(
         self, "AddPayMentSuccessNotification",
         [](EXOTCMerchantDetailVc& screen, const platform::Notification&) { screen.loadPaymentMethods(); });
+    loadBlacklistState();
     loadMerchantProfile();
     showList(0);
     buyList->startLoading();
@@ -364,8 +369,72 @@ void EXOTCMerchantDetailVc::confirmBlacklistToggle() {
         BusinessTools::presentLogin("");
         return;
     }
-    // The blacklist is kept by the OTC orders' screens.
-    if (auto nav = navigationController()) nav->pushViewController(EXShieldingVC::create(), true);
+    auto alert = EXNormalAlert::create();
+    alert->configTwoButtons(Keelbase::localized("common_text_tip"),
+                            Keelbase::localized(onMyList ? "common_tip_removeBlackList" : "common_tip_addToBlackList"),
+                            Keelbase::localized("common_action_thinkAgain"),
+                            Keelbase::localized("common_text_btnConfirm"));
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    alert->alertCallback = [weak](int index) {
+        if (index != 0) return;
+        if (auto screen = weak.lock()) screen->toggleBlacklist();
+    };
+    EXAlert::showAlert(alert, 20, false);
+}
+
+void EXOTCMerchantDetailVc::toggleBlacklist() {
+    if (userID.empty() || togglingBlacklist_) return;
+    togglingBlacklist_ = true;
+    const bool removing = onMyList;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    auto request = removing ? OTCAPIEndPoint::userContactsRemove(userID)
+                            : OTCAPIEndPoint::userContacts(userID, "BLACKLIST");
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    mapModel<EXVoidModel>(service->request(request))
+        .subscribe(
+            [weak, removing](const EXVoidModel&) {
+                auto screen = weak.lock();
+                if (!screen) return;
+                screen->togglingBlacklist_ = false;
+                EXAlert::showSuccess(
+                    Keelbase::localized(removing ? "otc_tip_didRemoveBlackList" : "common_tip_didinBlacklist"));
+                EXRelationShip self;
+                self.userId = screen->userID;
+                screen->applyBlacklist(removing ? std::vector<EXRelationShip>{} : std::vector<EXRelationShip>{self});
+            },
+            [weak](const rx::Error&) {
+                if (auto screen = weak.lock()) screen->togglingBlacklist_ = false;
+            })
+        .disposed(bag_);
+}
+
+void EXOTCMerchantDetailVc::loadBlacklistState() {
+    if (!savedLoginToken()) {
+        applyBlacklist({});
+        return;
+    }
+    if (userID.empty()) return;
+    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
+    mapModel<EXShieldEntity>(NetWorkService<OTCAPIEndPoint>::shared()->request(
+                                 OTCAPIEndPoint::personRelationship("BLACKLIST", "100", "1")),
+                             otcQuietReply())
+        .subscribe(
+            [weak](const EXShieldEntity& reply) {
+                if (auto screen = weak.lock()) screen->applyBlacklist(reply.relationshipList);
+            },
+            [weak](const rx::Error&) {
+                if (auto screen = weak.lock()) screen->applyBlacklist({});
+            })
+        .disposed(bag_);
+}
+
+void EXOTCMerchantDetailVc::applyBlacklist(const std::vector<EXRelationShip>& list) {
+    // Only the first 100 entries are looked at, as many as the page asks for.
+    const auto end = list.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(list.size(), 100));
+    onMyList = std::any_of(list.begin(), end, [&](const EXRelationShip& r) { return r.userId == userID; });
+    navigation()->setRightItems(
+        {Keelbase::localized(onMyList ? "common_action_removeBlackList" : "otc_action_addBlackList")}, false,
+        Keelbase::ThemeLabel::colorMedium(), false);
 }
 
 }  // namespace Tradehall

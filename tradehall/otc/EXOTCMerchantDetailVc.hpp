@@ -9,6 +9,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
@@ -122,9 +123,16 @@ public:
     // Whether the user holds nothing of the coin; none before the balances came.
     std::optional<bool> balanceEmpty(const std::string& coin) const;
     void trade(const EXAdListItem& advert, OTCTradeType side);
+    // Whether the merchant is on the user's blacklist, as last read or changed.
+    bool onMyList = false;
     void confirmBlacklistToggle();
+    void toggleBlacklist();
+    void loadBlacklistState();
+    void applyBlacklist(const std::vector<EXRelationShip>& list);
 
 private:
+    bool togglingBlacklist_ = false;
+
     std::shared_ptr<EXNavigation> navigation_;
     rx::DisposeBag bag_;
 };

@@ -24,7 +24,7 @@
 #include "tradehall/otc/EXReconfirmAlertView.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/profile/EXContactAlert.hpp"
+#include "tradehall/views/alerts/EXContactAlert.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"

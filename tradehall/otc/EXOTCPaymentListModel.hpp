@@ -13,18 +13,31 @@ namespace Tradehall {
 struct EXOTCPaymentListModel : EXBaseModel {
     std::string id;
     std::string payment;
-    std::string title;
-    std::string icon;
-    std::string isOpen;
     std::string userName;
     std::string account;
+    std::string qrcodeImg;
+    std::string bankName;
+    std::string bankOfDeposit;
+    std::string ifscCode;
+    std::string remittanceInformation;
     bool isChoose = false;
+    std::string isOpen;
+    std::string icon;
+    std::string title;
+    std::string accountType;
+    std::string cci;
+    std::string idNumber;
+    std::string email;
+
+    bool active() const { return isOpen == "1"; }
 
     static EXOTCPaymentListModel fromDictionary(const platform::Value::Object& d) {
         return makeRecord<EXOTCPaymentListModel>(d).value_or(EXOTCPaymentListModel{});
     }
 };
-BOOST_DESCRIBE_STRUCT(EXOTCPaymentListModel, (EXBaseModel), (id, payment, title, icon, isOpen, userName, account))
+BOOST_DESCRIBE_STRUCT(EXOTCPaymentListModel, (EXBaseModel),
+                      (id, payment, userName, account, qrcodeImg, bankName, bankOfDeposit, ifscCode,
+                       remittanceInformation, isOpen, icon, title, accountType, cci, idNumber, email))
 
 using EXOTCPaymentListPtr = std::shared_ptr<EXOTCPaymentListModel>;
 

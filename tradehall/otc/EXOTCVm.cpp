@@ -15,13 +15,13 @@
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/base/EXView.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
@@ -333,7 +333,7 @@ void EXOTCVm::showErrorAlert(int code, const std::string& message) {
 
 std::shared_ptr<platform::UIViewController> EXOTCVm::securityScreenFor(SafetyTypes type) const {
     switch (type) {
-        case SafetyTypes::nickName: return EXMyInfoVC::create();
+        case SafetyTypes::nickName: return EXSafetyItemScreens::shared().screenFor(type);
         case SafetyTypes::bindPhone:
         case SafetyTypes::bindGoogle:
         case SafetyTypes::bindGoolgeOrPhone: return EXSecurityCenterVC::create();
@@ -356,6 +356,18 @@ void EXOTCVm::openSecuritySetting(SafetyTypes type) {
     }
     if (auto next = securityScreenFor(type); next && screen->navigationController())
         screen->navigationController()->pushViewController(next, true);
+}
+
+void EXOTCVm::showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc,
+                              const std::vector<SafetyTypes>& types) {
+    if (!safetyCheck_) safetyCheck_ = EXOTCSafetyCheckVm::create();
+    safetyCheck_->currentVc = vc;
+    auto alert = EXView::create<EXOTCSafetyAlert>();
+    alert->safeSet = true;
+    alert->configure(LanguageTools::getString("common_text_tip"), LanguageTools::getString("rewardCenter_text40"),
+                     types, LanguageTools::getString("common_text_btnCancel"));
+    alert->alertCallback = [check = safetyCheck_](SafetyTypes type) { check->openSafetyItem(type); };
+    EXAlert::showSheet(alert, true, true, false);
 }
 
 }  // namespace Tradehall

@@ -31,15 +31,9 @@ namespace Tradehall {
 
 #define TRADEHALL_NO_FIELDS
 
-TRADEHALL_PLACEHOLDER(EXTaskCenterViewController, "menus_rewardCenter", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXContractAgentHomeVc, "common_action_inviteFriend", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXQuickBuyCoinViewController, "b2c_text_recharge", TRADEHALL_NO_FIELDS)
 TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXShieldingVC, "personal_text_blacklist", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXOTCAvailablePaymentVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
-TRADEHALL_PLACEHOLDER(EXOTCSupportPaymentMethodVc, "noun_order_paymentTerm", TRADEHALL_NO_FIELDS)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
-TRADEHALL_PLACEHOLDER(EXSendRedPacketVC, "redpacket_sendout_sendPackets", TRADEHALL_NO_FIELDS)
 
 // The region currently chosen for phone numbers.
 class RegionManager {

@@ -70,6 +70,12 @@ void EXMEVC::viewDidLoad() {
     mainView()->personData = EXHomePageService::personBanner();
     mainView()->reloadPersonData(EXHomePageService::personBanner());
     mainView()->reloadRewardCenter(config->rewardModel);
+    std::weak_ptr<EXMEVC> weak = std::static_pointer_cast<EXMEVC>(shared_from_this());
+    bag.insert(taskVm->wsEventSubject.subscribe([weak](const EXTaskCenterApiEndpoint& c) {
+        auto self = weak.lock();
+        if (self && c.name == "rewardCenter")
+            self->mainView()->reloadRewardCenter(EXAppConfigManager::shared()->rewardModel);
+    }));
 }
 
 void EXMEVC::viewWillAppear(bool animated) {
@@ -82,6 +88,8 @@ void EXMEVC::viewWillAppear(bool animated) {
                 if (!self) return;
                 self->mainView()->personData = banner;
                 self->mainView()->reloadPersonData(banner);
+                // The entry's configuration needs a login.
+                if (savedLoginToken()) self->taskVm->requestRewardCenter();
             },
             [](const rx::Error&) {})
         .disposed(bag);

@@ -6,6 +6,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "tradehall/home/EXHomePageService.hpp"
 #include "tradehall/profile/EXMEView.hpp"
+#include "tradehall/rewards/EXTaskViewModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -19,6 +20,8 @@ public:
 
     rx::DisposeBag bag;
     std::shared_ptr<EXHomePageService> vm = EXHomePageService::create();
+    // Asks for the reward centre's entry after the banner.
+    std::shared_ptr<EXTaskViewModel> taskVm = EXTaskViewModel::create();
 
     const std::shared_ptr<EXMEView>& mainView();
     const std::shared_ptr<platform::UIButton>& dayNightChangebtn();

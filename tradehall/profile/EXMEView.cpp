@@ -14,11 +14,12 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/lines/EXChangeHostVC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
-#include "tradehall/profile/EXInviteVC.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
@@ -265,7 +266,7 @@ void EXMEView::open(const EXMEEntity& entity) {
             pushFrom(*this, EXShieldingVC::create());
             return;
         case EXMEMenuKind::invite:
-            pushFrom(*this, EXInviteVC::create());
+            if (auto home = EXProfileHost::shared().makeAgentHome()) pushFrom(*this, home);
             return;
         default:
             return;

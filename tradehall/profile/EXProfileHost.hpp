@@ -24,6 +24,8 @@ public:
     virtual void isNotificationAuthorized(std::function<void(bool allowed)> completion) = 0;
     // A new security centre, the screen of the menu's security row.
     virtual std::shared_ptr<platform::UIViewController> makeSecurityCenter() = 0;
+    // A new agent home, the screen of the menu's invite row.
+    virtual std::shared_ptr<platform::UIViewController> makeAgentHome() = 0;
 
     // The implementation handed in, or a quiet one before one is.
     static EXProfileHost& shared();
@@ -42,6 +44,7 @@ public:
         if (completion) completion(false);
     }
     std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return nullptr; }
+    std::shared_ptr<platform::UIViewController> makeAgentHome() override { return nullptr; }
 };
 
 using ScopedProfileHost = platform::ScopedSeam<EXProfileHost>;

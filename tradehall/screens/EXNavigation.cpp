@@ -119,6 +119,7 @@ void EXNavigation::setNavtype(NavType type) {
 void EXNavigation::setRightItems(const std::vector<std::string>& items, bool isImageName,
                                  std::shared_ptr<platform::UIColor> titleColor, bool kline) {
     for (const auto& button : rightItems_) button->removeFromSuperview();
+    rightItems_.clear();
     auto self = std::static_pointer_cast<EXNavigation>(shared_from_this());
     std::weak_ptr<EXNavigation> weak = self;
     std::shared_ptr<platform::UIButton> previous;

@@ -139,7 +139,7 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
         auto& counts = bySet[row.set];
         (row.hasCaller ? counts.first : counts.second) += 1;
     }
-    // Red packets and the task centre are features still to come. Of the OTC
+    // The task centre is a feature still to come. Of the OTC
     // host the market's public reads are sent, and the fund password from the
     // security centre; the order desk sends its own.
     for (const char* name : {"otcchangepw", "publicInfo", "otcSearch", "personAds", "personHomePage", "paymentFind"})
@@ -148,10 +148,17 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
     for (const char* name : {"otcWantedSave", "otcCloseWanted", "otcWantedDetail", "wantedDetailCheck", "considerPrice",
                              "getPersonAds"})
         EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+    // The payment methods and the blacklist send their own.
+    for (const char* name : {"otcPaymentAdd", "otcPaymentUpdate", "otcPaymentActive", "otcPaymentDelete",
+                             "personRelationship", "userContacts", "userContactsRemove"})
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     for (const char* name : {"otcBuyOrderSave", "otcSellOrderSave", "orderPayed", "otcOrderDetail", "otcConfirmOrder"})
         EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
     EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", "orderPaidCancel")->hasCaller);
-    EXPECT_EQ(bySet["RedPacketAPIEndPoint"].first, 0);
+    // Red packets are sent and paid; the packet information is never asked for.
+    for (const char* name : {"index", "createRedpacket", "newVersionToPay", "toPayUrl"})
+        EXPECT_TRUE(ApiTable::row("RedPacketAPIEndPoint", name)->hasCaller) << name;
+    EXPECT_FALSE(ApiTable::row("RedPacketAPIEndPoint", "redPacketInfo")->hasCaller);
     EXPECT_GT(bySet["AppAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].second, 0);
     EXPECT_TRUE(ApiTable::row("EXContractApiEndPoint", "depthChart")->hasCaller);

@@ -66,7 +66,7 @@ struct Sample<Tradehall::OTCPaymentExtras> {
         Tradehall::OTCPaymentExtras e;
         for (auto* field :
              {&e.qrcodeImg, &e.bankName, &e.bankOfDeposit, &e.smsAuthCode, &e.googleCode, &e.ifscCode, &e.isOpen,
-              &e.icon, &e.title, &e.accountType, &e.coinName, &e.color, &e.email, &e.cid, &e.idNumber})
+              &e.icon, &e.title, &e.accountType, &e.coinName, &e.color, &e.email, &e.cci, &e.idNumber})
             *field = "v1";
         return e;
     }

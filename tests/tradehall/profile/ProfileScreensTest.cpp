@@ -23,7 +23,7 @@
 #include "tradehall/profile/EXAnnouncementVC.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
-#include "tradehall/profile/EXContactAlert.hpp"
+#include "tradehall/views/alerts/EXContactAlert.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
 #include "tradehall/profile/EXMEInfoView.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"

@@ -87,6 +87,7 @@ TEST_F(EXNavigationTest, SecondRightItemSetReplacesTheFirstOnScreenAndTapsReport
     int onScreen = 0;
     for (const auto& button : bar->rightItems()) onScreen += button->superview() ? 1 : 0;
     EXPECT_EQ(onScreen, 3);
+    EXPECT_EQ(bar->rightItems().size(), 3u) << "the old item is gone from the list too";
 
     std::vector<int> taps;
     bar->rightItemCallback = [&](int index) { taps.push_back(index); };
@@ -95,8 +96,8 @@ TEST_F(EXNavigationTest, SecondRightItemSetReplacesTheFirstOnScreenAndTapsReport
     EXPECT_EQ(taps, std::vector<int>{1});
 
     window->layoutIfNeeded();
-    const auto first = items[1]->frame();
-    const auto second = items[2]->frame();
+    const auto first = items[0]->frame();
+    const auto second = items[1]->frame();
     EXPECT_DOUBLE_EQ(first.origin.x + first.size.width, 375 - 12);
     EXPECT_DOUBLE_EQ(second.origin.x + second.size.width, first.origin.x);
     EXPECT_DOUBLE_EQ(first.size.height, 38);

@@ -121,8 +121,6 @@ std::shared_ptr<Journals> Journals::install(Server& server, ApiEndpoints& api, O
             return failure(kCannotCancel, "This withdrawal cannot be cancelled");
         },
         true);
-    api.add(server, "fiat/deposit/list", listOf("fiat_deposit"), true);
-    api.add(server, "fiat/withdraw/list", listOf("fiat_withdraw"), true);
     return self;
 }
 

@@ -47,8 +47,8 @@ public:
         int seededWithdrawals = 7;
     };
 
-    // Registers "record/ex_transfer_scene_v4", "record/ex_transfer_list_v4",
-    // "fiat/deposit/list", "fiat/withdraw/list" and "finance/cancel_withdraw"
+    // Registers "record/ex_transfer_scene_v4", "record/ex_transfer_list_v4"
+    // and "finance/cancel_withdraw"
     // behind the login check. The newest seeded withdrawal waits ("0").
     static std::shared_ptr<Journals> install(Server& server, ApiEndpoints& api, Options options);
 

@@ -11,7 +11,7 @@ namespace ExchangeSim {
 
 namespace {
 
-std::string fixed(double value, int decimals) {
+std::string homeFixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
@@ -48,10 +48,10 @@ json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
     const double change = quote.price > 0 ? (price - quote.price) / quote.price : 0;
     return json::object{{"symbol", symbol},
                         {"name", quote.base + "/" + quote.quote},
-                        {"close", fixed(price, quote.precision)},
-                        {"rose", fixed(change, 4)},
-                        {"vol", fixed(1000.0 * (rank + 3), 2)},
-                        {"amount", fixed(price * 1000.0 * (rank + 3), 2)}};
+                        {"close", homeFixed(price, quote.precision)},
+                        {"rose", homeFixed(change, 4)},
+                        {"vol", homeFixed(1000.0 * (rank + 3), 2)},
+                        {"amount", homeFixed(price * 1000.0 * (rank + 3), 2)}};
 }
 
 std::optional<json::object> HomeIndex::index(const std::string& timeType, const std::string& coVersion,

@@ -32,6 +32,8 @@ std::string_view kindName(AccountKind kind) {
             return "otc";
         case AccountKind::house:
             return "house";
+        case AccountKind::fiat:
+            return "fiat";
     }
     return "?";
 }

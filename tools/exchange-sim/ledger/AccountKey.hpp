@@ -8,7 +8,7 @@
 namespace ExchangeSim {
 
 // The kinds of account money sits in. `house` accounts are the exchange's own.
-enum class AccountKind : std::uint8_t { spot, margin, contract, otc, house };
+enum class AccountKind : std::uint8_t { spot, margin, contract, otc, house, fiat };
 
 // The exchange's own accounts: what fills and funding pay to and from (the
 // simulated market), fees, money from and to outside, and what covers losses

@@ -152,7 +152,7 @@ OtcDesk::OtcDesk(std::uint64_t seed) {
 std::vector<OtcDesk::Choice> OtcDesk::payments() const {
     return {{kBank, "Bank transfer", "/otc/picture/payment/bank.svg", ""},
             {kSwift, "SWIFT", "/otc/picture/payment/swift.svg", ""},
-            {kImps, "IMPS", "/otc/picture/payment/imps.svg", ""}};
+            {kImps, "IMPS transfer", "/otc/picture/payment/imps.svg", ""}};
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::countries() const {
@@ -310,7 +310,10 @@ std::int64_t OtcDesk::addPaymentMethod(const std::string& uid, PaymentMethod met
 
 void OtcDesk::seedUser(const std::string& uid) {
     if (!paymentMethods(uid, false).empty()) return;
-    addPaymentMethod(uid, {0, kBank, "Dana Demo", "6222 0210 0112 3456", true});
+    PaymentMethod bank{0, kBank, "Dana Demo", "6222 0210 0112 3456", true};
+    bank.bankName = "Trovane Bank";
+    bank.bankOfDeposit = "Harbour Street";
+    addPaymentMethod(uid, std::move(bank));
 }
 
 }  // namespace ExchangeSim

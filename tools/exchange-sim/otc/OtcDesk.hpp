@@ -92,6 +92,8 @@ public:
         std::string userName;
         std::string account;
         bool open = true;
+        std::string qrcodeImg, bankName, bankOfDeposit, ifscCode, remittanceInformation, accountType, cci, idNumber,
+            email;
     };
     struct Result {
         std::string code;  // empty on success
@@ -135,11 +137,31 @@ public:
     // Test hook: the uid the seeded demo methods belong to.
     void seedUser(const std::string& uid);
 
+    // Payment method changes (OtcPayments.cpp): at most kMostOpenMethods open
+    // at once, one method per kind, and never none open while any is held.
+    static constexpr std::size_t kMostOpenMethods = 3;
+    static constexpr std::string_view kUnknownMethodCode = "40010";
+    static constexpr std::string_view kKindHeldCode = "40011";
+    static constexpr std::string_view kTooManyOpenCode = "40012";
+    static constexpr std::string_view kLastOpenCode = "40013";
+    // A new method opens while fewer than the most are open; it keeps its id.
+    Result savePaymentMethod(const std::string& uid, PaymentMethod method, std::int64_t* newId = nullptr);
+    // Replaces the fields of one of the user's methods; its kind and switch stay.
+    Result updatePaymentMethod(const std::string& uid, PaymentMethod method);
+    Result switchPaymentMethod(const std::string& uid, std::int64_t id, bool open);
+    Result deletePaymentMethod(const std::string& uid, std::int64_t id);
+
+    // The blacklist (OtcPayments.cpp): uids in the order they were blocked.
+    std::vector<std::string> blacklist(const std::string& uid) const;
+    Result block(const std::string& uid, const std::string& other);
+    Result unblock(const std::string& uid, const std::string& other);
+
 private:
     mutable std::mutex mutex_;
     std::map<std::string, Merchant> merchants_;
     std::map<std::int64_t, Advert> adverts_;
     std::map<std::string, std::vector<PaymentMethod>> methods_;
+    std::map<std::string, std::vector<std::string>> blacklists_;
     std::int64_t nextAdvert_ = 1000;
     std::int64_t nextMethod_ = 500;
     std::int64_t clock_ = 1767225600000;  // adverts are stamped a minute apart

@@ -226,7 +226,16 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
                                         {"icon", icon},
                                         {"userName", m.userName},
                                         {"account", m.account},
-                                        {"isOpen", m.open ? "1" : "0"}});
+                                        {"isOpen", m.open ? "1" : "0"},
+                                        {"qrcodeImg", m.qrcodeImg},
+                                        {"bankName", m.bankName},
+                                        {"bankOfDeposit", m.bankOfDeposit},
+                                        {"ifscCode", m.ifscCode},
+                                        {"remittanceInformation", m.remittanceInformation},
+                                        {"accountType", m.accountType},
+                                        {"cci", m.cci},
+                                        {"idNumber", m.idNumber},
+                                        {"email", m.email}});
         }
         return success(std::move(list));
     });

@@ -25,7 +25,7 @@ bool securityLooksLikeEmail(const std::string& text) {
 }  // namespace
 
 bool Security::takesSmsOperation(const std::string& operationType) {
-    static const std::set<std::string> ops = {"3", "4", "5", "6", "27", "28", "301"};
+    static const std::set<std::string> ops = {"3", "4", "5", "6", "27", "28", "30", "31", "32", "301"};
     return ops.count(operationType) > 0;
 }
 

@@ -16,11 +16,14 @@ json::object applicationConfig() {
         {"contractOpen", "1"},
         {"lever_open", "1"},
         {"grid_trade_switch", "1"},
+        {"coAgentStatus", "1"},
         {"online_service_config", "0"},
         {"klineScale", json::array{"1min", "5min", "15min", "30min", "60min", "4h", "1day", "1week", "1month"}},
         {"kycLimitConfig", json::object{{"withdraw_kyc_open", "1"}, {"deposite_kyc_open", "0"}}},
         {"update_safe_withdraw", json::object{{"is_open", "1"}, {"hour", "24"}}},
         {"companyDomain", "trovane.example"},
+        // The time zone the task centre's days count in.
+        {"timeZone", "UTC+8"},
         {"sharingPage", "https://www.trovane.example/share"},
         {"protocol_url_list", json::object{{"en_US", "https://www.trovane.example/margin-agreement"},
                                            {"zh_CN", "https://www.trovane.example/margin-agreement?lang=zh"}}},
@@ -43,6 +46,7 @@ json::object Shell::configuration(std::string_view ownAddress) {
     std::lock_guard lock(mutex_);
     ++configRequests_;
     config["online_service_config"] = supportChat_;
+    config["red_packet_open"] = redPacketOpen_;
     config["online_service_url"] =
         !supportPage_.empty() || ownAddress.empty() ? supportPage_ : std::string(ownAddress) + "/web/support";
     return config;
@@ -52,6 +56,11 @@ void Shell::setSupport(std::string chatSwitch, std::string page) {
     std::lock_guard lock(mutex_);
     supportChat_ = std::move(chatSwitch);
     supportPage_ = std::move(page);
+}
+
+void Shell::setRedPacketOpen(std::string value) {
+    std::lock_guard lock(mutex_);
+    redPacketOpen_ = std::move(value);
 }
 
 std::optional<std::string> Shell::pollLimit() {

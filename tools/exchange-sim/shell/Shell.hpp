@@ -48,6 +48,8 @@ public:
     void setUpdateVersion(std::string value);
     // "1" switches the support chat on; an empty page leaves the exchange's own.
     void setSupport(std::string chatSwitch, std::string page = {});
+    // The configuration's "red_packet_open"; off unless a test switches it on.
+    void setRedPacketOpen(std::string value);
 
     std::uint64_t limitPolls() const;
     std::uint64_t configRequests() const;
@@ -61,6 +63,7 @@ private:
     std::string updateVersion_ = "1";
     std::string supportChat_ = "0";
     std::string supportPage_;
+    std::string redPacketOpen_ = "0";
     std::uint64_t limitPolls_ = 0;
     std::uint64_t configRequests_ = 0;
     std::uint64_t versionRequests_ = 0;

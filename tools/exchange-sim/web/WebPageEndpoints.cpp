@@ -123,6 +123,7 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                     {link("Partner offers", {routerCall("web", outsideAddress(request, "/web/outside"))}),
                      link("Profile", {routerCall("personal", "")}),
                      link("Staking", {routerCall("account_freeStaking", "")}),
+                     link("Task centre", {routerCall("reward_center", "")}),
                      link("Share my position", {routerCommand({{"routerName", "share_dialog"},
                                                                {"rate", "12.5"},
                                                                {"side", "2"},

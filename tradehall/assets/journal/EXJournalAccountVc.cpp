@@ -13,6 +13,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
+#include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -323,8 +324,16 @@ std::optional<platform::CGFloat> EXJournalAccountVc::heightForRowAtIndexPath(pla
     return 106;
 }
 
-void EXJournalAccountVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath&) {
-    // Spot and OTC rows open nothing; the fiat record screen is not part of this program yet.
+void EXJournalAccountVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    // Spot and OTC rows open nothing; a fiat row opens its detail.
+    if (assetType != EXAccountType::b2c || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows_.size())
+        return;
+    std::weak_ptr<EXJournalAccountVc> weak = std::static_pointer_cast<EXJournalAccountVc>(shared_from_this());
+    auto detail = EXFiatScreens::shared().makeJournalDetail(rows_[static_cast<std::size_t>(indexPath.row)], sceneKey,
+                                                            [weak] {
+                                                                if (auto self = weak.lock()) self->fetchFiat(true);
+                                                            });
+    if (auto nav = navigationController(); nav && detail) nav->pushViewController(detail, true);
 }
 
 }  // namespace Tradehall

@@ -12,6 +12,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/assets/EXMarginScreens.hpp"
+#include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
@@ -137,6 +138,7 @@ public:
         std::unique_ptr<ScopedScreenNavigator> navigator;
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
+        std::unique_ptr<ScopedFiatScreens> fiat;
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
         std::unique_ptr<ScopedIdentityScreens> identityScreens;
         std::unique_ptr<ScopedEXGameJumpPresenter> gameJump;

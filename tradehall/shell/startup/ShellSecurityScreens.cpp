@@ -1,5 +1,6 @@
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 
+#include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"

@@ -223,6 +223,10 @@ CGFloat EXAppUIDefines::screenHeight() {
     return platform::UIScreen::mainScreen().bounds().size.height;
 }
 
+CGFloat EXAppUIDefines::layoutScaleFactor() {
+    return screenWidth() / 375;
+}
+
 CGFloat EXAppUIDefines::navigationHeight() {
     return platform::UIScreen::mainScreen().safeAreaInsets().top + 44;
 }

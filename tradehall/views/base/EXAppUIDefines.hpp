@@ -36,6 +36,8 @@ public:
     // Read from the main screen at each call.
     static platform::CGFloat screenWidth();
     static platform::CGFloat screenHeight();
+    // The screen width over the 375-point design width, for sizes drawn to scale.
+    static platform::CGFloat layoutScaleFactor();
     // Status bar height + 44.
     static platform::CGFloat navigationHeight();
     // The screen has a bottom safe-area inset.

@@ -1,4 +1,4 @@
-#include "tradehall/profile/EXContactAlert.hpp"
+#include "tradehall/views/alerts/EXContactAlert.hpp"
 
 #include <algorithm>
 

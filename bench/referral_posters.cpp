@@ -1,0 +1,184 @@
+// The referral pages' two costs. Saving an invitation poster: the 495 x 897
+// card with its QR code rendered and encoded as the PNG the album takes, at
+// 1x and 3x, beside the floor of a Cairo surface of the same pixels filled
+// and written as PNG; peak heap (Cairo's included) is counted by the
+// allocator wrappers below. And the rebate range over 100 agent levels beside
+// the floor of sorting the same ratios already parsed as decimals.
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bench/support/PeakHeap.hpp"
+#include "keelbase/foundation/Decimal.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "swap/ui/EXSUIKitExtensions.hpp"
+#include "tradehall/referral/EXAgentModels.hpp"
+#include "tradehall/referral/EXInvitationPosterView.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void __libc_free(void*);
+}
+
+namespace {
+
+using benchheap::liveBytes;
+using benchheap::noteAlloc;
+using benchheap::noteFree;
+using benchheap::PeakScope;
+
+constexpr int kPosterWidth = 495;
+constexpr int kPosterHeight = 897;
+
+std::vector<std::uint8_t> posterPng(cairo_surface_t* surface) {
+    std::vector<std::uint8_t> out;
+    cairo_surface_write_to_png_stream(
+        surface,
+        [](void* closure, const unsigned char* data, unsigned int length) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
+            bytes->insert(bytes->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &out);
+    return out;
+}
+
+void FloorPosterCairoFillAndPng(benchmark::State& state) {
+    const auto scale = static_cast<int>(state.range(0));
+    double peak = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        PeakScope scope;
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPosterWidth * scale, kPosterHeight * scale);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        bytes = posterPng(surface).size();
+        cairo_surface_destroy(surface);
+        peak = scope.mebibytes();
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["png_KiB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(FloorPosterCairoFillAndPng)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The saved card as the sheet makes it: picture, QR code of the link, account
+// and tip, laid out at the poster's size; each round renders and encodes it.
+void SaveInvitationPosterToPng(benchmark::State& state) {
+    const auto scale = static_cast<double>(state.range(0));
+    platform::UIScreen::mainScreen().setScale(scale);
+    auto user = Tradehall::UserInfoEntity::sharedInstance();
+    user->inviteUrl = "https://www.trovane.example/register?inviteCode=TV10001";
+    user->userAccount = "de***@trovane.example";
+    auto card = Tradehall::EXInvitationPosterDetailView::create({0, 0, kPosterWidth, kPosterHeight});
+    card->posterImageView->setImage(platform::UIImage::imageNamed("invitation_poster_first_english"));
+    card->shouldSetCorner = false;
+    card->setNeedsLayout();
+    card->layoutIfNeeded();
+    double peak = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        PeakScope scope;
+        auto image = Swap::asImage(*card);
+        bytes = image->pngData().size();
+        image.reset();
+        peak = scope.mebibytes();
+    }
+    state.counters["peak_MiB"] = peak;
+    state.counters["png_KiB"] = static_cast<double>(bytes) / 1024.0;
+    platform::UIScreen::mainScreen().setScale(3);
+}
+BENCHMARK(SaveInvitationPosterToPng)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// 100 levels of ratios between 0.001 and 0.999, in no order.
+std::vector<std::string> levelRatios() {
+    std::vector<std::string> ratios;
+    for (int i = 0; i < 100; ++i) ratios.push_back("0." + std::to_string(100 + (i * 37) % 899).substr(0, 3));
+    return ratios;
+}
+
+void FloorSortParsedRatios(benchmark::State& state) {
+    std::vector<Keelbase::Decimal> parsed;
+    for (const auto& r : levelRatios()) parsed.push_back(Keelbase::Decimal::parse(r));
+    for (auto _ : state) {
+        auto sorted = parsed;
+        std::sort(sorted.begin(), sorted.end());
+        benchmark::DoNotOptimize(sorted.front());
+        benchmark::DoNotOptimize(sorted.back());
+    }
+}
+BENCHMARK(FloorSortParsedRatios)->Unit(benchmark::kMicrosecond);
+
+void ScaleRangeTextOfHundredLevels(benchmark::State& state) {
+    Tradehall::EXAgentContractModel model;
+    int level = 1;
+    for (const auto& r : levelRatios()) model.scaleInfo.push_back({{}, std::to_string(level++), r});
+    std::string text;
+    for (auto _ : state) {
+        text = model.scaleRangeText();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(ScaleRangeTextOfHundredLevels)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Every heap block of the process passes here, so Cairo's surfaces count too.
+extern "C" {
+void* malloc(std::size_t size) {
+    void* p = __libc_malloc(size);
+    noteAlloc(p);
+    return p;
+}
+void* calloc(std::size_t n, std::size_t size) {
+    void* p = __libc_calloc(n, size);
+    noteAlloc(p);
+    return p;
+}
+void* realloc(void* old, std::size_t size) {
+    const long long before = old ? static_cast<long long>(malloc_usable_size(old)) : 0;
+    void* p = __libc_realloc(old, size);
+    // A failed growth leaves the old block where it was.
+    if (p || size == 0) {
+        liveBytes -= before;
+        noteAlloc(p);
+    }
+    return p;
+}
+void free(void* p) {
+    noteFree(p);
+    __libc_free(p);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    void* p = __libc_memalign(alignment, size);
+    noteAlloc(p);
+    return p;
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    return memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    void* p = memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
+
+BENCHMARK_MAIN();

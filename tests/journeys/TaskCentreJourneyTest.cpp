@@ -1,0 +1,211 @@
+#include <memory>
+#include <string>
+
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/rewards/TaskCenter.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "swap/ui/EXPagingView.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/rewards/EXMyRewardsViewController.hpp"
+#include "tradehall/rewards/EXSignSuccessAlertView.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+
+namespace journey {
+
+namespace {
+
+using namespace Tradehall;
+
+constexpr const char* kTaskDemo = "demo@trovane.example";
+
+std::string taskSentText(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* object = request.params.if_object();
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
+}
+
+class TaskCentreJourney : public ContractJourney {
+protected:
+    template <typename T>
+    std::shared_ptr<T> front() const {
+        auto delegate = app ? app->delegate() : nullptr;
+        if (!delegate || !delegate->navController) return nullptr;
+        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
+    }
+    template <typename T>
+    std::shared_ptr<T> frontSoon(double seconds = 10) {
+        std::shared_ptr<T> found;
+        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
+        settle(1);
+        return found;
+    }
+
+    // Logged in, the contracts menu's guide, its account page and that page's
+    // "Task centre" link: the command "reward_center" lands on the centre.
+    std::shared_ptr<EXTaskCenterViewController> openTaskCentre() {
+        logInOnTheContractsTab();
+        if (HasFatalFailure()) return nullptr;
+        auto bar = tabs();
+        auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+        EXPECT_TRUE(contracts) << screen();
+        if (!contracts) return nullptr;
+        tap(*contracts->chargeBtn());
+        std::shared_ptr<Swap::EXContractMenuItemView> guide;
+        waitUntil(
+            [&] {
+                guide = onScreen<Swap::EXContractMenuItemView>(
+                    [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
+                return guide != nullptr;
+            },
+            3);
+        EXPECT_TRUE(guide) << screen();
+        if (!guide) return nullptr;
+        settle(1);
+        tap(*guide);
+        EXPECT_TRUE(showsSoon("My account")) << screen();
+        tap("My account");
+        EXPECT_TRUE(showsSoon("Task centre")) << screen();
+        tap("Task centre");
+        auto centre = frontSoon<EXTaskCenterViewController>();
+        EXPECT_TRUE(centre) << screen();
+        if (!centre) return nullptr;
+        EXPECT_TRUE(waitUntil([&] { return centre->vm->taskHome && centre->vm->allTasklist; })) << screen();
+        settle(1);
+        return centre;
+    }
+
+    std::shared_ptr<EXNoviceTaskCell> taskRow(std::int64_t id) const {
+        return onScreen<EXNoviceTaskCell>(
+            [id](const EXNoviceTaskCell& cell) { return cell.taskItem && cell.taskItem->id == id && !cell.isHidden(); });
+    }
+
+    ExchangeSim::TaskCenter& tasks() { return exchange().taskCenter(); }
+};
+
+}  // namespace
+
+// From the account page's link: the centre shows the strip two days in; a
+// sign-in goes once, its alert comes and the strip and title move a day on.
+TEST_F(TaskCentreJourney, SigningInTodayShowsTheAlertAndAdvancesTheStrip) {
+    auto centre = openTaskCentre();
+    ASSERT_TRUE(centre) << screen();
+    const auto& panel = centre->mainView()->pagingHeader()->signMainview;
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(shows("Signed in 2 days in a row")) << screen();
+    EXPECT_TRUE(shows("A day runs from midnight to midnight", true)) << screen();
+    EXPECT_NEAR(centre->mainView()->pagingHeader()->frame().size.height, 190 + EXTaskSIgnMainView::panelHeight() + 40,
+                1);
+    look();
+    docsPicture("tradehall-task-centre.png");
+    tap("Sign in");
+    ASSERT_TRUE(showsSoon("0.3")) << screen();
+    auto alert = onScreen<EXSignSuccessAlertView>();
+    ASSERT_TRUE(alert) << screen();
+    EXPECT_EQ(alert->titleLabel->text(), "Signed in");
+    EXPECT_EQ(alert->contentLabel->text(), "0.3 USDT");
+    look();
+    tap("OK");
+    settle(1);
+    EXPECT_FALSE(onScreen<EXSignSuccessAlertView>()) << screen();
+    EXPECT_TRUE(showsSoon("Signed in 3 days in a row")) << screen();
+    EXPECT_TRUE(shows("Signed in today")) << screen();
+    EXPECT_FALSE(panel->signBtn->isEnabled());
+    ASSERT_TRUE(panel->signList->signListModel);
+    EXPECT_TRUE((*panel->signList->signListModel)[2].hasSigned);
+    EXPECT_FALSE((*panel->signList->signListModel)[3].hasSigned);
+    // A second tap on the held button sends nothing more.
+    tap(*panel->signBtn);
+    settle(1);
+    EXPECT_EQ(received("/do_daily_sign_in").size(), 1u);
+    EXPECT_TRUE(tasks().signState(kTaskDemo).signedToday);
+}
+
+// A finished task's "Collect" sends its id once; the collect alert shows the
+// amount, and the reloaded list shows the task collected.
+TEST_F(TaskCentreJourney, CollectingAFinishedTaskPaysItOnce) {
+    auto centre = openTaskCentre();
+    ASSERT_TRUE(centre) << screen();
+    tap("Daily tasks");
+    settle(1);
+    ASSERT_TRUE(showsSoon("Trade spot today")) << screen();
+    drag({187, 350}, {187, 60});
+    settle(1);
+    auto row = taskRow(11);
+    ASSERT_TRUE(row) << screen();
+    EXPECT_EQ(row->btn1->titleForState(platform::UIControlStateNormal).value_or(""), "Collect");
+    EXPECT_TRUE(row->contentLabel->isHidden());
+    look();
+    tap(*row->btn1);
+    std::shared_ptr<EXSignSuccessAlertView> alert;
+    ASSERT_TRUE(waitUntil([&] { return (alert = onScreen<EXSignSuccessAlertView>()) != nullptr; })) << screen();
+    EXPECT_EQ(alert->titleLabel->text(), "Reward collected");
+    EXPECT_EQ(alert->contentLabel->text(), "0.5 USDT");
+    tap("OK");
+    settle(1);
+    const auto sent = received("/receive_reward");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(taskSentText(sent[0], "taskId"), "11");
+    ASSERT_TRUE(waitUntil([&] {
+        auto now = taskRow(11);
+        return now && now->btn1->titleForState(platform::UIControlStateNormal).value_or("") == "Collected";
+    })) << screen();
+    EXPECT_FALSE(taskRow(11)->btn1->isEnabled());
+}
+
+// My rewards from the centre: the withdrawal is asked first; after the
+// confirmation the rewards wait pending, then reach the spot balance and the
+// withdrawal records.
+TEST_F(TaskCentreJourney, WithdrawnRewardsWaitPendingThenReachSpotAndTheRecords) {
+    auto centre = openTaskCentre();
+    ASSERT_TRUE(centre) << screen();
+    auto& ledger = exchange().ledger();
+    const auto spotId = ledger.account(kTaskDemo, ExchangeSim::AccountKind::spot, "USDT");
+    const auto spotBefore = ledger.balance(spotId).available;
+    tap("My rewards");
+    auto rewards = frontSoon<EXMyRewardsViewController>();
+    ASSERT_TRUE(rewards) << screen();
+    const auto& header = rewards->mainView()->pagingHeader();
+    ASSERT_TRUE(waitUntil([&] { return header->withdrawBtn->isEnabled(); })) << screen();
+    EXPECT_TRUE(shows("2.3 USDT")) << screen();
+    EXPECT_FALSE(header->desLabel->isHidden());
+    EXPECT_DOUBLE_EQ(header->frame().size.height, 135);
+    look();
+    // Cancelled, nothing goes.
+    tap(*header->withdrawBtn);
+    ASSERT_TRUE(showsSoon("Withdraw all your rewards to your spot account?")) << screen();
+    tap("Cancel");
+    settle(1.5);
+    EXPECT_TRUE(received("/do_withdraw_reward").empty());
+    tap(*header->withdrawBtn);
+    ASSERT_TRUE(showsSoon("Withdraw all your rewards to your spot account?")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return !header->withdrawBtn->isEnabled() && header->amountLabel->text() == "0 USDT"; })) << screen();
+    EXPECT_EQ(received("/do_withdraw_reward").size(), 1u);
+    EXPECT_DOUBLE_EQ(header->frame().size.height, 109);
+    // Pending: out of the rewards, not yet in spot.
+    EXPECT_EQ(tasks().summary(kTaskDemo).pending.toString(), "2.3");
+    EXPECT_EQ(ledger.balance(spotId).available.toString(), spotBefore.toString());
+    tasks().settlePending();
+    EXPECT_EQ(ledger.balance(spotId).available.toString(), spotBefore.add(Keelbase::Decimal::parse("2.3")).toString());
+    // A pull-down reloads the records: the withdrawal is the newest.
+    tap("Withdrawals");
+    settle(1);
+    refresh::header(*rewards->mainView()->pagingView()->mainTableView())->beginRefreshing();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& data = rewards->rewardCenterVm->userRewardWithdrawalData;
+        return data && data->list && data->list->size() == 3;
+    })) << screen();
+    settle(1);
+    EXPECT_EQ(rewards->rewardCenterVm->userRewardWithdrawalData->list->front().amount, "2.3");
+    look();
+}
+
+}  // namespace journey

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "keelbase/ui/lists/EXToast.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tests/tradehall/assets/TransferTestSupport.hpp"
+#include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+class PaymentFormScreen : public transfertest::TransferOnline {
+protected:
+    void SetUp() override {
+        TransferOnline::SetUp();
+        nav = platform::UINavigationController::create(platform::UIViewController::create());
+        nav->setNavigationBarHidden(true, false);
+        window->setRootViewController(nav);
+    }
+    std::shared_ptr<EXOTCNewPaymentAddNewVC> openForm(const char* kind) {
+        auto form = EXOTCNewPaymentAddNewVC::create();
+        form->payTypeKey = kind;
+        form->canEdit = true;
+        nav->pushViewController(form, false);
+        settle(0.5);
+        return form;
+    }
+    std::shared_ptr<platform::UINavigationController> nav;
+};
+
+}  // namespace
+
+TEST_F(PaymentFormScreen, RemovingTheQrDisablesConfirmAndEveryUploadOutcomeHidesTheSpinner) {
+    auto form = openForm("otc.payment.alipay");
+    ASSERT_EQ(form->dataItems.size(), 3u);
+    form->dataItems[0]->value = "Dana";
+    form->dataItems[1]->value = "dana@pay";
+    form->refreshConfirmState();
+    EXPECT_FALSE(form->footer->confirmBtn->isEnabled()) << "no picture yet";
+    ASSERT_TRUE(form->uploadView) << "the QR row is on screen";
+
+    // A failed upload publishes nothing usable: the spinner still goes.
+    Keelbase::makeLoading(*form->view());
+    ASSERT_TRUE(Keelbase::findIndicator(*form->view()));
+    form->uploader->rx_imgUrl.accept("");
+    settle(1);
+    EXPECT_FALSE(Keelbase::findIndicator(*form->view()));
+    EXPECT_FALSE(form->iconUrl);
+
+    Keelbase::makeLoading(*form->view());
+    form->selectedImg = platform::UIImage::create();
+    form->uploader->rx_imgUrl.accept("https://img.example/qr.png");
+    settle(1);
+    EXPECT_FALSE(Keelbase::findIndicator(*form->view()));
+    EXPECT_EQ(form->iconUrl, std::optional<std::string>("https://img.example/qr.png"));
+    EXPECT_TRUE(form->footer->confirmBtn->isEnabled());
+
+    // Removing the picture takes the address and the button with it.
+    form->uploadView->photoImg->setChecked(false);
+    EXPECT_FALSE(form->iconUrl);
+    EXPECT_FALSE(form->footer->confirmBtn->isEnabled());
+}
+
+TEST_F(PaymentFormScreen, AReadOnlyFormLocksEveryRowButTheNameAndShowsNoSubmitOrDelete) {
+    auto form = EXOTCNewPaymentAddNewVC::create();
+    auto old = std::make_shared<EXOTCPaymentListModel>();
+    old->id = "5";
+    old->payment = "otc.payment.domestic.bank.transfer";
+    old->account = "6222";
+    form->payTypeKey = old->payment;
+    form->oldPaymentModel = old;
+    form->tag = 1003;
+    int asked = -1;
+    form->deleteCallback = [&](int index) { asked = index; };
+    nav->pushViewController(form, false);
+    settle(0.5);
+    EXPECT_TRUE(form->footer->isHidden());
+    ASSERT_EQ(form->navigation()->rightItems().size(), 1u);
+    EXPECT_TRUE(form->navigation()->rightItems()[0]->isHidden());
+    for (const auto& row : form->dataItems)
+        if (row->submitKey != PaymentSumitKeyType::userRealName) EXPECT_FALSE(row->canEdit) << row->title;
+    form->navigation()->rightItems()[0]->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    EXPECT_EQ(asked, 3) << "the opener's row";
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "keelbase/foundation/Decimal.hpp"
+
+namespace ExchangeSim {
+
+class AccountEndpoints;
+class ApiEndpoints;
+class RedPackets;
+class Server;
+
+// The red-packet routes (the program's red-packet host is the exchange's own):
+//   "red_packet/index"                 the coins with their limits and the user's balances
+//   "red_packet/create_new"            {type, coinSymbol, amount, count, tip, onlyNew}: an unpaid order (login)
+//   "red_packet/toPay"                 {orderNum, smsAuthCode?, googleCode?}: pays it (login)
+//   "toPay"                            the older payment on the address `toPayUri` names (login)
+//   "red_packet/grant_record"          the sender's totals (login)
+//   "red_packet/grant_record_list"     {pageSize, pageNum}: the packets sent, newest first (login)
+//   "red_packet/grant_record_info"     {packetSn}: one packet with its claims (login)
+//   "red_packet/receive_record"        the receiver's totals (login)
+//   "red_packet/receive_record_list"   {pageSize, pageNum}: the claims, newest first (login)
+// and the control path `kControlPath`: {"action": "claim", "packetSn", "account", "isNew"},
+// {"action": "expire", "packetSn"}, {"action": "olderPayment", "on": "1"}.
+struct RedPacketEndpoints {
+    static constexpr std::string_view kControlPath = "/__control/redpacket";
+    static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<RedPackets>& packets,
+                        const std::shared_ptr<AccountEndpoints>& accounts,
+                        std::function<Keelbase::Decimal(const std::string& account, const std::string& coin)> balance);
+};
+
+}  // namespace ExchangeSim

@@ -1,0 +1,23 @@
+#include "tradehall/assets/EXFiatScreens.hpp"
+
+#include "platform/core/AppContext.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+platform::SeamSlot<EXFiatScreens, QuietFiatScreens>& fiatScreensSlot() {
+    return platform::AppContext::current().get<platform::SeamSlot<EXFiatScreens, QuietFiatScreens>>();
+}
+
+}  // namespace
+
+EXFiatScreens& EXFiatScreens::shared() {
+    return fiatScreensSlot().get();
+}
+
+std::shared_ptr<EXFiatScreens> EXFiatScreens::install(std::shared_ptr<EXFiatScreens> screens) {
+    return fiatScreensSlot().install(std::move(screens));
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,268 @@
+#include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/fiat/EXFiatViews.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/sheets/EXFilterDataModel.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using constraints::ConstraintMaker;
+
+platform::CGFloat recordAmountWidth() {
+    return (platform::UIScreen::mainScreen().bounds().size.width - 188) * 2 / 3;
+}
+
+// Time, amount and state on one line, as the header and the rows share.
+void layRecordColumns(platform::UIView& host, const std::shared_ptr<platform::UILabel>& time,
+                      const std::shared_ptr<platform::UILabel>& amount, const std::shared_ptr<platform::UILabel>& state,
+                      platform::CGFloat height) {
+    for (const auto& label : {time, amount, state}) host.addSubview(label);
+    state->setTextAlignment(platform::NSTextAlignment::right);
+    constraints::makeConstraints(time, [&](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.width().equalTo(150);
+        make.height().equalTo(height);
+        make.centerY().equalToSuperview();
+    });
+    constraints::makeConstraints(amount, [&](ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(time).right()).offset(15);
+        make.width().equalTo(recordAmountWidth());
+        make.centerY().equalToSuperview();
+    });
+    constraints::makeConstraints(state, [&](ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(amount).right()).offset(10);
+        make.right().equalToSuperview().offset(-15);
+        make.centerY().equalToSuperview();
+    });
+}
+
+std::optional<std::string> recordFilter(const std::map<std::string, std::string>& filter, const char* key) {
+    const auto it = filter.find(key);
+    if (it == filter.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace
+
+EXBtoCwithDrawRecordTC::EXBtoCwithDrawRecordTC(const std::string& identifier)
+    : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, identifier),
+      timeLabel(fiatLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium())),
+      recordLabel(fiatLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite())),
+      stateLabel(fiatLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium())),
+      lineV(fiatLine()) {
+    setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    contentView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    layRecordColumns(*contentView(), timeLabel, recordLabel, stateLabel, 14);
+    contentView()->addSubview(lineV);
+    constraints::makeConstraints(lineV, [](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.right().bottom().equalToSuperview();
+        make.height().equalTo(0.5);
+    });
+}
+
+void EXBtoCwithDrawRecordTC::configure(const EXBtoCwithRecordListModel& record) {
+    timeLabel->setText(Keelbase::DateTools::strToTimeString(record.createdAtTime, "yyyy-MM-dd HH:mm:ss"));
+    recordLabel->setText(record.amount);
+    stateLabel->setText(record.status_text);
+}
+
+std::shared_ptr<EXBtoCwithDrawRecordTV> EXBtoCwithDrawRecordTV::create() {
+    auto v = std::make_shared<EXBtoCwithDrawRecordTV>();
+    v->setBackgroundColor(Keelbase::ThemeView::bg());
+    v->timeLabel = fiatLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    v->recordLabel = fiatLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    v->stateLabel = fiatLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    v->timeLabel->setText(LanguageTools::getString("charge_text_date"));
+    v->stateLabel->setText(LanguageTools::getString("charge_text_state"));
+    layRecordColumns(*v, v->timeLabel, v->recordLabel, v->stateLabel, 14);
+    return v;
+}
+
+std::shared_ptr<EXBtoCwithDrawRecordV> EXBtoCwithDrawRecordV::create() {
+    auto v = std::make_shared<EXBtoCwithDrawRecordV>();
+    v->build();
+    return v;
+}
+
+void EXBtoCwithDrawRecordV::build() {
+    headView = EXBtoCwithDrawRecordTV::create();
+    headView->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 15});
+    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::grouped);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->registerCell(EXBtoCwithDrawRecordTC::kIdentifier,
+                            [](const std::string& id) -> platform::UITableViewCellPtr {
+                                return std::make_shared<EXBtoCwithDrawRecordTC>(id);
+                            });
+    auto self = std::static_pointer_cast<EXBtoCwithDrawRecordV>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    tableView->setTableHeaderView(headView);
+    addSubview(tableView);
+    constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    std::weak_ptr<EXBtoCwithDrawRecordV> weak = self;
+    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+                           if (auto view = weak.lock()) view->pullDown();
+                       }));
+    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+                           if (auto view = weak.lock()) view->pullUp();
+                       }));
+}
+
+void EXBtoCwithDrawRecordV::pullDown() {
+    page = 1;
+    request();
+}
+
+void EXBtoCwithDrawRecordV::pullUp() {
+    request();
+}
+
+void EXBtoCwithDrawRecordV::endRefreshing() {
+    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
+    if (auto header = refresh::header(*tableView)) header->endRefreshing();
+}
+
+void EXBtoCwithDrawRecordV::request() {
+    const auto start = recordFilter(filterData, "startTime");
+    const auto end = recordFilter(filterData, "endTime");
+    const auto pageText = std::to_string(page);
+    const auto endpoint = type == "0" ? AppAPIEndPoint::getFiatDepoistList(symbol, pageText, kPageSize, start, end)
+                                      : AppAPIEndPoint::getFiatWithdrawList(symbol, pageText, kPageSize, start, end);
+    const int asked = page;
+    std::weak_ptr<EXBtoCwithDrawRecordV> weak = std::static_pointer_cast<EXBtoCwithDrawRecordV>(shared_from_this());
+    mapModel<EXBtoCwithRecordModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+        .subscribe(
+            [weak, asked](const EXBtoCwithRecordModel& reply) {
+                auto self = weak.lock();
+                // A pull-down meanwhile made this page stale.
+                if (!self || asked != self->page) return;
+                if (asked == 1) self->tableViewRowDatas.clear();
+                self->tableViewRowDatas.insert(self->tableViewRowDatas.end(), reply.financeList.begin(),
+                                               reply.financeList.end());
+                self->tableView->reloadData();
+                self->page += 1;
+                self->endRefreshing();
+            },
+            [weak](const rx::Error&) {
+                if (auto self = weak.lock()) self->endRefreshing();
+            })
+        .disposed(bag_);
+}
+
+platform::UITableViewCellPtr EXBtoCwithDrawRecordV::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                          const platform::NSIndexPath& indexPath) {
+    auto cell =
+        std::static_pointer_cast<EXBtoCwithDrawRecordTC>(table.dequeueReusableCell(EXBtoCwithDrawRecordTC::kIdentifier));
+    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < tableViewRowDatas.size())
+        cell->configure(tableViewRowDatas[static_cast<std::size_t>(indexPath.row)]);
+    return cell;
+}
+
+BtoCwithDrawRecordVC::BtoCwithDrawRecordVC() : dropView(EXFilterView::create()) {}
+
+const std::shared_ptr<EXBtoCwithDrawRecordV>& BtoCwithDrawRecordVC::mainView() {
+    if (!mainView_) mainView_ = EXBtoCwithDrawRecordV::create();
+    return mainView_;
+}
+
+void BtoCwithDrawRecordVC::setType(const std::string& type) {
+    type_ = type;
+    mainView()->type = type;
+}
+
+void BtoCwithDrawRecordVC::setSymbol(const std::string& symbol) {
+    symbol_ = symbol;
+    mainView()->symbol = symbol;
+}
+
+void BtoCwithDrawRecordVC::setNavCustomV() {
+    setLastVC(true);
+    setNavtype(NavType::list);
+    setXscrollView(mainView()->tableView);
+    auto screening = platform::UIButton::create();
+    screening->setImage(Keelbase::UIImageTheme::themeImageNamed("screening"), platform::UIControlStateNormal);
+    std::weak_ptr<BtoCwithDrawRecordVC> weak = std::static_pointer_cast<BtoCwithDrawRecordVC>(shared_from_this());
+    screening->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickScreenBtn();
+        },
+        platform::UIControlEventTouchUpInside);
+    auto bar = navCustomView();
+    bar->addSubview(screening);
+    constraints::makeConstraints(screening, [&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-15);
+        make.centerY().equalTo(bar->popBtn());
+        make.width().height().equalTo(17);
+    });
+}
+
+void BtoCwithDrawRecordVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    contentView()->addSubview(mainView());
+    constraints::makeConstraints(mainView(), [&](ConstraintMaker& make) { make.edges().equalTo(contentView()); });
+    exEmptyDataSet(*mainView()->tableView);
+    mainView()->request();
+    setView();
+}
+
+void BtoCwithDrawRecordVC::setView() {
+    if (type_ == "0") {
+        setTitle(symbol_ + LanguageTools::getString("b2c_text_rechargeRecord"), nullptr, nullptr);
+        mainView()->headView->recordLabel->setText(LanguageTools::getString("b2c_text_rechargeNum"));
+    } else if (type_ == "1") {
+        setTitle(symbol_ + LanguageTools::getString("b2c_text_withdrawRecord"), nullptr, nullptr);
+        mainView()->headView->recordLabel->setText(LanguageTools::getString("b2c_text_withdrawNum"));
+    }
+}
+
+void BtoCwithDrawRecordVC::clickScreenBtn() {
+    if (dropView->isShow) return;
+    dropView->delegate = std::static_pointer_cast<BtoCwithDrawRecordVC>(shared_from_this());
+    dropView->filterParams = filterData;
+    dropView->show(0, Keelbase::getStatusHeight2() + 44);
+}
+
+void BtoCwithDrawRecordVC::viewWillDisappear(bool animated) {
+    NavCustomVC::viewWillDisappear(animated);
+    if (dropView->isShow) dropView->dismiss();
+}
+
+std::vector<EXFilterDataModelPtr> BtoCwithDrawRecordVC::filterDataSource() {
+    return {EXFilterDataModel::dateRange("startTime", "endTime", LanguageTools::getString("charge_text_date"))};
+}
+
+void BtoCwithDrawRecordVC::filterConfirmWithParams(const FilterParams& params) {
+    for (const auto& [key, value] : params) mainView()->filterData[key] = value;
+    mainView()->page = 1;
+    mainView()->request();
+}
+
+bool BtoCwithDrawRecordVC::forceParamNotFill(const FilterParams& empty) {
+    const auto it = empty.find("coin");
+    if (it != empty.end() && it->second.empty())
+        NetworkUI::shared().showFail(LanguageTools::getString("filter_input_coinsymbol"));
+    return true;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,228 @@
+#include "tradehall/fiat/EXBTwoCJournalDetailVc.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/fiat/EXFiatViews.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using constraints::ConstraintMaker;
+
+std::string fiatJournalAmount(const std::string& coin, const std::string& amount) {
+    if (amount.empty()) return amount;
+    return formatCoinAmount(coin, true, false, EXAppMarketManager::shared()->coinShowPrecision(coin), false, amount);
+}
+
+std::string dashedIfEmpty(const std::string& text) {
+    return text.empty() ? "--" : text;
+}
+
+}  // namespace
+
+EXBTwoCJournalDetailCell::EXBTwoCJournalDetailCell(const std::string& identifier)
+    : platform::UITableViewCell(platform::UITableViewCellStyle::defaultStyle, identifier),
+      lineView(fiatLine()),
+      leftLab(fiatLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium())),
+      rightBtn(platform::UIButton::create()) {
+    contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    rightBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
+    rightBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateSelected);
+    rightBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+    rightBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
+    for (const auto& sub : std::initializer_list<platform::UIViewPtr>{leftLab, rightBtn, lineView})
+        contentView()->addSubview(sub);
+    constraints::makeConstraints(leftLab, [](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.centerY().equalToSuperview();
+    });
+    constraints::makeConstraints(rightBtn, [&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-15);
+        make.left().equalTo(constraints::of(leftLab).right()).offset(10);
+        make.centerY().equalToSuperview();
+        make.height().equalTo(30);
+    });
+    constraints::makeConstraints(lineView, [](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.right().equalToSuperview().offset(-15);
+        make.bottom().equalToSuperview();
+        make.height().equalTo(0.5);
+    });
+    rightBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { rightBtnClick(); },
+                        platform::UIControlEventTouchUpInside);
+}
+
+void EXBTwoCJournalDetailCell::configure(const EXCellDataModel& row) {
+    model = row;
+    rightBtn->setSelected(row.isNeedAction);
+    leftLab->setText(row.leftStr);
+    rightBtn->setTitle(row.rightStr, platform::UIControlStateNormal);
+    rightBtn->setTitle(row.rightStr, platform::UIControlStateSelected);
+}
+
+void EXBTwoCJournalDetailCell::rightBtnClick() {
+    if (rightBtn->isSelected() && cellBlock) cellBlock();
+}
+
+std::vector<EXCellDataModel> EXBTwoCJournalDetailVc::rowsFor(const FinanceItem& item, const std::string& sceneKey) {
+    auto L = [](const char* key) { return LanguageTools::getString(key); };
+    const auto& coin = item.coinSymbol;
+    std::vector<EXCellDataModel> rows;
+    if (sceneKey == "withdraw") {
+        const auto shown = EXAppMarketManager::shared()->marketVm->coinDisplayName(coin);
+        rows = {{L("b2c_Withdrawal_Time"), dashedIfEmpty(item.createdAtTime)},
+                {L("common_text_coinsymbol"), shown.empty() ? coin : shown},
+                {L("b2c_Arrive_Time"), fiatJournalAmount(coin, item.amount)},
+                {L("withdraw_text_fee"), fiatJournalAmount(coin, item.fee)},
+                {L("charge_text_state"), item.status_text},
+                {L("b2c_Deal_Time"), dashedIfEmpty(item.updateTime)},
+                {L("noun_order_paymentTerm"), L("otc_text_bankCard")},
+                {L("otc_text_payee"), item.userName}};
+    } else {
+        rows = {{L("b2c_Recharge_Time"), dashedIfEmpty(item.createdAtTime)},
+                {L("common_text_coinsymbol"), coin},
+                {L("b2c_Application_Amount"), fiatJournalAmount(coin, item.amount)},
+                {L("withdraw_text_moneyWithoutFee"), fiatJournalAmount(coin, item.settledAmount)},
+                {L("charge_text_state"), item.status_text},
+                {L("b2c_Deal_Time"), dashedIfEmpty(item.updateTime)},
+                {L("noun_order_paymentTerm"), L("otc_text_bankCard")},
+                {L("otc_text_payee"), item.userName}};
+    }
+    if (!item.transferVoucher.empty()) rows.push_back({L("b2c_Transfer_Vouchers"), L("otc_text_adLook"), true});
+    return rows;
+}
+
+std::shared_ptr<EXNavigation> EXBTwoCJournalDetailVc::navigation() {
+    if (!navigation_) {
+        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return navigation_;
+}
+
+void EXBTwoCJournalDetailVc::largeTitleValueChanged(platform::CGFloat height) {
+    if (topCon_) topCon_->updateOffset(height);
+}
+
+void EXBTwoCJournalDetailVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView = platform::UITableView::create();
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->registerCell(EXBTwoCJournalDetailCell::kIdentifier,
+                            [](const std::string& id) -> platform::UITableViewCellPtr {
+                                return std::make_shared<EXBTwoCJournalDetailCell>(id);
+                            });
+    dataArr = rowsFor(financeItem, sceneKey);
+    if (financeItem.status == "0") {
+        const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+        auto footer = platform::UIView::create({0, 0, width, 104});
+        footer->setBackgroundColor(Keelbase::ThemeView::bg());
+        cancelBtn = EXButton::create({15, 30, width - 30, 44});
+        cancelBtn->setTitle(LanguageTools::getString("common_action_orderCancel"), platform::UIControlStateNormal);
+        cancelBtn->titleLabel()->setFont(platform::UIFont::systemFontOfSize(16));
+        std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+        cancelBtn->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto self = weak.lock()) self->handleWithdrawRevocation();
+            },
+            platform::UIControlEventTouchUpInside);
+        footer->addSubview(cancelBtn);
+        tableView->setTableFooterView(footer);
+    }
+    view()->addSubview(tableView);
+    auto bar = navigation();
+    view()->addSubview(bar);
+    bar->setNavtype(NavType::list);
+    bar->middleTitle()->setText(LanguageTools::getString("journalAccount_text_detail"));
+    topCon_ = constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
+                  make.top().equalToSuperview().offset(bar->fullHeight());
+              }).front();
+    constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
+    auto self = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    tableView->reloadData();
+}
+
+platform::UITableViewCellPtr EXBTwoCJournalDetailVc::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                           const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXBTwoCJournalDetailCell>(
+        table.dequeueReusableCell(EXBTwoCJournalDetailCell::kIdentifier));
+    std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+    cell->cellBlock = [weak] {
+        if (auto self = weak.lock()) self->openVoucher();
+    };
+    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < dataArr.size())
+        cell->configure(dataArr[static_cast<std::size_t>(indexPath.row)]);
+    return cell;
+}
+
+void EXBTwoCJournalDetailVc::openVoucher() {
+    if (fiatVoucherAddressAllowed(financeItem.transferVoucher))
+        Keelbase::KeelbaseAlert::showPhotoBrowser({financeItem.transferVoucher});
+}
+
+void EXBTwoCJournalDetailVc::handleWithdrawRevocation() {
+    if (cancelling_) return;
+    auto alert = EXNormalAlert::create();
+    // The question names what is cancelled.
+    alert->configTwoButtons(LanguageTools::getString("common_text_tip"),
+                            LanguageTools::getString(isWithdraw() ? "withdraw_tip_confirmCancelWithdraw"
+                                                                  : "deposit_tip_confirmCancelDeposit"),
+                            LanguageTools::getString("common_text_btnCancel"),
+                            LanguageTools::getString("common_text_btnConfirm"));
+    std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+    alert->alertCallback = [weak](int index) {
+        if (auto self = weak.lock(); self && index == 0) self->sendCancel();
+    };
+    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+}
+
+void EXBTwoCJournalDetailVc::sendCancel() {
+    if (cancelling_) return;
+    cancelling_ = true;
+    if (cancelBtn) cancelBtn->setEnabled(false);
+    const auto endpoint = isWithdraw() ? AppAPIEndPoint::withdrawCancelWithDraw(financeItem.id)
+                                       : AppAPIEndPoint::depositCancelWithDraw(financeItem.id);
+    std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+        .subscribe(
+            [weak](const EXVoidModel&) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
+                NetworkUI::shared().showSuccess(LanguageTools::getString(
+                    self->isWithdraw() ? "withdraw_tip_didCancelWithdraw" : "deposit_tip_didCancelDeposit"));
+                if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+            },
+            [weak](const rx::Error&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->cancelling_ = false;
+                if (self->cancelBtn) self->cancelBtn->setEnabled(true);
+            })
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,343 @@
+#include "tradehall/fiat/EXBtoCWithDrawVC.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
+#include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
+#include "tradehall/fiat/EXFiatSecuritySheet.hpp"
+#include "tradehall/fiat/EXFiatViews.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/EXOTCTradeTextField.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+namespace {
+using constraints::ConstraintMaker;
+}  // namespace
+
+std::shared_ptr<EXBtoCwithDrawView> EXBtoCwithDrawView::create() {
+    auto view = std::make_shared<EXBtoCwithDrawView>();
+    view->build();
+    return view;
+}
+
+EXBtoCwithDrawView::EXBtoCwithDrawView()
+    : footView(BtoCAnnouncementsView::create()),
+      tableView(platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::grouped)),
+      backView(platform::UIView::create()),
+      arrivalAmountTitleLabel(fiatLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium())),
+      arrivalAmountNumLabel(fiatLabel(Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::colorLite())),
+      confirmBtn(EXButton::create()) {}
+
+void EXBtoCwithDrawView::build() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    footView->setHidden(true);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->estimatedSectionFooterHeight = 0.1;
+    tableView->registerCell(EXBtoWithDrawCell::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
+        return std::make_shared<EXBtoWithDrawCell>(id);
+    });
+    auto self = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    backView->setBackgroundColor(Keelbase::ThemeView::bg());
+    arrivalAmountTitleLabel->setText(LanguageTools::getString("b2c_Arrive_Time"));
+    arrivalAmountNumLabel->setText("--");
+    arrivalAmountNumLabel->setTextAlignment(platform::NSTextAlignment::right);
+    confirmBtn->layer()->setCornerRadius(1.5);
+    confirmBtn->setTitle(LanguageTools::getString("b2c_text_withdraw"), platform::UIControlStateNormal);
+    confirmBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
+    confirmBtn->setEnabled(false);
+    addSubview(tableView);
+    addSubview(backView);
+    for (const auto& sub :
+         std::initializer_list<platform::UIViewPtr>{arrivalAmountTitleLabel, arrivalAmountNumLabel, confirmBtn})
+        backView->addSubview(sub);
+    constraints::makeConstraints(backView, [](ConstraintMaker& make) {
+        make.left().right().bottom().equalToSuperview();
+        make.height().equalTo(112);
+    });
+    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.bottom().equalTo(constraints::of(backView).top());
+    });
+    constraints::makeConstraints(arrivalAmountTitleLabel, [](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.top().equalToSuperview().offset(10);
+        make.height().equalTo(20);
+    });
+    constraints::makeConstraints(arrivalAmountNumLabel, [&](ConstraintMaker& make) {
+        make.right().equalToSuperview().offset(-15);
+        make.left().equalTo(constraints::of(arrivalAmountTitleLabel).right()).offset(10);
+        make.centerY().equalTo(arrivalAmountTitleLabel);
+        make.height().equalTo(16);
+    });
+    constraints::makeConstraints(confirmBtn, [](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.right().equalToSuperview().offset(-15);
+        make.bottom().equalToSuperview().offset(-30);
+        make.height().equalTo(44);
+    });
+    std::weak_ptr<EXBtoCwithDrawView> weak = self;
+    confirmBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto view = weak.lock()) view->confirmWithdraw();
+        },
+        platform::UIControlEventTouchUpInside);
+    submit_.onChange = [weak](Keelbase::SubmitOnce::State) {
+        if (auto view = weak.lock()) view->updateConfirmButton();
+    };
+}
+
+std::optional<platform::CGFloat> EXBtoCwithDrawView::heightForFooterInSection(platform::UITableView& table, int) {
+    if (footView->isHidden()) return 0.1;
+    const auto width = table.bounds().size.width > 0 ? table.bounds().size.width : 375;
+    const auto notice = footView->announcementLabel->sizeThatFits({width - 30, 10000});
+    return 16 + 16 + 5 + notice.height + 10;
+}
+
+platform::UITableViewCellPtr EXBtoCwithDrawView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                       const platform::NSIndexPath&) {
+    auto cell = std::static_pointer_cast<EXBtoWithDrawCell>(table.dequeueReusableCell(EXBtoWithDrawCell::kIdentifier));
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    cell->chooseCoinView->clickBtoCCellBlock = [weak] {
+        if (auto view = weak.lock()) view->openCoinPicker();
+    };
+    cell->chooseAccountView->clickAccountBlock = [weak] {
+        if (auto view = weak.lock()) view->openAccountList();
+    };
+    cell->withDrawCoinView->withDrawCoinWriteBlock = [weak](const std::string& amount) {
+        if (auto view = weak.lock()) view->amountChanged(amount);
+    };
+    cell->configure(withDrawEntity, entity);
+    return cell;
+}
+
+void EXBtoCwithDrawView::requestBalance() {
+    const auto symbol = entity.symbol;
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    mapModel<EXB2CAccountListModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
+        .subscribe(
+            [weak, symbol](const EXB2CAccountListModel& reply) {
+                auto self = weak.lock();
+                // A reply for a currency the form has left is dropped.
+                if (!self || self->entity.symbol != symbol) return;
+                if (const auto* item = reply.itemOf(symbol)) self->entity = *item;
+                self->footView->setHidden(reply.withdrawTip.empty());
+                self->footView->announcementLabel->setText(reply.withdrawTip);
+                self->applyCoinLimits();
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXBtoCwithDrawView::applyCoinLimits() {
+    withDrawEntity.coinSymbol = entity.symbol;
+    withDrawEntity.singleMin = entity.withdrawMin;
+    withDrawEntity.singleMax = entity.withdrawMax;
+    withDrawEntity.canAmount = entity.canWithdrawBalance;
+    withDrawEntity.canuseAmount = entity.normalBalance;
+    tableView->reloadData();
+}
+
+void EXBtoCwithDrawView::requestAccount() {
+    const auto ticket = ++accountTicket_;
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    MapOptions quiet;
+    quiet.showToast = false;
+    mapModel<EXBtoCwithDrawAccountListModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getUserBank(bankModel.id)), quiet)
+        .subscribe(
+            [weak, ticket](const EXBtoCwithDrawAccountListModel& reply) {
+                auto self = weak.lock();
+                if (!self || ticket != self->accountTicket_) return;
+                // An account of another currency is none for this form.
+                const bool usable = !reply.id.empty() && (reply.symbol.empty() || reply.symbol == self->entity.symbol);
+                self->applyAccount(usable ? reply : EXBtoCwithDrawAccountListModel{});
+            },
+            [weak, ticket](const rx::Error&) {
+                auto self = weak.lock();
+                if (self && ticket == self->accountTicket_) self->applyAccount({});
+            })
+        .disposed(bag_);
+}
+
+void EXBtoCwithDrawView::applyAccount(const EXBtoCwithDrawAccountListModel& account) {
+    bankModel = account;
+    withDrawEntity.account = account.id.empty() ? std::string() : account.displayText();
+    updateFee();
+    updateConfirmButton();
+    tableView->reloadData();
+}
+
+void EXBtoCwithDrawView::updateFee() {
+    const int precision = fiatPrecision(entity.showPrecision);
+    withDrawEntity.poundage = fiatWithdrawFee(bankModel, withDrawEntity.withdrawalAmount, precision);
+    arrivalAmountNumLabel->setText(
+        fiatArrivalText(withDrawEntity.withdrawalAmount, withDrawEntity.poundage, precision, entity.symbol));
+    if (auto cell = std::dynamic_pointer_cast<EXBtoWithDrawCell>(tableView->cellForRowAtIndexPath({0, 0})))
+        cell->poundageView->setFee(withDrawEntity.poundage, withDrawEntity.coinSymbol);
+}
+
+void EXBtoCwithDrawView::updateConfirmButton() {
+    confirmBtn->setEnabled(!withDrawEntity.withdrawalAmount.empty() && !bankModel.id.empty() && !submit_.busy());
+}
+
+void EXBtoCwithDrawView::amountChanged(const std::string& amount) {
+    withDrawEntity.withdrawalAmount = amount;
+    updateFee();
+    updateConfirmButton();
+}
+
+void EXBtoCwithDrawView::changeCurrency(const B2CCoinMapItem& coin) {
+    entity = coin;
+    ++accountTicket_;
+    applyAccount({});
+    requestBalance();
+}
+
+void EXBtoCwithDrawView::openCoinPicker() {
+    auto nav = fiatNavigationOf(*this);
+    if (!nav) return;
+    auto picker = RADovuVearchListVc::create();
+    picker->subsetCoinAccountType = EXAccountType::b2c;
+    picker->sourceType = RADovuVearchSourceType::sourceForWithdraw;
+    picker->needPush = true;
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    picker->b2cOnEntityCallback = [weak](const B2CCoinMapItem& coin) {
+        if (auto view = weak.lock()) view->changeCurrency(coin);
+    };
+    nav->pushViewController(picker, true);
+}
+
+void EXBtoCwithDrawView::openAccountList() {
+    auto nav = fiatNavigationOf(*this);
+    if (!nav) return;
+    auto list = EXBtoCwithDrawAccountListVC::create();
+    list->mainView()->entity = entity;
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    list->mainView()->clickCellBlock = [weak](const EXBtoCwithDrawAccountListModel& picked) {
+        auto view = weak.lock();
+        if (!view) return;
+        view->bankModel.id = picked.id;
+        view->requestAccount();
+    };
+    nav->pushViewController(list, true);
+}
+
+void EXBtoCwithDrawView::confirmWithdraw() {
+    if (submit_.busy()) return;
+    if (auto refusal = fiatWithdrawRefusal(entity, withDrawEntity.withdrawalAmount, withDrawEntity.poundage)) {
+        NetworkUI::shared().showFail(*refusal);
+        return;
+    }
+    auto owner = fiatOwningController(*this);
+    if (!owner) return;
+    if (!EXOTCSafetyCheckVm::shared().checkGoogleForWithdraw(owner)) return;
+    showSecuritySheet();
+}
+
+void EXBtoCwithDrawView::showSecuritySheet() {
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    EXFiatSecuritySheet::show("32", [weak](const EXFiatSecuritySheet::Codes& codes) {
+        if (auto view = weak.lock()) view->submitWithdraw(codes.sms, codes.google);
+    });
+}
+
+void EXBtoCwithDrawView::submitWithdraw(const std::string& smsCode, const std::string& googleCode) {
+    if (!submit_.begin()) return;
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::fiatWithdraw(
+                              entity.symbol, bankModel.id, withDrawEntity.withdrawalAmount, smsCode, googleCode)))
+        .subscribe(
+            [weak](const EXVoidModel&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->submit_.ended();
+                // Held until the screen has gone: one withdrawal per confirmation.
+                self->confirmBtn->setEnabled(false);
+                NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_withdrawSuccess"));
+                if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
+            },
+            [weak](const rx::Error& error) {
+                auto self = weak.lock();
+                if (!self) return;
+                if (!Keelbase::outcomeUnknown(error)) {
+                    self->submit_.ended();
+                    return;
+                }
+                // It may have gone through: say so, and take taps again once the balance has answered.
+                NetworkUI::shared().showFail(LanguageTools::getString("common_tip_outcomeUnknown"));
+                auto answered = self->submit_.unknown(1);
+                const auto symbol = self->entity.symbol;
+                mapModel<EXB2CAccountListModel>(
+                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
+                    .subscribe(
+                        [weak, symbol, answered](const EXB2CAccountListModel& reply) {
+                            if (auto view = weak.lock(); view && view->entity.symbol == symbol) {
+                                if (const auto* item = reply.itemOf(symbol)) view->entity = *item;
+                                view->applyCoinLimits();
+                            }
+                            answered();
+                        },
+                        [answered](const rx::Error&) { answered(); })
+                    .disposed(self->bag_);
+            })
+        .disposed(bag_);
+    updateConfirmButton();
+}
+
+void EXBtoCWithDrawVC::setEntity(const B2CCoinMapItem& entity) {
+    entity_ = entity;
+    mainView()->entity = entity;
+}
+
+const std::shared_ptr<EXBtoCwithDrawView>& EXBtoCWithDrawVC::mainView() {
+    if (!mainView_) mainView_ = EXBtoCwithDrawView::create();
+    return mainView_;
+}
+
+void EXBtoCWithDrawVC::setNavCustomV() {
+    setNavtype(NavType::list);
+    setXscrollView(mainView()->tableView);
+    setTitle(LanguageTools::getString("b2c_text_withdraw"), nullptr, nullptr);
+    std::weak_ptr<EXBtoCWithDrawVC> weak = std::static_pointer_cast<EXBtoCWithDrawVC>(shared_from_this());
+    addFiatBarButton(*this, LanguageTools::getString("b2c_text_withdrawRecord"), [weak] {
+        if (auto self = weak.lock()) self->openRecords();
+    });
+}
+
+void EXBtoCWithDrawVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    contentView()->addSubview(mainView());
+    constraints::makeConstraints(mainView(), [&](ConstraintMaker& make) { make.edges().equalTo(contentView()); });
+    mainView()->requestBalance();
+}
+
+void EXBtoCWithDrawVC::viewWillAppear(bool animated) {
+    NavCustomVC::viewWillAppear(animated);
+    mainView()->requestAccount();
+}
+
+void EXBtoCWithDrawVC::openRecords() {
+    auto records = BtoCwithDrawRecordVC::create();
+    records->setType("1");
+    records->setSymbol(entity_.symbol);
+    if (auto nav = navigationController()) nav->pushViewController(records, true);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,366 @@
+#include "tradehall/fiat/EXBtoCrechargeVC.hpp"
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
+#include "keelbase/ui/extensions/UIImageEx.hpp"
+#include "keelbase/ui/presenter/EXImagePHPicker.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
+#include "tradehall/fiat/EXBtoCrechargeConfirmV.hpp"
+#include "tradehall/fiat/EXBtoCrechargeTC.hpp"
+#include "tradehall/fiat/EXBtoWithDrawCell.hpp"
+#include "tradehall/fiat/EXFiatViews.hpp"
+#include "tradehall/fields/EXTextField.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+namespace {
+using constraints::ConstraintMaker;
+}  // namespace
+
+std::optional<std::string> fiatDepositRefusal(const EXCompanyBankInfoModel& bank, const EXBtoCrechargeModel& form,
+                                              const std::string& depositMin) {
+    if (bank.voucherRequired() && form.imgUrl.empty())
+        return LanguageTools::getString("b2c_text_addTransferCredentials");
+    if (Keelbase::isBig(depositMin, form.amount))
+        return LanguageTools::getString("b2c_text_singleNoLessthan") + depositMin + " " + form.coinSymbol;
+    return std::nullopt;
+}
+
+std::shared_ptr<EXBtoCrechargeV> EXBtoCrechargeV::create() {
+    auto v = std::make_shared<EXBtoCrechargeV>();
+    v->build();
+    return v;
+}
+
+void EXBtoCrechargeV::build() {
+    pickerController = std::make_shared<EXImagePicker>();
+    uploader = EXImageUploader::create();
+    footView = BtoCAnnouncementsView::create();
+    footView->setHidden(true);
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::grouped);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->estimatedSectionFooterHeight = 0.1;
+    tableView->registerCell(EXBtoCrechargeTC::kIdentifier, [](const std::string& id) -> platform::UITableViewCellPtr {
+        return std::make_shared<EXBtoCrechargeTC>(id);
+    });
+    auto self = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    confirmBtn = EXButton::create();
+    confirmBtn->setTitle(LanguageTools::getString("b2c_text_recharge"), platform::UIControlStateNormal);
+    confirmBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
+    confirmBtn->layer()->setCornerRadius(1.5);
+    confirmBtn->setEnabled(false);
+    addSubview(tableView);
+    addSubview(confirmBtn);
+    constraints::makeConstraints(confirmBtn, [](ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(15);
+        make.right().equalToSuperview().offset(-15);
+        make.bottom().equalToSuperview().offset(-30);
+        make.height().equalTo(44);
+    });
+    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
+        make.top().left().right().equalToSuperview();
+        make.bottom().equalTo(constraints::of(confirmBtn).top()).offset(-7);
+    });
+    std::weak_ptr<EXBtoCrechargeV> weak = self;
+    pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
+    confirmBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto view = weak.lock()) view->clickConfirmBtn();
+        },
+        platform::UIControlEventTouchUpInside);
+    submit_.onChange = [weak](Keelbase::SubmitOnce::State) {
+        if (auto view = weak.lock()) view->updateConfirmButton();
+    };
+    uploader->rx_imgUrl.skip(1)
+        .subscribe([weak](const std::string& address) {
+            platform::DispatchQueue::main().async([weak, address] {
+                auto view = weak.lock();
+                if (!view) return;
+                view->model.imgUrl = address;
+                view->tableView->reloadData();
+            });
+        })
+        .disposed(bag_);
+}
+
+std::shared_ptr<platform::UIView> EXBtoCrechargeV::viewForFooterInSection(platform::UITableView&, int) {
+    return footView->isHidden() ? nullptr : footView;
+}
+
+std::optional<platform::CGFloat> EXBtoCrechargeV::heightForFooterInSection(platform::UITableView& table, int) {
+    if (footView->isHidden()) return 0.1;
+    const auto width = table.bounds().size.width > 0 ? table.bounds().size.width : 375;
+    return 16 + 16 + 5 + footView->announcementLabel->sizeThatFits({width - 30, 10000}).height + 10;
+}
+
+void EXBtoCrechargeV::updateConfirmButton() {
+    // Without the company account there is nowhere to have sent the money.
+    confirmBtn->setEnabled(!model.amount.empty() && bankLoaded_ && !submit_.busy());
+}
+
+void EXBtoCrechargeV::loadBankInfo() {
+    bankModel = EXCompanyBankInfoModel{};
+    bankLoaded_ = false;
+    updateConfirmButton();
+    const auto ticket = ++bankTicket_;
+    const auto symbol = entity.symbol;
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    mapModel<EXCompanyBankInfoModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getCompanyBankInfo(symbol)))
+        .subscribe(
+            [weak, ticket, symbol](const EXCompanyBankInfoModel& reply) {
+                auto self = weak.lock();
+                // The account of a currency the form has left is never shown.
+                if (!self || ticket != self->bankTicket_ || (!reply.symbol.empty() && reply.symbol != symbol)) return;
+                self->bankModel = reply;
+                self->bankLoaded_ = true;
+                self->refreshForm();
+                self->updateConfirmButton();
+            },
+            [weak, ticket](const rx::Error&) {
+                auto self = weak.lock();
+                if (!self || ticket != self->bankTicket_) return;
+                // A retry: the notice offers to ask again.
+                auto sheet = EXActionSheetView::create();
+                sheet->showOptions(LanguageTools::getString("b2c_tip_companyAccountFailed"),
+                                   {LanguageTools::getString("common_action_retry")}, -1);
+                std::weak_ptr<EXBtoCrechargeV> again = self;
+                sheet->actionIdxCallback = [again](int index) {
+                    if (auto view = again.lock(); view && index == 0) view->loadBankInfo();
+                };
+                Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+            })
+        .disposed(bag_);
+}
+
+void EXBtoCrechargeV::loadBalance() {
+    const auto symbol = entity.symbol;
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    mapModel<EXB2CAccountListModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
+        .subscribe(
+            [weak, symbol](const EXB2CAccountListModel& reply) {
+                auto self = weak.lock();
+                if (!self || self->entity.symbol != symbol) return;
+                if (const auto* item = reply.itemOf(symbol)) self->entity = *item;
+                self->footView->setHidden(reply.depositTip.empty());
+                self->footView->announcementLabel->setText(reply.depositTip);
+                self->refreshForm();
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXBtoCrechargeV::refreshForm() {
+    model.coinSymbol = entity.symbol;
+    model.depositMin = entity.depositMin;
+    tableView->reloadData();
+}
+
+platform::UITableViewCellPtr EXBtoCrechargeV::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                    const platform::NSIndexPath&) {
+    auto cell = std::static_pointer_cast<EXBtoCrechargeTC>(table.dequeueReusableCell(EXBtoCrechargeTC::kIdentifier));
+    cell->bindModel(model);
+    cell->bindBankInfo(bankModel);
+    cell->rechargeTextField->decimal = entity.showPrecision;
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    cell->clickBtoCCellBlock = [weak] {
+        if (auto view = weak.lock()) view->openCoinPicker();
+    };
+    cell->clickImgVBtnBlock = [weak] {
+        if (auto view = weak.lock()) view->chooseVoucherSource();
+    };
+    cell->rechargeTextField->textfieldValueChangeBlock = [weak](const std::string& text) {
+        if (auto view = weak.lock()) view->amountChanged(text);
+    };
+    cell->clickCheckBlock = [weak] {
+        auto view = weak.lock();
+        if (!view) return;
+        view->model.imgUrl.clear();
+        view->tableView->reloadData();
+    };
+    return cell;
+}
+
+void EXBtoCrechargeV::amountChanged(const std::string& amount) {
+    model.amount = amount;
+    updateConfirmButton();
+}
+
+void EXBtoCrechargeV::changeCurrency(const B2CCoinMapItem& coin) {
+    entity = coin;
+    loadBankInfo();
+    loadBalance();
+}
+
+void EXBtoCrechargeV::openCoinPicker() {
+    auto nav = fiatNavigationOf(*this);
+    if (!nav) return;
+    auto picker = RADovuVearchListVc::create();
+    picker->subsetCoinAccountType = EXAccountType::b2c;
+    picker->sourceType = RADovuVearchSourceType::sourceForDeposit;
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    picker->b2cOnEntityCallback = [weak](const B2CCoinMapItem& coin) {
+        if (auto view = weak.lock()) view->changeCurrency(coin);
+    };
+    nav->pushViewController(picker, true);
+}
+
+void EXBtoCrechargeV::chooseVoucherSource() {
+    auto sheet = EXActionSheetView::create();
+    sheet->showOptions(
+        std::nullopt,
+        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    sheet->actionIdxCallback = [weak](int index) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (index == 0) {
+            self->pickerController->openCamera(EXImagePicker::Host(std::weak_ptr<platform::UIView>(self)), {});
+        } else if (index == 1) {
+            Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
+                [weak](std::shared_ptr<platform::UIImage> image) {
+                    platform::DispatchQueue::main().async([weak, image] {
+                        if (auto view = weak.lock(); view && image) view->uploadVoucher(image);
+                    });
+                });
+        }
+    };
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+void EXBtoCrechargeV::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {
+    if (image) uploadVoucher(image);
+}
+
+void EXBtoCrechargeV::uploadVoucher(const std::shared_ptr<platform::UIImage>& image) {
+    uploader->upload(Keelbase::compressImage(*image), "2", "all");
+}
+
+void EXBtoCrechargeV::clickConfirmBtn() {
+    if (model.amount.empty() || !bankLoaded_ || submit_.busy()) return;
+    if (auto refusal = fiatDepositRefusal(bankModel, model, entity.depositMin)) {
+        NetworkUI::shared().showFail(*refusal);
+        return;
+    }
+    auto owner = fiatOwningController(*this);
+    if (!owner) return;
+    auto overlay = EXBtoCrechargeConfirmV::create();
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    overlay->clickBtnBlock = [weak] {
+        if (auto view = weak.lock()) view->submitDeposit();
+    };
+    overlay->setContent(model.amount + model.coinSymbol, model.imgUrl);
+    auto root = owner->view();
+    root->addSubview(overlay);
+    constraints::makeConstraints(overlay, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    confirmView = overlay;
+}
+
+void EXBtoCrechargeV::submitDeposit() {
+    if (!submit_.begin()) return;
+    if (auto overlay = confirmView.lock()) overlay->confirmBtn->setEnabled(false);
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                              AppAPIEndPoint::fiatDeposit(entity.symbol, model.imgUrl, model.amount)))
+        .subscribe(
+            [weak](const EXVoidModel&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->submit_.ended();
+                // Held until the screen has gone: one deposit per confirmation.
+                self->confirmBtn->setEnabled(false);
+                NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_rechargeSuccess"));
+                if (auto overlay = self->confirmView.lock()) overlay->removeFromSuperview();
+                if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
+            },
+            [weak](const rx::Error& error) {
+                auto self = weak.lock();
+                if (!self) return;
+                auto finish = [weak] {
+                    auto view = weak.lock();
+                    if (!view) return;
+                    if (auto overlay = view->confirmView.lock()) overlay->confirmBtn->setEnabled(true);
+                };
+                if (!Keelbase::outcomeUnknown(error)) {
+                    self->submit_.ended();
+                    finish();
+                    return;
+                }
+                // It may have gone through: taps again once the records have answered.
+                NetworkUI::shared().showFail(LanguageTools::getString("common_tip_outcomeUnknown"));
+                auto answered = self->submit_.unknown(1);
+                mapModel<EXBtoCwithRecordModel>(
+                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getFiatDepoistList(
+                        self->entity.symbol, "1", EXBtoCwithDrawRecordV::kPageSize, std::nullopt, std::nullopt)))
+                    .subscribe(
+                        [answered, finish](const EXBtoCwithRecordModel&) {
+                            answered();
+                            finish();
+                        },
+                        [answered, finish](const rx::Error&) {
+                            answered();
+                            finish();
+                        })
+                    .disposed(self->bag_);
+            })
+        .disposed(bag_);
+}
+
+void EXBtoCrechargeVC::setEntity(const B2CCoinMapItem& entity) {
+    entity_ = entity;
+    mainView()->entity = entity;
+}
+
+const std::shared_ptr<EXBtoCrechargeV>& EXBtoCrechargeVC::mainView() {
+    if (!mainView_) mainView_ = EXBtoCrechargeV::create();
+    return mainView_;
+}
+
+void EXBtoCrechargeVC::setNavCustomV() {
+    setNavtype(NavType::list);
+    setXscrollView(mainView()->tableView);
+    setTitle(LanguageTools::getString("b2c_text_recharge"), nullptr, nullptr);
+    std::weak_ptr<EXBtoCrechargeVC> weak = std::static_pointer_cast<EXBtoCrechargeVC>(shared_from_this());
+    addFiatBarButton(*this, LanguageTools::getString("b2c_text_rechargeRecord"), [weak] {
+        if (auto self = weak.lock()) self->clickBtn();
+    });
+}
+
+void EXBtoCrechargeVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    contentView()->addSubview(mainView());
+    constraints::makeConstraints(mainView(), [&](ConstraintMaker& make) { make.edges().equalTo(contentView()); });
+    mainView()->loadBankInfo();
+    mainView()->loadBalance();
+}
+
+void EXBtoCrechargeVC::clickBtn() {
+    auto records = EXBtoCrechargeRecordVC::create();
+    records->setType("0");
+    records->setSymbol(entity_.symbol);
+    if (auto nav = navigationController()) nav->pushViewController(records, true);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,102 @@
+#include "tradehall/redpacket/EXRedPacketModels.hpp"
+
+#include <charconv>
+
+#include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+
+std::string redPacketCoinName(std::string_view symbol) {
+    if (symbol.empty()) return {};
+    return EXAppMarketManager::shared()->marketVm->coinDisplayName(symbol);
+}
+
+std::string redPacketPlainAmount(std::string_view text) {
+    // Only what a number parser would read whole: no blanks, no hex, inf or nan.
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::string(text);
+    const auto value = Keelbase::Decimal::parseExact(text);
+    if (!value || value->isNaN()) return std::string(text);
+    return Keelbase::ridTail(value->toString());
+}
+
+void EXRedPakcetPublicInfoManagerEntity::setCoinSymbol(std::string symbol) {
+    coinSymbol = std::move(symbol);
+    const auto* coin = EXAppMarketManager::shared()->marketVm->coinNamed(coinSymbol);
+    if (!coin || !coin->coin) return;
+    const auto& text = coin->coin->showPrecision;
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return;
+    precision = value;
+}
+
+std::string EXRedPakcetPublicInfoManagerEntity::fmsAmount() const {
+    if (amount.empty()) return "0";
+    return Keelbase::decimalStringAlwaysRounding(redPacketPlainAmount(amount), precision, true);
+}
+
+EXRedPakcetPublicInfoEntity EXRedPakcetPublicInfoEntity::fromDictionary(const platform::Value::Object& d) {
+    auto entity = makeRecord<EXRedPakcetPublicInfoEntity>(d).value_or(EXRedPakcetPublicInfoEntity{});
+    if (const auto* list = d.find("symbolList")) {
+        for (auto& item : makeRecords<EXRedPakcetPublicInfoManagerEntity>(*list).value_or(
+                 std::vector<EXRedPakcetPublicInfoManagerEntity>{}))
+            entity.symbolList.push_back(std::make_shared<EXRedPakcetPublicInfoManagerEntity>(std::move(item)));
+    }
+    return entity;
+}
+
+EXRedPakcetPublicInfo& EXRedPakcetPublicInfo::shared() {
+    static auto* const holder = new EXRedPakcetPublicInfo();
+    return *holder;
+}
+
+void EXRedPakcetPublicInfo::requestPublicInfo(std::function<void()> completion) {
+    auto reply = mapModel<EXRedPakcetPublicInfoEntity>(
+        NetWorkService<RedPacketAPIEndPoint>::shared()->request(RedPacketAPIEndPoint::index()));
+    disposeBag_.insert(reply.subscribe(
+        [this, completion = std::move(completion)](const EXRedPakcetPublicInfoEntity& fetched) {
+            entity = std::make_shared<EXRedPakcetPublicInfoEntity>(fetched);
+            if (completion) completion();
+        },
+        [](const rx::Error&) {}));
+}
+
+std::shared_ptr<EXRedPakcetPublicInfoManagerEntity> EXRedPakcetPublicInfo::entryFor(std::string_view coinSymbol) const {
+    for (const auto& e : entity->symbolList)
+        if (e->coinSymbol == coinSymbol) return e;
+    return nullptr;
+}
+
+std::string EXSendOutRedPacketHeadEntity::fmsNewCount() const {
+    return LanguageTools::getString("redpacket_sendout_invited") + newCount +
+           LanguageTools::getString("redpacket_sendout_people") + LanguageTools::getString("redpacket_sendout_regist");
+}
+
+std::string EXSendOutRedPacketHeadEntity::fmsAllCount() const {
+    return Keelbase::formatWithArguments(LanguageTools::getString("redpacket_sendout_total"), {allCount});
+}
+
+std::string EXSendOutRedPacketHeadEntity::fmsGetCount() const {
+    return Keelbase::formatWithArguments(LanguageTools::getString("redpacket_sendout_totalPeople"), {getCount});
+}
+
+std::string EXReceivedRedPacketEntity::fmsAllCount() const {
+    return Keelbase::formatWithArguments(LanguageTools::getString("redpacket_received_num"), {count});
+}
+
+std::string redPacketEquivalentFiat(const std::string& amount, const std::string& coinSymbol) {
+    const auto rate = EXAppMarketManager::shared()->rateInfo(coinSymbol);
+    if (rate.sign.empty()) return {};
+    return "\u2248 " + rate.sign + Keelbase::stringByMultiplyingBy(amount, rate.rate, rate.precision);
+}
+
+}  // namespace Tradehall

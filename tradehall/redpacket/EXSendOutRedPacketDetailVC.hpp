@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/redpacket/EXRedPacketModels.hpp"
+#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/views/base/EXView.hpp"
+
+namespace platform {
+class UIButton;
+class UILabel;
+class UIScrollView;
+}  // namespace platform
+
+namespace Tradehall {
+
+// The state line of a sent packet and whether it may still be shared.
+struct EXSentPacketState {
+    std::string line;
+    bool shareAndCopy = false;
+    static EXSentPacketState of(const EXRedPacketDetailEntity& detail);
+};
+
+// The sent packet's content: its head with the state line, one row per claim,
+// and the copy button while the packet is open.
+class EXSendOutRedPacketDetailView : public EXView {
+public:
+    using EXView::EXView;
+    std::function<void()> noShowShareBlock;
+    std::string packetSn;
+    EXRedPacketDetailEntity entity;
+    std::vector<EXRedPacketListDetailEntity> tableViewRowDatas;
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UILabel> tipLabel;
+    std::shared_ptr<platform::UILabel> redPacketDetailLabel;
+    std::shared_ptr<platform::UIScrollView> rowsView;
+    std::shared_ptr<platform::UIButton> copyBtn;
+
+    void loadDetail();
+    void apply(const EXRedPacketDetailEntity& detail);
+    void clickCopyBtn();
+
+protected:
+    void onCreate() override;
+
+private:
+    rx::DisposeBag disposeBag_;
+};
+
+class EXSendOutRedPacketDetailVC : public NavCustomVC {
+public:
+    static std::shared_ptr<EXSendOutRedPacketDetailVC> create() {
+        return std::make_shared<EXSendOutRedPacketDetailVC>();
+    }
+    const std::shared_ptr<EXSendOutRedPacketDetailView>& mainView();
+    const std::shared_ptr<platform::UIButton>& shareBtn();
+    void clickShareBtn();
+    void viewDidLoad() override;
+    void setNavCustomV() override;
+
+private:
+    std::shared_ptr<EXSendOutRedPacketDetailView> mainView_;
+    std::shared_ptr<platform::UIButton> shareBtn_;
+};
+
+}  // namespace Tradehall

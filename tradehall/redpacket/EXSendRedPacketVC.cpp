@@ -1,0 +1,181 @@
+#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIViewTheme.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/redpacket/EXRedPacketDetailView.hpp"
+#include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
+#include "tradehall/redpacket/EXSendRedPacketView.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+namespace {
+constexpr int kLuckTag = 1000;
+constexpr int kNormalTag = 1001;
+}  // namespace
+
+void EXSendRedPacketToolView::onCreate() {
+    setBackgroundColor(Keelbase::ThemeNav::bg());
+    const auto make = [this](const char* key, platform::UIFontPtr font, int tag) {
+        auto button = platform::UIButton::create();
+        button->setTitle(LanguageTools::getString(key), platform::UIControlStateNormal);
+        button->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateSelected);
+        button->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
+        button->titleLabel()->setFont(std::move(font));
+        button->setTag(tag);
+        button->setSelected(true);
+        std::weak_ptr<platform::UIView> weak = shared_from_this();
+        button->addTarget(
+            [weak](platform::UIControl& control, const platform::UIEvent*) {
+                if (auto s = std::static_pointer_cast<EXSendRedPacketToolView>(weak.lock()))
+                    s->clickBtn(static_cast<platform::UIButton&>(control));
+            },
+            platform::UIControlEventTouchUpInside);
+        addSubview(button);
+        return button;
+    };
+    spellLuckBtn = make("redpacket_send_random", Keelbase::ThemeFont::HeadBold(), kLuckTag);
+    normalBtn = make("redpacket_send_identical", Keelbase::ThemeFont::HeadRegular(), kNormalTag);
+    lineV = platform::UIView::create();
+    lineV->setBackgroundColor(Keelbase::ThemeRedPacket::normalRed());
+    addSubview(lineV);
+    constraints::makeConstraints(spellLuckBtn, [&](constraints::ConstraintMaker& m) {
+        m.left().equalTo(constraints::of(shared_from_this()).left()).offset(15);
+        m.height().equalTo(22);
+        m.bottom().equalTo(constraints::of(shared_from_this()).bottom()).offset(-10);
+    });
+    constraints::makeConstraints(normalBtn, [&](constraints::ConstraintMaker& m) {
+        m.left().equalTo(constraints::of(spellLuckBtn).right()).offset(40);
+        m.height().equalTo(22);
+        m.bottom().equalTo(constraints::of(shared_from_this()).bottom()).offset(-10);
+    });
+    placeLine(spellLuckBtn);
+}
+
+void EXSendRedPacketToolView::placeLine(const std::shared_ptr<platform::UIButton>& under) {
+    constraints::remakeConstraints(lineV, [&](constraints::ConstraintMaker& m) {
+        m.centerX().equalTo(constraints::of(under).centerX());
+        m.width().equalTo(20);
+        m.height().equalTo(3);
+        m.bottom().equalTo(constraints::of(shared_from_this()).bottom());
+    });
+}
+
+void EXSendRedPacketToolView::clickBtn(platform::UIButton& sender) {
+    const bool luck = sender.tag() == kLuckTag;
+    spellLuckBtn->titleLabel()->setFont(luck ? Keelbase::ThemeFont::HeadBold() : Keelbase::ThemeFont::HeadRegular());
+    normalBtn->titleLabel()->setFont(luck ? Keelbase::ThemeFont::HeadRegular() : Keelbase::ThemeFont::HeadBold());
+    if (clickBtnBlock) clickBtnBlock(sender.tag() - kLuckTag);
+    placeLine(luck ? spellLuckBtn : normalBtn);
+}
+
+EXSendRedPacketVC::EXSendRedPacketVC() = default;
+
+void EXSendRedPacketVC::setEntity(std::shared_ptr<EXRedPakcetPublicInfoEntity> entity) {
+    entity_ = entity ? std::move(entity) : std::make_shared<EXRedPakcetPublicInfoEntity>();
+    spellLuckView()->redPakcetPublicInfoEntity = entity_;
+    normalView()->redPakcetPublicInfoEntity = entity_;
+}
+
+const std::shared_ptr<EXSendRedPacketToolView>& EXSendRedPacketVC::toolView() {
+    if (!toolView_) {
+        toolView_ = EXView::create<EXSendRedPacketToolView>();
+        std::weak_ptr<EXSendRedPacketVC> weak = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+        toolView_->clickBtnBlock = [weak](int index) {
+            if (auto s = weak.lock()) s->switchForm(index);
+        };
+    }
+    return toolView_;
+}
+
+const std::shared_ptr<EXSendRedPacketView>& EXSendRedPacketVC::spellLuckView() {
+    if (!spellLuckView_) {
+        spellLuckView_ = EXView::create<EXSendRedPacketView>();
+        spellLuckView_->type = EXSendRedPacketType::spellLuck;
+        spellLuckView_->applyType();
+    }
+    return spellLuckView_;
+}
+
+const std::shared_ptr<EXSendRedPacketView>& EXSendRedPacketVC::normalView() {
+    if (!normalView_) {
+        normalView_ = EXView::create<EXSendRedPacketView>();
+        normalView_->type = EXSendRedPacketType::normal;
+        normalView_->applyType();
+        normalView_->setHidden(true);
+    }
+    return normalView_;
+}
+
+void EXSendRedPacketVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{toolView(), spellLuckView(), normalView()})
+        contentView()->addSubview(v);
+    constraints::makeConstraints(toolView(), [&](constraints::ConstraintMaker& m) {
+        m.left().right().top().equalTo(contentView());
+        m.height().equalTo(44);
+    });
+    for (const auto& form : {spellLuckView(), normalView()}) {
+        constraints::makeConstraints(form, [&](constraints::ConstraintMaker& m) {
+            m.top().equalTo(constraints::of(toolView()).bottom());
+            m.left().right().bottom().equalTo(contentView());
+        });
+        std::weak_ptr<EXSendRedPacketVC> weak = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+        form->onPaid = [weak](const EXCreateRedPacketEntity& created, const std::string& sn) {
+            if (auto s = weak.lock()) s->showPaid(created, sn);
+        };
+    }
+    setEntity(entity_);
+    // The reply keeps the screen until it has been applied.
+    auto self = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+    EXRedPakcetPublicInfo::shared().requestPublicInfo([self] { self->applyPublicInfo(); });
+}
+
+void EXSendRedPacketVC::applyPublicInfo() {
+    setEntity(EXRedPakcetPublicInfo::shared().entity);
+    for (const auto& coin : entity_->symbolList)
+        if (coin->randomStatus == "1") {
+            spellLuckView()->setCoinEntity(coin);
+            break;
+        }
+    for (const auto& coin : entity_->symbolList)
+        if (coin->generalStatus == "1") {
+            normalView()->setCoinEntity(coin);
+            break;
+        }
+}
+
+void EXSendRedPacketVC::switchForm(int index) {
+    const auto& holder = EXRedPakcetPublicInfo::shared();
+    spellLuckView()->setHidden(index == 1);
+    spellLuckView()->setCoinEntity(holder.entryFor(spellLuckView()->entity->coinSymbol));
+    normalView()->setHidden(!spellLuckView()->isHidden());
+    normalView()->setCoinEntity(holder.entryFor(normalView()->entity->coinSymbol));
+}
+
+void EXSendRedPacketVC::showPaid(const EXCreateRedPacketEntity& created, const std::string& packetSn) {
+    EXAlert::showSuccess(LanguageTools::getString("redpacket_send_paid"));
+    auto poster = EXView::create<EXRedPacketDetailView>();
+    poster->entity = created;
+    poster->redPackView->configure(created);
+    std::weak_ptr<EXSendRedPacketVC> weak = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+    poster->shareSuccessBlock = [weak, packetSn] {
+        if (auto s = weak.lock()) s->openSentDetail(packetSn);
+    };
+    poster->showAndShare(shared_from_this());
+}
+
+void EXSendRedPacketVC::openSentDetail(const std::string& packetSn) {
+    auto detail = EXSendOutRedPacketDetailVC::create();
+    detail->mainView()->packetSn = packetSn;
+    detail->mainView()->loadDetail();
+    if (auto nav = navigationController()) nav->pushViewController(detail, true);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/redpacket/EXRedPacketFormRules.hpp"
+#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/views/base/EXView.hpp"
+
+namespace platform {
+class UIButton;
+class UILabel;
+class UIScrollView;
+}  // namespace platform
+
+namespace Tradehall {
+
+class EXButton;
+class EXInputSheetModel;
+class EXSelectionField;
+class EXTextField;
+
+// One sending form (lucky or identical) and its payment flow: confirm,
+// create, codes, pay. The flow runs once at a time; the send button stays
+// disabled from the confirmation to its end.
+class EXSendRedPacketView : public EXView {
+public:
+    using EXView::EXView;
+
+    std::shared_ptr<EXRedPakcetPublicInfoEntity> redPakcetPublicInfoEntity =
+        std::make_shared<EXRedPakcetPublicInfoEntity>();
+    std::shared_ptr<EXRedPakcetPublicInfoManagerEntity> entity = std::make_shared<EXRedPakcetPublicInfoManagerEntity>();
+    EXCreateRedPacketEntity createEntity;
+    EXSendRedPacketType type = EXSendRedPacketType::normal;
+    std::vector<std::string> bindType;
+    std::string outOrderId;
+
+    std::shared_ptr<platform::UIScrollView> scrollView;
+    std::shared_ptr<platform::UIView> backView;
+    std::shared_ptr<EXSelectionField> coinTextField;
+    std::shared_ptr<EXTextField> totalAmountTextField;
+    std::shared_ptr<platform::UILabel> availableLabel;
+    std::shared_ptr<EXTextField> numTextField;
+    std::shared_ptr<platform::UILabel> totalAmountLabel;
+    std::shared_ptr<EXTextField> wishTextField;
+    std::shared_ptr<platform::UIButton> chooseBtn;
+    std::shared_ptr<platform::UILabel> promptLabel;
+    std::shared_ptr<EXButton> sendBtn;
+    std::shared_ptr<platform::UILabel> refundPromptLabel;
+
+    // Runs once after `type` is set.
+    void applyType();
+    void setCoinEntity(const std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>& coin);
+    void refreshTotal();
+    void updateSendEnabled();
+    void clickChooseBtn();
+    void clickSendBtn();
+    bool checkInput();
+    bool inFlight() const { return inFlight_; }
+
+    // The payment flow.
+    std::vector<EXConfirmPayAlertModel> payItems() const;
+    std::vector<std::shared_ptr<EXInputSheetModel>> safetyRows() const;
+    // The create request's body values, in the request's order.
+    std::optional<std::vector<std::string>> createValues() const;
+    void confirmSend();
+    void createRedPacket();
+    void showSafetySheet(const EXCreateRedPacketEntity& created, const std::string& amount);
+    void sendSmsCode();
+    void submitSafetyForm(const std::map<std::string, std::string>& form, const EXCreateRedPacketEntity& created,
+                          const std::string& amount);
+    void paySucceeded(const EXPlatformPEntity& paid, const std::string& amount);
+    // After a payment: the packet's creation record and serial, for the
+    // poster and the sent detail the screen opens.
+    std::function<void(const EXCreateRedPacketEntity&, const std::string&)> onPaid;
+    // Ends the flow: the send button comes back.
+    void endFlow();
+
+protected:
+    void onCreate() override;
+    void onBind() override;
+
+private:
+    void pay(const RedPacketAPIEndPoint& endpoint, const std::string& amount);
+    std::shared_ptr<EXSendRedPacketView> self();
+    bool inFlight_ = false;
+    bool pendingPayment_ = false;
+    bool chosen_ = false;
+    rx::DisposeBag disposeBag_;
+    rx::DisposeBag flowBag_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,23 @@
+#include "tradehall/referral/EXInvitationModels.hpp"
+
+#include "keelbase/foundation/StringCaculate.hpp"
+#include "platform/foundation/URL.hpp"
+
+namespace Tradehall {
+
+std::string EXInvitationSpotDataModel::scaleOfDecimal() const {
+    return Keelbase::formatAmountUseDecimal(oneLevelScale, "2", true);
+}
+
+std::string EXInvitationSpotDataModel::recordUrl() const {
+    const auto& value = agent_data_query_url;
+    if (value.empty()) return {};
+    const bool hasScheme = value.starts_with("http://") || value.starts_with("https://");
+    // A bare host goes out on https, never in clear.
+    auto address = hasScheme ? value : "https://" + value;
+    const auto url = platform::URL::parse(address);
+    if (!url || url->host().empty()) return {};
+    return address;
+}
+
+}  // namespace Tradehall
