@@ -26,8 +26,9 @@ CardBuy::CardBuy(std::uint64_t seed) : seed_(seed) {
     coins_ = {{"USDT", "Tether", "https://static.tradehall.test/coins/usdt.png"},
               {"BTC", "Bitcoin", "https://static.tradehall.test/coins/btc.png"},
               {"ETH", "Ethereum", "https://static.tradehall.test/coins/eth.png"}};
-    services_ = {{"Bankly", "https://static.tradehall.test/pay/bankly.png", "https://static.tradehall.test/pay/visa.png,https://static.tradehall.test/pay/master.png", Decimal::parse("0.01")},
-                 {"Paywise", "https://static.tradehall.test/pay/paywise.png", "https://static.tradehall.test/pay/visa.png,https://static.tradehall.test/pay/master.png,https://static.tradehall.test/pay/apple.png", Decimal::parse("0.02")}};
+    // The pictures are image names of the program's bundle.
+    services_ = {{"Bankly", "pay_bankly", "pay_visa,pay_master", Decimal::parse("0.01")},
+                 {"Paywise", "pay_paywise", "pay_visa,pay_master,pay_apple", Decimal::parse("0.02")}};
     const std::map<std::string, Decimal> usdPrice = {
         {"USDT", Decimal::parse("1")}, {"BTC", Decimal::parse("43000")}, {"ETH", Decimal::parse("2300")}};
     const std::map<std::string, Decimal> perUsd = {

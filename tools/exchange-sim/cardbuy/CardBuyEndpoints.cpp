@@ -116,7 +116,7 @@ void CardBuyEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                         {"sequence", std::to_string(p.id)}, {"coinSymbol", p.coin},
                                         {"price", p.rate}, {"status_text", "Processing"}, {"status", "1"},
                                         {"payCoin", p.fiat}, {"orderType", "credit_card"}, {"url", ""},
-                                        {"nickName", p.service}, {"ctime", std::to_string(p.ctime * 1000)}});
+                                        {"nickName", p.service}, {"realName", p.service}, {"ctime", std::to_string(p.ctime * 1000)}});
         return success(json::object{{"orderList", std::move(list)}});
     });
 }
