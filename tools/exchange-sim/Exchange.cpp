@@ -40,6 +40,8 @@
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "exchange-sim/staking/Staking.hpp"
 #include "exchange-sim/staking/StakingEndpoints.hpp"
+#include "exchange-sim/cardbuy/CardBuy.hpp"
+#include "exchange-sim/cardbuy/CardBuyEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPacketEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/referral/ReferralEndpoints.hpp"
@@ -206,6 +208,8 @@ bool Exchange::start(std::string* error) {
         return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
     });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
+    cardBuy_ = std::make_shared<CardBuy>(options_.seed);
+    CardBuyEndpoints::install(server_, *api_, cardBuy_, accounts_);
     // Red packets are paid from the spot balance and held until claimed or expired.
     {
         const auto spotOf = [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account,

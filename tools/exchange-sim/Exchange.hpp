@@ -36,6 +36,7 @@ class QuantBots;
 class Shell;
 class SpotExchange;
 class Staking;
+class CardBuy;
 class RedPackets;
 class Referrals;
 class TaskCenter;
@@ -147,6 +148,8 @@ public:
     Profiles& profiles() { return *profiles_; }
     // Staking projects, applications and income.
     Staking& staking() { return *staking_; }
+    // Card purchases: the catalogue, the services' quotes and the payments.
+    CardBuy& cardBuy() { return *cardBuy_; }
     // Red packets sent, paid, claimed and expired.
     RedPackets& redPackets() { return *redPackets_; }
     // Invitees, their rewards and the contract agents.
@@ -194,6 +197,7 @@ private:
     std::shared_ptr<Profiles> profiles_;
     std::shared_ptr<QuantBots> quant_;
     std::shared_ptr<Staking> staking_;
+    std::shared_ptr<CardBuy> cardBuy_;
     std::shared_ptr<RedPackets> redPackets_;
     std::shared_ptr<Referrals> referrals_;
     std::shared_ptr<TaskCenter> taskCenter_;

@@ -147,12 +147,17 @@ void EXContractAgentHomeVc::loadAgentData() {
     inviteCode = user->inviteCode;
     agentTable()->reloadData();
     auto placeholder = EXContractAgentHeader::localBanner();
-    auto self = std::static_pointer_cast<EXContractAgentHomeVc>(shared_from_this());
+    // Weak: the reply is kept in the screen's own bag, and a strong hold would
+    // keep a closed screen (and its network placeholder) alive until it lands.
+    std::weak_ptr<EXContractAgentHomeVc> weak = std::static_pointer_cast<EXContractAgentHomeVc>(shared_from_this());
     disposeBag_.insert(
         mapModel<EXInvitationConfigModel>(
             NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::inviteConfig()))
-            .subscribe([self, placeholder](const EXInvitationConfigModel& config) { self->applyConfig(config, placeholder); },
-                       [](const rx::Error&) {}));
+            .subscribe(
+                [weak, placeholder](const EXInvitationConfigModel& config) {
+                    if (auto self = weak.lock()) self->applyConfig(config, placeholder);
+                },
+                [](const rx::Error&) {}));
     if (EXAppConfigManager::shared()->cfgModel().coAgentStatus == "1") requestAgentRole();
 }
 

@@ -231,3 +231,15 @@ TEST_F(AgentHomeTouch, ALoginAfterOpeningShowsTheNewLinkAndCode) {
     EXPECT_EQ(cell->codeView->copyLabel.lock()->text(), "TV20002");
     EXPECT_EQ(cell->linkView->copyLabel.lock()->text(), user->inviteUrl);
 }
+
+// A home closed before its config reply lands is gone at once: a live one
+// would still answer the network events and take their placeholder.
+TEST_F(AgentHomeTouch, AHomeClosedBeforeItsConfigReplyIsReleased) {
+    configure("1", "0");
+    auto home = EXContractAgentHomeVc::create();
+    home->loadViewIfNeeded();
+    std::weak_ptr<EXContractAgentHomeVc> watched = home;
+    home.reset();
+    EXPECT_TRUE(watched.expired());
+    settle(0.5);
+}

@@ -124,6 +124,7 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                      link("Profile", {routerCall("personal", "")}),
                      link("Staking", {routerCall("account_freeStaking", "")}),
                      link("Task centre", {routerCall("reward_center", "")}),
+                     link("Buy with card", {routerCall("credit_card_deposit", "")}),
                      link("Share my position", {routerCommand({{"routerName", "share_dialog"},
                                                                {"rate", "12.5"},
                                                                {"side", "2"},

@@ -10,6 +10,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/cardbuy/EXQuickBuyCoinViewController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"

@@ -20,6 +20,7 @@
 #include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
+#include "tradehall/cardbuy/EXQuickBuyCoinViewController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"

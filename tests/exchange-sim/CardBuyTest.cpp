@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange-sim/cardbuy/CardBuy.hpp"
+
+using ExchangeSim::CardBuy;
+
+TEST(CardBuyModel, QuotesCarryTheirOwnRateAndMoveBetweenRefreshes) {
+    CardBuy cardBuy(7);
+    const auto first = cardBuy.quote("USD", "USDT", "100", "Bankly,Paywise", 1000);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NE(first[0].rate, first[1].rate);
+    EXPECT_NE(first[0].quoteId, first[1].quoteId);
+    bool moved = false;
+    for (int i = 0; i < 4 && !moved; ++i) {
+        const auto next = cardBuy.quote("USD", "USDT", "100", "Bankly,Paywise", 1030);
+        moved = next[0].rate != first[0].rate || next[0].arrivalTime != first[0].arrivalTime;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(cardBuy.quote("USD", "USDT", "100", "Paywise", 1000).size(), 1u);
+    EXPECT_TRUE(cardBuy.quote("USD", "XRP", "100", "Bankly", 1000).empty());
+}
+
+TEST(CardBuyModel, LimitsAreCheckedInclusiveAndAgainAtSubmit) {
+    CardBuy cardBuy(7);
+    const auto* usd = cardBuy.fiat("USD");
+    ASSERT_NE(usd, nullptr);
+    for (const char* in : {"10", "1000", "10.00", "500.5"}) EXPECT_TRUE(CardBuy::withinLimits(*usd, in)) << in;
+    for (const char* out : {"9.99", "1000.01", "", "abc", "-20", "0"}) EXPECT_FALSE(CardBuy::withinLimits(*usd, out)) << out;
+
+    const auto quotes = cardBuy.quote("USD", "USDT", "100", "Bankly", 1000);
+    ASSERT_EQ(quotes.size(), 1u);
+    // The amount must be the quoted one, not a larger one sent past the screen.
+    EXPECT_EQ(cardBuy.submit("u1", quotes[0].quoteId, "5000", 1001).code, CardBuy::kBadAmountCode);
+    const auto ok = cardBuy.submit("u1", quotes[0].quoteId, "100", 1001);
+    ASSERT_TRUE(ok.payment);
+    // A quote pays once.
+    EXPECT_EQ(cardBuy.submit("u1", quotes[0].quoteId, "100", 1002).code, CardBuy::kUnknownQuoteCode);
+    EXPECT_EQ(cardBuy.submit("u1", "nope", "100", 1002).code, CardBuy::kUnknownQuoteCode);
+}
+
+TEST(CardBuyModel, HistoryIsEachUsersOwnNewestFirstInPages) {
+    CardBuy cardBuy(3);
+    for (int i = 0; i < 25; ++i) {
+        const auto q = cardBuy.quote("EUR", "BTC", std::to_string(20 + i), "Bankly", 1000 + i);
+        ASSERT_TRUE(cardBuy.submit("u1", q[0].quoteId, std::to_string(20 + i), 1000 + i).payment);
+    }
+    const auto page1 = cardBuy.history("u1", 1, 20);
+    ASSERT_EQ(page1.size(), 20u);
+    EXPECT_EQ(page1.front().num, "44");
+    const auto page2 = cardBuy.history("u1", 2, 20);
+    ASSERT_EQ(page2.size(), 5u);
+    EXPECT_EQ(page2.back().num, "20");
+    EXPECT_TRUE(cardBuy.history("u2", 1, 20).empty());
+    EXPECT_TRUE(cardBuy.history("u1", 0, 20).empty());
+}

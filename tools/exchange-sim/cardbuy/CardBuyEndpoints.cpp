@@ -1,0 +1,124 @@
+#include "exchange-sim/cardbuy/CardBuyEndpoints.hpp"
+
+#include <boost/json.hpp>
+
+#include <charconv>
+#include <chrono>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/cardbuy/CardBuy.hpp"
+
+namespace ExchangeSim {
+
+namespace json = boost::json;
+
+namespace {
+
+std::int64_t cardBuyNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+int cardBuyWhole(const std::string& text, int fallback) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : fallback;
+}
+
+// The service's page is plain text for an outside host: no script, no link
+// back into the program.
+std::string cardBuyPage(const CardBuy::Payment& p) {
+    return "<html><head><title>" + p.service + "</title></head><body><h1>" + p.service + "</h1><p>Pay " + p.num +
+           " " + p.fiat + " for " + p.amount + " " + p.coin + ".</p></body></html>";
+}
+
+}  // namespace
+
+void CardBuyEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<CardBuy>& cardBuy,
+                               const std::shared_ptr<AccountEndpoints>& accounts) {
+    std::weak_ptr<CardBuy> weak = cardBuy;
+    std::weak_ptr<AccountEndpoints> weakAccounts = accounts;
+    const auto userOf = [weakAccounts](const Request& request) -> std::string {
+        auto known = weakAccounts.lock();
+        const auto token = request.header("exchange-token");
+        if (!known || token.empty()) return token;
+        return known->accountOfToken(token).value_or(token);
+    };
+    using Handler = std::function<Reply(CardBuy&, const Request&, const std::string&)>;
+    const auto route = [&](const char* path, bool needsLogin, Handler handler) {
+        api.add(
+            server, path,
+            [weak, userOf, handler = std::move(handler)](const Request& request) {
+                auto model = weak.lock();
+                return model ? handler(*model, request, userOf(request)) : failure("500", "server stopping", 500);
+            },
+            needsLogin);
+    };
+
+    route("get_third_support_fiat", false, [](CardBuy& model, const Request&, const std::string&) {
+        json::array fiats, coins;
+        for (const auto& f : model.fiats())
+            fiats.push_back(json::object{{"id", f.name}, {"name", f.name}, {"iconColor", f.iconColor},
+                                         {"iconContent", f.iconContent}, {"limitMin", f.limitMin},
+                                         {"limitMax", f.limitMax}, {"isFiat", true}});
+        for (const auto& c : model.coins())
+            coins.push_back(json::object{{"id", c.name}, {"name", c.name}, {"alias", c.alias},
+                                         {"iconUrl", c.iconUrl}, {"isFiat", false}});
+        return success(json::object{{"fiat_list", std::move(fiats)}, {"coin_list", std::move(coins)}});
+    });
+    route("get_paycard_rate_list", true, [](CardBuy& model, const Request& request, const std::string&) {
+        const auto fiat = request.textParam("fiat");
+        const auto coin = request.textParam("coin");
+        const auto rate = model.rate(fiat, coin);
+        if (!rate) return failure(std::string(CardBuy::kUnknownPairCode), "Not on offer");
+        json::array list;
+        for (const auto& s : model.services())
+            list.push_back(json::object{{"name", s.name}, {"rate", rate->toString()}, {"service_pic", s.servicePic},
+                                        {"payment_pic", s.paymentPic}});
+        return success(json::object{{"fiat", fiat}, {"coin", coin}, {"rate_list", std::move(list)}});
+    });
+    route("get_paycard_num", true, [](CardBuy& model, const Request& request, const std::string&) {
+        const auto fiat = request.textParam("fiat");
+        const auto* f = model.fiat(fiat);
+        if (!f || !model.rate(fiat, request.textParam("coin")))
+            return failure(std::string(CardBuy::kUnknownPairCode), "Not on offer");
+        const auto num = request.textParam("num");
+        if (!CardBuy::withinLimits(*f, num))
+            return failure(std::string(CardBuy::kLimitCode), "The amount is outside the limits");
+        json::array list;
+        for (const auto& q : model.quote(fiat, request.textParam("coin"), num, request.textParam("name"), cardBuyNow()))
+            list.push_back(json::object{{"total_amount", q.totalAmount}, {"base_amount", q.baseAmount},
+                                        {"amount", q.amount}, {"service_pic", q.servicePic},
+                                        {"payment_pic", q.paymentPic}, {"quote_id", q.quoteId},
+                                        {"valid_until", q.validUntil}, {"arrival_time", q.arrivalTime},
+                                        {"rate", q.rate}, {"name", q.name}});
+        return success(json::object{{"paycard_list", std::move(list)}});
+    });
+    route("payment_submit", true, [](CardBuy& model, const Request& request, const std::string& user) {
+        const auto outcome =
+            model.submit(user, request.textParam("quote_id"), request.textParam("num"), cardBuyNow());
+        if (!outcome.payment) return failure(outcome.code, outcome.msg);
+        const auto& p = *outcome.payment;
+        return success(json::object{
+            {"data_map", json::object{{"payment_id", std::to_string(p.id)}, {"return_url", ""},
+                                      {"api_version", "1"}, {"partner_name", p.service}}},
+            {"html", cardBuyPage(p)},
+            {"serviceName", p.service}});
+    });
+    route("order/otc/credit_card", true, [](CardBuy& model, const Request& request, const std::string& user) {
+        const auto page = cardBuyWhole(request.textParam("page"), 1);
+        const auto pageSize = cardBuyWhole(request.textParam("pageSize"), 20);
+        json::array list;
+        for (const auto& p : model.history(user, page, pageSize))
+            list.push_back(json::object{{"side", "BUY"}, {"totalPrice", p.num}, {"volume", p.amount},
+                                        {"sequence", std::to_string(p.id)}, {"coinSymbol", p.coin},
+                                        {"price", p.rate}, {"status_text", "Processing"}, {"status", "1"},
+                                        {"payCoin", p.fiat}, {"orderType", "credit_card"}, {"url", ""},
+                                        {"nickName", p.service}, {"realName", p.service}, {"ctime", std::to_string(p.ctime * 1000)}});
+        return success(json::object{{"orderList", std::move(list)}});
+    });
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,190 @@
+#include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
+
+#include <charconv>
+
+#include "platform/core/Log.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// Cuts trailing zeros and a bare decimal point: 0.12300000 → 0.123, 5.0 → 5.
+std::string cardbuyTrimmed(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+long cardbuyWhole(const std::string& text) {
+    long value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+void EXCreditCardViewModel::applyDefaultCoins() {
+    if (!configData) return;
+    if (configData->fiat_list && !configData->fiat_list->empty()) payCoin = configData->fiat_list->front();
+    if (configData->coin_list && !configData->coin_list->empty()) recieveCoin = configData->coin_list->front();
+}
+
+void EXCreditCardViewModel::applyRateList() {
+    serviceName.clear();
+    if (!rateListData || !rateListData->rate_list) return;
+    const auto& list = *rateListData->rate_list;
+    if (list.empty()) return;
+    rateModel = list.front();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i) serviceName += ",";
+        serviceName += list[i].name;
+    }
+    platform::log(platform::LogLevel::Info, "card purchase services: " + serviceName);
+}
+
+std::string EXCreditCardViewModel::convertToCoin(const std::string& amount, int decimals) const {
+    const std::string rate = rateModel ? rateModel->rate : "0";
+    if (rate.empty() || rate == "0" || amount.empty()) return {};
+    // The kit hands back the dividend for a zero divisor; a zero rate buys no coin.
+    if (Swap::isZero(rate)) return "0";
+    return cardbuyTrimmed(Swap::bigDiv(amount, rate, static_cast<std::int16_t>(decimals), false));
+}
+
+std::string EXCreditCardViewModel::coinLimitText() const {
+    if (payCoin->limitMin.empty() || payCoin->limitMax.empty()) return {};
+    if (!rateModel || rateModel->rate.empty()) return "0";
+    return convertToCoin(payCoin->limitMin, 8) + "-" + convertToCoin(payCoin->limitMax, 8);
+}
+
+void EXCreditCardViewModel::resetAmounts() {
+    payCoin->amount.clear();
+    recieveCoin->amount.clear();
+    recieveCoin->coinPlaceHolder.clear();
+    if (rateModel) rateModel->rate.clear();
+}
+
+void EXCreditCardViewModel::requestCoinList() {
+    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    disposeBag.insert(
+        mapModel<EXCreditCoinData>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::get_third_support_fiat()))
+            .subscribe(
+                [weak](const EXCreditCoinData& data) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->configData = data;
+                    self->applyDefaultCoins();
+                    self->coinlistResult.onNext(EXCreditResultStatus::coinlist);
+                    self->requestRateList();
+                },
+                [](const rx::Error&) {}));
+}
+
+bool EXCreditCardViewModel::acceptRateReply(const EXCoinRateListData& reply) {
+    // A reply that names its pair must name the current one.
+    if ((!reply.fiat.empty() && reply.fiat != payCoin->name) || (!reply.coin.empty() && reply.coin != recieveCoin->name))
+        return false;
+    rateListData = reply;
+    applyRateList();
+    return true;
+}
+
+void EXCreditCardViewModel::requestRateList() {
+    if (payCoin->name.empty() || recieveCoin->name.empty()) return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    MapOptions quiet;
+    quiet.showToast = false;
+    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    disposeBag.insert(
+        mapModel<EXCoinRateListData>(service->request(AppAPIEndPoint::get_paycard_rate_list(payCoin->name, recieveCoin->name)),
+                                     quiet)
+            .subscribe(
+                [weak](const EXCoinRateListData& data) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    // A late reply for an earlier pair changes nothing and tells no one.
+                    if (self->acceptRateReply(data)) self->ratelistResult.onNext(EXCreditResultStatus::ratelist);
+                },
+                [weak](const rx::Error&) {
+                    if (auto self = weak.lock()) self->ratelistResult.onNext(EXCreditResultStatus::ratelist);
+                }));
+}
+
+void EXCreditCardViewModel::requestPayList(std::function<void()> completion) {
+    if (payCoin->name.empty() || recieveCoin->name.empty() || serviceName.empty()) return;
+    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    disposeBag.insert(mapModel<EXPayData>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::get_paycard_num(
+                                              payCoin->name, recieveCoin->name, payCoin->amount, serviceName)))
+                          .subscribe(
+                              [weak, completion = std::move(completion)](const EXPayData& data) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  self->payListData = data;
+                                  if (completion) completion();
+                              },
+                              [](const rx::Error&) {}));
+}
+
+void EXCreditCardViewModel::submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> success,
+                                      std::function<void(const rx::Error&)> failure) {
+    if (submitting_) return;
+    submitting_ = true;
+    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    disposeBag.insert(
+        mapModel<EXPayResult>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::pay_submit(
+                                  quote.quote_id, quote.name, recieveCoin->name, payCoin->amount, quote.base_amount,
+                                  quote.total_amount, quote.amount, payCoin->name, quote.rate)))
+            .subscribe(
+                [weak, success = std::move(success)](const EXPayResult& result) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->submitting_ = false;
+                    self->payResult = result;
+                    if (success) success(result);
+                },
+                [weak, failure = std::move(failure)](const rx::Error& error) {
+                    if (auto self = weak.lock()) self->submitting_ = false;
+                    if (failure) failure(error);
+                }));
+}
+
+void EXCreditCardViewModel::requestPayHistory(const std::string& page, const std::string& pageSize,
+                                              std::shared_ptr<EXPayHistoryTable> table) {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    disposeBag.insert(mapModel<PayHistoryData>(service->request(AppAPIEndPoint::credit_card_payList(page, pageSize)))
+                          .subscribe(
+                              [weak, page, pageSize, table](const PayHistoryData& data) {
+                                  auto self = weak.lock();
+                                  if (!self || !table) return;
+                                  self->applyPayHistoryPage(page, pageSize, data.orderList, *table);
+                              },
+                              [table](const rx::Error&) {
+                                  if (!table) return;
+                                  table->endHeaderRefreshing();
+                                  table->endFooterRefreshing(false);
+                              }));
+}
+
+void EXCreditCardViewModel::applyPayHistoryPage(const std::string& page, const std::string& pageSize,
+                                                const std::optional<std::vector<EXPayRecord>>& records,
+                                                EXPayHistoryTable& table) {
+    std::size_t received = records ? records->size() : 0;
+    if (page == "1") {
+        payHistoryData.orderList = records;
+        table.endHeaderRefreshing();
+    } else if (records && !records->empty()) {
+        if (!payHistoryData.orderList) payHistoryData.orderList.emplace();
+        payHistoryData.orderList->insert(payHistoryData.orderList->end(), records->begin(), records->end());
+    }
+    table.endFooterRefreshing(static_cast<long>(received) < cardbuyWhole(pageSize));
+    table.reloadData();
+}
+
+}  // namespace Tradehall
