@@ -22,7 +22,8 @@ OtcChat::Said OtcChat::say(const std::string& sender, const std::string& orderId
     const auto parties = partiesOf_(orderId);
     if (sender.empty() || !parties || (parties->first != sender && parties->second != sender))
         return {std::string(kNotPartyCode), "not a party of this order"};
-    if (content.empty() || content.size() > kMostBytes) return {std::string(kEmptyCode), "content is empty or too long"};
+    if (content.empty() || content.size() > kMostBytes)
+        return {std::string(kEmptyCode), "content is empty or too long"};
     std::lock_guard lock(mutex_);
     auto& chatId = chatIds_[orderId];
     if (chatId.empty()) chatId = std::to_string(nextChat_++);

@@ -42,8 +42,8 @@ bool validDay(const std::string& day) {
 
 std::string OtcHistoryEndpoints::statusText(const std::string& status) {
     static const std::map<std::string, std::string> texts = {
-        {"1", "Unpaid"},    {"2", "Paid"},      {"3", "Completed"},        {"4", "Cancelled"}, {"5", "Under appeal"},
-        {"6", "Paid"},      {"7", "Abnormal"},  {"8", "Appeal completed"}, {"9", "Appeal cancelled"}};
+        {"1", "Unpaid"}, {"2", "Paid"},     {"3", "Completed"},        {"4", "Cancelled"},       {"5", "Under appeal"},
+        {"6", "Paid"},   {"7", "Abnormal"}, {"8", "Appeal completed"}, {"9", "Appeal cancelled"}};
     const auto it = texts.find(status);
     return it == texts.end() ? std::string() : it->second;
 }

@@ -27,11 +27,16 @@ std::optional<std::string> fromUrlBase64(std::string_view text) {
     int count = 0;
     for (const char c : text) {
         int v = -1;
-        if (c >= 'A' && c <= 'Z') v = c - 'A';
-        else if (c >= 'a' && c <= 'z') v = c - 'a' + 26;
-        else if (c >= '0' && c <= '9') v = c - '0' + 52;
-        else if (c == '-') v = 62;
-        else if (c == '_') v = 63;
+        if (c >= 'A' && c <= 'Z')
+            v = c - 'A';
+        else if (c >= 'a' && c <= 'z')
+            v = c - 'a' + 26;
+        else if (c >= '0' && c <= '9')
+            v = c - '0' + 52;
+        else if (c == '-')
+            v = 62;
+        else if (c == '_')
+            v = 63;
         if (v < 0) return std::nullopt;
         bits = (bits << 6) | static_cast<unsigned>(v);
         count += 6;
@@ -57,14 +62,13 @@ std::optional<std::string> streamCaller(const std::string& target) {
 }
 
 std::string frameOf(const OtcChat::Message& m) {
-    return json::serialize(json::object{
-        {"type", "message"},
-        {"chatId", m.chatId},
-        {"message", json::object{{"from", m.fromId},
-                                 {"to", m.toId},
-                                 {"content", m.content},
-                                 {"time", std::to_string(m.ctime)},
-                                 {"orderId", m.orderId}}}});
+    return json::serialize(json::object{{"type", "message"},
+                                        {"chatId", m.chatId},
+                                        {"message", json::object{{"from", m.fromId},
+                                                                 {"to", m.toId},
+                                                                 {"content", m.content},
+                                                                 {"time", std::to_string(m.ctime)},
+                                                                 {"orderId", m.orderId}}}});
 }
 
 // The chat connections of each uid.
@@ -114,8 +118,12 @@ struct ChatSessions {
 };
 
 json::object entryJson(const OtcChat::Entry& e) {
-    return {{"id", e.id},           {"rqId", e.rqId},         {"replayContent", e.replayContent},
-            {"contentType", e.contentType}, {"userType", e.userType}, {"ctime", std::to_string(e.ctime)}};
+    return {{"id", e.id},
+            {"rqId", e.rqId},
+            {"replayContent", e.replayContent},
+            {"contentType", e.contentType},
+            {"userType", e.userType},
+            {"ctime", std::to_string(e.ctime)}};
 }
 
 }  // namespace
@@ -178,7 +186,9 @@ OtcTalkEndpoints::Installed OtcTalkEndpoints::install(Server& server, ApiEndpoin
     stream.onClose = [sessions](const WsSessionPtr& s, int, const std::string&) { sessions->close(s); };
     server.registerWebSocket(std::string(kStreamPath), stream);
 
-    const auto callerOf = [weakAccounts, uidOfToken](const Request& r) { return uidOfToken(r.header("exchange-token")); };
+    const auto callerOf = [weakAccounts, uidOfToken](const Request& r) {
+        return uidOfToken(r.header("exchange-token"));
+    };
     api.add(
         server, "chatMsg/message",
         [weakChat, callerOf](const Request& r) {
@@ -236,8 +246,9 @@ OtcTalkEndpoints::Installed OtcTalkEndpoints::install(Server& server, ApiEndpoin
             return success(json::object{{"chatId", said.message.chatId}});
         }
         if (action == "serviceReply")
-            return held->serviceReply(r.textParam("id"), r.textParam("content")) ? success()
-                                                                                   : failure("400", "unknown report", 400);
+            return held->serviceReply(r.textParam("id"), r.textParam("content"))
+                       ? success()
+                       : failure("400", "unknown report", 400);
         return failure("400", "unknown action", 400);
     });
     return {chat, [sessions] { sessions->dropAll(); }};
