@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+
 #include <map>
 #include <set>
 #include <string>
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/otc/OtcChat.hpp"
+#include "exchange-sim/otc/OtcTalkEndpoints.hpp"
 #include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
 
 using ExchangeSim::OtcChat;
@@ -101,4 +110,25 @@ TEST(OtcHistory, EveryStatusHasItsWording) {
     for (const char* status : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
         EXPECT_FALSE(ExchangeSim::OtcHistoryEndpoints::statusText(status).empty()) << status;
     EXPECT_EQ(ExchangeSim::OtcHistoryEndpoints::statusText("10"), "");
+}
+
+// A chat connection needs the login of the address's first uid: without a
+// token the exchange closes it before any frame.
+TEST(OtcChatStream, AConnectionWithoutTheLoginIsClosedAtOnce) {
+    namespace beast = boost::beast;
+    namespace websocket = beast::websocket;
+    ExchangeSim::Exchange exchange{{.seed = 1}};
+    ASSERT_TRUE(exchange.start());
+    boost::asio::io_context ioc;
+    websocket::stream<boost::asio::ip::tcp::socket> ws(ioc);
+    ws.next_layer().connect({boost::asio::ip::make_address("127.0.0.1"), exchange.port()});
+    // A server that never closes fails the read in seconds instead of hanging.
+    const timeval watchdog{5, 0};
+    ::setsockopt(ws.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &watchdog, sizeof watchdog);
+    ws.handshake("127.0.0.1", std::string(ExchangeSim::OtcTalkEndpoints::kStreamPath) + "MTAw.MjAw");
+    beast::flat_buffer buffer;
+    beast::error_code ec;
+    ws.read(buffer, ec);
+    EXPECT_EQ(ec, websocket::error::closed);
+    EXPECT_EQ(ws.reason().code, 1008);
 }

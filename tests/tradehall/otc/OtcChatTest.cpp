@@ -242,3 +242,13 @@ TEST(OtcHistoryRecords, TheFilterOffersFourSectionsAndNeverTheStatesSixAndSeven)
     EXPECT_EQ(sections[3]->leftKey, "startTime");
     EXPECT_EQ(sections[3]->rightKey, "endTime");
 }
+
+TEST(OtcChat, AMessageNoConnectionTookStaysInTheField) {
+    auto talk = chatScreen("7");
+    auto& field = talk->talkDetailsView()->talkInputView->textField;
+    field->setText("are you there?");
+    EXPECT_FALSE(talk->sendStr("are you there?")) << "no socket, nothing written";
+    talk->sendMessage("are you there?", "1");
+    EXPECT_EQ(field->text(), "are you there?");
+    EXPECT_TRUE(talk->talkDetailsView()->tableViewRowDatas.empty());
+}
