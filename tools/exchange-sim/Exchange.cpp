@@ -53,6 +53,8 @@
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
 #include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
 #include "exchange-sim/otc/OtcOrderEndpoints.hpp"
+#include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
+#include "exchange-sim/otc/OtcTalkEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
@@ -276,6 +278,10 @@ bool Exchange::start(std::string* error) {
     OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_);
     OtcPaymentEndpoints::install(server_, *api_, otc_, accounts_);
     otcOrders_ = OtcOrderEndpoints::install(server_, *api_, otc_, accounts_, assets_, security_, ledger_);
+    auto talk = OtcTalkEndpoints::install(server_, *api_, otcOrders_, accounts_);
+    otcChat_ = talk.chat;
+    dropOtcChat_ = talk.dropConnections;
+    OtcHistoryEndpoints::install(server_, *api_, otcOrders_, otc_, accounts_);
     gestureLocks_ = std::make_shared<GestureLocks>();
     LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);
     // Deletion asks the spot side each time: no open order, and nothing held
@@ -342,6 +348,7 @@ void Exchange::holdMarketFrames(double seconds) {
 void Exchange::dropStreams() {
     if (market_) market_->dropConnections();
     if (contractStream_) contractStream_->dropConnections();
+    if (dropOtcChat_) dropOtcChat_();
 }
 
 void Exchange::resetFaults() {

@@ -42,6 +42,7 @@ class Referrals;
 class TaskCenter;
 class OtcDesk;
 class OtcOrders;
+class OtcChat;
 class Wallet;
 class WalletLinks;
 class WebPages;
@@ -159,6 +160,8 @@ public:
     // The OTC desk: adverts, merchants, reference prices, payment methods.
     OtcDesk& otc() { return *otc_; }
     OtcOrders& otcOrders() { return *otcOrders_; }
+    // The order chats and the problem reports' conversations.
+    OtcChat& otcChat() { return *otcChat_; }
     // The home page's index content.
     HomeIndex& homeIndex() { return *homeIndex_; }
     // The home page's advert pop-up.
@@ -203,6 +206,8 @@ private:
     std::shared_ptr<TaskCenter> taskCenter_;
     std::shared_ptr<OtcDesk> otc_;
     std::shared_ptr<OtcOrders> otcOrders_;
+    std::shared_ptr<OtcChat> otcChat_;
+    std::function<void()> dropOtcChat_;
     std::shared_ptr<HomeIndex> homeIndex_;
     std::shared_ptr<HomeAdverts> homeAdverts_;
     std::shared_ptr<Security> security_;

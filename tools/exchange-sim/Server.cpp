@@ -87,8 +87,13 @@ public:
     }
     WsHandler wsHandlerFor(std::string_view target) {
         std::lock_guard lock(mutex_);
-        auto it = wsHandlers_.find(HttpRouter::normalisePath(pathOf(target)));
-        return it != wsHandlers_.end() ? it->second : defaultWs_;
+        const auto path = HttpRouter::normalisePath(pathOf(target));
+        auto it = wsHandlers_.find(path);
+        if (it != wsHandlers_.end()) return it->second;
+        // A path registered with a trailing "/" takes every address beneath it.
+        for (const auto& [folder, handler] : wsHandlers_)
+            if (folder.size() > 1 && folder.back() == '/' && path.starts_with(folder)) return handler;
+        return defaultWs_;
     }
 
     void setDelay(double seconds, std::string path) {

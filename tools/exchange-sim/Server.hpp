@@ -47,8 +47,9 @@ public:
     HttpRouter& router();
     void registerEndpoint(std::string path, EndpointHandler handler);
     EndpointHandler endpoint(std::string_view path) const;
-    // Connections whose path (without query) is `path`; others go to the
-    // default handler, which by default keeps them open and ignores them.
+    // Connections whose path (without query) is `path`, or lies beneath it
+    // when it ends in "/"; others go to the default handler, which by
+    // default keeps them open and ignores them.
     void registerWebSocket(std::string path, WsHandler handler);
     void setDefaultWebSocketHandler(WsHandler handler);
 

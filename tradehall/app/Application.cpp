@@ -54,6 +54,7 @@ void useServer(const std::string& server) {
         ws = "ws://" + ws.substr(7);
     doctor->wsKline = ws + "/kline-api/ws";
     doctor->wsContractV2 = ws + "/contract-ws";
+    doctor->wsTalk = ws + "/otc-chat/chatServer/";
 }
 
 // Background work still running at exit may touch what is about to stop.

@@ -24,7 +24,14 @@ std::shared_ptr<XWebSocketManager> XWebSocketManager::create() {
     return std::make_shared<XWebSocketManager>();
 }
 
-XWebSocketManager::XWebSocketManager() : core_(streamPolicy(), *this) {}
+XWebSocketManager::XWebSocketManager()
+    : core_(
+          [this] {
+              auto policy = streamPolicy();
+              policy.headers = [this](const platform::URL&) { return upgradeHeaders; };
+              return policy;
+          }(),
+          *this) {}
 
 XWebSocketManager::~XWebSocketManager() {
     core_.close();

@@ -58,6 +58,8 @@ public:
     std::string url;
     std::string key;
     std::weak_ptr<DSWebSocketDelegate> webSocketDelegate;
+    // Extra headers of every upgrade from now on (an owner's login).
+    platform::HTTPHeaders upgradeHeaders;
 
     void connect(const std::string& urlText);
     void disconnect();

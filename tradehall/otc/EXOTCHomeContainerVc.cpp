@@ -6,6 +6,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCManagerVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"

@@ -22,6 +22,7 @@
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCOrderAppealVc.hpp"
 #include "tradehall/otc/EXReconfirmAlertView.hpp"
+#include "tradehall/otc/OTCTalkVC.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/views/alerts/EXContactAlert.hpp"
@@ -169,6 +170,24 @@ void EXOTCOrderDetailVC::applyRecord(const EXOTCOrderDetailModel& record) {
     rx_orderStatus.accept(otcOrderStatusFromRaw(record.status));
     setLastVC(record.isFinished());
     setTitle(record.statusText(), nullptr, nullptr);
+    // Under review the order has no chat yet.
+    if (record.status == "1" && record.showWarnTip == "1") {
+        setRightModule({});
+    } else {
+        if (!chatBtn) {
+            chatBtn = platform::UIButton::create();
+            chatBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("personal_messagecenter")
+                                  ->withTintColor(Keelbase::ThemeLabel::colorMedium()),
+                              platform::UIControlStateNormal);
+            auto weak = weakSelf();
+            chatBtn->addTarget(
+                [weak](platform::UIControl&, const platform::UIEvent*) {
+                    if (auto s = weak.lock()) s->chatTapped();
+                },
+                platform::UIControlEventTouchUpInside);
+        }
+        setRightModule({chatBtn});
+    }
     rebuildSections();
     if (const auto tip = EXOTCVm::orderTipText(record)) {
         const auto width = platform::UIScreen::mainScreen().bounds().size.width;
@@ -496,6 +515,17 @@ void EXOTCOrderDetailVC::paymentPickerTapped() {
         s->rebuildSections();
     };
     Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+void EXOTCOrderDetailVC::chatTapped() {
+    if (!orderDetailModel) return;
+    auto talk = OTCTalkVC::create();
+    if (orderDetailModel->status == "5" && orderDetailModel->isComplainUser == "1") {
+        talk->type = OTCTalkType::service;
+        talk->complainId = orderDetailModel->complainId;
+    }
+    talk->setDetailEntity(*orderDetailModel);
+    if (auto nav = navigationController()) nav->pushViewController(talk, true);
 }
 
 void EXOTCOrderDetailVC::navBack() {

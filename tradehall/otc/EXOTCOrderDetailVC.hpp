@@ -37,6 +37,7 @@ public:
 
     std::shared_ptr<platform::UITableView> orderDetailTable;
     std::shared_ptr<EXCountDownBtnFooter> countDownFooter;
+    std::shared_ptr<platform::UIButton> chatBtn;
     std::optional<rx::Disposable> disposable;
     bool isFromOrderList = false;
     std::optional<std::string> sequenceId;
@@ -69,6 +70,8 @@ public:
     void appealFlow();
     void cancelAppealFlow();
     void contactTapped();
+    // The bar's chat button: customer service for the appellant of an appeal, else the counterparty.
+    void chatTapped();
     void paymentPickerTapped();
 
     int numberOfSectionsInTableView(platform::UITableView&) override { return static_cast<int>(sections.size()); }

@@ -13,6 +13,7 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"

@@ -31,7 +31,6 @@ namespace Tradehall {
 
 #define TRADEHALL_NO_FIELDS
 
-TRADEHALL_PLACEHOLDER(EXOTCHistoryListVc, "otc_text_orderRecord", TRADEHALL_NO_FIELDS)
 // The deposit and withdrawal history; `historyScene` is a journal scene key.
 
 // The region currently chosen for phone numbers.

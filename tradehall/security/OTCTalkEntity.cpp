@@ -4,6 +4,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
@@ -25,7 +26,11 @@ platform::CGFloat textWidth() {
 }
 
 platform::CGFloat rowHeight(const std::string& text) {
-    return Keelbase::textSizeWithFont(text, Keelbase::ThemeFont::BodyRegular(), textWidth(), 0).height + 54;
+    // Wrapped to as many lines as the text needs.
+    return Keelbase::textSizeWithFont(text, Keelbase::ThemeFont::BodyRegular(), textWidth(),
+                                      platform::NSStringDrawingUsesLineFragmentOrigin)
+               .height +
+           54;
 }
 
 std::string displayTime(const std::string& stamp) {

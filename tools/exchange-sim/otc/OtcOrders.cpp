@@ -121,6 +121,13 @@ std::optional<OtcOrders::Order> OtcOrders::order(const std::string& uid, const s
     return it->second;
 }
 
+std::optional<std::pair<std::string, std::string>> OtcOrders::parties(const std::string& sequence) const {
+    std::lock_guard lock(mutex_);
+    const auto it = orders_.find(sequence);
+    if (it == orders_.end()) return std::nullopt;
+    return std::pair{it->second.buyer, it->second.seller};
+}
+
 OtcOrders::Done OtcOrders::markPaid(const std::string& uid, const std::string& sequence, const std::string& payment) {
     std::lock_guard lock(mutex_);
     auto it = orders_.find(sequence);

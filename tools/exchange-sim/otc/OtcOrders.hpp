@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "exchange-sim/ledger/Ledger.hpp"
@@ -93,6 +94,8 @@ public:
     // The order as its parties see it now (an unpaid one past its time is
     // cancelled first); none for an unknown one or a user of neither side.
     std::optional<Order> order(const std::string& uid, const std::string& sequence);
+    // The order's buyer and seller, whoever asks; none for an unknown order.
+    std::optional<std::pair<std::string, std::string>> parties(const std::string& sequence) const;
     // Remaining payment time in ms of an unpaid order, 0 once it has run out
     // or for any other state.
     std::int64_t remainingMs(const Order& order) const;

@@ -17,6 +17,7 @@
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"

@@ -28,6 +28,7 @@
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
