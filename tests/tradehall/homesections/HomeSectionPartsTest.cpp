@@ -9,6 +9,7 @@
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homesections/EXHomeBanners.hpp"
 #include "tradehall/homesections/EXHomeKlineView.hpp"
+#include "tradehall/homesections/EXHomeListRows.hpp"
 #include "tradehall/homesections/EXHomeNominateCell.hpp"
 #include "tradehall/homesections/EXHomeRankCells.hpp"
 #include "tradehall/homesections/EXHomeSectionHeadView.hpp"
@@ -16,6 +17,7 @@
 #include "tradehall/homesections/EXSeperatorCell.hpp"
 #include "tradehall/homesections/RecommendCVC.hpp"
 #include "tradehall/profile/EXAnnouncementVC.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {
@@ -184,6 +186,92 @@ TEST_F(HomeSectionParts, TheAnnouncementStripShowsItsFirstTitleAndOpensIt) {
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->entity.id, "729");
     EXPECT_EQ(detail->entity.title, "New listing 29");
+}
+
+
+std::vector<KLineChartItem> minuteBars(int n) {
+    std::vector<KLineChartItem> bars(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        bars[static_cast<std::size_t>(i)].close = 100 + i;
+        bars[static_cast<std::size_t>(i)].vol = i;
+    }
+    return bars;
+}
+
+std::shared_ptr<HomeListEntity> listEntry(const std::string& symbol, int serial = 0) {
+    auto entry = std::make_shared<HomeListEntity>();
+    entry->symbol = symbol;
+    entry->name = symbol;
+    entry->app_serial_number = serial;
+    entry->close = "1.5";
+    entry->vol = "1200";
+    return entry;
+}
+
+TEST_F(HomeSectionParts, TheMiniKlineKeepsTheLast21BarsAndHidesOnAnEmptyHistory) {
+    auto row = EXBaseCell::create<EXHomeTC>();
+    row->drawMiniKline(minuteBars(15));
+    EXPECT_EQ(row->ydataarr.size(), 15u);
+    EXPECT_FALSE(row->kLine->isHidden());
+    row->drawMiniKline(minuteBars(500));
+    ASSERT_EQ(row->ydataarr.size(), 21u);
+    EXPECT_EQ(row->ydataarr.front(), 100 + 479);
+    EXPECT_EQ(row->ydataarr.back(), 100 + 499);
+    EXPECT_EQ(row->xdataarr.back(), 499);
+    row->drawMiniKline({});
+    EXPECT_TRUE(row->kLine->isHidden());
+    EXPECT_TRUE(row->ydataarr.empty());
+}
+
+TEST_F(HomeSectionParts, ListRowsRankFromTheTagUnlessTheServerGaveARank) {
+    struct Case {
+        int tag;
+        int serial;
+        const char* shown;
+        bool riseColour;
+    };
+    for (const auto& c : {Case{1003, 0, "4", false}, Case{1000, 0, "1", true}, Case{1005, 2, "2", true},
+                          Case{1001, 7, "7", false}}) {
+        auto row = EXBaseCell::create<EXHomeTC>();
+        row->setTag(c.tag);
+        row->configure(*listEntry("btcusdt", c.serial));
+        EXPECT_EQ(row->rankLabel->text(), c.shown) << c.tag << "/" << c.serial;
+        EXPECT_EQ(row->rankLabel->textColor() == Keelbase::ThemekLine::up(), c.riseColour) << c.tag << "/" << c.serial;
+    }
+    auto row = EXBaseCell::create<EXHomeTC>();
+    row->configure(*listEntry("btcusdt"));
+    EXPECT_EQ(row->volumeLabel->text(), "Vol 1200");
+    EXPECT_EQ(row->priceLabel->text(), "1.5");
+    // A turnover row for a coin without a fiat rate shows "0" at the rate precision.
+    auto deal = EXBaseCell::create<EXHomeDealListTC>();
+    deal->setTag(1002);
+    deal->configure(*listEntry("nosuchcoin"));
+    EXPECT_EQ(deal->priceLabel->text(), "0.00");
+    EXPECT_EQ(deal->rankLabel->text(), "3");
+    deal->configure(*listEntry(""));
+    EXPECT_EQ(deal->priceLabel->text(), "--");
+}
+
+TEST_F(HomeSectionParts, TheThreePageListShowsTenRowsAPageAndItsDealPageAsTurnover) {
+    auto list = EXBaseCell::create<EXHomeListTC>();
+    EXPECT_EQ(list->scrollView->contentSize(), (platform::CGSize{3 * 375, 580}));
+    EXPECT_EQ(list->tableView2->frame(), (platform::CGRect{375, 0, 375, 580}));
+    for (int i = 0; i < 25; ++i) list->tableViewRowData2.push_back(listEntry("c" + std::to_string(i)));
+    list->tableViewRowData1 = {listEntry("btcusdt")};
+    list->switchArr = {"", "deal", ""};
+    EXPECT_EQ(list->numberOfRowsInSection(*list->tableView2, 0), 10);
+    EXPECT_EQ(list->numberOfRowsInSection(*list->tableView3, 0), 0);
+    auto second = list->cellForRowAtIndexPath(*list->tableView2, platform::NSIndexPath::indexPathForRow(4, 0));
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXHomeDealListTC>(second));
+    EXPECT_EQ(second->tag(), 1004);
+    auto first = list->cellForRowAtIndexPath(*list->tableView1, platform::NSIndexPath::indexPathForRow(0, 0));
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXHomeTC>(first));
+    EXPECT_EQ(list->heightForRowAtIndexPath(*list->tableView1, platform::NSIndexPath::indexPathForRow(0, 0)), 58);
+    std::vector<int> pages;
+    list->slidingBlock = [&](int page) { pages.push_back(page); };
+    list->scrollView->setContentOffset({2 * 375 + 10, 0});
+    list->pageCameToRest();
+    EXPECT_EQ(pages, std::vector<int>{2});
 }
 
 }  // namespace
