@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/homesections/EXHomeRankCells.hpp"
+#include "tradehall/homesections/EXWebImage.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 
 namespace Tradehall {
 
@@ -142,6 +146,68 @@ void RecommendCVC::layoutSubviews() {
     } else {
         backView->setFrame(b);
     }
+}
+
+std::shared_ptr<RecommendedView> RecommendedView::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<RecommendedView>(frame);
+    view->build();
+    return view;
+}
+
+platform::CGSize RecommendedView::collectionCCSize() {
+    switch (EXHomeViewModel::homeViewStatus()) {
+        case HomeViewStatus::second: return {129, 146};
+        case HomeViewStatus::assetCard: return {0, 0};
+        default: return {160, 80};
+    }
+}
+
+void RecommendedView::build() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    const auto size = collectionCCSize();
+    auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
+    layout->scrollDirection = platform::UICollectionViewScrollDirection::horizontal;
+    layout->minimumLineSpacing = 0;
+    layout->itemSize = size;
+    collectionV = platform::UICollectionView::create(
+        {0, 0, platform::UIScreen::mainScreen().bounds().size.width, size.height}, layout);
+    collectionV->showsHorizontalScrollIndicator = false;
+    collectionV->setBackgroundColor(Keelbase::ThemeView::bg());
+    collectionV->registerClass<RecommendCVC>(RecommendCVC::kIdentifier);
+    auto self = std::static_pointer_cast<RecommendedView>(shared_from_this());
+    collectionV->setDataSource(std::static_pointer_cast<platform::UICollectionViewDataSource>(self));
+    collectionV->setDelegate(std::static_pointer_cast<platform::UICollectionViewDelegate>(self));
+    bottomV = platform::UIView::create();
+    bottomV->setBackgroundColor(Keelbase::ThemeNav::bg());
+    addSubview(collectionV);
+    addSubview(bottomV);
+}
+
+void RecommendedView::layoutSubviews() {
+    const double top = collectionV->frame().size.height;
+    bottomV->setFrame({0, top, bounds().width(), kSpacerHeight});
+}
+
+int RecommendedView::numberOfItemsInSection(platform::UICollectionView&, int) {
+    return static_cast<int>(rowDatas.size());
+}
+
+std::shared_ptr<platform::UICollectionViewCell> RecommendedView::cellForItemAtIndexPath(
+    platform::UICollectionView& collection, const platform::NSIndexPath& indexPath) {
+    auto card = std::dynamic_pointer_cast<RecommendCVC>(collection.dequeueReusableCell(RecommendCVC::kIdentifier, indexPath));
+    const auto i = static_cast<std::size_t>(indexPath.item());
+    if (card && i < rowDatas.size()) card->configureEntity(rowDatas[i]);
+    return card;
+}
+
+void RecommendedView::didSelectItemAtIndexPath(platform::UICollectionView&, const platform::NSIndexPath& indexPath) {
+    const auto i = static_cast<std::size_t>(indexPath.item());
+    if (i >= rowDatas.size()) return;
+    const auto host = hostController(*this);
+    const auto nav = host ? host->navigationController() : nullptr;
+    if (!nav) return;
+    auto pair = EXHomeLookups::pairNamed(rowDatas[i].name);
+    nav->pushViewController(EXKlineDetailNewVC::create(pair ? pair : std::make_shared<CoinMapEntity>()), true);
 }
 
 }  // namespace Tradehall

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -42,6 +43,31 @@ public:
 private:
     void showDashes();
     Layout layout_ = Layout::none;
+};
+
+// A scrolling strip of recommended pairs over a 10-point spacer; a tap opens
+// the pair. No screen places it yet.
+class RecommendedView : public platform::UIView,
+                        public platform::UICollectionViewDataSource,
+                        public platform::UICollectionViewDelegateFlowLayout {
+public:
+    static constexpr double kSpacerHeight = 10;
+    static std::shared_ptr<RecommendedView> create(const platform::CGRect& frame = platform::CGRect{});
+    explicit RecommendedView(const platform::CGRect& frame) : platform::UIView(frame) {}
+
+    std::vector<HomeRecommendedEntity> rowDatas;
+    std::shared_ptr<platform::UICollectionView> collectionV;
+    std::shared_ptr<platform::UIView> bottomV;
+    static platform::CGSize collectionCCSize();
+
+    void layoutSubviews() override;
+    int numberOfItemsInSection(platform::UICollectionView&, int) override;
+    std::shared_ptr<platform::UICollectionViewCell> cellForItemAtIndexPath(platform::UICollectionView&,
+                                                                          const platform::NSIndexPath&) override;
+    void didSelectItemAtIndexPath(platform::UICollectionView&, const platform::NSIndexPath& indexPath) override;
+
+private:
+    void build();
 };
 
 }  // namespace Tradehall

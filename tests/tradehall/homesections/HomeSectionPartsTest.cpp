@@ -16,6 +16,7 @@
 #include "tradehall/homesections/EXNoticeCell.hpp"
 #include "tradehall/homesections/EXSeperatorCell.hpp"
 #include "tradehall/homesections/RecommendCVC.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/profile/EXAnnouncementVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -272,6 +273,29 @@ TEST_F(HomeSectionParts, TheThreePageListShowsTenRowsAPageAndItsDealPageAsTurnov
     list->scrollView->setContentOffset({2 * 375 + 10, 0});
     list->pageCameToRest();
     EXPECT_EQ(pages, std::vector<int>{2});
+}
+
+TEST_F(HomeSectionParts, TheRecommendedStripSizesItsCardsAndOpensEvenAnUnknownPair) {
+    auto strip = RecommendedView::create({0, 0, 375, 90});
+    EXPECT_EQ(RecommendedView::collectionCCSize(), (platform::CGSize{160, 80}));
+    strip->layoutIfNeeded();
+    EXPECT_EQ(strip->collectionV->frame().size.height, 80);
+    EXPECT_EQ(strip->bottomV->frame(), (platform::CGRect{0, 80, 375, 10}));
+    HomeRecommendedEntity unknown;
+    unknown.name = "nosuchpair";
+    unknown.close = "2.5";
+    strip->rowDatas = {unknown};
+    auto card = std::dynamic_pointer_cast<RecommendCVC>(
+        strip->cellForItemAtIndexPath(*strip->collectionV, platform::NSIndexPath::indexPathForItem(0, 0)));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->nameLabel->text(), "nosuchpair") << "a pair the store does not know keeps its own name";
+    EXPECT_EQ(card->priceLabel->text(), "2.5");
+    auto host = platform::UIViewController::create();
+    auto nav = platform::UINavigationController::create(host);
+    host->view()->addSubview(strip);
+    strip->didSelectItemAtIndexPath(*strip->collectionV, platform::NSIndexPath::indexPathForItem(0, 0));
+    platform::RunLoop::advance(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXKlineDetailNewVC>(nav->topViewController()));
 }
 
 }  // namespace
