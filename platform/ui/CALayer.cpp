@@ -694,8 +694,10 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
                     const std::uint32_t source = row[x];
                     row[x] = 0;
                     const int tx = box.x0 + x + dx;
-                    if (!targetRow || tx < 0 || tx >= targetWidth) continue;
-                    targetRow[tx] = maskedOver(source, maskRow[x] >> 24, targetRow[tx]);
+                    const std::uint32_t m = maskRow[x] >> 24;
+                    // Where the mask hides everything the destination stays as it is.
+                    if (m == 0 || !targetRow || tx < 0 || tx >= targetWidth) continue;
+                    targetRow[tx] = maskedOver(source, m, targetRow[tx]);
                 }
             }
         }

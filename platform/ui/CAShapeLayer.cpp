@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/graphics/UIColor.hpp"
 
@@ -199,31 +200,89 @@ void CAShapeLayer::addInkAreas(std::vector<CGRect>& areas) const {
         return;
     }
     if (!strokes) return;
-    // A stroke alone keeps near its segments; a curve within its control points.
+    // A stroke alone keeps near its segments; a curve within its control
+    // points. Caps stay within `side`; a mitred join reaches as far as its
+    // angle takes it, so only sharp turns need the full `corner`.
+    const auto& elements = path_->elements();
+    const CGFloat half = lineWidth_ / 2;
+    struct Vertex {
+        CGPoint at;
+        bool straightIn = false;  // reached by a line long enough to aim by
+        CGPoint in{};             // that line's direction
+    };
+    std::vector<Vertex> vertices;
+    vertices.reserve(elements.size() + 1);
     CGPoint current{}, start{};
-    const auto segment = [&](std::initializer_list<CGPoint> points, CGPoint end) {
-        areas.push_back(reachOf(points, side));
-        areas.push_back(reachOf({end}, corner));
+    std::size_t subpathFirst = 0;
+    // The join at `v`, turning onto the line towards `next`; `straightOut`
+    // says whether that is a line long enough to aim by.
+    const auto join = [&](const Vertex& v, CGPoint next, bool straightOut) {
+        CGFloat reach = corner;
+        if (lineJoin_ != CGLineJoin::miter) {
+            reach = side;
+        } else if (v.straightIn && straightOut) {
+            const CGFloat dx = next.x - v.at.x, dy = next.y - v.at.y;
+            const CGFloat cosTurn = (v.in.x * dx + v.in.y * dy) / std::hypot(dx, dy);
+            // The mitre's length over the half width; past the limit it is bevelled.
+            const CGFloat ratio = std::sqrt(2 / std::max<CGFloat>(1 + cosTurn, 1e-12));
+            // A little slack for the rasteriser's fixed-point directions.
+            if (ratio > miterLimit_ * 1.05)
+                reach = side;
+            else
+                reach = half * std::max<CGFloat>(std::numbers::sqrt2, std::min<CGFloat>(ratio * 1.05, miterLimit_)) + 1;
+        }
+        if (reach > side) areas.push_back(reachOf({v.at}, reach));
+    };
+    // Shorter lines point too loosely once rounded to the rasteriser's grid.
+    constexpr CGFloat kAimable = 2;
+    const auto lineTo = [&](CGPoint end) {
+        areas.push_back(reachOf({current, end}, side));
+        const CGFloat dx = end.x - current.x, dy = end.y - current.y, length = std::hypot(dx, dy);
+        const bool straight = length >= kAimable;
+        // The subpath's first point has a cap, not a join.
+        if (vertices.size() > subpathFirst + 1) join(vertices.back(), end, straight);
+        vertices.push_back({end, straight, straight ? CGPoint{dx / length, dy / length} : CGPoint{}});
         current = end;
     };
-    for (const auto& e : path_->elements()) {
+    for (const auto& e : elements) {
         switch (e.type) {
             case CGPathElementType::moveToPoint:
-                start = e.points[0];
-                segment({start}, start);
+                start = current = e.points[0];
+                areas.push_back(reachOf({start}, side));
+                subpathFirst = vertices.size();
+                vertices.push_back({start});
                 break;
             case CGPathElementType::addLineToPoint:
-                segment({current, e.points[0]}, e.points[0]);
+                lineTo(e.points[0]);
                 break;
             case CGPathElementType::addQuadCurveToPoint:
-                segment({current, e.points[0], e.points[1]}, e.points[1]);
+            case CGPathElementType::addCurveToPoint: {
+                const bool quad = e.type == CGPathElementType::addQuadCurveToPoint;
+                const CGPoint end = e.points[quad ? 1 : 2];
+                if (quad)
+                    areas.push_back(reachOf({current, e.points[0], e.points[1]}, side));
+                else
+                    areas.push_back(reachOf({current, e.points[0], e.points[1], e.points[2]}, side));
+                // Joins next to a curve take the full reach.
+                areas.push_back(reachOf({current}, corner));
+                areas.push_back(reachOf({end}, corner));
+                vertices.push_back({end});
+                current = end;
                 break;
-            case CGPathElementType::addCurveToPoint:
-                segment({current, e.points[0], e.points[1], e.points[2]}, e.points[2]);
+            }
+            case CGPathElementType::closeSubpath: {
+                lineTo(start);
+                // The closing line joins the subpath's first segment at its start.
+                const bool firstIsLine = subpathFirst + 1 < vertices.size() && vertices[subpathFirst + 1].straightIn;
+                const Vertex& closing = vertices.back();
+                if (firstIsLine)
+                    join(closing, vertices[subpathFirst + 1].at, true);
+                else
+                    areas.push_back(reachOf({start}, corner));
+                subpathFirst = vertices.size();
+                vertices.push_back({start});
                 break;
-            case CGPathElementType::closeSubpath:
-                segment({current, start}, start);
-                break;
+            }
         }
     }
 }
@@ -239,7 +298,8 @@ const CGPath* CAShapeLayer::opaqueFillOnly(bool& evenOdd) const {
 
 void CAShapeLayer::drawInContext(CGContext& context) {
     if (!path_ || path_->isEmpty()) return;
-    if (fillColor_) {
+    // A clear fill drawn over leaves every pixel as it was.
+    if (fillColor_ && (paints(fillColor_) || context.blendMode() != CGBlendMode::normal)) {
         context.beginPath();
         context.addPath(*path_);
         context.setFillColor(fillColor_);

@@ -18,6 +18,19 @@ std::optional<std::int64_t> orderSeconds(const std::string& createdAt) {
     return ms / 1000;
 }
 
+// The index of the upper bound of `seconds` if the bars run without gaps
+// at `perSecond` bars a second, checked against its neighbours; -1 when
+// that guess misses.
+std::ptrdiff_t guessAfter(const std::vector<EXSKLineChartItem>& bars, std::int64_t seconds, double perSecond) {
+    if (perSecond <= 0 || seconds < bars.front().time) return -1;
+    // A product rather than a division: a rounding miss only falls back to the search.
+    const double steps = static_cast<double>(seconds - bars.front().time) * perSecond + 1;
+    if (!(steps < static_cast<double>(bars.size()) + 1)) return -1;
+    const auto after = static_cast<std::size_t>(steps);
+    if (bars[after - 1].time > seconds || (after < bars.size() && bars[after].time <= seconds)) return -1;
+    return static_cast<std::ptrdiff_t>(after);
+}
+
 void markWith(EXSKLineChartItem& bar, const EXContractOrderModel& order) {
     bar.buySellPointShow = true;
     const bool opening =
@@ -37,12 +50,15 @@ void exsMarkOrderBars(const std::vector<EXContractOrderModel>& orders, std::stri
     // Looked up once: months alone need the calendar per candle.
     const auto length = EXContractOrderModel::timeIntervalMap(interval);
     if (interval != "1month" && !length) return;
+    const double perSecond = length && *length > 0 ? 1.0 / static_cast<double>(*length) : 0;
     for (const auto& order : orders) {
         const auto seconds = orderSeconds(order.created_at);
         if (!seconds) continue;
         // The last bar starting at or before the order; equal starts all count.
-        auto after = std::upper_bound(bars.begin(), bars.end(), *seconds,
-                                      [](std::int64_t t, const EXSKLineChartItem& bar) { return t < bar.time; });
+        // Bars mostly run without gaps, so where the order falls is first guessed.
+        const auto guess = guessAfter(bars, *seconds, perSecond);
+        const auto later = [](std::int64_t t, const EXSKLineChartItem& bar) { return t < bar.time; };
+        auto after = guess >= 0 ? bars.begin() + guess : std::upper_bound(bars.begin(), bars.end(), *seconds, later);
         if (after == bars.begin()) continue;
         const std::int64_t start = std::prev(after)->time;
         const bool inside = length ? *seconds < start + *length

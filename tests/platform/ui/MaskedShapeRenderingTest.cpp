@@ -3,6 +3,7 @@
 // groups. Both must give the same pixels, byte for byte, render after render.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -162,6 +163,56 @@ TEST(MaskedShapeRendering, StrokesThroughAShapeMaskMatchTheGroupedWay) {
         auto scene = makeScene(row.frame, row.rule);
         row.style(*scene.line);
         expectSamePixels(scene, row.scale, row.what);
+    }
+}
+
+TEST(MaskedShapeRendering, MitresReachAsFarAsTheirAngleTakesThem) {
+    // A mitre's spike grows as the turn sharpens until the limit bevels it:
+    // turns on both sides of the limit, a limit of its own, a closed corner
+    // and a finger's wobble of tiny steps must all reach the destination.
+    struct Row {
+        const char* what;
+        CGFloat degrees;  // between the two arms
+        CGFloat miterLimit;
+        bool closed;
+    };
+    const Row rows[] = {
+        {"a right angle", 90, 10, false},           {"a wide turn", 150, 10, false},
+        {"just inside the limit", 11.6, 10, false}, {"just past the limit", 11.4, 10, false},
+        {"far past the limit", 4, 10, false},       {"inside a limit of four", 29.2, 4, false},
+        {"past a limit of four", 28.7, 4, false},   {"a closed sharp corner", 14, 10, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto scene = makeScene({10, 10, 100, 100}, CAShapeLayerFillRule::evenOdd);
+        scene.line->setLineWidth(6);
+        scene.line->setMiterLimit(row.miterLimit);
+        // The spike points left along y = 30, clear of the mask's holes.
+        const CGFloat rise = 60 * std::tan(row.degrees / 2 * std::numbers::pi / 180);
+        CGPath path = polyline({{95, 30 - rise}, {35, 30}, {95, 30 + rise}});
+        if (row.closed) {
+            // Closing onto its first point makes the sharp corner there.
+            path = polyline({{35, 30}, {95, 30 + rise}, {95, 30 - rise}});
+            path.closeSubpath();
+        }
+        scene.line->setPath(path);
+        expectSamePixels(scene, 2, row.what);
+    }
+    // Steps shorter than a pixel, repeated points and sharp turns between them.
+    auto scene = makeScene({10, 10, 100, 100}, CAShapeLayerFillRule::evenOdd);
+    scene.line->setLineWidth(4);
+    scene.line->setPath(polyline({{30, 10}, {30, 30}, {30, 30}, {30.3, 30.1}, {30, 30.2}, {32, 90}, {31.9, 30}}));
+    expectSamePixels(scene, 3, "a wobbling finger");
+    // Turns of every angle, one layer redrawn after the other as a pan does.
+    unsigned seed = 11;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<CGFloat>((seed >> 8) % 1000) / 10;
+    };
+    scene.line->setLineWidth(5);
+    for (int round = 0; round < 25; ++round) {
+        scene.line->setPath(polyline({{next(), next()}, {next(), next()}, {next(), next()}, {next(), next()}}));
+        expectSamePixels(scene, 2, "turn " + std::to_string(round));
     }
 }
 

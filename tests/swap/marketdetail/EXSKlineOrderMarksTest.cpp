@@ -75,20 +75,30 @@ TEST(ContractKlineOrderMarks, OpeningsMarkBelowClosingsAboveAndBadTimesNothing) 
 
 TEST(ContractKlineOrderMarks, TheSearchAgreesWithTheWalkOverEveryCandle) {
     // Orders within a day of each other, where the plain walk of every candle
-    // and order gives the reference result.
+    // and order gives the reference result: over candles without gaps, where
+    // the order's candle is found by its time, and over candles with gaps
+    // and a late start, where that guess misses and the search decides.
     std::vector<EXContractOrderModel> orders;
     for (int i = 0; i < 40; ++i)
         orders.push_back(markOrderAt(kMarkStart + 86400 + i * 1337,
                                      i % 3 ? BTContractOrderWay::buy_OpenLong : BTContractOrderWay::sell_CloseLong));
-    auto searched = markBars(kMarkStart, 900, 3000);
-    auto walked = searched;
-    exsMarkOrderBars(orders, "15min", searched);
-    EXContractOrderModel::getHistoryBuySellKlineData(orders, "15min", walked);
-    ASSERT_FALSE(markedAt(walked).empty());
-    EXPECT_EQ(markedAt(searched), markedAt(walked));
-    for (std::size_t i = 0; i < walked.size(); ++i) {
-        EXPECT_EQ(searched[i].buySellKlineShowTop, walked[i].buySellKlineShowTop) << i;
-        EXPECT_EQ(searched[i].buySellKlineShowBottom, walked[i].buySellKlineShowBottom) << i;
+    auto gapped = markBars(kMarkStart + 900 * 5, 900, 3000);
+    for (std::size_t i = gapped.size() - 1; i > 0; --i)
+        if (i % 7 == 3 || (i > 100 && i < 120)) gapped.erase(gapped.begin() + static_cast<std::ptrdiff_t>(i));
+    const std::vector<std::pair<const char*, std::vector<EXSKLineChartItem>>> sets = {
+        {"without gaps", markBars(kMarkStart, 900, 3000)}, {"with gaps", gapped}};
+    for (const auto& [name, bars] : sets) {
+        SCOPED_TRACE(name);
+        auto searched = bars;
+        auto walked = bars;
+        exsMarkOrderBars(orders, "15min", searched);
+        EXContractOrderModel::getHistoryBuySellKlineData(orders, "15min", walked);
+        ASSERT_FALSE(markedAt(walked).empty());
+        EXPECT_EQ(markedAt(searched), markedAt(walked));
+        for (std::size_t i = 0; i < walked.size(); ++i) {
+            EXPECT_EQ(searched[i].buySellKlineShowTop, walked[i].buySellKlineShowTop) << i;
+            EXPECT_EQ(searched[i].buySellKlineShowBottom, walked[i].buySellKlineShowBottom) << i;
+        }
     }
 }
 

@@ -57,6 +57,9 @@ TEST(AgentModels, TheRebateRangeOrdersRatiosAsDecimals) {
         {{"10", "9", "0.125"}, "12.5%～1000%"},
         {{"0.3", "0.30"}, "30%"},
         {{""}, "%"},
+        // Equal as doubles, apart as decimals: the exact order decides.
+        {{"0.30000000000000000002", "0.3", "0.30000000000000000001"}, "30%～30%"},
+        {{"1e-1", "0.2", "2E-1"}, "10%～20%"},
     };
     for (const auto& c : cases) {
         const auto model = agentWithScales(c.scales);
