@@ -104,6 +104,12 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     ASSERT_TRUE(waitUntil([&] { return gainers->reloads > reloads; }, 6)) << "no live update reached the page";
     const auto& rows = gainers->rankModel.list;
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1]->rose1, rows[i]->rose1) << i;
+    // The update re-binds the rows in sight: the top row shows the new first pair.
+    auto top = std::dynamic_pointer_cast<Tradehall::EXHomeRankNewCell>(
+        gainers->rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(top && !rows.empty());
+    EXPECT_EQ(top->itemModel.symbol, rows[0]->symbol);
+    EXPECT_EQ(top->priceLabel->text(), rows[0]->close);
     look();
     tap("Turnover");
     settle(0.5);

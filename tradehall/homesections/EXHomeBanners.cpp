@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -278,6 +279,52 @@ void EXPageControl::layoutSubviews() {
     for (std::size_t i = 0; i < pageArr.size(); ++i) {
         pageArr[i]->setFrame({double(i) * (w + padding()), 0, w, bounds().height()});
     }
+}
+
+std::shared_ptr<EXHomePageNumControl> EXHomePageNumControl::create() {
+    auto control = std::make_shared<EXHomePageNumControl>();
+    control->imgV = platform::UIImageView::create();
+    control->imgV->setImage(Keelbase::UIImageTheme::themeImageNamed("banner_control"));
+    control->numLabel = platform::UILabel::create();
+    control->numLabel->setText("1");
+    control->numLabel->setTextAlignment(platform::NSTextAlignment::center);
+    control->numLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    control->numLabel->setTextColor(Keelbase::ThemePageControl::bannerUnselect());
+    control->addSubview(control->imgV);
+    control->addSubview(control->numLabel);
+    return control;
+}
+
+void EXHomePageNumControl::layoutSubviews() {
+    imgV->setFrame(bounds());
+    numLabel->setFrame({0, (bounds().height() - 14) / 2, bounds().width(), 14});
+}
+
+std::shared_ptr<EXScrollIndicator> EXScrollIndicator::create() {
+    auto indicator = std::make_shared<EXScrollIndicator>();
+    indicator->layer()->setCornerRadius(1);
+    indicator->backView = platform::UIView::create();
+    indicator->backView->setBackgroundColor(Keelbase::ThemeLabel::colorDark());
+    indicator->slider = platform::UIView::create();
+    indicator->slider->setBackgroundColor(Keelbase::ThemeLabel::colorLite());
+    indicator->addSubview(indicator->backView);
+    indicator->addSubview(indicator->slider);
+    return indicator;
+}
+
+void EXScrollIndicator::layoutSubviews() {
+    backView->setFrame(bounds());
+    slider->setFrame({0, 0, std::min(sliderWidth, bounds().width()), bounds().height()});
+}
+
+PageWheelVCV::PageWheelVCV(const platform::CGRect& frame)
+    : platform::UICollectionViewCell(frame), imgV(platform::UIImageView::create()) {
+    contentView()->addSubview(imgV);
+}
+
+void PageWheelVCV::layoutSubviews() {
+    platform::UICollectionViewCell::layoutSubviews();
+    imgV->setFrame(contentView()->bounds());
 }
 
 }  // namespace Tradehall

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/PagerView.hpp"
+#include "platform/ui/UICollectionView.hpp"
 #include "tradehall/home/EXHomeIndexModel.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
 
@@ -141,6 +142,36 @@ public:
 protected:
     void build() override;
     double padding() const override { return 6; }
+};
+
+// The page number on the themed "banner_control" badge; it keeps "1".
+class EXHomePageNumControl : public platform::UIView {
+public:
+    static std::shared_ptr<EXHomePageNumControl> create();
+
+    std::shared_ptr<platform::UIImageView> imgV;
+    std::shared_ptr<platform::UILabel> numLabel;
+    void layoutSubviews() override;
+};
+
+// A track with a slider pinned to its left, `sliderWidth` wide.
+class EXScrollIndicator : public platform::UIView {
+public:
+    static std::shared_ptr<EXScrollIndicator> create();
+
+    double sliderWidth = 12;
+    std::shared_ptr<platform::UIView> backView;
+    std::shared_ptr<platform::UIView> slider;
+    void layoutSubviews() override;
+};
+
+// A picture page filling its cell.
+class PageWheelVCV : public platform::UICollectionViewCell {
+public:
+    explicit PageWheelVCV(const platform::CGRect& frame = platform::CGRect{});
+
+    std::shared_ptr<platform::UIImageView> imgV;
+    void layoutSubviews() override;
 };
 
 }  // namespace Tradehall

@@ -12,7 +12,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "tradehall/homesections/EXHomeKlineView.hpp"
 #include "tradehall/homesections/EXWebImage.hpp"
+#include "tradehall/market/EXKlineWsVm.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/controls/EXTagView.hpp"
 
@@ -224,6 +227,43 @@ void EXHomeDealCell::layoutSubviews() {
     priceLabel->setFrame({priceX, y, std::max(0.0, b.width() - 116 - priceX), 17});
     const double turnX = priceLabel->frame().maxX() + 4;
     turnoverLabel->setFrame({turnX, y, std::max(0.0, b.width() - 20 - turnX), 17});
+}
+
+// Compact row with a mini K-line.
+
+void EXJapanRankCell::onCreate() {
+    setBackgroundColor(Keelbase::themeColor("bBg1"));
+    contentView()->setBackgroundColor(Keelbase::themeColor("bBg1"));
+    wsVm = EXKlineWsVm::create();
+    kLine = EXHomeKlineView::create();
+    kLine->setBackgroundColor(Keelbase::ThemeView::bg());
+    kLine->setHidden(true);
+    nameLabel = platform::UILabel::create();
+    priceLabel = rowLabel(16, platform::UIFontWeight::medium, "label.colorLite", platform::NSTextAlignment::left);
+    amplitudeLabel = platform::UILabel::create();
+    amplitudeLabel->setFont(Keelbase::ThemeFont::SecondaryMedium());
+    amplitudeLabel->setTextColor(platform::UIColor::whiteColor());
+    amplitudeLabel->setTextAlignment(platform::NSTextAlignment::center);
+    amplitudeLabel->layer()->setCornerRadius(4);
+    amplitudeLabel->setClipsToBounds(true);
+    contentView()->addSubview(nameLabel);
+    contentView()->addSubview(priceLabel);
+    contentView()->addSubview(amplitudeLabel);
+    contentView()->addSubview(kLine);
+}
+
+void EXJapanRankCell::layoutSubviews() {
+    EXBaseCell::layoutSubviews();
+    const auto b = contentView()->bounds();
+    const double w = b.width();
+    const double nameWidth = (rankRowScreenWidth() - 81) / 3;
+    nameLabel->setFrame({15, (b.height() - 19) / 2, nameWidth, 19});
+    kLine->setFrame({w - 15 - 76, 15, 76, 20});
+    kLine->view->setFrame({0, 0, 76, 20});
+    kLine->view->resetLayers();
+    amplitudeLabel->setFrame({w - 15 - 76, 15 + 20 + 5, 76, 14});
+    const double priceX = 15 + nameWidth + 10;
+    priceLabel->setFrame({priceX, (b.height() - 19) / 2, std::max(0.0, w - 15 - 76 - 10 - priceX), 19});
 }
 
 }  // namespace Tradehall

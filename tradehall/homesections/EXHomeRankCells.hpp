@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
@@ -16,6 +17,8 @@ class UIView;
 namespace Tradehall {
 
 class EXTagView;
+class EXHomeKlineView;
+class EXKlineWsVm;
 
 // The home rows' look-ups in the market store: the first match wins.
 struct EXHomeLookups {
@@ -79,6 +82,27 @@ protected:
 
 private:
     void loadIcon(const EXHomeTicker& item);
+};
+
+// The compact pair row with a mini K-line. The ranking tables register it
+// beside the other two; nothing fills it yet, so it keeps its empty look.
+class EXJapanRankCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+
+    std::shared_ptr<EXKlineWsVm> wsVm;
+    std::shared_ptr<EXHomeKlineView> kLine;
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UILabel> priceLabel;
+    std::shared_ptr<platform::UILabel> amplitudeLabel;
+    std::vector<double> xdataarr;
+    std::vector<double> ydataarr;
+    EXHomeTicker itemModel;
+
+    void layoutSubviews() override;
+
+protected:
+    void onCreate() override;
 };
 
 }  // namespace Tradehall

@@ -11,6 +11,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/homesections/EXSeperatorCell.hpp"
 #include "tradehall/homesections/EXWebImage.hpp"
 #include "tradehall/profile/EXAnnouncementVC.hpp"
 
@@ -170,6 +171,66 @@ std::shared_ptr<EXContractRateMarqueen> EXContractRateMarqueen::create(std::opti
 void EXContractRateMarqueen::build() {
     EXHomeNoticeMarqueen::build();
     noticeTitle->setTextAlignment(platform::NSTextAlignment::right);
+}
+
+std::shared_ptr<AnnouncementView> AnnouncementView::create(const platform::CGRect& frame) {
+    auto view = std::make_shared<AnnouncementView>(frame);
+    view->build();
+    return view;
+}
+
+AnnouncementView::AnnouncementView(const platform::CGRect& frame)
+    : platform::UIView(frame),
+      lineV(platform::UIView::create()),
+      imgV(platform::UIImageView::create()),
+      tableView(platform::UITableView::create()) {}
+
+void AnnouncementView::build() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->registerCell("HomeAnnouncementTC", [](const std::string& identifier) -> platform::UITableViewCellPtr {
+        return std::make_shared<HomeAnnouncementTC>(platform::UITableViewCellStyle::defaultStyle, identifier);
+    });
+    auto self = std::static_pointer_cast<AnnouncementView>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->setScrollEnabled(false);
+    lineV->setBackgroundColor(Keelbase::ThemeView::seperator());
+    imgV->setImage(Keelbase::UIImageTheme::themeImageNamed("home_announcement"));
+    addSubview(tableView);
+    addSubview(lineV);
+    addSubview(imgV);
+}
+
+void AnnouncementView::layoutSubviews() {
+    const auto b = bounds();
+    const double tableY = (b.height() - kRowHeight) / 2;
+    imgV->setFrame({16, tableY + (kRowHeight - 13) / 2, 13, 13});
+    const double tableX = 16 + 13 + 8;
+    tableView->setFrame({tableX, tableY, std::max(0.0, b.width() - 10 - tableX), kRowHeight});
+    lineV->setFrame({0, b.height() - 0.5, b.width(), 0.5});
+}
+
+int AnnouncementView::numberOfRowsInSection(platform::UITableView&, int) {
+    return static_cast<int>(tableViewRowDatas.size());
+}
+
+platform::UITableViewCellPtr AnnouncementView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                    const platform::NSIndexPath& indexPath) {
+    auto cell = std::dynamic_pointer_cast<HomeAnnouncementTC>(table.dequeueReusableCell("HomeAnnouncementTC", indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (cell && row < tableViewRowDatas.size()) cell->label()->setText(tableViewRowDatas[row].title);
+    return cell;
+}
+
+void AnnouncementView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= tableViewRowDatas.size()) return;
+    auto detail = EXAnnouncementDetailsVC::create();
+    detail->entity.title = tableViewRowDatas[row].title;
+    detail->entity.id = tableViewRowDatas[row].id;
+    pushFrom(*this, detail);
 }
 
 }  // namespace Tradehall

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/ui/PagerView.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/home/HomeEntity.hpp"
 #include "tradehall/home/EXHomeIndexModel.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
 
@@ -90,6 +92,33 @@ public:
 
 protected:
     void build() override;
+};
+
+// A one-row announcement strip: icon, the first notice title, a bottom line.
+// No screen places it; a tap opens the notice.
+class AnnouncementView : public platform::UIView,
+                         public platform::UITableViewDataSource,
+                         public platform::UITableViewDelegate {
+public:
+    static constexpr double kRowHeight = 17;
+    static std::shared_ptr<AnnouncementView> create(const platform::CGRect& frame = platform::CGRect{});
+    explicit AnnouncementView(const platform::CGRect& frame);
+
+    std::vector<NoticeInfoEntity> tableViewRowDatas;
+    std::shared_ptr<platform::UIView> lineV;
+    std::shared_ptr<platform::UIImageView> imgV;
+    std::shared_ptr<platform::UITableView> tableView;
+
+    void layoutSubviews() override;
+    int numberOfRowsInSection(platform::UITableView&, int) override;
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath&) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath&) override {
+        return kRowHeight;
+    }
+    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
+
+private:
+    void build();
 };
 
 }  // namespace Tradehall

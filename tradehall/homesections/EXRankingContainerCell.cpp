@@ -60,6 +60,8 @@ void EXRankingCollectionItem::build() {
     footer = EXHomeRankMoreFooterView::create();
     rankTable = rankingTable();
     EXBaseCell::registerIn<EXHomeRankNewCell>(*rankTable);
+    EXBaseCell::registerIn<EXHomeDealCell>(*rankTable);
+    EXBaseCell::registerIn<EXJapanRankCell>(*rankTable);
     auto self = std::static_pointer_cast<EXRankingCollectionItem>(shared_from_this());
     rankTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     rankTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -106,7 +108,7 @@ bool EXRankingCollectionItem::updateTicker(const EXTickerModel& ticker, const st
     if (found == currentSymbolInfo.end()) return false;
     found->second->updateModelWithTicker(ticker);
     sortList(rankModel);
-    reload();
+    rebindVisibleRows();
     return true;
 }
 
@@ -120,13 +122,28 @@ bool EXRankingCollectionItem::updateTickers(const std::unordered_map<std::string
     }
     if (!taken) return false;
     sortList(rankModel);
-    reload();
+    rebindVisibleRows();
     return true;
 }
 
 void EXRankingCollectionItem::reload() {
     ++reloads;
+    ++tableReloads;
     rankTable->reloadData();
+}
+
+void EXRankingCollectionItem::rebindVisibleRows() {
+    if (rankTable->numberOfRowsInSection(0) != static_cast<int>(rankModel.list.size())) {
+        reload();
+        return;
+    }
+    ++reloads;
+    for (const auto& path : rankTable->indexPathsForVisibleRows()) {
+        const auto row = static_cast<std::size_t>(path.row);
+        if (row >= rankModel.list.size() || !rankModel.list[row]) continue;
+        if (auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path)))
+            cell->configure(*rankModel.list[row]);
+    }
 }
 
 platform::UITableViewCellPtr EXRankingCollectionItem::cellForRowAtIndexPath(platform::UITableView& table,
@@ -191,6 +208,7 @@ void EXRankingDealItem::build() {
     rankTable = rankingTable();
     EXBaseCell::registerIn<EXHomeDealCell>(*rankTable);
     EXBaseCell::registerIn<EXHomeRankNewCell>(*rankTable);
+    EXBaseCell::registerIn<EXJapanRankCell>(*rankTable);
     auto self = std::static_pointer_cast<EXRankingDealItem>(shared_from_this());
     rankTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     rankTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));

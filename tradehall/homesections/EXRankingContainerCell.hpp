@@ -49,8 +49,10 @@ public:
     std::shared_ptr<EXHomeRankMoreFooterView> footer;
     std::shared_ptr<platform::UITableView> rankTable;
     std::unordered_map<std::string, std::shared_ptr<EXHomeTicker>> currentSymbolInfo;
-    // Table reloads the page made, for the page's own accounting.
+    // Times the page redrew its rows (a reload, or a live update re-binding
+    // the visible rows), and of those the full table reloads.
     std::size_t reloads = 0;
+    std::size_t tableReloads = 0;
 
     void configure(const EXRecommendList& list, int index);
     // "hot" keeps the server's order, "rasing" falls by change, others rise;
@@ -77,6 +79,9 @@ public:
 private:
     void build();
     void reload();
+    // A live update: the same rows re-sorted, so the visible cells are re-bound
+    // in place; a table of another length is reloaded.
+    void rebindVisibleRows();
 };
 
 // The turnover page: coins with their fiat price and turnover.

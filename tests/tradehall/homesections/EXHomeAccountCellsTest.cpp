@@ -5,7 +5,10 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "tradehall/homesections/EXHomeAccountCells.hpp"
+#include "tradehall/homesections/EXHomeAssetPanels.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -87,3 +90,64 @@ TEST_F(HomeAccountCells, TheRowOpensTheAssetsAndTheLoginButtonsBringUpTheLogin) 
     platform::RunLoop::advance(0.1);
     EXPECT_EQ(tools->logins, 2);
 }
+
+// One masking source: the panels' eyes hide the contract amounts too, and
+// both panels' cards read the same switch.
+TEST_F(HomeAccountCells, AssetPanelsMaskEveryAmountFromTheSharedSwitch) {
+    auto total = EXHomeLoginAllAssetsView::create({0, 0, 375, 140});
+    total->setModel(assets());
+    EXPECT_FALSE(total->hiddenBtn->isSelected());
+    EXPECT_EQ(total->equivalentLabel->text(), "≈$40000.00");
+    total->clickHiddenBtn();
+    EXPECT_TRUE(XUserDefault::isAssetsHidden());
+    EXPECT_TRUE(Swap::EXStoreData::assetPrivacyIsOn());
+    EXPECT_EQ(total->assetsLabel->text(), kHomeHiddenAmount);
+    EXPECT_EQ(total->equivalentLabel->text(), kHomeHiddenAmount);
+
+    auto grid = EXHomeLoginAssetsView::create({0, 0, 375, 226});
+    HomeAssetsEntity contract;
+    contract.name = LanguageTools::getString("assets_text_contract");
+    contract.rmb = "≈$5.00";
+    grid->collectRowDatas = {contract};
+    auto card = std::dynamic_pointer_cast<EXHomeLoginAssetsDetailCC>(
+        grid->cellForItemAtIndexPath(*grid->collectionV, platform::NSIndexPath::indexPathForItem(0, 0)));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->moneyLabel->text(), kHomeHiddenAmount);
+    EXPECT_EQ(card->rmbLabel->text(), kHomeHiddenAmount);
+    // The grid's eye changes only when tapped, and shows the opposite image.
+    EXPECT_FALSE(grid->hiddenBtn->isSelected());
+    EXPECT_NE(grid->hiddenBtn->imageForState(platform::UIControlStateNormal),
+              total->hiddenBtn->imageForState(platform::UIControlStateNormal));
+    grid->clickHiddenBtn();
+    total->clickHiddenBtn();
+    EXPECT_FALSE(XUserDefault::isAssetsHidden());
+    EXPECT_FALSE(Swap::EXStoreData::assetPrivacyIsOn());
+    card->setEntity(contract);
+    EXPECT_EQ(card->rmbLabel->text(), "≈$5.00");
+}
+
+TEST_F(HomeAccountCells, AGridCardOpensTheAccountItsLocalisedNameNames) {
+    struct Case {
+        const char* key;
+        const char* action;
+    };
+    for (const auto& c : {Case{"assets_text_otc", "otc"}, Case{"assets_text_contract", "contract"},
+                          Case{"leverage_asset", "leverage"}, Case{"nosuchkey", "coin"}}) {
+        EXPECT_EQ(EXHomeLoginAssetsView::actionForAccount(LanguageTools::getString(c.key)), c.action) << c.key;
+    }
+    auto grid = EXHomeLoginAssetsView::create({0, 0, 375, 226});
+    HomeAssetsEntity margin;
+    margin.name = LanguageTools::getString("leverage_asset");
+    grid->collectRowDatas = {margin};
+    grid->didSelectItemAtIndexPath(*grid->collectionV, platform::NSIndexPath::indexPathForItem(0, 0));
+    grid->didSelectItemAtIndexPath(*grid->collectionV, platform::NSIndexPath::indexPathForItem(3, 0));
+    EXPECT_EQ(jumps->assets, std::vector<std::string>{"leverage"});
+
+    auto guest = EXHomeUnLoginAssetsView::create({0, 0, 375, 140});
+    guest->layoutIfNeeded();
+    EXPECT_EQ(guest->loginBtn->frame().size, (platform::CGSize{110, 30}));
+    EXPECT_EQ(guest->imgV->frame(), (platform::CGRect{375 - 180, 140 - 116, 180, 116}));
+    guest->loginBtn->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    EXPECT_EQ(tools->logins, 1);
+}
+

@@ -135,11 +135,20 @@ TEST_F(RankingContainer, LiveTickersReachOnlyTheSelectedTabsPage) {
     cell->updateTicker(rankTick("1", "0.5"), "btcusdt");
     EXPECT_EQ(rising->reloads, reloads);
     EXPECT_EQ(cell->rowDatas[1].list[0]->close, "");
-    // A pair of the selected tab is taken, re-sorted and reloaded once.
+    // A pair of the selected tab is taken, re-sorted and redrawn once: the
+    // shown rows are re-bound in place, the table is not reloaded.
+    cell->layoutIfNeeded();
+    rising->rankTable->layoutIfNeeded();
+    const auto tableReloads = rising->tableReloads;
     cell->updateTickers({{"solusdt", rankTick("9.5", "0.10")}, {"nonesuch", rankTick("1", "0")}});
     EXPECT_EQ(rising->reloads, reloads + 1);
+    EXPECT_EQ(rising->tableReloads, tableReloads);
     EXPECT_EQ(rankSymbols(rising->rankModel), (std::vector<std::string>{"solusdt", "xrpusdt"}));
     EXPECT_EQ(rising->rankModel.list[0]->close, "9.50");
+    auto top = std::dynamic_pointer_cast<EXHomeRankNewCell>(
+        rising->rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_TRUE(top) << "the first row is on screen";
+    EXPECT_EQ(top->priceLabel->text(), "9.50") << "the shown row follows the new order";
 }
 
 TEST_F(RankingContainer, RowHeightsFollowTheListAndTheFavouritesCounts) {
