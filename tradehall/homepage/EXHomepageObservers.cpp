@@ -12,7 +12,6 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeOverlays.hpp"
 #include "tradehall/homepage/EXHomepageVc.hpp"
-#include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -34,11 +33,6 @@ void EXHomepageVc::addAppObservers() {
     observe(AppNotification::lanDownloadSuccess, &EXHomepageVc::lanDownloadSuccess);
     observe(AppNotification::wsReconnected, &EXHomepageVc::wscontentChangeWithNotification);
     observe(AppNotification::wsReconnectedFail, &EXHomepageVc::wscontentChangeWithNotification);
-    // Only asks the review holder: the stream may post from its own thread.
-    observers_.push_back(center.addObserver(AppNotification::wsConnected, nullptr, [](const platform::Notification&) {
-        EXMarketReqVm::shared()->requestReview();
-    }));
-    EXMarketReqVm::shared()->requestReview();
 
     auto& bus = eventbus::EventBus::shared();
     busEvents_.push_back(bus.subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main, [weak](const std::any&) {
