@@ -50,9 +50,19 @@ TEST_F(HomeIndexRoute, IndexHoldsEveryListAndRanksTheTabsByTheirKeys) {
         EXPECT_FALSE(data.at(list).as_array().empty()) << list;
     }
     const auto& tabs = data.at("home_recommend_list").as_array();
-    ASSERT_EQ(tabs.size(), 3u);
+    ASSERT_EQ(tabs.size(), 4u);
     EXPECT_EQ(tabs[0].at("key"), "hot");
-    for (const auto& tab : tabs) {
+    EXPECT_EQ(tabs[3].at("key"), "deal");
+    // Turnover ranks base coins by their day's turnover, largest first.
+    const auto& coins = tabs[3].at("list").as_array();
+    ASSERT_FALSE(coins.empty());
+    EXPECT_EQ(coins[0].at("symbol").as_string().find("usdt"), std::string::npos);
+    for (std::size_t i = 1; i < coins.size(); ++i) {
+        EXPECT_GE(std::stod(std::string(coins[i - 1].at("volume").as_string())),
+                  std::stod(std::string(coins[i].at("volume").as_string())));
+    }
+    EXPECT_EQ(data.at("cmsAppDataListOther").as_array().size(), 2u) << "the coin-plan banner's pictures";
+    for (const auto& tab : std::vector<boost::json::value>(tabs.begin(), tabs.begin() + 3)) {
         EXPECT_LE(tab.at("list").as_array().size(), 10u);
         EXPECT_EQ(symbolsOf(tab.at("list").as_array()), symbolsOf(tabs[0].at("list").as_array()));
     }

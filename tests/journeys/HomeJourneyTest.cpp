@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "exchange-sim/market/MarketStream.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/homesections/EXHomeRankCells.hpp"
+#include "tradehall/homesections/EXHomeRuvoCell.hpp"
 
 namespace journey {
 
 namespace {
-
-// The texts on screen that name the pair, in drawing order.
-std::vector<std::string> pairTexts(const std::vector<Shown>& shown, const std::string& pair) {
-    std::vector<std::string> out;
-    for (const auto& s : shown) {
-        if (s.text.find(pair) != std::string::npos) out.push_back(s.text);
-    }
-    return out;
-}
 
 bool asksHomeBatch(const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
@@ -32,45 +26,53 @@ bool asksHomeBatch(const std::vector<std::string>& texts) {
 // as one batch and moves their prices on the 2-second beat; started again it
 // shows the kept copy first, without prices or rankings, then the network's.
 TEST_F(Journey, HomeShowsTheIndexWithLivePricesAndTheKeptCopyFirstOnTheNextStart) {
-    ASSERT_TRUE(showsSoon("Trade spot with low fees")) << screen();
-    EXPECT_TRUE(shows("OSTRELL")) << "logged out, the welcome section heads the page:\n" << screen();
+    ASSERT_TRUE(showsSoon("OSTRELL")) << "logged out, the welcome section heads the page:\n" << screen();
     // The function entries side by side, in the index's order.
     const auto deposit = find("Deposit");
     const auto help = find("Help");
     ASSERT_FALSE(deposit.empty() || help.empty()) << screen();
     EXPECT_EQ(deposit.front().frame.origin.y, help.front().frame.origin.y);
     EXPECT_LT(deposit.front().frame.origin.x, help.front().frame.origin.x);
-    ASSERT_TRUE(showsSoon("BTC/USDT", 10, true)) << screen();
     const auto asked = received("common/index_v6");
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front().params.at("timeType"), "1");
     EXPECT_EQ(asked.front().params.at("coVersion"), "1");
     EXPECT_FALSE(asked.front().params.as_object().contains("type"));
     ASSERT_TRUE(waitUntil([&] { return asksHomeBatch(exchange().market().receivedTexts()); })) << screen();
-
-    const auto before = pairTexts(shown(), "BTC/USDT");
-    ASSERT_FALSE(before.empty());
-    EXPECT_TRUE(waitUntil([&] { return pairTexts(shown(), "BTC/USDT") != before; }, 12))
-        << "prices stood still:\n" << screen();
     docsPicture("tradehall-tab-home.png");
 
     // Further down: the notice and the ranking the index sent.
     drag({187, 600}, {187, 400});
     settle(1);
-    EXPECT_TRUE(showsSoon("Scheduled maintenance tonight")) << screen();
+    EXPECT_TRUE(showsSoon("Scheduled maintenance 30")) << screen();
     // Scrolled on until the ranking's tabs come out from under the top bar.
     for (int i = 0; i < 6 && !shows("Hot"); ++i) {
         drag({187, 600}, {187, 500});
         settle(1);
     }
     EXPECT_TRUE(showsSoon("Hot")) << screen();
+    const auto btcRow = [&] {
+        return onScreen<Tradehall::EXHomeRankNewCell>(
+            [](const Tradehall::EXHomeRankNewCell& row) { return row.itemModel.symbol == "btcusdt"; });
+    };
+    ASSERT_TRUE(waitUntil([&] { return btcRow() && !btcRow()->priceLabel->text().empty(); })) << screen();
+    const auto before = btcRow()->priceLabel->text();
+    EXPECT_TRUE(waitUntil([&] { return btcRow() && btcRow()->priceLabel->text() != before; }, 12))
+        << "prices stood still:\n" << screen();
 
     // The kept copy names no prices and no rankings: held back, the network's index brings them.
     exchange().script({.path = "common/index_v6", .delay = 2.0});
     restartProgram();
-    ASSERT_TRUE(showsSoon("Trade spot with low fees", 1)) << screen();
-    EXPECT_TRUE(shows("BTC/USDT   --   --")) << "the kept copy holds no price:\n" << screen();
-    EXPECT_TRUE(waitUntil([&] { return !shows("BTC/USDT   --   --") && shows("BTC/USDT", true); }, 15)) << screen();
+    ASSERT_TRUE(showsSoon("OSTRELL", 1)) << screen();
+    const auto card = [&] { return onScreen<Tradehall::EXReferralCoinPagerViewCell>(); };
+    ASSERT_TRUE(waitUntil([&] { return card() != nullptr; }, 1)) << screen();
+    const auto priced = [&] {
+        const auto text = card() ? card()->priceLabel->text() : std::string();
+        return !text.empty() && text != "--";
+    };
+    EXPECT_FALSE(priced()) << "the kept copy holds no price:\n" << screen();
+    EXPECT_FALSE(shows("Hot")) << "nor the rankings";
+    EXPECT_TRUE(waitUntil(priced, 15)) << screen();
 }
 
 }  // namespace journey

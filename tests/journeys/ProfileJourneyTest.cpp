@@ -16,6 +16,7 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
 #include "tradehall/fields/EXSwitch.hpp"
 #include "tradehall/profile/EXAboutUsVC.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
@@ -201,7 +202,11 @@ TEST_F(ProfileJourney, TheNightThemeAsksTheHomeIndexForItsNightContent) {
     ASSERT_TRUE(waitUntil([&] { return sent("common/index_v6").size() > before; })) << screen();
     const auto asked = sent("common/index_v6");
     for (std::size_t i = before; i < asked.size(); ++i) EXPECT_EQ(asked[i].params.at("timeType"), "2");
-    ASSERT_TRUE(showsSoon("Trade spot with low fees")) << screen();
+    // The home's banner shows the index's adverts again.
+    ASSERT_TRUE(waitUntil([&] {
+        auto banner = onScreen<Tradehall::EXBannerView>();
+        return banner && !banner->bannerModels.empty();
+    })) << screen();
     look();
 }
 

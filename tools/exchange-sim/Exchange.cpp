@@ -190,6 +190,14 @@ bool Exchange::start(std::string* error) {
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
+    // Deposits pass the same identity gate the program checks first.
+    wallet_->setDepositGate([shell = std::weak_ptr<Shell>(shell_), identity = std::weak_ptr<Identity>(identity_)](
+                                const std::string& account) {
+        auto config = shell.lock();
+        auto people = identity.lock();
+        return !config || !config->depositIdentityRequired() || !people ||
+               people->review(account) == Identity::Review::approved;
+    });
     HotCoins::install(server_, *api_);
     // Staking locks and pays out through the spot accounts' ledger entries.
     staking_ = std::make_shared<Staking>(ledger_, [spot = std::weak_ptr<SpotExchange>(spot_)](

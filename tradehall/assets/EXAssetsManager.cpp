@@ -17,12 +17,15 @@ EXAssetsManager::EXAssetsManager() {
     EXAppConfigManager::shared();
 }
 
-rx::Single<EXHomeAssetModel> EXAssetsManager::requestHomeAssets() const {
+rx::Single<EXHomeAssetModel> EXAssetsManager::requestHomeAssets(bool promptLogin) const {
     // The indicator is switched off when the request is sent, not when it is built.
-    return rx::Single<EXHomeAssetModel>::create([](const rx::SingleObserver<EXHomeAssetModel>& observer) {
+    return rx::Single<EXHomeAssetModel>::create([promptLogin](const rx::SingleObserver<EXHomeAssetModel>& observer) {
         auto service = NetWorkService<AppAPIEndPoint>::shared();
         service->plugin->needLoading = false;
-        return mapModel<EXHomeAssetModel>(service->request(AppAPIEndPoint::totalAccountBalanceInduceFeatures()))
+        MapOptions options;
+        options.promptLogin = promptLogin;
+        return mapModel<EXHomeAssetModel>(service->request(AppAPIEndPoint::totalAccountBalanceInduceFeatures()),
+                                          std::move(options))
             .subscribe([observer](const EXHomeAssetModel& model) { observer.onSuccess(model); },
                        [observer](const rx::Error& error) { observer.onFailure(error); });
     });

@@ -19,8 +19,9 @@ public:
 
     // Cold: each subscription sends one request, without the loading
     // indicator. A failure is shown by the reply mapper and reaches the
-    // subscriber as an error.
-    rx::Single<EXHomeAssetModel> requestHomeAssets() const;
+    // subscriber as an error. `promptLogin` false: an expired login ends
+    // without a login screen (a page's own background request).
+    rx::Single<EXHomeAssetModel> requestHomeAssets(bool promptLogin = true) const;
 
     // Use `shared`; public for the holder that never destroys it.
     EXAssetsManager();

@@ -12,6 +12,7 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeOverlays.hpp"
 #include "tradehall/homepage/EXHomepageVc.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -104,14 +105,10 @@ void EXHomepageVc::handleInterfaceData() {
 
 void EXHomepageVc::reportIndexTiming() {
     if (Keelbase::AppService::topViewController().get() != this) return;
-    const auto row = firstRow(EXHomePageCellTypes::ranking);
-    if (!row || !mainTable || !mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0))) return;
-    const auto& lists = homePageModel.home_recommend_list;
-    const bool selected = rankIdx >= 0 && static_cast<std::size_t>(rankIdx) < lists.size();
-    const auto* shown = selected ? &lists[static_cast<std::size_t>(rankIdx)].list : nullptr;
-    const bool emptyUI = !shown || shown->empty();
-    const bool nameMissing = !emptyUI && shown->front() && shown->front()->name.empty();
-    EXTracking::shared().report(indexTimingRecord(track_begin, track_end, nameMissing, emptyUI, lists.empty()));
+    const auto ranking = shownRankingCell();
+    if (!ranking) return;
+    EXTracking::shared().report(indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
+                                                  ranking->isEmptyUI(), ranking->rowDatas.empty()));
 }
 
 EXInterfaceData EXHomepageVc::indexTimingRecord(std::optional<double> begin, std::optional<double> end,

@@ -43,6 +43,14 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
+#include "libs/pagerview/PagerView.hpp"
+#include "platform/ui/PagerView.hpp"
+#include "tradehall/homesections/EXHomeAccountCells.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
+#include "tradehall/homesections/EXHomeFuncTiles.hpp"
+#include "tradehall/homesections/EXHomeRuvoCell.hpp"
+#include "tradehall/homesections/EXNoticeCell.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -54,6 +62,15 @@
 namespace Tradehall {
 
 namespace {
+
+// The section pagers slide only while the page is shown.
+void pauseSectionSliding(const platform::UIView& view, bool paused) {
+    for (const auto& sub : view.subviews()) {
+        if (auto pager = std::dynamic_pointer_cast<platform::PagerView>(sub)) pager->setSlidingPaused(paused);
+        if (auto pager = std::dynamic_pointer_cast<pager::PagerView>(sub)) pager->setSlidingPaused(paused);
+        pauseSectionSliding(*sub, paused);
+    }
+}
 
 constexpr double kRowTitleHeight = 28;
 constexpr double kRankingLineHeight = 56;
@@ -184,6 +201,17 @@ void EXHomepageVc::viewDidLoad() {
     mainTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     mainTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXHomeRowCell>(*mainTable);
+    registerSectionCells();
+    EXBaseCell::registerIn<EXRankingContainerCell>(*mainTable);
+    EXBaseCell::registerIn<EXLoginAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXNoLoginAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXJapanAccountCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeOffLineCell>(*mainTable);
+    EXBaseCell::registerIn<EXNoticeCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeRuvoCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeSubBannerCell>(*mainTable);
+    EXBaseCell::registerIn<EXDoubleBannerCell>(*mainTable);
+    EXBaseCell::registerIn<EXOneByTwoCell>(*mainTable);
     view()->addSubview(mainTable);
     navView = EXView::create<EXHomeNavBar>();
     navView->setFrame({0, 0, view()->bounds().width(), navHeight_});
@@ -423,7 +451,11 @@ void EXHomepageVc::addObservers() {
     auto& center = platform::NotificationCenter::defaultCenter();
     for (const char* name : {AppNotification::loginSuccessNotification, AppNotification::userLoginStatus}) {
         observers_.push_back(center.addObserver(name, nullptr, [weak](const platform::Notification&) {
-            if (auto self = weak.lock()) self->reloadHomeData();
+            if (auto self = weak.lock()) {
+                self->reloadHomeData();
+                // A page out of sight asks when it appears.
+                if (self->window()) self->requestHomeAssets();
+            }
         }));
     }
     observers_.push_back(
@@ -463,7 +495,7 @@ void EXHomepageVc::applyContractTicker(const Swap::EXCOMarketWsMessage& message)
     if (message.event != Swap::EXCOMarketWsEvent::ticker) return;
     lastContractRow =
         EXHomeLivePrices::applyContract(homePageModel, message.model.channel, tickerOfContract(message.model.tick));
-    redrawRow(EXHomePageCellTypes::ranking);
+    if (auto ranking = shownRankingCell(); ranking && lastContractRow) ranking->refreshContractRow(*lastContractRow);
 }
 
 void EXHomepageVc::reloadHomeData() {
@@ -484,9 +516,9 @@ void EXHomepageVc::reloadHomeData() {
 }
 
 void EXHomepageVc::refreshAccountData() {
-    // The asset summary request waits for the account sections: sent from
-    // here it met logins that had just ended and asked for a new one.
     if (!savedLoginToken()) shownAssets.reset();
+    // Only with a saved login: a login that ended elsewhere asks for nothing.
+    requestHomeAssets();
 }
 
 void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
@@ -494,8 +526,8 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     pages = EXHomePageViewModel{model}.pages();
     // The contract layout keeps the first lists it got: its stream updates their rows.
     if (!contract || homePageModel.home_recommend_list.empty()) homePageModel = model;
-    // The ranking row opens on its default tab.
-    rankIdx = homePageModel.defaultTabIndex;
+    // The ranking row opens on its default tab; later loads keep the user's.
+    if (!rankTabChosen) rankIdx = homePageModel.defaultTabIndex;
     {
         // Frames of pairs no row shows stop at the buffer.
         std::vector<std::string> shown;
@@ -542,8 +574,18 @@ void EXHomepageVc::redrawRow(EXHomePageCellTypes type) {
 void EXHomepageVc::applyBufferedTickers() {
     const auto taken = tickerReceiver.take();
     const auto result = EXHomeLivePrices::apply(homePageModel, rankIdx, taken);
-    if (result.rankingChanged) redrawRow(EXHomePageCellTypes::ranking);
-    if (!result.headerRows.empty()) redrawRow(EXHomePageCellTypes::ruvo);
+    // Only the selected page on screen takes them: one sort and one reload.
+    if (auto ranking = shownRankingCell(); ranking && !taken.empty()) ranking->updateTickers(taken);
+    if (!result.headerRows.empty()) {
+        const auto row = firstRow(EXHomePageCellTypes::ruvo);
+        auto ruvo = row && mainTable ? std::dynamic_pointer_cast<EXHomeRuvoCell>(mainTable->cellForRowAtIndexPath(
+                                           platform::NSIndexPath::indexPathForRow(*row, 0)))
+                                     : nullptr;
+        for (const auto j : result.headerRows) {
+            if (ruvo && homePageModel.header_symbol[j]) ruvo->refreshReferralCoin(j, *homePageModel.header_symbol[j]);
+        }
+        if (ruvo) ++rowRedraws;
+    }
 }
 
 void EXHomepageVc::getReadyToReload() {
@@ -580,6 +622,7 @@ void EXHomepageVc::viewWillAppear(bool animated) {
     // Asked at each appearance only: a page out of sight never meets a login
     // that ended elsewhere with a request of its own.
     refreshAccountData();
+    if (mainTable) pauseSectionSliding(*mainTable, false);
     if (firstTime) {
         firstTime = false;
         getReadyToReload();
@@ -601,6 +644,7 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     reloadTask_.reset();
     if (tickTask_) main.cancel(*tickTask_);
     tickTask_.reset();
+    if (mainTable) pauseSectionSliding(*mainTable, true);
     unsubscribeHomeTickers();
     // Only the home page's own hold of the contract batch: the trading
     // screen's recorded channels stay.
@@ -668,9 +712,114 @@ std::pair<std::string, std::vector<std::string>> EXHomepageVc::rowTexts(EXHomePa
 
 platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                  const platform::NSIndexPath& indexPath) {
+    using T = EXHomePageCellTypes;
+    const auto type = pages[static_cast<std::size_t>(indexPath.row)];
+    // One case per row kind, so each kind's cell class is chosen on its own line.
+    switch (type) {
+        case T::banner: return bannerRowCell(table, indexPath);
+        case T::recommend: return plainRowCell(table, indexPath, type);
+        case T::notice: {
+            auto cell = std::static_pointer_cast<EXNoticeCell>(
+                table.dequeueReusableCell(Keelbase::EXReusableView<EXNoticeCell>::reuseIdentifier(), indexPath));
+            cell->setNoticeItems(homePageModel.noticeInfoList);
+            return cell;
+        }
+        case T::tool: return toolRowCell(table, indexPath);
+        case T::gap: return spacerRowCell(table, indexPath);
+        case T::subbanner: return plainRowCell(table, indexPath, type);
+        case T::account: return accountCell(table, indexPath);
+        case T::ranking: return rankingCell(table, indexPath);
+        case T::japanAccount: {
+            auto cell = std::static_pointer_cast<EXJapanAccountCell>(
+                table.dequeueReusableCell(Keelbase::EXReusableView<EXJapanAccountCell>::reuseIdentifier(), indexPath));
+            cell->setLoggedIn(shownAssets ? shownAssets->totalBalance() : std::string());
+            return cell;
+        }
+        case T::bgGap: return spacerRowCell(table, indexPath);
+        case T::nodata: return spacerRowCell(table, indexPath);
+        case T::offLine:
+            return table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeOffLineCell>::reuseIdentifier(), indexPath);
+        case T::onLine: return onLineRowCell(table, indexPath);
+        case T::ruvo: return ruvoCell(table, indexPath);
+    }
+    return plainRowCell(table, indexPath, type);
+}
+
+platform::UITableViewCellPtr EXHomepageVc::rankingCell(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXRankingContainerCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXRankingContainerCell>::reuseIdentifier(), indexPath));
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    cell->onIndexChanges = [weak](int index, const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->rankIdx = index;
+        self->rankTabChosen = true;
+        const auto& lists = self->homePageModel.home_recommend_list;
+        if (static_cast<std::size_t>(index) < lists.size()) {
+            EXHomeWsDataVm::shared()->rx_rankingV2.accept(lists[static_cast<std::size_t>(index)].list);
+        }
+    };
+    cell->shouldUpdateHeightBlock = [weak] {
+        auto self = weak.lock();
+        if (!self || !self->mainTable) return;
+        if (const auto row = self->firstRow(EXHomePageCellTypes::ranking)) {
+            self->mainTable->reloadRowsAtIndexPaths({platform::NSIndexPath::indexPathForRow(*row, 0)},
+                                                    platform::UITableViewRowAnimation::none);
+        }
+    };
+    cell->onReloadTable = [weak] {
+        if (auto self = weak.lock()) self->reloadHomeData();
+    };
+    cell->setRowDatas(homePageModel.home_recommend_list);
+    cell->selectDefaultTab(homePageModel.defaultTabIndex);
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::accountCell(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) {
+    if (!savedLoginToken()) {
+        return table.dequeueReusableCell(Keelbase::EXReusableView<EXNoLoginAccountCell>::reuseIdentifier(), indexPath);
+    }
+    auto cell = std::static_pointer_cast<EXLoginAccountCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXLoginAccountCell>::reuseIdentifier(), indexPath));
+    cell->configure(shownAssets.value_or(EXHomeAssetModel{}));
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::ruvoCell(platform::UITableView& table, const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXHomeRuvoCell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeRuvoCell>::reuseIdentifier(), indexPath));
+    cell->bannerV->reloadBanners(homePageModel.cmsAppAdvertList);
+    cell->subBanner = homePageModel.cmsAppDataListOther;
+    cell->updateCoinPlanBanner();
+    std::vector<EXHomeTicker> coins;
+    for (const auto& row : homePageModel.header_symbol) {
+        if (row) coins.push_back(*row);
+    }
+    cell->referralCoins = std::move(coins);
+    cell->configureReferralCoins();
+    return cell;
+}
+
+double EXHomepageVc::rankingRowHeight() const {
+    const auto& lists = homePageModel.home_recommend_list;
+    if (rankIdx < 0 || static_cast<std::size_t>(rankIdx) >= lists.size()) return 300;
+    return EXRankingContainerCell::rankingHeight(lists[static_cast<std::size_t>(rankIdx)]);
+}
+
+std::shared_ptr<EXRankingContainerCell> EXHomepageVc::shownRankingCell() const {
+    const auto row = firstRow(EXHomePageCellTypes::ranking);
+    if (!row || !mainTable) return nullptr;
+    return std::dynamic_pointer_cast<EXRankingContainerCell>(
+        mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
+}
+
+platform::UITableViewCellPtr EXHomepageVc::plainRowCell(platform::UITableView& table,
+                                                        const platform::NSIndexPath& indexPath,
+                                                        EXHomePageCellTypes type) {
     auto cell = std::static_pointer_cast<EXHomeRowCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeRowCell>::reuseIdentifier(), indexPath));
-    const auto type = pages[static_cast<std::size_t>(indexPath.row)];
     const auto [title, texts] = rowTexts(type);
     cell->show(type, title, texts, type == EXHomePageCellTypes::ranking ? kRankingLineHeight : 24);
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
@@ -690,8 +839,25 @@ void EXHomepageVc::openEntry(std::size_t index) {
 
 std::optional<platform::CGFloat> EXHomepageVc::heightForRowAtIndexPath(platform::UITableView&,
                                                                        const platform::NSIndexPath& indexPath) {
+    using T = EXHomePageCellTypes;
     const auto type = pages[static_cast<std::size_t>(indexPath.row)];
-    if (type == EXHomePageCellTypes::ranking) return EXHomePageHeightHelper::rankingHeight(homePageModel, rankIdx);
+    // Beside the cell choice: one case per row kind.
+    switch (type) {
+        case T::banner: return EXHomePageHeightHelper::heightForType(type);
+        case T::recommend: return EXHomePageHeightHelper::heightForType(type);
+        case T::notice: return EXHomePageHeightHelper::heightForType(type);
+        case T::tool: return EXHomePageHeightHelper::heightForType(type);
+        case T::gap: return EXHomePageHeightHelper::heightForType(type);
+        case T::subbanner: return EXHomePageHeightHelper::heightForType(type);
+        case T::account: return EXHomePageHeightHelper::heightForType(type);
+        case T::ranking: return rankingRowHeight();
+        case T::japanAccount: return EXHomePageHeightHelper::heightForType(type);
+        case T::bgGap: return EXHomePageHeightHelper::heightForType(type);
+        case T::nodata: return EXHomePageHeightHelper::heightForType(type);
+        case T::offLine: return EXHomePageHeightHelper::heightForType(type);
+        case T::onLine: return EXHomePageHeightHelper::heightForType(type);
+        case T::ruvo: return EXHomePageHeightHelper::heightForType(type);
+    }
     return EXHomePageHeightHelper::heightForType(type);
 }
 

@@ -65,6 +65,7 @@ private:
 
 class EXHomeNavBar;
 class EXLoginTabView;
+class EXRankingContainerCell;
 struct EXHomeAdModel;
 struct EXQRLoginModel;
 
@@ -99,6 +100,8 @@ public:
     std::optional<EXHomeAssetModel> shownAssets;
     EXHomeTickerBuffer tickerReceiver;
     int rankIdx = 0;
+    // Once a ranking tab was selected, reloads keep it.
+    bool rankTabChosen = false;
     bool firstTime = true;
     // Redraws of single rows the live prices made, for the page's own accounting.
     std::size_t rowRedraws = 0;
@@ -171,6 +174,25 @@ public:
                                                              const platform::NSIndexPath& indexPath) override;
 
 private:
+    platform::UITableViewCellPtr rankingCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    double rankingRowHeight() const;
+    platform::UITableViewCellPtr ruvoCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr accountCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    std::shared_ptr<EXRankingContainerCell> shownRankingCell() const;
+    // The plain cell of a row kind no real cell draws yet.
+    platform::UITableViewCellPtr plainRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath,
+                                              EXHomePageCellTypes type);
+    // The section cells of the banner, shortcut, recommended, spacer and
+    // logged-in asset rows (EXHomepageSections.cpp).
+    void registerSectionCells();
+    platform::UITableViewCellPtr bannerRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr toolRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr spacerRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr onLineRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
+    // Asks for the asset summary while logged in and hands it to the shown asset row.
+    void requestHomeAssets();
+    void showHomeAssets();
+    std::uint64_t assetsTicket_ = 0;
     void subscribeMarketSocket();
     void addObservers();
     void setupContractMarket();

@@ -76,7 +76,7 @@ public:
     bool isFlushTimerRunning() const { return flushTask_.has_value(); }
 
     // Rows again from the device favourites list.
-    void updateCollections();
+    virtual void updateCollections();
     // Subscribes the tickers of `subIdxPaths` in one batch.
     void tryToSubCoins();
     // `tryToSubCoins` 0.3 seconds from now, replacing a pending one.
@@ -86,7 +86,7 @@ public:
     void flushTickers();
     void refreshList();
     void loadFavorites();
-    void startTickerTimer();
+    virtual void startTickerTimer();
     void clickSortButton(EXDoubleArrorwIconButton& button);
     // The row menu of a long press.
     void openRowMenu(const std::shared_ptr<HomePageTC>& cell);

@@ -65,7 +65,7 @@ std::optional<rx::Error> checkStatus(const NetResponse& reply, const MapOptions&
 
 rx::Error tokenExpired(const Envelope& env, const MapOptions& options, Flavour flavour) {
     auto& ui = NetworkUI::shared();
-    if (flavour == Flavour::Model) {
+    if (flavour == Flavour::Model && options.promptLogin) {
         platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
         ui.resetToRootAfterLogout();

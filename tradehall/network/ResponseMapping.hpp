@@ -15,6 +15,9 @@ namespace Tradehall {
 // Options of a reply mapping.
 struct MapOptions {
     bool showToast = true;
+    // False for a request the user did not ask for: an expired login then
+    // ends as it does in the list mapping, with no login screen of its own.
+    bool promptLogin = true;
     // Lets a caller take the expiry code "10021" itself by answering "10021".
     std::function<std::string()> handledCodeCallback;
     // Receives the server message of a failure that is not shown as a toast.

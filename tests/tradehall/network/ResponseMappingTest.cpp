@@ -196,6 +196,25 @@ TEST_F(ResponseMapping, SilentExpiryStillLogsOut) {
     EXPECT_TRUE(ui.toasts.empty());
 }
 
+// A request the user never asked for (a page's own summary) must not raise a
+// login screen over whatever the user is doing; it still logs out.
+TEST_F(ResponseMapping, UnpromptedExpiryLogsOutWithoutALoginScreen) {
+    int posted = 0;
+    auto token = platform::NotificationCenter::defaultCenter().addObserver(
+        "Logout_notification_name", nullptr, [&](const platform::Notification&) { ++posted; });
+    MapOptions options;
+    options.promptLogin = false;
+    auto out = map(reply(R"({"code":"10002","msg":"bye"})"), options);
+    EXPECT_EQ(describe(*out->error), "custom:ExpireTokenError");
+    EXPECT_FALSE(XUserDefault::string("token").has_value());
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(ui.contractLogouts, 1);
+    platform::RunLoop::advance(2.0);
+    EXPECT_EQ(ui.logins, 0);
+    EXPECT_EQ(ui.resets, 0);
+    EXPECT_TRUE(ui.toasts.empty());
+}
+
 TEST_F(ResponseMapping, HandledExpiryCodeIsLeftToTheCaller) {
     int asked = 0;
     MapOptions options;

@@ -216,6 +216,20 @@ void Wallet::setIdentityCheck(bool on, std::string faceUrl, std::string faceToke
     identityCheck_ = IdentityCheck{on, std::move(faceUrl), std::move(faceToken)};
 }
 
+void Wallet::setDepositGate(DepositGate gate) {
+    std::lock_guard lock(mutex_);
+    depositGate_ = std::move(gate);
+}
+
+Wallet::Refusal Wallet::depositRefusal(const std::string& account) const {
+    DepositGate gate;
+    {
+        std::lock_guard lock(mutex_);
+        gate = depositGate_;
+    }
+    return !gate || gate(account) ? Refusal::none : Refusal::unverified;
+}
+
 std::string Wallet::accountOf(const std::string& token) const {
     return ledger_->accountOf(token);
 }

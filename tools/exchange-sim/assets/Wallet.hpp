@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -38,6 +39,7 @@ public:
         outOfLimits,        // amount or fee outside the coin's configuration
         unknownAddress,     // no such entry in the address book
         unknownWithdrawal,  // no such withdrawal of the account
+        unverified,         // deposits need a verified identity and the account has none
     };
 
     // One chain of a coin as the catalogue lists it; a coin without chains is
@@ -134,6 +136,12 @@ public:
                                   const std::string& idNumber);
     std::vector<Withdrawal> withdrawals(const std::string& account) const;
     void setIdentityCheck(bool on, std::string faceUrl = {}, std::string faceToken = {});
+    // Whether an account may receive a deposit address: asked of the gate
+    // the composition hands in (the configuration's switch and the identity
+    // review); every account may without one.
+    using DepositGate = std::function<bool(const std::string& account)>;
+    void setDepositGate(DepositGate gate);
+    Refusal depositRefusal(const std::string& account) const;
 
 private:
     struct Holder {
@@ -151,6 +159,7 @@ private:
     std::map<std::string, Holder> holders_;  // by account
     long long nextId_ = 1;
     IdentityCheck identityCheck_;
+    DepositGate depositGate_;
 };
 
 }  // namespace ExchangeSim

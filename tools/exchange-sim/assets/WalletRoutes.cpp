@@ -29,6 +29,8 @@ Reply walletRefusal(Wallet::Refusal refusal) {
             return failure(WalletRoutes::kUnknownAddress, "No such address");
         case Wallet::Refusal::unknownWithdrawal:
             return failure(WalletRoutes::kUnknownWithdrawal, "No such withdrawal");
+        case Wallet::Refusal::unverified:
+            return failure(WalletRoutes::kUnverified, "Verify your identity before you deposit");
         case Wallet::Refusal::none:
             break;
     }
@@ -83,6 +85,8 @@ void WalletRoutes::install(Server& server, ApiEndpoints& api, const std::shared_
     });
     route("finance/get_charge_address", [](Wallet& s, const Request& r) {
         const auto chain = s.chainOf(r.textParam("symbol"));
+        if (const auto refused = s.depositRefusal(walletAccount(s, r)); refused != Wallet::Refusal::none)
+            return walletRefusal(refused);
         const auto [address, tag] = s.depositAddress(walletAccount(s, r), chain.name);
         return success(json::object{{"addressStr", address},
                                     {"tagAddress", tag},

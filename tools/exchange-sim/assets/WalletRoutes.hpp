@@ -25,6 +25,7 @@ public:
     static constexpr const char* kOutOfLimits = "10062";
     static constexpr const char* kUnknownAddress = "10063";
     static constexpr const char* kUnknownWithdrawal = "10064";
+    static constexpr const char* kUnverified = "10065";
 
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<Wallet>& wallet);
 };

@@ -1,6 +1,7 @@
 #include "exchange-sim/home/HomeIndex.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -74,6 +75,20 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     auto rising = rows;
     std::stable_sort(rising.begin(), rising.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) > roseOf(b); });
+    // Turnover ranks coins, not pairs: each base coin with its day's turnover.
+    std::vector<json::object> coins;
+    for (std::size_t i = 0; i < std::size(kRankedPairs); ++i) {
+        const auto pair = pairs_.find(kRankedPairs[i]);
+        if (pair == pairs_.end()) continue;
+        std::string coin = pair->second.base;
+        for (auto& c : coin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const auto& row = rows[i];
+        const double turnover = std::stod(std::string(row.at("amount").as_string()));
+        coins.push_back(json::object{{"symbol", coin}, {"name", pair->second.base}, {"volume", homeFixed(turnover, 2)}});
+    }
+    std::stable_sort(coins.begin(), coins.end(), [](const json::object& a, const json::object& b) {
+        return std::stod(std::string(a.at("volume").as_string())) > std::stod(std::string(b.at("volume").as_string()));
+    });
     auto falling = rows;
     std::stable_sort(falling.begin(), falling.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) < roseOf(b); });
@@ -93,12 +108,16 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
         {"cmsAppAdvertList",
          json::array{cmsItem("1", "Trade spot with low fees", "https://support.tradehall.example/fees", "", "1"),
                      cmsItem("2", "Markets", "", "vorrelCommand://commonJump?action=market", "2")}},
-        {"noticeInfoList", json::array{notice("11", "Scheduled maintenance tonight"), notice("12", "New pairs listed")}},
+        // The announcements' two newest, so a tapped notice opens its page.
+        {"noticeInfoList", json::array{notice("730", "Scheduled maintenance 30"), notice("729", "New listing 29")}},
         {"cmsAppDataList", std::move(entries)},
-        {"cmsAppDataListOther", json::array{}},
+        {"cmsAppDataListOther",
+         json::array{cmsItem("31", "BTC savings plan", "", "coinmap_details?btcusdt", "1"),
+                     cmsItem("32", "Fee guide", "https://support.tradehall.example/fees", "", "2")}},
         {"header_symbol", std::move(headers)},
         {"home_recommend_list", json::array{tab("hot", "Hot", rows), tab("rasing", "Gainers", std::move(rising)),
-                                            tab("falling", "Losers", std::move(falling))}},
+                                            tab("falling", "Losers", std::move(falling)),
+                                            tab("deal", "Turnover", std::move(coins))}},
         {"cmsAppDataStyle", "1"},
         {"cmsAppDataOtherStyle", "1"},
         {"qrCodeLoginOpen", "1"},

@@ -47,9 +47,20 @@ json::object Shell::configuration(std::string_view ownAddress) {
     ++configRequests_;
     config["online_service_config"] = supportChat_;
     config["red_packet_open"] = redPacketOpen_;
+    config["kycLimitConfig"].as_object()["deposite_kyc_open"] = depositIdentity_ ? "1" : "0";
     config["online_service_url"] =
         !supportPage_.empty() || ownAddress.empty() ? supportPage_ : std::string(ownAddress) + "/web/support";
     return config;
+}
+
+void Shell::setDepositIdentityRequired(bool on) {
+    std::lock_guard lock(mutex_);
+    depositIdentity_ = on;
+}
+
+bool Shell::depositIdentityRequired() const {
+    std::lock_guard lock(mutex_);
+    return depositIdentity_;
 }
 
 void Shell::setSupport(std::string chatSwitch, std::string page) {

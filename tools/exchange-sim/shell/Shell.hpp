@@ -51,6 +51,10 @@ public:
     // The configuration's "red_packet_open"; off unless a test switches it on.
     void setRedPacketOpen(std::string value);
 
+    // The configuration's "deposite_kyc_open": deposits need a verified identity.
+    void setDepositIdentityRequired(bool on);
+    bool depositIdentityRequired() const;
+
     std::uint64_t limitPolls() const;
     std::uint64_t configRequests() const;
     std::uint64_t versionRequests() const;
@@ -58,6 +62,7 @@ public:
 private:
     mutable std::mutex mutex_;
     bool limited_ = false;
+    bool depositIdentity_ = false;
     std::string limitMsg_;
     Version version_;
     std::string updateVersion_ = "1";

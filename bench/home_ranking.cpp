@@ -1,0 +1,118 @@
+// One live update of the home ranking block: 50 stream tickers into a
+// container of three price pages of 10 (each ticker looked up on the
+// selected page, its figures taken, the page stably re-sorted by change and
+// its table reloaded and laid out), beside the floor of a plain stable sort
+// of the same three arrays of 10. The path is also given as a share of a
+// 16.7 ms frame ("of_frame").
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Folders.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
+
+namespace {
+
+constexpr int kTickers = 50;
+constexpr int kRowsPerPage = 10;
+constexpr double kFrameSeconds = 0.0167;
+
+std::string rankPair(int i) { return "c" + std::to_string(i) + "usdt"; }
+
+Tradehall::EXTickerModel rankTick(int i, int round) {
+    Tradehall::EXTickerModel tick;
+    tick.close = std::to_string(100 + (i * 37 + round * 11) % 900) + ".1234";
+    // Changes that reorder the rows on every round.
+    tick.rose = "0.0" + std::to_string((i * 13 + round * 29) % 90 + 10);
+    tick.didFinishMapping();
+    return tick;
+}
+
+std::vector<Tradehall::EXRecommendList> rankLists() {
+    std::vector<Tradehall::EXRecommendList> lists;
+    const char* keys[] = {"rasing", "falling", "hot"};
+    for (int page = 0; page < 3; ++page) {
+        Tradehall::EXRecommendList list;
+        list.key = keys[page];
+        list.title = keys[page];
+        for (int r = 0; r < kRowsPerPage; ++r) {
+            auto row = std::make_shared<Tradehall::EXHomeTicker>();
+            const int i = page * kRowsPerPage + r;
+            row->symbol = rankPair(i);
+            row->name = row->showName = "C" + std::to_string(i) + "/USDT";
+            row->rose1 = float((i * 7) % 11);
+            list.list.push_back(row);
+        }
+        lists.push_back(std::move(list));
+    }
+    return lists;
+}
+
+struct RankScene {
+    std::shared_ptr<platform::UIWindow> window;
+    std::shared_ptr<Tradehall::EXRankingContainerCell> cell;
+    std::vector<std::unordered_map<std::string, Tradehall::EXTickerModel>> rounds;
+};
+
+RankScene& rankScene() {
+    static RankScene* scene = [] {
+        platform::RunLoop::adoptCurrentThread();
+        char folder[] = "/tmp/bench-home-ranking-XXXXXX";
+        platform::Folders::setDataDirectory(mkdtemp(folder));
+        auto* s = new RankScene;
+        s->window = platform::UIWindow::create({0, 0, 375, 812});
+        s->window->makeKeyAndVisible();
+        s->cell = Tradehall::EXBaseCell::create<Tradehall::EXRankingContainerCell>();
+        s->cell->setFrame({0, 0, 375, 72 + 22 + 56 * kRowsPerPage});
+        s->window->addSubview(s->cell);
+        s->cell->setRowDatas(rankLists());
+        s->cell->layoutIfNeeded();
+        for (int round = 0; round < 2; ++round) {
+            std::unordered_map<std::string, Tradehall::EXTickerModel> tickers;
+            // Ten of the selected page's pairs among tickers of 40 others.
+            for (int i = 0; i < kTickers; ++i) tickers.emplace(rankPair(i < 10 ? i : 30 + i), rankTick(i, round));
+            s->rounds.push_back(std::move(tickers));
+        }
+        return s;
+    }();
+    return *scene;
+}
+
+void BM_RankingContainerLiveUpdate(benchmark::State& state) {
+    auto& scene = rankScene();
+    auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(scene.cell->selectedPage());
+    std::size_t round = 0;
+    for (auto _ : state) {
+        scene.cell->updateTickers(scene.rounds[round]);
+        page->rankTable->layoutIfNeeded();
+        round ^= 1;
+    }
+    benchmark::DoNotOptimize(page->reloads);
+    state.counters["of_frame"] =
+        benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RankingContainerLiveUpdate);
+
+void BM_FloorStableSortOfThreePages(benchmark::State& state) {
+    std::vector<std::vector<std::shared_ptr<Tradehall::EXHomeTicker>>> rows;
+    for (const auto& list : rankLists()) rows.push_back(list.list);
+    for (auto _ : state) {
+        auto pages = rows;
+        for (auto& page : pages) {
+            std::stable_sort(page.begin(), page.end(), [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
+        }
+        benchmark::DoNotOptimize(pages.data());
+    }
+}
+BENCHMARK(BM_FloorStableSortOfThreePages);
+
+}  // namespace
+
+BENCHMARK_MAIN();

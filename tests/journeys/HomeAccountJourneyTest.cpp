@@ -1,0 +1,157 @@
+#include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/Journey.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/shell/Shell.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "swap/assets/EXContractAssetsDetailVC.hpp"
+#include "swap/assets/EXSwapAssetListVC.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/homesections/EXHomeOnLineCell.hpp"
+#include "tradehall/homesections/EXHomeSudokuCell.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+namespace journey {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> accountRowFront(const Tradehall::Application& app) {
+    auto delegate = app.delegate();
+    if (!delegate || !delegate->navController) return nullptr;
+    return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
+}
+
+}  // namespace
+
+class HomeAccountJourney : public ContractJourney {
+protected:
+    // The logged-in asset row once it shows the exchange's summary.
+    std::shared_ptr<Tradehall::EXHomeOnLineCell> assetRow() {
+        std::shared_ptr<Tradehall::EXHomeOnLineCell> row;
+        waitUntil([&] {
+            row = onScreen<Tradehall::EXHomeOnLineCell>();
+            return row && row->balanceLabel->text() != "--";
+        });
+        return row;
+    }
+    void tapTopmostText(const std::string& text) {
+        auto found = find(text);
+        ASSERT_FALSE(found.empty()) << text << " is not on screen:\n" << screen();
+        std::sort(found.begin(), found.end(),
+                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+        tap(*found.front().view);
+        settle(1);
+    }
+};
+
+// One masking source: the eye of the home asset row hides the home amounts
+// and the contract account's figures too.
+TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    mark();
+    tap("Home");
+    auto row = assetRow();
+    ASSERT_TRUE(row) << screen();
+    EXPECT_FALSE(received("finance/features/total_account_balance").empty());
+    EXPECT_TRUE(shows("Total balance")) << screen();
+    EXPECT_FALSE(shows("*****")) << screen();
+    look();
+
+    tap(*row->eyeButton);
+    EXPECT_EQ(row->balanceLabel->text(), "*****");
+    EXPECT_EQ(row->balanceToCurrenyLabel->text(), "*****");
+    EXPECT_TRUE(row->eyeButton->isSelected());
+    look();
+
+    tap("Assets");
+    settle(1);
+    tapTopmostText("Futures");
+    ASSERT_TRUE(waitUntil([&] {
+        return onScreen<Swap::EXContractAssetInfoCell>(
+                   [](const Swap::EXContractAssetInfoCell& c) { return c.coinLabel->text() == "USDT"; }) != nullptr;
+    })) << screen();
+    tap(*onScreen<Swap::EXContractAssetInfoCell>(
+        [](const Swap::EXContractAssetInfoCell& c) { return c.coinLabel->text() == "USDT"; }));
+    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; })) << screen();
+    EXPECT_TRUE(showsSoon("*****")) << "the contract account's figures stay visible:\n" << screen();
+    look();
+    back();
+    settle(1);
+
+    // Shown again from home: the contract figures come back as well.
+    tap("Home");
+    row = assetRow();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->eyeButton);
+    EXPECT_NE(row->balanceLabel->text(), "*****");
+    tap("Assets");
+    settle(1);
+    tapTopmostText("Futures");
+    tap(*onScreen<Swap::EXContractAssetInfoCell>(
+        [](const Swap::EXContractAssetInfoCell& c) { return c.coinLabel->text() == "USDT"; }));
+    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; })) << screen();
+    settle(1);
+    EXPECT_FALSE(shows("*****")) << screen();
+}
+
+// With deposits behind identity verification, the verified demo account's
+// deposit button opens the coin picker; an unverified one meets the gate and
+// the exchange would refuse it an address all the same.
+TEST_F(HomeAccountJourney, DepositFromTheHomeAssetRowPassesTheIdentityGate) {
+    exchange().shell().setDepositIdentityRequired(true);
+    restartProgram();
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    auto row = assetRow();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->rechargeButon);
+    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Tradehall::RADovuVearchListVc>(*app) != nullptr; }, 3))
+        << screen();
+    look();
+}
+
+TEST_F(HomeAccountJourney, AnUnverifiedAccountMeetsTheDepositGateOnTheHomeAssetRow) {
+    exchange().shell().setDepositIdentityRequired(true);
+    exchange().accounts().model().setProfileField(std::string(ExchangeSim::AccountEndpoints::kPayeeEmail), "authLevel",
+                                                  "\"0\"");
+    restartProgram();
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAs(std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    auto row = assetRow();
+    ASSERT_TRUE(row) << screen();
+    tap(*row->rechargeButon);
+    EXPECT_TRUE(showsSoon("Verify your identity before you deposit, withdraw or transfer.", 3)) << screen();
+    settle(1);
+    EXPECT_FALSE(accountRowFront<Tradehall::RADovuVearchListVc>(*app)) << "the gate lets nobody through";
+    look();
+}
+
+// A shortcut of the home row opens its target through the jump router.
+TEST_F(HomeAccountJourney, TheShortcutRowOpensItsEntries) {
+    ASSERT_TRUE(showsSoon("Help")) << screen();
+    auto shortcuts = onScreen<Tradehall::EXHomeSudokuCell>();
+    ASSERT_TRUE(shortcuts) << screen();
+    EXPECT_EQ(shortcuts->sudokuCollection()->frame().width(), 375);
+    look();
+    tap("Help");
+    EXPECT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXHomeSudokuCell>(); }, 5)) << screen();
+    look();
+}
+
+}  // namespace journey

@@ -1,0 +1,138 @@
+#include "tests/journeys/Journey.hpp"
+
+#include <string>
+
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
+#include "tradehall/homesections/EXHomeRankCells.hpp"
+#include "tradehall/homesections/EXHomeRuvoCell.hpp"
+#include "tradehall/homesections/EXNoticeCell.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/profile/EXAnnouncementVC.hpp"
+#include "tradehall/web/WebVC.hpp"
+
+namespace journey {
+
+namespace {
+
+// Scrolls the home page until the ranking's tabs show.
+void scrollToRanking(Journey& j, const std::function<void(platform::CGPoint, platform::CGPoint)>& drag,
+                     const std::function<bool()>& shown, const std::function<void(double)>& settle) {
+    for (int i = 0; i < 8 && !shown(); ++i) {
+        drag({187, 600}, {187, 450});
+        settle(1);
+    }
+    (void)j;
+}
+
+// The screen in front, as the program's own navigation finds it.
+template <typename T>
+std::shared_ptr<T> sectionsFront() {
+    return std::dynamic_pointer_cast<T>(Keelbase::AppService::topViewController());
+}
+
+}  // namespace
+
+// Logged out, the home page shows its sections: the guest section, the
+// banners sliding every 5 seconds with their page label, the referral cards,
+// the notice ticker sliding every 3 seconds and opening the notices, and the
+// ranking block whose tabs switch pages and whose rows follow the stream.
+TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) {
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    EXPECT_TRUE(shows("Log in or sign up")) << screen();
+    auto banner = onScreen<Tradehall::EXBannerView>(
+        [](const Tradehall::EXBannerView& v) { return !dynamic_cast<const Tradehall::EXCoinPlanView*>(&v); });
+    ASSERT_TRUE(banner) << screen();
+    ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == 2; })) << screen();
+    EXPECT_TRUE(shows("1/2")) << screen();
+    ASSERT_TRUE(onScreen<Tradehall::EXReferralCoinPagerViewCell>()) << screen();
+    look();
+    settle(5);
+    EXPECT_EQ(banner->banner->currentIndex(), 1);
+    EXPECT_TRUE(shows("2/2")) << screen();
+    settle(5);
+    EXPECT_EQ(banner->banner->currentIndex(), 0) << "the second picture wraps to the first";
+    docsPicture("tradehall-home-sections.png");
+
+    // The first advert is a web page: it opens with its title.
+    tap(*banner->banner);
+    ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::WebVC>() != nullptr; })) << screen();
+    EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
+    back();
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+
+    // The notice ticker.
+    drag({187, 600}, {187, 420});
+    settle(1);
+    ASSERT_TRUE(showsSoon("Scheduled maintenance 30")) << screen();
+    auto notice = onScreen<Tradehall::EXNoticeCell>();
+    ASSERT_TRUE(notice);
+    settle(3);
+    EXPECT_TRUE(showsSoon("New listing 29", 1)) << screen();
+    look();
+    tap("New listing 29");
+    ASSERT_TRUE(waitUntil([&] {
+        auto detail = sectionsFront<Tradehall::EXAnnouncementDetailsVC>();
+        return detail && detail->entity.id == "729";
+    })) << screen();
+    back();
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXNoticeCell>() != nullptr; })) << screen();
+    tap(*onScreen<Tradehall::EXNoticeCell>()->messageBtn);
+    ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::EXAnnouncementVC>() != nullptr; })) << screen();
+    back();
+
+    // The ranking: the default tab is the hot list; the gainers' page sorts by change.
+    scrollToRanking(
+        *this, [&](platform::CGPoint a, platform::CGPoint b) { drag(a, b); }, [&] { return shows("Gainers"); },
+        [&](double s) { settle(s); });
+    ASSERT_TRUE(showsSoon("Gainers")) << screen();
+    auto ranking = onScreen<Tradehall::EXRankingContainerCell>();
+    ASSERT_TRUE(ranking);
+    EXPECT_EQ(ranking->segmentedDataSource->titles,
+              (std::vector<std::string>{"Favorites", "Hot", "Gainers", "Losers", "Turnover"}));
+    EXPECT_EQ(ranking->selectedIndex(), 1);
+    look();
+    tap("Gainers");
+    settle(0.5);
+    ASSERT_EQ(ranking->selectedIndex(), 2) << screen();
+    auto gainers = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(ranking->selectedPage());
+    ASSERT_TRUE(gainers);
+    const auto reloads = gainers->reloads;
+    ASSERT_TRUE(waitUntil([&] { return gainers->reloads > reloads; }, 6)) << "no live update reached the page";
+    const auto& rows = gainers->rankModel.list;
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1]->rose1, rows[i]->rose1) << i;
+    look();
+    tap("Turnover");
+    settle(0.5);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Tradehall::EXRankingDealItem>(ranking->selectedPage()));
+    look();
+    tap("Hot");
+    settle(0.5);
+
+    // A row opens the pair's detail.
+    auto row = onScreen<Tradehall::EXHomeRankNewCell>(
+        [](const Tradehall::EXHomeRankNewCell& r) { return r.itemModel.symbol == "btcusdt"; });
+    ASSERT_TRUE(row) << screen();
+    tap(*row->priceLabel);
+    ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::EXKlineDetailNewVC>() != nullptr; })) << screen();
+    back();
+
+}
+
+// The guest section's button brings up the login; logged in as the demo
+// account the section gives way and the other sections stay.
+TEST_F(Journey, TheGuestSectionLogsInAndGivesWayToTheAccount) {
+    ASSERT_TRUE(showsSoon("Log in or sign up")) << screen();
+    tap("Log in or sign up");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    EXPECT_TRUE(waitUntil([&] { return !shows("OSTRELL"); })) << screen();
+    EXPECT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXBannerView>() != nullptr; })) << screen();
+    look();
+}
+
+}  // namespace journey

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
+#include "keelbase/ui/lists/EXRecommendView.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/homesections/EXHomeRankCells.hpp"
+#include "tradehall/homesections/EXHomeSectionView.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
+using namespace Tradehall;
+
+namespace {
+
+std::shared_ptr<EXHomeTicker> rankRow(const std::string& symbol, float rose1) {
+    auto row = std::make_shared<EXHomeTicker>();
+    row->symbol = symbol;
+    row->name = symbol;
+    row->rose1 = rose1;
+    return row;
+}
+
+EXRecommendList rankList(const char* key, std::vector<std::shared_ptr<EXHomeTicker>> rows, bool more = false) {
+    EXRecommendList list;
+    list.key = key;
+    list.title = key;
+    list.list = std::move(rows);
+    list.showMoreBtn = more;
+    return list;
+}
+
+std::vector<std::string> rankSymbols(const EXRecommendList& list) {
+    std::vector<std::string> out;
+    for (const auto& row : list.list) out.push_back(row->symbol);
+    return out;
+}
+
+EXTickerModel rankTick(const char* close, const char* rose) {
+    EXTickerModel tick;
+    tick.close = close;
+    tick.rose = rose;
+    tick.didFinishMapping();
+    return tick;
+}
+
+class RankingContainer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("rankingcontainer");
+        window->makeKeyAndVisible();
+        cell->setFrame({0, 0, 375, 526});
+        window->addSubview(cell);
+    }
+    std::vector<EXRecommendList> fourTabs() {
+        return {rankList("favorite", {}), rankList("hot", {rankRow("btcusdt", 1), rankRow("ethusdt", 2)}),
+                rankList("rasing", {rankRow("solusdt", 3), rankRow("xrpusdt", 4)}),
+                rankList("falling", {rankRow("adausdt", -1)})};
+    }
+    std::shared_ptr<EXRankingCollectionItem> selectedRanking() {
+        return std::dynamic_pointer_cast<EXRankingCollectionItem>(cell->selectedPage());
+    }
+
+    std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create({0, 0, 375, 812});
+    std::shared_ptr<EXRankingContainerCell> cell = EXBaseCell::create<EXRankingContainerCell>();
+};
+
+}  // namespace
+
+TEST_F(RankingContainer, TabsFollowTheListsAndTheDeferredDefaultTabIsAppliedOnce) {
+    std::vector<std::pair<int, std::string>> selections;
+    cell->onIndexChanges = [&](int index, const std::string& key) { selections.emplace_back(index, key); };
+    cell->setRowDatas(fourTabs());
+    EXPECT_EQ(cell->segmentedDataSource->titles, (std::vector<std::string>{"favorite", "hot", "rasing", "falling"}));
+    cell->selectDefaultTab(1);
+    EXPECT_EQ(cell->defaultTabIndex, -1) << "applied 0.01 s later";
+    platform::RunLoop::advance(0.02);
+    EXPECT_EQ(cell->selectedIndex(), 1);
+    ASSERT_FALSE(selections.empty());
+    EXPECT_EQ(selections.back(), (std::pair<int, std::string>{1, "hot"}));
+    ASSERT_TRUE(selectedRanking());
+    EXPECT_EQ(rankSymbols(selectedRanking()->rankModel), (std::vector<std::string>{"btcusdt", "ethusdt"}));
+
+    // The user picks the first tab; a later default changes nothing.
+    cell->segmentedTitle->selectItemAt(0);
+    cell->selectDefaultTab(2);
+    platform::RunLoop::advance(0.02);
+    EXPECT_EQ(cell->selectedIndex(), 0);
+    EXPECT_EQ(cell->defaultTabIndex, 1);
+
+    // An empty array leaves the tabs that were there.
+    cell->setRowDatas({});
+    EXPECT_EQ(cell->rowDatas.size(), 4u);
+}
+
+TEST_F(RankingContainer, PagesAreChosenByKeyAndKeptAcrossReloads) {
+    auto lists = fourTabs();
+    lists.push_back(rankList("deal", {rankRow("btc", 0)}));
+    cell->setRowDatas(lists);
+    for (int i = 0; i < 5; ++i) {
+        cell->segmentedTitle->selectItemAt(i);
+        ASSERT_TRUE(cell->selectedPage()) << i;
+    }
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXRankingDealItem>(cell->pages.at("deal")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXRankingCollectionItem>(cell->pages.at("falling")));
+    EXPECT_FALSE(std::dynamic_pointer_cast<EXRankingCollectionItem>(cell->pages.at("favorite")));
+    const auto hot = cell->pages.at("hot");
+    cell->setRowDatas(lists);
+    EXPECT_EQ(cell->pages.at("hot"), hot);
+    // Favourites and turnover pages count as empty for the interface probe.
+    EXPECT_TRUE(cell->isEmptyUI());
+}
+
+TEST_F(RankingContainer, SortsAreStableAndKeyed) {
+    struct Case {
+        const char* key;
+        std::vector<std::string> order;
+    };
+    for (const auto& c : std::vector<Case>{{"rasing", {"b", "a", "c"}}, {"falling", {"a", "c", "b"}}, {"hot", {"a", "b", "c"}}}) {
+        auto list = rankList(c.key, {rankRow("a", 5.2f), rankRow("b", 10.4f), rankRow("c", 5.2f)});
+        EXRankingCollectionItem::sortList(list);
+        EXPECT_EQ(rankSymbols(list), c.order) << c.key;
+    }
+}
+
+TEST_F(RankingContainer, LiveTickersReachOnlyTheSelectedTabsPage) {
+    cell->setRowDatas(fourTabs());
+    cell->segmentedTitle->selectItemAt(2);
+    auto rising = selectedRanking();
+    ASSERT_TRUE(rising);
+    const auto reloads = rising->reloads;
+    // A pair only on the unselected hot tab changes nothing shown.
+    cell->updateTicker(rankTick("1", "0.5"), "btcusdt");
+    EXPECT_EQ(rising->reloads, reloads);
+    EXPECT_EQ(cell->rowDatas[1].list[0]->close, "");
+    // A pair of the selected tab is taken, re-sorted and reloaded once.
+    cell->updateTickers({{"solusdt", rankTick("9.5", "0.10")}, {"nonesuch", rankTick("1", "0")}});
+    EXPECT_EQ(rising->reloads, reloads + 1);
+    EXPECT_EQ(rankSymbols(rising->rankModel), (std::vector<std::string>{"solusdt", "xrpusdt"}));
+    EXPECT_EQ(rising->rankModel.list[0]->close, "9.50");
+}
+
+TEST_F(RankingContainer, RowHeightsFollowTheListAndTheFavouritesCounts) {
+    std::vector<std::shared_ptr<EXHomeTicker>> seven;
+    for (int i = 0; i < 7; ++i) seven.push_back(rankRow("p" + std::to_string(i), 0));
+    EXPECT_EQ(EXRankingContainerCell::rankingHeight(rankList("hot", seven, true)), 526);
+    EXPECT_EQ(EXRankingContainerCell::rankingHeight(rankList("hot", seven, false)), 486);
+    struct Case {
+        std::size_t favourites, recommended;
+        double height;
+    };
+    for (const auto& c : std::vector<Case>{{3, 0, 190},
+                                           {10, 0, 582},
+                                           {12, 0, 622},
+                                           {0, 6, Keelbase::EXRecommendView::getViewHeight(6) + 84},
+                                           {0, 2, Keelbase::EXRecommendView::getViewHeight(2) + 84},
+                                           {0, 0, Keelbase::EXRecommendView::getViewHeight(6)}}) {
+        EXPECT_EQ(EXHomeRankFavoritesMarketVC::favoritesHeight(c.favourites, c.recommended), c.height)
+            << c.favourites << " favourites, " << c.recommended << " recommended";
+    }
+}
+
+TEST_F(RankingContainer, NoNetworkViewShowsWhenNoListsCameAndHidesWhenTheyDo) {
+    cell->setSelectedAnimated(false, false);
+    platform::RunLoop::advance(4.9);
+    EXPECT_TRUE(cell->emptyNetwork->isHidden());
+    platform::RunLoop::advance(0.2);
+    EXPECT_FALSE(cell->emptyNetwork->isHidden());
+    int retries = 0;
+    cell->onReloadTable = [&] { ++retries; };
+    cell->refreshTable();
+    EXPECT_EQ(retries, 1);
+    cell->setRowDatas(fourTabs());
+    EXPECT_TRUE(cell->emptyNetwork->isHidden());
+}
+
+TEST_F(RankingContainer, FooterShowsOnlyWhenTheListAsksAndTheHeaderNamesTheColumns) {
+    cell->setRowDatas({rankList("hot", {rankRow("btcusdt", 0)}, true), rankList("rasing", {rankRow("ethusdt", 0)})});
+    auto hot = selectedRanking();
+    ASSERT_TRUE(hot);
+    EXPECT_EQ(hot->footer->intrinsicContentSize().height, 40);
+    EXPECT_EQ(hot->footer->key, "hot");
+    EXPECT_EQ(hot->header->leftLabel->text(), "Pair");
+    cell->segmentedTitle->selectItemAt(1);
+    EXPECT_EQ(selectedRanking()->footer->intrinsicContentSize().height, 0);
+    // The left column is floor(327 x 0.3) wide at 375.
+    hot->header->setFrame({0, 0, 375, 22});
+    hot->header->layoutSubviews();
+    EXPECT_EQ(hot->header->leftLabel->frame().width(), 98);
+}
+
+namespace {
+
+class RankRows : public ::testing::Test {
+protected:
+    void SetUp() override { storetest::freshDataFolder("rankrows"); }
+};
+
+}  // namespace
+
+TEST_F(RankRows, TheSamePairKeepsItsIconAndAnEmptyTagHidesTheStrip) {
+    auto row = EXBaseCell::create<EXHomeRankNewCell>();
+    EXHomeTicker btc;
+    btc.name = btc.showName = "BTC/USDT";
+    btc.close = "100";
+    btc.marketTag = "5X";
+    row->configure(btc);
+    EXPECT_EQ(row->iconLoads, 1u);
+    EXPECT_FALSE(row->tagBg->isHidden());
+    btc.close = "101";
+    btc.marketTag.clear();
+    row->configure(btc);
+    EXPECT_EQ(row->iconLoads, 1u) << "a price refresh of the same pair loads no icon";
+    EXPECT_TRUE(row->tagBg->isHidden());
+    EXPECT_EQ(row->priceLabel->text(), "101");
+    EXHomeTicker eth;
+    eth.name = eth.showName = "ETH/USDT";
+    row->configure(eth);
+    EXPECT_EQ(row->iconLoads, 2u);
+}
+
+TEST_F(RankRows, TurnoverPriceFallsBackToTheCoinsPrecisionWhenTheFiatOneShowsNothing) {
+    // A coin the store does not know has no rate and eight display decimals.
+    EXPECT_EQ(EXHomeDealCell::fiatPrice("nonesuch"), std::optional<std::string>("0.00000000"));
+    EXPECT_EQ(EXHomeDealCell::fiatPrice(""), std::optional<std::string>("--"));
+    auto row = EXBaseCell::create<EXHomeDealCell>();
+    EXHomeTicker coin;
+    coin.symbol = "nonesuch";
+    coin.volume = "12.3M";
+    row->configure(coin);
+    EXPECT_EQ(row->nameLabel->text(), "nonesuch");
+    EXPECT_EQ(row->turnoverLabel->text(), "12.3M");
+}

@@ -1,0 +1,93 @@
+#include "tradehall/homepage/EXHomepageVc.hpp"
+
+#include "platform/ui/UIScreen.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "tradehall/assets/EXAssetsManager.hpp"
+#include "tradehall/homesections/EXBannerCell.hpp"
+#include "tradehall/homesections/EXHomeOnLineCell.hpp"
+#include "tradehall/homesections/EXHomeSudokuCell.hpp"
+#include "tradehall/homesections/EXSeperatorCell.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+template <typename Cell>
+std::shared_ptr<Cell> dequeueSection(platform::UITableView& table, const platform::NSIndexPath& indexPath) {
+    return std::static_pointer_cast<Cell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<Cell>::reuseIdentifier(), indexPath));
+}
+
+}  // namespace
+
+void EXHomepageVc::registerSectionCells() {
+    EXBaseCell::registerIn<EXBannerCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeSudokuCell>(*mainTable);
+    EXBaseCell::registerIn<EXSeperatorCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeOnLineCell>(*mainTable);
+}
+
+platform::UITableViewCellPtr EXHomepageVc::bannerRowCell(platform::UITableView& table,
+                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXBannerCell>(table, indexPath);
+    cell->updateBanners(homePageModel.cmsAppAdvertList);
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::toolRowCell(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXHomeSudokuCell>(table, indexPath);
+    cell->roundCorners = indexPath.row == 2;
+    cell->sudokudatas = homePageModel.cmsAppDataList;
+    cell->sudokuCollection()->setFrame({0, 20, platform::UIScreen::mainScreen().bounds().size.width, 77});
+    cell->sudokuCollection()->reloadData();
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    cell->onMoreCallback = [weak] { (void)weak.lock(); };
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::spacerRowCell(platform::UITableView& table,
+                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXSeperatorCell>(table, indexPath);
+    cell->setBackgroundColor(Keelbase::ThemeNav::bg());
+    cell->contentView()->setBackgroundColor(Keelbase::ThemeNav::bg());
+    cell->lineV()->setHidden(true);
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::onLineRowCell(platform::UITableView& table,
+                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXHomeOnLineCell>(table, indexPath);
+    // A reused row shows the summary already here, masked or not.
+    cell->assetsModel = shownAssets;
+    cell->refreshBalance();
+    return cell;
+}
+
+void EXHomepageVc::requestHomeAssets() {
+    if (!savedLoginToken()) return;
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    // Only the newest request draws, and only while the login it was sent under lasts.
+    // Asked unprompted: a login that ended elsewhere logs out quietly here.
+    disposeBag_.insert(EXAssetsManager::shared().requestHomeAssets(false).subscribe(
+        [weak, ticket = ++assetsTicket_](const EXHomeAssetModel& model) {
+            auto self = weak.lock();
+            if (!self || ticket != self->assetsTicket_ || !savedLoginToken()) return;
+            self->shownAssets = model;
+            self->showHomeAssets();
+        },
+        [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::showHomeAssets() {
+    const auto row = firstRow(EXHomePageCellTypes::onLine);
+    if (!row || !mainTable) return;
+    auto cell = std::dynamic_pointer_cast<EXHomeOnLineCell>(
+        mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
+    if (!cell) return;
+    cell->assetsModel = shownAssets;
+    cell->refreshBalance();
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tradehall/home/EXHomeTicker.hpp"
+#include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/views/base/EXBaseCell.hpp"
+
+namespace platform {
+class UIImageView;
+class UILabel;
+class UIView;
+}  // namespace platform
+
+namespace Tradehall {
+
+class EXTagView;
+
+// The home rows' look-ups in the market store: the first match wins.
+struct EXHomeLookups {
+    // The catalogue pair of that name, none for an empty name.
+    static CoinMapPtr pairNamed(const std::string& name);
+    // The coin whose display name matches, ignoring case: coins, then followed coins.
+    static CoinListPtr coinShownAs(const std::string& showName);
+    // The coin of that name, exactly.
+    static CoinListPtr coinNamed(const std::string& name);
+    // A pair's display name: the catalogue's, else the name itself.
+    static std::string pairShowName(const std::string& name);
+};
+
+// One pair of a price ranking: icon, name with its tag, price, fiat, change.
+class EXHomeRankNewCell : public EXBaseCell {
+public:
+    static constexpr double kRowHeight = 56;
+    using EXBaseCell::EXBaseCell;
+
+    EXHomeTicker itemModel;
+    std::shared_ptr<platform::UIImageView> iconImgV;
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UIView> tagBg;
+    std::shared_ptr<EXTagView> tagView;
+    std::shared_ptr<platform::UILabel> priceLabel;
+    std::shared_ptr<platform::UILabel> rmbLabel;
+    std::shared_ptr<platform::UILabel> amplitudeLabel;
+    // Icon loads this row started, for tests of the reuse rule.
+    std::size_t iconLoads = 0;
+
+    void configure(const EXHomeTicker& item);
+    void layoutSubviews() override;
+
+protected:
+    void onCreate() override;
+
+private:
+    void loadIcon(const EXHomeTicker& item);
+};
+
+// One coin of the turnover ranking: icon, name, fiat price, turnover.
+class EXHomeDealCell : public EXBaseCell {
+public:
+    using EXBaseCell::EXBaseCell;
+
+    std::shared_ptr<platform::UIImageView> iconImgV;
+    std::shared_ptr<platform::UILabel> nameLabel;
+    std::shared_ptr<platform::UILabel> priceLabel;
+    std::shared_ptr<platform::UILabel> turnoverLabel;
+    EXHomeTicker itemModel;
+    std::size_t iconLoads = 0;
+
+    void configure(const EXHomeTicker& item);
+    // The fiat price of a coin: at the rate's precision, or at the coin's own
+    // when that shows nothing above zero; "--" without a coin.
+    static std::optional<std::string> fiatPrice(const std::string& symbol);
+    void layoutSubviews() override;
+
+protected:
+    void onCreate() override;
+
+private:
+    void loadIcon(const EXHomeTicker& item);
+};
+
+}  // namespace Tradehall
