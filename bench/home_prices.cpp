@@ -138,6 +138,9 @@ void BM_ApplyOneCycle(benchmark::State& state) {
     // for each of the 50 pairs at 1,000 frames a second over 2 seconds.
     state.counters["redraws_per_cycle"] = static_cast<double>(redraws) / static_cast<double>(state.iterations());
     state.counters["redraws_per_frame_apply"] = 2.0 * 1000.0 * kOnPage / kPairs;
+    // The apply's time as a share of one 16.7 ms frame.
+    state.counters["share_of_frame"] = benchmark::Counter(
+        0.0167, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
 
