@@ -2,15 +2,14 @@
 // card with its QR code rendered and encoded as the PNG the album takes, at
 // 1x and 3x, beside the floor of a Cairo surface of the same pixels filled
 // and written as PNG; peak heap (Cairo's included) is counted by the
-// allocator wrappers below. And the rebate range over 100 agent levels beside
-// the floor of sorting the same ratios already parsed as decimals.
+// allocator wrappers of bench/support/HeapHooks.cpp. And the rebate range
+// over 100 agent levels beside the floor of sorting the same ratios already
+// parsed as decimals.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -25,19 +24,8 @@
 #include "tradehall/referral/EXInvitationPosterView.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
-void __libc_free(void*);
-}
-
 namespace {
 
-using benchheap::liveBytes;
-using benchheap::noteAlloc;
-using benchheap::noteFree;
 using benchheap::PeakScope;
 
 constexpr int kPosterWidth = 495;
@@ -138,47 +126,5 @@ void ScaleRangeTextOfHundredLevels(benchmark::State& state) {
 BENCHMARK(ScaleRangeTextOfHundredLevels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Every heap block of the process passes here, so Cairo's surfaces count too.
-extern "C" {
-void* malloc(std::size_t size) {
-    void* p = __libc_malloc(size);
-    noteAlloc(p);
-    return p;
-}
-void* calloc(std::size_t n, std::size_t size) {
-    void* p = __libc_calloc(n, size);
-    noteAlloc(p);
-    return p;
-}
-void* realloc(void* old, std::size_t size) {
-    const long long before = old ? static_cast<long long>(malloc_usable_size(old)) : 0;
-    void* p = __libc_realloc(old, size);
-    // A failed growth leaves the old block where it was.
-    if (p || size == 0) {
-        liveBytes -= before;
-        noteAlloc(p);
-    }
-    return p;
-}
-void free(void* p) {
-    noteFree(p);
-    __libc_free(p);
-}
-void* memalign(std::size_t alignment, std::size_t size) {
-    void* p = __libc_memalign(alignment, size);
-    noteAlloc(p);
-    return p;
-}
-void* aligned_alloc(std::size_t alignment, std::size_t size) {
-    return memalign(alignment, size);
-}
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-    void* p = memalign(alignment, size);
-    if (!p) return ENOMEM;
-    *out = p;
-    return 0;
-}
-}
 
 BENCHMARK_MAIN();

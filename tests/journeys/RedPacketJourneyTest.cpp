@@ -3,6 +3,7 @@
 
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/security/Security.hpp"
@@ -14,11 +15,15 @@
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/redpacket/EXRedPacketChooseCoinView.hpp"
+#include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/sheets/EXSelectionField.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
@@ -30,6 +35,7 @@ namespace {
 
 constexpr const char* kPacketDemo = "demo@trovane.example";
 constexpr const char* kPacketPhone = "13800000017";
+constexpr const char* kPacketPayee = "payee@trovane.example";
 
 std::string packetSent(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* object = request.params.if_object();
@@ -77,6 +83,28 @@ protected:
         tap(*envelope->redPacketBtn());
         ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendRedPacketVC>() != nullptr; }, 5)) << screen();
         ASSERT_TRUE(showsSoon("USDT")) << screen();
+    }
+    // A paid lucky packet of an account, straight on the exchange; an account
+    // with no phone or authenticator pays without codes.
+    std::string sendOnExchange(const std::string& sender, const char* amount, const char* count, const char* tip) {
+        auto& packets = exchange().redPackets();
+        const auto created = packets.create(sender, "1", "USDT", amount, count, tip, "0");
+        EXPECT_TRUE(created.packet) << created.result.msg;
+        if (!created.packet) return {};
+        const auto paid = packets.pay(sender, created.packet->orderNum, "", "");
+        EXPECT_TRUE(paid.packet) << paid.result.msg;
+        return paid.packet ? paid.packet->packetSn : std::string();
+    }
+    // The menu of the screen in front, then one of its two lists.
+    void openListFromMenu(const char* entry) {
+        auto menu = onScreen<platform::UIButton>([&](const platform::UIButton& b) {
+            const auto f = frameOnScreen(b);
+            return f.width() == 16 && f.height() == 4 && !b.isHidden();
+        });
+        ASSERT_TRUE(menu) << screen();
+        tap(*menu);
+        ASSERT_TRUE(showsSoon(entry, 3)) << screen();
+        tap(entry);
     }
 };
 
@@ -199,6 +227,114 @@ TEST_F(RedPacketJourney, IdenticalPacketsAreRefusedRuleByRule) {
         settle(3);
     }
     EXPECT_TRUE(received("red_packet/create_new").empty());
+    look();
+}
+
+// The coin wheel offers the coins enabled for lucky packets; the one
+// confirmed becomes the form's coin.
+TEST_F(RedPacketJourney, TheCoinIsPickedFromTheWheelOfEnabledCoins) {
+    openSendScreenFromHome();
+    ASSERT_FALSE(HasFatalFailure());
+    auto form = front<Tradehall::EXSendRedPacketVC>();
+    ASSERT_TRUE(form);
+    tap(*form->spellLuckView()->coinTextField);
+    std::shared_ptr<Tradehall::EXRedPacketChooseCoinView> sheet;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = onScreen<Tradehall::EXRedPacketChooseCoinView>()) != nullptr; }, 3))
+        << screen();
+    settle(0.5);
+    std::vector<std::string> offered;
+    for (const auto& coin : sheet->rowDatas()) offered.push_back(coin->coinSymbol);
+    EXPECT_EQ(offered, (std::vector<std::string>{"USDT", "BTC", "ETH"})) << "TRX is not enabled for lucky packets";
+    look();
+    tap("ETH");
+    settle(0.5);
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXRedPacketChooseCoinView>(); }, 3)) << screen();
+    EXPECT_EQ(form->spellLuckView()->entity->coinSymbol, "ETH");
+    EXPECT_TRUE(showsSoon("ETH", 2)) << screen();
+}
+
+// Sent packets page by twenty and open their detail; a packet the payee
+// sent, claimed for the demo on the exchange, shows in the received list and
+// its detail.
+TEST_F(RedPacketJourney, TheListsShowSentAndReceivedPacketsAndOpenTheirDetails) {
+    // Sent before the demo binds a phone, so no codes are asked.
+    std::string oldest;
+    for (int i = 0; i < 21; ++i) {
+        const auto sn = sendOnExchange(kPacketDemo, "1", "1", "");
+        if (i == 0) oldest = sn;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(exchange().redPackets().claim(oldest, kPacketPayee).code, "");
+    auto& ledger = exchange().ledger();
+    ASSERT_EQ(ledger.transfer(ledger.house(ExchangeSim::HouseAccount::deposits, "USDT"),
+                              exchange().spot().ledgerAccount(kPacketPayee, "USDT"), Keelbase::Decimal::parse("50")),
+              ExchangeSim::LedgerError::none);
+    const auto gift = sendOnExchange(kPacketPayee, "6", "2", "Best wishes");
+    ASSERT_FALSE(gift.empty());
+    ASSERT_EQ(exchange().redPackets().claim(gift, kPacketDemo).code, "");
+    const auto mine = exchange().redPackets().packet(gift)->claims.front().amount.toString();
+    openSendScreenFromHome();
+    ASSERT_FALSE(HasFatalFailure());
+    mark();
+
+    openListFromMenu("Send red packets");
+    ASSERT_FALSE(HasFatalFailure());
+    std::shared_ptr<Tradehall::EXSendOutRedPacketListVC> sent;
+    ASSERT_TRUE(waitUntil([&] {
+        sent = front<Tradehall::EXSendOutRedPacketListVC>();
+        return sent && sent->mainView()->pages.rows.size() == 20;
+    })) << screen();
+    EXPECT_TRUE(showsSoon("21 red packets sent")) << screen();
+    EXPECT_TRUE(shows("1 people claimed")) << screen();
+    const auto firstPage = received("red_packet/grant_record_list");
+    ASSERT_EQ(firstPage.size(), 1u);
+    EXPECT_EQ(packetSent(firstPage.front(), "pageNum"), "1");
+    EXPECT_EQ(packetSent(firstPage.front(), "pageSize"), "20");
+    look();
+    for (int i = 0; i < 4 && sent->mainView()->pages.rows.size() < 21; ++i) {
+        drag({187, 700}, {187, 150}, 0.2);
+        settle(0.5);
+    }
+    ASSERT_TRUE(waitUntil([&] { return sent->mainView()->pages.rows.size() == 21; })) << screen();
+    EXPECT_EQ(packetSent(received("red_packet/grant_record_list").back(), "pageNum"), "2");
+    EXPECT_TRUE(sent->mainView()->pages.ended) << "a short page ends the list";
+    // The oldest packet is the last row: its claim shows in its detail.
+    ASSERT_TRUE(showsSoon("Lucky packets")) << screen();
+    ASSERT_TRUE(showsSoon("All claimed 1/1", 3)) << screen();
+    tap("All claimed 1/1");
+    ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendOutRedPacketDetailVC>() != nullptr; }, 5)) << screen();
+    EXPECT_EQ(packetSent(received("red_packet/grant_record_info").back(), "packetSn"), oldest);
+    ASSERT_TRUE(showsSoon("All 1 packets of 1 USDT were claimed")) << screen();
+    EXPECT_TRUE(shows("payee Best luck")) << screen();
+    look();
+    back();
+    ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendOutRedPacketListVC>() == sent; }, 5)) << screen();
+
+    // The list's menu swaps it for the received list, right above the send screen.
+    openListFromMenu("Received red packets");
+    ASSERT_FALSE(HasFatalFailure());
+    std::shared_ptr<Tradehall::EXReceivedRedPacketListVC> got;
+    ASSERT_TRUE(waitUntil([&] {
+        got = front<Tradehall::EXReceivedRedPacketListVC>();
+        return got && got->mainView()->pages.rows.size() == 1;
+    })) << screen();
+    auto nav = app->delegate()->navController;
+    const auto& stack = nav->viewControllers();
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Tradehall::EXSendRedPacketVC>(stack[stack.size() - 2])) << "the sent list left";
+    ASSERT_TRUE(showsSoon("1 red packets received")) << screen();
+    EXPECT_TRUE(shows(mine + " USDT")) << screen();
+    look();
+    tap("payee");
+    std::shared_ptr<Tradehall::EXReceivedRedPacketDetailVC> detail;
+    ASSERT_TRUE(waitUntil([&] { return (detail = front<Tradehall::EXReceivedRedPacketDetailVC>()) != nullptr; }, 5))
+        << screen();
+    EXPECT_EQ(packetSent(received("red_packet/grant_record_info").back(), "packetSn"), gift);
+    ASSERT_TRUE(showsSoon("A red packet from payee")) << screen();
+    EXPECT_TRUE(shows("Opened 1/2")) << screen();
+    EXPECT_TRUE(shows(mine + " USDT")) << screen();
+    EXPECT_TRUE(shows("Shown in your coin account")) << screen();
     look();
 }
 

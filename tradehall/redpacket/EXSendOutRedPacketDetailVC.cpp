@@ -56,6 +56,38 @@ EXSentPacketState EXSentPacketState::of(const EXRedPacketDetailEntity& d) {
     return state;
 }
 
+void layRedPacketClaimRows(platform::UIScrollView& rowsView, const std::vector<EXRedPacketListDetailEntity>& rows) {
+    // A copy: removing a row changes the list; the scroll indicators stay.
+    const auto shown = rowsView.subviews();
+    for (const auto& old : shown)
+        if (dynamic_cast<platform::UILabel*>(old.get())) old->removeFromSuperview();
+    const double w = EXAppUIDefines::screenWidth();
+    double y = 0;
+    for (const auto& row : rows) {
+        auto name = detailLabel(Keelbase::ThemeFont::BodyBold(), platform::NSTextAlignment::left);
+        std::string marks;
+        // Marks show for anything but exactly "0".
+        if (row.isNew != "0") marks += " " + detailText("redpacket_sendout_new");
+        if (row.isLucky != "0") marks += " " + detailText("redpacket_sendout_bestluck");
+        name->setText(row.nickName + marks);
+        name->setFrame({15, y + 8, w / 2, 20});
+        auto amount = detailLabel(Keelbase::ThemeFont::BodyBold(), platform::NSTextAlignment::right);
+        amount->setText(row.amount + " " + redPacketCoinName(row.coinSymbol));
+        amount->setFrame({w / 2, y + 8, w / 2 - 15, 20});
+        auto time = detailLabel(Keelbase::ThemeFont::SecondaryRegular(), platform::NSTextAlignment::left);
+        time->setTextColor(Keelbase::ThemeLabel::colorMedium());
+        time->setText(Keelbase::DateTools::strToTimeString(row.ctime, "MM/dd HH:mm:ss"));
+        time->setFrame({15, y + 32, w / 2, 16});
+        auto fiat = detailLabel(Keelbase::ThemeFont::SecondaryRegular(), platform::NSTextAlignment::right);
+        fiat->setTextColor(Keelbase::ThemeLabel::colorMedium());
+        fiat->setText(row.equivalentFiat());
+        fiat->setFrame({w / 2, y + 32, w / 2 - 15, 16});
+        for (const auto& v : {name, amount, time, fiat}) rowsView.addSubview(v);
+        y += 60;
+    }
+    rowsView.setContentSize({w, y});
+}
+
 void EXSendOutRedPacketDetailView::onCreate() {
     setBackgroundColor(Keelbase::ThemeView::bg());
     nameLabel = detailLabel(Keelbase::ThemeFont::HeadBold(), platform::NSTextAlignment::center);
@@ -109,32 +141,7 @@ void EXSendOutRedPacketDetailView::apply(const EXRedPacketDetailEntity& detail) 
     redPacketDetailLabel->setText(state.line);
     copyBtn->setHidden(!state.shareAndCopy);
     if (!state.shareAndCopy && noShowShareBlock) noShowShareBlock();
-    for (const auto& old : rowsView->subviews()) old->removeFromSuperview();
-    const double w = EXAppUIDefines::screenWidth();
-    double y = 0;
-    for (const auto& row : tableViewRowDatas) {
-        auto name = detailLabel(Keelbase::ThemeFont::BodyBold(), platform::NSTextAlignment::left);
-        std::string marks;
-        // Marks show for anything but exactly "0".
-        if (row.isNew != "0") marks += " " + detailText("redpacket_sendout_new");
-        if (row.isLucky != "0") marks += " " + detailText("redpacket_sendout_bestluck");
-        name->setText(row.nickName + marks);
-        name->setFrame({15, y + 8, w / 2, 20});
-        auto amount = detailLabel(Keelbase::ThemeFont::BodyBold(), platform::NSTextAlignment::right);
-        amount->setText(row.amount + " " + redPacketCoinName(row.coinSymbol));
-        amount->setFrame({w / 2, y + 8, w / 2 - 15, 20});
-        auto time = detailLabel(Keelbase::ThemeFont::SecondaryRegular(), platform::NSTextAlignment::left);
-        time->setTextColor(Keelbase::ThemeLabel::colorMedium());
-        time->setText(Keelbase::DateTools::strToTimeString(row.ctime, "MM/dd HH:mm:ss"));
-        time->setFrame({15, y + 32, w / 2, 16});
-        auto fiat = detailLabel(Keelbase::ThemeFont::SecondaryRegular(), platform::NSTextAlignment::right);
-        fiat->setTextColor(Keelbase::ThemeLabel::colorMedium());
-        fiat->setText(row.equivalentFiat());
-        fiat->setFrame({w / 2, y + 32, w / 2 - 15, 16});
-        for (const auto& v : {name, amount, time, fiat}) rowsView->addSubview(v);
-        y += 60;
-    }
-    rowsView->setContentSize({w, y});
+    layRedPacketClaimRows(*rowsView, tableViewRowDatas);
 }
 
 void EXSendOutRedPacketDetailView::clickCopyBtn() {
@@ -185,7 +192,7 @@ void EXSendOutRedPacketDetailVC::setNavCustomV() {
 
 void EXSendOutRedPacketDetailVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
-    setTitle(detailText("redpacket_received_detail"));
+    setTitle(detailText("redpacket_received_detail"), nullptr, nullptr);
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [&](ConstraintMaker& m) { m.edges().equalTo(contentView()); });
 }

@@ -25,6 +25,10 @@ struct EXSentPacketState {
     static EXSentPacketState of(const EXRedPacketDetailEntity& detail);
 };
 
+// The claim rows of a packet's detail, one under another, in `rowsView`:
+// name with the new and best-luck marks, amount, time and fiat value.
+void layRedPacketClaimRows(platform::UIScrollView& rowsView, const std::vector<EXRedPacketListDetailEntity>& rows);
+
 // The sent packet's content: its head with the state line, one row per claim,
 // and the copy button while the packet is open.
 class EXSendOutRedPacketDetailView : public EXView {

@@ -7,7 +7,12 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
+#include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -75,7 +80,63 @@ void EXSendRedPacketToolView::clickBtn(platform::UIButton& sender) {
     placeLine(luck ? spellLuckBtn : normalBtn);
 }
 
-EXSendRedPacketVC::EXSendRedPacketVC() = default;
+EXSendRedPacketVC::EXSendRedPacketVC()
+    : arr{LanguageTools::getString("redpacket_sendout_sendPackets"), LanguageTools::getString("redpacket_received_received")} {}
+
+const std::shared_ptr<platform::UIButton>& EXSendRedPacketVC::rightBtn() {
+    if (!rightBtn_) {
+        rightBtn_ = platform::UIButton::create();
+        rightBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("menu"), platform::UIControlStateNormal);
+        Keelbase::setEnlargeEdgeWithTop(*rightBtn_, 10, 10, 10, 10);
+        std::weak_ptr<EXSendRedPacketVC> weak = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+        rightBtn_->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto s = weak.lock()) s->clickRightBtn();
+            },
+            platform::UIControlEventTouchUpInside);
+    }
+    return rightBtn_;
+}
+
+void EXSendRedPacketVC::setNavCustomV() {
+    navCustomView()->addSubview(rightBtn());
+    constraints::makeConstraints(rightBtn(), [&](constraints::ConstraintMaker& m) {
+        m.width().equalTo(16);
+        m.height().equalTo(4);
+        m.right().equalTo(constraints::of(navCustomView()).right()).offset(-15);
+        m.centerY().equalTo(constraints::of(navCustomView()->popBtn()).centerY());
+    });
+}
+
+void EXSendRedPacketVC::clickRightBtn() {
+    auto sheet = EXActionSheetView::create();
+    std::weak_ptr<EXSendRedPacketVC> weak = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+    sheet->actionIdxCallback = [weak](int index) {
+        if (auto s = weak.lock()) s->openList(index);
+    };
+    sheet->showOptions(std::nullopt, arr, -1);
+    EXAlert::showSheet(sheet, true, true, false);
+}
+
+void EXSendRedPacketVC::openList(int index) {
+    std::weak_ptr<EXSendRedPacketVC> weak = std::static_pointer_cast<EXSendRedPacketVC>(shared_from_this());
+    std::shared_ptr<platform::UIViewController> list;
+    if (index == 0) {
+        sendVC = EXSendOutRedPacketListVC::create();
+        sendVC->clickPushBlock = [weak] {
+            if (auto s = weak.lock()) s->openList(1);
+        };
+        list = sendVC;
+    } else if (index == 1) {
+        receivedVC = EXReceivedRedPacketListVC::create();
+        receivedVC->clickPushBlock = [weak] {
+            if (auto s = weak.lock()) s->openList(0);
+        };
+        list = receivedVC;
+    }
+    if (!list) return;
+    if (auto nav = navigationController()) nav->pushViewController(list, true);
+}
 
 void EXSendRedPacketVC::setEntity(std::shared_ptr<EXRedPakcetPublicInfoEntity> entity) {
     entity_ = entity ? std::move(entity) : std::make_shared<EXRedPakcetPublicInfoEntity>();

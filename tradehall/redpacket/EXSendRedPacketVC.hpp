@@ -16,6 +16,8 @@ class UIButton;
 namespace Tradehall {
 
 class EXSendRedPacketView;
+class EXSendOutRedPacketListVC;
+class EXReceivedRedPacketListVC;
 
 // The two tabs above the forms: lucky (0) and identical (1).
 class EXSendRedPacketToolView : public EXView {
@@ -41,6 +43,17 @@ public:
     static std::shared_ptr<EXSendRedPacketVC> create() { return std::make_shared<EXSendRedPacketVC>(); }
     EXSendRedPacketVC();
 
+    // The list screens most recently opened from here.
+    std::shared_ptr<EXSendOutRedPacketListVC> sendVC;
+    std::shared_ptr<EXReceivedRedPacketListVC> receivedVC;
+    // "Sent", then "Received", taken when the screen is made.
+    std::vector<std::string> arr;
+    const std::shared_ptr<platform::UIButton>& rightBtn();
+    void setNavCustomV() override;
+    void clickRightBtn();
+    // 0 opens a new sent list, 1 a new received list; each list's menu asks
+    // here for the other one.
+    void openList(int index);
     std::shared_ptr<EXRedPakcetPublicInfoEntity> entity() const { return entity_; }
     void setEntity(std::shared_ptr<EXRedPakcetPublicInfoEntity> entity);
     const std::shared_ptr<EXSendRedPacketToolView>& toolView();
@@ -59,6 +72,7 @@ private:
     std::shared_ptr<EXSendRedPacketToolView> toolView_;
     std::shared_ptr<EXSendRedPacketView> spellLuckView_;
     std::shared_ptr<EXSendRedPacketView> normalView_;
+    std::shared_ptr<platform::UIButton> rightBtn_;
 };
 
 }  // namespace Tradehall

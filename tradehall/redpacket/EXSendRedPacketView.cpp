@@ -22,6 +22,7 @@
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/redpacket/EXRedPacketChooseCoinView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
@@ -142,6 +143,9 @@ void EXSendRedPacketView::onBind() {
     coinTextField->textfieldValueChangeBlock = [weak](const std::string&) {
         if (auto s = weak.lock()) s->updateSendEnabled();
     };
+    coinTextField->textfieldDidTapBlock = [weak] {
+        if (auto s = weak.lock()) s->showCoinChoice();
+    };
     const auto edited = [weak](const std::string&) {
         if (auto s = weak.lock()) {
             s->updateSendEnabled();
@@ -204,6 +208,27 @@ void EXSendRedPacketView::setCoinEntity(const std::shared_ptr<EXRedPakcetPublicI
         if (cut != "NaN" && cut != typed && typed.find('.') != std::string::npos) totalAmountTextField->input()->setText(cut);
     }
     refreshTotal();
+}
+
+std::vector<std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>> EXSendRedPacketView::offeredCoins() const {
+    std::vector<std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>> offered;
+    for (const auto& coin : EXRedPakcetPublicInfo::shared().entity->symbolList) {
+        const auto& status = type == EXSendRedPacketType::spellLuck ? coin->randomStatus : coin->generalStatus;
+        if (status == "1") offered.push_back(coin);
+    }
+    return offered;
+}
+
+void EXSendRedPacketView::showCoinChoice() {
+    auto sheet = EXRedPacketChooseCoinView::create();
+    sheet->setRowDatas(offeredCoins());
+    std::weak_ptr<EXSendRedPacketView> weak = self();
+    sheet->clickConfirmBlock = [weak](const std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>& chosen) {
+        if (auto s = weak.lock()) s->setCoinEntity(chosen);
+        EXAlert::dismiss();
+    };
+    sheet->clickCancelBlock = [] { EXAlert::dismiss(); };
+    EXAlert::showSheet(sheet, true, true, false);
 }
 
 void EXSendRedPacketView::refreshTotal() {

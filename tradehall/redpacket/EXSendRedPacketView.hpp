@@ -57,6 +57,10 @@ public:
     // Runs once after `type` is set.
     void applyType();
     void setCoinEntity(const std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>& coin);
+    // The coins enabled for this kind of packet, in the public list's order.
+    std::vector<std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>> offeredCoins() const;
+    // The wheel sheet of `offeredCoins`; confirming makes the choice the form's coin.
+    void showCoinChoice();
     void refreshTotal();
     void updateSendEnabled();
     void clickChooseBtn();

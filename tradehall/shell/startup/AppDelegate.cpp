@@ -72,6 +72,7 @@
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
+#include "tradehall/assets/EXRedPacketAssetScreens.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
@@ -489,6 +490,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
+    seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
     return seams;
 }
 

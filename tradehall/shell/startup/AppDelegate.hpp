@@ -13,6 +13,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/EXFiatScreens.hpp"
+#include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
@@ -139,6 +140,7 @@ public:
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
         std::unique_ptr<ScopedFiatScreens> fiat;
+        std::unique_ptr<ScopedRedPacketScreens> redPacketScreens;
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
         std::unique_ptr<ScopedIdentityScreens> identityScreens;
         std::unique_ptr<ScopedEXGameJumpPresenter> gameJump;

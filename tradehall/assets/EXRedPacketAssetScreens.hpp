@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tradehall/redpacket/EXRedPacketScreens.hpp"
+
+namespace Tradehall {
+
+// The asset screens the red-packet screens open.
+class EXRedPacketAssetScreens : public EXRedPacketScreens {
+public:
+    std::shared_ptr<platform::UIViewController> makeCoinAssets() override;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,362 @@
+#include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
+
+#include "keelbase/foundation/TextTemplate.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
+#include "tradehall/redpacket/EXRedPacketListCells.hpp"
+#include "tradehall/redpacket/EXRedPacketScreens.hpp"
+#include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
+#include "tradehall/screens/NavController.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+using constraints::ConstraintMaker;
+
+std::string listText(const char* key) {
+    return LanguageTools::getString(key);
+}
+
+std::shared_ptr<platform::UILabel> headLabel(bool upper) {
+    auto label = platform::UILabel::create();
+    label->setFont(upper ? Keelbase::ThemeFont::HeadBold() : Keelbase::ThemeFont::SecondaryRegular());
+    label->setTextColor(upper ? Keelbase::ThemeLabel::colorLite() : Keelbase::ThemeLabel::colorMedium());
+    // Half the width holds the longer totals only a little smaller.
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.7);
+    return label;
+}
+
+std::shared_ptr<platform::UIView> headLine() {
+    auto line = platform::UIView::create();
+    line->setBackgroundColor(Keelbase::ThemeView::seperator());
+    return line;
+}
+
+}  // namespace
+
+// --- Heads ---
+
+void EXSendOutRedPacketListHeadView::onCreate() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    amountLabel = headLabel(true);
+    numLabel = headLabel(false);
+    invitationRegisterLabel = headLabel(true);
+    receiveNumLabel = headLabel(false);
+    vlineV = headLine();
+    hlineV = headLine();
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{amountLabel, numLabel, vlineV,
+                                                                         invitationRegisterLabel, receiveNumLabel, hlineV})
+        addSubview(v);
+    const double w = frame().width();
+    const double half = w / 2;
+    vlineV->setFrame({half - 0.25, 18, 0.5, 36});
+    amountLabel->setFrame({15, 15, half - 30, 20});
+    numLabel->setFrame({15, 43, half - 30, 14});
+    invitationRegisterLabel->setFrame({half + 15, 15, half - 30, 20});
+    receiveNumLabel->setFrame({half + 15, 43, half - 30, 14});
+    hlineV->setFrame({0, frame().height() - 0.5, w, 0.5});
+}
+
+void EXSendOutRedPacketListHeadView::setData(const EXSendOutRedPacketHeadEntity& entity) {
+    amountLabel->setText(entity.fmsAllAmount());
+    numLabel->setText(entity.fmsAllCount());
+    invitationRegisterLabel->setText(entity.fmsNewCount());
+    receiveNumLabel->setText(entity.fmsGetCount());
+}
+
+void EXReceivedRedPacketListHeadView::onCreate() {
+    setBackgroundColor(Keelbase::ThemeView::bg());
+    amountLabel = headLabel(true);
+    numLabel = headLabel(false);
+    hlineV = headLine();
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{amountLabel, numLabel, hlineV}) addSubview(v);
+    const double w = frame().width();
+    amountLabel->setFrame({15, 15, w - 30, 22});
+    numLabel->setFrame({15, 43, w - 30, 14});
+    hlineV->setFrame({0, frame().height() - 0.5, w, 0.5});
+}
+
+void EXReceivedRedPacketListHeadView::setData(const EXReceivedRedPacketEntity& entity) {
+    amountLabel->setText(entity.fmsAllAmount());
+    numLabel->setText(entity.fmsAllCount());
+}
+
+// --- Lists ---
+
+void EXRedPacketRecordListView::onCreate() {
+    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView->estimatedRowHeight = kRowHeight;
+    registerCells(*tableView);
+    addSubview(tableView);
+    constraints::makeConstraints(tableView, [&](ConstraintMaker& m) { m.edges().equalTo(shared_from_this()); });
+}
+
+void EXRedPacketRecordListView::onBind() {
+    auto self = std::static_pointer_cast<EXRedPacketRecordListView>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    tableView->setTableHeaderView(headView());
+    std::weak_ptr<EXRedPacketRecordListView> weak = self;
+    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+        if (auto s = weak.lock()) {
+            s->loadHead();
+            s->loadList(true);
+        }
+    }));
+    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+        if (auto s = weak.lock()) s->loadList(false);
+    }));
+    loadHead();
+    loadList(true);
+}
+
+void EXRedPacketRecordListView::endRefresh(bool ended) {
+    if (auto footer = refresh::footer(*tableView)) {
+        if (ended) {
+            footer->endRefreshingWithNoMoreData();
+        } else {
+            footer->resetNoMoreData();
+            footer->endRefreshing();
+        }
+    }
+    if (auto header = refresh::header(*tableView)) header->endRefreshing();
+}
+
+void EXRedPacketRecordListView::pushFromHere(const std::shared_ptr<platform::UIViewController>& screen) {
+    redPacketPush(*this, screen);
+}
+
+std::shared_ptr<platform::UIView> EXSendOutRedPacketListView::headView() {
+    if (!sendOutRedPacketListHeadView)
+        sendOutRedPacketListHeadView = EXView::create<EXSendOutRedPacketListHeadView>(
+            platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), kHeadHeight});
+    return sendOutRedPacketListHeadView;
+}
+
+void EXSendOutRedPacketListView::registerCells(platform::UITableView& table) {
+    table.registerCell(EXSendOutRedPacketListCell::kIdentifier, [](const std::string& identifier) {
+        return platform::UITableViewCellPtr(
+            EXBaseCell::create<EXSendOutRedPacketListCell>(platform::UITableViewCellStyle::defaultStyle, identifier));
+    });
+}
+
+void EXSendOutRedPacketListView::loadHead() {
+    std::weak_ptr<platform::UIView> weak = shared_from_this();
+    mapModel<EXSendOutRedPacketHeadEntity>(
+        NetWorkService<RedPacketAPIEndPoint>::shared()->request(RedPacketAPIEndPoint::grantRecord()))
+        .subscribe(
+            [weak](const EXSendOutRedPacketHeadEntity& head) {
+                if (auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock()))
+                    s->sendOutRedPacketListHeadView->setData(head);
+            },
+            [](const rx::Error&) {})
+        .disposed(disposeBag_);
+}
+
+void EXSendOutRedPacketListView::loadList(bool fromStart) {
+    const auto ask = pages.begin(fromStart);
+    std::weak_ptr<platform::UIView> weak = shared_from_this();
+    mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                                               RedPacketAPIEndPoint::grantRecordList("20", std::to_string(ask.page))))
+        .subscribe(
+            [weak, ask](const EXSendOutRedPacketListEntity& reply) {
+                auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock());
+                if (!s || !s->pages.apply(ask, reply.redPacketList)) return;
+                s->tableView->reloadData();
+                s->endRefresh(s->pages.ended);
+            },
+            [weak, ask](const rx::Error&) {
+                // The rows and the page stay, so the next pull asks for it again.
+                auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock());
+                if (s && s->pages.current(ask)) s->endRefresh(false);
+            })
+        .disposed(disposeBag_);
+}
+
+platform::UITableViewCellPtr EXSendOutRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                               const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXSendOutRedPacketListCell>(
+        table.dequeueReusableCell(EXSendOutRedPacketListCell::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < pages.rows.size()) cell->setData(pages.rows[row]);
+    return cell;
+}
+
+void EXSendOutRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= pages.rows.size()) return;
+    auto detail = EXSendOutRedPacketDetailVC::create();
+    detail->mainView()->packetSn = pages.rows[row].packetSn;
+    detail->mainView()->loadDetail();
+    pushFromHere(detail);
+}
+
+std::shared_ptr<platform::UIView> EXReceivedRedPacketListView::headView() {
+    if (!receivedRedPacketListHeadView)
+        receivedRedPacketListHeadView = EXView::create<EXReceivedRedPacketListHeadView>(
+            platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), kHeadHeight});
+    return receivedRedPacketListHeadView;
+}
+
+void EXReceivedRedPacketListView::registerCells(platform::UITableView& table) {
+    table.registerCell(EXReceivedRedPacketListTC::kIdentifier, [](const std::string& identifier) {
+        return platform::UITableViewCellPtr(
+            EXBaseCell::create<EXReceivedRedPacketListTC>(platform::UITableViewCellStyle::defaultStyle, identifier));
+    });
+}
+
+void EXReceivedRedPacketListView::loadHead() {
+    std::weak_ptr<platform::UIView> weak = shared_from_this();
+    mapModel<EXReceivedRedPacketEntity>(
+        NetWorkService<RedPacketAPIEndPoint>::shared()->request(RedPacketAPIEndPoint::receiveRecord()))
+        .subscribe(
+            [weak](const EXReceivedRedPacketEntity& head) {
+                if (auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock()))
+                    s->receivedRedPacketListHeadView->setData(head);
+            },
+            [](const rx::Error&) {})
+        .disposed(disposeBag_);
+}
+
+void EXReceivedRedPacketListView::loadList(bool fromStart) {
+    const auto ask = pages.begin(fromStart);
+    std::weak_ptr<platform::UIView> weak = shared_from_this();
+    mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                                                RedPacketAPIEndPoint::receiveRecordList("20", std::to_string(ask.page))))
+        .subscribe(
+            [weak, ask](const EXReceivedRedPacketListEntity& reply) {
+                auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock());
+                if (!s || !s->pages.apply(ask, reply.mapList)) return;
+                s->tableView->reloadData();
+                s->endRefresh(s->pages.ended);
+            },
+            [weak, ask](const rx::Error&) {
+                auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock());
+                if (s && s->pages.current(ask)) s->endRefresh(false);
+            })
+        .disposed(disposeBag_);
+}
+
+platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                                const platform::NSIndexPath& indexPath) {
+    auto cell = std::static_pointer_cast<EXReceivedRedPacketListTC>(
+        table.dequeueReusableCell(EXReceivedRedPacketListTC::kIdentifier, indexPath));
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row < pages.rows.size()) cell->setData(pages.rows[row]);
+    return cell;
+}
+
+void EXReceivedRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    if (row >= pages.rows.size()) return;
+    auto detail = EXReceivedRedPacketDetailVC::create();
+    detail->mainView()->packetSn = pages.rows[row].packetSn;
+    detail->mainView()->loadDetail();
+    pushFromHere(detail);
+}
+
+// --- Screens ---
+
+EXRedPacketRecordListVC::EXRedPacketRecordListVC()
+    : arr{listText("redpacket_sendout_sendPackets"), listText("redpacket_received_received")} {}
+
+const std::shared_ptr<platform::UIButton>& EXRedPacketRecordListVC::rightBtn() {
+    if (!rightBtn_) {
+        rightBtn_ = platform::UIButton::create();
+        rightBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("menu"), platform::UIControlStateNormal);
+        Keelbase::setEnlargeEdgeWithTop(*rightBtn_, 10, 10, 10, 10);
+        std::weak_ptr<EXRedPacketRecordListVC> weak =
+            std::static_pointer_cast<EXRedPacketRecordListVC>(shared_from_this());
+        rightBtn_->addTarget(
+            [weak](platform::UIControl&, const platform::UIEvent*) {
+                if (auto s = weak.lock()) s->clickRightBtn();
+            },
+            platform::UIControlEventTouchUpInside);
+    }
+    return rightBtn_;
+}
+
+void EXRedPacketRecordListVC::setNavCustomV() {
+    navCustomView()->addSubview(rightBtn());
+    constraints::makeConstraints(rightBtn(), [&](ConstraintMaker& m) {
+        m.width().equalTo(16);
+        m.height().equalTo(4);
+        m.right().equalTo(constraints::of(navCustomView()).right()).offset(-15);
+        m.centerY().equalTo(constraints::of(navCustomView()->popBtn()).centerY());
+    });
+}
+
+void EXRedPacketRecordListVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    setTitle(listTitle(), nullptr, nullptr);
+    contentView()->addSubview(listView());
+    constraints::makeConstraints(listView(), [&](ConstraintMaker& m) { m.edges().equalTo(contentView()); });
+}
+
+void EXRedPacketRecordListVC::clickRightBtn() {
+    auto sheet = EXActionSheetView::create();
+    std::weak_ptr<EXRedPacketRecordListVC> weak = std::static_pointer_cast<EXRedPacketRecordListVC>(shared_from_this());
+    sheet->actionIdxCallback = [weak](int index) {
+        if (auto s = weak.lock()) s->chooseMenu(index);
+    };
+    sheet->showOptions(std::nullopt, arr, -1);
+    EXAlert::showSheet(sheet, true, true, false);
+}
+
+void EXRedPacketRecordListVC::chooseMenu(int index) {
+    if (index != otherListIndex()) return;
+    // The block may open the other list on the stack this screen leaves.
+    auto keep = shared_from_this();
+    auto block = clickPushBlock;
+    popBack(*this, false);
+    if (block) block();
+}
+
+const std::shared_ptr<EXRedPacketRecordListView>& EXSendOutRedPacketListVC::listView() {
+    if (!mainView_) mainView_ = EXView::create<EXSendOutRedPacketListView>();
+    return mainView_;
+}
+
+std::shared_ptr<EXSendOutRedPacketListView> EXSendOutRedPacketListVC::mainView() {
+    return std::static_pointer_cast<EXSendOutRedPacketListView>(listView());
+}
+
+std::string EXSendOutRedPacketListVC::listTitle() const {
+    return listText("redpacket_sendout_sendPackets");
+}
+
+const std::shared_ptr<EXRedPacketRecordListView>& EXReceivedRedPacketListVC::listView() {
+    if (!mainView_) mainView_ = EXView::create<EXReceivedRedPacketListView>();
+    return mainView_;
+}
+
+std::shared_ptr<EXReceivedRedPacketListView> EXReceivedRedPacketListVC::mainView() {
+    return std::static_pointer_cast<EXReceivedRedPacketListView>(listView());
+}
+
+std::string EXReceivedRedPacketListVC::listTitle() const {
+    return listText("redpacket_received_received");
+}
+
+}  // namespace Tradehall
