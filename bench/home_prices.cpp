@@ -1,11 +1,12 @@
 // The home page's price pipeline and its index. (a) A ticker frame into the
-// 2-second buffer, over 500 pairs, beside the floor of a bare hash-map write
-// of the price. (b) One 2-second apply onto the rows of 50 pairs on the page
+// 2-second buffer, at 1,000 and 20,000 frames a second over 500 pairs with
+// 50 on the page, beside the floor of a bare hash-map write of the price. (b) One 2-second apply onto the rows of 50 pairs on the page
 // (lookups, stable sorts of up to ten, the rows' own updates) beside the
 // floor of writing the same prices into the row records alone. (c) Parse,
 // map and price-free cache copy of a ~300 KB index beside a bare parse.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,16 @@ void benchFolder() {
     (void)done;
 }
 
+// The 50 pairs the page's rows show, as the page names them to its buffer.
+std::vector<std::string> benchPagePairs() {
+    std::vector<std::string> pairs;
+    for (int i = 0; i < kOnPage; ++i) pairs.push_back(benchPair(i));
+    return pairs;
+}
+
+// Frames of all 500 pairs in turn, as the stream carries them for every
+// screen; the 2-second take is part of the path, spread over the frames of
+// a cycle at the argument's frames a second.
 void BM_TickerFrameIntoBuffer(benchmark::State& state) {
     std::vector<std::string> pairs;
     std::vector<Tradehall::EXTickerModel> ticks;
@@ -49,14 +60,22 @@ void BM_TickerFrameIntoBuffer(benchmark::State& state) {
         ticks.push_back(benchTick(i, 0));
     }
     Tradehall::EXHomeTickerBuffer buffer;
+    buffer.keepOnly(benchPagePairs());
+    const auto framesPerCycle = 2 * state.range(0);
+    std::int64_t inCycle = 0;
+    std::size_t taken = 0;
     int i = 0;
     for (auto _ : state) {
         buffer.receive(pairs[static_cast<std::size_t>(i)], ticks[static_cast<std::size_t>(i)]);
         i = (i + 1) % kPairs;
+        if (++inCycle == framesPerCycle) {
+            inCycle = 0;
+            taken += buffer.take().size();
+        }
     }
-    benchmark::DoNotOptimize(buffer.size());
+    benchmark::DoNotOptimize(taken);
 }
-BENCHMARK(BM_TickerFrameIntoBuffer);
+BENCHMARK(BM_TickerFrameIntoBuffer)->Arg(1000)->Arg(20000);
 
 void BM_FloorPriceIntoHashMap(benchmark::State& state) {
     std::vector<std::string> pairs;
@@ -119,6 +138,9 @@ void BM_ApplyOneCycle(benchmark::State& state) {
     // for each of the 50 pairs at 1,000 frames a second over 2 seconds.
     state.counters["redraws_per_cycle"] = static_cast<double>(redraws) / static_cast<double>(state.iterations());
     state.counters["redraws_per_frame_apply"] = 2.0 * 1000.0 * kOnPage / kPairs;
+    // The apply's time as a share of one 16.7 ms frame.
+    state.counters["share_of_frame"] = benchmark::Counter(
+        0.0167, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
 
@@ -176,7 +198,7 @@ void BM_IndexParseMapAndCacheCopy(benchmark::State& state) {
         auto model = Tradehall::EXHomeIndexModel::fromDictionary(*parsed->object());
         Tradehall::EXHomeIndexViewModel view;
         view.applyConfig(model);
-        auto copy = Tradehall::exportJson(model.copyable());
+        auto copy = model.copyableJson();
         benchmark::DoNotOptimize(copy.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -344,4 +344,8 @@ std::string serialize(const Value& value, WriteOptions options) {
     return out;
 }
 
+void serializeAppend(std::string& out, const Value& value, WriteOptions options) {
+    write(out, value, options, 0);
+}
+
 }  // namespace platform::json

@@ -30,5 +30,8 @@ struct WriteOptions {
 // Writes a value as JSON; objects keep their key order, numbers their text,
 // data is written as base64 text.
 std::string serialize(const Value& value, WriteOptions options = {});
+// The same, appended to `out`: a writer of a larger document need not copy
+// its parts into one value first.
+void serializeAppend(std::string& out, const Value& value, WriteOptions options = {});
 
 }  // namespace platform::json

@@ -1,6 +1,9 @@
 #include "tradehall/home/EXHomeIndexModel.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 
 namespace Tradehall {
@@ -66,6 +69,59 @@ EXHomeIndexModel EXHomeIndexModel::copyable() const {
     }
     copy.header_symbol = std::move(headers);
     return copy;
+}
+
+std::string EXHomeIndexModel::copyableJson() const {
+    // Keys in the order of the record's fields, as the exporter writes them.
+    std::string out;
+    out.reserve(4096);
+    out += '{';
+    const auto key = [&out](std::string_view name) {
+        if (out.size() > 1) out += ',';
+        out += '"';
+        out += name;
+        out += "\":";
+    };
+    const auto list = [&](std::string_view name, const platform::Value::Array& items) {
+        key(name);
+        out += '[';
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i) out += ',';
+            platform::json::serializeAppend(out, items[i]);
+        }
+        out += ']';
+    };
+    const auto text = [&](std::string_view name, const std::string& value) {
+        key(name);
+        platform::json::serializeAppend(out, platform::Value(value));
+    };
+    list("cmsAppAdvertList", cmsAppAdvertList);
+    list("noticeInfoList", noticeInfoList);
+    list("cmsAppDataList", cmsAppDataList);
+    list("cmsAppDataListOther", cmsAppDataListOther);
+    list("home_recommend_list", {});
+    // As `copyable`: a header entry that is no dictionary drops them all.
+    const bool headersKept = std::all_of(header_symbol.begin(), header_symbol.end(),
+                                         [](const platform::Value& entry) { return entry.object() != nullptr; });
+    key("header_symbol");
+    out += '[';
+    for (std::size_t i = 0; headersKept && i < header_symbol.size(); ++i) {
+        if (i) out += ',';
+        auto cleared = *header_symbol[i].object();
+        cleared.set("close", platform::Value(""));
+        cleared.set("rose", platform::Value(""));
+        platform::json::serializeAppend(out, platform::Value(std::move(cleared)));
+    }
+    out += ']';
+    key("co_header_symbols");
+    out += "{}";
+    list("co_home_symbol_list", {});
+    list("contract_home_symbol_list", {});
+    text("cmsAppDataStyle", cmsAppDataStyle);
+    text("cmsAppDataOtherStyle", cmsAppDataOtherStyle);
+    text("qrCodeLoginOpen", EXHomeIndexModel{}.qrCodeLoginOpen);
+    out += '}';
+    return out;
 }
 
 }  // namespace Tradehall

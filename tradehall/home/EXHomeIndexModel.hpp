@@ -90,6 +90,9 @@ struct EXHomeIndexModel : EXBaseModel {
     // What the home page keeps for its next start: the content lists, header
     // pairs without their price and change, no ranking tabs.
     EXHomeIndexModel copyable() const;
+    // `exportJson(copyable())`, written from the lists where they stand
+    // rather than from two copies of them.
+    std::string copyableJson() const;
     static EXHomeIndexModel fromDictionary(const platform::Value::Object& d) {
         return makeRecord<EXHomeIndexModel>(d).value_or(EXHomeIndexModel{});
     }

@@ -12,6 +12,37 @@ void eraseEvery(std::string& text, std::string_view marker) {
 
 }  // namespace
 
+void EXHomeTickerBuffer::keepOnly(const std::vector<std::string>& symbols) {
+    std::unordered_map<std::string, Slot> kept;
+    kept.reserve(symbols.size());
+    waiting_ = 0;
+    for (const auto& symbol : symbols) {
+        auto [at, added] = kept.try_emplace(symbol);
+        if (!added) continue;
+        if (auto old = slots_.find(symbol); old != slots_.end()) {
+            at->second = std::move(old->second);
+            if (at->second.waiting) ++waiting_;
+        }
+    }
+    slots_ = std::move(kept);
+    filtering_ = true;
+}
+
+EXHomeTickerBuffer::Pending EXHomeTickerBuffer::take() {
+    Pending out;
+    if (waiting_ == 0) return out;
+    out.reserve(waiting_);
+    for (auto& [symbol, slot] : slots_) {
+        if (!slot.waiting) continue;
+        slot.waiting = false;
+        out.emplace(symbol, slot.tick);
+    }
+    waiting_ = 0;
+    // Unfiltered, the slots of pairs no row names would only grow.
+    if (!filtering_) slots_.clear();
+    return out;
+}
+
 void EXHomeLivePrices::sortList(EXRecommendList& list) {
     if (list.key == EXRecommendList::hot) return;
     auto& rows = list.list;

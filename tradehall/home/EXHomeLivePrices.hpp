@@ -13,34 +13,53 @@
 namespace Tradehall {
 
 // Spot tickers waiting for the next 2-second apply: the last one of a pair
-// wins, so a busy stream costs one map write a frame.
+// wins, so a busy stream costs one map lookup a frame. The stream also
+// carries the pairs other screens asked for; once the page has named its
+// pairs, their frames are dropped at that lookup, as no row could take them.
 class EXHomeTickerBuffer {
 public:
     using Pending = std::unordered_map<std::string, EXTickerModel>;
+
+    // The pairs the page's rows show. Waiting tickers of these pairs stay;
+    // before the first call every pair is kept.
+    void keepOnly(const std::vector<std::string>& symbols);
 
     // Keeps only the figures a row takes from a ticker: the derived change
     // texts and colour are worked out again by the row, so copying them
     // (a shared colour among them) was wasted on every frame.
     void receive(const std::string& symbol, const EXTickerModel& tick) {
-        auto& slot = pending_[symbol];
-        slot.amount = tick.amount;
-        slot.close = tick.close;
-        slot.high = tick.high;
-        slot.low = tick.low;
-        slot.open = tick.open;
-        slot.rose = tick.rose;
-        slot.vol = tick.vol;
+        auto at = slots_.find(symbol);
+        if (at == slots_.end()) {
+            if (filtering_) return;
+            at = slots_.try_emplace(symbol).first;
+        }
+        auto& slot = at->second;
+        slot.tick.amount = tick.amount;
+        slot.tick.close = tick.close;
+        slot.tick.high = tick.high;
+        slot.tick.low = tick.low;
+        slot.tick.open = tick.open;
+        slot.tick.rose = tick.rose;
+        slot.tick.vol = tick.vol;
+        if (!slot.waiting) {
+            slot.waiting = true;
+            ++waiting_;
+        }
     }
     // Everything buffered, leaving the buffer empty.
-    Pending take() {
-        Pending out;
-        out.swap(pending_);
-        return out;
-    }
-    std::size_t size() const { return pending_.size(); }
+    Pending take();
+    std::size_t size() const { return waiting_; }
 
 private:
-    Pending pending_;
+    struct Slot {
+        EXTickerModel tick;
+        bool waiting = false;
+    };
+    // The named pairs' slots are made once and reused, so a frame writes
+    // into strings that already hold a price of the same length.
+    std::unordered_map<std::string, Slot> slots_;
+    std::size_t waiting_ = 0;
+    bool filtering_ = false;
 };
 
 // What one apply changed: the header pairs by index and whether the

@@ -22,7 +22,7 @@ EXHomeCache& EXHomeCache::shared() {
 }
 
 void EXHomeCache::saveIndexModel(const EXHomeIndexModel& model) {
-    const std::string data = exportJson(model.copyable());
+    const std::string data = model.copyableJson();
     if (data.empty()) return;
     (void)XUserDefault::setObject(platform::Value(data), kCacheKey);
 }

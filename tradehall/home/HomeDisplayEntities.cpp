@@ -1,5 +1,6 @@
 #include "tradehall/home/HomeDisplayEntities.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "keelbase/foundation/NSAttributedStringEx.hpp"
@@ -116,8 +117,13 @@ void HomeListEntity::setEntityWithDict(const platform::Value::Object& d) {
 void HomeAssetsEntity::setAssetsCount(const std::string& count) {
     const auto market = EXAppMarketManager::shared();
     const std::string amount = count.empty() ? "0" : count;
-    auto formatted = Keelbase::DecimalString(amount, market->coinShowPrecision(assetSymbol));
-    assetsCount_ = formatted.empty() ? "0" : formatted;
+    // Rounded to the nearest, halves away from zero: the kit's own handler
+    // cuts toward zero, which under-reports a holding by up to a last digit.
+    const auto value = Keelbase::Decimal::parse(amount);
+    const auto places =
+        static_cast<std::int16_t>(std::clamp<std::int64_t>(market->coinShowPrecision(assetSymbol), -32768, 32767));
+    assetsCount_ =
+        value.isNaN() ? "0" : Keelbase::ridTail(value.rounded({places, Keelbase::RoundingMode::Plain}).toString());
     auto text = platform::NSMutableAttributedString::create();
     Keelbase::append(*text, assetsCount_,
                      {.font = Keelbase::UIFontEx::medium(16), .foregroundColor = Keelbase::ThemeLabel::colorLite()});

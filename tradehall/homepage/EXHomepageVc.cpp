@@ -13,6 +13,7 @@
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -179,6 +180,7 @@ EXHomepageVc::~EXHomepageVc() {
     auto& main = platform::DispatchQueue::main();
     if (tickTask_) main.cancel(*tickTask_);
     if (reloadTask_) main.cancel(*reloadTask_);
+    if (timingTask_) main.cancel(*timingTask_);
     contractTickers_.dispose();
     if (auto stream = contractStream_.lock(); stream && holdsContractBatch_) stream->subscribeTickers(std::nullopt, true, this);
 }
@@ -233,6 +235,7 @@ void EXHomepageVc::viewDidLoad() {
 
     if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) subscribeMarketSocket();
     addObservers();
+    addAppObservers();
     setupContractMarket();
     EXAppConfigManager::shared()->fetchAppConfig(false);
     // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
@@ -268,6 +271,7 @@ void EXHomepageVc::viewDidAppear(bool animated) {
     if (EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract) subscribeTickers();
     if (advertFlowRan_) return;
     advertFlowRan_ = true;
+    handleInterfaceData();
     runAdvertFlow();
 }
 
@@ -495,6 +499,10 @@ void EXHomepageVc::applyContractTicker(const Swap::EXCOMarketWsMessage& message)
 }
 
 void EXHomepageVc::reloadHomeData() {
+    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) {
+        track_begin = platform::RunLoop::now();
+        track_end.reset();
+    }
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     disposeBag_.insert(viewModel.homepageService->loadHomeIndex().subscribe(
         [weak](const EXHomeIndexModel& index) {
@@ -520,6 +528,20 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     if (!contract || homePageModel.home_recommend_list.empty()) homePageModel = model;
     // The ranking row opens on its default tab; later loads keep the user's.
     if (!rankTabChosen) rankIdx = homePageModel.defaultTabIndex;
+    {
+        // Frames of pairs no row shows stop at the buffer.
+        std::vector<std::string> shown;
+        for (const auto& list : homePageModel.home_recommend_list) {
+            for (const auto& row : list.list) {
+                if (row) shown.push_back(row->symbol);
+            }
+        }
+        for (const auto& row : homePageModel.header_symbol) {
+            if (row) shown.push_back(row->symbol);
+        }
+        tickerReceiver.keepOnly(shown);
+    }
+    if (!contract && !track_end && !model.home_recommend_list.empty()) track_end = platform::RunLoop::now();
     if (!contract) {
         auto ws = EXHomeWsDataVm::shared();
         ws->rx_recommendedV2.accept(homePageModel.header_symbol);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -16,6 +17,7 @@
 #include "tradehall/assets/EXHomeAssetModel.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/home/EXHomePageViewModel.hpp"
+#include "tradehall/network/EXTracking.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
 
@@ -147,6 +149,24 @@ public:
     // The floating red-packet entry: placed once, while the view is built.
     void updateRedPacketButton();
 
+    // The application's notifications beyond the index load (EXHomepageObservers.cpp).
+    void handleLoginSuccess();
+    void lanDownloadSuccess();
+    void wscontentChangeWithNotification();
+    void reloadTableOnMain();
+    void reloadConfigIfRecommendEmpty(bool changed);
+    void refetchMarketIfMissing();
+    // The index timing report, once, 3 seconds after the first appearance.
+    void handleInterfaceData();
+    void reportIndexTiming();
+    // From the start of the latest index load to its first reply with ranking lists.
+    std::optional<double> track_begin;
+    std::optional<double> track_end;
+    // The record of one load: whole milliseconds, or empty (nothing is sent)
+    // without both times; the error code from what the ranking row shows.
+    static EXInterfaceData indexTimingRecord(std::optional<double> begin, std::optional<double> end,
+                                             bool firstRowNameMissing, bool emptyUI, bool listsEmpty);
+
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
@@ -181,6 +201,10 @@ private:
     void scheduleTick();
     void redrawRow(EXHomePageCellTypes type);
     std::optional<int> firstRow(EXHomePageCellTypes type) const;
+
+    void addAppObservers();
+    std::vector<eventbus::Subscription> busEvents_;
+    std::optional<platform::TaskId> timingTask_;
 
     rx::DisposeBag disposeBag_;
     std::vector<platform::ObserverToken> observers_;

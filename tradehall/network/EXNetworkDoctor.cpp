@@ -174,6 +174,7 @@ void EXNetworkDoctor::selectApiLine(const std::string& line) {
     auto& host = EXNetworkDoctorHost::shared();
     host.onListenerHostStatus(true, line);
     host.reloadContractSdkAfterLineChange();
+    if (onListenerHostStatus) onListenerHostStatus(true);
 }
 
 void EXNetworkDoctor::selectWsLine(const std::string& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ public:
     static constexpr const char* regexStr = "00\\d{5}";
     static constexpr const char* downloadCer = "ioscer.cer";
     bool useDownload = false;
+    // Told (true) after an API line change, besides the host below: the home
+    // page reloads its configuration when it has no ranking lists yet.
+    std::function<void(bool)> onListenerHostStatus;
     // The automatic line corrector; nothing creates one yet.
     std::shared_ptr<EXNetworkCorrector> netWorkCorrector;
 

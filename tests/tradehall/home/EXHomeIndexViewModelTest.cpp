@@ -192,3 +192,21 @@ TEST_F(HomeIndex, CopyForTheNextStartClearsPricesAndDropsRankings) {
     m.header_symbol.push_back(platform::Value("not a pair"));
     EXPECT_TRUE(m.copyable().header_symbol.empty());
 }
+
+TEST_F(HomeIndex, TheCacheTextIsTheExportOfTheCopyWithoutMakingIt) {
+    const char* replies[] = {
+        R"({"cmsAppAdvertList": [{"title": "Quote \" and \\ and é and \n", "sort": 3, "extra": [1, {"a": null}]}],
+            "noticeInfoList": [{"title": "n", "ctime": 1700000000000}], "cmsAppDataList": [{"title": "a"}],
+            "cmsAppDataListOther": [], "cmsAppDataStyle": "2", "cmsAppDataOtherStyle": "1", "qrCodeLoginOpen": "0",
+            "home_recommend_list": [{"key": "hot"}], "co_header_symbols": {"a": 1},
+            "contract_home_symbol_list": [{"area": 1}],
+            "header_symbol": [{"symbol": "btcusdt", "close": "1", "rose": "0.1", "vol": "5"}, {"symbol": "ethusdt"}]})",
+        R"({"header_symbol": [{"symbol": "btcusdt"}, "not a pair"], "cmsAppDataList": [{"title": "b"}]})",
+        R"({})",
+    };
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        const auto m = indexReply(reply);
+        EXPECT_EQ(m.copyableJson(), exportJson(m.copyable()));
+    }
+}

@@ -56,6 +56,28 @@ TEST_F(HomeLivePrices, LastTickerOfAPairWinsWithinACycleAndTakingEmptiesTheBuffe
     EXPECT_TRUE(buffer.take().empty());
 }
 
+TEST_F(HomeLivePrices, OnceThePageNamesItsPairsOthersAreDroppedAndTheNamedBacklogStays) {
+    EXHomeTickerBuffer buffer;
+    buffer.receive("a", liveTick("1", "0"));
+    buffer.receive("b", liveTick("2", "0"));
+    buffer.receive("z", liveTick("3", "0"));
+    // The next index names a and c: a's waiting ticker stays, b's and z's go.
+    buffer.keepOnly({"a", "c", "a"});
+    EXPECT_EQ(buffer.size(), 1u);
+    buffer.receive("z", liveTick("4", "0"));
+    buffer.receive("c", liveTick("5", "0"));
+    buffer.receive("c", liveTick("6", "0"));
+    auto taken = buffer.take();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken.at("a").close, "1");
+    EXPECT_EQ(taken.at("c").close, "6");
+    EXPECT_EQ(buffer.size(), 0u);
+    // Taken once: the slots stay for the next cycle but hold nothing new.
+    EXPECT_TRUE(buffer.take().empty());
+    buffer.receive("a", liveTick("7", "0"));
+    EXPECT_EQ(buffer.take().at("a").close, "7");
+}
+
 TEST_F(HomeLivePrices, ApplyUpdatesEveryRowOfAPairAndResortsOnlyTheSelectedList) {
     EXHomeIndexViewModel model;
     auto hot = listOf("hot", {liveRow("a"), liveRow("b"), liveRow("c")});

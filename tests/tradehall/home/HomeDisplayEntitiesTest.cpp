@@ -130,10 +130,15 @@ TEST_F(HomeDisplayEntities, AssetLineFormatsAtTheCoinPrecisionAndValuesInFiat) {
     };
     const Case cases[] = {
         {"USDT", "", "0", "≈$0.00"},
-        // The kit's rounding to the coin's four places.
-        {"BTC", "0.123456", "0.1234", "≈$4936.00"},
+        // Rounded to the coin's four places, halves away from zero.
+        {"BTC", "0.123456", "0.1235", "≈$4940.00"},
+        {"BTC", "0.12345", "0.1235", "≈$4940.00"},
+        {"BTC", "0.123449", "0.1234", "≈$4936.00"},
+        {"BTC", "-0.12345", "-0.1235", "≈$-4940.00"},
+        // Trailing zeros go after the rounding.
+        {"BTC", "1.99996", "2", "≈$80000.00"},
         // A coin the store does not know: eight places, no rate.
-        {"ABC", "1.123456789", "1.12345678", "≈0.00"},
+        {"ABC", "1.123456789", "1.12345679", "≈0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);

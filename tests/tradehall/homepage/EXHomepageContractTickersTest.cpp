@@ -133,3 +133,31 @@ TEST_F(HomeContractTickers, TheLaterListsContractIdIsTheOneRemembered) {
     page->applyContractTicker(message);
     EXPECT_EQ(hot.list[0]->close, "43000");
 }
+
+// The index timing record: whole milliseconds from the load to its first
+// ranked reply, nothing to send without both, and the ranking row's state.
+TEST(HomeIndexTiming, DurationAndErrorCodeFromTheLoadAndTheRankingRow) {
+    struct Case {
+        std::optional<double> begin, end;
+        bool nameMissing, emptyUI, listsEmpty;
+        const char* duration;
+        const char* errorType;
+    };
+    const Case cases[] = {
+        {10.0, 10.2344, false, false, false, "234", "0"},
+        {10.0, 10.2346, false, false, false, "235", "0"},
+        {10.0, std::nullopt, false, false, false, "", "0"},
+        {std::nullopt, 10.0, false, false, false, "", "0"},
+        // A missing first name wins over an empty page.
+        {10.0, 11.0, true, true, true, "1000", "5"},
+        {10.0, 11.0, false, true, false, "1000", "3"},
+        {10.0, 11.0, false, true, true, "1000", "4"},
+    };
+    for (const auto& c : cases) {
+        const auto data = EXHomepageVc::indexTimingRecord(c.begin, c.end, c.nameMissing, c.emptyUI, c.listsEmpty);
+        EXPECT_EQ(data.duration, c.duration);
+        EXPECT_EQ(data.errorType, c.errorType);
+        EXPECT_EQ(data.page, "home");
+        EXPECT_EQ(data.action, "http_home");
+    }
+}

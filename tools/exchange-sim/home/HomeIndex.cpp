@@ -107,7 +107,7 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     json::object index{
         {"cmsAppAdvertList",
          json::array{cmsItem("1", "Trade spot with low fees", "https://support.tradehall.example/fees", "", "1"),
-                     cmsItem("2", "Markets", "", "vorrelCommand://commonJump?action=market", "2")}},
+                     cmsItem("2", "Markets", "", "coinmap_market", "2")}},
         // The announcements' two newest, so a tapped notice opens its page.
         {"noticeInfoList", json::array{notice("730", "Scheduled maintenance 30"), notice("729", "New listing 29")}},
         {"cmsAppDataList", std::move(entries)},

@@ -1,0 +1,122 @@
+#include "tests/journeys/Journey.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
+#include "tradehall/homesections/EXHomeRankCells.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
+#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/marketlist/EXMarketHubController.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/web/WebVC.hpp"
+
+namespace journey {
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> routesFront() {
+    return std::dynamic_pointer_cast<T>(Keelbase::AppService::topViewController());
+}
+
+bool routesHas(const std::vector<std::string>& channels, const std::string& channel) {
+    return std::find(channels.begin(), channels.end(), channel) != channels.end();
+}
+
+long routesCount(const std::vector<std::string>& texts, const char* event) {
+    return std::count_if(texts.begin(), texts.end(), [event](const std::string& text) {
+        return text.find(std::string("\"") + event + "\"") != std::string::npos;
+    });
+}
+
+}  // namespace
+
+// The home banners: the second advert is a route into the program and lands
+// on the markets tab; the first is a web page and opens with its title.
+TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    const auto homeBanner = [this] {
+        return onScreen<Tradehall::EXBannerView>(
+            [](const Tradehall::EXBannerView& v) { return !dynamic_cast<const Tradehall::EXCoinPlanView*>(&v); });
+    };
+    auto banner = homeBanner();
+    ASSERT_TRUE(banner) << screen();
+    ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == 2; })) << screen();
+    look();
+    // The pager slides to the second advert, whose route opens the markets.
+    settle(5);
+    ASSERT_EQ(banner->banner->currentIndex(), 1) << screen();
+    tap(*banner->banner);
+    ASSERT_TRUE(waitUntil([&] {
+        return tabs() && std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(tabs()->selectedViewController());
+    })) << screen();
+    EXPECT_TRUE(showsSoon("Spot")) << screen();
+    look();
+
+    // Home again, the first advert is a web page and opens with its title.
+    tap("Home");
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    ASSERT_TRUE(waitUntil([&] {
+        banner = homeBanner();
+        return banner && banner->banner->currentIndex() == 0;
+    }, 12)) << screen();
+    tap(*banner->banner);
+    ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
+    EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
+    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind("https://support.tradehall.example/fees", 0), 0u);
+    look();
+    back();
+    EXPECT_TRUE(showsSoon("OSTRELL")) << screen();
+}
+
+// A ranking row opens the pair's trading detail; while it is in front the
+// home page withdraws only its own batch, so the detail's channels, the
+// pair's ticker among them, stay subscribed; back home the batch returns.
+TEST_F(Journey, TheDetailOpenedFromAHomeRowKeepsItsOwnSubscriptions) {
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    for (int i = 0; i < 8 && !shows("Gainers"); ++i) {
+        drag({187, 600}, {187, 450});
+        settle(1);
+    }
+    ASSERT_TRUE(showsSoon("Gainers")) << screen();
+    auto& market = exchange().market();
+    ASSERT_TRUE(waitUntil([&] { return routesHas(market.subscribedChannels(), "market_solusdt_ticker"); }))
+        << "the home batch was not subscribed";
+    std::shared_ptr<Tradehall::EXHomeRankNewCell> row;
+    ASSERT_TRUE(waitUntil([&] {
+        row = onScreen<Tradehall::EXHomeRankNewCell>(
+            [](const Tradehall::EXHomeRankNewCell& r) { return r.itemModel.symbol == "btcusdt"; });
+        return row != nullptr;
+    })) << screen();
+    const auto batchesBefore = routesCount(market.receivedTexts(), "sub_batch");
+    tap(*row->priceLabel);
+    ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::EXKlineDetailNewVC>() != nullptr; })) << screen();
+    look();
+
+    // The home batch went; the detail's own channels did not.
+    ASSERT_TRUE(waitUntil([&] { return routesCount(market.receivedTexts(), "unsub_batch") > 0; })) << screen();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto channels = market.subscribedChannels();
+        return routesHas(channels, "market_btcusdt_ticker") && !routesHas(channels, "market_solusdt_ticker");
+    })) << "subscribed: " << market.subscribedChannels().size();
+    const auto detailChannels = market.subscribedChannels();
+    const auto ownDepth = std::find_if(detailChannels.begin(), detailChannels.end(), [](const std::string& c) {
+        return c.rfind("market_btcusdt_depth", 0) == 0;
+    });
+    EXPECT_NE(ownDepth, detailChannels.end()) << "the detail's depth channel";
+
+    back();
+    ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::EXKlineDetailNewVC>() == nullptr; })) << screen();
+    // Back home: one new batch, and the home pairs are subscribed again.
+    ASSERT_TRUE(waitUntil([&] { return routesCount(market.receivedTexts(), "sub_batch") > batchesBefore; }))
+        << screen();
+    EXPECT_TRUE(waitUntil([&] { return routesHas(market.subscribedChannels(), "market_solusdt_ticker"); }));
+    EXPECT_TRUE(showsSoon("Gainers")) << screen();
+}
+
+}  // namespace journey
