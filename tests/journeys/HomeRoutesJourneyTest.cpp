@@ -119,4 +119,24 @@ TEST_F(Journey, TheDetailOpenedFromAHomeRowKeepsItsOwnSubscriptions) {
     EXPECT_TRUE(showsSoon("Gainers")) << screen();
 }
 
+// The index's function entries name the router's own keys, so "Markets" on
+// the home page lands on the markets tab.
+TEST_F(Journey, TheHomeMarketsEntryLandsOnTheMarketsTab) {
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    ASSERT_TRUE(showsSoon("Help")) << screen();
+    const auto markets = find("Markets");
+    const auto help = find("Help");
+    ASSERT_FALSE(markets.empty() || help.empty()) << screen();
+    // The entry sits on the row of "Help", above the tab bar's own "Markets".
+    const auto entry = std::find_if(markets.begin(), markets.end(), [&](const auto& shown) {
+        return shown.frame.origin.y == help.front().frame.origin.y;
+    });
+    ASSERT_NE(entry, markets.end()) << screen();
+    tapAt({entry->frame.origin.x + entry->frame.size.width / 2, entry->frame.origin.y + entry->frame.size.height / 2});
+    ASSERT_TRUE(waitUntil([&] {
+        return tabs() && std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(tabs()->selectedViewController());
+    })) << screen();
+    EXPECT_TRUE(showsSoon("Spot")) << screen();
+}
+
 }  // namespace journey

@@ -93,10 +93,10 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     std::stable_sort(falling.begin(), falling.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) < roseOf(b); });
 
-    json::array entries{cmsItem("21", "Deposit", "", "vorrelCommand://commonJump?action=deposit", "1"),
-                        cmsItem("22", "Markets", "", "vorrelCommand://commonJump?action=market", "2"),
+    json::array entries{cmsItem("21", "Deposit", "", "digital_currency_deposits", "1"),
+                        cmsItem("22", "Markets", "", "coinmap_market", "2"),
                         cmsItem("23", "Help", "https://support.tradehall.example/help", "", "3"),
-                        cmsItem("24", "Assets", "", "vorrelCommand://commonJump?action=coin", "4")};
+                        cmsItem("24", "Assets", "", "coin_account", "4")};
     {
         std::lock_guard lock(mutex_);
         for (const auto& [title, nativeUrl] : addedEntries_) {
