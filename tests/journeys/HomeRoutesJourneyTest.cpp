@@ -49,8 +49,7 @@ TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == 2; })) << screen();
     look();
     // The pager slides to the second advert, whose route opens the markets.
-    settle(5);
-    ASSERT_EQ(banner->banner->currentIndex(), 1) << screen();
+    ASSERT_TRUE(waitUntil([&] { return banner->banner->currentIndex() == 1; }, 6)) << screen();
     tap(*banner->banner);
     ASSERT_TRUE(waitUntil([&] {
         return tabs() && std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(tabs()->selectedViewController());

@@ -50,11 +50,12 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     EXPECT_TRUE(shows("1/2")) << screen();
     ASSERT_TRUE(onScreen<Tradehall::EXReferralCoinPagerViewCell>()) << screen();
     look();
-    settle(5);
-    EXPECT_EQ(banner->banner->currentIndex(), 1);
-    EXPECT_TRUE(shows("2/2")) << screen();
-    settle(5);
-    EXPECT_EQ(banner->banner->currentIndex(), 0) << "the second picture wraps to the first";
+    // Each slide comes 5 seconds after the pager starts; it starts with the
+    // page in sight, so allow one more second for the page's own start.
+    EXPECT_TRUE(waitUntil([&] { return banner->banner->currentIndex() == 1; }, 6)) << screen();
+    EXPECT_TRUE(showsSoon("2/2", 1)) << screen();
+    EXPECT_TRUE(waitUntil([&] { return banner->banner->currentIndex() == 0; }, 6))
+        << "the second picture wraps to the first";
     docsPicture("tradehall-home-sections.png");
 
     // The first advert is a web page: it opens with its title.
