@@ -28,55 +28,14 @@ namespace {
 
 using namespace Tradehall;
 
-std::string cardSentText(const ExchangeSim::ReceivedRequest& request, const char* key) {
-    const auto* object = request.params.if_object();
-    const auto* value = object ? object->if_contains(key) : nullptr;
-    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
-}
-
 class CardBuyJourney : public ContractJourney {
 protected:
-    template <typename T>
-    std::shared_ptr<T> front() const {
-        auto delegate = app ? app->delegate() : nullptr;
-        if (!delegate || !delegate->navController) return nullptr;
-        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
-    }
-    template <typename T>
-    std::shared_ptr<T> frontSoon(double seconds = 10) {
-        std::shared_ptr<T> found;
-        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
-        settle(1);
-        return found;
-    }
 
     // Logged in, the contracts menu's guide, its account page and that
     // page's "Buy with card" link: the command "credit_card_deposit" lands on
     // the quick-buy screen, which shows its first pair's price.
     std::shared_ptr<EXQuickBuyCoinViewController> openQuickBuy() {
-        logInOnTheContractsTab();
-        if (HasFatalFailure()) return nullptr;
-        auto bar = tabs();
-        auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
-        EXPECT_TRUE(contracts) << screen();
-        if (!contracts) return nullptr;
-        tap(*contracts->chargeBtn());
-        std::shared_ptr<Swap::EXContractMenuItemView> guide;
-        waitUntil(
-            [&] {
-                guide = onScreen<Swap::EXContractMenuItemView>(
-                    [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-                return guide != nullptr;
-            },
-            3);
-        EXPECT_TRUE(guide) << screen();
-        if (!guide) return nullptr;
-        settle(1);
-        tap(*guide);
-        EXPECT_TRUE(showsSoon("My account")) << screen();
-        tap("My account");
-        EXPECT_TRUE(showsSoon("Buy with card")) << screen();
-        tap("Buy with card");
+        if (!openAccountPageLink("Buy with card")) return nullptr;
         auto quick = frontSoon<EXQuickBuyCoinViewController>();
         EXPECT_TRUE(quick) << screen();
         if (!quick) return nullptr;
@@ -144,8 +103,8 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     EXPECT_TRUE(shows("Paywise")) << screen();
     const auto asked = received("/get_paycard_num");
     ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(cardSentText(asked.front(), "num"), "50");
-    EXPECT_EQ(cardSentText(asked.front(), "name"), "Bankly,Paywise");
+    EXPECT_EQ(sentParam(asked.front(), "num"), "50");
+    EXPECT_EQ(sentParam(asked.front(), "name"), "Bankly,Paywise");
     // The bar counts down a second a tick, and a fresh round of quotes comes
     // when it runs out.
     const auto secondsLeft = [&] {
@@ -234,7 +193,7 @@ TEST_F(CardBuyJourney, ALateRateReplyForThePreviousCoinChangesNothing) {
     const auto asked = received("/get_paycard_rate_list");
     // The held reply did come, after the newer one.
     ASSERT_GE(asked.size(), 2u);
-    EXPECT_EQ(cardSentText(asked.back(), "coin"), "BTC");
+    EXPECT_EQ(sentParam(asked.back(), "coin"), "BTC");
 }
 
 }  // namespace journey

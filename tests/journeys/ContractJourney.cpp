@@ -107,4 +107,33 @@ void ContractJourney::openProfileThroughTheGuide() {
     tap("Profile");
 }
 
+bool ContractJourney::openAccountPageLink(const std::string& link) {
+    logInOnTheContractsTab();
+    if (HasFatalFailure()) return false;
+    auto bar = tabs();
+    auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+    EXPECT_TRUE(contracts) << screen();
+    if (!contracts) return false;
+    tap(*contracts->chargeBtn());
+    std::shared_ptr<Swap::EXContractMenuItemView> guide;
+    waitUntil(
+        [&] {
+            guide = onScreen<Swap::EXContractMenuItemView>(
+                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
+            return guide != nullptr;
+        },
+        3);
+    EXPECT_TRUE(guide) << screen();
+    if (!guide) return false;
+    settle(1);
+    tap(*guide);
+    EXPECT_TRUE(showsSoon("My account")) << screen();
+    tap("My account");
+    const bool shown = showsSoon(link);
+    EXPECT_TRUE(shown) << screen();
+    if (!shown) return false;
+    tap(link);
+    return true;
+}
+
 }  // namespace journey

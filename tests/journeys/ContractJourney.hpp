@@ -28,6 +28,10 @@ protected:
     // From the contracts tab: the charge menu's futures guide, its account
     // page, then that page's profile link tapped.
     void openProfileThroughTheGuide();
+    // Logged in on the contracts tab: the charge menu's futures guide, its
+    // account page, then that page's link `link` tapped. False, with the
+    // test failed, when a step does not show.
+    bool openAccountPageLink(const std::string& link);
     // Whether the web page in front finished loading with `title`.
     bool webPageShowing(const std::string& title);
 };

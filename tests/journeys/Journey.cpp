@@ -275,6 +275,18 @@ std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
     return std::dynamic_pointer_cast<Tradehall::TabbarController>(delegate->navController->viewControllers().front());
 }
 
+std::shared_ptr<platform::UIViewController> Journey::frontController() const {
+    auto delegate = app ? app->delegate() : nullptr;
+    if (!delegate || !delegate->navController) return nullptr;
+    return delegate->navController->topViewController();
+}
+
+std::string Journey::sentParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* object = request.params.if_object();
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
+}
+
 void Journey::docsPicture(const std::string& name) {
     const char* wanted = std::getenv("TRADEHALL_DOCS_PICTURES");
     if (!wanted || std::string(wanted) != "1") return;

@@ -15,6 +15,7 @@
 #include "platform/host/ApplicationHost.hpp"
 #include "platform/ui/UIKey.hpp"
 #include "platform/ui/UIView.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "tests/journeys/ScreenChecks.hpp"
 
 namespace Tradehall {
@@ -96,6 +97,23 @@ protected:
     }
     // The tab bar under the root.
     std::shared_ptr<Tradehall::TabbarController> tabs() const;
+    // The screen on top of the program's navigation stack, and the same
+    // once it is of type T (waited for, then a second to settle).
+    std::shared_ptr<platform::UIViewController> frontController() const;
+    template <typename T>
+    std::shared_ptr<T> front() const {
+        return std::dynamic_pointer_cast<T>(frontController());
+    }
+    template <typename T>
+    std::shared_ptr<T> frontSoon(double seconds = 10) {
+        std::shared_ptr<T> found;
+        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
+        settle(1);
+        return found;
+    }
+    // A text parameter of a request as sent; "<none>" when it is missing or
+    // not a text.
+    static std::string sentParam(const ExchangeSim::ReceivedRequest& request, const char* key);
 
     // --- Touches and keys, through the host ---
     // Taps the topmost shown text; fails the test when it is not on screen.

@@ -38,12 +38,6 @@ namespace {
 using namespace Tradehall;
 using ExchangeSim::Accounts;
 
-std::string chatSent(const ExchangeSim::ReceivedRequest& request, const char* key) {
-    const auto* object = request.params.if_object();
-    const auto* value = object ? object->if_contains(key) : nullptr;
-    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
-}
-
 // The demo account buys from the payee's advert and talks about the order;
 // the payee and customer service speak through the exchange's control path.
 class OtcChatJourney : public Journey {
@@ -54,19 +48,6 @@ protected:
         Journey::TearDown();
     }
 
-    template <typename T>
-    std::shared_ptr<T> front() const {
-        auto delegate = app ? app->delegate() : nullptr;
-        if (!delegate || !delegate->navController) return nullptr;
-        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
-    }
-    template <typename T>
-    std::shared_ptr<T> frontSoon(double seconds = 10) {
-        std::shared_ptr<T> found;
-        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
-        settle(1);
-        return found;
-    }
     std::string uidOf(std::string_view mail) { return exchange().accounts().model().uidOf(std::string(mail)); }
 
     std::string payeeAdvert() {
@@ -247,8 +228,8 @@ TEST_F(OtcChatJourney, TheAppellantSendsCustomerServiceATextAndAPicture) {
     ASSERT_TRUE(waitUntil([&] { return rows.size() == 3; })) << screen();
     const auto text = received("question/reply_create");
     ASSERT_EQ(text.size(), 1u);
-    EXPECT_EQ(chatSent(text.back(), "rqId"), report);
-    EXPECT_EQ(chatSent(text.back(), "contentType"), "1");
+    EXPECT_EQ(sentParam(text.back(), "rqId"), report);
+    EXPECT_EQ(sentParam(text.back(), "contentType"), "1");
     EXPECT_EQ(rows.back().replayContent, "My bank receipt follows");
     EXPECT_EQ(talk->talkDetailsView()->talkInputView->textField->text(), "");
 
@@ -262,7 +243,7 @@ TEST_F(OtcChatJourney, TheAppellantSendsCustomerServiceATextAndAPicture) {
     EXPECT_EQ(received("common/upload_img").size(), 1u);
     const auto picture = received("question/reply_create");
     ASSERT_EQ(picture.size(), 2u);
-    EXPECT_EQ(chatSent(picture.back(), "contentType"), "2");
+    EXPECT_EQ(sentParam(picture.back(), "contentType"), "2");
     EXPECT_EQ(rows.back().contentType, "2");
     EXPECT_EQ(rows.back().cellHeight, OTCServiceEntity::kImageRowHeight);
     settle(1);
@@ -310,9 +291,9 @@ TEST_F(OtcChatJourney, TheOrderHistoryFiltersAndOpensAnOrder) {
     EXPECT_TRUE(shows("Cancelled")) << screen();
     const auto asked = received("order/otc/bystatus_v4");
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(chatSent(asked.back(), "page"), "1");
-    EXPECT_EQ(chatSent(asked.back(), "pageSize"), "20");
-    EXPECT_EQ(chatSent(asked.back(), "status"), "<none>");
+    EXPECT_EQ(sentParam(asked.back(), "page"), "1");
+    EXPECT_EQ(sentParam(asked.back(), "pageSize"), "20");
+    EXPECT_EQ(sentParam(asked.back(), "status"), "<none>");
     look();
 
     auto filterButton = onScreen<platform::UIButton>([&](const platform::UIButton& b) {
@@ -326,7 +307,7 @@ TEST_F(OtcChatJourney, TheOrderHistoryFiltersAndOpensAnOrder) {
     tap("Unpaid");
     tap("Confirm");
     ASSERT_TRUE(waitUntil([&] { return received("order/otc/bystatus_v4").size() == 2; })) << screen();
-    EXPECT_EQ(chatSent(received("order/otc/bystatus_v4").back(), "status"), "1");
+    EXPECT_EQ(sentParam(received("order/otc/bystatus_v4").back(), "status"), "1");
     ASSERT_TRUE(waitUntil([&] { return list->historyModel.orderList.size() == 1; })) << screen();
     EXPECT_EQ(list->historyModel.orderList.front().sequence, second.sequence);
     settle(1);

@@ -40,55 +40,14 @@ std::vector<std::int64_t> stakingIds(const std::optional<std::vector<EXPosHomePr
     return out;
 }
 
-std::string stakingSent(const ExchangeSim::ReceivedRequest& request, const char* key) {
-    const auto* object = request.params.if_object();
-    const auto* value = object ? object->if_contains(key) : nullptr;
-    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
-}
-
 class StakingJourney : public ContractJourney {
 protected:
-    template <typename T>
-    std::shared_ptr<T> front() const {
-        auto delegate = app ? app->delegate() : nullptr;
-        if (!delegate || !delegate->navController) return nullptr;
-        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
-    }
-    template <typename T>
-    std::shared_ptr<T> frontSoon(double seconds = 10) {
-        std::shared_ptr<T> found;
-        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
-        settle(1);
-        return found;
-    }
 
     // Logged in on the contracts tab, its menu's guide, the guide's link to
     // the account page, and that page's "Staking" link: the command lands on
     // the staking home.
     std::shared_ptr<EXPosHomeVC> openStakingHome() {
-        logInOnTheContractsTab();
-        if (HasFatalFailure()) return nullptr;
-        auto bar = tabs();
-        auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
-        EXPECT_TRUE(contracts) << screen();
-        if (!contracts) return nullptr;
-        tap(*contracts->chargeBtn());
-        std::shared_ptr<Swap::EXContractMenuItemView> guide;
-        waitUntil(
-            [&] {
-                guide = onScreen<Swap::EXContractMenuItemView>(
-                    [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-                return guide != nullptr;
-            },
-            3);
-        EXPECT_TRUE(guide) << screen();
-        if (!guide) return nullptr;
-        settle(1);
-        tap(*guide);
-        EXPECT_TRUE(showsSoon("My account")) << screen();
-        tap("My account");
-        EXPECT_TRUE(showsSoon("Staking")) << screen();
-        tap("Staking");
+        if (!openAccountPageLink("Staking")) return nullptr;
         auto home = frontSoon<EXPosHomeVC>();
         EXPECT_TRUE(home) << screen();
         if (!home) return nullptr;
@@ -123,8 +82,8 @@ TEST_F(StakingJourney, TheHomeListsItsCategoriesAndFiltersAPageByState) {
     EXPECT_EQ(home->titles, (std::vector<std::string>{"All", "Flexible", "Fixed term", "New users"}));
     const auto lists = received("increment/project_list");
     ASSERT_EQ(lists.size(), 1u);
-    EXPECT_EQ(stakingSent(lists[0], "configType"), "");
-    EXPECT_EQ(stakingSent(lists[0], "status"), "");
+    EXPECT_EQ(sentParam(lists[0], "configType"), "");
+    EXPECT_EQ(sentParam(lists[0], "status"), "");
     EXPECT_EQ(stakingIds(home->listViews[0]->dataSource), (std::vector<std::int64_t>{101, 102, 103, 104, 201, 202, 203}));
     EXPECT_TRUE(shows("USDT 30-day lock")) << screen();
     EXPECT_TRUE(shows("10.0%")) << screen();
@@ -175,7 +134,7 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
     auto opening = frontSoon<EXPosProtocolDetailVC>();
     ASSERT_TRUE(opening) << screen();
     ASSERT_TRUE(waitUntil([&] { return opening->enity.name == "BTC 60-day lock"; })) << screen();
-    EXPECT_EQ(stakingSent(received("increment/project_info").back(), "id"), "102");
+    EXPECT_EQ(sentParam(received("increment/project_info").back(), "id"), "102");
     EXPECT_TRUE(opening->countingDown());
     EXPECT_EQ(opening->detailView->dataSouce.size(), 5u);
     settle(4);
@@ -226,8 +185,8 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
         << screen();
     const auto applied = received("increment/project/apply");
     ASSERT_EQ(applied.size(), 1u);
-    EXPECT_EQ(stakingSent(applied[0], "amount"), "150.50");
-    EXPECT_EQ(stakingSent(applied[0], "projectId"), "101");
+    EXPECT_EQ(sentParam(applied[0], "amount"), "150.50");
+    EXPECT_EQ(sentParam(applied[0], "projectId"), "101");
     EXPECT_EQ(exchange().staking().holding(kStakingDemo, 101).amount.toString(), "150.5");
     EXPECT_EQ(spotBefore.subtract(exchange().staking().spotAvailable(kStakingDemo, "USDT")).toString(), "150.5");
     ASSERT_TRUE(waitUntil([&] { return !received("increment/project_info").empty(); })) << screen();
@@ -313,9 +272,9 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     EXPECT_EQ(refresh::footer(*history->tableView)->state(), refresh::RefreshState::noMoreData);
     const auto pages = received("increment/my_pos");
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(stakingSent(pages[2], "page"), "3");
+    EXPECT_EQ(sentParam(pages[2], "page"), "3");
     for (const char* key : {"pageSize", "projectType", "baseCoin", "strTime", "entTime"})
-        EXPECT_NE(stakingSent(pages[2], key), "<none>") << key;
+        EXPECT_NE(sentParam(pages[2], key), "<none>") << key;
 
     // The filter: the locked kind and a coin.
     tap(*history->navigation()->rightItems().back());
@@ -326,9 +285,9 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     ASSERT_TRUE(waitUntil([&] { return history->postInfoType == "3" && history->dataSouceProtocol.size() == 1; }))
         << screen();
     auto last = received("increment/my_pos").back();
-    EXPECT_EQ(stakingSent(last, "projectType"), "3");
-    EXPECT_EQ(stakingSent(last, "baseCoin"), "eth");
-    EXPECT_EQ(stakingSent(last, "page"), "1");
+    EXPECT_EQ(sentParam(last, "projectType"), "3");
+    EXPECT_EQ(sentParam(last, "baseCoin"), "eth");
+    EXPECT_EQ(sentParam(last, "page"), "1");
     settle(1);
     EXPECT_TRUE(shows("ETH")) << screen();
     EXPECT_TRUE(shows("Earning interest")) << screen();
@@ -348,12 +307,12 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     tap("Confirm");
     settle(1);
     tap("Confirm");
-    ASSERT_TRUE(waitUntil([&] { return stakingSent(received("increment/my_pos").back(), "strTime") != ""; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return sentParam(received("increment/my_pos").back(), "strTime") != ""; })) << screen();
     last = received("increment/my_pos").back();
-    const auto from = stakingSent(last, "strTime");
+    const auto from = sentParam(last, "strTime");
     EXPECT_EQ(from.size(), 10u) << from;
     settle(1);
-    EXPECT_EQ(stakingSent(last, "baseCoin"), "eth");
+    EXPECT_EQ(sentParam(last, "baseCoin"), "eth");
     EXPECT_EQ(history->dataSouceProtocol.size(),
               exchange().staking().history(kStakingDemo, "3", "eth", from, "", 1).rows.size());
 }

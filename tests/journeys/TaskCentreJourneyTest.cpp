@@ -26,54 +26,13 @@ using namespace Tradehall;
 
 constexpr const char* kTaskDemo = "demo@trovane.example";
 
-std::string taskSentText(const ExchangeSim::ReceivedRequest& request, const char* key) {
-    const auto* object = request.params.if_object();
-    const auto* value = object ? object->if_contains(key) : nullptr;
-    return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
-}
-
 class TaskCentreJourney : public ContractJourney {
 protected:
-    template <typename T>
-    std::shared_ptr<T> front() const {
-        auto delegate = app ? app->delegate() : nullptr;
-        if (!delegate || !delegate->navController) return nullptr;
-        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
-    }
-    template <typename T>
-    std::shared_ptr<T> frontSoon(double seconds = 10) {
-        std::shared_ptr<T> found;
-        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
-        settle(1);
-        return found;
-    }
 
     // Logged in, the contracts menu's guide, its account page and that page's
     // "Task centre" link: the command "reward_center" lands on the centre.
     std::shared_ptr<EXTaskCenterViewController> openTaskCentre() {
-        logInOnTheContractsTab();
-        if (HasFatalFailure()) return nullptr;
-        auto bar = tabs();
-        auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
-        EXPECT_TRUE(contracts) << screen();
-        if (!contracts) return nullptr;
-        tap(*contracts->chargeBtn());
-        std::shared_ptr<Swap::EXContractMenuItemView> guide;
-        waitUntil(
-            [&] {
-                guide = onScreen<Swap::EXContractMenuItemView>(
-                    [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-                return guide != nullptr;
-            },
-            3);
-        EXPECT_TRUE(guide) << screen();
-        if (!guide) return nullptr;
-        settle(1);
-        tap(*guide);
-        EXPECT_TRUE(showsSoon("My account")) << screen();
-        tap("My account");
-        EXPECT_TRUE(showsSoon("Task centre")) << screen();
-        tap("Task centre");
+        if (!openAccountPageLink("Task centre")) return nullptr;
         auto centre = frontSoon<EXTaskCenterViewController>();
         EXPECT_TRUE(centre) << screen();
         if (!centre) return nullptr;
@@ -152,7 +111,7 @@ TEST_F(TaskCentreJourney, CollectingAFinishedTaskPaysItOnce) {
     settle(1);
     const auto sent = received("/receive_reward");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(taskSentText(sent[0], "taskId"), "11");
+    EXPECT_EQ(sentParam(sent[0], "taskId"), "11");
     ASSERT_TRUE(waitUntil([&] {
         auto now = taskRow(11);
         return now && now->btn1->titleForState(platform::UIControlStateNormal).value_or("") == "Collected";
