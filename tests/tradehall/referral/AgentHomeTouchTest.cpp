@@ -2,6 +2,7 @@
 
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/referral/Referrals.hpp"
+#include "keelbase/foundation/DateTools.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
@@ -16,6 +17,7 @@
 #include "tradehall/referral/EXRebateRatioAlert.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/views/buttons/EXCopyInfoView.hpp"
 #include "tradehall/views/layout/EXThreeColumnView.hpp"
 #include "tradehall/views/layout/EXTwoByTwoContainer.hpp"
