@@ -34,19 +34,6 @@ std::string otcSent(const ExchangeSim::ReceivedRequest& request, const char* key
 
 class OtcJourney : public Journey {
 protected:
-    template <typename T>
-    std::shared_ptr<T> front() const {
-        auto delegate = app ? app->delegate() : nullptr;
-        if (!delegate || !delegate->navController) return nullptr;
-        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
-    }
-    template <typename T>
-    std::shared_ptr<T> frontSoon(double seconds = 10) {
-        std::shared_ptr<T> found;
-        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
-        settle(1);
-        return found;
-    }
     // The last search of one side the exchange received (both pages search as they load).
     ExchangeSim::ReceivedRequest lastSearch(const char* side = "BUY") const {
         const auto searches = received("otc/search");

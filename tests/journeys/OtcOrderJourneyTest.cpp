@@ -51,19 +51,6 @@ protected:
         Journey::TearDown();
     }
 
-    template <typename T>
-    std::shared_ptr<T> front() const {
-        auto delegate = app ? app->delegate() : nullptr;
-        if (!delegate || !delegate->navController) return nullptr;
-        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
-    }
-    template <typename T>
-    std::shared_ptr<T> frontSoon(double seconds = 10) {
-        std::shared_ptr<T> found;
-        waitUntil([&] { return (found = front<T>()) != nullptr; }, seconds);
-        settle(1);
-        return found;
-    }
     std::string payeeUid() { return exchange().accounts().model().uidOf(std::string(Accounts::kPayeeEmail)); }
     std::string demoUid() { return exchange().accounts().model().uidOf(std::string(Accounts::kDemoEmail)); }
     // The payee's OTC USDT, available and held for orders.
