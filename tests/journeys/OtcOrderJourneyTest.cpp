@@ -268,6 +268,8 @@ TEST_F(OtcOrderJourney, AnAppealWithAPhotoAfterFiveMinutesIsCancelledAgain) {
     ASSERT_TRUE(showsSoon("Choose from album")) << screen();
     tap("Choose from album");
     ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
+    // The upload's cover fades out after the address lands; it takes taps until gone.
+    settle(1);
     tap("Submit");
     ASSERT_TRUE(showsSoon("Submit this appeal?")) << screen();
     tap("Confirm");
