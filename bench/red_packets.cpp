@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/CairoPng.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -218,19 +219,6 @@ Tradehall::EXCreateRedPacketEntity posterEntity() {
     return e;
 }
 
-std::vector<std::uint8_t> posterPngOf(cairo_surface_t* surface) {
-    std::vector<std::uint8_t> out;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-            bytes->insert(bytes->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &out);
-    return out;
-}
-
 // The poster as the flow shares it, on a 375 x 812 screen at 3x.
 std::shared_ptr<Tradehall::EXRedPacketDetailView> posterView() {
     platform::UIScreen::mainScreen().setScale(3);
@@ -255,13 +243,7 @@ void FloorBareEncodeAndBlankPng(benchmark::State& state) {
                           .setMargin(1)
                           .encode(kPosterLink, 0, 0);
         benchmark::DoNotOptimize(matrix);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        benchmark::DoNotOptimize(posterPngOf(surface));
-        cairo_surface_destroy(surface);
+        benchmark::DoNotOptimize(benchpng::whitePng(width, height));
         peak = scope.mebibytes();
     }
     state.counters["peak_MiB"] = peak;

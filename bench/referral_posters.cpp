@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/CairoPng.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -31,33 +32,13 @@ using benchheap::PeakScope;
 constexpr int kPosterWidth = 495;
 constexpr int kPosterHeight = 897;
 
-std::vector<std::uint8_t> posterPng(cairo_surface_t* surface) {
-    std::vector<std::uint8_t> out;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-            bytes->insert(bytes->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &out);
-    return out;
-}
-
 void FloorPosterCairoFillAndPng(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
     double peak = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         PeakScope scope;
-        cairo_surface_t* surface =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPosterWidth * scale, kPosterHeight * scale);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        bytes = posterPng(surface).size();
-        cairo_surface_destroy(surface);
+        bytes = benchpng::whitePng(kPosterWidth * scale, kPosterHeight * scale).size();
         peak = scope.mebibytes();
     }
     state.counters["peak_MiB"] = peak;

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/support/CairoPng.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
@@ -64,32 +65,13 @@ void InvitationQrTintedAndScaled(benchmark::State& state) {
 }
 BENCHMARK(InvitationQrTintedAndScaled)->Unit(benchmark::kMicrosecond);
 
-std::vector<std::uint8_t> pngOf(cairo_surface_t* surface) {
-    std::vector<std::uint8_t> out;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* bytes = static_cast<std::vector<std::uint8_t>*>(closure);
-            bytes->insert(bytes->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &out);
-    return out;
-}
-
 void FloorCairoFillAndPng(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
     double peak = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
         PeakScope scope;
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 375 * scale, 667 * scale);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        bytes = pngOf(surface).size();
-        cairo_surface_destroy(surface);
+        bytes = benchpng::whitePng(375 * scale, 667 * scale).size();
         peak = scope.mebibytes();
     }
     state.counters["peak_MiB"] = peak;
