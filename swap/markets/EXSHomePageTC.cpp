@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -91,7 +93,50 @@ void EXSHomePageHV::clickBtn(EXCODoubleArrorwIconButton& sender) {
 
 // --- row texts ---
 
+namespace {
+
+// The badge of a plain decimal fraction ("-0.0123", at most 15 digits), as
+// the decimal path makes it: times 100, rounded half away from zero to three
+// places, the third then cut. Worked in whole numbers, as a list pass makes
+// a badge per row on screen; a zero or any other form is left to that path.
+std::optional<EXSRowChange> plainRowChange(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() + fraction.size() > 15)
+        return std::nullopt;
+    std::int64_t digits = 0;
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part) {
+            if (c < '0' || c > '9') return std::nullopt;
+            digits = digits * 10 + (c - '0');
+        }
+    if (digits == 0) return std::nullopt;
+    // The percentage in thousandths: digits / 10^decimals * 100 * 1000.
+    std::int64_t thousandths = digits;
+    if (fraction.size() <= 5) {
+        for (std::size_t i = fraction.size(); i < 5; ++i) thousandths *= 10;
+    } else {
+        std::int64_t unit = 1;
+        for (std::size_t i = 5; i < fraction.size(); ++i) unit *= 10;
+        thousandths = digits / unit + (digits % unit * 2 >= unit ? 1 : 0);
+        // Rounded to nothing: the decimal path drops a minus then.
+        if (thousandths == 0) return std::nullopt;
+    }
+    const std::int64_t hundredths = thousandths / 10;
+    const auto cents = std::to_string(100 + hundredths % 100);
+    EXSRowChange change;
+    change.direction = negative ? -1 : 1;
+    change.text = (negative ? "-" : "+") + std::to_string(hundredths / 100) + "." + cents.substr(1) + "%";
+    return change;
+}
+
+}  // namespace
+
 EXSRowChange exsRowChange(const std::string& change_rate) {
+    if (auto plain = plainRowChange(change_rate)) return *plain;
     EXSRowChange change;
     change.text = change_rate.empty() ? "--" : toPercentString(change_rate, 2, false);
     const auto value = exsStrictDouble(change_rate);
@@ -192,6 +237,10 @@ void EXSHomePageTC::layoutSubviews() {
     starImg->setFrame({16, dealTop + (16 - 10) / 2, 10, 10});
 }
 
+std::string EXSHomePageTC::volumeTitle() {
+    return EXLanguageTools::getString("common_text_dayVolume");
+}
+
 void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     swapItem = model;
     auto& item = *swapItem;
@@ -199,10 +248,12 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     const auto contract = item.ex_contractInfo();
     nameLabel->setText(contract ? contract->showName() : std::string());
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
-    showTicker(item, contract ? &*contract : nullptr);
+    shownQty24_.reset();
+    shownChange_.reset();
+    showTicker(item, contract ? &*contract : nullptr, volumeTitle());
 }
 
-void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
+void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const std::string& volumeTitle) {
     if (!swapItem || swapItem->instrument_id != model.instrument_id) {
         bindSwapModel(model);
         return;
@@ -211,17 +262,27 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
     swapItem->change_rate = model.change_rate;
     swapItem->qty24 = model.qty24;
     // The stored contract read in place: a copy is many strings and tables.
-    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id));
+    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), volumeTitle);
 }
 
-void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract) {
-    dealLabel->setText(EXLanguageTools::getString("common_text_dayVolume") + " " +
-                       EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract));
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract,
+                               const std::string& volumeTitle) {
+    // The contract is the bound one's until a full bind, which clears these.
+    if (shownQty24_ != item.qty24) {
+        shownVolume_ = EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract);
+        shownQty24_ = item.qty24;
+    }
+    dealLabel->setText(volumeTitle + " " + shownVolume_);
     priceLabel->setText(item.last_px);
-    const auto change = exsRowChange(item.change_rate);
-    amplitudeLabel->setText(change.text);
-    amplitudeLabel->setBackgroundColor(change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
-                                                             : Keelbase::RiseFallColor::color(change.direction > 0));
+    if (shownChange_ != item.change_rate) {
+        auto change = exsRowChange(item.change_rate);
+        amplitudeLabel->setText(std::move(change.text));
+        shownDirection_ = change.direction;
+        shownChange_ = item.change_rate;
+    }
+    // Read each time: the palette may have changed since the text did.
+    amplitudeLabel->setBackgroundColor(shownDirection_ == 0 ? Keelbase::ThemekLine::labcolorDark()
+                                                            : Keelbase::RiseFallColor::color(shownDirection_ > 0));
     rmbLabel->setText(exsRowRatePrice(item, contract));
 }
 

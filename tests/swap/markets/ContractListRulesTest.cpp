@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -84,6 +86,37 @@ TEST(ContractRowSorting, EveryOrderIsStableAndReadsWhatIsNoFiniteNumberAsZero) {
     for (const char* zero : {"", "--", "nan", "-inf", "1e999", " 1", "1 ", "+"}) EXPECT_EQ(exsSortKey(zero), 0) << zero;
     EXPECT_EQ(exsSortKey("+0.5"), 0.5);
     EXPECT_EQ(exsSortKey("-1.25"), -1.25);
+}
+
+// The key as the full reading gives it, which the hand reading of plain decimals must match bit for bit.
+double fullReadSortKey(std::string_view text) {
+    if (text.empty()) return 0;
+    if (text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+TEST(ContractRowSorting, PlainDecimalKeysReadAsTheFullReadingReadsThem) {
+    std::vector<std::string> texts = {
+        "0", "-0", "+0", "00012.50", "7.", ".5", "-.5", "+-3", "-", ".", "-.", "1..2", "1.2.", "1,5", "1e3",
+        "0x10", "999999999999999", "9999999999999999", "123456789012345.6", "0.1", "0.3", "2.675",
+        "0.0000000000000000000001", "0.00000000000000000000001", "1.0000000000000000000000",
+        "000000000000000000000000000001", "9007199254740993", "-27000.123456789", "+", "++1", "1-", "١"};
+    // Prices and changes as the stream sends them, across digit and decimal counts.
+    for (int i = 0; i < 2000; ++i) {
+        const auto whole = std::to_string((i * 7919) % 100000);
+        const auto fraction = std::to_string(1000000007LL * i % 1000000000000LL).substr(0, static_cast<std::size_t>(i % 13));
+        texts.push_back((i % 3 == 0 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction));
+        texts.push_back("0." + std::string(static_cast<std::size_t>(i % 20), '0') + std::to_string(i));
+    }
+    for (const auto& text : texts) {
+        const double key = exsSortKey(text);
+        const double full = fullReadSortKey(text);
+        EXPECT_EQ(std::signbit(key), std::signbit(full)) << text;
+        EXPECT_EQ(key, full) << text;
+    }
 }
 
 TEST(ContractRowSorting, AHeaderTapChoosesTheColumnAndNoneIsTheListsOwnOrder) {
@@ -170,6 +203,45 @@ TEST(ContractRowTexts, TheChangeBadgeReadsTheFractionAsAPercentage) {
     }
     // The rounding comes before the cut: 0.999996 is 100.00, not 99.99.
     EXPECT_EQ(toPercentString("0.999996", 2, false), "100.00%");
+}
+
+// The badge as the decimal path makes it, which the whole-number path must match.
+EXSRowChange decimalRowChange(const std::string& change_rate) {
+    EXSRowChange change;
+    change.text = change_rate.empty() ? "--" : toPercentString(change_rate, 2, false);
+    const auto value = exsStrictDouble(change_rate);
+    if (!value) return change;
+    if (*value < 0) {
+        change.direction = -1;
+    } else if (*value > 0) {
+        change.direction = 1;
+        change.text = "+" + change.text;
+    } else {
+        change.text = "0.00%";
+    }
+    return change;
+}
+
+TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
+    std::vector<std::string> texts = {
+        "0.00005", "0.000049", "-0.000049", "0.000051", "0.00001", "0.000001", "-0.000001", "0.0000049999",
+        "0.99999", "0.999995", "-0.999995", "0.999994", "1", "-1", "12", "007.5", "0.1", "0.125", "-0.125",
+        "0.12345", "0.123455", "-0.123455", "0.1234549999", "123456789012.345", "9999999999.99999",
+        "1234567890123456", "0.0000000000000001", ".5", "5.", "+0.05", "--0.05", "-", "0.05.1", "1e-2", " 0.05",
+        "-0", "0.000", "-0.000"};
+    for (int i = 0; i < 3000; ++i) {
+        const auto digits = std::to_string(2654435761LL * i % 10000000000LL);
+        const auto places = static_cast<std::size_t>(i % 11);
+        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
+        const auto cut = padded.size() - places;
+        texts.push_back((i % 2 ? "-" : "") + padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+    }
+    for (const auto& text : texts) {
+        const auto fast = exsRowChange(text);
+        const auto decimal = decimalRowChange(text);
+        EXPECT_EQ(fast.text, decimal.text) << text;
+        EXPECT_EQ(fast.direction, decimal.direction) << text;
+    }
 }
 
 TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
