@@ -55,13 +55,17 @@ EXContractTickerBuffer::Channel& EXContractTickerBuffer::entryOf(std::string_vie
         for (std::size_t at = hash & mask; slots_[at].entry != 0; at = (at + 1) & mask) {
             if (slots_[at].tag != tag) continue;
             auto& entry = channels_[slots_[at].entry - 1];
-            if (entry.hash == hash && entry.name == channel) return entry;
+            if (entry.hash == hash && entry.nameSize == channel.size() &&
+                std::memcmp(names_.data() + entry.nameAt, channel.data(), channel.size()) == 0)
+                return entry;
         }
     }
     if ((channels_.size() + 1) * 2 > slots_.size()) grow();
     auto& entry = channels_.emplace_back();
-    entry.name = channel;
     entry.hash = hash;
+    entry.nameAt = static_cast<std::uint32_t>(names_.size());
+    entry.nameSize = static_cast<std::uint32_t>(channel.size());
+    names_.append(channel);
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash & mask;
     while (slots_[at].entry != 0) at = (at + 1) & mask;

@@ -35,12 +35,13 @@ private:
     // One entry per channel heard or shown: its rows and what a flush writes
     // of its newest ticker. Entries stay between flushes, so a ticker costs
     // one lookup and its texts are written over in place rather than made anew.
+    // What a receive touches comes first; the name lives in `names_`.
     struct Channel {
-        std::string name;
         std::size_t hash = 0;
-        std::vector<int> rows;
-        std::string close, rose, vol;
+        std::uint32_t nameAt = 0, nameSize = 0;
         bool waiting = false;
+        std::string close, rose, vol;
+        std::vector<int> rows;
     };
     // A slot of the open-addressed index: the entry's position + 1 (0 when
     // free) beside a part of its hash, so a miss rarely reads an entry.
@@ -52,6 +53,8 @@ private:
     void grow();
 
     std::vector<Channel> channels_;
+    // The channels' names back to back, so comparing one reads no scattered string.
+    std::string names_;
     // Power-of-two sized, at most half full: tickers arrive by the hundred
     // between passes and each must find its channel without a division.
     std::vector<Slot> slots_;

@@ -1,6 +1,7 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -105,7 +106,9 @@ std::optional<EXSRowChange> plainRowChange(std::string_view text) {
     const auto point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() + fraction.size() > 15)
+    // Thousandths of at most 18 digits: 13 whole digits, 15 in all.
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() > 13 ||
+        whole.size() + fraction.size() > 15)
         return std::nullopt;
     std::int64_t digits = 0;
     for (const std::string_view part : {whole, fraction})
@@ -126,14 +129,110 @@ std::optional<EXSRowChange> plainRowChange(std::string_view text) {
         if (thousandths == 0) return std::nullopt;
     }
     const std::int64_t hundredths = thousandths / 10;
-    const auto cents = std::to_string(100 + hundredths % 100);
+    char shown[32];
+    char* end = shown;
+    *end++ = negative ? '-' : '+';
+    end = std::to_chars(end, shown + sizeof shown, hundredths / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + hundredths % 100 / 10);
+    *end++ = static_cast<char>('0' + hundredths % 10);
+    *end++ = '%';
     EXSRowChange change;
     change.direction = negative ? -1 : 1;
-    change.text = (negative ? "-" : "+") + std::to_string(hundredths / 100) + "." + cents.substr(1) + "%";
+    change.text.assign(shown, end);
     return change;
 }
 
+// A plain unsigned decimal of at most 18 digits as its digits and decimals.
+struct PlainDigits {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+};
+std::optional<PlainDigits> plainDigits(std::string_view text) {
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() + fraction.size() > 18)
+        return std::nullopt;
+    PlainDigits plain;
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part) {
+            if (c < '0' || c > '9') return std::nullopt;
+            plain.digits = plain.digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (plain.digits != 0) ++plain.count;
+        }
+    plain.decimals = static_cast<int>(fraction.size());
+    return plain;
+}
+
+constexpr std::uint64_t kTens[] = {1ull,
+                                   10ull,
+                                   100ull,
+                                   1000ull,
+                                   10000ull,
+                                   100000ull,
+                                   1000000ull,
+                                   10000000ull,
+                                   100000000ull,
+                                   1000000000ull,
+                                   10000000000ull,
+                                   100000000000ull,
+                                   1000000000000ull,
+                                   10000000000000ull,
+                                   100000000000000ull,
+                                   1000000000000000ull,
+                                   10000000000000000ull,
+                                   100000000000000000ull,
+                                   1000000000000000000ull};
+
+// digits / 10^decimals as the decimal path prints it: no exponent, trailing
+// zeros and a bare point dropped.
+std::string plainText(std::uint64_t digits, int decimals) {
+    std::string text = std::to_string(digits / kTens[decimals]);
+    std::uint64_t fraction = digits % kTens[decimals];
+    if (fraction == 0) return text;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    const auto shown = std::to_string(fraction);
+    text += '.';
+    text.append(static_cast<std::size_t>(decimals) - shown.size(), '0');
+    return text + shown;
+}
+
+// The volume of a plain positive quantity and face value, worked in whole
+// numbers where the product is exact within 12 decimals: the figure in
+// billions, millions or thousands cut to two decimals and four characters,
+// as the decimal path makes it. Anything else is left to that path.
+std::optional<std::string> plainRowVolume(std::string_view qty24, const EXContractsModel& contract) {
+    const auto quantity = plainDigits(qty24);
+    const auto face = plainDigits(contract.face_value);
+    if (!quantity || !face || quantity->digits == 0 || face->digits == 0 || quantity->count + face->count > 18)
+        return std::nullopt;
+    const int decimals = quantity->decimals + face->decimals;
+    if (decimals > 12) return std::nullopt;
+    const std::uint64_t product = quantity->digits * face->digits;
+    static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
+    for (const auto& [power, suffix] : kSteps) {
+        const int scale = decimals + power;
+        if (scale > 18 || product < kTens[scale]) continue;
+        std::string text = plainText(product / kTens[scale - 2], 2);
+        if (text.size() > 4) text.resize(4);
+        if (text.back() == '.') text.pop_back();
+        return text + suffix + " " + contract.base_coin;
+    }
+    return plainText(product, decimals) + " " + contract.base_coin;
+}
+
 }  // namespace
+
+std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract) {
+    if (contract)
+        if (auto plain = plainRowVolume(qty24, *contract)) return std::move(*plain);
+    return EXSwapItemFormats::qty24BaseCoinUnit(qty24, contract);
+}
 
 EXSRowChange exsRowChange(const std::string& change_rate) {
     if (auto plain = plainRowChange(change_rate)) return *plain;
@@ -269,7 +368,7 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
                                const std::string& volumeTitle) {
     // The contract is the bound one's until a full bind, which clears these.
     if (shownQty24_ != item.qty24) {
-        shownVolume_ = EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract);
+        shownVolume_ = exsRowVolume(item.qty24, contract);
         shownQty24_ = item.qty24;
     }
     dealLabel->setText(volumeTitle + " " + shownVolume_);

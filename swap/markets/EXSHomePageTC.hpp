@@ -43,6 +43,9 @@ struct EXSRowChange {
     int direction = 0;
 };
 EXSRowChange exsRowChange(const std::string& change_rate);
+// The row's 24-hour volume in base coins with its unit, as
+// `EXSwapItemFormats::qty24BaseCoinUnit` gives it.
+std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract);
 // The row's latest price in the user's fiat money ("" without a rate).
 std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel* contract);
 

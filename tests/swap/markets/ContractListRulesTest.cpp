@@ -12,6 +12,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
@@ -227,7 +228,8 @@ TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
         "0.00005", "0.000049", "-0.000049", "0.000051", "0.00001", "0.000001", "-0.000001", "0.0000049999",
         "0.99999", "0.999995", "-0.999995", "0.999994", "1", "-1", "12", "007.5", "0.1", "0.125", "-0.125",
         "0.12345", "0.123455", "-0.123455", "0.1234549999", "123456789012.345", "9999999999.99999",
-        "1234567890123456", "0.0000000000000001", ".5", "5.", "+0.05", "--0.05", "-", "0.05.1", "1e-2", " 0.05",
+        "1234567890123456", "999999999999999", "-99999999999999", "9999999999999", "9999999999999.9",
+        "0.0000000000000001", ".5", "5.", "+0.05", "--0.05", "-", "0.05.1", "1e-2", " 0.05",
         "-0", "0.000", "-0.000"};
     for (int i = 0; i < 3000; ++i) {
         const auto digits = std::to_string(2654435761LL * i % 10000000000LL);
@@ -242,6 +244,30 @@ TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
         EXPECT_EQ(fast.text, decimal.text) << text;
         EXPECT_EQ(fast.direction, decimal.direction) << text;
     }
+}
+
+TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
+    std::vector<std::string> quantities = {
+        "", "0", "0.000", "-5", "-0", "+5", "5.", ".5", "1e3", "abc", "899999", "900000", "999999", "1000000",
+        "999999999", "1000000000", "899999999999", "1000000000000", "123456789012345678", "1234567890123456789",
+        "0.0000000001", "0.000000000001", "250000.5", "00250", "250.000000000", "999994999"};
+    for (int i = 0; i < 1500; ++i) {
+        const auto digits = std::to_string(2654435761LL * (i + 1) % 100000000000000LL);
+        const auto places = static_cast<std::size_t>(i % 7);
+        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
+        const auto cut = padded.size() - places;
+        quantities.push_back(padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+    }
+    const char* faces[] = {"0.001", "1", "0.0001", "10", "0.00000001", "100", "0.5", "", "abc", "0", "-1"};
+    for (const char* face : faces) {
+        EXContractsModel contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+        contract.face_value = face;
+        contract.base_coin = "BTC";
+        for (const auto& quantity : quantities)
+            EXPECT_EQ(exsRowVolume(quantity, &contract), EXSwapItemFormats::qty24BaseCoinUnit(quantity, &contract))
+                << quantity << " x " << face;
+    }
+    EXPECT_EQ(exsRowVolume("250010", nullptr), EXSwapItemFormats::qty24BaseCoinUnit("250010", nullptr));
 }
 
 TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
