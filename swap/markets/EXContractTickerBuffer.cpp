@@ -1,32 +1,39 @@
 #include "swap/markets/EXContractTickerBuffer.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Swap {
 
 namespace {
 
-// A channel's hash, eight bytes a step: names are long and alike ("market_"
-// ... "_ticker"), and a byte-wise hash costs more than the rest of a receive.
+__extension__ using Wide = unsigned __int128;
+
+// Two words folded through one wide product.
+std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
+    const auto product = static_cast<Wide>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// A channel's hash, sixteen bytes a step: names are long and alike
+// ("market_" ... "_ticker"), and a byte-wise hash costs more than the rest
+// of a receive.
 std::size_t channelHash(std::string_view text) {
-    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
-    std::uint64_t hash = text.size() * kMix;
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+    constexpr std::uint64_t kOther = 0xD6E8FEB86659FD93ull;
+    std::uint64_t hash = text.size() ^ kOther;
     const char* p = text.data();
     std::size_t left = text.size();
-    for (; left >= 8; p += 8, left -= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        hash = (hash ^ word) * kMix;
-        hash ^= hash >> 29;
+    for (; left >= 16; p += 16, left -= 16) {
+        std::uint64_t first, second;
+        std::memcpy(&first, p, 8);
+        std::memcpy(&second, p + 8, 8);
+        hash = fold(first ^ kOdd ^ hash, second ^ kOther);
     }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, left);
-        hash = (hash ^ word) * kMix;
-        hash ^= hash >> 29;
-    }
-    hash *= kMix;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    std::uint64_t first = 0, second = 0;
+    std::memcpy(&first, p, std::min<std::size_t>(left, 8));
+    if (left > 8) std::memcpy(&second, p + 8, left - 8);
+    return static_cast<std::size_t>(fold(hash ^ first ^ kOdd, second ^ kOther ^ hash));
 }
 
 }  // namespace

@@ -366,10 +366,15 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const std::string& 
 
 void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract,
                                const std::string& volumeTitle) {
-    // The contract is the bound one's until a full bind, which clears these.
-    if (shownQty24_ != item.qty24) {
+    // The volume is made anew only when its figure or its contract's face
+    // value or coin changed; a full bind clears what was shown.
+    const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
+    const std::string_view coin = contract ? std::string_view(contract->base_coin) : std::string_view();
+    if (shownQty24_ != item.qty24 || shownFace_ != face || shownCoin_ != coin) {
         shownVolume_ = exsRowVolume(item.qty24, contract);
         shownQty24_ = item.qty24;
+        shownFace_ = face;
+        shownCoin_ = coin;
     }
     dealLabel->setText(volumeTitle + " " + shownVolume_);
     priceLabel->setText(item.last_px);

@@ -98,7 +98,7 @@ private:
     // The volume and change texts shown, beside the figures they were made
     // from: a pass formats only what its ticker changed. Cleared by a full bind.
     std::optional<std::string> shownQty24_, shownChange_;
-    std::string shownVolume_;
+    std::string shownFace_, shownCoin_, shownVolume_;
     int shownDirection_ = 0;
 };
 

@@ -270,6 +270,38 @@ TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
     EXPECT_EQ(exsRowVolume("250010", nullptr), EXSwapItemFormats::qty24BaseCoinUnit("250010", nullptr));
 }
 
+// A pass re-binds a row from what its ticker changed, also when the contract's face value changed under it.
+TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue) {
+    auto contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+    contract.face_value = "0.001";
+    contract.base_coin = "BTC";
+    storeListContracts({contract});
+    auto cell = std::make_shared<EXSHomePageTC>();
+    auto row = listRow(1, "BTC-USDT", "27000", "0.05");
+    row.qty24 = "250000";
+    cell->bindSwapModel(row);
+    const auto volume = [&] {
+        const auto& text = cell->dealLabel->text();
+        return text.substr(text.find(' ') + 1);
+    };
+    EXPECT_EQ(volume(), "250 BTC");
+    row.last_px = "27010";
+    cell->bindTicker(row, "Vol");
+    EXPECT_EQ(cell->dealLabel->text(), "Vol 250 BTC");
+    EXPECT_EQ(cell->priceLabel->text(), "27010");
+    EXPECT_EQ(cell->amplitudeLabel->text(), "+5.00%");
+    row.change_rate = "-0.0123";
+    row.qty24 = "2500000";
+    cell->bindTicker(row, "Vol");
+    EXPECT_EQ(cell->dealLabel->text(), "Vol 2.5K BTC");
+    EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
+    contract.face_value = "0.01";
+    storeListContracts({contract});
+    cell->bindTicker(row, "Vol");
+    EXPECT_EQ(cell->dealLabel->text(), "Vol 25K BTC");
+    EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
+}
+
 TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
     storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
                         listContract(2, "ETH-USDT", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
@@ -355,6 +387,40 @@ TEST(ContractTickerFlush, EveryRowOfAChannelTakesEachPassAndRowsLaidAnewKeepThei
     EXPECT_EQ(buffer.flush(rows), std::vector<int>{0});
     EXPECT_EQ(rows[0].instrument_id, 2);
     EXPECT_EQ(rows[0].last_px, "3");
+}
+
+// Many alike channels, past every growth of the buffer's table: each ticker
+// still reaches its own row only, also one heard before its row was mapped.
+TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
+    constexpr int kCount = 1500;
+    std::vector<EXContractsModel> contracts;
+    std::vector<EXSwapItemModel> rows;
+    for (int i = 0; i < kCount; ++i) {
+        const auto name = "C" + std::to_string(i) + "-USDT";
+        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
+        rows.push_back(listRow(i + 1, name));
+    }
+    storeListContracts(contracts);
+    EXContractTickerBuffer buffer;
+    EXCOTickerModel ticker;
+    ticker.close = "early";
+    buffer.receive("market_e_c7usdt_ticker", ticker);
+    buffer.setRows(rows);
+    for (int i = kCount - 1; i >= 0; --i) {
+        if (i == 7) continue;
+        ticker.close = std::to_string(i);
+        ticker.rose = "0.0" + std::to_string(i);
+        buffer.receive("market_e_c" + std::to_string(i) + "usdt_ticker", ticker);
+    }
+    buffer.receive("market_e_c1usdt_tickers", ticker);  // no row has it
+    EXPECT_EQ(buffer.size(), static_cast<std::size_t>(kCount + 1));
+    const auto changed = buffer.flush(rows);
+    EXPECT_EQ(changed.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].last_px, i == 7 ? "early" : std::to_string(i)) << i;
+        if (i != 7) EXPECT_EQ(rows[static_cast<std::size_t>(i)].change_rate, "0.0" + std::to_string(i)) << i;
+    }
+    EXPECT_TRUE(buffer.empty());
 }
 
 // The shipped texts in English.
