@@ -561,6 +561,12 @@ SolverResult Solver::removeConstraint(const Constraint& constraint) {
 bool Solver::hasConstraint(const Constraint& constraint) const {
     return impl_->constraints.count(constraint) > 0;
 }
+bool Solver::hasRedundantConstraint() const {
+    for (const auto& [basic, row] : impl_->rows)
+        if (basic.type == SymbolType::Dummy) return true;
+    return false;
+}
+
 std::size_t Solver::constraintCount() const {
     return impl_->constraints.size();
 }
@@ -651,10 +657,9 @@ SolverResult Solver::suggestValue(const Variable& variable, double value) {
 }
 
 void Solver::updateVariables() {
-    for (auto& [var, known] : impl_->variables) {
+    for (const auto& [var, known] : impl_->variables) {
         auto it = impl_->rows.find(known.symbol);
-        Variable v = var;
-        v.setValue(it == impl_->rows.end() ? 0.0 : it->second.constant());
+        var.setValue(it == impl_->rows.end() ? 0.0 : it->second.constant());
     }
 }
 
