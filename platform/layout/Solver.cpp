@@ -1,6 +1,7 @@
 #include "platform/layout/Solver.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,7 +11,18 @@ namespace strength {
 double fromPriority(double priority) {
     if (priority >= 1000) return required;
     const double p = std::max(priority, 1.0);
-    return std::pow(10.0, p * 6.0 / 1000.0);
+    // Views ask for their whole-number priorities on every change of their
+    // own size: each is worked out once, here, as any other priority is.
+    thread_local std::array<double, 1000> whole = [] {
+        std::array<double, 1000> out{};
+        out.fill(-1);
+        return out;
+    }();
+    const bool isWhole = p == std::floor(p);
+    if (isWhole && whole[static_cast<std::size_t>(p)] >= 0) return whole[static_cast<std::size_t>(p)];
+    const double weight = std::pow(10.0, p * 6.0 / 1000.0);
+    if (isWhole) whole[static_cast<std::size_t>(p)] = weight;
+    return weight;
 }
 }  // namespace strength
 
