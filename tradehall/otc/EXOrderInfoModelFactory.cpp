@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOrderInfoModelFactory.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -14,7 +15,7 @@ namespace {
 
 using Action = OTCOrderInfoActionType;
 
-OTCOrderInfoModel infoRow(const std::string& key, std::string value, Action action = Action::none) {
+OTCOrderInfoModel infoRow(std::string_view key, std::string value, Action action = Action::none) {
     OTCOrderInfoModel row;
     row.title = LanguageTools::getString(key);
     row.value = std::move(value);
@@ -82,6 +83,7 @@ std::vector<AccountField> fallbackFields(const std::string& kind) {
 
 std::vector<OTCOrderInfoModel> EXOrderInfoModelFactory::orderInfoModels(const EXOTCOrderDetailModel& order) const {
     std::vector<OTCOrderInfoModel> rows;
+    rows.reserve(8);
     std::string name;
     if (const auto side = order.isBuyer()) {
         const auto& party = *side ? order.seller : order.buyer;
@@ -91,14 +93,14 @@ std::vector<OTCOrderInfoModel> EXOrderInfoModelFactory::orderInfoModels(const EX
                            order.otcAuthnameOpen == "1" ? Action::actionContact : Action::none));
     auto amount = infoRow("journalAccount_text_amount", formatByCoinPrecision(order.paycoin, true, true, order.totalPrice),
                           Action::actionCopy);
-    amount.title += "(" + order.paycoin + ")";
+    amount.title.append("(").append(order.paycoin).append(")");
     amount.valueColor = Keelbase::ThemeState::warning();
     rows.push_back(std::move(amount));
     auto quantity = infoRow("charge_text_volume", formatCoinAmount(order.coin, true, false, 0, false, order.volume));
-    quantity.title += "(" + otcCoinShowName(order.coin) + ")";
+    quantity.title.append("(").append(otcCoinShowName(order.coin)).append(")");
     rows.push_back(std::move(quantity));
     auto price = infoRow("otc_text_price", formatByCoinPrecision(order.paycoin, true, true, order.price));
-    price.title += "(" + order.paycoin + ")";
+    price.title.append("(").append(order.paycoin).append(")");
     rows.push_back(std::move(price));
     const auto& seq = order.sequence;
     rows.push_back(infoRow("withdraw_text_referenceNumber", seq.size() <= 6 ? seq : seq.substr(seq.size() - 6)));
@@ -120,12 +122,13 @@ std::vector<OTCOrderInfoModel> EXOrderInfoModelFactory::paymentInfoModels(const 
     const bool copies = order.status == "1" || order.status == "2" || order.status == "5";
     if (paymentIndex < order.payment.size()) {
         const auto& account = order.payment[paymentIndex];
-        std::vector<AccountField> fields;
-        bool named = false;
+        const std::vector<AccountField>* fields = nullptr;
         for (const auto& [kind, list] : namedKinds())
-            if (kind == account.payment) fields = list, named = true;
-        if (!named) fields = fallbackFields(account.payment);
-        for (const auto& f : fields) {
+            if (kind == account.payment) fields = &list;
+        std::vector<AccountField> fallback;
+        if (!fields) fields = &(fallback = fallbackFields(account.payment));
+        rows.reserve(fields->size() + 2);
+        for (const auto& f : *fields) {
             if (!f.field) {
                 auto qr = infoRow(f.key, "", Action::actionQRCode);
                 qr.valueIcon = account.qrcodeImg;
