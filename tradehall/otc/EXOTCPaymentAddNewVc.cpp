@@ -43,6 +43,33 @@ std::string bindFieldText(const std::shared_ptr<EXCommonInputView>& field) {
     return field->input->input()->text();
 }
 
+// Holds one field at a fixed height in the form's stack: a stacked view is
+// placed by the stack, so the field fills its row by hand.
+class PayBindRow : public platform::UIView {
+public:
+    explicit PayBindRow(platform::CGFloat height) : height_(height) {}
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, height_}; }
+    void layoutSubviews() override {
+        platform::UIView::layoutSubviews();
+        for (const auto& part : subviews()) part->setFrame(bounds());
+    }
+
+private:
+    platform::CGFloat height_;
+};
+
+std::shared_ptr<platform::UIView> bindRow(const std::shared_ptr<platform::UIView>& field, platform::CGFloat height) {
+    auto row = std::make_shared<PayBindRow>(height);
+    row->addSubview(field);
+    return row;
+}
+
+// A field shows or hides with its row, which the stack then skips.
+void bindShow(const std::shared_ptr<platform::UIView>& field, bool shown) {
+    field->setHidden(!shown);
+    if (auto row = field->superview()) row->setHidden(!shown);
+}
+
 void bindTitles(const std::shared_ptr<EXCommonInputView>& field, const std::optional<std::string>& title,
                 const std::optional<std::string>& placeholder) {
     if (title) field->input->setTitleText(bindText(*title));
@@ -169,12 +196,11 @@ void EXOTCPaymentAddNewVc::viewDidLoad() {
 void EXOTCPaymentAddNewVc::buildForm() {
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     baseScroll->showsVerticalScrollIndicator = false;
-    containers = platform::UIStackView::create({nameView, accountView, ifscCodeA, ifscCodeB, uploadView});
+    containers = platform::UIStackView::create(
+        {bindRow(nameView, kBindFieldHeight), bindRow(accountView, kBindFieldHeight), bindRow(ifscCodeA, kBindFieldHeight),
+         bindRow(ifscCodeB, kBindFieldHeight), bindRow(uploadView, kBindUploadHeight)});
     containers->setAxis(platform::UILayoutConstraintAxis::vertical);
     containers->setAlignment(platform::UIStackViewAlignment::fill);
-    for (const auto& field : {nameView, accountView, ifscCodeA, ifscCodeB})
-        constraints::makeConstraints(field, [](constraints::ConstraintMaker& make) { make.height().equalTo(kBindFieldHeight); });
-    constraints::makeConstraints(uploadView, [](constraints::ConstraintMaker& make) { make.height().equalTo(kBindUploadHeight); });
     // Before the kind names them: the interface file's own texts.
     nameView->input->setPlaceholderText(bindText("otc_5"), 14);
     bindTitles(accountView, "otc_6", "otc_tip_pleaseInputAcount");
@@ -186,7 +212,11 @@ void EXOTCPaymentAddNewVc::buildForm() {
     view()->addSubview(footer);
     view()->addSubview(bar);
     bar->setNavtype(NavType::list);
-    baseScroll->addSubview(containers);
+    // The body spans the screen's width and the tallest kind's fields;
+    // the stack inside it lays the shown fields out from the top.
+    auto body = platform::UIView::create();
+    baseScroll->addSubview(body);
+    body->addSubview(containers);
     topConstraint_ = constraints::makeConstraints(baseScroll, [&](constraints::ConstraintMaker& make) {
                          make.top().equalToSuperview().offset(bar->fullHeight());
                      }).front();
@@ -194,10 +224,15 @@ void EXOTCPaymentAddNewVc::buildForm() {
         make.left().right().equalToSuperview();
         make.bottom().equalTo(constraints::of(footer).top());
     });
+    constraints::makeConstraints(body, [&](constraints::ConstraintMaker& make) {
+        make.top().left().equalToSuperview();
+        make.width().equalTo(view());
+        make.height().equalTo(4 * kBindFieldHeight + kBindUploadHeight);
+    });
     constraints::makeConstraints(containers, [&](constraints::ConstraintMaker& make) {
         make.top().equalToSuperview();
         make.left().equalToSuperview().offset(16);
-        make.width().equalTo(view()).offset(-32);
+        make.right().equalToSuperview().offset(-16);
     });
     constraints::makeConstraints(footer, [&](constraints::ConstraintMaker& make) {
         make.left().right().equalToSuperview();
@@ -236,9 +271,9 @@ void EXOTCPaymentAddNewVc::setupKindFields() {
     values.userRealName = user ? user->realName : std::string();
     nameView->input->setInputText(values.userRealName);
     uploadView->titleLabel->setText(bindText("otc_text_paymentQRcode"));
-    ifscCodeA->setHidden(!fields_.bankFields);
-    ifscCodeB->setHidden(!fields_.bankFields);
-    uploadView->setHidden(!fields_.qr);
+    bindShow(ifscCodeA, fields_.bankFields);
+    bindShow(ifscCodeB, fields_.bankFields);
+    bindShow(uploadView, fields_.qr);
     navigation()->middleTitle()->setText(fields_.screenTitle.empty() ? std::string() : bindText(fields_.screenTitle));
     bindTitles(nameView, fields_.nameTitle, std::nullopt);
     bindTitles(accountView, fields_.accountTitle, fields_.accountPlaceholder);
