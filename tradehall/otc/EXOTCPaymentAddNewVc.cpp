@@ -173,7 +173,8 @@ EXOTCPaymentAddNewVc::EXOTCPaymentAddNewVc()
 
 std::shared_ptr<EXNavigation> EXOTCPaymentAddNewVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScroll, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScroll, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -196,9 +197,10 @@ void EXOTCPaymentAddNewVc::viewDidLoad() {
 void EXOTCPaymentAddNewVc::buildForm() {
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     baseScroll->showsVerticalScrollIndicator = false;
-    containers = platform::UIStackView::create(
-        {bindRow(nameView, kBindFieldHeight), bindRow(accountView, kBindFieldHeight), bindRow(ifscCodeA, kBindFieldHeight),
-         bindRow(ifscCodeB, kBindFieldHeight), bindRow(uploadView, kBindUploadHeight)});
+    containers =
+        platform::UIStackView::create({bindRow(nameView, kBindFieldHeight), bindRow(accountView, kBindFieldHeight),
+                                       bindRow(ifscCodeA, kBindFieldHeight), bindRow(ifscCodeB, kBindFieldHeight),
+                                       bindRow(uploadView, kBindUploadHeight)});
     containers->setAxis(platform::UILayoutConstraintAxis::vertical);
     containers->setAlignment(platform::UIStackViewAlignment::fill);
     // Before the kind names them: the interface file's own texts.
