@@ -58,6 +58,47 @@ platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::sha
     return rect.size;
 }
 
+void COTextLayer::setChartText(const std::string& text, const std::shared_ptr<platform::UIColor>& color,
+                               const std::shared_ptr<platform::UIFont>& font) {
+    if (chartTextShown_ && attributedString() == chartTextShown_ && text == chartText_ && color == chartTextColor_ &&
+        font == chartTextFont_)
+        return;
+    chartText_ = text;
+    chartTextColor_ = color;
+    chartTextFont_ = font;
+    chartTextShown_ = chartText(text, color, font);
+    setAttributedString(chartTextShown_);
+}
+
+void chartSetPath(platform::CAShapeLayer& layer, const platform::CGPath& path) {
+    if (!layer.path() || !(*layer.path() == path)) layer.setPath(path);
+}
+
+void chartSetStrokeColor(platform::CAShapeLayer& layer, const std::shared_ptr<platform::UIColor>& color) {
+    if (layer.strokeColor() != color) layer.setStrokeColor(color);
+}
+
+void chartSetFillColor(platform::CAShapeLayer& layer, const std::shared_ptr<platform::UIColor>& color) {
+    if (layer.fillColor() != color) layer.setFillColor(color);
+}
+
+void chartSetLineWidth(platform::CAShapeLayer& layer, double width) {
+    if (layer.lineWidth() != width) layer.setLineWidth(width);
+}
+
+void chartSetFrame(platform::CALayer& layer, const platform::CGRect& frame) {
+    if (!(layer.frame() == frame)) layer.setFrame(frame);
+}
+
+void chartPlaceSublayers(COShapeLayerPtr& container, const std::vector<std::shared_ptr<platform::CALayer>>& layers) {
+    if (container->sublayers() == layers) return;
+    auto fresh = COShapeLayer::layer();
+    if (auto parent = container->superlayer()) parent->replaceSublayer(container, fresh);
+    // Dropping the old container first leaves the layers without a superlayer to search.
+    container = fresh;
+    for (const auto& layer : layers) container->addSublayer(layer);
+}
+
 void COImageLayer::drawInContext(platform::CGContext& context) {
     if (!contents) return;
     const auto size = contents->size();

@@ -33,6 +33,16 @@ public:
 class COTextLayer : public platform::CATextLayer {
 public:
     static std::shared_ptr<COTextLayer> layer() { return std::make_shared<COTextLayer>(); }
+    // The text in one colour and font, as the charts' labels draw it; a
+    // layer that already shows just that is left alone.
+    void setChartText(const std::string& text, const std::shared_ptr<platform::UIColor>& color,
+                      const std::shared_ptr<platform::UIFont>& font);
+
+private:
+    std::string chartText_;
+    std::shared_ptr<platform::NSAttributedString> chartTextShown_;
+    std::shared_ptr<platform::UIColor> chartTextColor_;
+    std::shared_ptr<platform::UIFont> chartTextFont_;
 };
 
 // A layer whose contents are an image drawn from its top-left corner at its
@@ -48,6 +58,40 @@ public:
 
 using COShapeLayerPtr = std::shared_ptr<COShapeLayer>;
 using COTextLayerPtr = std::shared_ptr<COTextLayer>;
+
+// Layers of one kind handed out again pass after pass: the n-th asked for in
+// a pass is the one that was n-th in the last. A redraw of the same shapes
+// then changes nothing, and one that moves them sets only what moved,
+// instead of building and freeing a tree of fresh layers every time.
+template <typename Layer>
+class COLayerPool {
+public:
+    void begin() { used_ = 0; }
+    // How many the pass has taken.
+    std::size_t used() const { return used_; }
+    std::shared_ptr<Layer>& next() {
+        if (used_ == layers_.size()) layers_.push_back(std::make_shared<Layer>());
+        return layers_[used_++];
+    }
+
+private:
+    std::vector<std::shared_ptr<Layer>> layers_;
+    std::size_t used_ = 0;
+};
+
+// Setters that leave an equal value alone, so that a kept layer reports no
+// change to the screen.
+void chartSetPath(platform::CAShapeLayer& layer, const platform::CGPath& path);
+void chartSetStrokeColor(platform::CAShapeLayer& layer, const std::shared_ptr<platform::UIColor>& color);
+void chartSetFillColor(platform::CAShapeLayer& layer, const std::shared_ptr<platform::UIColor>& color);
+void chartSetLineWidth(platform::CAShapeLayer& layer, double width);
+void chartSetFrame(platform::CALayer& layer, const platform::CGRect& frame);
+
+// Makes `layers` the sublayers of `container`, in order. Nothing is touched
+// when they already are; otherwise `container` becomes a fresh layer holding
+// them, in the old one's place in its superlayer (taking them out of the old
+// one a layer at a time would cost a search each).
+void chartPlaceSublayers(COShapeLayerPtr& container, const std::vector<std::shared_ptr<platform::CALayer>>& layers);
 
 // Colour from 0xRRGGBB; higher bits are ignored.
 std::shared_ptr<platform::UIColor> ch_newHex(std::uint32_t hex, float alpha);

@@ -107,17 +107,31 @@ std::string COChartModel::guideText(double value, const COSection& s) const {
     return text;
 }
 
-void COChartModel::addMarkers(platform::CALayer& into, const COSection& s, double maxValue, CGPoint maxPoint,
-                              double minValue, CGPoint minPoint) const {
+std::shared_ptr<platform::CAShapeLayer> COChartModel::finishPass() {
+    chartPlaceSublayers(reuse_.result, reuse_.resultPlaced);
+    return reuse_.result;
+}
+
+void COChartModel::addMarkers(const COSection& s, double maxValue, CGPoint maxPoint, double minValue,
+                              CGPoint minPoint) {
+    auto& guides = reuse_.guides;
     if (showMaxVal && maxValue != 0)
-        into.addSublayer(drawGuideValue(guideText(maxValue, s), s, maxPoint, COChartItemTrend::up));
+        reuse_.resultPlaced.push_back(
+            buildGuideValue(guides[0], guideText(maxValue, s), s, maxPoint, COChartItemTrend::up));
     if (showMinVal && minValue != DBL_MAX)
-        into.addSublayer(drawGuideValue(guideText(minValue, s), s, minPoint, COChartItemTrend::down));
+        reuse_.resultPlaced.push_back(
+            buildGuideValue(guides[1], guideText(minValue, s), s, minPoint, COChartItemTrend::down));
 }
 
 std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::string& value, const COSection& s,
                                                                      CGPoint point, COChartItemTrend trend) const {
-    auto layer = newModelLayer();
+    GuideLayers fresh;
+    return buildGuideValue(fresh, value, s, point, trend);
+}
+
+const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const std::string& value,
+                                                     const COSection& s, CGPoint point, COChartItemTrend trend) const {
+    parts.placed.clear();
     const auto size = ch_newSizeWithConstrained(value, s.labelFont, {1e9, 1e9});
     const double tw = size.width, th = size.height, x = point.x, y = point.y;
     double lx = 0, d = 0;
@@ -148,39 +162,39 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
     bool showText = true;
     switch (style.kind) {
         case COUltimateValueStyle::Kind::arrow: {
-            auto line = newModelLayer();
+            const auto& line = parts.line;
             CGPath path;
             path.moveTo({x, y - e});
             path.addLineTo({x + 10 * d, y - e});
-            line->setPath(path);
-            line->setStrokeColor(style.color);
-            line->setFillColor(nullptr);
-            layer->addSublayer(line);
+            chartSetPath(*line, path);
+            chartSetStrokeColor(*line, style.color);
+            chartSetFillColor(*line, nullptr);
+            parts.placed.push_back(line);
             break;
         }
         case COUltimateValueStyle::Kind::circle: {
-            auto circle = newModelLayer();
+            const auto& circle = parts.circle;
             CGPath path;
             path.addEllipseInRect({x - 3, y - 3, 6, 6});
-            circle->setPath(path);
-            circle->setLineWidth(lineWidth);
-            circle->setFillColor(s.backgroundColor);
-            circle->setStrokeColor(c);
-            layer->addSublayer(circle);
+            chartSetPath(*circle, path);
+            chartSetLineWidth(*circle, lineWidth);
+            chartSetFillColor(*circle, s.backgroundColor);
+            chartSetStrokeColor(*circle, c);
+            parts.placed.push_back(circle);
             showText = style.showText;
             break;
         }
         case COUltimateValueStyle::Kind::tag: {
-            auto triangle = newModelLayer();
+            const auto& triangle = parts.triangle;
             CGPath tri;
             tri.moveTo({x, y + 10 * e});
             tri.addLineTo({x + 20 * d, y + 10 * e});
             tri.addLineTo({x + 20 * d, y + 30 * e});
             tri.closeSubpath();
-            triangle->setPath(tri);
-            triangle->setFillColor(c);
-            layer->addSublayer(triangle);
-            auto box = newModelLayer();
+            chartSetPath(*triangle, tri);
+            chartSetFillColor(*triangle, c);
+            parts.placed.push_back(triangle);
+            const auto& box = parts.box;
             CGPath rect;
             const CGRect r{lx - 10, t, tw + 20, th + 10};
             const double radius = std::min({20.0, r.width() / 2, r.height() / 2});
@@ -190,9 +204,9 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
             rect.addArcToPoint({r.minX(), r.maxY()}, {r.minX(), r.minY()}, radius);
             rect.addArcToPoint({r.minX(), r.minY()}, {r.maxX(), r.minY()}, radius);
             rect.closeSubpath();
-            box->setPath(rect);
-            box->setFillColor(c);
-            layer->addSublayer(box);
+            chartSetPath(*box, rect);
+            chartSetFillColor(*box, c);
+            parts.placed.push_back(box);
             break;
         }
         case COUltimateValueStyle::Kind::none:
@@ -200,51 +214,53 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
             break;
     }
     if (showText) {
-        auto text = COTextLayer::layer();
+        const auto& text = parts.text;
         const double ty = e < 0 ? m + th + 4 : m - th - 4;
-        text->setFrame(CGRect{lx, ty, tw, th});
-        platform::NSTextAttributes attributes;
-        attributes.foregroundColor = style.color;
-        attributes.font = s.labelFont;
-        text->setAttributedString(platform::NSAttributedString::create(value, attributes));
-        text->setBackgroundColor(UIColor::clearColor());
+        chartSetFrame(*text, CGRect{lx, ty, tw, th});
+        text->setChartText(value, style.color, s.labelFont);
+        if (!text->backgroundColor()) text->setBackgroundColor(UIColor::clearColor());
         text->setContentsScale(modelScreenScale());
-        layer->addSublayer(text);
+        parts.placed.push_back(text);
     }
-    return layer;
+    chartPlaceSublayers(parts.container, parts.placed);
+    return parts.container;
 }
 
 // --- Line ---
 
 std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newModelLayer();
+    reuse_.begin();
     const auto section = this->section.lock();
-    if (!section || start >= end) return result;
+    if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const bool timeline = key == "Timeline_Timeline";
-    CGPath line, area;
+    // Only the time line fills the area under it.
+    auto& points = reuse_.points;
+    CGPath area;
+    points.clear();
     bool started = false;
     std::size_t firstDrawn = 0;
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     std::shared_ptr<platform::CALayer> dot;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i, id);
+        auto* const p = pointAt(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
         const double xc = slotX(s, slots, i, start) + slots.pw / 2;
         const double y = s.getLocalY(v);
+        points.push_back({xc, y});
         if (!started) {
-            line.moveTo({xc, y});
-            area.moveTo({xc, s.frame.maxY()});
-            area.addLineTo({xc, y});
+            if (timeline) {
+                area.moveTo({xc, s.frame.maxY()});
+                area.addLineTo({xc, y});
+            }
             started = true;
             firstDrawn = i;
         } else {
-            line.addLineTo({xc, y});
-            area.addLineTo({xc, y});
+            if (timeline) area.addLineTo({xc, y});
         }
         if (i == datas.size() - 1 && timeline) {
             dot = platform::CALayer::layer();
@@ -262,18 +278,28 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
             minPoint = {xc, y};
         }
     }
-    if (dot) result->addSublayer(dot);
-    auto lineLayer = newModelLayer();
-    lineLayer->setPath(line);
-    lineLayer->setStrokeColor(upStyle.color);
-    lineLayer->setFillColor(UIColor::clearColor());
-    lineLayer->setLineWidth(lineWidth);
-    lineLayer->setLineCap(platform::CGLineCap::round);
-    lineLayer->setLineJoin(platform::CGLineJoin::bevel);
-    result->addSublayer(lineLayer);
-    if (started && firstDrawn < end - 1)
+    if (dot) reuse_.resultPlaced.push_back(dot);
+    const auto& lineLayer = reuse_.shapes.next();
+    if (!lineLayer->path() || points != reuse_.lastPoints) {
+        CGPath line;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (k == 0)
+                line.moveTo(points[k]);
+            else
+                line.addLineTo(points[k]);
+        }
+        chartSetPath(*lineLayer, line);
+        reuse_.lastPoints = points;
+    }
+    chartSetStrokeColor(*lineLayer, upStyle.color);
+    if (!lineLayer->fillColor() || lineLayer->fillColor()->alpha() != 0) lineLayer->setFillColor(UIColor::clearColor());
+    chartSetLineWidth(*lineLayer, lineWidth);
+    if (lineLayer->lineCap() != platform::CGLineCap::round) lineLayer->setLineCap(platform::CGLineCap::round);
+    if (lineLayer->lineJoin() != platform::CGLineJoin::bevel) lineLayer->setLineJoin(platform::CGLineJoin::bevel);
+    reuse_.resultPlaced.push_back(lineLayer);
+    if (timeline && started && firstDrawn < end - 1)
         area.addLineTo({s.frame.maxX() - s.padding.right, s.frame.maxY()});
-    else if (started)
+    else if (timeline && started)
         area.addLineTo({area.currentPoint().x, s.frame.maxY()});
     if (timeline && started) {
         auto gradient = platform::CAGradientLayer::layer();
@@ -290,10 +316,10 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
         mask->setLineCap(platform::CGLineCap::round);
         mask->setLineJoin(platform::CGLineJoin::bevel);
         gradient->setMask(mask);
-        result->addSublayer(gradient);
+        reuse_.resultPlaced.push_back(gradient);
     }
-    addMarkers(*result, s, maxValue, maxPoint, minValue, minPoint);
-    return result;
+    addMarkers(s, maxValue, maxPoint, minValue, minPoint);
+    return finishPass();
 }
 
 // --- Candle ---
@@ -339,51 +365,61 @@ void COCandleModel::drawBuySell(platform::CALayer& inView, CGPoint point, bool t
 }
 
 std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newModelLayer();
+    reuse_.begin();
     const auto section = this->section.lock();
-    if (!section || start >= end) return result;
+    if (!section || start >= end) return finishPass();
     auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const bool all = key == "Candle";
-    auto inner = newModelLayer();
+    auto& reuse = reuse_;
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i, id);
+        auto* const p = pointAt(i, id);
         if (!p || (!all && !p->value)) continue;
         const double x0 = slotX(s, slots, i, start), xc = x0 + slots.pw / 2, pad = slots.pad;
         if (x0 + slots.pw > 0) s.lastPointEndx = x0 + slots.pw;
         const auto trend = p->trend();
-        const auto color = trend == COChartItemTrend::down ? downStyle.color : upStyle.color;
+        const auto& color = trend == COChartItemTrend::down ? downStyle.color : upStyle.color;
         const double yHigh = s.getLocalY(p->highPrice), yLow = s.getLocalY(p->lowPrice);
         const double yOpen = s.getLocalY(p->openPrice), yClose = s.getLocalY(p->closePrice);
-        auto wick = newModelLayer();
-        wick->setStrokeColor(color);
-        CGPath wickPath;
-        if (drawShadow) {
-            wickPath.moveTo({xc, yHigh});
-            wickPath.addLineTo({xc, yLow});
+        const bool flat = trend == COChartItemTrend::equal;
+        const auto& wick = reuse.shapes.next();
+        const LayerReuse::Key wickKey{{xc, yHigh, yLow, x0 + pad, x0 + slots.pw - pad, yOpen},
+                                      color.get(),
+                                      (drawShadow ? 1 : 0) | (flat ? 2 : 0)};
+        if (!LayerReuse::same(reuse.shapeKeys, reuse.shapes.used() - 1, wickKey)) {
+            chartSetStrokeColor(*wick, color);
+            CGPath wickPath;
+            if (drawShadow) {
+                wickPath.moveTo({xc, yHigh});
+                wickPath.addLineTo({xc, yLow});
+            }
+            if (flat) {
+                wickPath.moveTo({x0 + pad, yOpen});
+                wickPath.addLineTo({x0 + slots.pw - pad, yOpen});
+            }
+            chartSetPath(*wick, wickPath);
         }
-        std::shared_ptr<platform::CAShapeLayer> body;
-        if (trend == COChartItemTrend::equal) {
-            wickPath.moveTo({x0 + pad, yOpen});
-            wickPath.addLineTo({x0 + slots.pw - pad, yOpen});
-        } else {
-            body = newModelLayer();
-            CGPath bodyPath;
-            if (trend == COChartItemTrend::up)
-                bodyPath.addRect({x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose});
-            else
-                bodyPath.addRect({x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen});
-            body->setPath(bodyPath);
-            body->setStrokeColor(color);
-            body->setFillColor(color);
-            body->setLineWidth(lineWidth);
+        reuse.placed.push_back(wick);
+        if (!flat) {
+            const CGRect box = trend == COChartItemTrend::up
+                                   ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
+                                   : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen};
+            const auto& body = reuse.others.next();
+            const LayerReuse::Key bodyKey{{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth},
+                                          color.get()};
+            if (!LayerReuse::same(reuse.otherKeys, reuse.others.used() - 1, bodyKey)) {
+                CGPath bodyPath;
+                bodyPath.addRect(box);
+                chartSetPath(*body, bodyPath);
+                chartSetStrokeColor(*body, color);
+                chartSetFillColor(*body, color);
+                chartSetLineWidth(*body, lineWidth);
+            }
+            reuse.placed.push_back(body);
         }
-        wick->setPath(wickPath);
-        inner->addSublayer(wick);
-        if (body) inner->addSublayer(body);
         if (p->highPrice > maxValue) {
             maxValue = p->highPrice;
             maxPoint = {xc, yHigh};
@@ -393,11 +429,15 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
             minPoint = {xc, yLow};
         }
         if (p->buySellPointShow) {
-            if (p->buySellKlineShowTop) drawBuySell(*inner, {xc, yHigh - 3}, true, "S", chartDownColor());
-            if (p->buySellKlineShowBottom) drawBuySell(*inner, {xc, yLow + 3}, false, "B", chartUpColor());
+            // Marks are few and made afresh; they go between this candle and the next.
+            auto marks = newModelLayer();
+            if (p->buySellKlineShowTop) drawBuySell(*marks, {xc, yHigh - 3}, true, "S", chartDownColor());
+            if (p->buySellKlineShowBottom) drawBuySell(*marks, {xc, yLow + 3}, false, "B", chartUpColor());
+            reuse.placed.insert(reuse.placed.end(), marks->sublayers().begin(), marks->sublayers().end());
         }
     }
-    result->addSublayer(inner);
+    chartPlaceSublayers(reuse.inner, reuse.placed);
+    reuse.resultPlaced.push_back(reuse.inner);
     // With the right offset the marked extreme may lie left of the view:
     // find it again among the points surely in view.
     if (slots.offset > 0 && maxValue != 0 && minValue != DBL_MAX) {
@@ -420,104 +460,116 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
             }
         }
     }
-    addMarkers(*result, s, maxValue, maxPoint, minValue, minPoint);
-    return result;
+    addMarkers(s, maxValue, maxPoint, minValue, minPoint);
+    return finishPass();
 }
 
 // --- Column ---
 
 std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newModelLayer();
+    reuse_.begin();
     const auto section = this->section.lock();
-    if (!section || start >= end) return result;
+    if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const bool all = key == "Volume";
     const double base = s.getLocalY(s.yAxis.baseValue);
-    auto inner = newModelLayer();
+    auto& reuse = reuse_;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i, id);
+        auto* const p = pointAt(i, id);
         if (!p || (!all && !p->value)) continue;
         const auto& style = p->trend() == COChartItemTrend::down ? downStyle : upStyle;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(p->vol);
-        auto column = newModelLayer();
-        CGPath path;
-        path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
-        column->setPath(path);
-        column->setStrokeColor(style.color);
-        column->setFillColor(style.isSolid ? style.color : UIColor::clearColor());
-        column->setLineWidth(lineWidth);
-        inner->addSublayer(column);
+        const auto& column = reuse.shapes.next();
+        const CGRect box{x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y};
+        const LayerReuse::Key key{{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth},
+                                  style.color.get(),
+                                  style.isSolid ? 1 : 0};
+        if (!LayerReuse::same(reuse.shapeKeys, reuse.shapes.used() - 1, key)) {
+            CGPath path;
+            path.addRect(box);
+            chartSetPath(*column, path);
+            chartSetStrokeColor(*column, style.color);
+            if (style.isSolid)
+                chartSetFillColor(*column, style.color);
+            else if (!column->fillColor() || column->fillColor()->alpha() != 0)
+                column->setFillColor(UIColor::clearColor());
+            chartSetLineWidth(*column, lineWidth);
+        }
+        reuse.placed.push_back(column);
     }
-    result->addSublayer(inner);
-    return result;
+    chartPlaceSublayers(reuse.inner, reuse.placed);
+    reuse.resultPlaced.push_back(reuse.inner);
+    return finishPass();
 }
 
 // --- Bar ---
 
 std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newModelLayer();
+    reuse_.begin();
     const auto section = this->section.lock();
-    if (!section || start >= end) return result;
+    if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const double base = s.getLocalY(s.yAxis.baseValue);
-    auto inner = newModelLayer();
+    auto& reuse = reuse_;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i, id);
+        auto* const p = pointAt(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
-        auto bar = newModelLayer();
+        const auto& bar = reuse.shapes.next();
         CGPath path;
         path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
-        bar->setPath(path);
-        bar->setLineWidth(lineWidth);
-        const auto color = v > 0 ? upStyle.color : downStyle.color;
-        bar->setStrokeColor(color);
-        bar->setFillColor(color);
+        chartSetPath(*bar, path);
+        chartSetLineWidth(*bar, lineWidth);
+        const auto& color = v > 0 ? upStyle.color : downStyle.color;
+        chartSetStrokeColor(*bar, color);
+        const std::shared_ptr<UIColor>* fill = &color;
         if (i + 1 < end) {
-            const auto next = at(i + 1, id);
+            auto* const next = pointAt(i + 1, id);
             if (next && next->value) {
                 const auto& style = v <= *next->value ? upStyle : downStyle;
-                if (!style.isSolid) bar->setFillColor(s.backgroundColor);
+                if (!style.isSolid) fill = &s.backgroundColor;
             }
         }
-        inner->addSublayer(bar);
+        chartSetFillColor(*bar, *fill);
+        reuse.placed.push_back(bar);
     }
-    result->addSublayer(inner);
-    return result;
+    chartPlaceSublayers(reuse.inner, reuse.placed);
+    reuse.resultPlaced.push_back(reuse.inner);
+    return finishPass();
 }
 
 // --- Dots ---
 
 std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t start, std::size_t end, bool) {
-    auto result = newModelLayer();
+    reuse_.begin();
     const auto section = this->section.lock();
-    if (!section || start >= end) return result;
+    if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
-    auto inner = newModelLayer();
+    auto& reuse = reuse_;
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
-        const auto p = at(i, id);
+        auto* const p = pointAt(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
         const double size = slots.pw - 2 * slots.pad;
-        auto dot = newModelLayer();
+        const auto& dot = reuse.shapes.next();
         CGPath path;
         path.addEllipseInRect({x0 + slots.pad, y, size, size});
-        dot->setPath(path);
-        dot->setLineWidth(lineWidth);
+        chartSetPath(*dot, path);
+        chartSetLineWidth(*dot, lineWidth);
         const auto& style = p->closePrice > v ? upStyle : downStyle;
-        dot->setStrokeColor(style.color);
-        dot->setFillColor(style.isSolid ? style.color : s.backgroundColor);
-        inner->addSublayer(dot);
+        chartSetStrokeColor(*dot, style.color);
+        chartSetFillColor(*dot, style.isSolid ? style.color : s.backgroundColor);
+        reuse.placed.push_back(dot);
         if (v > maxValue) {
             maxValue = v;
             maxPoint = {x0 + slots.pad, y};
@@ -527,9 +579,10 @@ std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t star
             minPoint = {x0 + slots.pad, y};
         }
     }
-    result->addSublayer(inner);
-    addMarkers(*result, s, maxValue, maxPoint, minValue, minPoint);
-    return result;
+    chartPlaceSublayers(reuse.inner, reuse.placed);
+    reuse.resultPlaced.push_back(reuse.inner);
+    addMarkers(s, maxValue, maxPoint, minValue, minPoint);
+    return finishPass();
 }
 
 }  // namespace Swap

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "platform/graphics/Geometry.hpp"
@@ -80,6 +82,13 @@ public:
     // entry takes the title colour is an engine option of the section.
     bool isVolumeTitleModel = false;
 
+    // `at` without taking a reference on the point, for the drawing loops.
+    COChartItem* pointAt(std::size_t index, COKeyId id) const {
+        if (index >= datas.size()) return nullptr;
+        auto& p = *datas[index];
+        p.value = p.ext(id);
+        return &p;
+    }
     // The point at `index` with its `value` set from `key`.
     COChartItemPtr at(std::size_t index) const;
     COChartItemPtr at(std::size_t index, COKeyId id) const;
@@ -95,6 +104,56 @@ public:
                                                           const std::string& key);
 
 protected:
+    // The layers of one extreme-value marker.
+    struct GuideLayers {
+        COShapeLayerPtr container = COShapeLayer::layer();
+        COShapeLayerPtr line = COShapeLayer::layer(), circle = COShapeLayer::layer();
+        COShapeLayerPtr triangle = COShapeLayer::layer(), box = COShapeLayer::layer();
+        COTextLayerPtr text = COTextLayer::layer();
+        std::vector<std::shared_ptr<platform::CALayer>> placed;
+    };
+    // The layers of the last pass, which the next one takes again. Never
+    // copied with the model: two models must not draw into one tree.
+    struct LayerReuse {
+        LayerReuse() = default;
+        LayerReuse(const LayerReuse&) {}
+        LayerReuse& operator=(const LayerReuse&) { return *this; }
+        // What drawSerie returns, and the layer in it holding one shape per point.
+        COShapeLayerPtr result = COShapeLayer::layer();
+        COShapeLayerPtr inner = COShapeLayer::layer();
+        COLayerPool<COShapeLayer> shapes, others;
+        GuideLayers guides[2];
+        std::vector<std::shared_ptr<platform::CALayer>> placed, resultPlaced;
+        // What each layer of `shapes` and `others` was last drawn from: an
+        // equal key leaves the layer as it is, without building its path.
+        struct Key {
+            std::array<double, 6> v{};
+            const void* color = nullptr;
+            int flags = 0;
+            bool operator==(const Key&) const = default;
+        };
+        std::vector<Key> shapeKeys, otherKeys;
+        // The points of a line, as last drawn.
+        std::vector<platform::CGPoint> points, lastPoints;
+        static bool same(std::vector<Key>& keys, std::size_t index, const Key& key) {
+            if (index < keys.size() && keys[index] == key) return true;
+            if (index >= keys.size()) keys.resize(index + 1);
+            keys[index] = key;
+            return false;
+        }
+        void begin() {
+            shapes.begin();
+            others.begin();
+            placed.clear();
+            resultPlaced.clear();
+        }
+    };
+    LayerReuse reuse_;
+    // Ends a pass: the result holds what the pass placed in it.
+    std::shared_ptr<platform::CAShapeLayer> finishPass();
+    const COShapeLayerPtr& buildGuideValue(GuideLayers& parts, const std::string& value, const COSection& section,
+                                           platform::CGPoint point, COChartItemTrend trend) const;
+
     struct Slots {
         double pw = 0;
         double offset = 0;
@@ -104,8 +163,8 @@ protected:
     double slotX(const COSection& s, const Slots& slots, std::size_t i, std::size_t start) const;
     // The text of an extreme value as the markers show it.
     std::string guideText(double value, const COSection& s) const;
-    void addMarkers(platform::CALayer& into, const COSection& s, double maxValue, platform::CGPoint maxPoint,
-                    double minValue, platform::CGPoint minPoint) const;
+    void addMarkers(const COSection& s, double maxValue, platform::CGPoint maxPoint, double minValue,
+                    platform::CGPoint minPoint);
 };
 
 class COLineModel : public COChartModel {

@@ -267,12 +267,12 @@ bool COKLineChartView::initChart() {
     if (selectedIndex == -1) selectedIndex = rangeTo - 1;
 
     const auto b = bounds();
-    auto background = COShapeLayer::layer();
+    const auto& background = pools_.backgrounds.next();
     CGPath path;
     path.addRect({0, 0, b.width(), b.height()});
-    background->setPath(path);
-    background->setFillColor(backgroundColor());
-    drawLayer_->addSublayer(background);
+    chartSetPath(*background, path);
+    chartSetFillColor(*background, backgroundColor());
+    placed_.push_back(background);
     const bool small = style_ && style_->isSmallKline;
     if ((!small || options.sectionNightGradient) && !chartThemeIsDay())
         drawNightGradient({0, 0, b.width(), b.height()});
@@ -280,10 +280,25 @@ bool COKLineChartView::initChart() {
 }
 
 void COKLineChartView::drawNightGradient(const CGRect& frame) {
-    auto gradient = platform::CAGradientLayer::layer();
-    gradient->setFrame(frame);
-    gradient->setColors({UIColor::hex(0x010101), UIColor::hex(0x111111)});
-    drawLayer_->addSublayer(gradient);
+    const auto& gradient = pools_.gradients.next();
+    chartSetFrame(*gradient, frame);
+    if (gradient->colors().empty()) gradient->setColors({UIColor::hex(0x010101), UIColor::hex(0x111111)});
+    placed_.push_back(gradient);
+}
+
+void COKLineChartView::LayerPools::begin() {
+    for (auto* pool : {&backgrounds, &borders, &gridContainers, &gridLines, &referenceLines, &dashes, &labelContainers})
+        pool->begin();
+    yLabels.begin();
+    xLabels.begin();
+    logos.begin();
+    gradients.begin();
+}
+
+void COKLineChartView::placeLayers() {
+    if (drawLayer_->sublayers() == placed_) return;
+    for (const auto& layer : std::vector(drawLayer_->sublayers())) layer->removeFromSuperlayer();
+    for (const auto& layer : placed_) drawLayer_->addSublayer(layer);
 }
 
 void COKLineChartView::removeLayerView() {
@@ -296,11 +311,24 @@ void COKLineChartView::removeLayerView() {
 }
 
 void COKLineChartView::redraw() {
-    removeLayerView();
-    if (!initChart()) return;
-    pendingXLabels_.clear();
-    buildSections([this](COSection& section, int position) { drawSectionStep(section, position); });
-    if (auto xSection = getSecionWhichShowXAxis()) drawXAxisLabel(*xSection, pendingXLabels_);
+    // Each pass takes the layers of the last one again and puts in the draw
+    // layer only what it drew this time.
+    pools_.begin();
+    placed_.clear();
+    const bool drawn = initChart();
+    if (drawn) {
+        pendingXLabels_.clear();
+        buildSections([this](COSection& section, int position) { drawSectionStep(section, position); });
+        if (auto xSection = getSecionWhichShowXAxis()) drawXAxisLabel(*xSection, pendingXLabels_);
+    } else {
+        for (const auto& section : sections) {
+            section->removeLayerView();
+            for (const auto& series : section->series)
+                for (const auto& layer : std::vector(series->seriesLayer->sublayers())) layer->removeFromSuperlayer();
+        }
+    }
+    placeLayers();
+    if (!drawn) return;
     if (auto d = delegate.lock()) d->didFinishKLineChartRefresh(*this);
 }
 
@@ -380,9 +408,10 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
         pendingXLabels_ = drawXAxis(s, std::move(underPoints));
         drawNow(s);
     }
-    drawLayer_->addSublayer(s.titleLayer);
+    placed_.push_back(s.titleLayer);
     const COChartItemPtr item =
         selectedIndex >= 0 && selectedIndex < static_cast<int>(datas.size()) ? datas[selectedIndex] : nullptr;
+    s.beginTitle();
     if (auto view = d ? d->kLineChartViewForHeaderInSection(*this, position) : nullptr) {
         s.showTitle = false;
         s.addCustomView(view, *this);
@@ -391,27 +420,28 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
     } else {
         s.drawTitle(selectedIndex);
     }
+    s.endTitle();
 }
 
 void COKLineChartView::drawSection(COSection& s) {
     const CGRect f = s.frame;
     const auto& q = s.padding;
-    auto background = COShapeLayer::layer();
-    CGPath bg;
-    bg.addRect(f);
-    background->setPath(bg);
-    background->setFillColor(s.backgroundColor);
-    drawLayer_->addSublayer(background);
+    const auto& background = pools_.backgrounds.next();
+    CGPath area;
+    area.addRect(f);
+    chartSetPath(*background, area);
+    chartSetFillColor(*background, s.backgroundColor);
+    placed_.push_back(background);
     CGPath border;
     if (borderWidth.bottom > 0) border.addRect({f.minX() + q.left, f.maxY(), f.width() - q.left, borderWidth.bottom});
     if (borderWidth.top > 0) border.addRect({f.minX() + q.left, f.minY(), f.width() - q.left, borderWidth.top});
     if (borderWidth.right > 0) border.addRect({f.minX() + f.width() - q.right, 0, borderWidth.right, f.maxY()});
-    auto borderLayer = COShapeLayer::layer();
-    borderLayer->setPath(border);
-    borderLayer->setLineWidth(lineWidth);
-    borderLayer->setStrokeColor(chartThemeColor("kline.viewseperator"));
-    borderLayer->setFillColor(lineColor);
-    drawLayer_->addSublayer(borderLayer);
+    const auto& borderLayer = pools_.borders.next();
+    chartSetPath(*borderLayer, border);
+    chartSetLineWidth(*borderLayer, lineWidth);
+    chartSetStrokeColor(*borderLayer, chartThemeColor("kline.viewseperator"));
+    chartSetFillColor(*borderLayer, lineColor);
+    placed_.push_back(borderLayer);
     if (options.sectionNightGradient && !chartThemeIsDay()) drawNightGradient(f);
 }
 
@@ -435,7 +465,8 @@ COKLineChartView::XLabels COKLineChartView::drawXLineAxis(COSection& s) {
     const int step = std::max(1, n / std::max(1, xAxisPerInterval));
     const double pw = (f.width() - q.left - q.right) / n;
     const int lines = n / step;
-    auto container = COShapeLayer::layer();
+    auto& container = pools_.gridContainers.next();
+    gridPlaced_.clear();
     const auto& ref = s.xAxis.referenceStyle;
     int j = 0;
     for (int k = rangeFrom; k < rangeTo; k += step, ++j) {
@@ -452,18 +483,19 @@ COKLineChartView::XLabels COKLineChartView::drawXLineAxis(COSection& s) {
         if (boxX + b > f.minX() + f.width() - q.right) boxX = f.minX() + f.width() - q.right - b;
         if (!options.evenXAxisLabels) labels.push_back({CGRect{boxX, f.maxY(), b, size.height}, text});
         if (j >= 1 && j < lines && ref.kind != COAxisReferenceStyle::Kind::none) {
-            auto line = COShapeLayer::layer();
+            const auto& line = pools_.gridLines.next();
             CGPath path;
             path.moveTo({boxX + b / 2, 0});
             path.addLineTo({boxX + b / 2, f.maxY()});
-            line->setPath(path);
-            line->setLineWidth(lineWidth);
-            line->setStrokeColor(ref.color);
-            line->setFillColor(nullptr);
-            container->addSublayer(line);
+            chartSetPath(*line, path);
+            chartSetLineWidth(*line, lineWidth);
+            chartSetStrokeColor(*line, ref.color);
+            chartSetFillColor(*line, nullptr);
+            gridPlaced_.push_back(line);
         }
     }
-    drawLayer_->addSublayer(container);
+    chartPlaceSublayers(container, gridPlaced_);
+    placed_.push_back(container);
     return labels;
 }
 
@@ -510,7 +542,7 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
         const double ly =
             y.max == y.min ? 0 : f.maxY() - q.bottom - (v - y.min) * (f.height() - q.top - q.bottom) / (y.max - y.min);
         if (hasReference && v > smallest && v < largest) {
-            auto line = COShapeLayer::layer();
+            const auto& line = pools_.referenceLines.next();
             CGPath path;
             if (!isInnerYAxis) {
                 path.moveTo({tickX, ly});
@@ -518,11 +550,11 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
             }
             path.moveTo({f.minX() + q.left, ly});
             path.addLineTo({f.minX() + f.width(), ly});
-            line->setPath(path);
-            line->setLineWidth(lineWidth);
-            line->setStrokeColor(y.referenceStyle.color);
-            line->setFillColor(nullptr);
-            drawLayer_->addSublayer(line);
+            chartSetPath(*line, path);
+            chartSetLineWidth(*line, lineWidth);
+            chartSetStrokeColor(*line, y.referenceStyle.color);
+            chartSetFillColor(*line, nullptr);
+            placed_.push_back(line);
         }
         if (showYAxisLabel != COYAxisShowPosition::none) {
             const std::string text = d ? d->kLineChartLabelOnYAxisForValue(*this, v, position, s) : std::string();
@@ -562,27 +594,32 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
 void COKLineChartView::drawYAxisLabel(const XLabels& labels) {
     const bool alignRight = (showYAxisLabel == COYAxisShowPosition::left && !isInnerYAxis) ||
                             (showYAxisLabel == COYAxisShowPosition::right && isInnerYAxis);
+    const auto alignment =
+        alignRight ? platform::CATextLayerAlignmentMode::right : platform::CATextLayerAlignmentMode::left;
     for (const auto& [rect, text] : labels) {
-        auto layer = COTextLayer::layer();
-        layer->setFrame(rect);
-        layer->setAttributedString(chartText(text, textColor, labelFont));
-        layer->setAlignmentMode(alignRight ? platform::CATextLayerAlignmentMode::right
-                                           : platform::CATextLayerAlignmentMode::left);
-        layer->setBackgroundColor(UIColor::clearColor());
+        const auto& layer = pools_.yLabels.next();
+        chartSetFrame(*layer, rect);
+        layer->setChartText(text, textColor, labelFont);
+        if (layer->alignmentMode() != alignment) layer->setAlignmentMode(alignment);
+        if (!layer->backgroundColor()) layer->setBackgroundColor(UIColor::clearColor());
         layer->setContentsScale(chartScreenScale());
         layer->setZPosition(101);
-        drawLayer_->addSublayer(layer);
+        placed_.push_back(layer);
     }
 }
 
 void COKLineChartView::drawLogo(COSection& s) {
     if (!s.logo) return;
-    auto logo = COImageLayer::layer();
-    logo->setFrame(s.frame);
+    const auto& logo = pools_.logos.next();
+    chartSetFrame(*logo, s.frame);
     logo->setZPosition(100);
     logo->setContentsScale(chartScreenScale());
-    if (options.watermarkImageName) logo->contents = platform::UIImage::imageNamed(*options.watermarkImageName);
-    drawLayer_->addSublayer(logo);
+    auto image = options.watermarkImageName ? platform::UIImage::imageNamed(*options.watermarkImageName) : nullptr;
+    if (image != logo->contents) {
+        logo->contents = std::move(image);
+        logo->setNeedsDisplay();
+    }
+    placed_.push_back(logo);
 }
 
 void COKLineChartView::drawChart(COSection& s) {
@@ -593,18 +630,22 @@ void COKLineChartView::drawChart(COSection& s) {
     } else {
         drawn = s.series;
     }
+    std::vector<std::shared_ptr<platform::CALayer>> inSection, inSeries;
     for (const auto& series : drawn) {
+        inSeries.clear();
         if (!series->hidden) {
             for (const auto& model : series->chartModels) {
                 shareChartPoints(model->datas, datas);
-                series->seriesLayer->addSublayer(model->drawSerie(static_cast<std::size_t>(rangeFrom),
-                                                                  static_cast<std::size_t>(rangeTo), series->isSwap));
+                inSeries.push_back(model->drawSerie(static_cast<std::size_t>(rangeFrom),
+                                                    static_cast<std::size_t>(rangeTo), series->isSwap));
             }
         }
-        s.sectionLayer->addSublayer(series->seriesLayer);
+        chartPlaceSublayers(series->seriesLayer, inSeries);
+        inSection.push_back(series->seriesLayer);
     }
+    chartPlaceSublayers(s.sectionLayer, inSection);
     s.sectionLayer->setZPosition(100);
-    drawLayer_->addSublayer(s.sectionLayer);
+    placed_.push_back(s.sectionLayer);
 }
 
 COKLineChartView::XLabels COKLineChartView::drawXAxis(COSection& s, XLabels underPoints) {
@@ -647,17 +688,20 @@ COKLineChartView::XLabels COKLineChartView::drawXAxis(COSection& s, XLabels unde
 
 void COKLineChartView::drawXAxisLabel(COSection& s, const XLabels& labels) {
     if (!showXAxisLabel || labels.empty()) return;
-    auto container = COShapeLayer::layer();
+    auto& container = pools_.labelContainers.next();
+    labelsPlaced_.clear();
     for (const auto& [rect, text] : labels) {
-        auto layer = COTextLayer::layer();
-        layer->setFrame(CGRect{rect.minX(), s.frame.maxY(), rect.width(), rect.height()});
-        layer->setAttributedString(chartText(text, textColor, labelFont));
-        layer->setAlignmentMode(platform::CATextLayerAlignmentMode::center);
-        layer->setBackgroundColor(UIColor::clearColor());
+        const auto& layer = pools_.xLabels.next();
+        chartSetFrame(*layer, CGRect{rect.minX(), s.frame.maxY(), rect.width(), rect.height()});
+        layer->setChartText(text, textColor, labelFont);
+        if (layer->alignmentMode() != platform::CATextLayerAlignmentMode::center)
+            layer->setAlignmentMode(platform::CATextLayerAlignmentMode::center);
+        if (!layer->backgroundColor()) layer->setBackgroundColor(UIColor::clearColor());
         layer->setContentsScale(chartScreenScale());
-        container->addSublayer(layer);
+        labelsPlaced_.push_back(layer);
     }
-    drawLayer_->addSublayer(container);
+    chartPlaceSublayers(container, labelsPlaced_);
+    placed_.push_back(container);
 }
 
 void COKLineChartView::drawNow(COSection& s) {
@@ -699,19 +743,21 @@ void COKLineChartView::drawNow(COSection& s) {
             dashWidth = b.width() - x - label->bounds().width() - 5;
         }
         label->setHidden(false);
-        auto dash = COShapeLayer::layer();
-        dash->setFrame(CGRect{x, y, dashWidth, 6});
-        dash->setFillColor(UIColor::clearColor());
-        dash->setStrokeColor(chartThemeColor("kline.viewhighlight"));
-        dash->setLineWidth(1);
-        dash->setLineJoin(platform::CGLineJoin::round);
-        dash->setLineDashPhase(0);
-        dash->setLineDashPattern({3, 3});
+        const auto& dash = pools_.dashes.next();
+        if (dash->lineDashPattern().empty()) {
+            dash->setFillColor(UIColor::clearColor());
+            dash->setLineWidth(1);
+            dash->setLineJoin(platform::CGLineJoin::round);
+            dash->setLineDashPhase(0);
+            dash->setLineDashPattern({3, 3});
+        }
+        chartSetFrame(*dash, CGRect{x, y, dashWidth, 6});
+        chartSetStrokeColor(*dash, chartThemeColor("kline.viewhighlight"));
         CGPath path;
         path.moveTo({0, 0});
         path.addLineTo({b.width() - x - label->bounds().width() - 5, 0});
-        dash->setPath(path);
-        drawLayer_->addSublayer(dash);
+        chartSetPath(*dash, path);
+        placed_.push_back(dash);
     } else {
         nowLineView_->setCenter({nowLineView_->center().x, y});
         if (auto valueLabel = nowLineView_->valueLabel()) valueLabel->setText(text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/CAGradientLayer.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIView.hpp"
 #include "swap/chart/COChartEngineOptions.hpp"
@@ -219,6 +220,20 @@ private:
     void installNowMarker();
     std::shared_ptr<platform::UILabel> nowValueLabel_;
     XLabels pendingXLabels_;
+    // The layers of the last pass by the place that draws them, taken again
+    // by the next pass; `placed_` are the draw layer's sublayers of a pass.
+    struct LayerPools {
+        COLayerPool<COShapeLayer> backgrounds, borders, gridContainers, gridLines, referenceLines, dashes,
+            labelContainers;
+        COLayerPool<COTextLayer> yLabels, xLabels;
+        COLayerPool<COImageLayer> logos;
+        COLayerPool<platform::CAGradientLayer> gradients;
+        void begin();
+    };
+    LayerPools pools_;
+    std::vector<std::shared_ptr<platform::CALayer>> placed_, gridPlaced_, labelsPlaced_;
+    // Puts the pass's layers in the draw layer, unless they are there already.
+    void placeLayers();
     std::string nowLabelText_;
     double nowLabelWidth_ = 0;
     int impacts_ = 0;

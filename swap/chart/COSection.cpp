@@ -128,6 +128,7 @@ void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, 
         yAxis.isUsed = true;
     }
     endIndex = std::min(endIndex, model.datas.size());
+    const COKeyId id = chartKeyId(model.key);
     auto widen = [&](double v) {
         yAxis.max = std::max(yAxis.max, v);
         yAxis.min = std::min(yAxis.min, v);
@@ -141,7 +142,7 @@ void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, 
                 break;
             case COChartModel::Kind::line:
             case COChartModel::Kind::bar:
-                p.value = p.ext(model.key);
+                p.value = p.ext(id);
                 if (p.value) widen(*p.value);
                 break;
             case COChartModel::Kind::column:
@@ -174,9 +175,18 @@ void COSection::drawTitle(int k) {
 }
 
 std::string COSection::valueText(double value, const COSeries& s, bool volume) const {
-    const std::string text = platform::NumberText::plainDecimal(platform::NumberText::description(value));
-    if (!options.seriesTitleDecimals) return chartDecimalString1(text, decimal);
-    return volume ? dealVolumeAmountformat(text, s.decial) : exs_decimalString(text, clampChartDecimals(s.decial));
+    const bool perSeries = options.seriesTitleDecimals;
+    const int digits = perSeries ? s.decial : decimal;
+    for (const auto& known : valueTexts_)
+        if (known.value == value && known.digits == digits && known.volume == volume && known.perSeries == perSeries)
+            return known.text;
+    const std::string plain = platform::NumberText::plainDecimal(platform::NumberText::description(value));
+    std::string text = !perSeries ? chartDecimalString1(plain, decimal)
+                       : volume   ? dealVolumeAmountformat(plain, s.decial)
+                                  : exs_decimalString(plain, clampChartDecimals(s.decial));
+    if (valueTexts_.size() >= 64) valueTexts_.clear();
+    valueTexts_.push_back({value, digits, volume, perSeries, text});
+    return text;
 }
 
 std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const COSeries& s) const {
@@ -221,31 +231,48 @@ std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const std
 }
 
 void COSection::setHeader(const COTitleLine& titles) {
-    auto text = platform::NSMutableAttributedString::create();
     const auto runFont = options.titleRunsUseLabelFont ? labelFont : chartMinimumRegularFont();
-    for (const auto& entry : titles) {
-        platform::NSTextAttributes attributes;
-        attributes.foregroundColor = entry.color;
-        attributes.font = runFont;
-        text->appendAttributedString(platform::NSAttributedString(entry.title, attributes));
+    // Most redraws show the same values again.
+    if (!header_ || titles != headerLine_ || runFont != headerFont_) {
+        auto text = platform::NSMutableAttributedString::create();
+        for (const auto& entry : titles) {
+            platform::NSTextAttributes attributes;
+            attributes.foregroundColor = entry.color;
+            attributes.font = runFont;
+            text->appendAttributedString(platform::NSAttributedString(entry.title, attributes));
+        }
+        header_ = text;
+        headerLine_ = titles;
+        headerFont_ = runFont;
     }
-    drawTitleForHeader(text);
+    drawTitleForHeader(header_);
 }
 
 void COSection::drawTitleForHeader(const std::shared_ptr<platform::NSAttributedString>& title) {
     if (!showTitle) return;
-    for (const auto& layer : std::vector(titleLayer->sublayers())) layer->removeFromSuperlayer();
     const std::string plain = title ? title->string() : std::string();
     const double h = ch_newSizeWithConstrained(plain, chartMinimumRegularFont(), {frame.width(), 1e9}).height;
     const double y = titleShowOutSide ? 9 : frame.minY() + 2;
     const double width = titleShowOutSide ? frame.width() : frame.width() - padding.left - padding.right;
-    auto layer = COTextLayer::layer();
-    layer->setFrame(CGRect{5, y, width, h + 20});
-    layer->setAttributedString(title);
-    layer->setBackgroundColor(platform::UIColor::clearColor());
-    layer->setContentsScale(platform::UIScreen::mainScreen().scale());
-    layer->setWrapped(true);
-    titleLayer->addSublayer(layer);
+    if (!titleText_) {
+        titleText_ = COTextLayer::layer();
+        titleText_->setBackgroundColor(platform::UIColor::clearColor());
+        titleText_->setWrapped(true);
+    }
+    chartSetFrame(*titleText_, CGRect{5, y, width, h + 20});
+    if (titleText_->attributedString() != title) titleText_->setAttributedString(title);
+    titleText_->setContentsScale(platform::UIScreen::mainScreen().scale());
+    const auto& shown = titleLayer->sublayers();
+    if (shown.size() != 1 || shown[0] != titleText_) {
+        for (const auto& layer : std::vector(shown)) layer->removeFromSuperlayer();
+        titleLayer->addSublayer(titleText_);
+    }
+    titleDrawn_ = true;
+}
+
+void COSection::endTitle() {
+    if (titleDrawn_) return;
+    for (const auto& layer : std::vector(titleLayer->sublayers())) layer->removeFromSuperlayer();
 }
 
 void COSection::addCustomView(const std::shared_ptr<platform::UIView>& view, platform::UIView& inView) {

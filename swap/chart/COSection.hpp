@@ -84,6 +84,7 @@ struct COSeriesKey {
 struct COTitleEntry {
     std::string title;
     std::shared_ptr<platform::UIColor> color;
+    bool operator==(const COTitleEntry&) const = default;
 };
 using COTitleLine = std::vector<COTitleEntry>;
 
@@ -191,12 +192,29 @@ public:
     void drawTitleForHeader(const std::shared_ptr<platform::NSAttributedString>& title);
     void addCustomView(const std::shared_ptr<platform::UIView>& view, platform::UIView& inView);
     void removeLayerView();
+    // A drawing pass of the chart: a title not drawn between the two is taken away.
+    void beginTitle() { titleDrawn_ = false; }
+    void endTitle();
     // Whether a usable range was computed: a pane whose chosen models have no
     // value in view keeps none, and draws no ticks or series.
     bool hasUsableRange() const;
 
 private:
     std::string valueText(double value, const COSeries& series, bool volume) const;
+    // Title values already written: the title shows the same bar on most redraws.
+    struct ValueText {
+        double value;
+        int digits;
+        bool volume, perSeries;
+        std::string text;
+    };
+    mutable std::vector<ValueText> valueTexts_;
+    // The one text layer of the title, and the line it was last built from.
+    COTextLayerPtr titleText_;
+    bool titleDrawn_ = false;
+    std::shared_ptr<platform::NSAttributedString> header_;
+    COTitleLine headerLine_;
+    std::shared_ptr<platform::UIFont> headerFont_;
 };
 
 using COSectionPtr = std::shared_ptr<COSection>;

@@ -9,6 +9,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/animation/CAAnimation.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/chart/COChartLayers.hpp"
@@ -286,19 +287,36 @@ std::string EXCOKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, dou
         if (section.decimal != 0) text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true);
         return Keelbase::formatAmountUseDecimal(text, last, true);
     };
-    if (section.key == "volume") {
+    const bool volume = section.key == "volume";
+    const std::string& decimals = volume ? volumeDecimal_ : priceDecimal_;
+    for (const auto& label : yLabels_)
+        if (label.value == value && label.decimal == section.decimal && label.volume == volume &&
+            label.decimals == decimals)
+            return label.text;
+    std::string text;
+    if (volume) {
         const double thousands = value / 1000;
-        if (thousands > 1) return format(thousands, volumeDecimal_) + "K";
-        return format(value, volumeDecimal_);
+        text = thousands > 1 ? format(thousands, volumeDecimal_) + "K" : format(value, volumeDecimal_);
+    } else {
+        text = format(value, priceDecimal_);
     }
-    return format(value, priceDecimal_);
+    if (yLabels_.size() >= 64) yLabels_.clear();
+    yLabels_.push_back({value, section.decimal, volume, decimals, text});
+    return text;
 }
 
 std::optional<std::string> EXCOKLineView::kLineChartLabelOnXAxisForIndex(COKLineChartView&, int index) {
     if (index < 0 || index >= static_cast<int>(kLineDatas.size())) return std::string();
     const auto scale = storedKlineScale();
-    const char* format = !scale.empty() && klineDateOnlyScale(scale) ? "MM/dd" : "MM/dd HH:mm";
-    return ch_newGetTimeByStamp(kLineDatas[static_cast<std::size_t>(index)].time, format);
+    const bool dateOnly = !scale.empty() && klineDateOnlyScale(scale);
+    const std::int64_t time = kLineDatas[static_cast<std::size_t>(index)].time;
+    const auto zone = platform::TimeZone::current();
+    for (const auto& label : xLabels_)
+        if (label.time == time && label.dateOnly == dateOnly && label.zone == zone.identifier()) return label.text;
+    std::string text = ch_newGetTimeByStamp(time, dateOnly ? "MM/dd" : "MM/dd HH:mm");
+    if (xLabels_.size() >= 64) xLabels_.clear();
+    xLabels_.push_back({time, dateOnly, zone.identifier(), text});
+    return text;
 }
 
 std::optional<int> EXCOKLineView::kLineChartDecimalAt(COKLineChartView&, int section) {

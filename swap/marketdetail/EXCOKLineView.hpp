@@ -106,6 +106,21 @@ private:
     std::vector<COChartItemPtr> points_, lastPoints_;
     std::size_t pointCursor_ = 0;
     int nextPointIndex_ = 0;
+    // Axis texts the last passes asked for: every redraw asks for the same
+    // few again, and formatting them costs more than looking them up.
+    struct YLabel {
+        double value;
+        int decimal;
+        bool volume;
+        std::string decimals, text;
+    };
+    struct XLabel {
+        std::int64_t time;
+        bool dateOnly;
+        std::string zone, text;
+    };
+    std::vector<YLabel> yLabels_;
+    std::vector<XLabel> xLabels_;
 };
 
 // The K-line view that always draws the small price-line style.

@@ -1,5 +1,7 @@
 #include "swap/marketdetail/EXSMarketKlineService.hpp"
 
+#include <iterator>
+
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "libs/rx/Observable.hpp"
 #include "platform/core/Log.hpp"
@@ -215,7 +217,7 @@ void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
     if (wasEmpty) connectKlineNow();
     const bool full = static_cast<int>(page.size()) >= kPageSize;
     lastPrependedCount = static_cast<int>(page.size());
-    history.insert(history.begin(), page.begin(), page.end());
+    history.insert(history.begin(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     if (full) {
         kLineHistroyDatas.onNext({history, !wasEmpty});
         ++historyCount;

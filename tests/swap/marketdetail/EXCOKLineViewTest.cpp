@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/chart/COChartLayers.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
@@ -240,6 +242,49 @@ TEST_F(ContractKLineViewTest, AxisLabelsFollowTheIntervalAndTheDecimals) {
     EXPECT_EQ(view->kLineChartDecimalAt(chart, 1), 2);
     view->setVolumeDecimal("x");
     EXPECT_EQ(view->kLineChartDecimalAt(chart, 2), 8);
+}
+
+TEST_F(ContractKLineViewTest, RememberedAxisTextsFollowTheDecimalsTheIntervalAndTheZone) {
+    auto view = shownView();
+    auto& chart = *view->chartsView;
+    auto price = COSection::create();
+    price->key = "master";
+    auto volume = COSection::create();
+    volume->key = "volume";
+    // Each answer, asked again after a change, is what a view asked first gives.
+    const auto firstAnswer = [&](COSection& section, double value) {
+        auto other = shownView();
+        other->setPriceDecimal(view->priceDecimal());
+        other->setVolumeDecimal(view->volumeDecimal());
+        return other->kLineChartLabelOnYAxisForValue(*other->chartsView, value, 0, section);
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"as shown", [] {}},
+        {"price decimals", [&] { view->setPriceDecimal("5"); }},
+        {"volume decimals", [&] { view->setVolumeDecimal("0"); }},
+        {"pane decimals", [&] { price->decimal = volume->decimal = 1; }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        for (const double value : {0.123456, 2500.0, 12.0}) {
+            EXPECT_EQ(view->kLineChartLabelOnYAxisForValue(chart, value, 0, *price), firstAnswer(*price, value));
+            EXPECT_EQ(view->kLineChartLabelOnYAxisForValue(chart, value, 0, *volume), firstAnswer(*volume, value));
+        }
+    }
+
+    const auto time = view->kLineDatas[3].time;
+    UserDefaults::standard().setString(kExKlineScaleKey, "15min");
+    EXPECT_EQ(view->kLineChartLabelOnXAxisForIndex(chart, 3), ch_newGetTimeByStamp(time, "MM/dd HH:mm"));
+    platform::TimeZone::setCurrent(platform::TimeZone::forSecondsFromGMT(9 * 3600));
+    EXPECT_EQ(view->kLineChartLabelOnXAxisForIndex(chart, 3), ch_newGetTimeByStamp(time, "MM/dd HH:mm"));
+    UserDefaults::standard().setString(kExKlineScaleKey, "1day");
+    EXPECT_EQ(view->kLineChartLabelOnXAxisForIndex(chart, 3), ch_newGetTimeByStamp(time, "MM/dd"));
+    platform::TimeZone::setCurrent(std::nullopt);
 }
 
 TEST_F(ContractKLineViewTest, DecimalsReachTheSeriesOnlyOnContractCharts) {

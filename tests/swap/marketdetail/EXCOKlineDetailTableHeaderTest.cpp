@@ -5,6 +5,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "swap/chart/CODepthChartView.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
@@ -207,19 +208,22 @@ TEST_F(ContractDetailHeaderTest, TheChartIsRedrawnForANewPriceOnlyOncePerTurn) {
     EXPECT_DOUBLE_EQ(chart.nowValue, 150.5);
     RunLoop::runPending();
     ASSERT_FALSE(chart.drawLayer()->sublayers().empty());
-    const auto drawn = chart.drawLayer()->sublayers().front();
+    // A pass leaves the drawing layer holding just what it drew: a stray
+    // layer outlives only the turns without one.
+    const auto stray = platform::CALayer::layer();
+    chart.drawLayer()->addSublayer(stray);
 
     header->updateTicker(tick);
     tick.close = "not a price";
     header->updateTicker(tick);
     RunLoop::runPending();
-    EXPECT_EQ(chart.drawLayer()->sublayers().front(), drawn);
+    EXPECT_EQ(stray->superlayer(), chart.drawLayer());
     EXPECT_DOUBLE_EQ(chart.nowValue, 150.5);
 
     tick.close = "151";
     header->updateTicker(tick);
     RunLoop::runPending();
-    EXPECT_NE(chart.drawLayer()->sublayers().front(), drawn);
+    EXPECT_EQ(stray->superlayer(), nullptr);
     EXPECT_DOUBLE_EQ(chart.nowValue, 151);
 }
 
