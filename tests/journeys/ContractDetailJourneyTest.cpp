@@ -258,6 +258,11 @@ TEST_F(ContractDetailJourney, TheChartPagesToTheStartTheLandscapeHandsBackAndBuy
         settle(1);
     }
     ASSERT_TRUE(shown->hasLoadedAllKline) << "the chart never reached the start of history";
+    // The last page can land after the last fling has run out: one more reaches it.
+    for (int fling = 0; fling < 5 && shown->klineView->chartsView->rangeFrom > 1; ++fling) {
+        drag({chartFrame.minX() + 30, y}, {chartFrame.maxX() - 30, y}, 0.1);
+        settle(1);
+    }
     const auto& bars = shown->klineView->kLineDatas;
     ASSERT_GE(bars.size(), static_cast<std::size_t>(ExchangeSim::ContractKlines::kHistoryBars));
     for (std::size_t i = 1; i < bars.size(); ++i) ASSERT_EQ(bars[i].id() - bars[i - 1].id(), 900) << "a gap at " << i;
