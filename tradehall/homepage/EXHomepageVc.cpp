@@ -31,6 +31,7 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
@@ -616,6 +617,7 @@ void EXHomepageVc::unsubscribeHomeTickers() {
 
 void EXHomepageVc::viewWillAppear(bool animated) {
     BaseVC::viewWillAppear(animated);
+    NetworkUI::shared().pageBegin(kAnalyticsPage);
     auto& main = platform::DispatchQueue::main();
     if (reloadTask_) main.cancel(*reloadTask_);
     reloadTask_.reset();
@@ -639,6 +641,7 @@ void EXHomepageVc::viewWillAppear(bool animated) {
 
 void EXHomepageVc::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
+    NetworkUI::shared().pageEnd(kAnalyticsPage);
     auto& main = platform::DispatchQueue::main();
     if (reloadTask_) main.cancel(*reloadTask_);
     reloadTask_.reset();

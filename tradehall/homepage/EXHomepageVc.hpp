@@ -88,6 +88,7 @@ class EXHomepageVc : public BaseVC, public platform::UITableViewDataSource, publ
 public:
     static constexpr double kTickerInterval = 2.0;
     static constexpr double kReappearDelay = 0.5;
+    static constexpr const char* kAnalyticsPage = "HomePage";
 
     static std::shared_ptr<EXHomepageVc> create(std::string title);
     explicit EXHomepageVc(std::string title) { setTitle(std::move(title)); }

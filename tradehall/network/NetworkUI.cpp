@@ -50,6 +50,8 @@ public:
     void track(const std::string&, const std::map<std::string, std::string>&) override {}
     void startAnalytics(const std::string&, const std::string&) override {}
     void setAnalyticsGlobal(const std::string&, const std::string&) override {}
+    void pageBegin(const std::string&) override {}
+    void pageEnd(const std::string&) override {}
     bool networkReachable() override { return platform::Reachability::shared().isReachable(); }
     std::string verificationType() override { return {}; }
     std::map<std::string, std::string> captchaParams() override { return {}; }

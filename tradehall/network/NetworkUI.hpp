@@ -54,6 +54,9 @@ public:
     // The analytics service: its start and the global values of every event.
     virtual void startAnalytics(const std::string& appKey, const std::string& channel) = 0;
     virtual void setAnalyticsGlobal(const std::string& key, const std::string& value) = 0;
+    // A screen coming into sight and leaving it, by its page name.
+    virtual void pageBegin(const std::string& page) = 0;
+    virtual void pageEnd(const std::string& page) = 0;
     // Whether the network is reachable now.
     virtual bool networkReachable() = 0;
     // The server configuration's captcha choice ("1", "2" or other) and the

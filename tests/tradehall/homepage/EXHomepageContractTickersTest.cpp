@@ -10,6 +10,7 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homepage/EXHomepageVc.hpp"
 
@@ -136,6 +137,18 @@ TEST_F(HomeContractTickers, TheLaterListsContractIdIsTheOneRemembered) {
 
 // The index timing record: whole milliseconds from the load to its first
 // ranked reply, nothing to send without both, and the ranking row's state.
+TEST_F(HomeContractTickers, TheAnalyticsServiceSeesEachAppearanceBeginAndEnd) {
+    nettest::UIRecorder ui;
+    ui.install();
+    auto page = EXHomepageVc::create("Home");
+    page->viewWillAppear(false);
+    page->viewWillDisappear(false);
+    page->viewWillAppear(false);
+    EXPECT_EQ(ui.pageEvents, (std::vector<std::string>{"begin HomePage", "end HomePage", "begin HomePage"}));
+    page->viewWillDisappear(false);
+    EXPECT_EQ(ui.pageEvents.back(), "end HomePage");
+}
+
 TEST(HomeIndexTiming, DurationAndErrorCodeFromTheLoadAndTheRankingRow) {
     struct Case {
         std::optional<double> begin, end;

@@ -44,6 +44,7 @@ struct UIRecorder {
     std::map<std::string, std::string> captcha;
     std::string analyticsKey;
     std::map<std::string, std::string> analyticsGlobals;
+    std::vector<std::string> pageEvents;  // "begin HomePage", "end HomePage"
 
     // Hands this recorder in; resets the once-a-run alarms.
     void install() {
@@ -95,6 +96,8 @@ private:
         }
         void startAnalytics(const std::string& key, const std::string&) override { r_.analyticsKey = key; }
         void setAnalyticsGlobal(const std::string& k, const std::string& v) override { r_.analyticsGlobals[k] = v; }
+        void pageBegin(const std::string& page) override { r_.pageEvents.push_back("begin " + page); }
+        void pageEnd(const std::string& page) override { r_.pageEvents.push_back("end " + page); }
         bool networkReachable() override { return r_.reachable; }
         std::string verificationType() override { return r_.verification; }
         std::map<std::string, std::string> captchaParams() override { return r_.captcha; }
@@ -133,6 +136,8 @@ public:
     void track(const std::string& e, const std::map<std::string, std::string>& p) override { inner->track(e, p); }
     void startAnalytics(const std::string& k, const std::string& c) override { inner->startAnalytics(k, c); }
     void setAnalyticsGlobal(const std::string& k, const std::string& v) override { inner->setAnalyticsGlobal(k, v); }
+    void pageBegin(const std::string& page) override { inner->pageBegin(page); }
+    void pageEnd(const std::string& page) override { inner->pageEnd(page); }
     bool networkReachable() override { return inner->networkReachable(); }
     std::string verificationType() override { return inner->verificationType(); }
     std::map<std::string, std::string> captchaParams() override { return inner->captchaParams(); }

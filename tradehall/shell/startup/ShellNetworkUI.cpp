@@ -89,6 +89,14 @@ void ShellNetworkUI::setAnalyticsGlobal(const std::string& key, const std::strin
     platform::log(platform::LogLevel::Debug, "analytics global " + key);
 }
 
+void ShellNetworkUI::pageBegin(const std::string& page) {
+    platform::log(platform::LogLevel::Debug, "analytics page begin " + page);
+}
+
+void ShellNetworkUI::pageEnd(const std::string& page) {
+    platform::log(platform::LogLevel::Debug, "analytics page end " + page);
+}
+
 bool ShellNetworkUI::networkReachable() {
     return platform::Reachability::shared().isReachable();
 }

@@ -33,6 +33,8 @@ public:
     void track(const std::string& event, const std::map<std::string, std::string>& params) override;
     void startAnalytics(const std::string& appKey, const std::string& channel) override;
     void setAnalyticsGlobal(const std::string& key, const std::string& value) override;
+    void pageBegin(const std::string& page) override;
+    void pageEnd(const std::string& page) override;
     bool networkReachable() override;
     std::string verificationType() override;
     std::map<std::string, std::string> captchaParams() override;
