@@ -19,6 +19,9 @@
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
+#include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
+#include "tradehall/fields/EXPasteField.hpp"
+#include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/screens/NavController.hpp"
@@ -269,6 +272,57 @@ TEST_F(OtcPaymentsJourney, AMerchantIsBlockedFromTheirPageAndUnblockedFromTheBlo
     ASSERT_TRUE(waitUntil([&] { return exchange().otc().blacklist(uid).empty(); })) << screen();
     EXPECT_EQ(paySent(received("otc/user_contacts_remove").back(), "friendId"), advert.userId);
     ASSERT_TRUE(waitUntil([&] { return !shows(advert.otcNickName); })) << screen();
+}
+
+// No screen of the program opens the fixed-field binding form, so it is
+// pushed here where the list would push it: each of its fields passes the
+// screen checks, and a SWIFT account goes in once with the code, the
+// button held until the reply.
+TEST_F(OtcPaymentsJourney, TheBindingFormShowsItsFieldsAndAddsOnceWithTheCode) {
+    logInWithAuthenticator();
+    ASSERT_FALSE(HasFatalFailure());
+    auto nav = app->delegate()->navController;
+    auto imps = EXOTCPaymentAddNewVc::create();
+    imps->payTypeKey = "otc.payment.imps";
+    imps->canEdit = true;
+    nav->pushViewController(imps, true);
+    ASSERT_EQ(payFrontSoon<EXOTCPaymentAddNewVc>(), imps) << screen();
+    ASSERT_TRUE(showsSoon("IMPS transfer")) << screen();
+    EXPECT_TRUE(shows("Dana Demo")) << "the name comes from the profile";
+    EXPECT_FALSE(imps->uploadView->isHidden());
+    EXPECT_FALSE(imps->ifscCodeB->isHidden());
+    look();
+    nav->popViewControllerAnimated(false);
+    settle(1);
+
+    int added = 0;
+    auto form = EXOTCPaymentAddNewVc::create();
+    form->payTypeKey = "otc.payment.swift";
+    form->canEdit = true;
+    form->onPaymentSuccess = [&](const std::string&) { ++added; };
+    nav->pushViewController(form, true);
+    ASSERT_EQ(payFrontSoon<EXOTCPaymentAddNewVc>(), form) << screen();
+    EXPECT_TRUE(form->uploadView->isHidden());
+    EXPECT_FALSE(form->footer->confirmBtn->isEnabled()) << "the account is still empty";
+    fill("Enter where the money goes", "HARBGB2L 0099");
+    settle(0.3);
+    ASSERT_TRUE(form->footer->confirmBtn->isEnabled()) << screen();
+    look();
+    mark();
+    tap(*form->footer->confirmBtn);
+    enterAuthenticatorCode();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return payFront<EXOTCPaymentAddNewVc>() == nullptr; })) << screen();
+    const auto adds = received("otc/payment/add");
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_EQ(adds[0].code, "0");
+    EXPECT_EQ(paySent(adds[0], "account"), "HARBGB2L 0099");
+    EXPECT_EQ(paySent(adds[0], "googleCode"), kPayGoogle);
+    EXPECT_EQ(added, 1);
+    const auto methods = held();
+    ASSERT_EQ(methods.size(), 2u);
+    EXPECT_EQ(methods.back().payment, "otc.payment.swift");
+    look();
 }
 
 }  // namespace journey

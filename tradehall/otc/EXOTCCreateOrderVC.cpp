@@ -34,36 +34,56 @@ int placingInt(const std::string& text, int fallback) {
 }
 
 // `DecimalString1` of a plain decimal text the kit just produced: cut toward
-// zero and padded to n decimals by hand, without parsing it again (per key press).
-std::string placingCutPad(const std::string& text, int decimals) {
-    const auto first = text.find_first_not_of("-0123456789.");
-    if (text.empty() || first != std::string::npos || decimals < 0) return Keelbase::DecimalString1(text, decimals);
-    const auto point = text.find('.');
-    std::string out = point == std::string::npos ? text : text.substr(0, point);
-    if (decimals == 0) return out;
-    const std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    out += '.';
-    out += fraction.substr(0, std::min<std::size_t>(fraction.size(), static_cast<std::size_t>(decimals)));
-    out.append(static_cast<std::size_t>(decimals) - std::min<std::size_t>(fraction.size(), decimals), '0');
-    return out;
+// zero and padded to n decimals in place, without parsing it again (per key press).
+std::string placingCutPad(std::string text, int decimals) {
+    bool plain = !text.empty() && decimals >= 0;
+    std::size_t point = std::string::npos;
+    for (std::size_t i = 0; plain && i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && point == std::string::npos) point = i;
+        else if ((c < '0' || c > '9') && c != '-' && c != '.') plain = false;
+    }
+    if (!plain) return Keelbase::DecimalString1(text, decimals);
+    const auto keep = static_cast<std::size_t>(decimals);
+    if (point == std::string::npos) {
+        if (keep > 0) {
+            text += '.';
+            text.append(keep, '0');
+        }
+    } else if (keep == 0) {
+        text.resize(point);
+    } else {
+        const std::size_t fraction = text.size() - point - 1;
+        if (fraction >= keep) text.resize(point + 1 + keep);
+        else text.append(keep - fraction, '0');
+    }
+    // A negative cut to nothing is plain zero, as the kit writes it.
+    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+std::string placingLine(std::string_view value, std::string_view unit) {
+    static constexpr std::string_view kAbout = "≈";
+    std::string line;
+    line.reserve(kAbout.size() + value.size() + 1 + unit.size());
+    line.append(kAbout).append(value).append(1, ' ').append(unit);
+    return line;
 }
 
 }  // namespace
 
-EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, const std::string& text, const std::string& price,
-                                           int coinPrecision, int fiatPrecision, const std::string& coinName,
-                                           const std::string& payCoin) {
+EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, std::string_view text, std::string_view price,
+                                           int coinPrecision, int fiatPrecision, std::string_view coinName,
+                                           std::string_view payCoin) {
     EXOTCCounterpart out;
     if (mode == OTCPaymentType::paymentVolume) {
-        const auto amount = Keelbase::stringByMultiplyingBy(price, text, coinPrecision);
-        out.caculateResult = placingCutPad(amount, fiatPrecision);
+        out.caculateResult = placingCutPad(Keelbase::stringByMultiplyingBy(price, text, coinPrecision), fiatPrecision);
         out.limitAmount = out.caculateResult;
-        out.line = "≈" + out.caculateResult + " " + payCoin;
+        out.line = placingLine(out.caculateResult, payCoin);
     } else {
-        const auto quantity = Keelbase::stringByDividingBy(text, price, coinPrecision);
-        out.caculateResult = placingCutPad(quantity, coinPrecision);
+        out.caculateResult = placingCutPad(Keelbase::stringByDividingBy(text, price, coinPrecision), coinPrecision);
         out.limitAmount = text;
-        out.line = "≈" + out.caculateResult + " " + coinName;
+        out.line = placingLine(out.caculateResult, coinName);
     }
     return out;
 }

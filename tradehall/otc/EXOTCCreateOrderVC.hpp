@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
@@ -27,9 +28,9 @@ struct EXOTCCounterpart {
     std::string line;         // "≈13.79310344 USDT"
     std::string limitAmount;  // the fiat amount checked against the limits
 };
-EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, const std::string& text, const std::string& price,
-                                           int coinPrecision, int fiatPrecision, const std::string& coinName,
-                                           const std::string& payCoin);
+EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, std::string_view text, std::string_view price,
+                                           int coinPrecision, int fiatPrecision, std::string_view coinName,
+                                           std::string_view payCoin);
 // Inside the advert's limits, both ends included; an empty maximum admits nothing.
 bool otcAmountWithinLimits(const std::string& amount, const std::string& minTrade, const std::string& maxTrade);
 // What the "all" button puts in the field, by side and mode.

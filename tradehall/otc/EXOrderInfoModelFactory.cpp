@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOrderInfoModelFactory.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -14,8 +15,15 @@ namespace {
 
 using Action = OTCOrderInfoActionType;
 
-OTCOrderInfoModel infoRow(const std::string& key, std::string value, Action action = Action::none) {
-    OTCOrderInfoModel row;
+// The rows' label colours, read once for all the rows of one build.
+struct RowColors {
+    platform::UIColorPtr title = Keelbase::ThemeLabel::colorMedium();
+    platform::UIColorPtr value = Keelbase::ThemeLabel::colorLite();
+};
+
+OTCOrderInfoModel infoRow(const RowColors& colors, std::string_view key, std::string value,
+                          Action action = Action::none) {
+    OTCOrderInfoModel row(colors.title, colors.value);
     row.title = LanguageTools::getString(key);
     row.value = std::move(value);
     row.actionType = action;
@@ -82,34 +90,38 @@ std::vector<AccountField> fallbackFields(const std::string& kind) {
 
 std::vector<OTCOrderInfoModel> EXOrderInfoModelFactory::orderInfoModels(const EXOTCOrderDetailModel& order) const {
     std::vector<OTCOrderInfoModel> rows;
+    rows.reserve(8);
+    const RowColors colors;
     std::string name;
     if (const auto side = order.isBuyer()) {
         const auto& party = *side ? order.seller : order.buyer;
         if (party) name = party->realName;
     }
-    rows.push_back(infoRow("common_text_realNameTitle", name,
+    rows.push_back(infoRow(colors, "common_text_realNameTitle", name,
                            order.otcAuthnameOpen == "1" ? Action::actionContact : Action::none));
-    auto amount = infoRow("journalAccount_text_amount", formatByCoinPrecision(order.paycoin, true, true, order.totalPrice),
-                          Action::actionCopy);
-    amount.title += "(" + order.paycoin + ")";
+    auto amount = infoRow(colors, "journalAccount_text_amount",
+                          formatByCoinPrecision(order.paycoin, true, true, order.totalPrice), Action::actionCopy);
+    amount.title.append("(").append(order.paycoin).append(")");
     amount.valueColor = Keelbase::ThemeState::warning();
     rows.push_back(std::move(amount));
-    auto quantity = infoRow("charge_text_volume", formatCoinAmount(order.coin, true, false, 0, false, order.volume));
-    quantity.title += "(" + otcCoinShowName(order.coin) + ")";
+    auto quantity =
+        infoRow(colors, "charge_text_volume", formatCoinAmount(order.coin, true, false, 0, false, order.volume));
+    quantity.title.append("(").append(otcCoinShowName(order.coin)).append(")");
     rows.push_back(std::move(quantity));
-    auto price = infoRow("otc_text_price", formatByCoinPrecision(order.paycoin, true, true, order.price));
-    price.title += "(" + order.paycoin + ")";
+    auto price = infoRow(colors, "otc_text_price", formatByCoinPrecision(order.paycoin, true, true, order.price));
+    price.title.append("(").append(order.paycoin).append(")");
     rows.push_back(std::move(price));
     const auto& seq = order.sequence;
-    rows.push_back(infoRow("withdraw_text_referenceNumber", seq.size() <= 6 ? seq : seq.substr(seq.size() - 6)));
-    rows.push_back(infoRow("otc_text_orderCTime", order.ctime));
-    rows.push_back(infoRow("address_text_remark", order.desc));
+    rows.push_back(
+        infoRow(colors, "withdraw_text_referenceNumber", seq.size() <= 6 ? seq : seq.substr(seq.size() - 6)));
+    rows.push_back(infoRow(colors, "otc_text_orderCTime", order.ctime));
+    rows.push_back(infoRow(colors, "address_text_remark", order.desc));
     if (order.status == "4" || order.status == "9") {
         const char* key = order.cancelStatus == "1"   ? "otc_text_cancelByBuyer"
                           : order.cancelStatus == "2" ? "otc_text_cancelByAppeal"
                           : order.cancelStatus == "3" ? "otc_text_cancelReasonNotPay"
                                                       : nullptr;
-        if (key) rows.push_back(infoRow("otc_text_orderCancelReason", LanguageTools::getString(key)));
+        if (key) rows.push_back(infoRow(colors, "otc_text_orderCancelReason", LanguageTools::getString(key)));
     }
     return rows;
 }
@@ -117,29 +129,32 @@ std::vector<OTCOrderInfoModel> EXOrderInfoModelFactory::orderInfoModels(const EX
 std::vector<OTCOrderInfoModel> EXOrderInfoModelFactory::paymentInfoModels(const EXOTCOrderDetailModel& order,
                                                                           std::size_t paymentIndex) const {
     std::vector<OTCOrderInfoModel> rows;
+    const RowColors colors;
     const bool copies = order.status == "1" || order.status == "2" || order.status == "5";
     if (paymentIndex < order.payment.size()) {
         const auto& account = order.payment[paymentIndex];
-        std::vector<AccountField> fields;
-        bool named = false;
+        const std::vector<AccountField>* fields = nullptr;
         for (const auto& [kind, list] : namedKinds())
-            if (kind == account.payment) fields = list, named = true;
-        if (!named) fields = fallbackFields(account.payment);
-        for (const auto& f : fields) {
+            if (kind == account.payment) fields = &list;
+        std::vector<AccountField> fallback;
+        if (!fields) fields = &(fallback = fallbackFields(account.payment));
+        rows.reserve(fields->size() + 2);
+        for (const auto& f : *fields) {
             if (!f.field) {
-                auto qr = infoRow(f.key, "", Action::actionQRCode);
+                auto qr = infoRow(colors, f.key, "", Action::actionQRCode);
                 qr.valueIcon = account.qrcodeImg;
                 rows.push_back(std::move(qr));
                 continue;
             }
-            rows.push_back(infoRow(f.key, account.*f.field, f.copies && copies ? Action::actionCopy : Action::none));
+            rows.push_back(
+                infoRow(colors, f.key, account.*f.field, f.copies && copies ? Action::actionCopy : Action::none));
         }
     }
     if (order.status == "3" || order.status == "8") {
-        rows.push_back(infoRow("otc_text_payTime", order.payTime));
-        rows.push_back(infoRow("otc_text_sendCoinTime", order.sendCoinTime));
+        rows.push_back(infoRow(colors, "otc_text_payTime", order.payTime));
+        rows.push_back(infoRow(colors, "otc_text_sendCoinTime", order.sendCoinTime));
     } else if (order.status == "5") {
-        rows.push_back(infoRow("otc_text_payTime", order.payTime));
+        rows.push_back(infoRow(colors, "otc_text_payTime", order.payTime));
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/graphics/UIColor.hpp"
 
@@ -22,6 +23,9 @@ struct OTCOrderInfoModel {
 
     // The theme's medium and lite label colours, read now.
     OTCOrderInfoModel();
+    // Those colours as a builder of many rows read them once.
+    OTCOrderInfoModel(platform::UIColorPtr title, platform::UIColorPtr value)
+        : titleColor(std::move(title)), valueColor(std::move(value)) {}
 };
 
 }  // namespace Tradehall

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UIEvent.hpp"
@@ -203,6 +204,32 @@ TEST(OtcOrderFooter, ARunFromThreeStopsAtZeroAndTapsPassOncePerSecond) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_DOUBLE_EQ(calls[0], 0.0);
     EXPECT_NEAR(calls[1], 1.0, 1e-9);
+}
+
+// The counterpart cuts the kit's result by hand; it must equal the kit's own
+// cut-and-pad (`DecimalString1`) of that result in every mode and precision.
+TEST(OtcOrderPlacing, TheCounterpartCutEqualsTheKitsOwnRounding) {
+    const char* texts[] = {"100", "0", "", "0.1", "1234.56", "170.2841", "99999999999.99999999", "-12.3456789",
+                           "5", "0.000000001", "1e3", "abc", "12.", ".5"};
+    const char* prices[] = {"7.25", "0", "1", "0.00000003", "6.9", "-2", "123456.789"};
+    for (const char* text : texts)
+        for (const char* price : prices)
+            for (int coin : {0, 2, 8})
+                for (int fiat : {0, 2, 4}) {
+                    const auto money =
+                        otcRecalculateCounterpart(OTCPaymentType::paymentMoney, text, price, coin, fiat, "USDT", "CNY");
+                    const auto quantity = Keelbase::DecimalString1(Keelbase::stringByDividingBy(text, price, coin), coin);
+                    EXPECT_EQ(money.caculateResult, quantity) << text << " / " << price << " @" << coin;
+                    EXPECT_EQ(money.line, "≈" + quantity + " USDT");
+                    EXPECT_EQ(money.limitAmount, text);
+                    const auto volume =
+                        otcRecalculateCounterpart(OTCPaymentType::paymentVolume, text, price, coin, fiat, "USDT", "CNY");
+                    const auto amount =
+                        Keelbase::DecimalString1(Keelbase::stringByMultiplyingBy(price, text, coin), fiat);
+                    EXPECT_EQ(volume.caculateResult, amount) << text << " * " << price << " @" << coin << "/" << fiat;
+                    EXPECT_EQ(volume.line, "≈" + amount + " CNY");
+                    EXPECT_EQ(volume.limitAmount, amount);
+                }
 }
 
 TEST(OtcOrderPlacing, CounterpartLimitsAndTheAllButton) {

@@ -1,0 +1,434 @@
+#include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/UIImageEx.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/rx/UIBindings.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/NotificationCenter.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/fields/EXPasteField.hpp"
+#include "tradehall/fields/EXTextField.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/security/EXSmsService.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+constexpr const char* kBindWesternUnion = "otc.payment.western.union";
+constexpr int kBindPaypalLimit = 64;
+constexpr platform::CGFloat kBindFieldHeight = 74;
+constexpr platform::CGFloat kBindUploadHeight = 154;
+
+std::string bindText(const std::string& key) {
+    return LanguageTools::getString(key);
+}
+
+std::string bindFieldText(const std::shared_ptr<EXCommonInputView>& field) {
+    return field->input->input()->text();
+}
+
+// Holds one field at a fixed height in the form's stack: a stacked view is
+// placed by the stack, so the field fills its row by hand.
+class PayBindRow : public platform::UIView {
+public:
+    explicit PayBindRow(platform::CGFloat height) : height_(height) {}
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, height_}; }
+    void layoutSubviews() override {
+        platform::UIView::layoutSubviews();
+        for (const auto& part : subviews()) part->setFrame(bounds());
+    }
+
+private:
+    platform::CGFloat height_;
+};
+
+std::shared_ptr<platform::UIView> bindRow(const std::shared_ptr<platform::UIView>& field, platform::CGFloat height) {
+    auto row = std::make_shared<PayBindRow>(height);
+    row->addSubview(field);
+    return row;
+}
+
+// A field shows or hides with its row, which the stack then skips.
+void bindShow(const std::shared_ptr<platform::UIView>& field, bool shown) {
+    field->setHidden(!shown);
+    if (auto row = field->superview()) row->setHidden(!shown);
+}
+
+void bindTitles(const std::shared_ptr<EXCommonInputView>& field, const std::optional<std::string>& title,
+                const std::optional<std::string>& placeholder) {
+    if (title) field->input->setTitleText(bindText(*title));
+    if (placeholder) field->input->setPlaceholderText(bindText(*placeholder), 14);
+}
+
+}  // namespace
+
+PayBindFields payBindFields(const std::string& k) {
+    PayBindFields f;
+    const auto account = [&f](const char* title, const char* placeholder) {
+        f.accountTitle = title;
+        f.accountPlaceholder = placeholder;
+    };
+    if (k == "otc.payment.domestic.bank.transfer") {
+        f.screenTitle = "otc_text_bindBankCard";
+        f.bankFields = true;
+        f.nameTitle = "otc_text_bankCardOwnerName";
+        account("otc_text_bankCardNumber", "otc_tip_bankcardBelong");
+        f.bankATitle = "otc_text_bankName";
+        f.bankAPlaceholder = "otc_tip_pleaseInputBankName";
+        f.bankBTitle = "otc_text_bankBranchName";
+        f.bankBPlaceholder = "otc_tip_pleaseInputBankbranchName";
+    } else if (k == "otc.payment.alipay") {
+        f.screenTitle = "alipay_text_bind";
+        f.qr = true;
+        account("alipay_text_account", "otc_tip_pleaseInputAlipayAccount");
+        f.uploadTitle = "alipay_text_qrcode";
+    } else if (k == "otc.payment.wxpay") {
+        f.screenTitle = "wxpay_text_bind";
+        f.qr = true;
+        account("otc_text_wxID", "otc_tip_pleaseInputWxID");
+        f.uploadTitle = "wxpay_text_qrcode";
+    } else if (k == "otc.payment.paypal") {
+        f.screenTitle = "Paypal";
+        account("otc_text_paypal", "otc_tip_pleaseInputAcount");
+        f.accountLimit = kBindPaypalLimit;
+    } else if (k == kBindWesternUnion) {
+        f.screenTitle = "otc_text_westUnion";
+        account("otc_tip_pleaseInputWestUnio", "otc_tip_pleaseInputMoneyAddress");
+    } else if (k == "otc.payment.swift") {
+        f.screenTitle = "otc_text_SWIFT";
+        account("otc_tip_pleaseInputSWIFT", "otc_tip_pleaseInputMoneyAddress");
+    } else if (k == "otc.payment.paynow") {
+        f.screenTitle = "PayNow";
+        account("otc_text_payNow", "otc_tip_pleaseInputAcount");
+    } else if (k == "otc.payment.paytm") {
+        f.screenTitle = "Paytm";
+        f.qr = true;
+        account("otc_text_paytm", "otc_tip_pleaseInputAcount");
+    } else if (k == "otc.payment.qiwi") {
+        f.screenTitle = "QIWI";
+        account("otc_text_QIWI", "otc_tip_pleaseInputAcount");
+    } else if (k == "otc.payment.interac") {
+        f.screenTitle = "Interact";
+        account("otc_text_Interact", "otc_tip_pleaseInputAcount");
+    } else if (k == "otc.payment.imps") {
+        f.screenTitle = "IMPS";
+        f.bankFields = true;
+        f.qr = true;
+        account("otc_text_bankCardNumber", "otc_tip_pleaseInputAcount");
+        f.bankATitle = f.bankBTitle = "otc_text_IFSC";
+        f.bankAPlaceholder = f.bankBPlaceholder = "otc_tip_plieaseInputIFSC";
+    } else if (k == "otc.payment.upi") {
+        f.screenTitle = "UPI";
+        f.qr = true;
+        account("otc_text_UPI", "otc_tip_pleaseInputAcount");
+    }
+    return f;
+}
+
+bool payBindComplete(const PayBindFields& fields, const PayBindValues& v) {
+    if (v.userRealName.empty() || v.account.empty()) return false;
+    if (fields.bankFields && (v.bankOrIFCS.value_or("").empty() || v.subBankOrIFCSB.value_or("").empty()))
+        return false;
+    // The slot's address, not the uploader's last one: a removed picture counts as none.
+    return !fields.qr || !v.iconUrl.value_or("").empty();
+}
+
+OTCAPIEndPoint payBindSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
+                             const PayBindValues& v, const std::map<std::string, std::string>& codes) {
+    OTCPaymentExtras extras;
+    extras.qrcodeImg = v.iconUrl;
+    extras.bankName = v.bankOrIFCS;
+    extras.bankOfDeposit = v.subBankOrIFCSB;
+    if (auto it = codes.find("smsAuthCode"); it != codes.end()) extras.smsAuthCode = it->second;
+    if (auto it = codes.find("googleCode"); it != codes.end()) extras.googleCode = it->second;
+    if (old) return OTCAPIEndPoint::otcPaymentUpdate(old->payment, old->id, v.userRealName, v.account, extras);
+    return OTCAPIEndPoint::otcPaymentAdd(payTypeKey, v.userRealName, v.account, extras);
+}
+
+EXOTCPaymentAddNewVc::EXOTCPaymentAddNewVc()
+    : nameView(EXCommonInputView::create()),
+      accountView(EXCommonInputView::create()),
+      ifscCodeA(EXCommonInputView::create()),
+      ifscCodeB(EXCommonInputView::create()),
+      uploadView(EXPaymentUploadView::create()),
+      footer(EXCoinWithdrawFooter::create()),
+      uploader(EXImageUploader::create()),
+      smsService(EXSmsService::create()) {}
+
+std::shared_ptr<EXNavigation> EXOTCPaymentAddNewVc::navigation() {
+    if (!navigation_) {
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScroll, shared_from_this(), false);
+        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
+    }
+    return navigation_;
+}
+
+void EXOTCPaymentAddNewVc::largeTitleValueChanged(platform::CGFloat height) {
+    if (topConstraint_) topConstraint_->updateOffset(height);
+}
+
+void EXOTCPaymentAddNewVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    buildForm();
+    setupKindFields();
+    bindUploadView();
+    setupFooter();
+    bindFieldValues();
+    applyEditable(canEdit);
+}
+
+void EXOTCPaymentAddNewVc::buildForm() {
+    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    baseScroll->showsVerticalScrollIndicator = false;
+    containers =
+        platform::UIStackView::create({bindRow(nameView, kBindFieldHeight), bindRow(accountView, kBindFieldHeight),
+                                       bindRow(ifscCodeA, kBindFieldHeight), bindRow(ifscCodeB, kBindFieldHeight),
+                                       bindRow(uploadView, kBindUploadHeight)});
+    containers->setAxis(platform::UILayoutConstraintAxis::vertical);
+    containers->setAlignment(platform::UIStackViewAlignment::fill);
+    // Before the kind names them: the interface file's own texts.
+    nameView->input->setPlaceholderText(bindText("otc_5"), 14);
+    bindTitles(accountView, "otc_6", "otc_tip_pleaseInputAcount");
+    bindTitles(ifscCodeA, "otc_text_IFSC", "otc_tip_plieaseInputIFSC");
+    bindTitles(ifscCodeB, "otc_text_IFSC", "otc_tip_plieaseInputIFSC");
+
+    auto bar = navigation();
+    view()->addSubview(baseScroll);
+    view()->addSubview(footer);
+    view()->addSubview(bar);
+    bar->setNavtype(NavType::list);
+    // The body spans the screen's width and the tallest kind's fields;
+    // the stack inside it lays the shown fields out from the top.
+    auto body = platform::UIView::create();
+    baseScroll->addSubview(body);
+    body->addSubview(containers);
+    topConstraint_ = constraints::makeConstraints(baseScroll, [&](constraints::ConstraintMaker& make) {
+                         make.top().equalToSuperview().offset(bar->fullHeight());
+                     }).front();
+    constraints::makeConstraints(baseScroll, [&](constraints::ConstraintMaker& make) {
+        make.left().right().equalToSuperview();
+        make.bottom().equalTo(constraints::of(footer).top());
+    });
+    constraints::makeConstraints(body, [&](constraints::ConstraintMaker& make) {
+        make.top().left().equalToSuperview();
+        make.width().equalTo(view());
+        make.height().equalTo(4 * kBindFieldHeight + kBindUploadHeight);
+    });
+    constraints::makeConstraints(containers, [&](constraints::ConstraintMaker& make) {
+        make.top().equalToSuperview();
+        make.left().equalToSuperview().offset(16);
+        make.right().equalToSuperview().offset(-16);
+    });
+    constraints::makeConstraints(footer, [&](constraints::ConstraintMaker& make) {
+        make.left().right().equalToSuperview();
+        make.height().equalTo(112);
+        make.bottom().equalToSuperview().offset(-EXAppUIDefines::bottomSafeAreaInset());
+    });
+    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    bar->rightItemCallback = [weak](int) {
+        auto self = weak.lock();
+        if (self && self->deleteCallback) self->deleteCallback(self->tag - 1000);
+    };
+}
+
+void EXOTCPaymentAddNewVc::setupKindFields() {
+    fields_ = payBindFields(payTypeKey);
+    if (oldPaymentModel) {
+        const auto& old = **oldPaymentModel;
+        applyEditable(false);
+        uploader->rx_imgUrl.accept(old.qrcodeImg);
+        accountView->input->setInputText(old.account);
+        uploadView->photoImg->loadImage(old.qrcodeImg);
+        if (payTypeKey == "otc.payment.domestic.bank.transfer" || payTypeKey == "otc.payment.imps") {
+            ifscCodeA->input->setInputText(old.bankName);
+            ifscCodeB->input->setInputText(old.bankOfDeposit);
+        }
+        values.iconUrl = old.qrcodeImg;
+        navigation()->setRightItems({bindText("address_action_delete")}, false, Keelbase::ThemeLabel::colorMedium(),
+                                    false);
+    }
+    nameView->input->setTitleText(bindText("otc_text_payee"));
+    const auto user = UserInfoEntity::sharedInstance();
+    const auto token = savedLoginToken();
+    const std::string status = user ? user->userCompanyInfoModel.status : std::string();
+    // Only a company-verified login may change the payee's name.
+    nameView->setUserInteractionEnabled(token && !token->empty() && (status == "1" || status == "3"));
+    values.userRealName = user ? user->realName : std::string();
+    nameView->input->setInputText(values.userRealName);
+    uploadView->titleLabel->setText(bindText("otc_text_paymentQRcode"));
+    bindShow(ifscCodeA, fields_.bankFields);
+    bindShow(ifscCodeB, fields_.bankFields);
+    bindShow(uploadView, fields_.qr);
+    navigation()->middleTitle()->setText(fields_.screenTitle.empty() ? std::string() : bindText(fields_.screenTitle));
+    bindTitles(nameView, fields_.nameTitle, std::nullopt);
+    bindTitles(accountView, fields_.accountTitle, fields_.accountPlaceholder);
+    bindTitles(ifscCodeA, fields_.bankATitle, fields_.bankAPlaceholder);
+    bindTitles(ifscCodeB, fields_.bankBTitle, fields_.bankBPlaceholder);
+    if (fields_.uploadTitle) uploadView->titleLabel->setText(bindText(*fields_.uploadTitle));
+    accountView->input->forceInputLenth = fields_.accountLimit > 0;
+    if (fields_.accountLimit > 0) accountView->input->maxLenth = fields_.accountLimit;
+    containers->setNeedsLayout();
+}
+
+void EXOTCPaymentAddNewVc::bindUploadView() {
+    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    uploadView->onImageRemovedCallback = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->values.iconUrl.reset();
+        self->refreshConfirmState();
+    };
+    bag_.insert(rx::ui::tap(uploadView->photoImg->tapBtn).throttle(1.0, true).subscribe([weak](const rx::Unit&) {
+        if (auto self = weak.lock()) self->chooseImage();
+    }));
+    bag_.insert(uploader->rx_imgUrl.skip(1).subscribe([weak](const std::string& url) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->values.iconUrl = url;
+        if (self->selectedImg) self->uploadView->photoImg->setChecked(self->selectedImg);
+        self->uploadView->photoImg->loadImage(url);
+        self->refreshConfirmState();
+    }));
+}
+
+void EXOTCPaymentAddNewVc::setupFooter() {
+    footer->footerTitle->setHidden(true);
+    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    footer->confirmBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->confirmBtnAction();
+        },
+        platform::UIControlEventTouchUpInside);
+    refreshConfirmState();
+}
+
+void EXOTCPaymentAddNewVc::bindFieldValues() {
+    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    const auto follow = [&](const std::shared_ptr<EXCommonInputView>& field,
+                            std::function<void(PayBindValues&, const std::string&)> store) {
+        store(values, bindFieldText(field));
+        bag_.insert(rx::Observable<std::string>(rx::ui::text(field->input->input()))
+                        .distinctUntilChanged()
+                        .subscribe([weak, store](const std::string& text) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            store(self->values, text);
+                            self->refreshConfirmState();
+                        }));
+    };
+    follow(nameView, [](PayBindValues& v, const std::string& t) { v.userRealName = t; });
+    follow(accountView, [](PayBindValues& v, const std::string& t) { v.account = t; });
+    follow(ifscCodeA, [](PayBindValues& v, const std::string& t) { v.bankOrIFCS = t; });
+    follow(ifscCodeB, [](PayBindValues& v, const std::string& t) { v.subBankOrIFCSB = t; });
+    refreshConfirmState();
+}
+
+void EXOTCPaymentAddNewVc::applyEditable(bool editable) {
+    footer->confirmBtn->setTitle(bindText("common_text_btnConfirm"), platform::UIControlStateNormal);
+    for (const auto& part : std::initializer_list<platform::UIViewPtr>{accountView, ifscCodeA, ifscCodeB, uploadView})
+        part->setUserInteractionEnabled(editable);
+    footer->setHidden(!editable);
+    if (!editable)
+        for (const auto& item : navigation()->rightItems()) item->setHidden(true);
+}
+
+void EXOTCPaymentAddNewVc::refreshConfirmState() {
+    // Held while a request runs: one tap, one add.
+    footer->confirmBtn->setEnabled(!submitting_ && payBindComplete(fields_, values));
+}
+
+void EXOTCPaymentAddNewVc::confirmBtnAction() {
+    if (payTypeKey.empty() || submitting_) return;
+    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    smsService->onServiceFinishCallback = [weak](const std::map<std::string, std::string>& codes) {
+        if (auto self = weak.lock()) self->submit(codes);
+    };
+    smsService->verify();
+}
+
+void EXOTCPaymentAddNewVc::submit(const std::map<std::string, std::string>& codes) {
+    if (submitting_) return;
+    if (values.userRealName.empty()) {
+        Keelbase::KeelbaseAlert::showWarning(bindText("common_tip_inputRealName"));
+        return;
+    }
+    submitting_ = true;
+    refreshConfirmState();
+    const auto* old = oldPaymentModel ? oldPaymentModel->get() : nullptr;
+    const bool adding = old == nullptr;
+    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    bag_.insert(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
+                                          payBindSubmit(payTypeKey, old, values, codes)))
+                    .subscribe(
+                        [weak, adding](const EXVoidModel&) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            if (adding) {
+                                platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
+                                if (self->onPaymentSuccess) self->onPaymentSuccess(self->payTypeKey);
+                                // The message goes on the screen below: this one leaves at once.
+                                auto nav = self->navigationController();
+                                if (nav) nav->popViewControllerAnimated(true);
+                                auto below = nav ? nav->topViewController() : nullptr;
+                                Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_addSuccess"), false,
+                                                                     below && below != self ? below->view() : nullptr);
+                                return;
+                            }
+                            Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_editSuccess"));
+                            platform::DispatchQueue::main().asyncAfter(2.0, [weak] {
+                                auto screen = weak.lock();
+                                auto nav = screen ? screen->navigationController() : nullptr;
+                                if (nav && nav->topViewController() == screen) nav->popViewControllerAnimated(true);
+                            });
+                        },
+                        [weak](const rx::Error&) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->submitting_ = false;
+                            self->refreshConfirmState();
+                        }));
+}
+
+void EXOTCPaymentAddNewVc::chooseImage() {
+    if (values.iconUrl) {
+        Keelbase::KeelbaseAlert::showPhotoBrowser({*values.iconUrl});
+        return;
+    }
+    auto sheet = EXActionSheetView::create();
+    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    sheet->actionIdxCallback = [weak](int index) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
+        const EXImagePicker::Host host{std::weak_ptr<platform::UIViewController>(self)};
+        if (index == 0) self->pickerController->openCamera(host);
+        if (index == 1) self->pickerController->openAlbum(host);
+    };
+    sheet->showOptions(std::nullopt, {bindText("noun_camera_takephoto"), bindText("noun_camera_takeAlbum")}, -1);
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
+void EXOTCPaymentAddNewVc::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {
+    if (!image) return;
+    selectedImg = image;
+    uploader->upload(Keelbase::compressImage(*image), "2", "all");
+}
+
+}  // namespace Tradehall
