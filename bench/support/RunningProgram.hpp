@@ -26,6 +26,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -180,6 +181,9 @@ public:
         if (!pumpUntil([] { return Tradehall::savedLoginToken().has_value(); }, 15))
             throw std::runtime_error("the login did not finish");
         pump(2.5);
+        // A login without a quick-unlock method brings its prompt over the
+        // tabs; a user passes it by.
+        if (tapText(Tradehall::LanguageTools::getString("safety_action_faceIdNextTime"), 3)) pump(1);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -19,6 +20,10 @@ constexpr std::string_view kText{"\x02", 1};
 // Decoded frames, or inflated bytes, that wake the main queue during a burst.
 constexpr std::size_t kFramesPerTask = 32;
 constexpr std::size_t kBytesPerTask = 256u * 1024u;
+// Raw bytes a decoding buffer keeps between bursts.
+constexpr std::size_t kKeptRawBytes = 256u * 1024u;
+// Name slots a batch keeps between flushes.
+constexpr std::size_t kKeptSlots = 4096;
 
 std::string_view channelOf(const platform::ValueObject& frame) {
     const platform::Value* channel = frame.find("channel");
@@ -41,15 +46,17 @@ void StreamInbox::startDraining() {
     platform::DispatchQueue::global().asyncOnLane(lane_, [self = shared_from_this()] { self->drain(); });
 }
 
-bool StreamInbox::take(std::string bytes, bool text) {
+bool StreamInbox::take(std::string_view bytes, bool text) {
     bool start = false;
     bool more = true;
     {
         std::lock_guard lock(mutex_);
         if (closed_) return true;
         ++taken_;
+        ++rawFrames_;
         rawBytes_ += bytes.size();
-        raw_.push_back({std::move(bytes), text});
+        raw_.frames.push_back({raw_.bytes.size(), bytes.size(), text});
+        raw_.bytes.append(bytes);
         start = !decoding_;
         decoding_ = true;
         more = rawBytes_ < limits_.rawBytes;
@@ -72,17 +79,16 @@ void StreamInbox::whenReady(std::function<void()> resume) {
 void StreamInbox::close() {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::function<void()> resume;
-    std::deque<Raw> raw;
-    std::deque<Channel> channels;
-    Spent spent;
+    RawFrames raw;
+    Batch batch;
+    std::vector<platform::ValueObject> spent;
     {
         std::lock_guard lock(mutex_);
         closed_ = true;
-        raw.swap(raw_);
-        std::swap(spent, spent_);
-        channels.swap(channels_);
-        slotOf_.clear();
-        rawBytes_ = frames_ = frameBytes_ = 0;
+        std::swap(raw, raw_);
+        std::swap(batch, batch_);
+        spent.swap(spent_);
+        rawFrames_ = rawBytes_ = frames_ = frameBytes_ = 0;
         resume.swap(resume_);
     }
     // A paused socket is let go, so that its close is not held up.
@@ -100,8 +106,8 @@ void StreamInbox::release(platform::ValueObject frame) {
     handBack(one);
 }
 
-void StreamInbox::handBack(std::vector<platform::ValueObject>& frames, std::deque<Channel> channels, SlotMap slots) {
-    if (frames.empty() && channels.empty() && slots.empty()) return;
+void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
+    if (frames.empty()) return;
     bool start = false;
     {
         std::unique_lock lock(mutex_);
@@ -110,15 +116,11 @@ void StreamInbox::handBack(std::vector<platform::ValueObject>& frames, std::dequ
             frames.clear();
             return;
         }
-        if (spent_.frames.empty()) {
-            spent_.frames.swap(frames);
+        if (spent_.empty()) {
+            spent_.swap(frames);
         } else {
-            std::move(frames.begin(), frames.end(), std::back_inserter(spent_.frames));
+            std::move(frames.begin(), frames.end(), std::back_inserter(spent_));
         }
-        // One flush's containers wait at a time; while an older one does,
-        // these are freed here.
-        if (spent_.channels.empty()) spent_.channels.swap(channels);
-        if (spent_.slots.empty()) spent_.slots.swap(slots);
         start = !decoding_;
         decoding_ = true;
     }
@@ -133,7 +135,7 @@ bool StreamInbox::isClosed() const {
 
 StreamInbox::Counts StreamInbox::counts() const {
     std::lock_guard lock(mutex_);
-    return {taken_, raw_.size(), rawBytes_, frames_, dropped_, replaced_};
+    return {taken_, rawFrames_, rawBytes_, frames_, dropped_, replaced_};
 }
 
 void StreamInbox::capBook(platform::ValueObject& frame, std::size_t levels) {
@@ -149,16 +151,16 @@ void StreamInbox::capBook(platform::ValueObject& frame, std::size_t levels) {
     }
 }
 
-std::optional<StreamInbox::Waiting> StreamInbox::decode(Raw& raw) {
-    if (raw.text) {
+std::optional<StreamInbox::Waiting> StreamInbox::decode(std::string_view bytes, bool text) {
+    if (text) {
         Waiting waiting;
-        waiting.bytes = raw.bytes.size();
-        waiting.item.text = std::move(raw.bytes);
+        waiting.bytes = bytes.size();
+        waiting.item.text = std::string(bytes);
         return waiting;
     }
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(raw.bytes.data());
-    if (raw.bytes.empty() || platform::Compression::inflate(std::span(bytes, raw.bytes.size()), inflated_,
-                                                            limits_.maxFrameBytes) != platform::InflateError::None)
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (bytes.empty() || platform::Compression::inflate(std::span(data, bytes.size()), inflated_,
+                                                        limits_.maxFrameBytes) != platform::InflateError::None)
         return std::nullopt;
     auto parsed =
         platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
@@ -178,125 +180,241 @@ void StreamInbox::drain() {
     // Frames handed back are freed one per frame decoded: each free then
     // leaves warm memory for the decode that follows, where freeing a whole
     // batch at once left the next decodes taking cold memory.
-    std::vector<platform::ValueObject> handedBack;
-    std::size_t nextToFree = 0;
+    std::optional<Waiting> decoded;
     while (true) {
-        Raw raw;
         std::function<void()> resume;
-        Spent spent;
-        {
-            std::lock_guard lock(mutex_);
-            std::swap(spent, spent_);
-            if (raw_.empty() || closed_) {
-                decoding_ = false;
-                return;
-            }
-            raw = std::move(raw_.front());
-            raw_.pop_front();
-            rawBytes_ -= raw.bytes.size();
-            // Reading goes on once half the bound is free again.
-            if (resume_ && rawBytes_ <= limits_.rawBytes / 2) resume.swap(resume_);
-        }
-        if (resume) resume();
-        std::move(spent.frames.begin(), spent.frames.end(), std::back_inserter(handedBack));
-        spent.frames.clear();
-        if (nextToFree < handedBack.size()) handedBack[nextToFree++] = platform::ValueObject();
-        if (nextToFree == handedBack.size()) {
-            handedBack.clear();
-            nextToFree = 0;
-        }
-        auto waiting = decode(raw);
+        std::string_view bytes;
+        bool text = false;
+        bool done = false;
         bool post = false;
         {
+            // One lock a frame: the last one decoded is held, the next taken.
             std::lock_guard lock(mutex_);
-            if (closed_) continue;
-            if (waiting) {
-                ++decodedSincePost_;
-                decodedBytesSincePost_ += waiting->bytes;
-                const std::string_view channel = waiting->item.frame ? channelOf(*waiting->item.frame) : kText;
-                hold(std::move(*waiting), channel);
-            }
-            // A burst goes to the main queue in few tasks, each waking it
-            // once: when nothing more waits to be decoded, or every so many
-            // frames or bytes, so a flood that never pauses still reaches it.
-            post = !flushPosted_ && frames_ > 0 &&
-                   (raw_.empty() || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
-            if (post) {
-                flushPosted_ = true;
-                decodedSincePost_ = decodedBytesSincePost_ = 0;
+            if (closed_) {
+                decoding_ = false;
+                done = true;
+                nextRaw_ = reading_.frames.size();
+            } else {
+                if (decoded) {
+                    ++decodedSincePost_;
+                    decodedBytesSincePost_ += decoded->bytes;
+                    const std::string_view channel = decoded->item.frame ? channelOf(*decoded->item.frame) : kText;
+                    hold(std::move(*decoded), channel);
+                }
+                if (nextRaw_ == reading_.frames.size()) {
+                    // A flood's buffer is not kept for good.
+                    if (reading_.bytes.capacity() > kKeptRawBytes) reading_ = RawFrames();
+                    reading_.frames.clear();
+                    reading_.bytes.clear();
+                    nextRaw_ = 0;
+                    std::swap(reading_, raw_);
+                }
+                if (handedBack_.empty()) {
+                    handedBack_.swap(spent_);
+                } else if (!spent_.empty()) {
+                    std::move(spent_.begin(), spent_.end(), std::back_inserter(handedBack_));
+                    spent_.clear();
+                }
+                if (nextRaw_ == reading_.frames.size()) {
+                    decoding_ = false;
+                    done = true;
+                } else {
+                    const RawFrames::Frame& frame = reading_.frames[nextRaw_++];
+                    bytes = std::string_view(reading_.bytes).substr(frame.at, frame.size);
+                    text = frame.text;
+                    --rawFrames_;
+                    rawBytes_ -= frame.size;
+                    // Reading goes on once half the bound is free again.
+                    if (resume_ && rawBytes_ <= limits_.rawBytes / 2) resume.swap(resume_);
+                }
+                // A burst goes to the main queue in few tasks, each waking
+                // it once: when nothing more waits to be decoded, or every
+                // so many frames or bytes, so a flood that never pauses
+                // still reaches it.
+                post = !flushPosted_ && frames_ > 0 &&
+                       (done || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
+                if (post) {
+                    flushPosted_ = true;
+                    decodedSincePost_ = decodedBytesSincePost_ = 0;
+                }
             }
         }
+        decoded.reset();
+        if (resume) resume();
         if (post) {
             platform::DispatchQueue::main().async([weak = weak_from_this()] {
                 if (auto self = weak.lock()) self->flush();
             });
         }
+        if (done) {
+            handedBack_.clear();
+            nextToFree_ = 0;
+            return;
+        }
+        if (nextToFree_ < handedBack_.size()) handedBack_[nextToFree_++] = platform::ValueObject();
+        if (nextToFree_ == handedBack_.size()) {
+            handedBack_.clear();
+            nextToFree_ = 0;
+        }
+        decoded = decode(bytes, text);
     }
 }
 
-void StreamInbox::hold(Waiting waiting, std::string_view name) {
-    auto slot = slotOf_.find(name);
-    if (slot == slotOf_.end()) {
-        slot = slotOf_.emplace(std::string(name), firstSlot_ + channels_.size()).first;
-        channels_.push_back(Channel{slot->first, {}});
+std::uint32_t StreamInbox::Batch::channelFor(std::string_view name) {
+    if (2 * (channels.size() + 1) > slots.size()) {
+        // Grown to twice the channels at least, and filled again.
+        slots.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * (channels.size() + 1))), 0);
+        const std::size_t mask = slots.size() - 1;
+        for (std::uint32_t i = 0; i < channels.size(); ++i) {
+            if (channels[i].count == 0) continue;
+            std::size_t slot = std::hash<std::string_view>{}(nameOf(channels[i])) & mask;
+            while (slots[slot] != 0) slot = (slot + 1) & mask;
+            slots[slot] = i + 1;
+        }
     }
-    Channel& channel = channels_[slot->second - firstSlot_];
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = std::hash<std::string_view>{}(name) & mask;
+    while (slots[slot] != 0) {
+        const std::uint32_t at = slots[slot] - 1;
+        if (nameOf(channels[at]) == name) {
+            if (channels[at].count > 0) return at;
+            break;
+        }
+        slot = (slot + 1) & mask;
+    }
+    // A new channel, or one whose frames were all dropped, comes last.
+    const auto index = static_cast<std::uint32_t>(channels.size());
+    Channel channel;
+    channel.nameAt = static_cast<std::uint32_t>(names.size());
+    channel.nameSize = static_cast<std::uint32_t>(name.size());
+    names.append(name);
+    channels.push_back(channel);
+    slots[slot] = index + 1;
+    return index;
+}
+
+void StreamInbox::Batch::append(std::uint32_t channel, Waiting waiting) {
+    const auto at = static_cast<std::uint32_t>(frames.size());
+    waiting.next = kEnd;
+    frames.push_back(std::move(waiting));
+    Channel& c = channels[channel];
+    if (c.count == 0) {
+        c.first = at;
+    } else {
+        frames[c.last].next = at;
+    }
+    c.last = at;
+    ++c.count;
+}
+
+void StreamInbox::Batch::remove(std::uint32_t channel, std::uint32_t previous) {
+    Channel& c = channels[channel];
+    const std::uint32_t at = previous == kEnd ? c.first : frames[previous].next;
+    const std::uint32_t after = frames[at].next;
+    if (previous == kEnd) {
+        c.first = after;
+    } else {
+        frames[previous].next = after;
+    }
+    if (c.last == at) c.last = previous;
+    --c.count;
+    frames[at].item = Item();
+}
+
+void StreamInbox::Batch::pack(std::size_t live) {
+    Batch packed;
+    packed.frames.reserve(live);
+    for (std::size_t i = oldest; i < channels.size(); ++i) {
+        if (channels[i].count == 0) continue;
+        const std::uint32_t to = packed.channelFor(nameOf(channels[i]));
+        for (std::uint32_t at = channels[i].first; at != kEnd; at = frames[at].next)
+            packed.append(to, std::move(frames[at]));
+    }
+    std::swap(*this, packed);
+}
+
+void StreamInbox::Batch::clear() {
+    frames.clear();
+    channels.clear();
+    names.clear();
+    if (slots.size() > kKeptSlots) {
+        slots = {};
+    } else {
+        std::fill(slots.begin(), slots.end(), 0);
+    }
+    oldest = 0;
+}
+
+void StreamInbox::hold(Waiting waiting, std::string_view name) {
+    const std::uint32_t channel = batch_.channelFor(name);
     if (waiting.whole) {
-        const auto stale =
-            std::find_if(channel.items.begin(), channel.items.end(), [](const Waiting& item) { return item.whole; });
-        if (stale != channel.items.end()) {
-            frameBytes_ -= stale->bytes;
+        std::uint32_t previous = kEnd;
+        for (std::uint32_t at = batch_.channels[channel].first; at != kEnd;
+             previous = at, at = batch_.frames[at].next) {
+            if (!batch_.frames[at].whole) continue;
+            frameBytes_ -= batch_.frames[at].bytes;
             --frames_;
             ++replaced_;
-            channel.items.erase(stale);
+            batch_.remove(channel, previous);
+            break;
         }
     }
     frameBytes_ += waiting.bytes;
     ++frames_;
-    channel.items.push_back(std::move(waiting));
-    if (channel.items.size() > limits_.framesPerChannel) {
-        frameBytes_ -= channel.items.front().bytes;
+    batch_.append(channel, std::move(waiting));
+    if (batch_.channels[channel].count > limits_.framesPerChannel) {
+        frameBytes_ -= batch_.frames[batch_.channels[channel].first].bytes;
         --frames_;
         ++dropped_;
-        channel.items.pop_front();
+        batch_.remove(channel, kEnd);
     }
     while (frames_ > limits_.frames || (frameBytes_ > limits_.frameBytes && frames_ > 1)) dropOldest();
+    // Slots of dropped frames and channels are packed away once they
+    // outnumber what still waits.
+    if (batch_.frames.size() > 2 * frames_ + 64 || batch_.oldest > frames_ + 64) batch_.pack(frames_);
 }
 
 void StreamInbox::dropOldest() {
-    Channel& oldest = channels_.front();
-    frameBytes_ -= oldest.items.front().bytes;
+    while (batch_.oldest < batch_.channels.size() && batch_.channels[batch_.oldest].count == 0) ++batch_.oldest;
+    if (batch_.oldest == batch_.channels.size()) return;
+    const auto oldest = static_cast<std::uint32_t>(batch_.oldest);
+    frameBytes_ -= batch_.frames[batch_.channels[oldest].first].bytes;
     --frames_;
     ++dropped_;
-    oldest.items.pop_front();
-    if (!oldest.items.empty()) return;
-    slotOf_.erase(oldest.name);
-    channels_.pop_front();
-    ++firstSlot_;
+    batch_.remove(oldest, kEnd);
 }
 
 void StreamInbox::flush() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    std::deque<Channel> channels;
-    SlotMap slots;
+    // The kept storage is taken out for this flush, so a flush started by
+    // a receiver while this one delivers has storage of its own.
+    Batch batch;
+    std::swap(batch, flushing_);
     {
         std::lock_guard lock(mutex_);
         flushPosted_ = false;
         if (closed_) return;
-        channels.swap(channels_);
-        slots.swap(slotOf_);
-        firstSlot_ = 0;
+        std::swap(batch, batch_);
         frames_ = frameBytes_ = 0;
     }
     std::vector<Item> items;
-    for (auto& channel : channels)
-        for (auto& waiting : channel.items) items.push_back(std::move(waiting.item));
+    items.swap(items_);
+    for (std::size_t i = batch.oldest; i < batch.channels.size(); ++i) {
+        const Channel& channel = batch.channels[i];
+        if (channel.count == 0) continue;
+        for (std::uint32_t at = channel.first; at != kEnd; at = batch.frames[at].next)
+            items.push_back(std::move(batch.frames[at].item));
+    }
     // One hand-back for the whole batch instead of a lock per frame.
+    const bool nested = delivering_;
     delivering_ = true;
     deliver_(*this, items);
-    delivering_ = false;
-    // The channels' names and nodes came from the decoding thread's heap too.
-    handBack(releasedInFlush_, std::move(channels), std::move(slots));
+    delivering_ = nested;
+    items.clear();
+    batch.clear();
+    items_.swap(items);
+    std::swap(flushing_, batch);
+    if (!nested) handBack(releasedInFlush_);
 }
 
 }  // namespace Keelbase

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
@@ -56,8 +54,8 @@ public:
 
     StreamInbox(Limits limits, Replaces replaces, Deliver deliver);
 
-    // Network thread.
-    bool take(std::string bytes, bool text) override;
+    // Network thread: the bytes are copied in.
+    bool take(std::string_view bytes, bool text) override;
     void whenReady(std::function<void()> resume) override;
 
     // Main queue: a frame the receivers are done with, freed on the
@@ -86,39 +84,68 @@ public:
     static void capBook(platform::ValueObject& frame, std::size_t levels);
 
 private:
-    struct Raw {
+    // Raw frames one after another in one buffer. The network thread fills
+    // one while the decoding job reads the other; they trade places when the
+    // job has read all of its own, so neither side allocates per frame or
+    // frees what the other one allocated.
+    struct RawFrames {
+        struct Frame {
+            std::size_t at = 0;
+            std::size_t size = 0;
+            bool text = false;
+        };
         std::string bytes;
-        bool text = false;
+        std::vector<Frame> frames;
     };
+    static constexpr std::uint32_t kEnd = UINT32_MAX;
     struct Waiting {
         Item item;
         std::size_t bytes = 0;
+        // The next waiting frame of the same channel.
+        std::uint32_t next = kEnd;
         bool whole = false;
     };
     struct Channel {
-        std::string name;
-        std::deque<Waiting> items;
+        std::uint32_t nameAt = 0;
+        std::uint32_t nameSize = 0;
+        std::uint32_t first = kEnd;
+        std::uint32_t last = kEnd;
+        // 0 once its frames are dropped: a frame of that name comes after
+        // every channel then, as a new one.
+        std::uint32_t count = 0;
     };
+    // The frames waiting for one flush, grouped by channel in the order
+    // their first frame came. Kept with its capacity from flush to flush,
+    // so holding a frame allocates nothing; a dropped frame leaves its slot
+    // empty until enough are empty to pack them.
+    struct Batch {
+        std::vector<Waiting> frames;
+        std::vector<Channel> channels;
+        // The channels' names one after another.
+        std::string names;
+        // Open addressing over the names: channel index + 1, 0 for free.
+        std::vector<std::uint32_t> slots;
+        // No channel before this one holds a frame.
+        std::size_t oldest = 0;
 
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    using SlotMap = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
-    // What the main queue is done with, freed on the decoding thread whose
-    // heap it came from.
-    struct Spent {
-        std::vector<platform::ValueObject> frames;
-        std::deque<Channel> channels;
-        SlotMap slots;
+        std::string_view nameOf(const Channel& channel) const {
+            return std::string_view(names).substr(channel.nameAt, channel.nameSize);
+        }
+        // The live channel of that name, or a new one after all others.
+        std::uint32_t channelFor(std::string_view name);
+        void append(std::uint32_t channel, Waiting waiting);
+        // Unlinks (and empties) the frame after `previous`, or the first.
+        void remove(std::uint32_t channel, std::uint32_t previous);
+        // Packs the frames and channels still waiting into fresh storage.
+        void pack(std::size_t live);
+        void clear();
     };
 
     void startDraining();
     void drain();
-    // Main queue: hands released frames, and a flush's emptied channels, to
-    // the decoding thread; empties `frames`.
-    void handBack(std::vector<platform::ValueObject>& frames, std::deque<Channel> channels = {}, SlotMap slots = {});
-    std::optional<Waiting> decode(Raw& raw);
+    // Main queue: hands released frames to the decoding thread; empties `frames`.
+    void handBack(std::vector<platform::ValueObject>& frames);
+    std::optional<Waiting> decode(std::string_view bytes, bool text);
     // Under the lock.
     void hold(Waiting waiting, std::string_view channel);
     void dropOldest();
@@ -130,17 +157,13 @@ private:
     const std::size_t lane_;
 
     mutable std::mutex mutex_;
-    std::deque<Raw> raw_;
-    Spent spent_;
+    RawFrames raw_;
+    std::size_t rawFrames_ = 0;
+    std::vector<platform::ValueObject> spent_;
     std::size_t rawBytes_ = 0;
     bool decoding_ = false;
     std::function<void()> resume_;
-    // Channels in the order their first waiting frame came; a channel's
-    // place is its index counted from the first ever held, so dropping the
-    // front moves no other.
-    std::deque<Channel> channels_;
-    SlotMap slotOf_;
-    std::size_t firstSlot_ = 0;
+    Batch batch_;
     std::size_t frames_ = 0;
     std::size_t frameBytes_ = 0;
     std::size_t taken_ = 0;
@@ -150,11 +173,20 @@ private:
     std::size_t decodedSincePost_ = 0;
     std::size_t decodedBytesSincePost_ = 0;
     bool closed_ = false;
-    // Main queue only: frames released while a flush delivers, handed back
+    // Main queue only: the batch being delivered and its items, kept for
+    // the next flush; frames released while a flush delivers, handed back
     // together when it ends.
+    Batch flushing_;
+    std::vector<Item> items_;
     bool delivering_ = false;
     std::vector<platform::ValueObject> releasedInFlush_;
-    // Only the decoding job touches it.
+    // Only the decoding job touches these: the raw frames it reads, the
+    // next of them, the frames handed back it frees one per decode, and
+    // the inflated bytes.
+    RawFrames reading_;
+    std::size_t nextRaw_ = 0;
+    std::vector<platform::ValueObject> handedBack_;
+    std::size_t nextToFree_ = 0;
     std::vector<std::uint8_t> inflated_;
 };
 

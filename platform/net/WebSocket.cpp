@@ -223,11 +223,16 @@ private:
             }
             self->heard();
             const bool text = self->ws_->got_text();
-            std::string data = beast::buffers_to_string(self->buffer_.data());
-            self->buffer_.consume(self->buffer_.size());
             if (self->frames_) {
-                if (!self->frames_->take(std::move(data), text)) return self->pause();
+                // The sink copies what it keeps, so the frame is read in place.
+                const auto bytes = self->buffer_.data();
+                const bool more =
+                    self->frames_->take(std::string_view(static_cast<const char*>(bytes.data()), bytes.size()), text);
+                self->buffer_.consume(self->buffer_.size());
+                if (!more) return self->pause();
             } else {
+                std::string data = beast::buffers_to_string(self->buffer_.data());
+                self->buffer_.consume(self->buffer_.size());
                 self->sink_(WebSocket::Event{
                     text ? WebSocket::Event::Text : WebSocket::Event::Binary, std::move(data), 0, {}, {}});
             }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/DispatchQueue.hpp"
@@ -37,7 +38,8 @@ public:
 class WebSocketFrameSink {
 public:
     virtual ~WebSocketFrameSink() = default;
-    virtual bool take(std::string bytes, bool text) = 0;
+    // The bytes are only read during the call.
+    virtual bool take(std::string_view bytes, bool text) = 0;
     // `resume` runs (on any thread) as soon as the sink takes frames again;
     // at once when it already does.
     virtual void whenReady(std::function<void()> resume) = 0;

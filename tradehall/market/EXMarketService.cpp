@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "keelbase/foundation/JsonText.hpp"
 #include "keelbase/foundation/StreamChannels.hpp"
@@ -435,7 +436,13 @@ void EXMarketService::routeUnrecorded(const std::string& channel, platform::Valu
         auto holder = EXMarketReqVm::shared();
         EXMarketReview review = holder->rx_wsReviewData.value();
         if (!review) review = std::make_shared<platform::ValueObject>();
-        review->set(*symbol, std::move(*tick));
+        if (platform::Value* held = review->find(*symbol)) {
+            // The tick it replaces leaves with the frame, to be freed on the
+            // thread that decoded both, not here.
+            std::swap(*held, *tick);
+        } else {
+            review->set(*symbol, std::move(*tick));
+        }
         holder->rx_wsReviewData.accept(review);
     }
     onwsEventCallback.onNext(EXMarketWsMessage{EXMarketWsEvent::ticker, std::move(model), std::move(*symbol)});

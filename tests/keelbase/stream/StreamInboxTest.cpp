@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -118,6 +119,56 @@ TEST(StreamInbox, WaitingFramesAreBoundedPerChannelAndInAllDroppingTheOldest) {
         EXPECT_EQ(f.got.front(), c.first);
         EXPECT_EQ(f.got.back(), c.last);
     }
+}
+
+// A channel keeps its place while a frame of it waits; once the bound has
+// dropped all of them, its next frame comes after every other channel.
+TEST(StreamInbox, ADroppedChannelComesBackLastAndALiveOneKeepsItsPlace) {
+    struct Case {
+        std::string name;
+        std::size_t bound;
+        std::vector<std::pair<std::string, std::string>> sent;  // channel, mark
+        std::vector<std::string> got;
+    };
+    const std::string a = "market_a_trade_ticker", b = "market_b_trade_ticker", c = "market_c_trade_ticker";
+    const std::vector<Case> cases = {
+        {"all of a dropped, a again", 2, {{a, "a1"}, {b, "b1"}, {c, "c1"}, {a, "a2"}}, {"c1", "a2"}},
+        {"a loses its oldest, keeps its place", 2, {{a, "a1"}, {b, "b1"}, {a, "a2"}}, {"a2", "b1"}},
+        {"dropped twice over", 1, {{a, "a1"}, {b, "b1"}, {a, "a2"}, {b, "b2"}, {a, "a3"}}, {"a3"}},
+        {"a dropped, then b's oldest", 3, {{a, "a1"}, {b, "b1"}, {c, "c1"}, {b, "b2"}, {a, "a2"}}, {"b2", "c1", "a2"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        StreamInbox::Limits limits;
+        limits.frames = k.bound;
+        InboxFixture f(limits);
+        for (const auto& [channel, mark] : k.sent) f.inbox->take(inboxFrame(channel, mark), false);
+        f.decodeAll();
+        RunLoop::runPending();
+        EXPECT_EQ(f.got, k.got);
+    }
+}
+
+// The socket's buffer is read during the hand-in only: it may be reused at
+// once, and a long burst of frames of many sizes comes through whole.
+TEST(StreamInbox, TakeCopiesTheBytesItIsHanded) {
+    InboxFixture f;
+    std::string buffer;
+    std::vector<std::string> sent;
+    for (int i = 0; i < 300; ++i) {
+        const std::string mark = std::to_string(i) + std::string(static_cast<std::size_t>(i * 37 % 900), 'x');
+        sent.push_back(mark);
+        buffer = inboxFrame("market_p" + std::to_string(i % 7) + "_trade_ticker", mark);
+        f.inbox->take(buffer, false);
+        buffer.assign(buffer.size(), '\0');
+    }
+    f.decodeAll();
+    RunLoop::runPending();
+    ASSERT_EQ(f.got.size(), sent.size());
+    std::vector<std::string> got = f.got, expected = sent;
+    std::sort(got.begin(), got.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(got, expected);
 }
 
 // Frames that fail to inflate, pass the size bound or are no JSON object

@@ -267,9 +267,9 @@ struct HostilePeerCase {
 // A sink that is full after every frame until the test lets it go on.
 class HoldingSink : public platform::WebSocketFrameSink {
 public:
-    bool take(std::string bytes, bool text) override {
+    bool take(std::string_view bytes, bool text) override {
         std::lock_guard lock(mutex);
-        frames.push_back((text ? "text " : "data ") + bytes);
+        frames.push_back((text ? "text " : "data ") + std::string(bytes));
         onMain = onMain || platform::DispatchQueue::isMainThread();
         return false;
     }

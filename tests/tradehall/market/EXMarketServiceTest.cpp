@@ -208,11 +208,17 @@ TEST_F(MarketServiceOffline, UnrecordedTickerUpdatesReviewAndListStream) {
     ASSERT_NE(review.value()->find("a"), nullptr);
     EXPECT_EQ(review.value()->find("b"), nullptr);
 
+    // A later tick of the pair takes the place of the one held.
+    service->handleBinaryFrame(frameOf(R"({"channel":"market_a_ticker","tick":{"close":"2","vol":"7"}})"));
+    ASSERT_EQ(review.value()->size(), 1u);
+    EXPECT_EQ(review.value()->find("a")->find("close")->toText(), "2");
+    EXPECT_EQ(review.value()->find("a")->find("vol")->toText(), "7");
+
     // The review reply replaces the whole review and publishes nothing.
     service->handleBinaryFrame(frameOf(R"({"channel":"reviewV2","data":{"btcusdt":{"close":"5"}}})"));
     EXPECT_EQ(review.value()->size(), 1u);
     EXPECT_NE(review.value()->find("btcusdt"), nullptr);
-    EXPECT_EQ(recorder.list.size(), 2u);
+    EXPECT_EQ(recorder.list.size(), 3u);
     EXPECT_TRUE(recorder.kline.empty());
 }
 
