@@ -90,7 +90,8 @@ EXTickerModel tickerOfContract(const Swap::EXCOTickerModel& tick) {
     return EXTickerModel::getNewInstanceFromModelWithTick(ticker);
 }
 
-std::string pairLine(const EXHomeTicker& row) {
+std::string pairLine(EXHomeTicker& row) {
+    row.settle();
     const std::string name = row.name.empty() ? row.symbol : row.name;
     return name + "   " + (row.close.empty() ? "--" : row.close) + "   " + (row.rose.empty() ? "--" : row.rose);
 }
