@@ -517,14 +517,21 @@ void EXHomepageVc::reloadHomeData() {
 }
 
 void EXHomepageVc::refreshAccountData() {
-    if (!savedLoginToken()) shownAssets.reset();
+    if (!savedLoginToken()) {
+        shownAssets.reset();
+        personBanner_.reset();
+        placeSubBannerRow();
+    }
     // Only with a saved login: a login that ended elsewhere asks for nothing.
     requestHomeAssets();
+    requestPersonBanner();
 }
 
 void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     const bool contract = EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract;
     pages = EXHomePageViewModel{model}.pages();
+    // The banner reply may have come first: its row stays rather than waiting for the next reply.
+    placeSubBannerRow();
     // The contract layout keeps the first lists it got: its stream updates their rows.
     if (!contract || homePageModel.home_recommend_list.empty()) homePageModel = model;
     // The ranking row opens on its default tab; later loads keep the user's.
@@ -727,7 +734,12 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
         }
         case T::tool: return toolRowCell(table, indexPath);
         case T::gap: return spacerRowCell(table, indexPath);
-        case T::subbanner: return plainRowCell(table, indexPath, type);
+        case T::subbanner: {
+            auto cell = std::static_pointer_cast<EXHomeSubBannerCell>(
+                table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeSubBannerCell>::reuseIdentifier(), indexPath));
+            if (personBanner_) cell->setBanners(personBanner_->cmsAppDataListPcBanner);
+            return cell;
+        }
         case T::account: return accountCell(table, indexPath);
         case T::ranking: return rankingCell(table, indexPath);
         case T::japanAccount: {
