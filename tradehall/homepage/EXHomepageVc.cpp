@@ -43,7 +43,6 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
-#include "libs/pagerview/PagerView.hpp"
 #include "platform/ui/PagerView.hpp"
 #include "tradehall/homesections/EXHomeAccountCells.hpp"
 #include "tradehall/homesections/EXHomeBanners.hpp"
@@ -68,7 +67,6 @@ namespace {
 void pauseSectionSliding(const platform::UIView& view, bool paused) {
     for (const auto& sub : view.subviews()) {
         if (auto pager = std::dynamic_pointer_cast<platform::PagerView>(sub)) pager->setSlidingPaused(paused);
-        if (auto pager = std::dynamic_pointer_cast<pager::PagerView>(sub)) pager->setSlidingPaused(paused);
         pauseSectionSliding(*sub, paused);
     }
 }
