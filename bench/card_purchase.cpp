@@ -70,7 +70,7 @@ const std::string& historyPage() {
                    std::to_string(i + 1) + R"(2345", "sequence": ")" + std::to_string(9000 + i) +
                    R"(", "coinSymbol": "BTC", "price": "43017.3", "status_text": "Processing", "status": "1",)" +
                    R"( "payCoin": "USD", "orderType": "credit_card", "url": "", "nickName": "Bankly",)" +
-                   R"( "realName": "Bankly", "ctime": "17979840)" + std::to_string(10000 + i) + R"(000"})";
+                   R"( "realName": "Bankly", "ctime": "17979840)" + std::to_string(10 + i) + R"(000"})";
         }
         return out + "]}";
     }();

@@ -25,7 +25,7 @@ const std::string& rewardPage() {
             out += R"({"id": )" + std::to_string(i) + R"(, "coin": "USDT", "taskType": 0, "taskCategory": 1,)" +
                    R"( "taskCycles": "1", "amount": "0.)" + std::to_string(i + 1) + R"(", "usdtAmount": "0.)" +
                    std::to_string(i + 1) + R"(", "rewardType": 0, "receiveTime": "17979840)" +
-                   std::to_string(10000 + i) + R"(000", "taskName": "Daily sign-in number )" + std::to_string(i) +
+                   std::to_string(10 + i) + R"(000", "taskName": "Daily sign-in number )" + std::to_string(i) +
                    R"("})";
         }
         return out + "]}";

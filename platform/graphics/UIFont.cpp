@@ -1,6 +1,7 @@
 #include "platform/graphics/UIFont.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -335,6 +336,14 @@ std::shared_ptr<UIFont> UIFont::fontWithName(const std::string& name, CGFloat si
     return nullptr;
 }
 
+namespace {
+std::atomic<unsigned> fontGeneration{0};
+}  // namespace
+
+unsigned detail::fontSetGeneration() {
+    return fontGeneration.load(std::memory_order_relaxed);
+}
+
 std::optional<std::string> UIFont::registerFont(const std::filesystem::path& file) {
     std::error_code ec;
     const auto canonical = std::filesystem::weakly_canonical(file, ec);
@@ -358,6 +367,7 @@ std::optional<std::string> UIFont::registerFont(const std::filesystem::path& fil
     reloadFaces(b);
     // Layouts cached by Pango must see the new face.
     pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(b.map));
+    ++fontGeneration;
     const FaceInfo* face = findFace();
     if (!face || face->postScriptName.empty()) return std::nullopt;
     b.registeredFiles[canonical.string()] = face->postScriptName;

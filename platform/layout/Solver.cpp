@@ -1,6 +1,7 @@
 #include "platform/layout/Solver.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,7 +11,18 @@ namespace strength {
 double fromPriority(double priority) {
     if (priority >= 1000) return required;
     const double p = std::max(priority, 1.0);
-    return std::pow(10.0, p * 6.0 / 1000.0);
+    // Views ask for their whole-number priorities on every change of their
+    // own size: each is worked out once, here, as any other priority is.
+    thread_local std::array<double, 1000> whole = [] {
+        std::array<double, 1000> out{};
+        out.fill(-1);
+        return out;
+    }();
+    const bool isWhole = p == std::floor(p);
+    if (isWhole && whole[static_cast<std::size_t>(p)] >= 0) return whole[static_cast<std::size_t>(p)];
+    const double weight = std::pow(10.0, p * 6.0 / 1000.0);
+    if (isWhole) whole[static_cast<std::size_t>(p)] = weight;
+    return weight;
 }
 }  // namespace strength
 
@@ -561,6 +573,12 @@ SolverResult Solver::removeConstraint(const Constraint& constraint) {
 bool Solver::hasConstraint(const Constraint& constraint) const {
     return impl_->constraints.count(constraint) > 0;
 }
+bool Solver::hasRedundantConstraint() const {
+    for (const auto& [basic, row] : impl_->rows)
+        if (basic.type == SymbolType::Dummy) return true;
+    return false;
+}
+
 std::size_t Solver::constraintCount() const {
     return impl_->constraints.size();
 }
@@ -651,10 +669,9 @@ SolverResult Solver::suggestValue(const Variable& variable, double value) {
 }
 
 void Solver::updateVariables() {
-    for (auto& [var, known] : impl_->variables) {
+    for (const auto& [var, known] : impl_->variables) {
         auto it = impl_->rows.find(known.symbol);
-        Variable v = var;
-        v.setValue(it == impl_->rows.end() ? 0.0 : it->second.constant());
+        var.setValue(it == impl_->rows.end() ? 0.0 : it->second.constant());
     }
 }
 

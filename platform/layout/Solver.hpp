@@ -32,7 +32,8 @@ public:
     explicit Variable(std::string name) : data_(std::make_shared<Data>()) { data_->name = std::move(name); }
 
     double value() const { return data_->value; }
-    void setValue(double v) { data_->value = v; }
+    // Copies share the unknown, so a const copy may write its value.
+    void setValue(double v) const { data_->value = v; }
     const std::string& name() const { return data_->name; }
     const void* id() const { return data_.get(); }
 
@@ -124,6 +125,9 @@ public:
     SolverResult addConstraint(const Constraint& constraint);
     SolverResult removeConstraint(const Constraint& constraint);
     bool hasConstraint(const Constraint& constraint) const;
+    // A required equality that others already implied is held only through
+    // them: removing one of those may leave it unenforced.
+    bool hasRedundantConstraint() const;
     std::size_t constraintCount() const;
     // Variables some constraint in the solver mentions (or its tableau still does).
     std::size_t variableCount() const;

@@ -125,6 +125,7 @@ LayoutEngine::Item* LayoutEngine::ensureItem(UIView* view) {
         if (!parent || !ensureItem(parent)) return nullptr;
     }
     Item& item = items_[view];
+    ++revision_;
     item.parent = parent;
     item.translates = view->translatesAutoresizingMaskIntoConstraints();
     addPins(view, item);
@@ -187,6 +188,7 @@ void LayoutEngine::add(const cw::Constraint& c) {
     if (solver_.addConstraint(c) != cw::SolverResult::Ok)
         log(LogLevel::Warning, "layout: a view's own size or frame conflicts with its constraints; ignoring it");
     dirty_ = true;
+    ++revision_;
 }
 
 cw::Expression LayoutEngine::expressionFor(UIView* view, int attribute) {
@@ -233,24 +235,29 @@ void LayoutEngine::addConstraint(NSLayoutConstraint* c) {
     const cw::Constraint cc(lhs - rhs, relationOf(c->relation()), cw::strength::fromPriority(c->priority()));
     const cw::SolverResult r = solver_.addConstraint(cc);
     dirty_ = true;
+    ++revision_;
     if (r != cw::SolverResult::Ok) {
         if (fitting_) return;  // a trial solve leaves the tree's own state alone
         c->broken_ = true;
+        broken_.insert(c);
         log(LogLevel::Warning,
             "layout: unable to satisfy constraint " + describe(*c) + " together with the others; ignoring it");
         return;
     }
     if (!fitting_) c->broken_ = false;
+    broken_.erase(c);
     constraints_.emplace(c, cc);
 }
 
 void LayoutEngine::removeConstraint(NSLayoutConstraint* c) {
     auto it = constraints_.find(c);
     c->broken_ = false;
+    broken_.erase(c);
     if (it == constraints_.end()) return;
     solver_.removeConstraint(it->second);
     constraints_.erase(it);
     dirty_ = true;
+    ++revision_;
 }
 
 void LayoutEngine::updateConstant(NSLayoutConstraint* c) {
@@ -264,7 +271,9 @@ void LayoutEngine::updateConstant(NSLayoutConstraint* c) {
     if (solver_.updateConstant(it->second, -c->constant()) != cw::SolverResult::Ok) {
         solver_.removeConstraint(it->second);
         constraints_.erase(it);
+        ++revision_;
         c->broken_ = true;
+        broken_.insert(c);
         log(LogLevel::Warning, "layout: new constant of constraint " + describe(*c) + " conflicts; ignoring it");
     }
     dirty_ = true;
@@ -277,8 +286,13 @@ void LayoutEngine::viewFrameDidChange(UIView* view) {
     if (item.pins.empty()) return;
     if (view == root_) {
         if (item.pins.size() == 4) {
-            solver_.updateConstant(item.pins[2], -view->bounds().size.width);
-            solver_.updateConstant(item.pins[3], -view->bounds().size.height);
+            const bool moved = solver_.updateConstant(item.pins[2], -view->bounds().size.width) ==
+                                   cw::SolverResult::Ok &&
+                               solver_.updateConstant(item.pins[3], -view->bounds().size.height) ==
+                                   cw::SolverResult::Ok;
+            // A solver kept across trees (a reused cell's) would otherwise
+            // keep a constraint broken at an earlier size, or refuse the new one.
+            if (!moved || !broken_.empty()) stale_ = true;
         }
     } else {
         const CGRect f = layoutFrame(view);
@@ -316,6 +330,7 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     }
     for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
     item.intrinsic.clear();
+    ++revision_;
     addIntrinsic(view, item);
 }
 
@@ -325,6 +340,7 @@ void LayoutEngine::dropPinsAndIntrinsic(Item& item) {
     item.pins.clear();
     item.intrinsic.clear();
     dirty_ = true;
+    ++revision_;
 }
 
 void LayoutEngine::translationDidChange(UIView* view) {
@@ -352,6 +368,7 @@ void LayoutEngine::removeViews(const std::vector<UIView*>& views, const std::vec
         if (it == items_.end()) continue;
         dropPinsAndIntrinsic(it->second);
         items_.erase(it);
+        ++revision_;
     }
 }
 
@@ -387,6 +404,79 @@ void LayoutEngine::addFittingTarget(CGSize target, float horizontalPriority, flo
     add(cw::withStrength(item.h == target.height, cw::strength::fromPriority(std::min(verticalPriority, 999.0f))));
     add(item.w >= 0);
     add(item.h >= 0);
+}
+
+std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize target, float horizontalPriority,
+                                                       float verticalPriority) {
+    if (fitting_ || stale_ || !broken_.empty() || view == root_) return std::nullopt;
+    auto it = items_.find(view);
+    if (it == items_.end() || !it->second.translates || it->second.pins.size() != 4) return std::nullopt;
+    Item& item = it->second;
+    // Only where the view's own constraints are all there is: a small view
+    // in a large tree is cheaper to solve alone.
+    for (const auto& [v, i] : items_) {
+        const UIView* up = v;
+        while (up && up != view && up != root_) up = items_.at(up).parent;
+        if (up == root_ && v != root_) return std::nullopt;
+    }
+    refreshIntrinsicSizes();
+    // Unpinning the size would loosen a constraint its pins made redundant.
+    if (!broken_.empty() || solver_.hasRedundantConstraint()) return std::nullopt;
+    const CGSize own = view->intrinsicContentSize();
+    const std::array<double, 4> strengths = intrinsicStrengths(view);
+    // The whole question: the constraints (as of this revision) and every
+    // constant they hold now, the view's own size and the targets.
+    Fit question{revision_, view, {target.width, target.height, horizontalPriority, verticalPriority, own.width,
+                                   own.height, strengths[0], strengths[1], strengths[2], strengths[3]}, {}};
+    for (const auto& [v, i] : items_) {
+        for (const auto& c : i.pins) question.inputs.push_back(c.expression().constant);
+        for (const auto& c : i.intrinsic) question.inputs.push_back(c.expression().constant);
+    }
+    for (const auto& [c, cc] : constraints_) question.inputs.push_back(cc.expression().constant);
+    for (const Fit& f : fits_)
+        if (f.revision == question.revision && f.view == view && f.inputs == question.inputs) return f.size;
+    // What a solver made for the view alone would hold besides its constraints.
+    std::vector<cw::Constraint> trial{
+        cw::withStrength(item.w == target.width, cw::strength::fromPriority(std::min(horizontalPriority, 999.0f))),
+        cw::withStrength(item.h == target.height, cw::strength::fromPriority(std::min(verticalPriority, 999.0f))),
+        item.w >= 0, item.h >= 0};
+    const auto axis = [&](CGFloat value, const cw::Variable& v, double hug, double resist) {
+        if (!hasMetric(value)) return;
+        trial.push_back(cw::withStrength(v <= value, hug));
+        trial.push_back(cw::withStrength(v >= value, resist));
+    };
+    axis(own.width, item.w, strengths[0], strengths[1]);
+    axis(own.height, item.h, strengths[2], strengths[3]);
+
+    solver_.removeConstraint(item.pins[2]);
+    solver_.removeConstraint(item.pins[3]);
+    std::size_t added = 0;
+    while (added < trial.size() && solver_.addConstraint(trial[added]) == cw::SolverResult::Ok) ++added;
+    std::optional<CGSize> size;
+    if (added == trial.size()) {
+        solver_.updateVariables();
+        size = CGSize{item.w.value(), item.h.value()};
+    }
+    for (std::size_t i = 0; i < added; ++i) solver_.removeConstraint(trial[i]);
+    if (solver_.addConstraint(item.pins[2]) != cw::SolverResult::Ok ||
+        solver_.addConstraint(item.pins[3]) != cw::SolverResult::Ok)
+        stale_ = true;
+    dirty_ = true;
+    if (size && !stale_) {
+        // The same constraints again: a reused cell shown with the same content again meets the same question.
+        question.size = *size;
+        constexpr std::size_t kFitsKept = 8;
+        if (fits_.size() == kFitsKept) fits_.erase(fits_.begin());
+        fits_.push_back(std::move(question));
+    }
+    return size;
+}
+
+void LayoutEngine::refreshIntrinsicSizes() {
+    std::vector<UIView*> sized;
+    for (const auto& [v, i] : items_)
+        if (!i.translates || (fitting_ && v == root_)) sized.push_back(const_cast<UIView*>(v));
+    for (UIView* v : sized) intrinsicSizeDidChange(v);
 }
 
 bool LayoutEngine::solve() {

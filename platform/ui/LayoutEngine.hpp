@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
@@ -36,6 +39,10 @@ public:
     // Re-reads a translating view's frame into its pins.
     void viewFrameDidChange(UIView* view);
     void intrinsicSizeDidChange(UIView* view);
+    // Reads every view's own size again: a view may change it unannounced
+    // (a stack view's follows its arranged views), which a solver made
+    // afresh would see, and one kept across trees would not.
+    void refreshIntrinsicSizes();
     // The view switched between translating its frame and being placed by constraints.
     void translationDidChange(UIView* view);
     // A subtree leaves the tree: its constraints and views go.
@@ -48,6 +55,18 @@ public:
     void addInside(UIView* view);
     // Adds the fitting targets of the root at their priorities.
     void addFittingTarget(CGSize target, float horizontalPriority, float verticalPriority);
+
+    // The size `view`, a view of the tree placed by its frame, takes near
+    // `target` by the constraints inside it, solved here instead of in a
+    // solver of its own: its size pins make way for the targets for one
+    // solve and come back. Nothing when this solver cannot stand in for one
+    // made afresh (a constraint here is broken, or the view takes no part).
+    std::optional<CGSize> fitTranslatingView(UIView* view, CGSize target, float horizontalPriority,
+                                             float verticalPriority);
+    // A size the root's pins cannot take, or a constraint broken here: only
+    // adding every constraint again at the root's new size tells what holds,
+    // as a view joining a tree would have.
+    bool isStale() const { return stale_; }
 
     bool isDirty() const { return dirty_; }
     // Solves when something changed; true when it did.
@@ -87,7 +106,19 @@ private:
     UIView* root_;
     bool fitting_;
     bool dirty_ = true;
+    bool stale_ = false;
+    // Moves on whenever a constraint or a view joins or leaves the solver.
+    std::uint64_t revision_ = 0;
+    // Sizes already fitted, each with everything its answer depended on.
+    struct Fit {
+        std::uint64_t revision;
+        const UIView* view;
+        std::vector<double> inputs;
+        CGSize size;
+    };
+    std::vector<Fit> fits_;
     cassowary::Solver solver_;
+    std::unordered_set<const NSLayoutConstraint*> broken_;
     std::unordered_map<const UIView*, Item> items_;
     std::unordered_map<const NSLayoutConstraint*, cassowary::Constraint> constraints_;
 };

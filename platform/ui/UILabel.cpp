@@ -2,15 +2,64 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/detail/TextBackend.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 
 namespace platform {
 
 namespace {
 constexpr CGFloat kDefaultFontSize = 17;
+
+// What the size of a plain-text label depends on: colours do not enter.
+struct PlainMeasure {
+    std::string text;
+    std::string fontName;
+    CGFloat pointSize;
+    UIFontWeight weight;
+    bool italic, system;
+    NSTextAlignment alignment;
+    NSLineBreakMode lineBreakMode;
+    CGFloat width;
+    int lines;
+    CGFloat scale;
+    unsigned fonts;
+    bool operator==(const PlainMeasure&) const = default;
+};
+
+struct PlainMeasureHash {
+    std::size_t operator()(const PlainMeasure& k) const {
+        std::size_t h = std::hash<std::string>()(k.text);
+        const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+        mix(std::hash<std::string>()(k.fontName));
+        mix(std::hash<CGFloat>()(k.pointSize));
+        mix(std::hash<CGFloat>()(k.width));
+        mix(std::hash<CGFloat>()(k.scale));
+        mix(static_cast<std::size_t>(k.lines) * 64 + static_cast<std::size_t>(k.weight) * 8 +
+            static_cast<std::size_t>(k.alignment));
+        mix(static_cast<std::size_t>(k.lineBreakMode) * 4 + (k.italic ? 2 : 0) + (k.system ? 1 : 0) +
+            (static_cast<std::size_t>(k.fonts) << 8));
+        return h;
+    }
+};
+
+// Sizes of plain texts already laid out, shared by all labels of a thread:
+// reused cells show the same titles and the same rows again, and laying a
+// text out is most of what a new text costs.
+CGSize* knownPlainSize(const PlainMeasure& key, const CGSize* store) {
+    constexpr std::size_t kKept = 2048;
+    thread_local std::unordered_map<PlainMeasure, CGSize, PlainMeasureHash> known;
+    if (!store) {
+        auto it = known.find(key);
+        return it == known.end() ? nullptr : &it->second;
+    }
+    if (known.size() >= kKept) known.clear();
+    return &(known[key] = *store);
 }
+}  // namespace
 
 std::shared_ptr<UILabel> UILabel::create(const CGRect& frame) {
     return std::make_shared<UILabel>(frame);
@@ -154,6 +203,17 @@ CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
     if (text().empty()) return {0, 0};
     for (const auto& m : measured_)
         if (m.width == width && m.lines == lines && m.scale == scale) return m.size;
+    std::optional<PlainMeasure> key;
+    if (!attributed_) {
+        key = PlainMeasure{text_, font_->fontName(), font_->pointSize(), font_->weight(), font_->isItalic(),
+                           font_->isSystemFont(), alignment_, lineBreakMode_, width, lines, scale,
+                           detail::fontSetGeneration()};
+        if (const CGSize* known = knownPlainSize(*key, nullptr)) {
+            measured_[nextMeasured_] = {width, lines, scale, *known};
+            nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+            return *known;
+        }
+    }
     NSTextLayout::Options options;
     options.width = width;
     options.maximumNumberOfLines = lines;
@@ -161,6 +221,7 @@ CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
     NSTextLayout layout(effectiveText(scale), options);
     const CGSize s = layout.size();
     const CGSize size{std::ceil(s.width), std::ceil(s.height)};
+    if (key) knownPlainSize(*key, &size);
     measured_[nextMeasured_] = {width, lines, scale, size};
     nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
     return size;

@@ -19,6 +19,9 @@ UITableViewCell::UITableViewCell(UITableViewCellStyle style, std::string reuseId
     contentView_ = UIView::create(bounds());
     contentView_->setOpaque(false);
     contentView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    // Placed by its frame, a cell solves its own constraints: reuse then
+    // moves none of them in or out of the table's solver.
+    setOwnsLayout(true);
 }
 
 const std::shared_ptr<UIView>& UITableViewCell::contentView() const {

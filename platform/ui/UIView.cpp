@@ -225,6 +225,8 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
         if (!view->isLayoutIsland()) {
             view->engine_.reset();
             view->engineUnneeded_ = false;
+        } else if (view->engine_) {
+            view->engine_->refreshIntrinsicSizes();
         }
         UIView* held = heldEngineRoot();
         if (held->engine_)
@@ -486,6 +488,7 @@ void UIView::setOwnsLayout(bool owns) {
 }
 
 LayoutEngine* UIView::engine() {
+    if (engine_ && engine_->isStale()) engine_.reset();
     if (engine_) return engine_.get();
     if (engineUnneeded_) return nullptr;
     std::vector<NSLayoutConstraint*> all;
@@ -645,6 +648,14 @@ void UIView::removeConstraints(const std::vector<NSLayoutConstraintPtr>& constra
 CGSize UIView::systemLayoutSizeFittingSize(CGSize target, UILayoutPriority horizontal,
                                            UILayoutPriority vertical) const {
     auto* self = const_cast<UIView*>(this);
+    // A cell's content view is measured again on every reuse: the solver its
+    // cell keeps already holds its constraints, so it answers in place when
+    // nothing else there bears on them (the parent holds no constraint).
+    if (auto parent = superview(); parent && translatesAutoresizingMask_ && !isLayoutIsland() &&
+                                   parent.get() == self->placingEngineRoot() && parent->constraints_.empty()) {
+        if (LayoutEngine* e = parent->engine_.get())
+            if (auto size = e->fitTranslatingView(self, target, horizontal, vertical)) return *size;
+    }
     LayoutEngine engine(self, true);
     std::vector<NSLayoutConstraint*> all;
     collectConstraints(all);

@@ -150,11 +150,12 @@ void EXCoMarketListVc::handleReceiver() {
     if (!tickerReceiver_.empty()) {
         const auto changed = tickerReceiver_.flush(rowDatas_);
         const auto& table = marketListTable();
+        const auto title = EXSHomePageTC::volumeTitle();
         // The rows on screen are few; the rows written, ascending, many.
         for (const auto& path : subIdxPaths) {
             if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
             if (auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table->cellForRowAtIndexPath(path)))
-                cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)]);
+                cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)], title);
         }
     }
     if (auto header = refresh::header(*marketListTable())) header->endRefreshing();

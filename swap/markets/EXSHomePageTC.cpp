@@ -1,7 +1,10 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -91,7 +94,148 @@ void EXSHomePageHV::clickBtn(EXCODoubleArrorwIconButton& sender) {
 
 // --- row texts ---
 
+namespace {
+
+// The badge of a plain decimal fraction ("-0.0123", at most 15 digits), as
+// the decimal path makes it: times 100, rounded half away from zero to three
+// places, the third then cut. Worked in whole numbers, as a list pass makes
+// a badge per row on screen; a zero or any other form is left to that path.
+std::optional<EXSRowChange> plainRowChange(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    // Thousandths of at most 18 digits: 13 whole digits, 15 in all.
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() > 13 ||
+        whole.size() + fraction.size() > 15)
+        return std::nullopt;
+    std::int64_t digits = 0;
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part) {
+            if (c < '0' || c > '9') return std::nullopt;
+            digits = digits * 10 + (c - '0');
+        }
+    if (digits == 0) return std::nullopt;
+    // The percentage in thousandths: digits / 10^decimals * 100 * 1000.
+    std::int64_t thousandths = digits;
+    if (fraction.size() <= 5) {
+        for (std::size_t i = fraction.size(); i < 5; ++i) thousandths *= 10;
+    } else {
+        std::int64_t unit = 1;
+        for (std::size_t i = 5; i < fraction.size(); ++i) unit *= 10;
+        thousandths = digits / unit + (digits % unit * 2 >= unit ? 1 : 0);
+        // Rounded to nothing: the decimal path drops a minus then.
+        if (thousandths == 0) return std::nullopt;
+    }
+    const std::int64_t hundredths = thousandths / 10;
+    char shown[32];
+    char* end = shown;
+    *end++ = negative ? '-' : '+';
+    end = std::to_chars(end, shown + sizeof shown, hundredths / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + hundredths % 100 / 10);
+    *end++ = static_cast<char>('0' + hundredths % 10);
+    *end++ = '%';
+    EXSRowChange change;
+    change.direction = negative ? -1 : 1;
+    change.text.assign(shown, end);
+    return change;
+}
+
+// A plain unsigned decimal of at most 18 digits as its digits and decimals.
+struct PlainDigits {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+};
+std::optional<PlainDigits> plainDigits(std::string_view text) {
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() + fraction.size() > 18)
+        return std::nullopt;
+    PlainDigits plain;
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part) {
+            if (c < '0' || c > '9') return std::nullopt;
+            plain.digits = plain.digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (plain.digits != 0) ++plain.count;
+        }
+    plain.decimals = static_cast<int>(fraction.size());
+    return plain;
+}
+
+constexpr std::uint64_t kTens[] = {1ull,
+                                   10ull,
+                                   100ull,
+                                   1000ull,
+                                   10000ull,
+                                   100000ull,
+                                   1000000ull,
+                                   10000000ull,
+                                   100000000ull,
+                                   1000000000ull,
+                                   10000000000ull,
+                                   100000000000ull,
+                                   1000000000000ull,
+                                   10000000000000ull,
+                                   100000000000000ull,
+                                   1000000000000000ull,
+                                   10000000000000000ull,
+                                   100000000000000000ull,
+                                   1000000000000000000ull};
+
+// digits / 10^decimals as the decimal path prints it: no exponent, trailing
+// zeros and a bare point dropped.
+std::string plainText(std::uint64_t digits, int decimals) {
+    std::string text = std::to_string(digits / kTens[decimals]);
+    std::uint64_t fraction = digits % kTens[decimals];
+    if (fraction == 0) return text;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    const auto shown = std::to_string(fraction);
+    text += '.';
+    text.append(static_cast<std::size_t>(decimals) - shown.size(), '0');
+    return text + shown;
+}
+
+// The volume of a plain positive quantity and face value, worked in whole
+// numbers where the product is exact within 12 decimals: the figure in
+// billions, millions or thousands cut to two decimals and four characters,
+// as the decimal path makes it. Anything else is left to that path.
+std::optional<std::string> plainRowVolume(std::string_view qty24, const EXContractsModel& contract) {
+    const auto quantity = plainDigits(qty24);
+    const auto face = plainDigits(contract.face_value);
+    if (!quantity || !face || quantity->digits == 0 || face->digits == 0 || quantity->count + face->count > 18)
+        return std::nullopt;
+    const int decimals = quantity->decimals + face->decimals;
+    if (decimals > 12) return std::nullopt;
+    const std::uint64_t product = quantity->digits * face->digits;
+    static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
+    for (const auto& [power, suffix] : kSteps) {
+        const int scale = decimals + power;
+        if (scale > 18 || product < kTens[scale]) continue;
+        std::string text = plainText(product / kTens[scale - 2], 2);
+        if (text.size() > 4) text.resize(4);
+        if (text.back() == '.') text.pop_back();
+        return text + suffix + " " + contract.base_coin;
+    }
+    return plainText(product, decimals) + " " + contract.base_coin;
+}
+
+}  // namespace
+
+std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract) {
+    if (contract)
+        if (auto plain = plainRowVolume(qty24, *contract)) return std::move(*plain);
+    return EXSwapItemFormats::qty24BaseCoinUnit(qty24, contract);
+}
+
 EXSRowChange exsRowChange(const std::string& change_rate) {
+    if (auto plain = plainRowChange(change_rate)) return *plain;
     EXSRowChange change;
     change.text = change_rate.empty() ? "--" : toPercentString(change_rate, 2, false);
     const auto value = exsStrictDouble(change_rate);
@@ -192,6 +336,10 @@ void EXSHomePageTC::layoutSubviews() {
     starImg->setFrame({16, dealTop + (16 - 10) / 2, 10, 10});
 }
 
+std::string EXSHomePageTC::volumeTitle() {
+    return EXLanguageTools::getString("common_text_dayVolume");
+}
+
 void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     swapItem = model;
     auto& item = *swapItem;
@@ -199,10 +347,12 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     const auto contract = item.ex_contractInfo();
     nameLabel->setText(contract ? contract->showName() : std::string());
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
-    showTicker(item, contract ? &*contract : nullptr);
+    shownQty24_.reset();
+    shownChange_.reset();
+    showTicker(item, contract ? &*contract : nullptr, volumeTitle());
 }
 
-void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
+void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const std::string& volumeTitle) {
     if (!swapItem || swapItem->instrument_id != model.instrument_id) {
         bindSwapModel(model);
         return;
@@ -211,17 +361,32 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model) {
     swapItem->change_rate = model.change_rate;
     swapItem->qty24 = model.qty24;
     // The stored contract read in place: a copy is many strings and tables.
-    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id));
+    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), volumeTitle);
 }
 
-void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract) {
-    dealLabel->setText(EXLanguageTools::getString("common_text_dayVolume") + " " +
-                       EXSwapItemFormats::qty24BaseCoinUnit(item.qty24, contract));
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract,
+                               const std::string& volumeTitle) {
+    // The volume is made anew only when its figure or its contract's face
+    // value or coin changed; a full bind clears what was shown.
+    const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
+    const std::string_view coin = contract ? std::string_view(contract->base_coin) : std::string_view();
+    if (shownQty24_ != item.qty24 || shownFace_ != face || shownCoin_ != coin) {
+        shownVolume_ = exsRowVolume(item.qty24, contract);
+        shownQty24_ = item.qty24;
+        shownFace_ = face;
+        shownCoin_ = coin;
+    }
+    dealLabel->setText(volumeTitle + " " + shownVolume_);
     priceLabel->setText(item.last_px);
-    const auto change = exsRowChange(item.change_rate);
-    amplitudeLabel->setText(change.text);
-    amplitudeLabel->setBackgroundColor(change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
-                                                             : Keelbase::RiseFallColor::color(change.direction > 0));
+    if (shownChange_ != item.change_rate) {
+        auto change = exsRowChange(item.change_rate);
+        amplitudeLabel->setText(std::move(change.text));
+        shownDirection_ = change.direction;
+        shownChange_ = item.change_rate;
+    }
+    // Read each time: the palette may have changed since the text did.
+    amplitudeLabel->setBackgroundColor(shownDirection_ == 0 ? Keelbase::ThemekLine::labcolorDark()
+                                                            : Keelbase::RiseFallColor::color(shownDirection_ > 0));
     rmbLabel->setText(exsRowRatePrice(item, contract));
 }
 

@@ -43,6 +43,9 @@ struct EXSRowChange {
     int direction = 0;
 };
 EXSRowChange exsRowChange(const std::string& change_rate);
+// The row's 24-hour volume in base coins with its unit, as
+// `EXSwapItemFormats::qty24BaseCoinUnit` gives it.
+std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract);
 // The row's latest price in the user's fiat money ("" without a rate).
 std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel* contract);
 
@@ -69,8 +72,11 @@ public:
     std::shared_ptr<platform::UILabel> amplitudeLabel;
 
     void bindSwapModel(const EXSwapItemModel& model);
-    // A live update of the bound contract: volume, price, fiat value and change only.
-    void bindTicker(const EXSwapItemModel& model);
+    // A live update of the bound contract: volume, price, fiat value and change
+    // only. `volumeTitle` is the volume's caption, read once by the list per pass.
+    void bindTicker(const EXSwapItemModel& model, const std::string& volumeTitle);
+    // The caption `bindTicker` takes.
+    static std::string volumeTitle();
     virtual void upateStarState();
     virtual void longCell();
     // Removes (`isCollecion`) or adds the bound contract; the star follows
@@ -85,10 +91,15 @@ public:
 protected:
     void addConstraint();
     void placeDealLabel(platform::CGFloat offset);
-    void showTicker(EXSwapItemModel& item, const EXContractsModel* contract);
+    void showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const std::string& volumeTitle);
 
 private:
     platform::CGFloat dealOffset_ = -1;
+    // The volume and change texts shown, beside the figures they were made
+    // from: a pass formats only what its ticker changed. Cleared by a full bind.
+    std::optional<std::string> shownQty24_, shownChange_;
+    std::string shownFace_, shownCoin_, shownVolume_;
+    int shownDirection_ = 0;
 };
 
 // The row of the favourites screen: its long press goes to the owner.

@@ -130,26 +130,39 @@ void EXLeverageAccountListModel::setLeverMap(const platform::Value& map) {
         const auto* fields = value.object();
         if (!fields) continue;
         double sort = EXLeverageCoinMapItem::kUnlistedSort;
+        // The name comes first in the server's accounts: the walk stops there,
+        // and reads the reply's own sort value only for a pair the catalogue
+        // does not list.
+        const platform::Value* nameValue = nullptr;
+        const platform::Value* sortValue = nullptr;
+        auto at = fields->begin();
+        for (; at != fields->end(); ++at) {
+            const std::string_view k = at->first;
+            if (k == "name") {
+                nameValue = &at->second;
+                break;
+            }
+            if (k == "doubleSort") sortValue = &at->second;
+        }
         // The name is read in place when it is text, as it always is; other
         // kinds take the mapper's text.
         std::string_view name;
         std::optional<std::string> converted;
-        // One walk for both keys; the catalogue's value wins over the reply's.
-        for (const auto& [key, field] : *fields) {
-            const std::string_view k = key;
-            if (k == "name") {
-                if (const auto* text = field.string()) {
-                    name = *text;
-                } else {
-                    converted = mapper::textOf(field);
-                    name = converted ? std::string_view(*converted) : std::string_view();
-                }
-            } else if (k == "doubleSort") {
-                (void)mapper::assign(sort, field);
+        if (nameValue) {
+            if (const auto* text = nameValue->string()) {
+                name = *text;
+            } else {
+                converted = mapper::textOf(*nameValue);
+                name = converted ? std::string_view(*converted) : std::string_view();
             }
         }
-        if (const auto* pair = !name.empty() ? vm.pairNamed(name) : nullptr; pair && *pair)
+        if (const auto* pair = !name.empty() ? vm.pairNamed(name) : nullptr; pair && *pair) {
             sort = (*pair)->doubleSort;
+        } else {
+            for (; !sortValue && at != fields->end(); ++at)
+                if (std::string_view(at->first) == "doubleSort") sortValue = &at->second;
+            if (sortValue) (void)mapper::assign(sort, *sortValue);
+        }
         places.push_back({sort, fields});
     }
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.sort < b.sort; });

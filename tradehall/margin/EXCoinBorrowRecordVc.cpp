@@ -131,7 +131,7 @@ void EXCoinBorrowRecordCell::configureTitles() {
 
 void EXCoinBorrowRecordCell::configure(const EXCurrentBorrowListModel& model) {
     currentModel = model;
-    timeLab->setText(Keelbase::DateTools::strToTimeString(model.ctime, "yyyy-MM-dd HH:mm:ss"));
+    timeLab->setText(leverTimeText(model.ctime));
     if (type == EXCoinBorrowType::record) {
         topSymbolLab->setText(leverCoinName(model.coin));
         amountLab->setText(recordEight(model.borrowMoney));

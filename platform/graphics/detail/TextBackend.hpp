@@ -26,6 +26,10 @@ PangoContext* layoutContext();
 // A new description of the font (caller frees with pango_font_description_free).
 PangoFontDescription* newFontDescription(const UIFont& font);
 
+// Moves on whenever a registered font changes what text can be set in, so
+// sizes kept by text can tell they are stale.
+unsigned fontSetGeneration();
+
 // Font options for rendering text into a Cairo context.
 void applyTextRenderOptions(cairo_t* cr);
 

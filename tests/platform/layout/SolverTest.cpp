@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -82,6 +84,16 @@ TEST(Solver, ConflictingOptionalConstraintsResolveByPriority) {
     close.updateVariables();
     EXPECT_NEAR(v.value(), 5, 1e-9);
     EXPECT_GE(strength::fromPriority(1000), strength::required);
+}
+
+TEST(Solver, WholePrioritiesWeighAsTheFormulaSaysAndOthersFollowIt) {
+    // Whole priorities come from a table worked out once; every one of them,
+    // and those between and beyond, must weigh 10^(6p/1000) as before.
+    const auto formula = [](double p) { return std::pow(10.0, std::max(p, 1.0) * 6.0 / 1000.0); };
+    for (int p = 1; p < 1000; ++p) EXPECT_EQ(strength::fromPriority(p), formula(p)) << p;
+    for (double p : {0.0, -5.0, 0.5, 250.5, 998.999, 999.5})
+        EXPECT_EQ(strength::fromPriority(p), formula(p)) << p;
+    for (double p : {1000.0, 1000.5, 5000.0}) EXPECT_EQ(strength::fromPriority(p), strength::required) << p;
 }
 
 TEST(Solver, UnsatisfiableRequiredIsRefusedAndLeavesTheRestIntact) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.hpp"
+#include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tests/support/GeometryExpect.hpp"
@@ -643,4 +644,116 @@ TEST_F(AutoLayout, EveryKindOfIntrinsicChangeReachesTheLayout) {
         if (step.want.width >= 0) EXPECT_NEAR(label->frame().size.width, step.want.width, 1e-6);
         EXPECT_NEAR(label->frame().size.height, step.want.height, 1e-6);
     }
+}
+
+namespace {
+
+// A size the view reports without telling anyone it changed, as a stack
+// view's follows its arranged views.
+class QuietIntrinsic : public UIView {
+public:
+    explicit QuietIntrinsic(CGSize s) : size(s) { setTranslatesAutoresizingMaskIntoConstraints(false); }
+    CGSize intrinsicContentSize() const override { return size; }
+    CGSize size;
+};
+
+// A cell-like holder placed by its frame, and the content view inside it
+// that is measured: a title of intrinsic size over a block.
+struct FittedContent {
+    UIViewPtr holder = UIView::create({0, 0, 320, 100});
+    UIViewPtr content = UIView::create({0, 0, 320, 100});
+    std::shared_ptr<FixedIntrinsic> title = std::make_shared<FixedIntrinsic>(CGSize{100, 20});
+    std::shared_ptr<QuietIntrinsic> quiet = std::make_shared<QuietIntrinsic>(CGSize{40, 10});
+    UIViewPtr block = autoLayoutView();
+    NSLayoutConstraintPtr gap = block->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 8);
+    NSLayoutConstraintPtr blockHeight = block->heightAnchor().constraintEqualToConstant(30);
+
+    FittedContent() {
+        holder->setOwnsLayout(true);
+        content->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        holder->addSubview(content);
+        for (const auto& v : {UIViewPtr(title), UIViewPtr(quiet), block}) content->addSubview(v);
+        NSLayoutConstraint::activateConstraints({
+            title->topAnchor().constraintEqualToAnchor(content->topAnchor(), 10),
+            title->leftAnchor().constraintEqualToAnchor(content->leftAnchor(), 16),
+            quiet->topAnchor().constraintEqualToAnchor(content->topAnchor(), 4),
+            quiet->rightAnchor().constraintEqualToAnchor(content->rightAnchor(), -4),
+            quiet->bottomAnchor().constraintLessThanOrEqualToAnchor(content->bottomAnchor()),
+            gap,
+            block->leftAnchor().constraintEqualToAnchor(content->leftAnchor(), 16),
+            block->rightAnchor().constraintEqualToAnchor(content->rightAnchor(), -16),
+            blockHeight,
+            block->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor(), -10),
+        });
+    }
+    CGSize fit() const {
+        return content->systemLayoutSizeFittingSize({320, 0}, UILayoutPriorityRequired,
+                                                    UILayoutPriorityFittingSizeLevel);
+    }
+};
+
+}  // namespace
+
+TEST_F(AutoLayout, FittingInTheSolverItsHolderKeepsAnswersAsASolverMadeForTheViewAlone) {
+    // The holder of one twin keeps a solver (it was laid out), the other's
+    // never made one: the content is measured in place in the first and
+    // afresh in the second, and both must answer alike at every step.
+    struct Step {
+        const char* what;
+        std::function<void(FittedContent&)> change;
+    };
+    const std::vector<Step> steps{
+        {"as built", [](FittedContent&) {}},
+        {"constant", [](FittedContent& f) { f.gap->setConstant(20); }},
+        {"own size, reported", [](FittedContent& f) { f.title->setSize({100, 44}); }},
+        {"own size, unreported", [](FittedContent& f) { f.quiet->size = {40, 200}; }},
+        {"back to small", [](FittedContent& f) { f.quiet->size = {40, 10}; }},
+        {"same question again", [](FittedContent&) {}},
+        {"holder resized", [](FittedContent& f) { f.holder->setFrame({0, 0, 320, 140}); }},
+        {"a chain its pins make redundant",
+         [](FittedContent& f) {
+             // 10 + 30 + 20 + 30 + 10: the pinned height already implies each
+             // constraint, and the title's own size would take 44 if let go.
+             f.holder->setFrame({0, 0, 320, 100});
+             f.title->heightAnchor().constraintEqualToConstant(30)->setActive(true);
+         }},
+    };
+    FittedContent kept, fresh;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(kept);
+        step.change(fresh);
+        kept.holder->layoutIfNeeded();
+        const CGSize inPlace = kept.fit();
+        EXPECT_EQ(inPlace, fresh.fit());
+        // Measuring leaves the kept layout as it was.
+        kept.holder->layoutIfNeeded();
+        EXPECT_EQ(kept.content->frame(), kept.holder->bounds());
+        EXPECT_EQ(kept.title->frame().origin, (CGPoint{16, 10}));
+    }
+}
+
+TEST_F(AutoLayout, AConstraintBrokenAtOneSizeOfAKeptSolverHoldsAgainAtASizeItFits) {
+    // A holder that owns its layout keeps its solver off screen too; a size
+    // its content cannot take breaks a constraint, and a size it can take
+    // must bring that constraint back, as a new solver at that size would.
+    std::vector<std::string> warnings;
+    const auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view line) {
+        if (line.starts_with("layout:")) warnings.emplace_back(line);
+    });
+    FittedContent f;
+    // Taller than the title's own 20, so a broken one shows in the frames too.
+    f.title->heightAnchor().constraintEqualToConstant(24)->setActive(true);
+    f.holder->setFrame({0, 0, 320, 40});  // 10 + 24 + 8 + 30 + 10 does not fit
+    f.holder->layoutIfNeeded();
+    const bool brokeOne = !warnings.empty();
+    f.holder->setFrame({0, 0, 320, 82});
+    root->addSubview(f.holder);
+    root->layoutIfNeeded();
+    platform::setLogSink(previous);
+    EXPECT_TRUE(brokeOne);
+    for (const auto& holder : {f.content, UIViewPtr(f.title), f.block})
+        for (const auto& c : holder->constraints()) EXPECT_FALSE(c->isBroken()) << describeConstraint(*c);
+    expectRectNear(f.title->frame(), {16, 10, 100, 24});
+    expectRectNear(f.block->frame(), {16, 42, 288, 30});
 }

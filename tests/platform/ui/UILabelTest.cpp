@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/UIGraphics.hpp"
@@ -95,6 +97,61 @@ TEST(UILabelSize, EveryChangeThatMovesTheTextIsMeasuredAgain) {
         for (const auto& change : applied) change(*fresh);
         EXPECT_EQ(label->intrinsicContentSize(), fresh->intrinsicContentSize());
         EXPECT_EQ(label->text(), fresh->text());
+    }
+}
+
+TEST(UILabelSize, SizesKeptByTextAnswerOnlyTheSameTextFontAndRoom) {
+    // Labels share the sizes of plain texts already laid out; each setting
+    // that moves the text must still get its own, as laying it out tells.
+    struct Setting {
+        const char* what;
+        std::string text;
+        std::shared_ptr<UIFont> font;
+        int lines;
+        CGFloat width;
+        NSTextAlignment alignment = NSTextAlignment::natural;
+        NSLineBreakMode mode = NSLineBreakMode::byTruncatingTail;
+    };
+    const auto body = UIFont::systemFontOfSize(15);
+    const std::vector<Setting> settings{
+        {"plain", kLongLabelText, body, 0, 120},
+        {"wider", kLongLabelText, body, 0, 200},
+        {"two lines at most", kLongLabelText, body, 2, 120},
+        {"bigger", kLongLabelText, UIFont::systemFontOfSize(18), 0, 120},
+        {"bold", kLongLabelText, UIFont::systemFontOfSize(15, UIFontWeight::bold), 0, 120},
+        {"word wrap", kLongLabelText, body, 0, 120, NSTextAlignment::natural, NSLineBreakMode::byWordWrapping},
+        {"centred", kLongLabelText, body, 0, 120, NSTextAlignment::center},
+        {"one more word", kLongLabelText + " again", body, 0, 120},
+        {"one line", "Price(USD)", body, 1, 0},
+    };
+    const auto direct = [](const Setting& s) {
+        NSTextAttributes attrs;
+        attrs.font = s.font;
+        NSParagraphStyle style;
+        style.alignment = s.alignment;
+        style.lineBreakMode = s.mode;
+        attrs.paragraphStyle = style;
+        NSTextLayout::Options options;
+        options.width = s.width;
+        options.maximumNumberOfLines = s.lines;
+        options.lineBreakMode = s.mode;
+        const CGSize size = NSTextLayout(NSAttributedString(s.text, attrs), options).size();
+        return CGSize{std::ceil(size.width), std::ceil(size.height)};
+    };
+    // Twice through, each by a new label: the second round answers from what the first kept.
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& s : settings) {
+            SCOPED_TRACE(std::string(s.what) + (round ? ", kept" : ""));
+            auto label = UILabel::create();
+            label->setText(s.text);
+            label->setFont(s.font);
+            label->setNumberOfLines(s.lines);
+            label->setPreferredMaxLayoutWidth(s.width);
+            label->setTextAlignment(s.alignment);
+            label->setLineBreakMode(s.mode);
+            label->setTextColor(round ? UIColor::redColor() : UIColor::blackColor());
+            EXPECT_EQ(label->intrinsicContentSize(), direct(s));
+        }
     }
 }
 

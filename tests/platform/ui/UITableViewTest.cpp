@@ -167,6 +167,35 @@ TEST_F(TableTest, EstimatedHeightsAreCorrectedAsRowsShowWithoutMeasuringTheRest)
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 300})->frame(), row);
 }
 
+TEST_F(TableTest, CellsReusedAcrossReloadsMeasureAndLayOutEachNewRowAsANewCellWould) {
+    // Each reload hands the cells out in another order, so every cell meets
+    // rows of other heights; its own solver, kept through reuse, must place
+    // and measure them as a new cell does.
+    source->rows = {6};
+    table->rowHeight = UITableViewAutomaticDimension;
+    const std::vector<std::vector<CGFloat>> pages{
+        {20, 64, 5, 40, 12, 90}, {90, 12, 40, 5, 64, 20}, {33, 33, 7, 120, 1, 50}, {20, 64, 5, 40, 12, 90}};
+    std::size_t made = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        for (int r = 0; r < 6; ++r) source->blockHeights[{0, r}] = pages[p][r];
+        show();
+        window->layoutIfNeeded();
+        if (p == 0) made = table->createdCellCount();
+        EXPECT_EQ(table->createdCellCount(), made) << "reloads reuse the cells";
+        CGFloat top = 0;
+        for (int r = 0; r < 6; ++r) {
+            const CGFloat h = pages[p][r];
+            EXPECT_EQ(table->rectForRowAtIndexPath({0, r}), (CGRect{0, top, 375, h + 16}));
+            auto cell = std::static_pointer_cast<BlockCell>(table->cellForRowAtIndexPath({0, r}));
+            ASSERT_TRUE(cell);
+            EXPECT_TRUE(cell->ownsLayout());
+            EXPECT_EQ(cell->block->frame(), (CGRect{16, 8, 343, h}));
+            top += h + 16;
+        }
+    }
+}
+
 TEST_F(TableTest, ScrollToRowAlignsTopMiddleOrBottomAndStaysInRange) {
     source->fixedHeight = 50;
     source->rows = {100};

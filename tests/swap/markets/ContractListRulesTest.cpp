@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -10,6 +12,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
@@ -84,6 +87,37 @@ TEST(ContractRowSorting, EveryOrderIsStableAndReadsWhatIsNoFiniteNumberAsZero) {
     for (const char* zero : {"", "--", "nan", "-inf", "1e999", " 1", "1 ", "+"}) EXPECT_EQ(exsSortKey(zero), 0) << zero;
     EXPECT_EQ(exsSortKey("+0.5"), 0.5);
     EXPECT_EQ(exsSortKey("-1.25"), -1.25);
+}
+
+// The key as the full reading gives it, which the hand reading of plain decimals must match bit for bit.
+double fullReadSortKey(std::string_view text) {
+    if (text.empty()) return 0;
+    if (text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+TEST(ContractRowSorting, PlainDecimalKeysReadAsTheFullReadingReadsThem) {
+    std::vector<std::string> texts = {
+        "0", "-0", "+0", "00012.50", "7.", ".5", "-.5", "+-3", "-", ".", "-.", "1..2", "1.2.", "1,5", "1e3",
+        "0x10", "999999999999999", "9999999999999999", "123456789012345.6", "0.1", "0.3", "2.675",
+        "0.0000000000000000000001", "0.00000000000000000000001", "1.0000000000000000000000",
+        "000000000000000000000000000001", "9007199254740993", "-27000.123456789", "+", "++1", "1-", "١"};
+    // Prices and changes as the stream sends them, across digit and decimal counts.
+    for (int i = 0; i < 2000; ++i) {
+        const auto whole = std::to_string((i * 7919) % 100000);
+        const auto fraction = std::to_string(1000000007LL * i % 1000000000000LL).substr(0, static_cast<std::size_t>(i % 13));
+        texts.push_back((i % 3 == 0 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction));
+        texts.push_back("0." + std::string(static_cast<std::size_t>(i % 20), '0') + std::to_string(i));
+    }
+    for (const auto& text : texts) {
+        const double key = exsSortKey(text);
+        const double full = fullReadSortKey(text);
+        EXPECT_EQ(std::signbit(key), std::signbit(full)) << text;
+        EXPECT_EQ(key, full) << text;
+    }
 }
 
 TEST(ContractRowSorting, AHeaderTapChoosesTheColumnAndNoneIsTheListsOwnOrder) {
@@ -172,6 +206,102 @@ TEST(ContractRowTexts, TheChangeBadgeReadsTheFractionAsAPercentage) {
     EXPECT_EQ(toPercentString("0.999996", 2, false), "100.00%");
 }
 
+// The badge as the decimal path makes it, which the whole-number path must match.
+EXSRowChange decimalRowChange(const std::string& change_rate) {
+    EXSRowChange change;
+    change.text = change_rate.empty() ? "--" : toPercentString(change_rate, 2, false);
+    const auto value = exsStrictDouble(change_rate);
+    if (!value) return change;
+    if (*value < 0) {
+        change.direction = -1;
+    } else if (*value > 0) {
+        change.direction = 1;
+        change.text = "+" + change.text;
+    } else {
+        change.text = "0.00%";
+    }
+    return change;
+}
+
+TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
+    std::vector<std::string> texts = {
+        "0.00005", "0.000049", "-0.000049", "0.000051", "0.00001", "0.000001", "-0.000001", "0.0000049999",
+        "0.99999", "0.999995", "-0.999995", "0.999994", "1", "-1", "12", "007.5", "0.1", "0.125", "-0.125",
+        "0.12345", "0.123455", "-0.123455", "0.1234549999", "123456789012.345", "9999999999.99999",
+        "1234567890123456", "999999999999999", "-99999999999999", "9999999999999", "9999999999999.9",
+        "0.0000000000000001", ".5", "5.", "+0.05", "--0.05", "-", "0.05.1", "1e-2", " 0.05",
+        "-0", "0.000", "-0.000"};
+    for (int i = 0; i < 3000; ++i) {
+        const auto digits = std::to_string(2654435761LL * i % 10000000000LL);
+        const auto places = static_cast<std::size_t>(i % 11);
+        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
+        const auto cut = padded.size() - places;
+        texts.push_back((i % 2 ? "-" : "") + padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+    }
+    for (const auto& text : texts) {
+        const auto fast = exsRowChange(text);
+        const auto decimal = decimalRowChange(text);
+        EXPECT_EQ(fast.text, decimal.text) << text;
+        EXPECT_EQ(fast.direction, decimal.direction) << text;
+    }
+}
+
+TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
+    std::vector<std::string> quantities = {
+        "", "0", "0.000", "-5", "-0", "+5", "5.", ".5", "1e3", "abc", "899999", "900000", "999999", "1000000",
+        "999999999", "1000000000", "899999999999", "1000000000000", "123456789012345678", "1234567890123456789",
+        "0.0000000001", "0.000000000001", "250000.5", "00250", "250.000000000", "999994999"};
+    for (int i = 0; i < 1500; ++i) {
+        const auto digits = std::to_string(2654435761LL * (i + 1) % 100000000000000LL);
+        const auto places = static_cast<std::size_t>(i % 7);
+        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
+        const auto cut = padded.size() - places;
+        quantities.push_back(padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+    }
+    const char* faces[] = {"0.001", "1", "0.0001", "10", "0.00000001", "100", "0.5", "", "abc", "0", "-1"};
+    for (const char* face : faces) {
+        EXContractsModel contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+        contract.face_value = face;
+        contract.base_coin = "BTC";
+        for (const auto& quantity : quantities)
+            EXPECT_EQ(exsRowVolume(quantity, &contract), EXSwapItemFormats::qty24BaseCoinUnit(quantity, &contract))
+                << quantity << " x " << face;
+    }
+    EXPECT_EQ(exsRowVolume("250010", nullptr), EXSwapItemFormats::qty24BaseCoinUnit("250010", nullptr));
+}
+
+// A pass re-binds a row from what its ticker changed, also when the contract's face value changed under it.
+TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue) {
+    auto contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+    contract.face_value = "0.001";
+    contract.base_coin = "BTC";
+    storeListContracts({contract});
+    auto cell = std::make_shared<EXSHomePageTC>();
+    auto row = listRow(1, "BTC-USDT", "27000", "0.05");
+    row.qty24 = "250000";
+    cell->bindSwapModel(row);
+    const auto volume = [&] {
+        const auto& text = cell->dealLabel->text();
+        return text.substr(text.find(' ') + 1);
+    };
+    EXPECT_EQ(volume(), "250 BTC");
+    row.last_px = "27010";
+    cell->bindTicker(row, "Vol");
+    EXPECT_EQ(cell->dealLabel->text(), "Vol 250 BTC");
+    EXPECT_EQ(cell->priceLabel->text(), "27010");
+    EXPECT_EQ(cell->amplitudeLabel->text(), "+5.00%");
+    row.change_rate = "-0.0123";
+    row.qty24 = "2500000";
+    cell->bindTicker(row, "Vol");
+    EXPECT_EQ(cell->dealLabel->text(), "Vol 2.5K BTC");
+    EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
+    contract.face_value = "0.01";
+    storeListContracts({contract});
+    cell->bindTicker(row, "Vol");
+    EXPECT_EQ(cell->dealLabel->text(), "Vol 25K BTC");
+    EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
+}
+
 TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
     storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
                         listContract(2, "ETH-USDT", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
@@ -257,6 +387,40 @@ TEST(ContractTickerFlush, EveryRowOfAChannelTakesEachPassAndRowsLaidAnewKeepThei
     EXPECT_EQ(buffer.flush(rows), std::vector<int>{0});
     EXPECT_EQ(rows[0].instrument_id, 2);
     EXPECT_EQ(rows[0].last_px, "3");
+}
+
+// Many alike channels, past every growth of the buffer's table: each ticker
+// still reaches its own row only, also one heard before its row was mapped.
+TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
+    constexpr int kCount = 1500;
+    std::vector<EXContractsModel> contracts;
+    std::vector<EXSwapItemModel> rows;
+    for (int i = 0; i < kCount; ++i) {
+        const auto name = "C" + std::to_string(i) + "-USDT";
+        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
+        rows.push_back(listRow(i + 1, name));
+    }
+    storeListContracts(contracts);
+    EXContractTickerBuffer buffer;
+    EXCOTickerModel ticker;
+    ticker.close = "early";
+    buffer.receive("market_e_c7usdt_ticker", ticker);
+    buffer.setRows(rows);
+    for (int i = kCount - 1; i >= 0; --i) {
+        if (i == 7) continue;
+        ticker.close = std::to_string(i);
+        ticker.rose = "0.0" + std::to_string(i);
+        buffer.receive("market_e_c" + std::to_string(i) + "usdt_ticker", ticker);
+    }
+    buffer.receive("market_e_c1usdt_tickers", ticker);  // no row has it
+    EXPECT_EQ(buffer.size(), static_cast<std::size_t>(kCount + 1));
+    const auto changed = buffer.flush(rows);
+    EXPECT_EQ(changed.size(), static_cast<std::size_t>(kCount));
+    for (int i = 0; i < kCount; ++i) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].last_px, i == 7 ? "early" : std::to_string(i)) << i;
+        if (i != 7) EXPECT_EQ(rows[static_cast<std::size_t>(i)].change_rate, "0.0" + std::to_string(i)) << i;
+    }
+    EXPECT_TRUE(buffer.empty());
 }
 
 // The shipped texts in English.

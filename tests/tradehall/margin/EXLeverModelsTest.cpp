@@ -148,3 +148,48 @@ TEST(LeverRequests, MarginRequestsNameThePairWithoutItsSlashInUpperCase) {
 }
 
 }  // namespace Tradehall
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "platform/foundation/Locale.hpp"
+#include "platform/foundation/TimeZone.hpp"
+
+namespace Tradehall {
+namespace {
+
+struct LeverClockScope {
+    ~LeverClockScope() {
+        platform::TimeZone::setCurrent(std::nullopt);
+        platform::Locale::setCurrent(std::nullopt);
+    }
+};
+
+}  // namespace
+
+// The kept day never shows in a row it does not hold: each stamp, read
+// twice in a row so the second reading takes the kept day, writes what
+// the kit writes, in zones with half-hour offsets and summer time, across
+// midnights and changes of offset, with digits of other scripts, and for
+// stamps that are no whole second.
+TEST(LeverTimeText, WritesWhatTheKitWritesForEveryStamp) {
+    LeverClockScope restore;
+    const std::vector<std::string> stamps = {
+        "1765000000000", "1765000001000", "1765003599000", "1765036799000", "1765036800000", "1765000000",
+        // Berlin's spring and autumn changes, a second either side.
+        "1743296399", "1743296400", "1743296401", "1761440399", "1761440400", "1761440401",
+        "1765000000.5", "1765000000500", "", "abc", "-1", "0", "99999999999999", "１７６５０００００００",
+        "1765000000 ", "+1765000000", "1e9", "253402300800", "-62135596801"};
+    for (const char* zone : {"GMT", "Asia/Shanghai", "Europe/Berlin", "America/St_Johns", "Asia/Kathmandu"}) {
+        platform::TimeZone::setCurrent(platform::TimeZone::named(zone));
+        for (const char* locale : {"en_US", "ar_EG", "zh_Hans_CN"}) {
+            platform::Locale::setCurrent(platform::Locale::named(locale));
+            for (const auto& stamp : stamps) {
+                SCOPED_TRACE(std::string(zone) + " " + locale + " " + stamp);
+                const auto expected = Keelbase::DateTools::strToTimeString(stamp, "yyyy-MM-dd HH:mm:ss");
+                EXPECT_EQ(leverTimeText(stamp), expected);
+                EXPECT_EQ(leverTimeText(stamp), expected);
+            }
+        }
+    }
+}
+
+}  // namespace Tradehall

@@ -115,3 +115,34 @@ TEST(LeverAccountList, EachListedAccountHoldsWhatTheMapperGivesItsMember) {
 }
 
 }  // namespace Tradehall
+
+namespace Tradehall {
+
+// A reply's own sort value stands only for a pair the catalogue does not
+// list, wherever it comes among the keys, before or after the name.
+TEST(LeverAccountList, TheReplysOwnSortCountsOnlyForPairsTheCatalogueDoesNotList) {
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    auto btc = std::make_shared<CoinMapEntity>();
+    btc->name = "BTC/USDT";
+    btc->doubleSort = 1;
+    vm.marketList = {btc};
+    vm.rebuildIndexes();
+    const auto reply = platform::json::parse(R"({"leverMap": {
+        "a": {"doubleSort": 9000, "name": "BTC/USDT"},
+        "b": {"name": "XRP/USDT", "doubleSort": "5"},
+        "c": {"doubleSort": 3, "name": "ADA/USDT"},
+        "d": {"doubleSort": 2},
+        "e": {"name": "", "riskRate": "1", "doubleSort": 4},
+        "f": {"name": 12, "doubleSort": 0}}})");
+    const auto model = EXLeverageAccountListModel::fromDictionary(*reply->object());
+    std::vector<std::string> names;
+    std::vector<double> sorts;
+    for (const auto& item : model.leverCoinMapListArr) {
+        names.push_back(item.name);
+        sorts.push_back(item.doubleSort);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"12", "BTC/USDT", "", "ADA/USDT", "", "XRP/USDT"}));
+    EXPECT_EQ(sorts, (std::vector<double>{0, 1, 2, 3, 4, 5}));
+}
+
+}  // namespace Tradehall
