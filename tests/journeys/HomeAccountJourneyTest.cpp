@@ -13,6 +13,7 @@
 #include "swap/assets/EXSwapAssetListVC.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
 #include "tradehall/homesections/EXHomeOnLineCell.hpp"
 #include "tradehall/homesections/EXHomeSudokuCell.hpp"
 #include "tradehall/screens/NavController.hpp"
@@ -151,6 +152,33 @@ TEST_F(HomeAccountJourney, TheShortcutRowOpensItsEntries) {
     look();
     tap("Help");
     EXPECT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXHomeSudokuCell>(); }, 5)) << screen();
+    look();
+}
+
+// Logged in, the personal centre's banner reply puts its pictures in the
+// sub-banner row directly under the home page's first row; logged out there is none.
+TEST_F(HomeAccountJourney, TheSubBannerRowShowsThePersonalCentresBannersOnceLoggedIn) {
+    ASSERT_TRUE(showsSoon("Help")) << screen();
+    EXPECT_FALSE(onScreen<Tradehall::EXHomeSubBannerCell>()) << screen();
+    EXPECT_TRUE(received("user/pc_banner").empty()) << "logged out, no banner request";
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    mark();
+    tap("Home");
+    std::shared_ptr<Tradehall::EXHomeSubBannerCell> row;
+    ASSERT_TRUE(waitUntil([&] {
+        row = onScreen<Tradehall::EXHomeSubBannerCell>();
+        return row && row->banner->numberOfItems() == 1;
+    })) << screen();
+    EXPECT_FALSE(received("user/pc_banner").empty());
+    ASSERT_EQ(row->banners.size(), 1u);
+    EXPECT_EQ(row->banners.front().title, "Pay fees with TVN");
+    // One picture: shown without sliding.
+    EXPECT_FALSE(row->banner->isInfinite);
+    EXPECT_EQ(row->banner->automaticSlidingInterval(), 0);
+    auto assets = assetRow();
+    ASSERT_TRUE(assets) << screen();
+    EXPECT_LT(assets->frame().origin.y, row->frame().origin.y) << "under the first row";
     look();
 }
 

@@ -44,8 +44,12 @@ EXHomeTickerBuffer::Pending EXHomeTickerBuffer::take() {
 }
 
 void EXHomeLivePrices::sortList(EXRecommendList& list) {
-    if (list.key == EXRecommendList::hot) return;
     auto& rows = list.list;
+    // A sorted list is the one drawn, and the sort reads the formatted change.
+    for (const auto& row : rows) {
+        if (row) row->settle();
+    }
+    if (list.key == EXRecommendList::hot) return;
     if (list.key == EXRecommendList::rasing) {
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
     } else {
@@ -64,7 +68,8 @@ EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankI
         for (const auto& row : lists[l].list) {
             auto tick = taken.find(row->symbol);
             if (tick == taken.end()) continue;
-            row->updateModelWithTicker(tick->second);
+            // Formatted when drawn: the selected list below, the others when shown.
+            row->takeTicker(tick->second);
             changed = true;
         }
         if (changed && hasSelected && l == static_cast<std::size_t>(rankIdx)) {
@@ -75,6 +80,7 @@ EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankI
     for (std::size_t j = 0; j < model.header_symbol.size(); ++j) {
         auto tick = taken.find(model.header_symbol[j]->symbol);
         if (tick == taken.end()) continue;
+        // The header pairs are always drawn.
         model.header_symbol[j]->updateModelWithTicker(tick->second);
         result.headerRows.push_back(j);
     }

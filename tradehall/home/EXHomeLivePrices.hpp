@@ -73,10 +73,11 @@ class EXHomeLivePrices {
 public:
     // Applies the taken tickers to the rows' data: every list and header
     // entry of a pair takes it, shown or not; the selected list is re-sorted
-    // by its key once.
+    // by its key once. Only the header rows and the selected list are
+    // formatted; the other lists' rows format when drawn (settle()).
     static EXHomeApplyResult apply(EXHomeIndexViewModel& model, int rankIdx, const EXHomeTickerBuffer::Pending& taken);
     // "hot" keeps the server's order, "rasing" falls by change, others rise;
-    // equal changes keep their order.
+    // equal changes keep their order. The rows are formatted first.
     static void sortList(EXRecommendList& list);
     // The pair of a contract channel: every "market_" and every "_ticker" removed.
     static std::string contractSymbolOf(std::string channel);

@@ -101,6 +101,8 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded) {
 }
 
 void EXHomeTicker::afterFill() {
+    formattedKnown_ = false;
+    pending_ = false;
     auto store = EXAppMarketManager::shared();
     const auto& vm = *store->marketVm;
     const CoinMapPtr* found = vm.namedPairWithSymbol(symbol);
@@ -157,20 +159,64 @@ void EXHomeTicker::afterFill() {
 }
 
 void EXHomeTicker::updateModelWithTicker(const EXTickerModel& t) {
-    amount = Keelbase::DecimalString(t.amount, volprecision);
-    high = Keelbase::DecimalString(t.high, precision);
-    low = Keelbase::DecimalString(t.low, precision);
-    open = Keelbase::DecimalString(t.open, precision);
-    applyChange(t.rose, true);
-    vol = t.vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(Keelbase::DecimalString(t.vol, volprecision));
-    if (contract_id != 0) {
-        close = contractPrice(t.close, contract_id);
-        handleRmbDisplay(splitText(name, '-'));
-        return;
+    takeTicker(t);
+    settle();
+}
+
+void EXHomeTicker::takeTicker(const EXTickerModel& t) {
+    // Assigned into the same strings each cycle, so a price of the same length allocates nothing.
+    taken_.amount = t.amount;
+    taken_.high = t.high;
+    taken_.low = t.low;
+    taken_.open = t.open;
+    taken_.rose = t.rose;
+    taken_.vol = t.vol;
+    taken_.close = t.close;
+    pending_ = true;
+}
+
+void EXHomeTicker::settle() {
+    if (!pending_) return;
+    pending_ = false;
+    taken_.precision = precision;
+    taken_.volprecision = volprecision;
+    const auto& t = taken_;
+    const bool known =
+        formattedKnown_ && formatted_.precision == precision && formatted_.volprecision == volprecision;
+    const auto changed = [known](const std::string& raw, const std::string& rawBefore, const std::string& text,
+                                 const std::string& made) { return !known || raw != rawBefore || text != made; };
+    const auto& was = formatted_;
+    if (changed(t.amount, was.amount, amount, made_.amount)) amount = Keelbase::DecimalString(t.amount, volprecision);
+    if (changed(t.high, was.high, high, made_.high)) high = Keelbase::DecimalString(t.high, precision);
+    if (changed(t.low, was.low, low, made_.low)) low = Keelbase::DecimalString(t.low, precision);
+    if (changed(t.open, was.open, open, made_.open)) open = Keelbase::DecimalString(t.open, precision);
+    if (changed(t.rose, was.rose, rose, made_.rose)) applyChange(t.rose, true);
+    if (changed(t.vol, was.vol, vol, made_.vol)) {
+        vol = t.vol.empty() ? "--"
+                            : Keelbase::NumberHandler::dealDataFormate(Keelbase::DecimalString(t.vol, volprecision));
     }
-    close = Keelbase::DecimalString1(t.close, precision);
-    doubleClose = doubleText(close).value_or(0);
-    handleRmbDisplay(splitText(name, '/'));
+    // The contract framework's precision may change under the same price.
+    const bool closeChanged = contract_id != 0 || changed(t.close, was.close, close, made_.close);
+    formatted_ = t;
+    formattedKnown_ = true;
+    // The fiat value follows the rate too, so it is worked out every time.
+    if (closeChanged) {
+        if (contract_id != 0) {
+            close = contractPrice(t.close, contract_id);
+        } else {
+            close = Keelbase::DecimalString1(t.close, precision);
+            doubleClose = doubleText(close).value_or(0);
+        }
+    }
+    // Before the fiat value, which writes "--" into an empty close.
+    made_.amount = amount;
+    made_.high = high;
+    made_.low = low;
+    made_.open = open;
+    made_.rose = rose;
+    made_.vol = vol;
+    made_.close = close;
+    handleRmbDisplay(splitText(name, contract_id != 0 ? '-' : '/'));
 }
 
 void EXHomeTicker::handleRmbDisplay(const std::vector<std::string>& parts) {

@@ -82,7 +82,15 @@ struct EXHomeTicker : EXBaseModel {
     // Setting a contract ticker takes its symbol; none leaves the symbol.
     void setItemModel(std::optional<EXSwapItemModel> item);
     void afterFill();
+    // Takes a stream ticker and formats it at once.
     void updateModelWithTicker(const EXTickerModel& ticker);
+    // Takes a stream ticker raw: the home page takes one for every row each
+    // cycle but formats only the rows it draws, through settle().
+    void takeTicker(const EXTickerModel& ticker);
+    // Formats the ticker taken last; a figure whose raw text and precision are
+    // those it was last formatted from keeps its text.
+    void settle();
+    bool isSettled() const { return !pending_; }
     void handleRmbDisplay(const std::vector<std::string>& parts);
     void handleDataCommonWay();
     void handleDataNewContractWay();
@@ -96,6 +104,21 @@ struct EXHomeTicker : EXBaseModel {
 
 private:
     void applyChange(const std::string& raw, bool padded);
+
+    // A ticker's raw figures with the precisions they are formatted at.
+    struct RawFigures {
+        std::string amount, high, low, open, rose, vol, close;
+        int precision = 0;
+        int volprecision = 0;
+    };
+    RawFigures taken_;
+    // What the texts were last made from, and the texts then made: a text
+    // set since by anything else is made again.
+    RawFigures formatted_;
+    RawFigures made_;
+    // A fill makes the texts anew, so it forgets both.
+    bool formattedKnown_ = false;
+    bool pending_ = false;
 };
 BOOST_DESCRIBE_STRUCT(EXHomeTicker, (EXBaseModel),
                       (contract_id, symbol, amount, high, vol, low, rose, close, open, name, showName, rmb,

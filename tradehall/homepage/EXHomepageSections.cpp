@@ -1,9 +1,12 @@
 #include "tradehall/homepage/EXHomepageVc.hpp"
 
+#include <algorithm>
+
 #include "platform/ui/UIScreen.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "tradehall/assets/EXAssetsManager.hpp"
 #include "tradehall/homesections/EXBannerCell.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
 #include "tradehall/homesections/EXHomeOnLineCell.hpp"
 #include "tradehall/homesections/EXHomeSudokuCell.hpp"
 #include "tradehall/homesections/EXSeperatorCell.hpp"
@@ -78,6 +81,55 @@ void EXHomepageVc::requestHomeAssets() {
             self->showHomeAssets();
         },
         [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::requestPersonBanner() {
+    if (!savedLoginToken()) return;
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    disposeBag_.insert(viewModel.homepageService->loadPersonBanner().subscribe(
+        [weak](const PersonCenterBanner& banner) {
+            auto self = weak.lock();
+            if (!self || !savedLoginToken()) return;
+            self->applyPersonBanner(banner);
+        },
+        [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::placeSubBannerRow() {
+    const bool shown = personBanner_ && !personBanner_->cmsAppDataListPcBanner.empty() && !pages.empty();
+    if (!shown) {
+        std::erase(pages, EXHomePageCellTypes::subbanner);
+        return;
+    }
+    if (std::find(pages.begin(), pages.end(), EXHomePageCellTypes::subbanner) == pages.end()) {
+        pages.insert(pages.begin() + 1, EXHomePageCellTypes::subbanner);
+    }
+}
+
+void EXHomepageVc::applyPersonBanner(const PersonCenterBanner& banner) {
+    personBanner_ = banner;
+    placeSubBannerRow();
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    platform::DispatchQueue::main().async([weak] {
+        if (auto self = weak.lock()) self->refreshSubBannerRow();
+    });
+}
+
+void EXHomepageVc::refreshSubBannerRow() {
+    if (mainTable) mainTable->reloadData();
+    auto& main = platform::DispatchQueue::main();
+    if (subBannerTask_) main.cancel(*subBannerTask_);
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    subBannerTask_ = main.schedule(kSubBannerDelay, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->subBannerTask_.reset();
+        const auto row = self->firstRow(EXHomePageCellTypes::subbanner);
+        if (!row || !self->mainTable || !self->personBanner_) return;
+        auto cell = std::dynamic_pointer_cast<EXHomeSubBannerCell>(
+            self->mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
+        if (cell) cell->setBanners(self->personBanner_->cmsAppDataListPcBanner);
+    });
 }
 
 void EXHomepageVc::showHomeAssets() {

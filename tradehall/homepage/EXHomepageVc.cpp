@@ -44,7 +44,6 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeWsDataVm.hpp"
-#include "libs/pagerview/PagerView.hpp"
 #include "platform/ui/PagerView.hpp"
 #include "tradehall/homesections/EXHomeAccountCells.hpp"
 #include "tradehall/homesections/EXHomeBanners.hpp"
@@ -68,7 +67,6 @@ namespace {
 void pauseSectionSliding(const platform::UIView& view, bool paused) {
     for (const auto& sub : view.subviews()) {
         if (auto pager = std::dynamic_pointer_cast<platform::PagerView>(sub)) pager->setSlidingPaused(paused);
-        if (auto pager = std::dynamic_pointer_cast<pager::PagerView>(sub)) pager->setSlidingPaused(paused);
         pauseSectionSliding(*sub, paused);
     }
 }
@@ -91,7 +89,8 @@ EXTickerModel tickerOfContract(const Swap::EXCOTickerModel& tick) {
     return EXTickerModel::getNewInstanceFromModelWithTick(ticker);
 }
 
-std::string pairLine(const EXHomeTicker& row) {
+std::string pairLine(EXHomeTicker& row) {
+    row.settle();
     const std::string name = row.name.empty() ? row.symbol : row.name;
     return name + "   " + (row.close.empty() ? "--" : row.close) + "   " + (row.rose.empty() ? "--" : row.rose);
 }
@@ -517,14 +516,21 @@ void EXHomepageVc::reloadHomeData() {
 }
 
 void EXHomepageVc::refreshAccountData() {
-    if (!savedLoginToken()) shownAssets.reset();
+    if (!savedLoginToken()) {
+        shownAssets.reset();
+        personBanner_.reset();
+        placeSubBannerRow();
+    }
     // Only with a saved login: a login that ended elsewhere asks for nothing.
     requestHomeAssets();
+    requestPersonBanner();
 }
 
 void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     const bool contract = EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract;
     pages = EXHomePageViewModel{model}.pages();
+    // The banner reply may have come first: its row stays rather than waiting for the next reply.
+    placeSubBannerRow();
     // The contract layout keeps the first lists it got: its stream updates their rows.
     if (!contract || homePageModel.home_recommend_list.empty()) homePageModel = model;
     // The ranking row opens on its default tab; later loads keep the user's.
@@ -729,7 +735,12 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
         }
         case T::tool: return toolRowCell(table, indexPath);
         case T::gap: return spacerRowCell(table, indexPath);
-        case T::subbanner: return plainRowCell(table, indexPath, type);
+        case T::subbanner: {
+            auto cell = std::static_pointer_cast<EXHomeSubBannerCell>(
+                table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeSubBannerCell>::reuseIdentifier(), indexPath));
+            if (personBanner_) cell->setBanners(personBanner_->cmsAppDataListPcBanner);
+            return cell;
+        }
         case T::account: return accountCell(table, indexPath);
         case T::ranking: return rankingCell(table, indexPath);
         case T::japanAccount: {

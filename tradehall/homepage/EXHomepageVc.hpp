@@ -17,6 +17,7 @@
 #include "tradehall/assets/EXHomeAssetModel.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/home/EXHomePageViewModel.hpp"
+#include "tradehall/home/PersonCenterBanner.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
@@ -89,6 +90,8 @@ public:
     static constexpr double kTickerInterval = 2.0;
     static constexpr double kReappearDelay = 0.5;
     static constexpr const char* kAnalyticsPage = "HomePage";
+    // After the table reload, so the sub-banner row's cell is on screen.
+    static constexpr double kSubBannerDelay = 0.5;
 
     static std::shared_ptr<EXHomepageVc> create(std::string title);
     explicit EXHomepageVc(std::string title) { setTitle(std::move(title)); }
@@ -194,6 +197,14 @@ private:
     void requestHomeAssets();
     void showHomeAssets();
     std::uint64_t assetsTicket_ = 0;
+    // The personal centre's banner reply fills the sub-banner row under the first row.
+    void requestPersonBanner();
+    void applyPersonBanner(const PersonCenterBanner& banner);
+    void refreshSubBannerRow();
+    // Puts the sub-banner row under the first row while the held reply has pictures, else takes it out.
+    void placeSubBannerRow();
+    std::optional<PersonCenterBanner> personBanner_;
+    std::optional<platform::TaskId> subBannerTask_;
     void subscribeMarketSocket();
     void addObservers();
     void setupContractMarket();

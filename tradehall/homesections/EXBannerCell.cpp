@@ -16,7 +16,8 @@
 
 namespace Tradehall {
 
-EXBannerItemCell::EXBannerItemCell(const platform::CGRect& frame) : pager::PagerViewCell(frame) {
+EXBannerItemCell::EXBannerItemCell(const platform::CGRect& frame) {
+    setFrame(frame);
     setupAppearance();
 }
 
@@ -43,14 +44,14 @@ void EXBannerCell::onCreate() {
     bannerBg_->setHidden(true);
     bannerBg_->setImage(Keelbase::UIImageTheme::themeImageNamed(EXHomeViewModel::bannerPlaceholderImageName()));
 
-    banner_ = pager::PagerView::create();
+    banner_ = platform::PagerView::create();
     Keelbase::extSetCornerRadius(*banner_, 8);
     banner_->setBackgroundColor(Keelbase::ThemeNav::bg());
-    banner_->registerCell(kItemIdentifier, [] { return std::make_shared<pager::PagerViewCell>(); });
+    banner_->registerCell(kItemIdentifier, [] { return std::make_shared<platform::PagerViewCell>(); });
     auto self = std::static_pointer_cast<EXBannerCell>(shared_from_this());
-    banner_->setDataSource(std::static_pointer_cast<pager::PagerViewDataSource>(self));
-    banner_->setDelegate(std::static_pointer_cast<pager::PagerViewDelegate>(self));
-    banner_->setIsInfinite(true);
+    banner_->dataSource = std::static_pointer_cast<platform::PagerViewDataSource>(self);
+    banner_->delegate = std::static_pointer_cast<platform::PagerViewDelegate>(self);
+    banner_->isInfinite = true;
     banner_->setAutomaticSlidingInterval(kSlideInterval);
 
     pageControl_ = platform::UILabel::create();
@@ -84,18 +85,18 @@ void EXBannerCell::updateBanners(const std::vector<CmsAppDataItem>& list) {
     bannerBg_->setHidden(!list.empty());
     // Both ways: a later list of two or more loops, slides and counts again.
     const bool several = list.size() > 1;
-    banner_->setIsInfinite(several);
+    banner_->isInfinite = several;
     banner_->setAutomaticSlidingInterval(several ? kSlideInterval : 0);
     pageControl_->setHidden(!several);
     if (!several) pageControl_->setText("");
     banner_->reloadData();
 }
 
-int EXBannerCell::numberOfItems(pager::PagerView&) {
+int EXBannerCell::numberOfItems(platform::PagerView&) {
     return static_cast<int>(bannerModels.size());
 }
 
-std::shared_ptr<pager::PagerViewCell> EXBannerCell::cellForItemAt(pager::PagerView& pager, int index) {
+std::shared_ptr<platform::PagerViewCell> EXBannerCell::cellForItemAt(platform::PagerView& pager, int index) {
     auto cell = pager.dequeueReusableCell(kItemIdentifier, index);
     if (!cell || index < 0 || static_cast<std::size_t>(index) >= bannerModels.size()) return cell;
     const auto& item = bannerModels[static_cast<std::size_t>(index)];
@@ -116,15 +117,15 @@ void EXBannerCell::showPage(int index) {
     pageControl_->setText(std::to_string(index + 1) + "/" + std::to_string(bannerModels.size()));
 }
 
-void EXBannerCell::willDisplay(pager::PagerView&, pager::PagerViewCell&, int index) {
+void EXBannerCell::willDisplay(platform::PagerView&, platform::PagerViewCell&, int index) {
     showPage(index);
 }
 
-void EXBannerCell::didEndDraggingAtIndex(pager::PagerView&, int targetIndex) {
+void EXBannerCell::willEndDragging(platform::PagerView&, int targetIndex) {
     showPage(targetIndex);
 }
 
-void EXBannerCell::didSelectItemAt(pager::PagerView&, int index) {
+void EXBannerCell::didSelectItemAt(platform::PagerView&, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= bannerModels.size()) return;
     const auto& item = bannerModels[static_cast<std::size_t>(index)];
     HomeGOTO().open(homeHostController(*this), item.nativeUrl, item.fmtUrl(), item.title);

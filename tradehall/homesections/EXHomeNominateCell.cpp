@@ -72,7 +72,10 @@ std::shared_ptr<platform::UICollectionViewCell> EXHomeNominateCell::cellForItemA
     platform::UICollectionView& collection, const platform::NSIndexPath& indexPath) {
     auto card = std::dynamic_pointer_cast<RecommendCVC>(collection.dequeueReusableCell(RecommendCVC::kIdentifier, indexPath));
     const auto i = static_cast<std::size_t>(indexPath.item());
-    if (card && i < recommends.size() && recommends[i]) card->configure(*recommends[i]);
+    if (card && i < recommends.size() && recommends[i]) {
+        recommends[i]->settle();
+        card->configure(*recommends[i]);
+    }
     return card;
 }
 

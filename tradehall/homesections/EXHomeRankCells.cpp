@@ -116,21 +116,48 @@ void EXHomeRankNewCell::onCreate() {
 
 void EXHomeRankNewCell::configure(const EXHomeTicker& item) {
     loadIcon(item);
-    itemModel = item;
-    Keelbase::setCoinMap(*nameLabel, item.showName, Keelbase::themeColor("bText1"),
-                         platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
-                         Keelbase::themeColor("bText2"),
-                         platform::UIFont::systemFontOfSize(14, platform::UIFontWeight::medium), 2);
+    // A live update binds the same pair again with new figures: its name and
+    // tag stay as they are drawn, only the figures are taken.
+    const bool samePair = bound_ && item.symbol == itemModel.symbol && item.showName == itemModel.showName &&
+                          item.marketTag == itemModel.marketTag;
+    if (samePair) {
+        itemModel.rose = item.rose;
+        itemModel.rose1 = item.rose1;
+        itemModel.close = item.close;
+        itemModel.rmb = item.rmb;
+        itemModel.backColor = item.backColor;
+    } else {
+        bound_ = true;
+        itemModel = item;
+        showName(item.showName);
+        tagBg->setHidden(item.marketTag.empty());
+        if (!item.marketTag.empty()) {
+            tagView->setText(item.marketTag);
+            tagView->adjustBaseline(1, 4);
+        }
+        setNeedsLayout();
+    }
     amplitudeLabel->setBackgroundColor(item.backColor);
     amplitudeLabel->setText(item.rose);
     priceLabel->setText(item.close);
     rmbLabel->setText(item.rmb);
-    tagBg->setHidden(item.marketTag.empty());
-    if (!item.marketTag.empty()) {
-        tagView->setText(item.marketTag);
-        tagView->adjustBaseline(1, 4);
+}
+
+void EXHomeRankNewCell::showName(const std::string& name) {
+    const auto& left = Keelbase::themeColor("bText1");
+    const auto& right = Keelbase::themeColor("bText2");
+    // A re-sort deals the page's few pairs out to the rows again: the names
+    // are built once per pair and theme.
+    for (const auto& kept : names_) {
+        if (kept.name == name && kept.left == left && kept.right == right) {
+            nameLabel->setAttributedText(kept.text);
+            return;
+        }
     }
-    setNeedsLayout();
+    Keelbase::setCoinMap(*nameLabel, name, left, platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
+                         right, platform::UIFont::systemFontOfSize(14, platform::UIFontWeight::medium), 2);
+    if (names_.size() >= kKeptNames) names_.erase(names_.begin());
+    names_.push_back({name, left, right, nameLabel->attributedText()});
 }
 
 void EXHomeRankNewCell::loadIcon(const EXHomeTicker& item) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/UIColor.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/models/EXAppMarketModel.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
@@ -57,6 +59,16 @@ protected:
 
 private:
     void loadIcon(const EXHomeTicker& item);
+    void showName(const std::string& name);
+    bool bound_ = false;
+    struct KeptName {
+        std::string name;
+        platform::UIColorPtr left;
+        platform::UIColorPtr right;
+        std::shared_ptr<platform::NSAttributedString> text;
+    };
+    static constexpr std::size_t kKeptNames = 16;
+    std::vector<KeptName> names_;
 };
 
 // One coin of the turnover ranking: icon, name, fiat price, turnover.

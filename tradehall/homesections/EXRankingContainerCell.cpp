@@ -71,8 +71,12 @@ void EXRankingCollectionItem::build() {
 }
 
 void EXRankingCollectionItem::sortList(EXRecommendList& list) {
-    if (list.key == EXRecommendList::hot) return;
     auto& rows = list.list;
+    // The page draws these rows, and the sort reads the formatted change.
+    for (const auto& row : rows) {
+        if (row) row->settle();
+    }
+    if (list.key == EXRecommendList::hot) return;
     if (list.key == EXRecommendList::rasing) {
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
     } else {
@@ -114,10 +118,12 @@ bool EXRankingCollectionItem::updateTicker(const EXTickerModel& ticker, const st
 
 bool EXRankingCollectionItem::updateTickers(const std::unordered_map<std::string, EXTickerModel>& tickers) {
     bool taken = false;
-    for (const auto& [symbol, ticker] : tickers) {
-        const auto found = currentSymbolInfo.find(symbol);
-        if (found == currentSymbolInfo.end()) continue;
-        found->second->updateModelWithTicker(ticker);
+    // The page's ten rows looked up among the cycle's tickers, fewer lookups
+    // than the other way round; formatted by the sort.
+    for (const auto& [symbol, row] : currentSymbolInfo) {
+        const auto found = tickers.find(symbol);
+        if (found == tickers.end()) continue;
+        row->takeTicker(found->second);
         taken = true;
     }
     if (!taken) return false;
@@ -151,7 +157,10 @@ platform::UITableViewCellPtr EXRankingCollectionItem::cellForRowAtIndexPath(plat
     auto cell = std::static_pointer_cast<EXHomeRankNewCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeRankNewCell>::reuseIdentifier(), indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < rankModel.list.size() && rankModel.list[row]) cell->configure(*rankModel.list[row]);
+    if (row < rankModel.list.size() && rankModel.list[row]) {
+        rankModel.list[row]->settle();
+        cell->configure(*rankModel.list[row]);
+    }
     return cell;
 }
 
@@ -228,7 +237,10 @@ platform::UITableViewCellPtr EXRankingDealItem::cellForRowAtIndexPath(platform::
     auto cell = std::static_pointer_cast<EXHomeDealCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeDealCell>::reuseIdentifier(), indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < rankModel.list.size() && rankModel.list[row]) cell->configure(*rankModel.list[row]);
+    if (row < rankModel.list.size() && rankModel.list[row]) {
+        rankModel.list[row]->settle();
+        cell->configure(*rankModel.list[row]);
+    }
     return cell;
 }
 

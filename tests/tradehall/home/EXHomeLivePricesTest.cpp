@@ -92,7 +92,12 @@ TEST_F(HomeLivePrices, ApplyUpdatesEveryRowOfAPairAndResortsOnlyTheSelectedList)
     EXPECT_TRUE(result.rankingChanged);
     EXPECT_EQ(symbolsIn(model.home_recommend_list[1]), (std::vector<std::string>{"c", "a", "b"})) << "c gained 5 %";
     EXPECT_EQ(symbolsIn(model.home_recommend_list[0]), (std::vector<std::string>{"a", "b", "c"})) << "hot keeps order";
-    EXPECT_EQ(model.home_recommend_list[0].list[2]->close, "9.50") << "an unselected list still takes the price";
+    // An unselected list still takes the price, formatted once it is drawn.
+    const auto& unselected = model.home_recommend_list[0].list[2];
+    EXPECT_FALSE(unselected->isSettled());
+    EXPECT_TRUE(model.home_recommend_list[1].list[0]->isSettled()) << "the selected list is drawn";
+    unselected->settle();
+    EXPECT_EQ(unselected->close, "9.50");
     EXPECT_EQ(result.headerRows, (std::vector<std::size_t>{0}));
     EXPECT_EQ(model.header_symbol[0]->rose, "+5.00%");
     EXPECT_EQ(model.header_symbol[1]->close, "");

@@ -241,3 +241,90 @@ TEST_F(HomeTicker, FiatTextIsTheSharedFormattersForTinyPricesAndCoinsWithoutARat
         EXPECT_EQ(r.rmb, c.rmb) << c.name << " " << c.close;
     }
 }
+
+namespace {
+
+struct TickStep {
+    const char* close;
+    const char* rose;
+    const char* high;
+    const char* vol;
+    int precision;
+};
+
+EXTickerModel stepTick(const TickStep& s) {
+    EXTickerModel t;
+    t.close = s.close;
+    t.rose = s.rose;
+    t.high = s.high;
+    t.vol = s.vol;
+    t.amount = "12.3456789";
+    return t;
+}
+
+}  // namespace
+
+// A row that keeps texts whose raw figures did not change shows what a row
+// formatting every figure of every ticker shows, over repeats, blanks and a
+// new precision.
+TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
+    const std::vector<TickStep> steps{
+        {"43100.1", "0.0153", "43200.129", "1234.5", 2}, {"43100.1", "0.0153", "43200.129", "1234.5", 2},
+        {"", "", "", "", 2},                             {"", "", "", "", 2},
+        {"43100.1", "-0.02", "43200.129", "", 2},        {"43100.1", "-0.02", "43200.129", "", 4},
+        {"0.5", "0", "1", "7", 4},                       {"0.5", "0", "1", "7", 4},
+    };
+    for (const std::int64_t contract : {std::int64_t{0}, std::int64_t{12}}) {
+        EXHomeTicker kept;
+        kept.name = contract ? "BTC-USDT" : "BTC/USDT";
+        kept.contract_id = contract;
+        // Every text scribbled over before each ticker, so each is made afresh.
+        EXHomeTicker fresh = kept;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            fresh.precision = kept.precision = steps[i].precision;
+            for (auto* text : {&fresh.close, &fresh.rose, &fresh.high, &fresh.low, &fresh.open, &fresh.vol, &fresh.amount})
+                *text = "~";
+            fresh.updateModelWithTicker(stepTick(steps[i]));
+            kept.updateModelWithTicker(stepTick(steps[i]));
+            const auto at = "contract " + std::to_string(contract) + " step " + std::to_string(i);
+            EXPECT_EQ(kept.close, fresh.close) << at;
+            EXPECT_EQ(kept.rmb, fresh.rmb) << at;
+            EXPECT_EQ(kept.rose, fresh.rose) << at;
+            EXPECT_EQ(kept.rose1, fresh.rose1) << at;
+            EXPECT_EQ(kept.color, fresh.color) << at;
+            EXPECT_EQ(kept.high, fresh.high) << at;
+            EXPECT_EQ(kept.vol, fresh.vol) << at;
+            EXPECT_EQ(kept.amount, fresh.amount) << at;
+            EXPECT_DOUBLE_EQ(kept.doubleClose, fresh.doubleClose) << at;
+        }
+    }
+    // A text set by anything else since is made again from the same ticker.
+    EXHomeTicker r;
+    r.name = "BTC/USDT";
+    r.updateModelWithTicker(stepTick(steps[0]));
+    r.close = "1";
+    r.rose = "x";
+    r.updateModelWithTicker(stepTick(steps[0]));
+    EXPECT_EQ(r.close, "43100.10");
+    EXPECT_EQ(r.rose, "+1.53%");
+    // The rate can change under the same price: the fiat value follows it.
+    EXAppMarketManager::shared()->marketVm->currentRateMap =
+        *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "2"})")->object();
+    r.updateModelWithTicker(stepTick(steps[0]));
+    EXPECT_EQ(r.rmb, "$86,200.20");
+}
+
+TEST_F(HomeTicker, ATakenTickerShowsOnlyOnceSettled) {
+    EXHomeTicker r;
+    r.name = "BTC/USDT";
+    r.updateModelWithTicker(stepTick({"1", "0.01", "", "", 2}));
+    r.takeTicker(stepTick({"2", "0.02", "", "", 2}));
+    EXPECT_FALSE(r.isSettled());
+    EXPECT_EQ(r.close, "1.00");
+    r.takeTicker(stepTick({"3", "0.03", "", "", 2}));
+    r.settle();
+    EXPECT_TRUE(r.isSettled());
+    EXPECT_EQ(r.close, "3.00") << "the last taken wins";
+    EXPECT_EQ(r.rose, "+3.00%");
+    EXPECT_FLOAT_EQ(r.rose1, 3);
+}

@@ -230,6 +230,35 @@ TEST_F(RankRows, TheSamePairKeepsItsIconAndAnEmptyTagHidesTheStrip) {
     EXPECT_EQ(row->iconLoads, 2u);
 }
 
+// A re-sort deals pairs out to the rows again: each row shows the name, tag
+// and figures of the pair it now holds, whether it built that name before or not.
+TEST_F(RankRows, PairsDealtAroundTheRowsShowTheirOwnNamesTagsAndFigures) {
+    auto row = EXBaseCell::create<EXHomeRankNewCell>();
+    auto pair = [](const char* name, const char* tag, const char* close) {
+        EXHomeTicker t;
+        t.symbol = name;
+        t.name = t.showName = name;
+        t.marketTag = tag;
+        t.close = close;
+        t.rose = std::string("+") + close + "%";
+        return t;
+    };
+    const std::vector<EXHomeTicker> order{pair("BTC/USDT", "5X", "1"), pair("ETH/USDT", "", "2"),
+                                          pair("BTC/USDT", "5X", "3"), pair("BTC/USDT", "", "4"),
+                                          pair("ETH/USDT", "", "5")};
+    for (const auto& t : order) {
+        row->configure(t);
+        const auto shown = row->nameLabel->attributedText();
+        ASSERT_TRUE(shown) << t.close;
+        EXPECT_EQ(shown->string(), t.showName) << t.close;
+        EXPECT_EQ(row->priceLabel->text(), t.close);
+        EXPECT_EQ(row->amplitudeLabel->text(), t.rose);
+        EXPECT_EQ(row->tagBg->isHidden(), t.marketTag.empty()) << t.close;
+        EXPECT_EQ(row->itemModel.symbol, t.symbol);
+        EXPECT_EQ(row->itemModel.close, t.close);
+    }
+}
+
 TEST_F(RankRows, TurnoverPriceFallsBackToTheCoinsPrecisionWhenTheFiatOneShowsNothing) {
     // A coin the store does not know has no rate and eight display decimals.
     EXPECT_EQ(EXHomeDealCell::fiatPrice("nonesuch"), std::optional<std::string>("0.00000000"));

@@ -214,7 +214,7 @@ TEST_F(HomeSectionCells, BannerCountsSlidesAndLoopsOnlyWithTwoItemsOrMore) {
     cell->updateBanners({advert("a"), advert("b"), advert("c")});
     cell->layoutIfNeeded();
     EXPECT_TRUE(cell->bannerBg()->isHidden());
-    EXPECT_TRUE(cell->banner()->isInfinite());
+    EXPECT_TRUE(cell->banner()->isInfinite);
     EXPECT_EQ(cell->pageControl()->text(), "1/3");
     std::vector<std::string> seen;
     for (int i = 0; i < 3; ++i) {
@@ -225,7 +225,7 @@ TEST_F(HomeSectionCells, BannerCountsSlidesAndLoopsOnlyWithTwoItemsOrMore) {
     EXPECT_EQ(seen, (std::vector<std::string>{"2/3", "3/3", "1/3"}));
 
     cell->updateBanners({advert("only")});
-    EXPECT_FALSE(cell->banner()->isInfinite());
+    EXPECT_FALSE(cell->banner()->isInfinite);
     EXPECT_EQ(cell->banner()->automaticSlidingInterval(), 0);
     EXPECT_TRUE(cell->pageControl()->isHidden());
     EXPECT_TRUE(cell->bannerBg()->isHidden());
@@ -233,7 +233,7 @@ TEST_F(HomeSectionCells, BannerCountsSlidesAndLoopsOnlyWithTwoItemsOrMore) {
     // A later list of several brings looping, sliding and the label back.
     cell->updateBanners({advert("a"), advert("b")});
     cell->layoutIfNeeded();
-    EXPECT_TRUE(cell->banner()->isInfinite());
+    EXPECT_TRUE(cell->banner()->isInfinite);
     EXPECT_EQ(cell->banner()->automaticSlidingInterval(), EXBannerCell::kSlideInterval);
     EXPECT_FALSE(cell->pageControl()->isHidden());
     platform::RunLoop::advance(EXBannerCell::kSlideInterval + 0.5);
