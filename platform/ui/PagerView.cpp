@@ -9,6 +9,34 @@
 
 namespace platform {
 
+namespace {
+
+// Share of the page a slow swipe must cover, and the speed that turns a
+// shorter one, in points per second.
+constexpr CGFloat kSwipeShare = 0.2;
+constexpr CGFloat kSwipeSpeed = 300;
+
+// Lets the pager's pan start only along its direction, so a vertical drag
+// over a horizontal pager still scrolls the list around it.
+class SwipeGate final : public UIGestureRecognizerDelegate {
+public:
+    explicit SwipeGate(std::weak_ptr<PagerView> pager) : pager_(std::move(pager)) {}
+    bool gestureRecognizerShouldBegin(UIGestureRecognizer& recognizer) override {
+        auto pager = pager_.lock();
+        auto* pan = dynamic_cast<UIPanGestureRecognizer*>(&recognizer);
+        if (!pager || !pan || !pager->isScrollEnabled || pager->numberOfItems() < 2) return false;
+        const CGPoint moved = pan->translationInView(pager.get());
+        return pager->scrollDirection == PagerView::ScrollDirection::horizontal
+                   ? std::fabs(moved.x) > std::fabs(moved.y)
+                   : std::fabs(moved.y) > std::fabs(moved.x);
+    }
+
+private:
+    std::weak_ptr<PagerView> pager_;
+};
+
+}  // namespace
+
 const std::shared_ptr<UIView>& PagerViewCell::contentView() {
     if (!contentView_) {
         contentView_ = UIView::create();
@@ -60,6 +88,51 @@ void PagerView::build() {
         if (!self || self->count_ == 0) return;
         if (auto listener = self->delegate.lock()) listener->didSelectItemAt(*self, self->current_);
     }));
+    auto swipe = std::make_shared<UIPanGestureRecognizer>([weak](UIGestureRecognizer& recognizer) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto& pan = static_cast<UIPanGestureRecognizer&>(recognizer);
+        switch (pan.state()) {
+            case UIGestureRecognizer::State::began:
+                // The timer waits while a finger holds the page.
+                if (self->slideTask_) DispatchQueue::main().cancel(*self->slideTask_);
+                self->slideTask_.reset();
+                break;
+            case UIGestureRecognizer::State::ended:
+                self->endSwipe(pan.translationInView(self.get()), pan.velocityInView(self.get()));
+                break;
+            case UIGestureRecognizer::State::cancelled:
+                self->restartTimer();
+                break;
+            default:
+                break;
+        }
+    });
+    swipeGate_ = std::make_shared<SwipeGate>(weak);
+    swipe->delegate = swipeGate_;
+    addGestureRecognizer(swipe);
+}
+
+int PagerView::swipeTarget(CGPoint translation, CGPoint velocity) const {
+    const bool horizontal = scrollDirection == ScrollDirection::horizontal;
+    const CGFloat moved = horizontal ? translation.x : translation.y;
+    const CGFloat speed = horizontal ? velocity.x : velocity.y;
+    const CGFloat length = horizontal ? bounds().size.width : bounds().size.height;
+    const bool far = length > 0 && std::fabs(moved) >= length * kSwipeShare;
+    const bool fast = std::fabs(speed) >= kSwipeSpeed && moved * speed > 0;
+    if (count_ < 2 || (!far && !fast)) return current_;
+    // Towards the start of the page (right or down) goes back.
+    const int step = moved < 0 ? 1 : -1;
+    const int next = current_ + step;
+    if (isInfinite) return (next + count_) % count_;
+    return std::clamp(next, 0, count_ - 1);
+}
+
+void PagerView::endSwipe(CGPoint translation, CGPoint velocity) {
+    const int target = swipeTarget(translation, velocity);
+    if (auto listener = delegate.lock()) listener->willEndDragging(*this, target);
+    if (target != current_) show(target);
+    restartTimer();
 }
 
 void PagerView::setAutomaticSlidingInterval(double seconds) {

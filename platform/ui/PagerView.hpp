@@ -13,6 +13,7 @@
 namespace platform {
 
 class PagerView;
+class UIGestureRecognizerDelegate;
 class UIImageView;
 class UILabel;
 
@@ -49,8 +50,9 @@ public:
 
 // A pager of full-size pages, one shown at a time, that can slide on its own
 // every `automaticSlidingInterval` seconds (0: never) and wrap past the last
-// page while `isInfinite`. A tap selects the shown page. Pages move by the
-// timer and in code only: a swipe would fight the table the pager sits in.
+// page while `isInfinite`. A tap selects the shown page; a swipe along the
+// pager's direction moves one page, while a swipe across it is left to the
+// scroll view the pager sits in.
 class PagerView : public UIView {
 public:
     enum class ScrollDirection { horizontal, vertical };
@@ -90,6 +92,9 @@ public:
 private:
     void build();
     void show(int index);
+    // A swipe's page: one on when it went far or fast enough, else the shown one.
+    int swipeTarget(CGPoint translation, CGPoint velocity) const;
+    void endSwipe(CGPoint translation, CGPoint velocity);
     void restartTimer();
 
     double interval_ = 0;
@@ -100,6 +105,7 @@ private:
     std::map<std::string, CellFactory> factories_;
     std::map<std::string, std::vector<std::shared_ptr<PagerViewCell>>> reusable_;
     std::optional<TaskId> slideTask_;
+    std::shared_ptr<UIGestureRecognizerDelegate> swipeGate_;
 };
 
 }  // namespace platform

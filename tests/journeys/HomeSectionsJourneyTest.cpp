@@ -58,6 +58,16 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
         << "the second picture wraps to the first";
     docsPicture("tradehall-home-sections.png");
 
+    // A swipe moves the banner by hand, either way, and the label follows.
+    const auto pagerFrame = frameOnScreen(*banner->banner);
+    const double swipeY = pagerFrame.midY();
+    drag({pagerFrame.maxX() - 30, swipeY}, {pagerFrame.minX() + 30, swipeY}, 0.2);
+    EXPECT_EQ(banner->banner->currentIndex(), 1) << screen();
+    EXPECT_TRUE(showsSoon("2/2", 1)) << screen();
+    drag({pagerFrame.minX() + 30, swipeY}, {pagerFrame.maxX() - 30, swipeY}, 0.2);
+    EXPECT_EQ(banner->banner->currentIndex(), 0) << screen();
+    EXPECT_TRUE(showsSoon("1/2", 1)) << screen();
+
     // The first advert is a web page: it opens with its title.
     tap(*banner->banner);
     ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::WebVC>() != nullptr; })) << screen();

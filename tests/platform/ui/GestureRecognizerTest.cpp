@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/PagerView.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -221,4 +222,65 @@ TEST_F(Gestures, DelegateCanRefuseToBeginOrLetTwoRunTogether) {
     drag({100, 150}, {100, 250}, 5);
     EXPECT_EQ(inner, 2);
     EXPECT_EQ(outer, 2);
+}
+
+namespace {
+
+class CountingPages : public PagerViewDataSource, public PagerViewDelegate {
+public:
+    int numberOfItems(PagerView&) override { return 3; }
+    std::shared_ptr<PagerViewCell> cellForItemAt(PagerView& pager, int index) override {
+        return pager.dequeueReusableCell("page", index);
+    }
+    void willEndDragging(PagerView&, int target) override { targets.push_back(target); }
+    std::vector<int> targets;
+};
+
+}  // namespace
+
+// A swipe along the pager moves one page (wrapping only when infinite); a
+// short slow one stays; one across it is left to the pan around the pager.
+TEST_F(Gestures, APagerSwipeMovesOnePageAndLeavesCrossDragsToItsScrollView) {
+    auto pages = std::make_shared<CountingPages>();
+    auto pager = PagerView::create({50, 100, 200, 100});
+    pager->dataSource = pages;
+    pager->delegate = pages;
+    window->addSubview(pager);
+    pager->reloadData();
+    int outer = 0;
+    window->addGestureRecognizer(std::make_shared<UIPanGestureRecognizer>([&](UIGestureRecognizer& g) {
+        if (g.state() == State::began) ++outer;
+    }));
+
+    struct Swipe {
+        CGPoint from, to;
+        double stepSeconds;
+        int pageAfter;
+    };
+    const Swipe swipes[] = {
+        {{200, 150}, {100, 150}, 0.05, 1},  // far, leftwards: next
+        {{200, 150}, {100, 150}, 0.05, 2},
+        {{200, 150}, {100, 150}, 0.05, 2},  // the last page stays without looping
+        {{100, 150}, {200, 150}, 0.05, 1},  // rightwards: back
+        {{150, 150}, {130, 150}, 0.2, 1},   // short and slow: stays
+        {{150, 150}, {125, 150}, 0.01, 2},  // short but fast: on
+    };
+    for (const auto& s : swipes) {
+        drag(s.from, s.to, 5, s.stepSeconds);
+        EXPECT_EQ(pager->currentIndex(), s.pageAfter) << s.from.x << "->" << s.to.x;
+    }
+    EXPECT_EQ(pages->targets, (std::vector<int>{1, 2, 2, 1, 1, 2}));
+    EXPECT_EQ(outer, 0);
+
+    pager->isInfinite = true;
+    drag({200, 150}, {100, 150}, 5, 0.05);
+    EXPECT_EQ(pager->currentIndex(), 0) << "an infinite pager wraps past the last page";
+
+    drag({150, 110}, {150, 190}, 5);  // across a horizontal pager
+    EXPECT_EQ(pager->currentIndex(), 0);
+    EXPECT_EQ(outer, 1);
+
+    pager->isScrollEnabled = false;
+    drag({200, 150}, {100, 150}, 5, 0.05);
+    EXPECT_EQ(pager->currentIndex(), 0);
 }
