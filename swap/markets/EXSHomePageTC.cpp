@@ -236,6 +236,10 @@ std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contr
 
 EXSRowChange exsRowChange(const std::string& change_rate) {
     if (auto plain = plainRowChange(change_rate)) return *plain;
+    return exsDecimalRowChange(change_rate);
+}
+
+EXSRowChange exsDecimalRowChange(const std::string& change_rate) {
     EXSRowChange change;
     change.text = change_rate.empty() ? "--" : toPercentString(change_rate, 2, false);
     const auto value = exsStrictDouble(change_rate);

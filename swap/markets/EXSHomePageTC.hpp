@@ -43,6 +43,8 @@ struct EXSRowChange {
     int direction = 0;
 };
 EXSRowChange exsRowChange(const std::string& change_rate);
+// The same badge by the decimal kit alone, which the whole-number path must match.
+EXSRowChange exsDecimalRowChange(const std::string& change_rate);
 // The row's 24-hour volume in base coins with its unit, as
 // `EXSwapItemFormats::qty24BaseCoinUnit` gives it.
 std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract);

@@ -206,23 +206,6 @@ TEST(ContractRowTexts, TheChangeBadgeReadsTheFractionAsAPercentage) {
     EXPECT_EQ(toPercentString("0.999996", 2, false), "100.00%");
 }
 
-// The badge as the decimal path makes it, which the whole-number path must match.
-EXSRowChange decimalRowChange(const std::string& change_rate) {
-    EXSRowChange change;
-    change.text = change_rate.empty() ? "--" : toPercentString(change_rate, 2, false);
-    const auto value = exsStrictDouble(change_rate);
-    if (!value) return change;
-    if (*value < 0) {
-        change.direction = -1;
-    } else if (*value > 0) {
-        change.direction = 1;
-        change.text = "+" + change.text;
-    } else {
-        change.text = "0.00%";
-    }
-    return change;
-}
-
 TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
     std::vector<std::string> texts = {
         "0.00005", "0.000049", "-0.000049", "0.000051", "0.00001", "0.000001", "-0.000001", "0.0000049999",
@@ -240,7 +223,7 @@ TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
     }
     for (const auto& text : texts) {
         const auto fast = exsRowChange(text);
-        const auto decimal = decimalRowChange(text);
+        const auto decimal = exsDecimalRowChange(text);
         EXPECT_EQ(fast.text, decimal.text) << text;
         EXPECT_EQ(fast.direction, decimal.direction) << text;
     }
