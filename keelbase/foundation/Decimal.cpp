@@ -172,7 +172,7 @@ struct DecimalAccess {
     }
 
     // As finish, without 128-bit library division: the fast paths' end.
-    static Decimal finishFast(bool negative, u128 c, std::int64_t target) {
+    [[gnu::always_inline]] static Decimal finishFast(bool negative, u128 c, std::int64_t target) {
         if (c == 0) return Decimal();
         if (c <= UINT64_MAX && static_cast<std::uint64_t>(c) % 10 != 0 && target <= Decimal::kMaxExponent)
             return make(negative, c, static_cast<int>(target));  // most results end in a nonzero digit
@@ -200,7 +200,8 @@ struct DecimalAccess {
     // A whole coefficient below 10^38 times 10^exp brought to its scale: what
     // fromExact does with a denominator of 1, cut with one division by a
     // power of ten, in 64 bits where the coefficient fits.
-    static Decimal cutFast(bool negative, u128 num, std::int64_t exp, std::optional<DecimalRounding> rounding) {
+    [[gnu::always_inline]] static Decimal cutFast(bool negative, u128 num, std::int64_t exp,
+                                                  std::optional<DecimalRounding> rounding) {
         if (num == 0) return Decimal();
         // In range and at or above the scale, nothing is cut: fewer than 39
         // digits put the cut at or below the exponent.
@@ -306,8 +307,8 @@ struct DecimalAccess {
 
     static std::strong_ordering compare(const Decimal& a, const Decimal& b) {
         if (a.nan_ || b.nan_) return !a.nan_ <=> !b.nan_;
-        const int sa = a.sign();
-        const int sb = b.sign();
+        const int sa = (a.hi_ | a.lo_) == 0 ? 0 : (a.negative_ ? -1 : 1);
+        const int sb = (b.hi_ | b.lo_) == 0 ? 0 : (b.negative_ ? -1 : 1);
         if (sa != sb || sa == 0) return sa <=> sb;
         const int diff = a.exponent_ - b.exponent_;
         if (a.hi_ == 0 && b.hi_ == 0 && diff >= -19 && diff <= 19) {
