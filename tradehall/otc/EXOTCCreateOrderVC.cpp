@@ -37,14 +37,12 @@ int placingInt(const std::string& text, int fallback) {
 // `DecimalString1` of a plain decimal text the kit just produced: cut toward
 // zero and padded to n decimals in place, without parsing it again (per key press).
 std::string placingCutPad(std::string text, int decimals) {
+    // Digits, signs and points only; tested without a branch per character.
     bool plain = !text.empty() && decimals >= 0;
-    std::size_t point = std::string::npos;
-    for (std::size_t i = 0; plain && i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && point == std::string::npos) point = i;
-        else if ((c < '0' || c > '9') && c != '-' && c != '.') plain = false;
-    }
+    for (const char c : text)
+        plain &= (static_cast<unsigned char>(c - '0') <= 9) | (c == '-') | (c == '.');
     if (!plain) return Keelbase::DecimalString1(text, decimals);
+    const std::size_t point = text.find('.');
     const auto keep = static_cast<std::size_t>(decimals);
     if (point == std::string::npos) {
         if (keep > 0) {
