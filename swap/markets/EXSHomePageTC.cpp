@@ -340,9 +340,13 @@ void EXSHomePageTC::layoutSubviews() {
     starImg->setFrame({16, dealTop + (16 - 10) / 2, 10, 10});
 }
 
-std::string EXSHomePageTC::volumeTitle() {
-    return EXLanguageTools::getString("common_text_dayVolume");
-}
+EXSRowPass::EXSRowPass() : EXSRowPass(EXLanguageTools::getString("common_text_dayVolume")) {}
+
+EXSRowPass::EXSRowPass(std::string title)
+    : volumeTitle(std::move(title)),
+      neutral(Keelbase::ThemekLine::labcolorDark()),
+      rise(Keelbase::RiseFallColor::color(true)),
+      fall(Keelbase::RiseFallColor::color(false)) {}
 
 void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     swapItem = model;
@@ -353,10 +357,10 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
     shownQty24_.reset();
     shownChange_.reset();
-    showTicker(item, contract ? &*contract : nullptr, volumeTitle());
+    showTicker(item, contract ? &*contract : nullptr, EXSRowPass());
 }
 
-void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const std::string& volumeTitle) {
+void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const EXSRowPass& pass) {
     if (!swapItem || swapItem->instrument_id != model.instrument_id) {
         bindSwapModel(model);
         return;
@@ -365,11 +369,10 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const std::string& 
     swapItem->change_rate = model.change_rate;
     swapItem->qty24 = model.qty24;
     // The stored contract read in place: a copy is many strings and tables.
-    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), volumeTitle);
+    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), pass);
 }
 
-void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract,
-                               const std::string& volumeTitle) {
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const EXSRowPass& pass) {
     // The volume is made anew only when its figure or its contract's face
     // value or coin changed; a full bind clears what was shown.
     const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
@@ -380,7 +383,7 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
         shownFace_ = face;
         shownCoin_ = coin;
     }
-    dealLabel->setText(volumeTitle + " " + shownVolume_);
+    dealLabel->setText(pass.volumeTitle + " " + shownVolume_);
     priceLabel->setText(item.last_px);
     if (shownChange_ != item.change_rate) {
         auto change = exsRowChange(item.change_rate);
@@ -388,9 +391,9 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
         shownDirection_ = change.direction;
         shownChange_ = item.change_rate;
     }
-    // Read each time: the palette may have changed since the text did.
-    amplitudeLabel->setBackgroundColor(shownDirection_ == 0 ? Keelbase::ThemekLine::labcolorDark()
-                                                            : Keelbase::RiseFallColor::color(shownDirection_ > 0));
+    // Set each pass: the palette may have changed since the text did.
+    const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
+    amplitudeLabel->setBackgroundColor(badge);
     rmbLabel->setText(exsRowRatePrice(item, contract));
 }
 
