@@ -186,20 +186,22 @@ constexpr std::uint64_t kTens[] = {1ull,
                                    100000000000000000ull,
                                    1000000000000000000ull};
 
-// digits / 10^decimals as the decimal path prints it: no exponent, trailing
-// zeros and a bare point dropped.
-std::string plainText(std::uint64_t digits, int decimals) {
-    std::string text = std::to_string(digits / kTens[decimals]);
+// Appends digits / 10^decimals as the decimal path prints it: no exponent,
+// trailing zeros and a bare point dropped. Written in place, as a pass makes
+// a volume per row on screen.
+void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
+    char figure[24];
+    text.append(figure, std::to_chars(figure, figure + sizeof figure, digits / kTens[decimals]).ptr);
     std::uint64_t fraction = digits % kTens[decimals];
-    if (fraction == 0) return text;
+    if (fraction == 0) return;
     while (fraction % 10 == 0) {
         fraction /= 10;
         --decimals;
     }
-    const auto shown = std::to_string(fraction);
+    char* end = std::to_chars(figure, figure + sizeof figure, fraction).ptr;
     text += '.';
-    text.append(static_cast<std::size_t>(decimals) - shown.size(), '0');
-    return text + shown;
+    text.append(static_cast<std::size_t>(decimals) - static_cast<std::size_t>(end - figure), '0');
+    text.append(figure, end);
 }
 
 // The volume of a plain positive quantity and face value, worked in whole
@@ -214,16 +216,22 @@ std::optional<std::string> plainRowVolume(std::string_view qty24, const EXContra
     const int decimals = quantity->decimals + face->decimals;
     if (decimals > 12) return std::nullopt;
     const std::uint64_t product = quantity->digits * face->digits;
+    std::string text;
+    text.reserve(32 + contract.base_coin.size());
     static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
     for (const auto& [power, suffix] : kSteps) {
         const int scale = decimals + power;
         if (scale > 18 || product < kTens[scale]) continue;
-        std::string text = plainText(product / kTens[scale - 2], 2);
+        appendPlainText(text, product / kTens[scale - 2], 2);
         if (text.size() > 4) text.resize(4);
         if (text.back() == '.') text.pop_back();
-        return text + suffix + " " + contract.base_coin;
+        text += suffix;
+        break;
     }
-    return plainText(product, decimals) + " " + contract.base_coin;
+    if (text.empty()) appendPlainText(text, product, decimals);
+    text += ' ';
+    text += contract.base_coin;
+    return text;
 }
 
 }  // namespace
