@@ -1,83 +1,16 @@
 #include "swap/markets/EXContractTickerBuffer.hpp"
 
-#include <algorithm>
-#include <cstring>
-
 namespace Swap {
-
-namespace {
-
-__extension__ using Wide = unsigned __int128;
-
-// Two words folded through one wide product.
-std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
-    const auto product = static_cast<Wide>(a) * b;
-    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
-}
-
-// A channel's hash, sixteen bytes a step: names are long and alike
-// ("market_" ... "_ticker"), and a byte-wise hash costs more than the rest
-// of a receive.
-std::size_t channelHash(std::string_view text) {
-    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
-    constexpr std::uint64_t kOther = 0xD6E8FEB86659FD93ull;
-    std::uint64_t hash = text.size() ^ kOther;
-    const char* p = text.data();
-    std::size_t left = text.size();
-    for (; left >= 16; p += 16, left -= 16) {
-        std::uint64_t first, second;
-        std::memcpy(&first, p, 8);
-        std::memcpy(&second, p + 8, 8);
-        hash = fold(first ^ kOdd ^ hash, second ^ kOther);
-    }
-    std::uint64_t first = 0, second = 0;
-    std::memcpy(&first, p, std::min<std::size_t>(left, 8));
-    if (left > 8) std::memcpy(&second, p + 8, left - 8);
-    return static_cast<std::size_t>(fold(hash ^ first ^ kOdd, second ^ kOther ^ hash));
-}
-
-}  // namespace
 
 std::string EXContractTickerBuffer::channelOf(const EXContractsModel& contract) {
     const std::string symbol = contract.wsSymbol();
     return symbol.empty() ? std::string() : "market_" + symbol + "_ticker";
 }
 
-void EXContractTickerBuffer::grow() {
-    std::vector<Slot> slots(slots_.empty() ? 64 : slots_.size() * 2);
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = 0; i < channels_.size(); ++i) {
-        std::size_t at = channels_[i].hash & mask;
-        while (slots[at].entry != 0) at = (at + 1) & mask;
-        slots[at] = {static_cast<std::uint32_t>(i + 1), static_cast<std::uint32_t>(channels_[i].hash >> 32)};
-    }
-    slots_ = std::move(slots);
-}
-
 EXContractTickerBuffer::Channel& EXContractTickerBuffer::entryOf(std::string_view channel) {
-    const std::size_t hash = channelHash(channel);
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
-    if (!slots_.empty()) {
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = hash & mask; slots_[at].entry != 0; at = (at + 1) & mask) {
-            if (slots_[at].tag != tag) continue;
-            auto& entry = channels_[slots_[at].entry - 1];
-            if (entry.hash == hash && entry.nameSize == channel.size() &&
-                std::memcmp(names_.data() + entry.nameAt, channel.data(), channel.size()) == 0)
-                return entry;
-        }
-    }
-    if ((channels_.size() + 1) * 2 > slots_.size()) grow();
-    auto& entry = channels_.emplace_back();
-    entry.hash = hash;
-    entry.nameAt = static_cast<std::uint32_t>(names_.size());
-    entry.nameSize = static_cast<std::uint32_t>(channel.size());
-    names_.append(channel);
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hash & mask;
-    while (slots_[at].entry != 0) at = (at + 1) & mask;
-    slots_[at] = {static_cast<std::uint32_t>(channels_.size()), tag};
-    return entry;
+    const auto [at, added] = index_.insert(channel, static_cast<std::uint32_t>(channels_.size()));
+    if (added) channels_.emplace_back();
+    return channels_[at];
 }
 
 void EXContractTickerBuffer::setRows(const std::vector<EXSwapItemModel>& rows) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/NameIndex.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -50,10 +51,8 @@ private:
     // One entry per channel heard or shown: its rows and what a flush writes
     // of its newest ticker. Entries stay between flushes, so a ticker costs
     // one lookup and its texts are written over in place rather than made anew.
-    // What a receive touches comes first; the name lives in `names_`.
+    // What a receive touches comes first.
     struct Channel {
-        std::size_t hash = 0;
-        std::uint32_t nameAt = 0, nameSize = 0;
         bool waiting = false;
         // Of the two figure sets, the one the last pass gave the rows; a
         // ticker writes the other, and a pass turns them round.
@@ -61,21 +60,12 @@ private:
         Figures figures[2];
         std::vector<int> rows;
     };
-    // A slot of the open-addressed index: the entry's position + 1 (0 when
-    // free) beside a part of its hash, so a miss rarely reads an entry.
-    struct Slot {
-        std::uint32_t entry = 0;
-        std::uint32_t tag = 0;
-    };
     Channel& entryOf(std::string_view channel);
-    void grow();
 
     std::vector<Channel> channels_;
-    // The channels' names back to back, so comparing one reads no scattered string.
-    std::string names_;
-    // Power-of-two sized, at most half full: tickers arrive by the hundred
-    // between passes and each must find its channel without a division.
-    std::vector<Slot> slots_;
+    // Channel name to its entry: tickers arrive by the hundred between
+    // passes and each must find its channel without allocating.
+    Keelbase::NameIndex index_;
     // The channels with a ticker since the last flush, in arrival order.
     std::vector<std::uint32_t> waiting_;
     // Rows written by the pass under way, to list each once in order.
