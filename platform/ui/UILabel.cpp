@@ -82,9 +82,10 @@ const std::string& UILabel::text() const {
 void UILabel::setText(std::string text) {
     // Buttons set their title again on every change of state.
     if (!attributed_ && text == text_) return;
+    const std::optional<CGSize> before = laidOutOneLineSize();
     attributed_.reset();
     text_ = std::move(text);
-    textDidChange();
+    textDidChange(before);
 }
 
 std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
@@ -94,14 +95,16 @@ std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
 }
 
 void UILabel::setAttributedText(std::shared_ptr<NSAttributedString> text) {
+    const std::optional<CGSize> before = laidOutOneLineSize();
     text_.clear();
     attributed_ = std::move(text);
-    textDidChange();
+    textDidChange(before);
 }
 
 void UILabel::setFont(std::shared_ptr<UIFont> font) {
+    const std::optional<CGSize> before = laidOutOneLineSize();
     font_ = font ? std::move(font) : UIFont::systemFontOfSize(kDefaultFontSize);
-    textDidChange();
+    textDidChange(before);
 }
 
 void UILabel::setTextColor(std::shared_ptr<UIColor> color) {
@@ -162,10 +165,24 @@ void UILabel::setEnabled(bool enabled) {
     setNeedsDisplay();
 }
 
-void UILabel::textDidChange() {
+std::optional<CGSize> UILabel::laidOutOneLineSize() const {
+    // A wrapping or width-bound label's size depends on the width a layout
+    // offers it, which the label cannot know: those always ask for layout.
+    if (numberOfLines_ != 1 || preferredMaxLayoutWidth_ > 0) return std::nullopt;
+    if (text().empty()) return CGSize{0, 0};
+    for (const auto& m : measured_)
+        if (m.width == 0 && m.lines == 1 && m.scale == 1) return m.size;
+    // Never measured: nothing was placed by its size, so nothing to compare.
+    return std::nullopt;
+}
+
+void UILabel::textDidChange(std::optional<CGSize> before) {
     measured_ = {};
     drawn_ = {};
-    invalidateIntrinsicContentSize();
+    // Most new texts (a price moving by a digit of the same width, a reused
+    // row's title) keep the size every layout placed the label by.
+    if (!before || numberOfLines_ != 1 || preferredMaxLayoutWidth_ > 0 || measure(0, 1, 1) != *before)
+        invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 

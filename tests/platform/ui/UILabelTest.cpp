@@ -297,3 +297,108 @@ TEST(UILabelDrawing, PaintingSetsNothingThatLaysOutOrRepaints) {
         EXPECT_FALSE(label->layer()->needsDisplay());
     }
 }
+
+namespace {
+// A row of labels placed by constraints: a one-line title with a neighbour
+// after it, a wrapping note under it and a note bound to 100 pt.
+struct LabelLayoutRow {
+    UIViewPtr container = UIView::create({0, 0, 320, 400});
+    UILabelPtr title = UILabel::create();
+    UILabelPtr neighbour = UILabel::create();
+    UILabelPtr wrapping = UILabel::create();
+    UILabelPtr bound = UILabel::create();
+
+    LabelLayoutRow() {
+        for (const auto& l : {title, neighbour, wrapping, bound}) {
+            l->setTranslatesAutoresizingMaskIntoConstraints(false);
+            container->addSubview(l);
+        }
+        title->setText("1234");
+        neighbour->setText("USDT");
+        wrapping->setNumberOfLines(0);
+        wrapping->setText(kLongLabelText);
+        bound->setNumberOfLines(0);
+        bound->setPreferredMaxLayoutWidth(100);
+        bound->setText("Short note");
+        NSLayoutConstraint::activateConstraints({
+            title->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 8),
+            title->topAnchor().constraintEqualToAnchor(container->topAnchor(), 8),
+            neighbour->leadingAnchor().constraintEqualToAnchor(title->trailingAnchor(), 8),
+            neighbour->topAnchor().constraintEqualToAnchor(title->topAnchor()),
+            wrapping->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 8),
+            wrapping->trailingAnchor().constraintEqualToAnchor(container->trailingAnchor(), -8),
+            wrapping->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 8),
+            bound->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 8),
+            bound->topAnchor().constraintEqualToAnchor(wrapping->bottomAnchor(), 8),
+        });
+        container->layoutIfNeeded();
+    }
+    std::vector<CGRect> frames() const {
+        return {title->frame(), neighbour->frame(), wrapping->frame(), bound->frame()};
+    }
+};
+}  // namespace
+
+TEST(UILabelLayout, NewTextLaysOutAsAFreshRowWhateverItsSize) {
+    // Each change lands on a row laid out before; the row laid out again must
+    // be the one a fresh row with the same texts gets. A one-line text of the
+    // same size asks for no layout; any other change, and every change of a
+    // wrapping or width-bound label, does.
+    struct Change {
+        const char* what;
+        std::function<void(LabelLayoutRow&)> apply;
+        bool asksLayout;
+        bool moves;
+    };
+    const std::vector<Change> changes{
+        {"same digits reordered", [](LabelLayoutRow& r) { r.title->setText("4321"); }, false, false},
+        {"same text as attributed",
+         [](LabelLayoutRow& r) { r.title->setAttributedText(std::make_shared<NSAttributedString>("1234")); }, false,
+         false},
+        {"same font again", [](LabelLayoutRow& r) { r.title->setFont(UIFont::systemFontOfSize(17)); }, false, false},
+        {"longer title moves its neighbour", [](LabelLayoutRow& r) { r.title->setText("1234567890"); }, true, true},
+        {"bigger font", [](LabelLayoutRow& r) { r.title->setFont(UIFont::systemFontOfSize(24)); }, true, true},
+        {"attributed text of another size",
+         [](LabelLayoutRow& r) { r.title->setAttributedText(std::make_shared<NSAttributedString>("12")); }, true,
+         true},
+        {"title emptied", [](LabelLayoutRow& r) { r.title->setText(""); }, true, true},
+        {"wrapping note shortened", [](LabelLayoutRow& r) { r.wrapping->setText("The quick brown fox"); }, true, true},
+        {"wrapping note one line longer",
+         [](LabelLayoutRow& r) { r.wrapping->setText(kLongLabelText + " and back again to the start"); }, true,
+         true},
+        {"bound note wraps", [](LabelLayoutRow& r) { r.bound->setText(kLongLabelText); }, true, true},
+        {"bound note of the same size", [](LabelLayoutRow& r) { r.bound->setText("Note short"); }, true, false},
+        {"one-line title bound to a width",
+         [](LabelLayoutRow& r) {
+             r.title->setPreferredMaxLayoutWidth(30);
+             r.title->setText("1234567890");
+         },
+         true, true},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        LabelLayoutRow row;
+        change.apply(row);
+        EXPECT_EQ(row.container->needsLayout(), change.asksLayout);
+        LabelLayoutRow fresh;
+        change.apply(fresh);
+        fresh.container->layoutIfNeeded();
+        row.container->layoutIfNeeded();
+        EXPECT_EQ(row.frames(), fresh.frames());
+        EXPECT_EQ(row.frames() != LabelLayoutRow().frames(), change.moves);
+    }
+}
+
+TEST(UILabelLayout, SameSizeTextStillRepaintsWithTheNewText) {
+    LabelLayoutRow row;
+    row.container->setBackgroundColor(UIColor::whiteColor());
+    const auto before = labelPicture(*row.container);
+    row.title->setText("4321");
+    EXPECT_FALSE(row.container->needsLayout());
+    EXPECT_TRUE(row.title->layer()->needsDisplay());
+    LabelLayoutRow fresh;
+    fresh.container->setBackgroundColor(UIColor::whiteColor());
+    fresh.title->setText("4321");
+    EXPECT_EQ(labelPicture(*row.container), labelPicture(*fresh.container));
+    EXPECT_NE(labelPicture(*row.container), before);
+}
