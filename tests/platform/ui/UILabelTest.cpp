@@ -341,9 +341,9 @@ struct LabelLayoutRow {
 
 TEST(UILabelLayout, NewTextLaysOutAsAFreshRowWhateverItsSize) {
     // Each change lands on a row laid out before; the row laid out again must
-    // be the one a fresh row with the same texts gets. A one-line text of the
-    // same size asks for no layout; any other change, and every change of a
-    // wrapping or width-bound label, does.
+    // be the one a fresh row with the same texts gets. A one-line text whose
+    // size is known (shown before) and the same asks for no layout; any other
+    // change, and every change of a wrapping or width-bound label, does.
     struct Change {
         const char* what;
         std::function<void(LabelLayoutRow&)> apply;
@@ -351,9 +351,10 @@ TEST(UILabelLayout, NewTextLaysOutAsAFreshRowWhateverItsSize) {
         bool moves;
     };
     const std::vector<Change> changes{
-        {"same digits reordered", [](LabelLayoutRow& r) { r.title->setText("4321"); }, false, false},
+        {"same size shown before", [](LabelLayoutRow& r) { r.title->setText("4321"); }, false, false},
+        {"same size never laid out", [](LabelLayoutRow& r) { r.title->setText("3412"); }, true, false},
         {"same text as attributed",
-         [](LabelLayoutRow& r) { r.title->setAttributedText(std::make_shared<NSAttributedString>("1234")); }, false,
+         [](LabelLayoutRow& r) { r.title->setAttributedText(std::make_shared<NSAttributedString>("1234")); }, true,
          false},
         {"same font again", [](LabelLayoutRow& r) { r.title->setFont(UIFont::systemFontOfSize(17)); }, false, false},
         {"longer title moves its neighbour", [](LabelLayoutRow& r) { r.title->setText("1234567890"); }, true, true},
@@ -375,6 +376,9 @@ TEST(UILabelLayout, NewTextLaysOutAsAFreshRowWhateverItsSize) {
          },
          true, true},
     };
+    auto shown = UILabel::create();
+    shown->setText("4321");
+    ASSERT_EQ(shown->intrinsicContentSize(), LabelLayoutRow().title->intrinsicContentSize());
     for (const auto& change : changes) {
         SCOPED_TRACE(change.what);
         LabelLayoutRow row;
@@ -390,6 +394,10 @@ TEST(UILabelLayout, NewTextLaysOutAsAFreshRowWhateverItsSize) {
 }
 
 TEST(UILabelLayout, SameSizeTextStillRepaintsWithTheNewText) {
+    // "4321" shown before by another label: its size is known.
+    auto shown = UILabel::create();
+    shown->setText("4321");
+    (void)shown->intrinsicContentSize();
     LabelLayoutRow row;
     row.container->setBackgroundColor(UIColor::whiteColor());
     const auto before = labelPicture(*row.container);
@@ -401,4 +409,46 @@ TEST(UILabelLayout, SameSizeTextStillRepaintsWithTheNewText) {
     fresh.title->setText("4321");
     EXPECT_EQ(labelPicture(*row.container), labelPicture(*fresh.container));
     EXPECT_NE(labelPicture(*row.container), before);
+}
+
+namespace {
+// Places its label by the label's own size, as frame-based rows do.
+struct SizeToFitHolder : UIView {
+    UILabelPtr label = UILabel::create();
+    int passes = 0;
+    SizeToFitHolder() : UIView(CGRect{0, 0, 300, 60}) {}
+    void layoutSubviews() override {
+        ++passes;
+        label->sizeToFit();
+    }
+};
+}  // namespace
+
+TEST(UILabelLayout, OnlyASizeSomeoneReadAsksForLayoutAgain) {
+    // A label nobody measures (placed by a fixed frame) asks for no layout on
+    // a new text; one its superview sizes to fit does, each time it grows.
+    auto fixed = UIView::create({0, 0, 300, 60});
+    auto plain = UILabel::create({0, 0, 100, 20});
+    fixed->addSubview(plain);
+    fixed->layoutIfNeeded();
+    for (const char* text : {"1", "12.5 USDT", ""}) {
+        plain->setText(text);
+        EXPECT_FALSE(fixed->needsLayout()) << text;
+    }
+
+    auto holder = std::make_shared<SizeToFitHolder>();
+    holder->addSubview(holder->label);
+    holder->layoutIfNeeded();
+    CGFloat width = holder->label->frame().size.width;
+    EXPECT_EQ(width, 0);
+    for (const char* text : {"1", "12", "12.5 USDT", "12.5 USDT and more", ""}) {
+        SCOPED_TRACE(text);
+        holder->label->setText(text);
+        holder->layoutIfNeeded();
+        auto fresh = UILabel::create();
+        fresh->setText(text);
+        EXPECT_EQ(holder->label->frame().size, fresh->intrinsicContentSize());
+        EXPECT_NE(holder->label->frame().size.width, width);
+        width = holder->label->frame().size.width;
+    }
 }
