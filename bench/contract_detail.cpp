@@ -121,8 +121,8 @@ void BM_HistoryPageMergedAndTheChartReloaded(benchmark::State& state) {
     auto service = std::make_shared<Swap::EXSContractKLineService>();
     rx::DisposeBag bag;
     service->kLineHistroyDatas
-        .subscribe([&](const std::pair<std::vector<Swap::EXSKLineChartItem>, bool>& page) {
-            view->kLineDatas = page.first;
+        .subscribe([&](const Swap::EXSKLineHistoryPage& page) {
+            view->kLineDatas = *page.bars;
             view->chartsView->reloadData(Swap::COChartViewScrollPosition::none, true);
         })
         .disposed(bag);

@@ -15,6 +15,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 
@@ -37,6 +38,9 @@ void benchFolder() {
     static bool done = [] {
         char folder[] = "/tmp/bench_home_XXXXXX";
         platform::Folders::setDataDirectory(mkdtemp(folder));
+        // The rows price themselves in fiat as the program's do.
+        Tradehall::EXAppMarketManager::shared()->marketVm->currentRateMap =
+            *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "7.1"})")->object();
         return true;
     }();
     (void)done;
@@ -104,6 +108,7 @@ Tradehall::EXHomeIndexViewModel benchPage() {
         for (int r = 0; r < 10; ++r) {
             auto row = std::make_shared<Tradehall::EXHomeTicker>();
             row->symbol = benchPair(l * 10 + r);
+            row->name = "C" + std::to_string(l * 10 + r) + "/USDT";
             list.list.push_back(row);
         }
         model.home_recommend_list.push_back(list);
@@ -111,6 +116,7 @@ Tradehall::EXHomeIndexViewModel benchPage() {
     for (int j = 0; j < 3; ++j) {
         auto row = std::make_shared<Tradehall::EXHomeTicker>();
         row->symbol = benchPair(j);
+        row->name = "C" + std::to_string(j) + "/USDT";
         model.header_symbol.push_back(row);
     }
     return model;

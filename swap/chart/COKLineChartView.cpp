@@ -195,7 +195,7 @@ void COKLineChartView::resetData() {
     datas.reserve(static_cast<std::size_t>(plotCount));
     for (int i = 0; i < plotCount; ++i) {
         auto item = d->kLineChartValueForPointAtIndex(*this, i);
-        datas.push_back(item ? item : std::make_shared<COChartItem>());
+        datas.push_back(item ? std::move(item) : std::make_shared<COChartItem>());
     }
     const double m = style_ ? style_->macdBarMultiplier : macdBarMultiplier;
     for (const auto& algorithm : handlerOfAlgorithms) datas = algorithm->handleAlgorithm(std::move(datas), m);

@@ -198,8 +198,11 @@ void EXSMarketKlineService::handleEvent(EXCOMarketWsEvent event, const platform:
 void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
     auto& history = originHistoryModel.data;
     auto& page = model.data;
-    platform::log(LogLevel::Debug, "kline history received " + klineBarsText(page) + ", held " +
-                                       klineBarsText(history) + ", historyCount = " + std::to_string(historyCount));
+    // The lines are built only when they are written: each page passes here.
+    const bool logging = platform::logLevel() <= LogLevel::Debug;
+    if (logging)
+        platform::log(LogLevel::Debug, "kline history received " + klineBarsText(page) + ", held " +
+                                           klineBarsText(history) + ", historyCount = " + std::to_string(historyCount));
     if (historyPagesAsked_ == 0) {
         platform::log(LogLevel::Debug, "kline history page not asked for, dropped");
         return;
@@ -219,7 +222,7 @@ void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
     lastPrependedCount = static_cast<int>(page.size());
     history.insert(history.begin(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     if (full) {
-        kLineHistroyDatas.onNext({history, !wasEmpty});
+        kLineHistroyDatas.onNext({&history, !wasEmpty});
         ++historyCount;
     } else {
         bool isOlderPage = !wasEmpty;
@@ -227,11 +230,11 @@ void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
             history.clear();
             isOlderPage = false;
         }
-        kLineHistroyDatas.onNext({history, isOlderPage});
+        kLineHistroyDatas.onNext({&history, isOlderPage});
         kLineHistroyFinish.onNext(true);
         hasFinishAllHistory = true;
     }
-    platform::log(LogLevel::Debug, "kline history merged " + klineBarsText(history));
+    if (logging) platform::log(LogLevel::Debug, "kline history merged " + klineBarsText(history));
 }
 
 void EXSMarketKlineService::startFetchDepthChartDataTimer() {

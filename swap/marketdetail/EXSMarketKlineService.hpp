@@ -25,6 +25,15 @@ namespace Swap {
 
 enum class EXSKLineAccountType { coin, contract, lever };
 
+// A merged history as the service holds it, read in place during the
+// delivery: a screen copies what it keeps, so thousands of bars are not
+// copied once more on the way.
+struct EXSKLineHistoryPage {
+    const std::vector<EXSKLineChartItem>* bars;
+    // The bars came in front of the ones the screen shows.
+    bool olderPage;
+};
+
 // The data behind one contract chart: K-line history page by page merged into
 // one list, the live bar, ticker, depth and deals through recorded
 // subscriptions of the stream client, republished on subjects the screens
@@ -57,7 +66,7 @@ public:
 
     const std::string& kcandleType() const { return kcandleType_; }
 
-    rx::PublishSubject<std::pair<std::vector<EXSKLineChartItem>, bool>> kLineHistroyDatas;
+    rx::PublishSubject<EXSKLineHistoryPage> kLineHistroyDatas;
     rx::PublishSubject<bool> kLineHistroyFinish;
     rx::PublishSubject<EXSKLineChartItem> kLineNowDatas;
     rx::PublishSubject<EXSTickItem> tickPriceData;

@@ -159,10 +159,8 @@ void EXSTransactionTitlesTC::layoutSubviews() {
     rightLabel->setFrame({15 + 2 * third, y, third, 14});
 }
 
-void EXSContractDepthBook::handleDepth(const std::vector<COKDepthChartItem>& points, float largest,
-                                       int priceDecimals, int volumeDecimals) {
-    asksAlllength = "0";
-    buysAlllength = "0";
+void EXSContractDepthBook::handleDepth(const std::vector<COKDepthChartItem>& points, float largest, int priceDecimals,
+                                       int volumeDecimals) {
     max = largest;
     std::vector<const COKDepthChartItem*> bids;
     std::vector<const COKDepthChartItem*> asks;
@@ -170,21 +168,48 @@ void EXSContractDepthBook::handleDepth(const std::vector<COKDepthChartItem>& poi
         if (it->type == COKDepthChartItemType::bid) bids.push_back(&*it);
     for (const auto& point : points)
         if (point.type == COKDepthChartItemType::ask) asks.push_back(&point);
-    reloadRows();
-    for (std::size_t i = 0; i < std::min(asks.size(), kRows); ++i) {
-        auto& row = rows[i];
-        row.asks = depthText(asks[i]->value, priceDecimals);
-        row.asksNum = depthText(asks[i]->amount, volumeDecimals);
-        asksAlllength = Keelbase::stringByAdding(asksAlllength, row.asksNum, volumeDecimals);
-        row.askslength = asksAlllength;
-    }
-    for (std::size_t i = 0; i < std::min(bids.size(), kRows); ++i) {
-        auto& row = rows[i];
-        row.buys = depthText(bids[i]->value, priceDecimals);
-        row.buysNum = depthText(bids[i]->amount, volumeDecimals);
-        buysAlllength = Keelbase::stringByAdding(buysAlllength, row.buysNum, volumeDecimals);
-        row.buyslength = buysAlllength;
-    }
+    const bool sameDecimals = priceDecimals == boundPriceDecimals_ && volumeDecimals == boundVolumeDecimals_;
+    boundPriceDecimals_ = priceDecimals;
+    boundVolumeDecimals_ = volumeDecimals;
+    // A row keeps its texts while its level is the one it shows, and its
+    // running total while no level above it changed either.
+    const auto bindSide = [&](const std::vector<const COKDepthChartItem*>& levels, std::vector<BoundLevel>& bound,
+                              std::string EXSTransactionDepthEntity::*price,
+                              std::string EXSTransactionDepthEntity::*amount,
+                              std::string EXSTransactionDepthEntity::*length, std::string& total) {
+        const std::size_t shown = std::min(levels.size(), kRows);
+        total = "0";
+        bool totalsHeld = sameDecimals;
+        for (std::size_t i = 0; i < kRows; ++i) {
+            auto& row = rows[i];
+            if (i >= shown) {
+                static const EXSTransactionDepthEntity kEmpty;
+                row.*price = kEmpty.*price;
+                row.*amount = kEmpty.*amount;
+                row.*length = kEmpty.*length;
+                continue;
+            }
+            const BoundLevel level{levels[i]->value, levels[i]->amount};
+            const bool held = sameDecimals && i < bound.size() && bound[i] == level;
+            if (!held) {
+                row.*price = depthText(level.value, priceDecimals);
+                row.*amount = depthText(level.amount, volumeDecimals);
+            }
+            totalsHeld = totalsHeld && held;
+            if (totalsHeld) {
+                total = row.*length;
+            } else {
+                total = Keelbase::stringByAdding(total, row.*amount, volumeDecimals);
+                row.*length = total;
+            }
+        }
+        bound.clear();
+        for (std::size_t i = 0; i < shown; ++i) bound.push_back({levels[i]->value, levels[i]->amount});
+    };
+    bindSide(asks, boundAsks_, &EXSTransactionDepthEntity::asks, &EXSTransactionDepthEntity::asksNum,
+             &EXSTransactionDepthEntity::askslength, asksAlllength);
+    bindSide(bids, boundBids_, &EXSTransactionDepthEntity::buys, &EXSTransactionDepthEntity::buysNum,
+             &EXSTransactionDepthEntity::buyslength, buysAlllength);
 }
 
 std::vector<EXCOTickDataItem> exsMergeDeals(const std::vector<EXCOTickDataItem>& fresh,

@@ -62,11 +62,25 @@ struct EXSContractDepthBook {
     std::string buysAlllength = "0";
     float max = 0;
 
-    void reloadRows() { rows.assign(kRows, EXSTransactionDepthEntity{}); }
+    void reloadRows() {
+        rows.assign(kRows, EXSTransactionDepthEntity{});
+        boundAsks_.clear();
+        boundBids_.clear();
+    }
     // Bids best first (the frame lists them last to first), asks in frame
     // order; each side cut towards zero to its decimals and summed.
     void handleDepth(const std::vector<COKDepthChartItem>& points, float largest, int priceDecimals,
                      int volumeDecimals);
+
+private:
+    // The levels the rows show texts of, per side: frames arrive several
+    // times a second and most levels are the same as in the last one.
+    struct BoundLevel {
+        double value, amount;
+        bool operator==(const BoundLevel&) const = default;
+    };
+    std::vector<BoundLevel> boundAsks_, boundBids_;
+    int boundPriceDecimals_ = -1, boundVolumeDecimals_ = -1;
 };
 
 // New deals first, then the earlier ones, 20 in all.

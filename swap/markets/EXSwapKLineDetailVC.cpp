@@ -258,16 +258,16 @@ void EXSwapKLineDetailVC::handlekLineWs() {
     s.registerEvents();
     std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
     s.kLineHistroyDatas
-        .subscribe([weak](const std::pair<std::vector<EXSKLineChartItem>, bool>& page) {
+        .subscribe([weak](const EXSKLineHistoryPage& page) {
             auto self = weak.lock();
             if (!self) return;
             self->klineView->hideLoading();
             if (self->isRolling()) {
                 // Kept until the drag ends: a first page lost here never comes again.
-                self->deferredHistory_ = page;
+                self->deferredHistory_.emplace(*page.bars, page.olderPage);
                 return;
             }
-            self->handleHistory(page.first, page.second);
+            self->handleHistory(*page.bars, page.olderPage);
         })
         .disposed(bag_);
     s.kLineHistroyFinish
@@ -381,12 +381,15 @@ void EXSwapKLineDetailVC::redrawChart(COChartViewScrollPosition position) {
     chart.reloadData(position, true);
 }
 
-void EXSwapKLineDetailVC::handleHistory(std::vector<EXSKLineChartItem> klineData, bool prepage) {
+void EXSwapKLineDetailVC::handleHistory(const std::vector<EXSKLineChartItem>& klineData, bool prepage) {
     ++listGeneration_;
+    // Into the view's own list, whose storage is kept from the last page.
+    auto& bars = klineView->kLineDatas;
+    bars = klineData;
     if (exsOrderMarksShown() && !orderHistory.empty()) {
-        exsMarkOrderBars(orderHistory, lastScaleKey, klineData);
-        if (!klineData.empty()) {
-            lastklineData = klineData.back();
+        exsMarkOrderBars(orderHistory, lastScaleKey, bars);
+        if (!bars.empty()) {
+            lastklineData = bars.back();
             newKlineDataCalculated = true;
         }
     }
@@ -394,7 +397,6 @@ void EXSwapKLineDetailVC::handleHistory(std::vector<EXSKLineChartItem> klineData
     auto& chart = *klineView->chartsView;
     const int from = chart.rangeFrom;
     const int to = chart.rangeTo;
-    klineView->kLineDatas = std::move(klineData);
     if (prepage) {
         // The window moves by the bars that came in front, so the same bars stay in view.
         const int shift = wsService->lastPrependedCount;
@@ -633,7 +635,7 @@ void EXSwapKLineDetailVC::applyDeferred() {
     if (isRolling()) return;
     if (auto page = std::move(deferredHistory_)) {
         deferredHistory_.reset();
-        handleHistory(std::move(page->first), page->second);
+        handleHistory(page->first, page->second);
     }
     if (deferredFinish_) {
         deferredFinish_ = false;

@@ -103,7 +103,7 @@ public:
     // The landscape chart, which hands its choices back when it closes.
     void openLandscape();
 
-    void handleHistory(std::vector<EXSKLineChartItem> klineData, bool prepage);
+    void handleHistory(const std::vector<EXSKLineChartItem>& klineData, bool prepage);
     void handleNow(EXSKLineChartItem klineData);
     void handlePrice(EXSTickItem item);
     void handleDepth(const std::vector<COKDepthChartItem>& points, float max);

@@ -225,8 +225,8 @@ void EXSwapMarketDetailHolzontalVc::handlekLineWs() {
     std::weak_ptr<EXSwapMarketDetailHolzontalVc> weak =
         std::static_pointer_cast<EXSwapMarketDetailHolzontalVc>(shared_from_this());
     s.kLineHistroyDatas
-        .subscribe([weak](const std::pair<std::vector<EXSKLineChartItem>, bool>& page) {
-            if (auto self = weak.lock()) self->handleHistory(page.first, page.second);
+        .subscribe([weak](const EXSKLineHistoryPage& page) {
+            if (auto self = weak.lock()) self->handleHistory(*page.bars, page.olderPage);
         })
         .disposed(bag_);
     s.kLineNowDatas
@@ -258,12 +258,15 @@ void EXSwapMarketDetailHolzontalVc::redraw() {
     chart.reloadData(chart.scrollToPosition, true);
 }
 
-void EXSwapMarketDetailHolzontalVc::handleHistory(std::vector<EXSKLineChartItem> klineData, bool prepage) {
+void EXSwapMarketDetailHolzontalVc::handleHistory(const std::vector<EXSKLineChartItem>& klineData, bool prepage) {
     ++listGeneration_;
+    // Into the view's own list, whose storage is kept from the last page.
+    auto& bars = klineView->kLineDatas;
+    bars = klineData;
     if (marksShown() && !orderHistory.empty()) {
-        exsMarkOrderBars(orderHistory, storedKlineScale(), klineData);
-        if (!klineData.empty()) {
-            lastklineData = klineData.back();
+        exsMarkOrderBars(orderHistory, storedKlineScale(), bars);
+        if (!bars.empty()) {
+            lastklineData = bars.back();
             newKlineDataCalculated = true;
         }
     }
@@ -271,7 +274,6 @@ void EXSwapMarketDetailHolzontalVc::handleHistory(std::vector<EXSKLineChartItem>
     auto& chart = *klineView->chartsView;
     const int from = chart.rangeFrom;
     const int to = chart.rangeTo;
-    klineView->kLineDatas = std::move(klineData);
     if (prepage) {
         // The window moves by the bars that came in front, so the same bars stay in view.
         const int shift = wsService->lastPrependedCount;

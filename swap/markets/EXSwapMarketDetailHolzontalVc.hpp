@@ -72,7 +72,7 @@ public:
     void layoutLandscape();
     void reloadKLineV(bool show);
     void handleKlinePrePage();
-    void handleHistory(std::vector<EXSKLineChartItem> klineData, bool prepage);
+    void handleHistory(const std::vector<EXSKLineChartItem>& klineData, bool prepage);
     void handleNow(EXSKLineChartItem klineData);
     void handlePrice(EXSTickItem item);
     void handleScale(const std::string& key);

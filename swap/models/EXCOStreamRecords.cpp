@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DateTools.hpp"
@@ -28,9 +31,33 @@ void takeText(const platform::ValueObject& object, std::string_view key, std::st
     }
 }
 
-// A book value as a number: a number as read, a text by its leading digits.
-double depthNumber(const platform::Value& value) {
+// Plain "digits[.digits]" of at most 15 digits: the digits as a whole
+// number and one division by an exact power of ten round exactly as the
+// full reading does, at a fraction of its cost (a frame holds 600 of them).
+std::optional<double> plainDecimal(std::string_view text) {
+    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::uint64_t whole = 0;
+    int digits = 0;
+    int fraction = -1;
+    for (const char c : text) {
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 15) return std::nullopt;
+        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+        if (fraction >= 0) ++fraction;
+    }
+    if (fraction == 0 || (fraction < 0 ? digits : digits - fraction) == 0) return std::nullopt;
+    return static_cast<double>(whole) / kTens[fraction < 0 ? 0 : fraction];
+}
+
+}  // namespace
+
+double exsDepthNumber(const platform::Value& value) {
     if (const std::string* text = value.string()) {
+        if (const auto plain = plainDecimal(*text)) return *plain;
         double number = 0;
         const char* begin = text->data();
         const char* end = begin + text->size();
@@ -39,14 +66,16 @@ double depthNumber(const platform::Value& value) {
     return Keelbase::NumberHandler::handleDouble(value);
 }
 
+namespace {
+
 void appendDepthPoints(const platform::Value::Array& levels, COKDepthChartItemType type,
                        std::vector<COKDepthChartItem>& out, float& total) {
     for (const auto& level : levels) {
         const platform::Value::Array* entry = level.array();
         if (!entry || entry->size() < 2) continue;
         COKDepthChartItem item;
-        item.value = depthNumber((*entry)[0]);
-        item.amount = depthNumber((*entry)[1]);
+        item.value = exsDepthNumber((*entry)[0]);
+        item.amount = exsDepthNumber((*entry)[1]);
         if (!Keelbase::isBookLevel(item.value, item.amount)) continue;
         item.type = type;
         total += static_cast<float>(item.amount);

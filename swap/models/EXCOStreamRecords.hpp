@@ -46,6 +46,9 @@ struct EXSTickModel {
     platform::Value::Array buys;
 };
 
+// A book value as a number: a number as read, a text by its leading digits.
+double exsDepthNumber(const platform::Value& value);
+
 // One depth message with its chart points (asks first) and the larger side total.
 struct EXSContractWsDepthModel {
     std::string channel, data, eventRep, status, ts;

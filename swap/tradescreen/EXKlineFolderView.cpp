@@ -137,9 +137,9 @@ void EXKlineFolderView::handlekLineWs() {
         .disposed(bag_);
     auto& service = *vm->wsService;
     service.kLineHistroyDatas
-        .subscribe([weak](const std::pair<std::vector<EXSKLineChartItem>, bool>& page) {
+        .subscribe([weak](const EXSKLineHistoryPage& page) {
             auto self = weak.lock();
-            if (self && self->takesData()) self->handleHistory(page.first, page.second);
+            if (self && self->takesData()) self->handleHistory(*page.bars, page.olderPage);
         })
         .disposed(bag_);
     service.kLineHistroyFinish

@@ -91,9 +91,11 @@ TEST_F(ContractDetailJourney, ARowOpensTheLiveDetailWhoseIntervalDealsAndBuyReac
     docsPicture("tradehall-contract-detail.png");
 
     // A reload whose first page lands during a drag is shown once the drag ends.
-    screenNow->klineView->kLineDatas.clear();
     dragAndHold({187, 650}, {187, 560});
     ASSERT_TRUE(screenNow->isRolling());
+    // Emptied once the table tracks the finger: until the pan is recognised the
+    // chart rightly draws a live bar that lands, so it must not be empty then.
+    screenNow->klineView->kLineDatas.clear();
     platform::NotificationCenter::defaultCenter().post(Swap::NOTI_CONCTRACT_WS_RECONNECTED);
     settle(2);
     EXPECT_TRUE(screenNow->klineView->kLineDatas.empty()) << "a page changed the chart under the finger";

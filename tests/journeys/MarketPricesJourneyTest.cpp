@@ -28,8 +28,9 @@ bool asksReview(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-// The markets tab at start-up: the review reply fills the spot rows whether
-// it lands before the rows are bound or after, without waiting for a flush.
+// The markets tab at start-up: the review reply, asked for by the home page
+// as the stream connects, fills the spot rows whether it lands before the
+// rows are bound or after, without waiting for a flush.
 class MarketPricesJourney : public Journey {
 protected:
     // The prices the pair rows on screen show.
@@ -60,11 +61,17 @@ protected:
             return price.empty() || price == "--";
         });
     }
-    // Opens the markets tab, whose first look asks for the review, with the
-    // reply held `replyHeld` real seconds; every later frame is held for good.
+    // Opens the markets tab with the review reply held `replyHeld` real
+    // seconds; every later frame is held for good. The home page asks for the
+    // review once the stream connects, so a held reply means a program started
+    // again under the hold, whose markets tab, opened before the reply, asks too.
     void openMarketsWithReviewHeld(double replyHeld) {
         ASSERT_TRUE(waitUntil([&] { return exchange().market().sessionCount() > 0; }, 60)) << "no market stream";
         exchange().holdMarketFrames(replyHeld);
+        if (replyHeld > 0) {
+            restartProgram();
+            ASSERT_FALSE(HasFatalFailure());
+        }
         tap("Markets");
         ASSERT_TRUE(waitUntil([&] { return asksReview(exchange().market().receivedTexts()); })) << screen();
         // The reply left with its hold; the list's tickers will not.
@@ -87,6 +94,9 @@ protected:
 };
 
 TEST_F(MarketPricesJourney, AReviewBeforeTheRowsAreBoundShowsOnThemAtOnce) {
+    // Asked for from the home tab, before anyone opens the markets.
+    ASSERT_TRUE(waitUntil([&] { return asksReview(exchange().market().receivedTexts()); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return reviewArrived(); })) << screen();
     openMarketsWithReviewHeld(0);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] { return reviewArrived(); })) << screen();
@@ -96,7 +106,7 @@ TEST_F(MarketPricesJourney, AReviewBeforeTheRowsAreBoundShowsOnThemAtOnce) {
 
 TEST_F(MarketPricesJourney, AReviewAfterTheRowsAreBoundShowsOnThemAtOnce) {
     // Long enough for the spot rows to be bound first, however slow the machine.
-    openMarketsWithReviewHeld(3);
+    openMarketsWithReviewHeld(5);
     ASSERT_FALSE(HasFatalFailure());
     tap("Spot");
     ASSERT_TRUE(waitUntil([&] { return !rowPrices().empty(); })) << screen();

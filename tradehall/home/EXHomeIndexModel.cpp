@@ -71,10 +71,39 @@ EXHomeIndexModel EXHomeIndexModel::copyable() const {
     return copy;
 }
 
+namespace {
+
+// About the size a value's JSON takes, escapes aside: the copy is reserved
+// once rather than grown through every doubling of a ~300 KB text.
+std::size_t jsonSizeOf(const platform::Value& value) {
+    switch (value.type()) {
+        case platform::Value::Type::String:
+            return value.string()->size() + 2;
+        case platform::Value::Type::Array: {
+            std::size_t size = 2;
+            for (const auto& item : *value.array()) size += jsonSizeOf(item) + 1;
+            return size;
+        }
+        case platform::Value::Type::Object: {
+            std::size_t size = 2;
+            for (const auto& [key, item] : *value.object()) size += key.size() + 4 + jsonSizeOf(item);
+            return size;
+        }
+        default:
+            return 8;
+    }
+}
+
+}  // namespace
+
 std::string EXHomeIndexModel::copyableJson() const {
     // Keys in the order of the record's fields, as the exporter writes them.
+    std::size_t expected = 4096;
+    for (const auto* items : {&cmsAppAdvertList, &noticeInfoList, &cmsAppDataList, &cmsAppDataListOther, &header_symbol}) {
+        for (const auto& item : *items) expected += jsonSizeOf(item) + 1;
+    }
     std::string out;
-    out.reserve(4096);
+    out.reserve(expected);
     out += '{';
     const auto key = [&out](std::string_view name) {
         if (out.size() > 1) out += ',';

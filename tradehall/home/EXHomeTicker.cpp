@@ -31,7 +31,7 @@ std::optional<float> floatText(std::string_view text) {
 
 // The price in the user's fiat, with the sign and thousands separators, as the
 // shared formatter writes every fiat value.
-std::string fiatText(const std::string& coin, const std::string& amount) {
+std::string fiatText(std::string_view coin, const std::string& amount) {
     return EXDecimalHandler::fiatValueText(coin, true, true, amount);
 }
 
@@ -178,45 +178,91 @@ void EXHomeTicker::takeTicker(const EXTickerModel& t) {
 void EXHomeTicker::settle() {
     if (!pending_) return;
     pending_ = false;
-    taken_.precision = precision;
-    taken_.volprecision = volprecision;
     const auto& t = taken_;
     const bool known =
         formattedKnown_ && formatted_.precision == precision && formatted_.volprecision == volprecision;
-    const auto changed = [known](const std::string& raw, const std::string& rawBefore, const std::string& text,
-                                 const std::string& made) { return !known || raw != rawBefore || text != made; };
-    const auto& was = formatted_;
-    if (changed(t.amount, was.amount, amount, made_.amount)) amount = Keelbase::DecimalString(t.amount, volprecision);
-    if (changed(t.high, was.high, high, made_.high)) high = Keelbase::DecimalString(t.high, precision);
-    if (changed(t.low, was.low, low, made_.low)) low = Keelbase::DecimalString(t.low, precision);
-    if (changed(t.open, was.open, open, made_.open)) open = Keelbase::DecimalString(t.open, precision);
-    if (changed(t.rose, was.rose, rose, made_.rose)) applyChange(t.rose, true);
-    if (changed(t.vol, was.vol, vol, made_.vol)) {
+    // A figure is made again when its raw text or precision changed, or when
+    // anything else set its text since; only then are its raw and made texts
+    // remembered, as the others already match.
+    const auto redo = [known](const std::string& raw, const std::string& rawBefore, const std::string& text,
+                              const std::string& made) { return !known || raw != rawBefore || text != made; };
+    auto& was = formatted_;
+    if (redo(t.amount, was.amount, amount, made_.amount)) {
+        amount = Keelbase::DecimalString(t.amount, volprecision);
+        was.amount = t.amount;
+        made_.amount = amount;
+    }
+    if (redo(t.high, was.high, high, made_.high)) {
+        high = Keelbase::DecimalString(t.high, precision);
+        was.high = t.high;
+        made_.high = high;
+    }
+    if (redo(t.low, was.low, low, made_.low)) {
+        low = Keelbase::DecimalString(t.low, precision);
+        was.low = t.low;
+        made_.low = low;
+    }
+    if (redo(t.open, was.open, open, made_.open)) {
+        open = Keelbase::DecimalString(t.open, precision);
+        was.open = t.open;
+        made_.open = open;
+    }
+    if (redo(t.rose, was.rose, rose, made_.rose)) {
+        applyChange(t.rose, true);
+        was.rose = t.rose;
+        made_.rose = rose;
+    }
+    if (redo(t.vol, was.vol, vol, made_.vol)) {
         vol = t.vol.empty() ? "--"
                             : Keelbase::NumberHandler::dealDataFormate(Keelbase::DecimalString(t.vol, volprecision));
+        was.vol = t.vol;
+        made_.vol = vol;
     }
     // The contract framework's precision may change under the same price.
-    const bool closeChanged = contract_id != 0 || changed(t.close, was.close, close, made_.close);
-    formatted_ = t;
-    formattedKnown_ = true;
-    // The fiat value follows the rate too, so it is worked out every time.
-    if (closeChanged) {
+    if (contract_id != 0 || redo(t.close, was.close, close, made_.close)) {
         if (contract_id != 0) {
             close = contractPrice(t.close, contract_id);
         } else {
             close = Keelbase::DecimalString1(t.close, precision);
             doubleClose = doubleText(close).value_or(0);
         }
+        was.close = t.close;
+        // Before the fiat value, which writes "--" into an empty close.
+        made_.close = close;
     }
-    // Before the fiat value, which writes "--" into an empty close.
-    made_.amount = amount;
-    made_.high = high;
-    made_.low = low;
-    made_.open = open;
-    made_.rose = rose;
-    made_.vol = vol;
-    made_.close = close;
-    handleRmbDisplay(splitText(name, contract_id != 0 ? '-' : '/'));
+    was.precision = precision;
+    was.volprecision = volprecision;
+    formattedKnown_ = true;
+    settleFiat();
+}
+
+void EXHomeTicker::settleFiat() {
+    // The quote coin is the name's second part, as handleRmbDisplay takes it.
+    const std::string_view shown = name;
+    const auto cut = shown.find(contract_id != 0 ? '-' : '/');
+    if (cut == std::string_view::npos) return;
+    if (close.empty()) {
+        rmb = close = "--";
+        return;
+    }
+    auto quote = shown.substr(cut + 1);
+    quote = quote.substr(0, quote.find(contract_id != 0 ? '-' : '/'));
+    // The rate moves under the same price, so the value is kept only while
+    // the price, the coin and the rate it was made from all stay.
+    auto info = EXAppMarketManager::shared()->rateInfo(quote);
+    auto& f = fiat_;
+    if (f.known && f.rmb == rmb && f.close == close && f.quote == quote && f.rate == info.rate &&
+        f.sign == info.sign && f.precision == info.precision) {
+        return;
+    }
+    rmb = fiatText(quote, close);
+    f.known = true;
+    f.quote = quote;
+    f.close = close;
+    f.rate = std::move(info.rate);
+    f.sign = std::move(info.sign);
+    f.precision = info.precision;
+    f.rmb = rmb;
 }
 
 void EXHomeTicker::handleRmbDisplay(const std::vector<std::string>& parts) {

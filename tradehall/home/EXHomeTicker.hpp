@@ -116,6 +116,14 @@ private:
     // set since by anything else is made again.
     RawFigures formatted_;
     RawFigures made_;
+    // The fiat value's inputs when it was last worked out, and the text then made.
+    struct FiatMade {
+        std::string quote, close, rate, sign, rmb;
+        int precision = 0;
+        bool known = false;
+    };
+    FiatMade fiat_;
+    void settleFiat();
     // A fill makes the texts anew, so it forgets both.
     bool formattedKnown_ = false;
     bool pending_ = false;

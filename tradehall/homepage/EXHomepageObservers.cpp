@@ -13,6 +13,7 @@
 #include "tradehall/homepage/EXHomeOverlays.hpp"
 #include "tradehall/homepage/EXHomepageVc.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -34,6 +35,10 @@ void EXHomepageVc::addAppObservers() {
     observe(AppNotification::lanDownloadSuccess, &EXHomepageVc::lanDownloadSuccess);
     observe(AppNotification::wsReconnected, &EXHomepageVc::wscontentChangeWithNotification);
     observe(AppNotification::wsReconnectedFail, &EXHomepageVc::wscontentChangeWithNotification);
+    // A connected stream is asked for the market review once; later screens take it from the holder.
+    observers_.push_back(center.addObserver(AppNotification::wsConnected, nullptr, [](const platform::Notification&) {
+        EXMarketReqVm::shared()->requestReview();
+    }));
 
     auto& bus = eventbus::EventBus::shared();
     busEvents_.push_back(bus.subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main, [weak](const std::any&) {

@@ -51,6 +51,7 @@
 #include "tradehall/homesections/EXHomeRuvoCell.hpp"
 #include "tradehall/homesections/EXNoticeCell.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -428,6 +429,7 @@ void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
 
 void EXHomepageVc::subscribeMarketSocket() {
     EXHomeWsDataVm::shared()->bindHomeCoins();
+    EXMarketReqVm::shared()->requestReview();
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     disposeBag_.insert(EXMarketService::shared()->onwsEventCallback.subscribe([weak](const EXMarketWsMessage& m) {
         auto self = weak.lock();

@@ -1,6 +1,7 @@
 #include "tradehall/homesections/EXHomeRankCells.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
@@ -24,11 +25,6 @@ namespace Tradehall {
 namespace {
 
 double rankRowScreenWidth() { return platform::UIScreen::mainScreen().bounds().size.width; }
-
-std::string rankLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
 
 std::shared_ptr<platform::UILabel> rowLabel(double size, platform::UIFontWeight weight, const char* colour,
                                             platform::NSTextAlignment alignment) {
@@ -63,11 +59,17 @@ CoinMapPtr EXHomeLookups::pairNamed(const std::string& name) {
 }
 
 CoinListPtr EXHomeLookups::coinShownAs(const std::string& showName) {
-    const auto wanted = rankLower(showName);
+    // Compared in place: a re-sort looks up every row's coin among them all.
+    const auto sameIgnoringCase = [&showName](const std::string& other) {
+        return other.size() == showName.size() &&
+               std::equal(other.begin(), other.end(), showName.begin(), [](unsigned char a, unsigned char b) {
+                   return std::tolower(a) == std::tolower(b);
+               });
+    };
     const auto& vm = *EXAppMarketManager::shared()->marketVm;
     for (const auto* list : {&vm.coinList, &vm.followCoinList}) {
         for (const auto& coin : *list) {
-            if (coin && rankLower(coin->showName) == wanted) return coin;
+            if (coin && sameIgnoringCase(coin->showName)) return coin;
         }
     }
     return nullptr;
@@ -162,12 +164,15 @@ void EXHomeRankNewCell::showName(const std::string& name) {
 
 void EXHomeRankNewCell::loadIcon(const EXHomeTicker& item) {
     if (item.name == itemModel.name && iconLoads > 0) return;
-    ++iconLoads;
     const auto shown = EXHomeLookups::pairShowName(item.name);
     const auto slash = shown.find('/');
     // A recycled row without a coin drops the last pair's icon.
     const auto coin = slash == std::string::npos ? nullptr : EXHomeLookups::coinShownAs(shown.substr(0, slash));
-    EXWebImage::load(iconImgV, coin ? coin->icon : std::string(), nullptr);
+    const std::string& address = coin ? coin->icon : std::string();
+    // A re-sort deals pairs to other rows; one whose icon is the same keeps it.
+    if (iconLoads > 0 && EXWebImage::addressOf(*iconImgV) == address) return;
+    ++iconLoads;
+    EXWebImage::load(iconImgV, address, nullptr);
 }
 
 void EXHomeRankNewCell::layoutSubviews() {

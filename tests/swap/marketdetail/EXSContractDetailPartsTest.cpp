@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <tuple>
+
+#include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "swap/core/EXLanguageTools.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/marketdetail/EXSKlineOrderMarks.hpp"
 #include "swap/marketdetail/EXSTransactionRows.hpp"
+#include "swap/models/EXCOStreamRecords.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -122,6 +127,68 @@ TEST_F(ContractDetailParts, TheBookTakesTwentyLevelsASideBestFirstWithRunningTot
     EXPECT_EQ(book.asksAlllength, "2");
     EXPECT_EQ(book.buysAlllength, "0");
     EXPECT_EQ(book.rows[0].buys, "--");
+}
+
+// A book kept across frames shows what a book made for that frame alone shows.
+TEST_F(ContractDetailParts, AHeldBookShowsWhatAFreshBookShowsFrameAfterFrame) {
+    const auto frame = [](int asks, int bids, double step, int changedAt) {
+        std::vector<COKDepthChartItem> points;
+        for (int i = 0; i < asks; ++i)
+            points.push_back(
+                depthPoint(101 + i * step, i == changedAt ? 9.125 : 1.5 + i * 0.01, COKDepthChartItemType::ask));
+        for (int i = 0; i < bids; ++i)
+            points.push_back(
+                depthPoint(75 + i * step, i == changedAt ? 0.3 : 0.25 + i * 0.001, COKDepthChartItemType::bid));
+        return points;
+    };
+    struct Step {
+        std::vector<COKDepthChartItem> points;
+        int priceDecimals, volumeDecimals;
+        bool reload;
+    };
+    const std::vector<Step> steps = {
+        {frame(25, 25, 0.5, -1), 2, 4, false},
+        {frame(25, 25, 0.5, -1), 2, 4, false},   // the same again
+        {frame(25, 25, 0.5, 7), 2, 4, false},    // one level in the middle
+        {frame(25, 25, 0.5, 0), 2, 4, false},    // the best level
+        {frame(5, 3, 0.5, -1), 2, 4, false},     // fewer levels
+        {frame(30, 22, 0.5, -1), 2, 4, false},   // more again
+        {frame(30, 22, 0.5, -1), 1, 2, false},   // other decimals
+        {frame(30, 22, 0.25, -1), 1, 2, false},  // other prices
+        {{}, 1, 2, false},                       // an empty frame
+        {frame(30, 22, 0.25, -1), 1, 2, true},   // a switched contract
+    };
+    Swap::EXSContractDepthBook held;
+    for (std::size_t n = 0; n < steps.size(); ++n) {
+        const auto& step = steps[n];
+        if (step.reload) held.reloadRows();
+        held.handleDepth(step.points, 3, step.priceDecimals, step.volumeDecimals);
+        Swap::EXSContractDepthBook fresh;
+        fresh.handleDepth(step.points, 3, step.priceDecimals, step.volumeDecimals);
+        SCOPED_TRACE("step " + std::to_string(n));
+        EXPECT_EQ(held.asksAlllength, fresh.asksAlllength);
+        EXPECT_EQ(held.buysAlllength, fresh.buysAlllength);
+        for (std::size_t i = 0; i < Swap::EXSContractDepthBook::kRows; ++i) {
+            const auto& a = held.rows[i];
+            const auto& b = fresh.rows[i];
+            EXPECT_EQ(std::tie(a.asks, a.asksNum, a.askslength, a.buys, a.buysNum, a.buyslength),
+                      std::tie(b.asks, b.asksNum, b.askslength, b.buys, b.buysNum, b.buyslength))
+                << "row " << i;
+        }
+    }
+}
+
+// Book values read by the short path come out as the full reading gives them.
+TEST_F(ContractDetailParts, BookValuesReadAsTheFullReadingReadsThem) {
+    for (const char* text : {"27000.50", "0.1", "0.0001", "123456789012345", "12345678.9012345", "1234567890123456",
+                             "0.30000000000000004", "26999.5", "007.25", "5.", ".5", "1e3", "1.5abc", "", "-2.5",
+                             "9007199254740993", "0.000000000000001", "999999999999999.9"}) {
+        double want = 0;
+        const std::string s(text);
+        const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), want);
+        if (ec != std::errc() || ptr == s.data()) want = Keelbase::NumberHandler::handleDouble(platform::Value(s));
+        EXPECT_EQ(Swap::exsDepthNumber(platform::Value(s)), want) << text;
+    }
 }
 
 TEST_F(ContractDetailParts, NewDealsGoFirstAndTheListKeepsTwenty) {

@@ -57,9 +57,12 @@ protected:
     std::shared_ptr<EXSContractKLineService> make(std::int64_t id) {
         auto s = std::make_shared<EXSContractKLineService>();
         s->setCurrentItemModel(Swap::EXSwapItemModel{id, ""});
-        s->kLineHistroyDatas.subscribe([this, raw = s.get()](const auto& h) {
-            if (raw == service.get()) histories.push_back(h);
-        }).disposed(bag);
+        s->kLineHistroyDatas
+            .subscribe([this, raw = s.get()](const auto& h) {
+                // Copied here: the bars are the service's and change with it.
+                if (raw == service.get()) histories.emplace_back(*h.bars, h.olderPage);
+            })
+            .disposed(bag);
         s->kLineHistroyFinish.subscribe([this, raw = s.get()](bool) {
             if (raw == service.get()) ++finishes;
         }).disposed(bag);
@@ -241,7 +244,7 @@ TEST_F(KlineServiceTest, FramesReachOnlyTheChartOfTheirExactChannelAndRequest) {
     std::vector<std::size_t> seen;
     auto twin = std::make_shared<EXSContractKLineService>();
     twin->setCurrentItemModel(Swap::EXSwapItemModel{1, ""});
-    twin->kLineHistroyDatas.subscribe([&](const auto& h) { seen.push_back(h.first.size()); }).disposed(bag);
+    twin->kLineHistroyDatas.subscribe([&](const auto& h) { seen.push_back(h.bars->size()); }).disposed(bag);
     twin->registerEvents();
     service->wsHistoryKLinePre();
     route(klinePage("market_e_btcusdt_kline_1day", 864000 - 300 * 86400, 300, "KlinePrePagee_btcusdt"));

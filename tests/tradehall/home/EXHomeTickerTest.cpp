@@ -282,7 +282,8 @@ TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
         EXHomeTicker fresh = kept;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             fresh.precision = kept.precision = steps[i].precision;
-            for (auto* text : {&fresh.close, &fresh.rose, &fresh.high, &fresh.low, &fresh.open, &fresh.vol, &fresh.amount})
+            for (auto* text :
+                 {&fresh.close, &fresh.rose, &fresh.high, &fresh.low, &fresh.open, &fresh.vol, &fresh.amount, &fresh.rmb})
                 *text = "~";
             fresh.updateModelWithTicker(stepTick(steps[i]));
             kept.updateModelWithTicker(stepTick(steps[i]));
@@ -312,6 +313,26 @@ TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
         *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "2"})")->object();
     r.updateModelWithTicker(stepTick(steps[0]));
     EXPECT_EQ(r.rmb, "$86,200.20");
+    // So do its sign, its precision, the quote coin and a value set since.
+    struct FiatCase {
+        const char* rates;
+        const char* name;
+        const char* rmb;
+    };
+    for (const auto& c : std::vector<FiatCase>{
+             {R"({"lang_logo": "€", "coin_precision": "2", "USDT": "2"})", "BTC/USDT", "€86,200.20"},
+             {R"({"lang_logo": "€", "coin_precision": "4", "USDT": "2"})", "BTC/USDT", "€86,200.2000"},
+             {R"({"lang_logo": "€", "coin_precision": "4", "USDT": "2", "USDC": "3"})", "BTC/USDC", "€129,300.3000"},
+             {R"({"lang_logo": "€", "coin_precision": "4", "USDT": "2", "USDC": "3"})", "BTC/USDC", "€129,300.3000"},
+             {R"({"lang_logo": "€", "coin_precision": "4", "USDT": "2"})", "BTC/USDC", "0.00"},
+             {R"({"lang_logo": "€", "coin_precision": "4", "USDT": "2"})", "BTC", "~"},
+         }) {
+        EXAppMarketManager::shared()->marketVm->currentRateMap = *platform::json::parse(c.rates)->object();
+        r.name = c.name;
+        r.rmb = "~";
+        r.updateModelWithTicker(stepTick(steps[0]));
+        EXPECT_EQ(r.rmb, c.rmb) << c.rates << " " << c.name;
+    }
 }
 
 TEST_F(HomeTicker, ATakenTickerShowsOnlyOnceSettled) {

@@ -3,12 +3,14 @@
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
 #include "keelbase/ui/lists/EXRecommendView.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homesections/EXHomeRankCells.hpp"
 #include "tradehall/homesections/EXHomeSectionView.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
+#include "tradehall/homesections/EXWebImage.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
@@ -224,10 +226,26 @@ TEST_F(RankRows, TheSamePairKeepsItsIconAndAnEmptyTagHidesTheStrip) {
     EXPECT_EQ(row->iconLoads, 1u) << "a price refresh of the same pair loads no icon";
     EXPECT_TRUE(row->tagBg->isHidden());
     EXPECT_EQ(row->priceLabel->text(), "101");
-    EXHomeTicker eth;
-    eth.name = eth.showName = "ETH/USDT";
-    row->configure(eth);
-    EXPECT_EQ(row->iconLoads, 2u);
+    // Another pair loads only when its coin's icon is another address.
+    EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+      "coinList": {"e": {"name": "ETH", "showName": "eth", "icon": "icons/eth.png"}}})")
+                                                                                             ->object()));
+    struct Step {
+        const char* name;
+        std::size_t loads;
+        const char* address;
+    };
+    for (const auto& step : std::vector<Step>{{"ETH/USDT", 2, "icons/eth.png"},
+                                              {"ETH/USDC", 2, "icons/eth.png"},
+                                              {"SOL/USDT", 3, ""},
+                                              {"XRP/USDT", 3, ""},
+                                              {"eth/USDT", 4, "icons/eth.png"}}) {
+        EXHomeTicker t;
+        t.name = t.showName = step.name;
+        row->configure(t);
+        EXPECT_EQ(row->iconLoads, step.loads) << step.name;
+        EXPECT_EQ(EXWebImage::addressOf(*row->iconImgV), step.address) << step.name;
+    }
 }
 
 // A re-sort deals pairs out to the rows again: each row shows the name, tag

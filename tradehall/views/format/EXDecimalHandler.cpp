@@ -40,6 +40,22 @@ std::optional<double> numberValue(std::string_view text) {
     return value;
 }
 
+// An optional minus, digits and optional decimals, its whole part short
+// enough to be a finite double.
+bool isPlainDecimal(std::string_view text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = !text.empty() && text.front() == '-' ? 1 : 0;
+    const std::size_t whole = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    const std::size_t wholeDigits = at - whole;
+    if (wholeDigits == 0 || wholeDigits > 300) return false;
+    if (at == text.size()) return true;
+    if (text[at] != '.') return false;
+    const std::size_t fraction = ++at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at == text.size() && at > fraction;
+}
+
 std::string_view trimmed(std::string_view s) {
     constexpr std::string_view space = " \t\n\r\v\f";
     const auto first = s.find_first_not_of(space);
@@ -85,11 +101,19 @@ std::string EXDecimalHandler::fiatValueText(std::string_view coin, bool addSign,
 
 std::string EXDecimalHandler::groupThousands(bool leaveUnchanged, std::string_view text) {
     if (leaveUnchanged) return std::string(text);
-    const auto value = numberValue(text);
-    if (!value) return std::string(text);
+    // The formatters' own output is plain decimal text, whose sign is its first
+    // character: read as a number only when it is something else.
+    bool negative = false;
+    if (isPlainDecimal(text)) {
+        negative = text.front() == '-';
+    } else {
+        const auto value = numberValue(text);
+        if (!value) return std::string(text);
+        negative = std::signbit(*value);
+    }
     std::string_view body = text;
     std::string prefix;
-    if (std::signbit(*value)) {
+    if (negative) {
         body = text.substr(text.rfind('-') + 1);
         prefix = "-";
     }

@@ -14,8 +14,8 @@ namespace {
 TEST(EXDecimalHandlerGrouping, GroupsIntegerDigitsAndLeavesNonNumbersAlone) {
     struct Case {
         bool leaveUnchanged;
-        const char* text;
-        const char* expected;
+        std::string text;
+        std::string expected;
     };
     const std::vector<Case> cases{
         {false, "1234567.891", "1,234,567.891"},
@@ -39,6 +39,14 @@ TEST(EXDecimalHandlerGrouping, GroupsIntegerDigitsAndLeavesNonNumbersAlone) {
         {false, "inf", "inf"},
         {false, "nan", "nan"},
         {false, "1e-310", "1e-310"},
+        // Plain decimals are grouped by their text alone, as when read as numbers.
+        {false, "-0.00", "-0.00"},
+        {false, "-1234.50", "-1,234.50"},
+        {false, "00001234", "00,001,234"},
+        {false, "--1234", "--1234"},
+        // Past a double's range it is no number for display.
+        {false, std::string(400, '9'), std::string(400, '9')},
+        {false, "0." + std::string(320, '0') + "1", "0." + std::string(320, '0') + "1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EXDecimalHandler::groupThousands(c.leaveUnchanged, c.text), c.expected) << c.text;
