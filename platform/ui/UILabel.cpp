@@ -59,6 +59,12 @@ CGSize* knownPlainSize(const PlainMeasure& key, const CGSize* store) {
     if (known.size() >= kKept) known.clear();
     return &(known[key] = *store);
 }
+
+PlainMeasure plainMeasure(const std::string& text, const UIFont& font, NSTextAlignment alignment,
+                          NSLineBreakMode mode, CGFloat width, int lines, CGFloat scale) {
+    return PlainMeasure{text, font.fontName(), font.pointSize(), font.weight(), font.isItalic(), font.isSystemFont(),
+                        alignment, mode, width, lines, scale, detail::fontSetGeneration()};
+}
 }  // namespace
 
 std::shared_ptr<UILabel> UILabel::create(const CGRect& frame) {
@@ -82,9 +88,10 @@ const std::string& UILabel::text() const {
 void UILabel::setText(std::string text) {
     // Buttons set their title again on every change of state.
     if (!attributed_ && text == text_) return;
+    const std::optional<CGSize> before = laidOutOneLineSize();
     attributed_.reset();
     text_ = std::move(text);
-    textDidChange();
+    textDidChange(before);
 }
 
 std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
@@ -94,14 +101,16 @@ std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
 }
 
 void UILabel::setAttributedText(std::shared_ptr<NSAttributedString> text) {
+    const std::optional<CGSize> before = laidOutOneLineSize();
     text_.clear();
     attributed_ = std::move(text);
-    textDidChange();
+    textDidChange(before);
 }
 
 void UILabel::setFont(std::shared_ptr<UIFont> font) {
+    const std::optional<CGSize> before = laidOutOneLineSize();
     font_ = font ? std::move(font) : UIFont::systemFontOfSize(kDefaultFontSize);
-    textDidChange();
+    textDidChange(before);
 }
 
 void UILabel::setTextColor(std::shared_ptr<UIColor> color) {
@@ -162,10 +171,48 @@ void UILabel::setEnabled(bool enabled) {
     setNeedsDisplay();
 }
 
-void UILabel::textDidChange() {
+std::optional<CGSize> UILabel::laidOutOneLineSize() const {
+    // A wrapping or width-bound label's size depends on the width a layout
+    // offers it, which the label cannot know: those always ask for layout.
+    if (numberOfLines_ != 1 || preferredMaxLayoutWidth_ > 0) return std::nullopt;
+    for (const auto& m : measured_)
+        if (m.width == 0 && m.lines == 1 && m.scale == 1) return m.size;
+    // Never measured: nothing was placed by its size, so nothing to compare.
+    return std::nullopt;
+}
+
+void UILabel::textDidChange(std::optional<CGSize> before) {
+    // Every size read goes through `measure`, which keeps it: with none since
+    // the last change, no layout was placed by the size, and that change (or
+    // the label's first placing) asks for the layout.
+    const bool read = std::any_of(measured_.begin(), measured_.end(), [](const auto& m) { return m.width >= 0; });
     measured_ = {};
     drawn_ = {};
-    invalidateIntrinsicContentSize();
+    if (!read) {
+        setNeedsDisplay();
+        return;
+    }
+    // Most new texts (a price moving by a digit of the same width, a reused
+    // row's title) keep the size every layout placed the label by. Only a
+    // size already known for the text tells it cheaply: laying a new text out
+    // here would cost labels that no layout measures.
+    std::optional<CGSize> now;
+    if (before && numberOfLines_ == 1 && preferredMaxLayoutWidth_ <= 0) {
+        if (text().empty()) {
+            now = CGSize{0, 0};
+        } else if (!attributed_) {
+            if (const CGSize* known =
+                    knownPlainSize(plainMeasure(text_, *font_, alignment_, lineBreakMode_, 0, 1, 1), nullptr))
+                now = *known;
+        }
+    }
+    if (now && *now == *before) {
+        // Kept as read: the next change must compare again.
+        measured_[0] = {0, 1, 1, *now};
+        nextMeasured_ = 1;
+    } else {
+        invalidateIntrinsicContentSize();
+    }
     setNeedsDisplay();
 }
 
@@ -200,14 +247,17 @@ NSAttributedString UILabel::effectiveText(CGFloat scale) const {
 }
 
 CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
-    if (text().empty()) return {0, 0};
     for (const auto& m : measured_)
         if (m.width == width && m.lines == lines && m.scale == scale) return m.size;
+    if (text().empty()) {
+        // Noted like any size read: a later text must ask for layout.
+        measured_[nextMeasured_] = {width, lines, scale, {0, 0}};
+        nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+        return {0, 0};
+    }
     std::optional<PlainMeasure> key;
     if (!attributed_) {
-        key = PlainMeasure{text_, font_->fontName(), font_->pointSize(), font_->weight(), font_->isItalic(),
-                           font_->isSystemFont(), alignment_, lineBreakMode_, width, lines, scale,
-                           detail::fontSetGeneration()};
+        key = plainMeasure(text_, *font_, alignment_, lineBreakMode_, width, lines, scale);
         if (const CGSize* known = knownPlainSize(*key, nullptr)) {
             measured_[nextMeasured_] = {width, lines, scale, *known};
             nextMeasured_ = (nextMeasured_ + 1) % measured_.size();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/graphics/UIColor.hpp"
@@ -72,7 +73,10 @@ private:
     // The text to lay out, with label defaults filled in and fonts scaled.
     NSAttributedString effectiveText(CGFloat scale) const;
     CGSize measure(CGFloat width, int lines, CGFloat scale) const;
-    void textDidChange();
+    // The one-line size layouts have placed the label by, when it is known.
+    std::optional<CGSize> laidOutOneLineSize() const;
+    // Asks for layout only when the size moved from `before` (or is unknown).
+    void textDidChange(std::optional<CGSize> before = std::nullopt);
     // The text's look changed but not its size.
     void appearanceDidChange();
 

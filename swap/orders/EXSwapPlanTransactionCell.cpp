@@ -98,31 +98,36 @@ void EXSwapPlanTransactionCell::initLayout() {
         make.left().right().bottom().equalTo(self);
         make.height().equalTo(0.5);
     });
+    buildRows();
     layoutRows();
 }
 
-// The live layout leaves room for the cancel button; the finished one
-// stretches the rows to the right edge and right-aligns their values.
-void EXSwapPlanTransactionCell::layoutRows() {
+void EXSwapPlanTransactionCell::buildRows() {
     const auto self = contentView();
-    const bool live = transactionType_ == EXSwapTransactionType::current;
-    constraints::remakeConstraints(triggerPriceView, [&](ConstraintMaker& make) {
+    constraints::makeConstraints(triggerPriceView, [&](ConstraintMaker& make) {
         make.top().equalTo(of(contractTypeLabel).bottom()).offset(16);
         make.height().equalTo(18);
         make.left().equalTo(self);
-        make.right().equalTo(self).offset(live ? -100 : 0);
+        rowsRight_ = make.right().equalTo(self).constraint();
     });
     std::shared_ptr<platform::UIView> above = triggerPriceView;
     for (const auto& row : {excutivePriceView, excutiveVolumeView, expireTimeView}) {
-        constraints::remakeConstraints(row, [&](ConstraintMaker& make) {
+        constraints::makeConstraints(row, [&](ConstraintMaker& make) {
             make.top().equalTo(of(above).bottom()).offset(10);
             make.left().width().height().equalTo(triggerPriceView);
         });
         above = row;
     }
-    constraints::remakeConstraints(valueView, [&](ConstraintMaker& make) {
+    constraints::makeConstraints(valueView, [&](ConstraintMaker& make) {
         make.edges().equalTo(excutiveVolumeView);
     });
+}
+
+// The live layout leaves room for the cancel button; the finished one
+// stretches the rows to the right edge and right-aligns their values.
+void EXSwapPlanTransactionCell::layoutRows() {
+    const bool live = transactionType_ == EXSwapTransactionType::current;
+    rowsRight_->updateOffset(live ? -100 : 0);
     for (const auto& row : {triggerPriceView, excutivePriceView, excutiveVolumeView, valueView, expireTimeView})
         row->rightLabel()->setTextAlignment(live ? platform::NSTextAlignment::left : platform::NSTextAlignment::right);
 }

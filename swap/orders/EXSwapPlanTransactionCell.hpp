@@ -17,6 +17,10 @@ namespace Keelbase {
 class RepeatButton;
 }  // namespace Keelbase
 
+namespace constraints {
+class Constraint;
+}  // namespace constraints
+
 namespace Swap {
 
 class SLSwapHorDetailView;
@@ -56,9 +60,12 @@ private:
     void updateVolumeLabel(const EXContractOrderModel& model);
     void updatePriceLabel(const EXContractOrderModel& model);
     void initLayout();
+    // Places the rows once; `layoutRows` then only moves the rows' right edge.
+    void buildRows();
     void layoutRows();
 
     EXSwapTransactionType transactionType_ = EXSwapTransactionType::current;
+    std::shared_ptr<constraints::Constraint> rowsRight_;
 };
 
 }  // namespace Swap

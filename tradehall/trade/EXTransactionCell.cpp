@@ -47,6 +47,17 @@ EXTransactionCell::EXTransactionCell(platform::UITableViewCellStyle style, const
         contentView()->addSubview(view);
     }
     setColor(color_);
+    // Both edges are made once; a row moved to the other book swaps them.
+    constraints::makeConstraints(backView_, [&](ConstraintMaker& make) {
+        make.top().bottom().equalToSuperview();
+        barWidth_ = make.width().equalTo(0).constraint();
+    });
+    barLeft_ = constraints::prepareConstraints(backView_, [](ConstraintMaker& make) {
+                   make.left().equalToSuperview();
+               }).front();
+    barRight_ = constraints::prepareConstraints(backView_, [](ConstraintMaker& make) {
+                    make.right().equalToSuperview();
+                }).front();
     constraints::makeConstraints(lineV_, [&](ConstraintMaker& make) {
         make.centerY().left().right().equalToSuperview();
         make.height().equalTo(0.5);
@@ -63,20 +74,13 @@ void EXTransactionCell::setColor(platform::UIColorPtr color) {
 void EXTransactionCell::layoutRow(const EXDepthEntity& entity) {
     priceLabel_->setText(entity.price);
     volumLabel_->setText(entity.num);
-    if (barType_ != type || !barWidth_) {
+    if (barType_ != type) {
         const bool fromLeft = type == EXTransactionCellType::horizontalsell;
-        constraints::remakeConstraints(backView_, [&](ConstraintMaker& make) {
-            if (fromLeft) {
-                make.left().top().bottom().equalToSuperview();
-            } else {
-                make.right().top().bottom().equalToSuperview();
-            }
-            barWidth_ = make.width().equalTo(0).offset(entity.depth).constraint();
-        });
+        (fromLeft ? barRight_ : barLeft_)->deactivate();
+        (fromLeft ? barLeft_ : barRight_)->activate();
         barType_ = type;
-    } else {
-        barWidth_->updateOffset(entity.depth);
     }
+    barWidth_->updateOffset(entity.depth);
     lineV_->setHidden(true);
     setColor(entity.color);
     dotView_->setBackgroundColor(entity.color);

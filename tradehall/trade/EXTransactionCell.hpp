@@ -43,15 +43,17 @@ public:
     const std::shared_ptr<platform::UIView>& lineV() const { return lineV_; }
     const std::shared_ptr<platform::UIView>& dotView() const { return dotView_; }
 
-    // Fills the row from the entity; the bar's constraints are replaced for
-    // the row's current type, so a reused row never keeps an old edge.
+    // Fills the row from the entity; the bar keeps the edge of the row's
+    // current type only, so a reused row never keeps an old edge.
     void layoutRow(const EXDepthEntity& entity);
 
 private:
     platform::UIColorPtr color_;
-    // The bar's edges are laid for this type; only its width follows each level.
+    // The bar's edge is active for this type; only its width follows each level.
     std::optional<EXTransactionCellType> barType_;
     std::shared_ptr<constraints::Constraint> barWidth_;
+    std::shared_ptr<constraints::Constraint> barLeft_;
+    std::shared_ptr<constraints::Constraint> barRight_;
     std::shared_ptr<platform::UILabel> priceLabel_;
     std::shared_ptr<platform::UILabel> volumLabel_;
     std::shared_ptr<platform::UIView> backView_;

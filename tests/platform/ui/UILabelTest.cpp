@@ -297,3 +297,158 @@ TEST(UILabelDrawing, PaintingSetsNothingThatLaysOutOrRepaints) {
         EXPECT_FALSE(label->layer()->needsDisplay());
     }
 }
+
+namespace {
+// A row of labels placed by constraints: a one-line title with a neighbour
+// after it, a wrapping note under it and a note bound to 100 pt.
+struct LabelLayoutRow {
+    UIViewPtr container = UIView::create({0, 0, 320, 400});
+    UILabelPtr title = UILabel::create();
+    UILabelPtr neighbour = UILabel::create();
+    UILabelPtr wrapping = UILabel::create();
+    UILabelPtr bound = UILabel::create();
+
+    LabelLayoutRow() {
+        for (const auto& l : {title, neighbour, wrapping, bound}) {
+            l->setTranslatesAutoresizingMaskIntoConstraints(false);
+            container->addSubview(l);
+        }
+        title->setText("1234");
+        neighbour->setText("USDT");
+        wrapping->setNumberOfLines(0);
+        wrapping->setText(kLongLabelText);
+        bound->setNumberOfLines(0);
+        bound->setPreferredMaxLayoutWidth(100);
+        bound->setText("Short note");
+        NSLayoutConstraint::activateConstraints({
+            title->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 8),
+            title->topAnchor().constraintEqualToAnchor(container->topAnchor(), 8),
+            neighbour->leadingAnchor().constraintEqualToAnchor(title->trailingAnchor(), 8),
+            neighbour->topAnchor().constraintEqualToAnchor(title->topAnchor()),
+            wrapping->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 8),
+            wrapping->trailingAnchor().constraintEqualToAnchor(container->trailingAnchor(), -8),
+            wrapping->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 8),
+            bound->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 8),
+            bound->topAnchor().constraintEqualToAnchor(wrapping->bottomAnchor(), 8),
+        });
+        container->layoutIfNeeded();
+    }
+    std::vector<CGRect> frames() const {
+        return {title->frame(), neighbour->frame(), wrapping->frame(), bound->frame()};
+    }
+};
+}  // namespace
+
+TEST(UILabelLayout, NewTextLaysOutAsAFreshRowWhateverItsSize) {
+    // Each change lands on a row laid out before; the row laid out again must
+    // be the one a fresh row with the same texts gets. A one-line text whose
+    // size is known (shown before) and the same asks for no layout; any other
+    // change, and every change of a wrapping or width-bound label, does.
+    struct Change {
+        const char* what;
+        std::function<void(LabelLayoutRow&)> apply;
+        bool asksLayout;
+        bool moves;
+    };
+    const std::vector<Change> changes{
+        {"same size shown before", [](LabelLayoutRow& r) { r.title->setText("4321"); }, false, false},
+        {"same size never laid out", [](LabelLayoutRow& r) { r.title->setText("3412"); }, true, false},
+        {"same text as attributed",
+         [](LabelLayoutRow& r) { r.title->setAttributedText(std::make_shared<NSAttributedString>("1234")); }, true,
+         false},
+        {"same font again", [](LabelLayoutRow& r) { r.title->setFont(UIFont::systemFontOfSize(17)); }, false, false},
+        {"longer title moves its neighbour", [](LabelLayoutRow& r) { r.title->setText("1234567890"); }, true, true},
+        {"bigger font", [](LabelLayoutRow& r) { r.title->setFont(UIFont::systemFontOfSize(24)); }, true, true},
+        {"attributed text of another size",
+         [](LabelLayoutRow& r) { r.title->setAttributedText(std::make_shared<NSAttributedString>("12")); }, true,
+         true},
+        {"title emptied", [](LabelLayoutRow& r) { r.title->setText(""); }, true, true},
+        {"wrapping note shortened", [](LabelLayoutRow& r) { r.wrapping->setText("The quick brown fox"); }, true, true},
+        {"wrapping note one line longer",
+         [](LabelLayoutRow& r) { r.wrapping->setText(kLongLabelText + " and back again to the start"); }, true,
+         true},
+        {"bound note wraps", [](LabelLayoutRow& r) { r.bound->setText(kLongLabelText); }, true, true},
+        {"bound note of the same size", [](LabelLayoutRow& r) { r.bound->setText("Note short"); }, true, false},
+        {"one-line title bound to a width",
+         [](LabelLayoutRow& r) {
+             r.title->setPreferredMaxLayoutWidth(30);
+             r.title->setText("1234567890");
+         },
+         true, true},
+    };
+    auto shown = UILabel::create();
+    shown->setText("4321");
+    ASSERT_EQ(shown->intrinsicContentSize(), LabelLayoutRow().title->intrinsicContentSize());
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        LabelLayoutRow row;
+        change.apply(row);
+        EXPECT_EQ(row.container->needsLayout(), change.asksLayout);
+        LabelLayoutRow fresh;
+        change.apply(fresh);
+        fresh.container->layoutIfNeeded();
+        row.container->layoutIfNeeded();
+        EXPECT_EQ(row.frames(), fresh.frames());
+        EXPECT_EQ(row.frames() != LabelLayoutRow().frames(), change.moves);
+    }
+}
+
+TEST(UILabelLayout, SameSizeTextStillRepaintsWithTheNewText) {
+    // "4321" shown before by another label: its size is known.
+    auto shown = UILabel::create();
+    shown->setText("4321");
+    (void)shown->intrinsicContentSize();
+    LabelLayoutRow row;
+    row.container->setBackgroundColor(UIColor::whiteColor());
+    const auto before = labelPicture(*row.container);
+    row.title->setText("4321");
+    EXPECT_FALSE(row.container->needsLayout());
+    EXPECT_TRUE(row.title->layer()->needsDisplay());
+    LabelLayoutRow fresh;
+    fresh.container->setBackgroundColor(UIColor::whiteColor());
+    fresh.title->setText("4321");
+    EXPECT_EQ(labelPicture(*row.container), labelPicture(*fresh.container));
+    EXPECT_NE(labelPicture(*row.container), before);
+}
+
+namespace {
+// Places its label by the label's own size, as frame-based rows do.
+struct SizeToFitHolder : UIView {
+    UILabelPtr label = UILabel::create();
+    int passes = 0;
+    SizeToFitHolder() : UIView(CGRect{0, 0, 300, 60}) {}
+    void layoutSubviews() override {
+        ++passes;
+        label->sizeToFit();
+    }
+};
+}  // namespace
+
+TEST(UILabelLayout, OnlyASizeSomeoneReadAsksForLayoutAgain) {
+    // A label nobody measures (placed by a fixed frame) asks for no layout on
+    // a new text; one its superview sizes to fit does, each time it grows.
+    auto fixed = UIView::create({0, 0, 300, 60});
+    auto plain = UILabel::create({0, 0, 100, 20});
+    fixed->addSubview(plain);
+    fixed->layoutIfNeeded();
+    for (const char* text : {"1", "12.5 USDT", ""}) {
+        plain->setText(text);
+        EXPECT_FALSE(fixed->needsLayout()) << text;
+    }
+
+    auto holder = std::make_shared<SizeToFitHolder>();
+    holder->addSubview(holder->label);
+    holder->layoutIfNeeded();
+    CGFloat width = holder->label->frame().size.width;
+    EXPECT_EQ(width, 0);
+    for (const char* text : {"1", "12", "12.5 USDT", "12.5 USDT and more", ""}) {
+        SCOPED_TRACE(text);
+        holder->label->setText(text);
+        holder->layoutIfNeeded();
+        auto fresh = UILabel::create();
+        fresh->setText(text);
+        EXPECT_EQ(holder->label->frame().size, fresh->intrinsicContentSize());
+        EXPECT_NE(holder->label->frame().size.width, width);
+        width = holder->label->frame().size.width;
+    }
+}

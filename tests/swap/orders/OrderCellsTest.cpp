@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -196,6 +197,35 @@ TEST_F(OrderCells, FinishedPlanOrderShowsStatusAndLastChange) {
         EXPECT_TRUE(row->cancelButton->isHidden());
         EXPECT_EQ(row->triggerPriceView->rightLabel()->textAlignment(), platform::NSTextAlignment::right);
     }
+}
+
+TEST_F(OrderCells, PlanOrderSwitchedBetweenLiveAndFinishedLaysOutAsAFreshOne) {
+    // A reused row switches presentation in place: its rows land where a
+    // fresh row of that presentation puts them, with no constraint added.
+    using Swap::EXSwapTransactionType;
+    const auto rowFrames = [](Swap::EXSwapPlanTransactionCell& row) {
+        row.layoutIfNeeded();
+        std::vector<platform::CGRect> frames;
+        for (const auto& v : {row.triggerPriceView, row.excutivePriceView, row.excutiveVolumeView, row.valueView,
+                              row.expireTimeView})
+            frames.push_back(v->frame());
+        return frames;
+    };
+    auto row = cell<Swap::EXSwapPlanTransactionCell>();
+    row->updateCell(order());
+    (void)rowFrames(*row);
+    const auto installed = constraints::installedConstraints(row->triggerPriceView).size();
+    for (auto type : {EXSwapTransactionType::history, EXSwapTransactionType::current, EXSwapTransactionType::history}) {
+        row->setTransactionType(type);
+        auto fresh = cell<Swap::EXSwapPlanTransactionCell>();
+        fresh->setTransactionType(type);
+        fresh->updateCell(order());
+        EXPECT_EQ(rowFrames(*row), rowFrames(*fresh));
+        EXPECT_EQ(constraints::installedConstraints(row->triggerPriceView).size(), installed);
+    }
+    EXPECT_EQ(row->triggerPriceView->frame().maxX(), 375);
+    row->setTransactionType(EXSwapTransactionType::current);
+    EXPECT_EQ(rowFrames(*row)[0].maxX(), 275);
 }
 
 TEST_F(OrderCells, FinishedOrderSourceMarkerAndItsTap) {

@@ -53,8 +53,14 @@ TEST(TransactionRows, BarGrowsFromTheEdgeOfEachLayoutAndIsReplacedOnReuse) {
     cell->layoutRow(bookRowEntity("27000.10", 30, false));
     w.layout();
     EXPECT_EQ(cell->backView()->frame(), (platform::CGRect{0, 0, 30, 26}));
-    // Edges and width: nothing of the portrait edge is left over.
-    EXPECT_EQ(constraints::installedConstraints(cell->backView()).size(), 2u);
+    // Top and bottom, the width and one edge: nothing of the portrait edge is left over.
+    EXPECT_EQ(constraints::installedConstraints(cell->backView()).size(), 3u);
+    cell->type = EXTransactionCellType::vertical;
+    cell->layoutRow(bookRowEntity("27000.10", 20, false));
+    w.layout();
+    EXPECT_EQ(cell->backView()->frame(), (platform::CGRect{160, 0, 20, 26}));
+    EXPECT_EQ(constraints::installedConstraints(cell->backView()).size(), 3u);
+    cell->type = EXTransactionCellType::horizontalsell;
     cell->layoutRow(bookRowEntity("27000.10", 0, false));
     w.layout();
     EXPECT_EQ(cell->backView()->frame().size.width, 0);
