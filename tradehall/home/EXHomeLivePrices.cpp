@@ -43,11 +43,12 @@ EXHomeTickerBuffer::Pending EXHomeTickerBuffer::take() {
     return out;
 }
 
-void EXHomeLivePrices::sortList(EXRecommendList& list) {
+void EXHomeLivePrices::sortList(EXRecommendList& list, EXHomeRowLookups* lookups) {
     auto& rows = list.list;
     // A sorted list is the one drawn, and the sort reads the formatted change.
+    EXHomeRowLookups own;
     for (const auto& row : rows) {
-        if (row) row->settle();
+        if (row) row->settle(lookups ? lookups : &own);
     }
     if (list.key == EXRecommendList::hot) return;
     if (list.key == EXRecommendList::rasing) {
@@ -61,6 +62,7 @@ EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankI
                                           const EXHomeTickerBuffer::Pending& taken) {
     EXHomeApplyResult result;
     if (taken.empty()) return result;
+    EXHomeRowLookups lookups;
     auto& lists = model.home_recommend_list;
     const bool hasSelected = rankIdx >= 0 && static_cast<std::size_t>(rankIdx) < lists.size();
     for (std::size_t l = 0; l < lists.size(); ++l) {
@@ -73,7 +75,7 @@ EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankI
             changed = true;
         }
         if (changed && hasSelected && l == static_cast<std::size_t>(rankIdx)) {
-            sortList(lists[l]);
+            sortList(lists[l], &lookups);
             result.rankingChanged = true;
         }
     }
@@ -81,7 +83,7 @@ EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankI
         auto tick = taken.find(model.header_symbol[j]->symbol);
         if (tick == taken.end()) continue;
         // The header pairs are always drawn.
-        model.header_symbol[j]->updateModelWithTicker(tick->second);
+        model.header_symbol[j]->updateModelWithTicker(tick->second, &lookups);
         result.headerRows.push_back(j);
     }
     return result;

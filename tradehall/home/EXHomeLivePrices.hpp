@@ -78,7 +78,7 @@ public:
     static EXHomeApplyResult apply(EXHomeIndexViewModel& model, int rankIdx, const EXHomeTickerBuffer::Pending& taken);
     // "hot" keeps the server's order, "rasing" falls by change, others rise;
     // equal changes keep their order. The rows are formatted first.
-    static void sortList(EXRecommendList& list);
+    static void sortList(EXRecommendList& list, EXHomeRowLookups* lookups = nullptr);
     // The pair of a contract channel: every "market_" and every "_ticker" removed.
     static std::string contractSymbolOf(std::string channel);
     // A contract ticker into the first row of each list holding the contract;

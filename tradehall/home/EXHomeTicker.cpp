@@ -1,9 +1,13 @@
 #include "tradehall/home/EXHomeTicker.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -27,6 +31,42 @@ std::optional<float> floatText(std::string_view text) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
     return out;
+}
+
+// An unsigned plain figure (digits, optionally a point and digits) times
+// 10^shift, cut toward zero at `decimals` places with zeros kept: what the
+// decimal arithmetic gives such a figure, without reading it as a number.
+// Nothing for any other text or past 18 digits.
+std::optional<std::string> plainCut(std::string_view raw, std::size_t shift, int decimals) {
+    if (decimals < 0 || decimals > 18) return std::nullopt;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t at = 0;
+    while (at < raw.size() && isDigit(raw[at])) ++at;
+    const std::size_t whole = at;
+    if (whole == 0) return std::nullopt;
+    std::string_view fraction;
+    if (at < raw.size()) {
+        if (raw[at] != '.') return std::nullopt;
+        fraction = raw.substr(at + 1);
+        if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit)) return std::nullopt;
+    }
+    if (whole + fraction.size() > 18) return std::nullopt;
+    const auto digit = [&](std::size_t i) {
+        if (i < whole) return raw[i];
+        return i - whole < fraction.size() ? fraction[i - whole] : '0';
+    };
+    const std::size_t point = whole + shift;
+    std::size_t first = 0;
+    while (first + 1 < point && digit(first) == '0') ++first;
+    // At most 20 whole digits, the point and 18 decimals.
+    char text[48];
+    std::size_t n = 0;
+    for (std::size_t i = first; i < point; ++i) text[n++] = digit(i);
+    if (decimals > 0) {
+        text[n++] = '.';
+        for (std::size_t i = point; i < point + static_cast<std::size_t>(decimals); ++i) text[n++] = digit(i);
+    }
+    return std::string(text, n);
 }
 
 // The price in the user's fiat, with the sign and thousands separators, as the
@@ -64,14 +104,39 @@ void EXHomeTicker::setItemModel(std::optional<EXSwapItemModel> item) {
     itemModel = std::move(item);
 }
 
-void EXHomeTicker::applyChange(const std::string& raw, bool padded) {
+const EXRateInfo& EXHomeRowLookups::rate(std::string_view quote) {
+    for (const auto& [coin, info] : rates_) {
+        if (coin == quote) return info;
+    }
+    return rates_.emplace_back(std::string(quote), EXAppMarketManager::shared()->rateInfo(quote)).second;
+}
+
+const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::changeColor(double change) {
+    if (!colorsRead_) {
+        colorsRead_ = true;
+        const auto& flat = Keelbase::ThemeLabel::colorDark();
+        rise_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::rise, flat);
+        fall_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::fall, flat);
+        flat_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::flat, flat);
+    }
+    switch (Keelbase::RiseFallColor::ofSign(change)) {
+        case Keelbase::RiseFall::rise:
+            return rise_;
+        case Keelbase::RiseFall::fall:
+            return fall_;
+        case Keelbase::RiseFall::flat:
+            break;
+    }
+    return flat_;
+}
+
+void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups) {
     if (raw.empty()) {
         rose = "--";
         return;
     }
     auto times100 = [padded](const std::string& r) {
-        return padded ? Keelbase::stringByMultiplyingBy(r, "100", 2, true)
-                      : Keelbase::stringByMultiplyingBy(r, "100", 2);
+        return padded ? changeTimes100(r) : Keelbase::stringByMultiplyingBy(r, "100", 2);
     };
     std::string text;
     if (raw.find('-') != std::string::npos) {
@@ -96,7 +161,8 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded) {
         rose = "+" + text + "%";
     }
     backColor = color =
-        Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value), Keelbase::ThemeLabel::colorDark());
+        lookups ? lookups->changeColor(*value)
+                : Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value), Keelbase::ThemeLabel::colorDark());
     rose1 = *value;
 }
 
@@ -158,9 +224,9 @@ void EXHomeTicker::afterFill() {
     if (!closeWasEmpty) handleRmbDisplay(splitText(name, '/'));
 }
 
-void EXHomeTicker::updateModelWithTicker(const EXTickerModel& t) {
+void EXHomeTicker::updateModelWithTicker(const EXTickerModel& t, EXHomeRowLookups* lookups) {
     takeTicker(t);
-    settle();
+    settle(lookups);
 }
 
 void EXHomeTicker::takeTicker(const EXTickerModel& t) {
@@ -175,7 +241,7 @@ void EXHomeTicker::takeTicker(const EXTickerModel& t) {
     pending_ = true;
 }
 
-void EXHomeTicker::settle() {
+void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     if (!pending_) return;
     pending_ = false;
     const auto& t = taken_;
@@ -208,7 +274,7 @@ void EXHomeTicker::settle() {
         made_.open = open;
     }
     if (redo(t.rose, was.rose, rose, made_.rose)) {
-        applyChange(t.rose, true);
+        applyChange(t.rose, true, lookups);
         was.rose = t.rose;
         made_.rose = rose;
     }
@@ -223,7 +289,7 @@ void EXHomeTicker::settle() {
         if (contract_id != 0) {
             close = contractPrice(t.close, contract_id);
         } else {
-            close = Keelbase::DecimalString1(t.close, precision);
+            close = priceText(t.close, precision);
             doubleClose = doubleText(close).value_or(0);
         }
         was.close = t.close;
@@ -233,10 +299,10 @@ void EXHomeTicker::settle() {
     was.precision = precision;
     was.volprecision = volprecision;
     formattedKnown_ = true;
-    settleFiat();
+    settleFiat(lookups);
 }
 
-void EXHomeTicker::settleFiat() {
+void EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     // The quote coin is the name's second part, as handleRmbDisplay takes it.
     const std::string_view shown = name;
     const auto cut = shown.find(contract_id != 0 ? '-' : '/');
@@ -249,20 +315,31 @@ void EXHomeTicker::settleFiat() {
     quote = quote.substr(0, quote.find(contract_id != 0 ? '-' : '/'));
     // The rate moves under the same price, so the value is kept only while
     // the price, the coin and the rate it was made from all stay.
-    auto info = EXAppMarketManager::shared()->rateInfo(quote);
+    EXRateInfo looked;
+    if (!lookups) looked = EXAppMarketManager::shared()->rateInfo(quote);
+    const EXRateInfo& info = lookups ? lookups->rate(quote) : looked;
     auto& f = fiat_;
     if (f.known && f.rmb == rmb && f.close == close && f.quote == quote && f.rate == info.rate &&
         f.sign == info.sign && f.precision == info.precision) {
         return;
     }
-    rmb = fiatText(quote, close);
+    rmb = EXDecimalHandler::fiatValueText(info, true, true, close);
     f.known = true;
     f.quote = quote;
     f.close = close;
-    f.rate = std::move(info.rate);
-    f.sign = std::move(info.sign);
+    f.rate = info.rate;
+    f.sign = info.sign;
     f.precision = info.precision;
     f.rmb = rmb;
+}
+
+void EXHomeTicker::showFrom(const EXHomeTicker& other) {
+    if (this == &other) return;
+    boost::mp11::mp_for_each<boost::describe::describe_members<EXHomeTicker, boost::describe::mod_public>>(
+        [&](auto member) { this->*member.pointer = other.*member.pointer; });
+    itemModel = other.itemModel;
+    backColor = other.backColor;
+    color = other.color;
 }
 
 void EXHomeTicker::handleRmbDisplay(const std::vector<std::string>& parts) {
@@ -284,6 +361,16 @@ void EXHomeTicker::handleDataNewContractWay() {
 
 void EXHomeTicker::handleDataContractWay() {
     if (contract_id != 0) handleRmbDisplay(splitText(symbol, '/'));
+}
+
+std::string EXHomeTicker::changeTimes100(std::string_view raw) {
+    if (auto text = plainCut(raw, 2, 2)) return std::move(*text);
+    return Keelbase::stringByMultiplyingBy(raw, "100", 2, true);
+}
+
+std::string EXHomeTicker::priceText(std::string_view raw, int precision) {
+    if (auto text = plainCut(raw, 0, precision)) return std::move(*text);
+    return Keelbase::DecimalString1(raw, precision);
 }
 
 std::string EXHomeTicker::dealRose(std::string text) {

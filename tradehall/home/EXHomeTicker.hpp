@@ -5,10 +5,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Seam.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace platform {
 class UIColor;
@@ -44,6 +47,20 @@ public:
 };
 
 using ScopedTickerPrecision = platform::ScopedSeam<EXHomeTickerPrecision>;
+
+// What settling many rows in one pass would otherwise look up for each row:
+// the fiat rate of each quote coin (by name in the store) and the change
+// colours (by key in the theme). Made for one pass, as both may change after.
+class EXHomeRowLookups {
+public:
+    const EXRateInfo& rate(std::string_view quote);
+    const std::shared_ptr<platform::UIColor>& changeColor(double change);
+
+private:
+    std::vector<std::pair<std::string, EXRateInfo>> rates_;
+    std::shared_ptr<platform::UIColor> rise_, fall_, flat_;
+    bool colorsRead_ = false;
+};
 
 // One ticker row of the home page: a spot pair or a contract, its figures as
 // display texts, the change with its colour, the price in the user's fiat and
@@ -83,18 +100,26 @@ struct EXHomeTicker : EXBaseModel {
     void setItemModel(std::optional<EXSwapItemModel> item);
     void afterFill();
     // Takes a stream ticker and formats it at once.
-    void updateModelWithTicker(const EXTickerModel& ticker);
+    void updateModelWithTicker(const EXTickerModel& ticker, EXHomeRowLookups* lookups = nullptr);
     // Takes a stream ticker raw: the home page takes one for every row each
     // cycle but formats only the rows it draws, through settle().
     void takeTicker(const EXTickerModel& ticker);
     // Formats the ticker taken last; a figure whose raw text and precision are
     // those it was last formatted from keeps its text.
-    void settle();
+    void settle(EXHomeRowLookups* lookups = nullptr);
     bool isSettled() const { return !pending_; }
+    // Takes another row's shown fields, without the texts it keeps to format
+    // the next ticker: a cell showing a row never formats it.
+    void showFrom(const EXHomeTicker& other);
     void handleRmbDisplay(const std::vector<std::string>& parts);
     void handleDataCommonWay();
     void handleDataNewContractWay();
     void handleDataContractWay();
+    // The kit's cut texts of a ticker's change times 100 at two places and
+    // of a price at its precision, zeros kept; plain unsigned figures are
+    // cut as text, the rest by the decimal arithmetic.
+    static std::string changeTimes100(std::string_view raw);
+    static std::string priceText(std::string_view raw, int precision);
     // Shortened to at most six characters while a point is left to cut at.
     static std::string dealRose(std::string text);
 
@@ -103,7 +128,7 @@ struct EXHomeTicker : EXBaseModel {
     }
 
 private:
-    void applyChange(const std::string& raw, bool padded);
+    void applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups = nullptr);
 
     // A ticker's raw figures with the precisions they are formatted at.
     struct RawFigures {
@@ -123,7 +148,7 @@ private:
         bool known = false;
     };
     FiatMade fiat_;
-    void settleFiat();
+    void settleFiat(EXHomeRowLookups* lookups);
     // A fill makes the texts anew, so it forgets both.
     bool formattedKnown_ = false;
     bool pending_ = false;

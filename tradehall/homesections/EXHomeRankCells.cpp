@@ -130,7 +130,7 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item) {
         itemModel.backColor = item.backColor;
     } else {
         bound_ = true;
-        itemModel = item;
+        itemModel.showFrom(item);
         showName(item.showName);
         tagBg->setHidden(item.marketTag.empty());
         if (!item.marketTag.empty()) {

@@ -73,8 +73,9 @@ void EXRankingCollectionItem::build() {
 void EXRankingCollectionItem::sortList(EXRecommendList& list) {
     auto& rows = list.list;
     // The page draws these rows, and the sort reads the formatted change.
+    EXHomeRowLookups lookups;
     for (const auto& row : rows) {
-        if (row) row->settle();
+        if (row) row->settle(&lookups);
     }
     if (list.key == EXRecommendList::hot) return;
     if (list.key == EXRecommendList::rasing) {

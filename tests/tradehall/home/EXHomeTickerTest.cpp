@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
@@ -348,4 +353,78 @@ TEST_F(HomeTicker, ATakenTickerShowsOnlyOnceSettled) {
     EXPECT_EQ(r.close, "3.00") << "the last taken wins";
     EXPECT_EQ(r.rose, "+3.00%");
     EXPECT_FLOAT_EQ(r.rose1, 3);
+}
+
+namespace {
+
+// Plain unsigned texts of up to 22 digits, with and without decimals.
+std::vector<std::string> generatedFigures(int count) {
+    std::uint64_t seed = 99;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    const auto digits = [&next](std::uint64_t n) {
+        std::string text;
+        for (std::uint64_t i = 0; i < n; ++i) text += static_cast<char>('0' + next() % 10);
+        return text;
+    };
+    std::vector<std::string> out;
+    for (int i = 0; i < count; ++i) {
+        std::string text = digits(1 + next() % 12);
+        if (next() % 4 != 0) text += "." + digits(1 + next() % 10);
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(HomeTickerText, PlainChangesAndPricesCutAsTheKitCutsThem) {
+    std::vector<std::string> figures{
+        "", "0", "00", "0.0", "0.00001", "0.0001", "0.009", "0.0153", "-0.02", "-0", "+1", "1.", ".5", "1e3",
+        " 1", "1 ", "1,5", "abc", "--", "NaN", "007.50", "1", "10", "99.999", "43200.129", "0.5",
+        "123456789012345678", "1234567890123456789", "12345678901234567.8", "0.000000000000000001", "1.2.3", "５"};
+    const auto generated = generatedFigures(3000);
+    figures.insert(figures.end(), generated.begin(), generated.end());
+    for (const auto& f : figures) {
+        ASSERT_EQ(EXHomeTicker::changeTimes100(f), Keelbase::stringByMultiplyingBy(f, "100", 2, true)) << f;
+        for (const int precision : {-1, 0, 1, 2, 4, 8, 18, 19}) {
+            ASSERT_EQ(EXHomeTicker::priceText(f, precision), Keelbase::DecimalString1(f, precision))
+                << f << " at " << precision;
+        }
+    }
+}
+
+// Rows settled in one pass share the looked-up rates and colours; what they
+// show is what each row looking them up itself shows.
+TEST_F(HomeTicker, RowsSettledWithSharedLookupsShowWhatEachRowShowsAlone) {
+    const std::vector<TickStep> steps{
+        {"43100.1", "0.0153", "43200.129", "1234.5", 2}, {"43100.1", "-0.02", "43200.129", "", 4},
+        {"0.5", "0", "1", "7", 4},                       {"", "", "", "", 2},
+        {"0.00001", "-0.00001", "1", "7", 2},            {"12", "abc", "1", "7", 2},
+    };
+    for (const char* name : {"BTC/USDT", "BTC/USDC", "BTC/NONE", "BTC"}) {
+        EXHomeRowLookups lookups;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            EXHomeTicker alone, shared;
+            alone.name = shared.name = name;
+            alone.precision = shared.precision = steps[i].precision;
+            alone.updateModelWithTicker(stepTick(steps[i]));
+            shared.updateModelWithTicker(stepTick(steps[i]), &lookups);
+            const auto at = std::string(name) + " step " + std::to_string(i);
+            EXPECT_EQ(shared.close, alone.close) << at;
+            EXPECT_EQ(shared.rmb, alone.rmb) << at;
+            EXPECT_EQ(shared.rose, alone.rose) << at;
+            EXPECT_EQ(shared.color, alone.color) << at;
+            EXPECT_EQ(shared.backColor, alone.backColor) << at;
+            // A cell shows the row's fields without its kept texts.
+            EXHomeTicker shown;
+            shown.close = "~";
+            shown.showFrom(shared);
+            EXPECT_EQ(platform::exportJson(shown), platform::exportJson(shared)) << at;
+            EXPECT_EQ(shown.color, shared.color) << at;
+            EXPECT_TRUE(shown.isSettled()) << at;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <locale.h>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -64,6 +65,91 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
+// Digits with optional decimals, no sign, as an integer and its decimal
+// places; nothing when it is anything else or has more than 18 digits.
+struct FiatOperand {
+    std::uint64_t value = 0;
+    int decimals = 0;
+    int digits = 0;
+};
+
+std::optional<FiatOperand> fiatOperand(std::string_view text) {
+    FiatOperand out;
+    std::size_t at = 0;
+    const auto take = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            out.value = out.value * 10 + static_cast<std::uint64_t>(text[at] - '0');
+            ++at;
+        }
+        return at - from;
+    };
+    const std::size_t whole = take();
+    if (whole == 0) return std::nullopt;
+    std::size_t fraction = 0;
+    if (at < text.size()) {
+        if (text[at] != '.') return std::nullopt;
+        ++at;
+        fraction = take();
+        if (fraction == 0 || at != text.size()) return std::nullopt;
+    }
+    out.digits = static_cast<int>(whole + fraction);
+    if (out.digits > 18) return std::nullopt;
+    out.decimals = static_cast<int>(fraction);
+    return out;
+}
+
+// A plain amount times a plain rate, cut toward zero at the fiat precision,
+// worked out exactly in 128 bits. Nothing when either text is not plain, the
+// figures could outgrow the decimal arithmetic's 38 digits, or the value cuts
+// to zero (the general path's small-amount rule then applies).
+std::optional<std::string> plainFiatText(const EXRateInfo& info, bool addSign, bool addGrouping,
+                                         std::string_view amount) {
+    if (info.precision < 0 || info.precision > 18) return std::nullopt;
+    const auto a = fiatOperand(amount);
+    if (!a) return std::nullopt;
+    const auto r = fiatOperand(info.rate);
+    if (!r) return std::nullopt;
+    using U128 = unsigned __int128;
+    U128 product = U128(a->value) * r->value;
+    const int scale = a->decimals + r->decimals;
+    const auto power = [](int n) {
+        U128 p = 1;
+        while (n-- > 0) p *= 10;
+        return p;
+    };
+    if (scale > info.precision) {
+        product /= power(scale - info.precision);
+    } else {
+        if (a->digits + r->digits + (info.precision - scale) > 38) return std::nullopt;
+        product *= power(info.precision - scale);
+    }
+    if (product == 0) return std::nullopt;
+    // Digits of the product, lowest first.
+    char digits[40];
+    int n = 0;
+    for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + int(product % 10));
+    while (n <= info.precision) digits[n++] = '0';
+    const int whole = n - info.precision;
+    // 40 digits, their 13 separators and the point.
+    char shown[56];
+    std::size_t at = 0;
+    for (int i = 0; i < whole; ++i) {
+        // Grouped only past three whole digits, as groupThousands does.
+        if (addGrouping && whole > 3 && i > 0 && (whole - i) % 3 == 0) shown[at++] = ',';
+        shown[at++] = digits[n - 1 - i];
+    }
+    if (info.precision > 0) {
+        shown[at++] = '.';
+        for (int i = info.precision - 1; i >= 0; --i) shown[at++] = digits[i];
+    }
+    std::string text;
+    text.reserve((addSign ? info.sign.size() : 0) + at);
+    if (addSign) text += info.sign;
+    text.append(shown, at);
+    return text;
+}
+
 }  // namespace
 
 std::string EXDecimalHandler::smallAmountText(std::string_view value) {
@@ -82,7 +168,17 @@ std::string EXDecimalHandler::smallAmountText(std::string_view value) {
 
 std::string EXDecimalHandler::fiatValueText(std::string_view coin, bool addSign, bool addGrouping,
                                             std::string_view amount) {
-    const auto info = EXAppMarketManager::shared()->rateInfo(coin);
+    return fiatValueText(EXAppMarketManager::shared()->rateInfo(coin), addSign, addGrouping, amount);
+}
+
+std::string EXDecimalHandler::fiatValueText(const EXRateInfo& info, bool addSign, bool addGrouping,
+                                            std::string_view amount) {
+    if (auto text = plainFiatText(info, addSign, addGrouping, amount)) return std::move(*text);
+    return fiatValueTextByDecimal(info, addSign, addGrouping, amount);
+}
+
+std::string EXDecimalHandler::fiatValueTextByDecimal(const EXRateInfo& info, bool addSign, bool addGrouping,
+                                                     std::string_view amount) {
     auto text = Keelbase::stringByMultiplying(amount, info.rate, info.precision, true, false);
     if (Keelbase::lessThanOrEqualto(text, "0")) {
         const auto rounded = Keelbase::formatAmountUseDecimal(amount, "10", true);

@@ -5,6 +5,8 @@
 
 namespace Tradehall {
 
+struct EXRateInfo;
+
 // Display text of decimal strings: fiat values, thousands grouping and
 // percentages. Stateless; every operation returns a new text and never fails.
 class EXDecimalHandler {
@@ -13,6 +15,12 @@ public:
     // with zeros kept. A value too small for that precision shows with two
     // significant digits instead of as zero.
     static std::string fiatValueText(std::string_view coin, bool addSign, bool addGrouping, std::string_view amount);
+    // The same by a rate already looked up, for callers pricing many amounts.
+    static std::string fiatValueText(const EXRateInfo& rate, bool addSign, bool addGrouping, std::string_view amount);
+    // The general path through the decimal arithmetic, which the plain case
+    // (digits and decimals times a plain rate) is worked out without.
+    static std::string fiatValueTextByDecimal(const EXRateInfo& rate, bool addSign, bool addGrouping,
+                                              std::string_view amount);
     // "," between groups of three integer digits; a text that is not a number
     // comes back unchanged.
     static std::string groupThousands(bool leaveUnchanged, std::string_view text);

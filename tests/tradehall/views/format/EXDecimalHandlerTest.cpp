@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -140,3 +141,50 @@ TEST_F(EXDecimalHandlerFiat, ConvertsGroupsAndSignsByTheStoreRate) {
 }
 
 }  // namespace
+
+// The plain case is worked out without the decimal arithmetic: every input,
+// plain or not, must give the general path's text.
+TEST(EXDecimalHandlerFiatPlain, MatchesTheGeneralPathOverEdgesAndGeneratedInputs) {
+    const auto same = [](const EXRateInfo& rate, std::string_view amount) {
+        for (const bool sign : {false, true}) {
+            for (const bool grouping : {false, true}) {
+                ASSERT_EQ(EXDecimalHandler::fiatValueText(rate, sign, grouping, amount),
+                          EXDecimalHandler::fiatValueTextByDecimal(rate, sign, grouping, amount))
+                    << amount << " x " << rate.rate << " at " << rate.precision << " sign " << sign << " grouping "
+                    << grouping;
+            }
+        }
+    };
+    const std::vector<std::string> amounts{
+        "", "0", "0.0", "00", "007.50", "1", "1.", ".5", "-1", "-0.5", "+1", " 1", "1 ", "1e3", "1,000", "abc",
+        "--", "0.001", "0.01", "0.009", "0.0000001", "999", "1000", "999.999", "123456789.123456789",
+        "123456789012345678", "1234567890123456789", "99999999999999999.9", "0.000000000000000001", "1.2.3",
+        "NaN", "inf", "１", "72000.5", "5"};
+    const std::vector<EXRateInfo> rates{
+        {"$", "7.1", 2},   {"≈¥", "7.1", 2}, {"", "1", 0},      {"$", "1", 8},           {"$", "0", 2},
+        {"$", "0.0001", 2}, {"$", "1e2", 2}, {"$", "-7.1", 2},  {"$", "7.10", 18},       {"$", "7.1", -1},
+        {"$", "7.1", 19},  {"$", "", 2},    {"$", "1000", 2}, {"$", "123456789012345678", 4}, {"$", "3", 6}};
+    for (const auto& rate : rates) {
+        for (const auto& amount : amounts) same(rate, amount);
+    }
+    // Generated plain texts of every length around the limits.
+    std::uint64_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    const auto digits = [&next](std::size_t n) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += static_cast<char>('0' + next() % 10);
+        return text;
+    };
+    const auto plain = [&] {
+        std::string text = digits(1 + next() % 12);
+        if (next() % 3 != 0) text += "." + digits(1 + next() % 10);
+        return text;
+    };
+    for (int i = 0; i < 4000; ++i) {
+        const EXRateInfo rate{"$", plain(), static_cast<int>(next() % 11)};
+        same(rate, plain());
+    }
+}
