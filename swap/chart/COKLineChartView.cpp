@@ -634,8 +634,8 @@ void COKLineChartView::drawChart(COSection& s) {
     for (const auto& series : drawn) {
         inSeries.clear();
         if (!series->hidden) {
+            // The models were handed this pass's points when the section's axis was built.
             for (const auto& model : series->chartModels) {
-                shareChartPoints(model->datas, datas);
                 inSeries.push_back(model->drawSerie(static_cast<std::size_t>(rangeFrom),
                                                     static_cast<std::size_t>(rangeTo), series->isSwap));
             }
