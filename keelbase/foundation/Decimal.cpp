@@ -1,4 +1,5 @@
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/DecimalGeneral.hpp"
 #include "platform/foundation/StringHelpers.hpp"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace Keelbase {
@@ -24,6 +26,28 @@ constexpr std::array<u128, 39> makePowers() {
 }
 constexpr auto kPow10 = makePowers();
 constexpr u128 kCoefficientLimit = kPow10[38];  // coefficients stay below it
+
+constexpr std::array<std::uint64_t, 20> makePowers64() {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}
+constexpr auto kPow10u64 = makePowers64();
+
+// The last digit from two 64-bit remainders (2^64 leaves 6 modulo 10): a
+// 128-bit remainder is a library call.
+unsigned lastDigit(u128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    const auto low = static_cast<std::uint64_t>(v);
+    return static_cast<unsigned>((high % 10 * 6 + low % 10) % 10);
+}
+
+// A multiple of ten over ten: half of it times the inverse of 5 modulo 2^128.
+u128 exactTenth(u128 v) {
+    constexpr u128 kInverseOf5 = (static_cast<u128>(0xCCCCCCCCCCCCCCCCull) << 64) | 0xCCCCCCCCCCCCCCCDull;
+    return (v >> 1) * kInverseOf5;
+}
 
 cpp_int toBig(u128 v) {
     cpp_int r = static_cast<std::uint64_t>(v >> 64);
@@ -145,6 +169,168 @@ struct DecimalAccess {
         }
         if (target > Decimal::kMaxExponent) return Decimal::notANumber();
         return make(negative, c, static_cast<int>(target));
+    }
+
+    // As finish, without 128-bit library division: the fast paths' end.
+    [[gnu::always_inline]] static Decimal finishFast(bool negative, u128 c, std::int64_t target) {
+        if (c == 0) return Decimal();
+        if (c <= UINT64_MAX && static_cast<std::uint64_t>(c) % 10 != 0 && target <= Decimal::kMaxExponent)
+            return make(negative, c, static_cast<int>(target));  // most results end in a nonzero digit
+        if (c >= kCoefficientLimit) {
+            if (lastDigit(c) != 0) return finish(negative, c, target);  // a cut carry always ends in 0
+            c = exactTenth(c);
+            ++target;
+        }
+        while (c > UINT64_MAX && lastDigit(c) == 0 && target < Decimal::kMaxExponent) {
+            c = exactTenth(c);
+            ++target;
+        }
+        if (c <= UINT64_MAX) {
+            auto v = static_cast<std::uint64_t>(c);
+            while (v % 10 == 0 && target < Decimal::kMaxExponent) {
+                v /= 10;
+                ++target;
+            }
+            c = v;
+        }
+        if (target > Decimal::kMaxExponent) return finish(negative, c, target);
+        return make(negative, c, static_cast<int>(target));
+    }
+
+    // A whole coefficient below 10^38 times 10^exp brought to its scale: what
+    // fromExact does with a denominator of 1, cut with one division by a
+    // power of ten, in 64 bits where the coefficient fits.
+    [[gnu::always_inline]] static Decimal cutFast(bool negative, u128 num, std::int64_t exp,
+                                                  std::optional<DecimalRounding> rounding) {
+        if (num == 0) return Decimal();
+        // In range and at or above the scale, nothing is cut: fewer than 39
+        // digits put the cut at or below the exponent.
+        if (exp >= Decimal::kMinExponent && exp <= Decimal::kMaxExponent &&
+            (!rounding || exp >= -static_cast<std::int64_t>(rounding->scale)))
+            return finishFast(negative, num, exp);
+        const std::int64_t msd = digitCount(num) - 1 + exp;
+        if (msd > Decimal::kMaxExponent + Decimal::kMaxDigits) return Decimal::notANumber();
+        std::int64_t target = msd - (Decimal::kMaxDigits - 1);
+        RoundingMode mode = RoundingMode::Plain;
+        if (rounding) {
+            target = std::max<std::int64_t>(target, -static_cast<std::int64_t>(rounding->scale));
+            mode = rounding->mode;
+        }
+        target = std::max<std::int64_t>(target, Decimal::kMinExponent);
+        if (exp >= target) return finishFast(negative, num, exp);
+        if (msd <= target - 2)
+            return finishFast(negative, roundsAway(mode, negative, true, -1, false) ? 1 : 0, target);
+        // Here fewer digits are dropped than the coefficient has, so at most 38.
+        const auto drop = static_cast<std::size_t>(target - exp);
+        u128 q;
+        u128 rem;
+        if (num <= UINT64_MAX && drop < kPow10u64.size()) {
+            const auto n = static_cast<std::uint64_t>(num);
+            q = n / kPow10u64[drop];
+            rem = n % kPow10u64[drop];
+        } else {
+            q = num / kPow10[drop];
+            rem = num - q * kPow10[drop];
+        }
+        const u128 divisor = kPow10[drop];
+        const bool away = roundsAway(mode, negative, rem != 0, rem * 2 < divisor ? -1 : (rem * 2 == divisor ? 0 : 1),
+                                     (q & 1) != 0);
+        return finishFast(negative, away ? q + 1 : q, target);
+    }
+
+    // Exponents at most 38 apart and the aligned coefficient below 10^38:
+    // added in 128 bits, cut at once. Everything else goes the general way.
+    static Decimal addSigned(const Decimal& a, const Decimal& b, bool negateB,
+                             std::optional<DecimalRounding> rounding) {
+        const int diff = a.exponent_ - b.exponent_;
+        if (!a.nan_ && !b.nan_ && a.hi_ == 0 && b.hi_ == 0 && diff >= -19 && diff <= 19) {
+            // Prices and amounts: 64-bit coefficients, aligned in one product.
+            const bool negB = b.negative_ != negateB && b.lo_ != 0;
+            u128 ca = a.lo_;
+            u128 cb = b.lo_;
+            std::int64_t exp = a.exponent_;
+            if (diff > 0) {
+                ca = static_cast<u128>(a.lo_) * kPow10u64[static_cast<std::size_t>(diff)];
+                exp = b.exponent_;
+            } else if (diff < 0) {
+                cb = static_cast<u128>(b.lo_) * kPow10u64[static_cast<std::size_t>(-diff)];
+            }
+            // Each below 2^64 x 10^19, so the sum fits 128 bits, if not always 38 digits.
+            const bool same = a.negative_ == negB;
+            const u128 r = same ? ca + cb : ca >= cb ? ca - cb : cb - ca;
+            if (r < kCoefficientLimit) return cutFast(same || ca >= cb ? a.negative_ : negB, r, exp, rounding);
+        } else if (!a.nan_ && !b.nan_ && diff >= -Decimal::kMaxDigits && diff <= Decimal::kMaxDigits) {
+            u128 ca = coefficient(a);
+            u128 cb = coefficient(b);
+            std::int64_t exp = a.exponent_;
+            bool aligned = true;
+            if (diff > 0) {
+                aligned = ca < kPow10[static_cast<std::size_t>(Decimal::kMaxDigits - diff)];
+                ca *= kPow10[static_cast<std::size_t>(diff)];
+                exp = b.exponent_;
+            } else if (diff < 0) {
+                aligned = cb < kPow10[static_cast<std::size_t>(Decimal::kMaxDigits + diff)];
+                cb *= kPow10[static_cast<std::size_t>(-diff)];
+            }
+            if (aligned) {
+                const bool negB = b.negative_ != negateB && cb != 0;
+                bool negative = a.negative_;
+                u128 r;
+                if (a.negative_ == negB) {
+                    r = ca + cb;
+                } else if (ca >= cb) {
+                    r = ca - cb;
+                } else {
+                    r = cb - ca;
+                    negative = negB;
+                }
+                if (r < kCoefficientLimit) return cutFast(negative, r, exp, rounding);
+            }
+        }
+        return addSignedGeneral(a, b, negateB, rounding);
+    }
+
+    static Decimal multiply(const Decimal& a, const Decimal& b, std::optional<DecimalRounding> rounding) {
+        if (!a.nan_ && !b.nan_ && a.hi_ == 0 && b.hi_ == 0) {
+            const u128 product = static_cast<u128>(a.lo_) * b.lo_;
+            if (product < kCoefficientLimit)
+                return cutFast(a.negative_ != b.negative_, product,
+                               static_cast<std::int64_t>(a.exponent_) + b.exponent_, rounding);
+        }
+        return multiplyGeneral(a, b, rounding);
+    }
+
+    static Decimal multiplyByPowerOf10(const Decimal& d, int power, std::optional<DecimalRounding> rounding) {
+        if (d.nan_) return Decimal::notANumber();
+        return cutFast(d.negative_, coefficient(d), static_cast<std::int64_t>(d.exponent_) + power, rounding);
+    }
+
+    static std::strong_ordering compare(const Decimal& a, const Decimal& b) {
+        if (a.nan_ || b.nan_) return !a.nan_ <=> !b.nan_;
+        const int sa = (a.hi_ | a.lo_) == 0 ? 0 : (a.negative_ ? -1 : 1);
+        const int sb = (b.hi_ | b.lo_) == 0 ? 0 : (b.negative_ ? -1 : 1);
+        if (sa != sb || sa == 0) return sa <=> sb;
+        const int diff = a.exponent_ - b.exponent_;
+        if (a.hi_ == 0 && b.hi_ == 0 && diff >= -19 && diff <= 19) {
+            const u128 ca = diff > 0 ? static_cast<u128>(a.lo_) * kPow10u64[static_cast<std::size_t>(diff)] : a.lo_;
+            const u128 cb = diff < 0 ? static_cast<u128>(b.lo_) * kPow10u64[static_cast<std::size_t>(-diff)] : b.lo_;
+            return sa > 0 ? ca <=> cb : cb <=> ca;
+        }
+        if (diff >= -Decimal::kMaxDigits && diff <= Decimal::kMaxDigits) {
+            // Aligned in 128 bits when the scaled coefficient stays below 10^38.
+            u128 ca = coefficient(a);
+            u128 cb = coefficient(b);
+            bool aligned = true;
+            if (diff > 0) {
+                aligned = ca < kPow10[static_cast<std::size_t>(Decimal::kMaxDigits - diff)];
+                ca *= kPow10[static_cast<std::size_t>(diff)];
+            } else if (diff < 0) {
+                aligned = cb < kPow10[static_cast<std::size_t>(Decimal::kMaxDigits + diff)];
+                cb *= kPow10[static_cast<std::size_t>(-diff)];
+            }
+            if (aligned) return sa > 0 ? ca <=> cb : cb <=> ca;
+        }
+        return compareGeneral(a, b);
     }
 
     // The common case in 128-bit integers: operands and every intermediate
@@ -286,8 +472,8 @@ struct DecimalAccess {
         return fromExact(negative, num, one, exp, rounding);
     }
 
-    static Decimal addSigned(const Decimal& a, const Decimal& b, bool negateB,
-                             std::optional<DecimalRounding> rounding) {
+    static Decimal addSignedGeneral(const Decimal& a, const Decimal& b, bool negateB,
+                                    std::optional<DecimalRounding> rounding) {
         if (a.nan_ || b.nan_) return Decimal::notANumber();
         const bool negB = b.negative_ != negateB && !b.isZero();
         const std::int64_t exp = std::min<std::int64_t>(a.exponent_, b.exponent_);
@@ -313,6 +499,45 @@ struct DecimalAccess {
         if (a.negative_ == negB) return fromExact(a.negative_, cpp_int(ca + cb), exp, rounding);
         if (ca >= cb) return fromExact(a.negative_, cpp_int(ca - cb), exp, rounding);
         return fromExact(negB, cpp_int(cb - ca), exp, rounding);
+    }
+
+    static Decimal multiplyGeneral(const Decimal& a, const Decimal& b, std::optional<DecimalRounding> rounding) {
+        if (a.nan_ || b.nan_) return Decimal::notANumber();
+        const u128 ca = coefficient(a);
+        const u128 cb = coefficient(b);
+        const bool negative = a.negative_ != b.negative_;
+        const std::int64_t exp = static_cast<std::int64_t>(a.exponent_) + b.exponent_;
+        if (ca == 0 || cb == 0) return Decimal();
+        if (digitCount(ca) + digitCount(cb) <= Decimal::kMaxDigits)
+            return fromExact(negative, ca * cb, 1, exp, rounding);
+        return fromWideProduct(negative, ca, cb, exp, rounding);
+    }
+
+    static Decimal multiplyByPowerOf10General(const Decimal& d, int power, std::optional<DecimalRounding> rounding) {
+        if (d.nan_) return Decimal::notANumber();
+        return fromExact(d.negative_, coefficient(d), 1, static_cast<std::int64_t>(d.exponent_) + power, rounding);
+    }
+
+    static std::strong_ordering compareGeneral(const Decimal& a, const Decimal& b) {
+        if (a.nan_ || b.nan_) return !a.nan_ <=> !b.nan_;
+        const int sa = a.sign();
+        const int sb = b.sign();
+        if (sa != sb) return sa <=> sb;
+        if (sa == 0) return std::strong_ordering::equal;
+        const u128 ca = coefficient(a);
+        const u128 cb = coefficient(b);
+        // Compare magnitudes: first by the position of the leading digit.
+        const int ma = digitCount(ca) + a.exponent_;
+        const int mb = digitCount(cb) + b.exponent_;
+        std::strong_ordering magnitude = ma <=> mb;
+        if (magnitude == 0) {
+            // Same leading position: the scaled coefficient keeps at most 38 digits.
+            if (a.exponent_ >= b.exponent_)
+                magnitude = ca * kPow10[static_cast<std::size_t>(a.exponent_ - b.exponent_)] <=> cb;
+            else
+                magnitude = ca <=> cb * kPow10[static_cast<std::size_t>(b.exponent_ - a.exponent_)];
+        }
+        return sa > 0 ? magnitude : 0 <=> magnitude;
     }
 };
 
@@ -462,30 +687,40 @@ std::string Decimal::coefficientDigits() const {
 std::string Decimal::toString() const {
     if (nan_) return "NaN";
     if (isZero()) return "0";
+    // Sign, 38 digits, a point or leading "0." and the zeros either side fit
+    // here for every exponent a price or amount has; others go by pieces.
+    char text[96];
+    char* out = text;
+    if (negative_) *out++ = '-';
     char digits[39];
     const std::size_t n = writeDigits(DecimalAccess::coefficient(*this), digits);
-    const std::string_view all(digits, n);
-    std::string out;
     if (exponent_ >= 0) {
-        out.reserve((negative_ ? 1 : 0) + n + static_cast<std::size_t>(exponent_));
-        if (negative_) out += '-';
-        out += all;
-        out.append(static_cast<std::size_t>(exponent_), '0');
-        return out;
+        const auto zeros = static_cast<std::size_t>(exponent_);
+        if (n + zeros > sizeof text - 1) return std::string(text, out) + std::string(digits, n) + std::string(zeros, '0');
+        std::memcpy(out, digits, n);
+        out += n;
+        std::memset(out, '0', zeros);
+        out += zeros;
+        return std::string(text, out);
     }
     const auto fraction = static_cast<std::size_t>(-static_cast<int>(exponent_));
-    out.reserve((negative_ ? 1 : 0) + std::max(n, fraction + 1) + 1);
-    if (negative_) out += '-';
     if (n > fraction) {
-        out += all.substr(0, n - fraction);
-        out += '.';
-        out += all.substr(n - fraction);
-    } else {
-        out += "0.";
-        out.append(fraction - n, '0');
-        out += all;
+        std::memcpy(out, digits, n - fraction);
+        out += n - fraction;
+        *out++ = '.';
+        std::memcpy(out, digits + n - fraction, fraction);
+        out += fraction;
+        return std::string(text, out);
     }
-    return out;
+    if (fraction + 2 > sizeof text - 1)
+        return std::string(text, out) + "0." + std::string(fraction - n, '0') + std::string(digits, n);
+    *out++ = '0';
+    *out++ = '.';
+    std::memset(out, '0', fraction - n);
+    out += fraction - n;
+    std::memcpy(out, digits, n);
+    out += n;
+    return std::string(text, out);
 }
 
 double Decimal::toDouble() const {
@@ -523,15 +758,7 @@ Decimal Decimal::subtract(const Decimal& other, std::optional<DecimalRounding> r
 }
 
 Decimal Decimal::multiply(const Decimal& other, std::optional<DecimalRounding> rounding) const {
-    if (nan_ || other.nan_) return notANumber();
-    const u128 a = DecimalAccess::coefficient(*this);
-    const u128 b = DecimalAccess::coefficient(other);
-    const bool negative = negative_ != other.negative_;
-    const std::int64_t exp = static_cast<std::int64_t>(exponent_) + other.exponent_;
-    if (a == 0 || b == 0) return Decimal();
-    if (digitCount(a) + digitCount(b) <= Decimal::kMaxDigits)
-        return DecimalAccess::fromExact(negative, a * b, 1, exp, rounding);
-    return DecimalAccess::fromWideProduct(negative, a, b, exp, rounding);
+    return DecimalAccess::multiply(*this, other, rounding);
 }
 
 Decimal Decimal::divide(const Decimal& other, std::optional<DecimalRounding> rounding) const {
@@ -542,9 +769,7 @@ Decimal Decimal::divide(const Decimal& other, std::optional<DecimalRounding> rou
 }
 
 Decimal Decimal::multiplyByPowerOf10(int power, std::optional<DecimalRounding> rounding) const {
-    if (nan_) return notANumber();
-    return DecimalAccess::fromExact(negative_, DecimalAccess::coefficient(*this), 1,
-                                    static_cast<std::int64_t>(exponent_) + power, rounding);
+    return DecimalAccess::multiplyByPowerOf10(*this, power, rounding);
 }
 
 Decimal Decimal::rounded(DecimalRounding rounding) const {
@@ -558,25 +783,31 @@ Decimal Decimal::negated() const {
 }
 
 std::strong_ordering Decimal::operator<=>(const Decimal& other) const {
-    if (nan_ || other.nan_) return !nan_ <=> !other.nan_;
-    const int sa = sign();
-    const int sb = other.sign();
-    if (sa != sb) return sa <=> sb;
-    if (sa == 0) return std::strong_ordering::equal;
-    const u128 ca = DecimalAccess::coefficient(*this);
-    const u128 cb = DecimalAccess::coefficient(other);
-    // Compare magnitudes: first by the position of the leading digit.
-    const int ma = digitCount(ca) + exponent_;
-    const int mb = digitCount(cb) + other.exponent_;
-    std::strong_ordering magnitude = ma <=> mb;
-    if (magnitude == 0) {
-        // Same leading position: the scaled coefficient keeps at most 38 digits.
-        if (exponent_ >= other.exponent_)
-            magnitude = ca * kPow10[static_cast<std::size_t>(exponent_ - other.exponent_)] <=> cb;
-        else
-            magnitude = ca <=> cb * kPow10[static_cast<std::size_t>(other.exponent_ - exponent_)];
-    }
-    return sa > 0 ? magnitude : 0 <=> magnitude;
+    return DecimalAccess::compare(*this, other);
 }
+
+namespace decimal_general {
+
+Decimal add(const Decimal& a, const Decimal& b, std::optional<DecimalRounding> rounding) {
+    return DecimalAccess::addSignedGeneral(a, b, false, rounding);
+}
+
+Decimal subtract(const Decimal& a, const Decimal& b, std::optional<DecimalRounding> rounding) {
+    return DecimalAccess::addSignedGeneral(a, b, true, rounding);
+}
+
+Decimal multiply(const Decimal& a, const Decimal& b, std::optional<DecimalRounding> rounding) {
+    return DecimalAccess::multiplyGeneral(a, b, rounding);
+}
+
+Decimal multiplyByPowerOf10(const Decimal& d, int power, std::optional<DecimalRounding> rounding) {
+    return DecimalAccess::multiplyByPowerOf10General(d, power, rounding);
+}
+
+std::strong_ordering compare(const Decimal& a, const Decimal& b) {
+    return DecimalAccess::compareGeneral(a, b);
+}
+
+}  // namespace decimal_general
 
 }  // namespace Keelbase

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "keelbase/foundation/Decimal.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -48,11 +49,18 @@ void EXCreditCardViewModel::applyRateList() {
 }
 
 std::string EXCreditCardViewModel::convertToCoin(const std::string& amount, int decimals) const {
-    const std::string rate = rateModel ? rateModel->rate : "0";
+    const std::string_view rate = rateModel ? std::string_view(rateModel->rate) : std::string_view("0");
     if (rate.empty() || rate == "0" || amount.empty()) return {};
     // The kit hands back the dividend for a zero divisor; a zero rate buys no coin.
-    if (Swap::isZero(rate)) return "0";
-    return cardbuyTrimmed(Swap::bigDiv(amount, rate, static_cast<std::int16_t>(decimals), false));
+    const auto divisor = Keelbase::Decimal::parse(rate);
+    if (divisor.isZero()) return "0";
+    // The rest is the kit's text division with the rate read once: a rate
+    // that is not a decimal zero never reads as a zero double either, so
+    // only a zero dividend comes back as it is.
+    const auto strict = Swap::exsStrictDouble(amount);
+    if (strict && *strict == 0) return cardbuyTrimmed(amount);
+    const auto rounding = Swap::getNumberHandler(amount, rate, static_cast<std::int16_t>(decimals), false);
+    return cardbuyTrimmed(Keelbase::Decimal::parse(amount).divide(divisor, rounding).toString());
 }
 
 std::string EXCreditCardViewModel::coinLimitText() const {

@@ -1,6 +1,7 @@
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -36,14 +37,12 @@ int placingInt(const std::string& text, int fallback) {
 // `DecimalString1` of a plain decimal text the kit just produced: cut toward
 // zero and padded to n decimals in place, without parsing it again (per key press).
 std::string placingCutPad(std::string text, int decimals) {
+    // Digits, signs and points only; tested without a branch per character.
     bool plain = !text.empty() && decimals >= 0;
-    std::size_t point = std::string::npos;
-    for (std::size_t i = 0; plain && i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && point == std::string::npos) point = i;
-        else if ((c < '0' || c > '9') && c != '-' && c != '.') plain = false;
-    }
+    for (const char c : text)
+        plain &= (static_cast<unsigned char>(c - '0') <= 9) | (c == '-') | (c == '.');
     if (!plain) return Keelbase::DecimalString1(text, decimals);
+    const std::size_t point = text.find('.');
     const auto keep = static_cast<std::size_t>(decimals);
     if (point == std::string::npos) {
         if (keep > 0) {
@@ -64,9 +63,12 @@ std::string placingCutPad(std::string text, int decimals) {
 
 std::string placingLine(std::string_view value, std::string_view unit) {
     static constexpr std::string_view kAbout = "≈";
-    std::string line;
-    line.reserve(kAbout.size() + value.size() + 1 + unit.size());
-    line.append(kAbout).append(value).append(1, ' ').append(unit);
+    // Sized once and filled in place: the line is typed into on every key.
+    std::string line(kAbout.size() + value.size() + 1 + unit.size(), ' ');
+    char* out = line.data();
+    std::memcpy(out, kAbout.data(), kAbout.size());
+    std::memcpy(out + kAbout.size(), value.data(), value.size());
+    std::memcpy(out + kAbout.size() + value.size() + 1, unit.data(), unit.size());
     return line;
 }
 
@@ -75,17 +77,14 @@ std::string placingLine(std::string_view value, std::string_view unit) {
 EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, std::string_view text, std::string_view price,
                                            int coinPrecision, int fiatPrecision, std::string_view coinName,
                                            std::string_view payCoin) {
-    EXOTCCounterpart out;
-    if (mode == OTCPaymentType::paymentVolume) {
-        out.caculateResult = placingCutPad(Keelbase::stringByMultiplyingBy(price, text, coinPrecision), fiatPrecision);
-        out.limitAmount = out.caculateResult;
-        out.line = placingLine(out.caculateResult, payCoin);
-    } else {
-        out.caculateResult = placingCutPad(Keelbase::stringByDividingBy(text, price, coinPrecision), coinPrecision);
-        out.limitAmount = text;
-        out.line = placingLine(out.caculateResult, coinName);
-    }
-    return out;
+    // Each text built once and moved into place: this runs on every key.
+    const bool byVolume = mode == OTCPaymentType::paymentVolume;
+    std::string result =
+        byVolume ? placingCutPad(Keelbase::stringByMultiplyingBy(price, text, coinPrecision), fiatPrecision)
+                 : placingCutPad(Keelbase::stringByDividingBy(text, price, coinPrecision), coinPrecision);
+    std::string line = placingLine(result, byVolume ? payCoin : coinName);
+    std::string limit(byVolume ? std::string_view(result) : text);
+    return {std::move(result), std::move(line), std::move(limit)};
 }
 
 bool otcAmountWithinLimits(const std::string& amount, const std::string& minTrade, const std::string& maxTrade) {

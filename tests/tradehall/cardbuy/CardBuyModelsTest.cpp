@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 
@@ -19,6 +20,14 @@ std::shared_ptr<EXCreditCardViewModel> cardbuyModel(const std::string& rate) {
     auto vm = EXCreditCardViewModel::create();
     vm->rateModel = EXCoinRate{"A", rate, "", ""};
     return vm;
+}
+
+// The conversion's trim as it was: trailing zeros and a bare point cut.
+std::string cardbuyTrimmedCopy(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 EXCreditCoinRef cardbuyFiat(const std::string& min, const std::string& max) {
@@ -68,6 +77,26 @@ TEST(CardBuyConversion, FollowsTheRateCutTowardZeroAndTrimmed) {
     }
     auto none = EXCreditCardViewModel::create();
     EXPECT_EQ(none->convertToCoin("100", 8), "");
+}
+
+// The conversion reads the rate once; it must answer what the kit's text
+// division behind a zero-rate check answers, over odd texts too.
+TEST(CardBuyConversion, ReadsTheRateOnceAndAnswersAsTheTextDivision) {
+    const std::vector<std::string> amounts = {"100", "0", "0.000", "-0", "+5", " 7", "abc", "1e-400", "12.5x",
+                                              "-250.75", "1e30", "0.00000001", "99999999999999999999.99"};
+    const std::vector<std::string> rates = {"3", "0.00", "-0", "1e-400", "abc", "-2", "43017.3", " 4", "+8",
+                                            "7x", "1e-9", "0.0000001"};
+    for (const auto& rate : rates) {
+        auto vm = cardbuyModel(rate);
+        for (const auto& amount : amounts) {
+            for (const int decimals : {8, 2, 0}) {
+                const std::string before =
+                    Swap::isZero(rate) ? "0"
+                                       : cardbuyTrimmedCopy(Swap::bigDiv(amount, rate, static_cast<std::int16_t>(decimals), false));
+                EXPECT_EQ(vm->convertToCoin(amount, decimals), before) << amount << " / " << rate << " at " << decimals;
+            }
+        }
+    }
 }
 
 TEST(CardBuyConversion, CoinLimitsFollowTheFiatLimitsAndTheRate) {
