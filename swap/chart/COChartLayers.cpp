@@ -21,6 +21,8 @@ namespace {
 
 struct COChartTextSizes {
     std::unordered_map<std::string, platform::CGSize> sizes;
+    // The key of each lookup is built here, keeping its storage between calls.
+    std::string key;
 };
 
 }  // namespace
@@ -40,11 +42,13 @@ platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::sha
                                            platform::CGSize constraint) {
     if (text.empty()) return {};
     // Every redraw measures the same few labels again; layouts are costly.
-    auto* cache = &platform::AppContext::current().get<COChartTextSizes>().sizes;
+    auto& table = platform::AppContext::current().get<COChartTextSizes>();
+    auto* cache = &table.sizes;
     // The sizes go in as their bytes: formatting them cost more than the lookup.
-    std::string key;
+    std::string& key = table.key;
     const double numbers[] = {font ? font->pointSize() : 0.0, constraint.width, constraint.height};
-    if (font) key = font->fontName();
+    key.clear();
+    if (font) key += font->fontName();
     key.push_back('\x1f');
     key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
     key += text;
@@ -54,7 +58,7 @@ platform::CGSize ch_newSizeWithConstrained(std::string_view text, const std::sha
     const auto rect =
         platform::boundingRectWithSize(text, constraint, platform::NSStringDrawingUsesLineFragmentOrigin, attributes);
     if (cache->size() >= 4096) cache->clear();
-    cache->emplace(std::move(key), rect.size);
+    cache->emplace(key, rect.size);
     return rect.size;
 }
 

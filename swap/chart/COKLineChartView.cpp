@@ -315,6 +315,7 @@ void COKLineChartView::redraw() {
     // layer only what it drew this time.
     pools_.begin();
     placed_.clear();
+    passXLabels_.clear();
     const bool drawn = initChart();
     if (drawn) {
         pendingXLabels_.clear();
@@ -456,6 +457,14 @@ std::string COKLineChartView::xLabelText(int index) {
     return d->kLineChartLabelOnXAxisForIndex(*this, index).value_or("");
 }
 
+const COKLineChartView::PassXLabel& COKLineChartView::passXLabel(int index) {
+    for (const auto& label : passXLabels_)
+        if (label.index == index) return label;
+    std::string text = xLabelText(index);
+    const auto size = ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9});
+    return passXLabels_.emplace_back(PassXLabel{index, std::move(text), size});
+}
+
 COKLineChartView::XLabels COKLineChartView::drawXLineAxis(COSection& s) {
     XLabels labels;
     const int n = rangeTo - rangeFrom;
@@ -474,8 +483,16 @@ COKLineChartView::XLabels COKLineChartView::drawXLineAxis(COSection& s) {
             options.evenXAxisLabels
                 ? (k + step >= static_cast<int>(datas.size()) ? static_cast<int>(datas.size()) - 1 : k + step)
                 : k;
-        const std::string text = xLabelText(named);
-        const auto size = ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9});
+        // Spread labels are drawn apart from these, whose texts only place the
+        // grid lines: every section asks for the same ones in a pass.
+        PassXLabel asked;
+        if (!options.evenXAxisLabels) {
+            asked.text = xLabelText(named);
+            asked.size = ch_newSizeWithConstrained(asked.text, labelFont, {1e9, 1e9});
+        }
+        const auto& label = options.evenXAxisLabels ? passXLabel(named) : asked;
+        const std::string& text = label.text;
+        const auto size = label.size;
         const double b = (text.empty() ? 0 : size.width) + 4;
         const double x = f.minX() + q.left + pw * j * step;
         double boxX = x + pw / 2 - b / 2;
@@ -634,8 +651,8 @@ void COKLineChartView::drawChart(COSection& s) {
     for (const auto& series : drawn) {
         inSeries.clear();
         if (!series->hidden) {
+            // The models were handed this pass's points when the section's axis was built.
             for (const auto& model : series->chartModels) {
-                shareChartPoints(model->datas, datas);
                 inSeries.push_back(model->drawSerie(static_cast<std::size_t>(rangeFrom),
                                                     static_cast<std::size_t>(rangeTo), series->isSwap));
             }
@@ -655,7 +672,7 @@ COKLineChartView::XLabels COKLineChartView::drawXAxis(COSection& s, XLabels unde
     if (n0 <= 0) return labels;
     const CGRect f = s.frame;
     const auto& q = s.padding;
-    const auto sample = ch_newSizeWithConstrained(xLabelText(0), labelFont, {1e9, 1e9});
+    const auto sample = passXLabel(0).size;
     const double lw = sample.width, lh = sample.height;
     double u = f.width();
     if (s.lastPointEndx > 0) {
@@ -681,7 +698,7 @@ COKLineChartView::XLabels COKLineChartView::drawXAxis(COSection& s, XLabels unde
         double x = q.left + spacing * j;
         if (std::isnan(x)) x = 0;
         if (x + lw + 4 >= u - q.right) x = u - q.right - lw - 5;
-        labels.push_back({CGRect{x, f.maxY(), lw + 4, lh}, xLabelText(index)});
+        labels.push_back({CGRect{x, f.maxY(), lw + 4, lh}, passXLabel(index).text});
     }
     return labels;
 }

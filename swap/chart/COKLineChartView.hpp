@@ -194,6 +194,14 @@ private:
     void drawNow(COSection& section);
     void drawNightGradient(const platform::CGRect& frame);
     std::string xLabelText(int index);
+    // An x-axis text of this pass and its size, asked of the delegate once.
+    struct PassXLabel {
+        int index = 0;
+        std::string text;
+        platform::CGSize size;
+    };
+    const PassXLabel& passXLabel(int index);
+    std::vector<PassXLabel> passXLabels_;
     double plotWidth(const COSection& section) const;
     COSectionPtr firstVisibleSection() const;
     void startDeceleration(platform::CGPoint velocity);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "swap/chart/COChartFormat.hpp"
 #include "swap/chart/COChartLayers.hpp"
 
@@ -42,6 +44,32 @@ TEST(COChartHelpers, MeasuringTimesAndSafeLists) {
     std::vector<int> values{1, 2, 1, 1};
     Swap::ch_removeObjectsInArray(values, {1, 1});
     EXPECT_EQ(values, (std::vector<int>{2, 1}));
+}
+
+// The measured sizes are kept by text, font and bounds; asked again in any
+// order, each answer is the one a fresh measurement gives.
+TEST(COChartHelpers, KeptLabelSizesAreTheirOwnTextsAndFonts) {
+    struct Ask {
+        std::string text;
+        double fontSize;
+        platform::CGSize bounds;
+    };
+    const std::vector<Ask> asks{{"12:00", 10, {1e9, 1e9}},      {"12:00", 14, {1e9, 1e9}},
+                                {"12:00 longer text", 10, {1e9, 1e9}}, {"12", 10, {1e9, 1e9}},
+                                {"12:00 longer text", 10, {30, 1e9}},  {"W", 10, {1e9, 1e9}}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& ask : asks) {
+            const auto font = platform::UIFont::systemFontOfSize(ask.fontSize);
+            platform::NSTextAttributes attributes;
+            attributes.font = font;
+            const auto fresh = platform::boundingRectWithSize(ask.text, ask.bounds,
+                                                              platform::NSStringDrawingUsesLineFragmentOrigin,
+                                                              attributes)
+                                   .size;
+            EXPECT_EQ(Swap::ch_newSizeWithConstrained(ask.text, font, ask.bounds), fresh)
+                << ask.text << " at " << ask.fontSize << " in " << ask.bounds.width << ", round " << round;
+        }
+    }
 }
 
 TEST(COChartHelpers, DecimalCountsFromOutsideAreBounded) {
