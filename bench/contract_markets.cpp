@@ -128,7 +128,9 @@ void BM_ContractListFlushOf300Channels(benchmark::State& state) {
         round ^= 1;
     }
     if (page.subIdxPaths.size() < 10) state.SkipWithError("the page shows fewer rows than a screen");
-    if (page.rowDatas().back().last_px.empty()) state.SkipWithError("the flush wrote nothing");
+    // An off-screen row's model holds the last pass's ticker once read.
+    if (page.rowDatas().back().last_px != scene.rounds[round ^ 1].back().second.close)
+        state.SkipWithError("the flush did not reach the rows off screen");
     state.counters["visible_rows"] = static_cast<double>(page.subIdxPaths.size());
     // The flush's time as a share of one 16.7 ms frame, in percent.
     state.counters["frame_pct"] =

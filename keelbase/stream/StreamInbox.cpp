@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -261,36 +260,19 @@ void StreamInbox::drain() {
 }
 
 std::uint32_t StreamInbox::Batch::channelFor(std::string_view name) {
-    if (2 * (channels.size() + 1) > slots.size()) {
-        // Grown to twice the channels at least, and filled again.
-        slots.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * (channels.size() + 1))), 0);
-        const std::size_t mask = slots.size() - 1;
-        for (std::uint32_t i = 0; i < channels.size(); ++i) {
-            if (channels[i].count == 0) continue;
-            std::size_t slot = std::hash<std::string_view>{}(nameOf(channels[i])) & mask;
-            while (slots[slot] != 0) slot = (slot + 1) & mask;
-            slots[slot] = i + 1;
-        }
-    }
-    const std::size_t mask = slots.size() - 1;
-    std::size_t slot = std::hash<std::string_view>{}(name) & mask;
-    while (slots[slot] != 0) {
-        const std::uint32_t at = slots[slot] - 1;
-        if (nameOf(channels[at]) == name) {
-            if (channels[at].count > 0) return at;
-            break;
-        }
-        slot = (slot + 1) & mask;
-    }
+    const auto next = static_cast<std::uint32_t>(channels.size());
+    const auto [at, added] = index.insert(name, next);
+    if (!added && channels[at].count > 0) return at;
     // A new channel, or one whose frames were all dropped, comes last.
-    const auto index = static_cast<std::uint32_t>(channels.size());
     Channel channel;
-    channel.nameAt = static_cast<std::uint32_t>(names.size());
-    channel.nameSize = static_cast<std::uint32_t>(name.size());
-    names.append(name);
+    if (added) {
+        channel.name = static_cast<std::uint32_t>(index.size() - 1);
+    } else {
+        channel.name = channels[at].name;
+        index.set(name, next);
+    }
     channels.push_back(channel);
-    slots[slot] = index + 1;
-    return index;
+    return next;
 }
 
 void StreamInbox::Batch::append(std::uint32_t channel, Waiting waiting) {
@@ -336,11 +318,10 @@ void StreamInbox::Batch::pack(std::size_t live) {
 void StreamInbox::Batch::clear() {
     frames.clear();
     channels.clear();
-    names.clear();
-    if (slots.size() > kKeptSlots) {
-        slots = {};
+    if (index.capacity() > kKeptSlots) {
+        index = NameIndex();
     } else {
-        std::fill(slots.begin(), slots.end(), 0);
+        index.clear();
     }
     oldest = 0;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/NameIndex.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/net/WebSocket.hpp"
 
@@ -106,8 +107,8 @@ private:
         bool whole = false;
     };
     struct Channel {
-        std::uint32_t nameAt = 0;
-        std::uint32_t nameSize = 0;
+        // Its number in the batch's name index.
+        std::uint32_t name = 0;
         std::uint32_t first = kEnd;
         std::uint32_t last = kEnd;
         // 0 once its frames are dropped: a frame of that name comes after
@@ -121,16 +122,12 @@ private:
     struct Batch {
         std::vector<Waiting> frames;
         std::vector<Channel> channels;
-        // The channels' names one after another.
-        std::string names;
-        // Open addressing over the names: channel index + 1, 0 for free.
-        std::vector<std::uint32_t> slots;
+        // Each name to its newest channel.
+        NameIndex index;
         // No channel before this one holds a frame.
         std::size_t oldest = 0;
 
-        std::string_view nameOf(const Channel& channel) const {
-            return std::string_view(names).substr(channel.nameAt, channel.nameSize);
-        }
+        std::string_view nameOf(const Channel& channel) const { return index.name(channel.name); }
         // The live channel of that name, or a new one after all others.
         std::uint32_t channelFor(std::string_view name);
         void append(std::uint32_t channel, Waiting waiting);

@@ -177,11 +177,11 @@ void EXCoFavoriteVc::handleReceiver() {
     if (subIdxPaths.empty()) subIdxPaths = marketListTable()->indexPathsForVisibleRows();
     if (tickerReceiver_.empty()) return;
     const auto changed = tickerReceiver_.flush(rowDatas_);
-    const auto title = EXSHomePageTC::volumeTitle();
+    const EXSRowPass pass;
     for (const auto& path : subIdxPaths) {
         if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
         if (auto cell = std::dynamic_pointer_cast<EXSFavoriteTC>(marketListTable()->cellForRowAtIndexPath(path)))
-            cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)], title);
+            cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)], pass);
     }
 }
 

@@ -69,10 +69,10 @@ const std::shared_ptr<platform::UITableView>& EXCoMarketListVc::marketListTable(
         table_->setDelegate(self);
         exEmptyDataSet(*table_);
         std::weak_ptr<EXCoMarketListVc> weak = self;
-        refresh::setHeader(*table_,
-                           refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                               if (auto page = weak.lock()) page->handleReceiver();
-                           }));
+        refreshHeader_ = refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+            if (auto page = weak.lock()) page->handleReceiver();
+        });
+        refresh::setHeader(*table_, refreshHeader_);
     }
     return table_;
 }
@@ -98,7 +98,7 @@ void EXCoMarketListVc::viewDidAppear(bool animated) {
     subcriber();
     handleTicker();
     snapshotVisibleRows();
-    for (auto& row : rowDatas_) EXSwapItemFormats::setDefaultTicerData(row);
+    for (auto& row : settledRows()) EXSwapItemFormats::setDefaultTicerData(row);
     if (!subIdxPaths.empty()) marketListTable()->reloadRowsAtIndexPaths(subIdxPaths, platform::UITableViewRowAnimation::none);
 }
 
@@ -141,6 +141,16 @@ void EXCoMarketListVc::webSocketUpdateContractTicker(const EXCOTickerModel& tick
     tickerReceiver_.receive(symbol, ticker);
 }
 
+std::vector<EXSwapItemModel>& EXCoMarketListVc::settledRows() const {
+    if (tickerReceiver_.behind()) tickerReceiver_.settle(rowDatas_);
+    return rowDatas_;
+}
+
+EXSwapItemModel& EXCoMarketListVc::settledRow(std::size_t row) {
+    tickerReceiver_.settle(rowDatas_, row);
+    return rowDatas_[row];
+}
+
 void EXCoMarketListVc::snapshotVisibleRows() {
     subIdxPaths = marketListTable()->indexPathsForVisibleRows();
 }
@@ -148,17 +158,20 @@ void EXCoMarketListVc::snapshotVisibleRows() {
 void EXCoMarketListVc::handleReceiver() {
     if (subIdxPaths.empty()) snapshotVisibleRows();
     if (!tickerReceiver_.empty()) {
-        const auto changed = tickerReceiver_.flush(rowDatas_);
+        // Off-screen rows take their figures when read; the rows on screen now.
+        const auto changed = tickerReceiver_.pass(rowDatas_.size());
         const auto& table = marketListTable();
-        const auto title = EXSHomePageTC::volumeTitle();
+        const EXSRowPass pass;
         // The rows on screen are few; the rows written, ascending, many.
         for (const auto& path : subIdxPaths) {
             if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
-            if (auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table->cellForRowAtIndexPath(path)))
-                cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)], title);
+            const auto cell = table->cellForRowAtIndexPath(path);
+            if (auto* row = dynamic_cast<EXSHomePageTC*>(cell.get()))
+                row->bindTicker(settledRow(static_cast<std::size_t>(path.row)), pass);
         }
     }
-    if (auto header = refresh::header(*marketListTable())) header->endRefreshing();
+    // Held rather than looked for among the table's subviews on every pass.
+    if (refreshHeader_) refreshHeader_->endRefreshing();
 }
 
 void EXCoMarketListVc::handleTicker() {
@@ -178,8 +191,8 @@ void EXCoMarketListVc::scheduleFlush() {
 }
 
 std::vector<EXSwapItemModel> EXCoMarketListVc::getSortCoins() const {
-    if (currentSortType != EXCOMarketSortType::normal) return exsSortCoins(rowDatas_, currentSortType);
-    auto rows = rowDatas_;
+    if (currentSortType != EXCOMarketSortType::normal) return exsSortCoins(settledRows(), currentSortType);
+    auto rows = settledRows();
     std::stable_sort(rows.begin(), rows.end(),
                      [](const EXSwapItemModel& a, const EXSwapItemModel& b) { return a.instrument_id < b.instrument_id; });
     return rows;
@@ -201,7 +214,7 @@ platform::UITableViewCellPtr EXCoMarketListVc::cellForRowAtIndexPath(platform::U
     auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table.dequeueReusableCell(EXSHomePageTC::kReuseID, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (cell && row < rowDatas_.size()) {
-        cell->bindSwapModel(rowDatas_[row]);
+        cell->bindSwapModel(settledRow(row));
         // What binding filled from the cached review stays with the row.
         rowDatas_[row] = *cell->swapItem;
     }
@@ -227,7 +240,7 @@ void EXCoMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const pla
     auto navigation = navigationController();
     if (row >= rowDatas_.size() || !navigation) return;
     auto detail = EXSwapKLineDetailVC::create();
-    detail->setItemModel(rowDatas_[row]);
+    detail->setItemModel(settledRow(row));
     navigation->pushViewController(detail, true);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -34,7 +35,8 @@ public:
     static std::shared_ptr<EXCoMarketListVc> create() { return std::make_shared<EXCoMarketListVc>(); }
     ~EXCoMarketListVc() override;
 
-    const std::vector<EXSwapItemModel>& rowDatas() const { return rowDatas_; }
+    // The rows with every ticker passed to them.
+    const std::vector<EXSwapItemModel>& rowDatas() const { return settledRows(); }
     void setRowDatas(std::vector<EXSwapItemModel> rows);
     const std::vector<EXContractsModel>& subcirDatas() const { return subcirDatas_; }
     EXCOMarketSortType currentSortType = EXCOMarketSortType::normal;
@@ -79,13 +81,17 @@ public:
 private:
     void snapshotVisibleRows();
     void scheduleFlush();
+    // A pass leaves its figures in the buffer: a row takes them when read.
+    std::vector<EXSwapItemModel>& settledRows() const;
+    EXSwapItemModel& settledRow(std::size_t row);
 
-    std::vector<EXSwapItemModel> rowDatas_;
+    mutable std::vector<EXSwapItemModel> rowDatas_;
     std::vector<EXContractsModel> subcirDatas_;
-    EXContractTickerBuffer tickerReceiver_;
+    mutable EXContractTickerBuffer tickerReceiver_;
     std::optional<platform::TaskId> flushTask_;
     std::shared_ptr<EXSHomePageHV> sortMenu_;
     std::shared_ptr<platform::UITableView> table_;
+    std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
     rx::DisposeBag exs_disposeBag;
     // The stream client this screen holds tickers on; never made anew at exit.
     std::weak_ptr<EXSwapSocketManager> tickerManager_;

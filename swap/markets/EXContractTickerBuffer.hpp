@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/NameIndex.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -20,6 +21,7 @@ public:
     static std::string channelOf(const EXContractsModel& contract);
 
     // Maps the rows' channels; a row whose contract is not stored gets none.
+    // Rows still behind their channel (see `pass`) are given up: settle them first.
     void setRows(const std::vector<EXSwapItemModel>& rows);
     // Keeps `ticker` as the newest of its channel.
     void receive(const std::string& channel, const EXCOTickerModel& ticker);
@@ -30,38 +32,50 @@ public:
     // and empties the buffer; the indices of the rows written, ascending.
     // Tickers of channels no row has are dropped.
     std::vector<int> flush(std::vector<EXSwapItemModel>& rows);
+    // The same pass without writing: the rows flush would write are marked as
+    // behind and read their figures from the buffer once settled, so a pass
+    // copies no text and only rows read are written. Tickers heard after it
+    // reach the rows at the next pass only. `rowCount` is that of the rows
+    // last mapped.
+    std::vector<int> pass(std::size_t rowCount);
+    // Writes what the passes gave a row behind into it; a row up to date is left.
+    void settle(std::vector<EXSwapItemModel>& rows, std::size_t at);
+    // The same for every row behind.
+    void settle(std::vector<EXSwapItemModel>& rows);
+    bool behind() const { return !behind_.empty(); }
 
 private:
+    struct Figures {
+        std::string close, rose, vol;
+    };
     // One entry per channel heard or shown: its rows and what a flush writes
     // of its newest ticker. Entries stay between flushes, so a ticker costs
     // one lookup and its texts are written over in place rather than made anew.
-    // What a receive touches comes first; the name lives in `names_`.
+    // What a receive touches comes first.
     struct Channel {
-        std::size_t hash = 0;
-        std::uint32_t nameAt = 0, nameSize = 0;
         bool waiting = false;
-        std::string close, rose, vol;
+        // Of the two figure sets, the one the last pass gave the rows; a
+        // ticker writes the other, and a pass turns them round.
+        std::uint8_t passed = 0;
+        Figures figures[2];
         std::vector<int> rows;
     };
-    // A slot of the open-addressed index: the entry's position + 1 (0 when
-    // free) beside a part of its hash, so a miss rarely reads an entry.
-    struct Slot {
-        std::uint32_t entry = 0;
-        std::uint32_t tag = 0;
-    };
     Channel& entryOf(std::string_view channel);
-    void grow();
 
     std::vector<Channel> channels_;
-    // The channels' names back to back, so comparing one reads no scattered string.
-    std::string names_;
-    // Power-of-two sized, at most half full: tickers arrive by the hundred
-    // between passes and each must find its channel without a division.
-    std::vector<Slot> slots_;
+    // Channel name to its entry: tickers arrive by the hundred between
+    // passes and each must find its channel without allocating.
+    Keelbase::NameIndex index_;
     // The channels with a ticker since the last flush, in arrival order.
     std::vector<std::uint32_t> waiting_;
     // Rows written by the pass under way, to list each once in order.
     std::vector<char> written_;
+    // Each mapped row's channel (kNoChannel for none), and the rows behind
+    // their channel's passed figures, each once, marked in `isBehind_`.
+    static constexpr std::uint32_t kNoChannel = ~std::uint32_t{0};
+    std::vector<std::uint32_t> rowChannels_;
+    std::vector<int> behind_;
+    std::vector<char> isBehind_;
 };
 
 }  // namespace Swap

@@ -186,20 +186,22 @@ constexpr std::uint64_t kTens[] = {1ull,
                                    100000000000000000ull,
                                    1000000000000000000ull};
 
-// digits / 10^decimals as the decimal path prints it: no exponent, trailing
-// zeros and a bare point dropped.
-std::string plainText(std::uint64_t digits, int decimals) {
-    std::string text = std::to_string(digits / kTens[decimals]);
+// Appends digits / 10^decimals as the decimal path prints it: no exponent,
+// trailing zeros and a bare point dropped. Written in place, as a pass makes
+// a volume per row on screen.
+void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
+    char figure[24];
+    text.append(figure, std::to_chars(figure, figure + sizeof figure, digits / kTens[decimals]).ptr);
     std::uint64_t fraction = digits % kTens[decimals];
-    if (fraction == 0) return text;
+    if (fraction == 0) return;
     while (fraction % 10 == 0) {
         fraction /= 10;
         --decimals;
     }
-    const auto shown = std::to_string(fraction);
+    char* end = std::to_chars(figure, figure + sizeof figure, fraction).ptr;
     text += '.';
-    text.append(static_cast<std::size_t>(decimals) - shown.size(), '0');
-    return text + shown;
+    text.append(static_cast<std::size_t>(decimals) - static_cast<std::size_t>(end - figure), '0');
+    text.append(figure, end);
 }
 
 // The volume of a plain positive quantity and face value, worked in whole
@@ -214,16 +216,22 @@ std::optional<std::string> plainRowVolume(std::string_view qty24, const EXContra
     const int decimals = quantity->decimals + face->decimals;
     if (decimals > 12) return std::nullopt;
     const std::uint64_t product = quantity->digits * face->digits;
+    std::string text;
+    text.reserve(32 + contract.base_coin.size());
     static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
     for (const auto& [power, suffix] : kSteps) {
         const int scale = decimals + power;
         if (scale > 18 || product < kTens[scale]) continue;
-        std::string text = plainText(product / kTens[scale - 2], 2);
+        appendPlainText(text, product / kTens[scale - 2], 2);
         if (text.size() > 4) text.resize(4);
         if (text.back() == '.') text.pop_back();
-        return text + suffix + " " + contract.base_coin;
+        text += suffix;
+        break;
     }
-    return plainText(product, decimals) + " " + contract.base_coin;
+    if (text.empty()) appendPlainText(text, product, decimals);
+    text += ' ';
+    text += contract.base_coin;
+    return text;
 }
 
 }  // namespace
@@ -340,9 +348,13 @@ void EXSHomePageTC::layoutSubviews() {
     starImg->setFrame({16, dealTop + (16 - 10) / 2, 10, 10});
 }
 
-std::string EXSHomePageTC::volumeTitle() {
-    return EXLanguageTools::getString("common_text_dayVolume");
-}
+EXSRowPass::EXSRowPass() : EXSRowPass(EXLanguageTools::getString("common_text_dayVolume")) {}
+
+EXSRowPass::EXSRowPass(std::string title)
+    : volumeTitle(std::move(title)),
+      neutral(Keelbase::ThemekLine::labcolorDark()),
+      rise(Keelbase::RiseFallColor::color(true)),
+      fall(Keelbase::RiseFallColor::color(false)) {}
 
 void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     swapItem = model;
@@ -353,10 +365,10 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
     shownQty24_.reset();
     shownChange_.reset();
-    showTicker(item, contract ? &*contract : nullptr, volumeTitle());
+    showTicker(item, contract ? &*contract : nullptr, EXSRowPass());
 }
 
-void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const std::string& volumeTitle) {
+void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const EXSRowPass& pass) {
     if (!swapItem || swapItem->instrument_id != model.instrument_id) {
         bindSwapModel(model);
         return;
@@ -365,11 +377,10 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const std::string& 
     swapItem->change_rate = model.change_rate;
     swapItem->qty24 = model.qty24;
     // The stored contract read in place: a copy is many strings and tables.
-    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), volumeTitle);
+    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), pass);
 }
 
-void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract,
-                               const std::string& volumeTitle) {
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const EXSRowPass& pass) {
     // The volume is made anew only when its figure or its contract's face
     // value or coin changed; a full bind clears what was shown.
     const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
@@ -380,7 +391,7 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
         shownFace_ = face;
         shownCoin_ = coin;
     }
-    dealLabel->setText(volumeTitle + " " + shownVolume_);
+    dealLabel->setText(pass.volumeTitle + " " + shownVolume_);
     priceLabel->setText(item.last_px);
     if (shownChange_ != item.change_rate) {
         auto change = exsRowChange(item.change_rate);
@@ -388,9 +399,9 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
         shownDirection_ = change.direction;
         shownChange_ = item.change_rate;
     }
-    // Read each time: the palette may have changed since the text did.
-    amplitudeLabel->setBackgroundColor(shownDirection_ == 0 ? Keelbase::ThemekLine::labcolorDark()
-                                                            : Keelbase::RiseFallColor::color(shownDirection_ > 0));
+    // Set each pass: the palette may have changed since the text did.
+    const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
+    amplitudeLabel->setBackgroundColor(badge);
     rmbLabel->setText(exsRowRatePrice(item, contract));
 }
 

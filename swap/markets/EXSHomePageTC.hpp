@@ -51,6 +51,16 @@ std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contr
 // The row's latest price in the user's fiat money ("" without a rate).
 std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel* contract);
 
+// What every row of one pass shows alike, read once per pass rather than
+// per row: the volume's caption and the badge colours of the palette now.
+struct EXSRowPass {
+    // The shipped caption.
+    EXSRowPass();
+    explicit EXSRowPass(std::string volumeTitle);
+    std::string volumeTitle;
+    platform::UIColorPtr neutral, rise, fall;
+};
+
 // One contract ticker row: name, 24-hour volume, star, latest price, fiat
 // value and the change badge; a long press adds or removes the favourite.
 class EXSHomePageTC : public platform::UITableViewCell {
@@ -74,11 +84,8 @@ public:
     std::shared_ptr<platform::UILabel> amplitudeLabel;
 
     void bindSwapModel(const EXSwapItemModel& model);
-    // A live update of the bound contract: volume, price, fiat value and change
-    // only. `volumeTitle` is the volume's caption, read once by the list per pass.
-    void bindTicker(const EXSwapItemModel& model, const std::string& volumeTitle);
-    // The caption `bindTicker` takes.
-    static std::string volumeTitle();
+    // A live update of the bound contract: volume, price, fiat value and change only.
+    void bindTicker(const EXSwapItemModel& model, const EXSRowPass& pass);
     virtual void upateStarState();
     virtual void longCell();
     // Removes (`isCollecion`) or adds the bound contract; the star follows
@@ -93,7 +100,7 @@ public:
 protected:
     void addConstraint();
     void placeDealLabel(platform::CGFloat offset);
-    void showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const std::string& volumeTitle);
+    void showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const EXSRowPass& pass);
 
 private:
     platform::CGFloat dealOffset_ = -1;

@@ -1,6 +1,7 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -24,6 +25,19 @@ std::shared_ptr<NetWorkService<AppAPIEndPoint>> quietService() {
 
 bool isOpen(const std::string& flag) {
     return flag == "1";
+}
+
+// The margin balance mapped as `mapModel` maps a reply, its data handed over:
+// the account records keep the reply's accounts instead of copies.
+rx::Single<EXLeverageAccountListModel> mapLeverAccounts(const rx::Single<NetResponse>& reply) {
+    using Result = rx::Single<EXLeverageAccountListModel>;
+    return reply
+        .flatMap([](const NetResponse& r) {
+            auto result = checkEnvelope(r, MapOptions{});
+            if (result.error) return Result::error(*result.error);
+            return Result::just(EXLeverageAccountListModel::fromDictionary(std::move(*result.object)));
+        })
+        .catchError([](const rx::Error& e) { return Result::error(reportRequestFailure(e)); });
 }
 
 }  // namespace
@@ -113,7 +127,7 @@ void EXAccountBalanceManager::fetchLeverBalance() {
         if (self->doRequestCompleted) self->doRequestCompleted();
         if (model && ticket.current() && self->leverAccountModelCallback) self->leverAccountModelCallback(*model);
     };
-    disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
+    disposeBag.insert(mapLeverAccounts(quietService()->request(AppAPIEndPoint::leverageBalance()))
                           .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
                                      [finish](const rx::Error&) { finish(nullptr); }));
 }
@@ -125,7 +139,7 @@ void EXAccountBalanceManager::fetchLeverBalance(std::function<void(const EXLever
         // A reply for the user who left is no reply.
         if (completion) completion(ticket.current() ? model : nullptr);
     };
-    disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
+    disposeBag.insert(mapLeverAccounts(quietService()->request(AppAPIEndPoint::leverageBalance()))
                           .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
                                      [finish](const rx::Error&) { finish(nullptr); }));
 }

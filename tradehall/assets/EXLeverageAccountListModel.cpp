@@ -1,14 +1,11 @@
 #include "tradehall/assets/EXLeverageAccountListModel.hpp"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
-#include <string_view>
-#include <type_traits>
-
-#include <boost/mp11/algorithm.hpp>
 
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -16,89 +13,125 @@ namespace Tradehall {
 
 namespace {
 
-using ItemFields = mapper::AllFields<EXLeverageCoinMapItem>;
-constexpr std::size_t kItemFields = boost::mp11::mp_size<ItemFields>::value;
+// The catalogue's pairs by name, built once per catalogue revision. A reply
+// names some 300 pairs; the catalogue's own index costs ~40 ns a name, a flat
+// table keyed on the length and the first and last eight bytes a few.
+class PairsByName {
+public:
+    // The sort value of the first pair of the catalogue's `marketList` with
+    // this name, as `pairNamed` finds it; nothing when none has it.
+    std::optional<double> sortOf(std::string_view name) const { return sortOf(keyOf(name), name); }
 
-// The item's field names, shortest first, with each one's place among the
-// fields: most keys are told apart by their length alone.
-struct ItemField {
-    std::string_view name;
-    std::size_t at;
-};
-bool shorterField(const ItemField& a, const ItemField& b) {
-    return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
-}
-std::array<ItemField, kItemFields> sortedItemFields() {
-    std::array<ItemField, kItemFields> out{};
-    std::size_t at = 0;
-    boost::mp11::mp_for_each<ItemFields>([&](auto d) {
-        out[at] = {d.name, at};
-        ++at;
-    });
-    std::sort(out.begin(), out.end(), shorterField);
-    return out;
-}
-
-// Two keys of the same length, compared by word loads: a call to memcmp per
-// key cost more than the compare itself.
-bool sameKey(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n < 8 || n > 24) return a == b;
-    const auto word = [](const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    if (word(a.data()) != word(b.data()) || word(a.data() + n - 8) != word(b.data() + n - 8)) return false;
-    return n <= 16 || word(a.data() + 8) == word(b.data() + 8);
-}
-
-// Fills the item from its dictionary. `hints` remembers which field each
-// key position named last time: accounts of one reply list their keys in
-// the same order, so a key is mostly told by one comparison.
-void fillItem(EXLeverageCoinMapItem& item, const platform::Value::Object& d, std::vector<std::size_t>* hints) {
-    static const auto fields = sortedItemFields();
-    std::size_t position = 0;
-    for (const auto& [key, value] : d) {
-        const std::string_view name = key;
-        std::size_t found = kItemFields;
-        if (hints && position < hints->size() && (*hints)[position] < kItemFields &&
-            fields[(*hints)[position]].name.size() == name.size() && sameKey(fields[(*hints)[position]].name, name)) {
-            found = (*hints)[position];
-        } else {
-            const auto at = std::lower_bound(fields.begin(), fields.end(), ItemField{name, 0}, shorterField);
-            if (at != fields.end() && at->name == name) found = static_cast<std::size_t>(at - fields.begin());
-            if (hints) {
-                if (hints->size() <= position) hints->resize(position + 1, kItemFields);
-                (*hints)[position] = found;
-            }
+    // The same for the account at `position` of a reply. A reply mostly
+    // lists the accounts of the one before in the same order, so a name is
+    // mostly confirmed against the one at its place last time, read in order.
+    std::optional<double> sortAt(std::size_t position, std::string_view name) {
+        const Key key = keyOf(name);
+        const bool whole = name.size() <= 16;
+        if (whole && position < seen_.size() && seen_[position].key.same(key)) return seen_[position].sort;
+        const auto sort = sortOf(key, name);
+        if (whole) {
+            if (seen_.size() <= position) seen_.resize(position + 1);
+            seen_[position] = {key, sort};
         }
-        ++position;
-        if (found == kItemFields) continue;
-        boost::mp11::mp_with_index<kItemFields>(fields[found].at, [&](auto index) {
-            auto& field = item.*boost::mp11::mp_at_c<ItemFields, index>::pointer;
-            // Text goes straight in; anything else by the mapper's own conversion.
-            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::string>) {
-                if (const auto* text = value.string()) {
-                    field = *text;
-                    return;
-                }
-            }
-            (void)mapper::assign(field, value);
-        });
+        return sort;
     }
-}
+
+    // Builds the table again when the catalogue's indexes were built again.
+    // The sort values are taken then: the catalogue sets them only before.
+    void follow(const EXAppMarketVM& vm) {
+        if (vm_ == &vm && generation_ == vm.indexGeneration()) return;
+        vm_ = &vm;
+        generation_ = vm.indexGeneration();
+        seen_.clear();
+        names_.clear();
+        names_.reserve(vm.marketList.size());
+        slots_.assign(std::bit_ceil(std::max<std::size_t>(16, vm.marketList.size() * 2)), Slot{});
+        mask_ = slots_.size() - 1;
+        for (const auto& pair : vm.marketList) {
+            // The first of equal names stands, as in the catalogue's index.
+            if (!pair || pair->name.empty() || sortOf(pair->name)) continue;
+            const Key key = keyOf(pair->name);
+            std::size_t at = key.hash() & mask_;
+            while (slots_[at].entry) at = (at + 1) & mask_;
+            names_.push_back(pair->name);
+            slots_[at] = {key, pair->doubleSort, static_cast<std::uint32_t>(names_.size())};
+        }
+    }
+
+private:
+    // Up to 16 bytes the two words hold the whole name; `tag` is the hash
+    // and the length, in one word.
+    struct Key {
+        std::uint64_t head = 0, tail = 0, tag = 0;
+        std::uint32_t hash() const { return static_cast<std::uint32_t>(tag); }
+        bool same(const Key& other) const { return tag == other.tag && head == other.head && tail == other.tail; }
+    };
+    static Key keyOf(std::string_view name) {
+        const char* p = name.data();
+        const std::size_t n = name.size();
+        const auto word = [](const char* at, std::size_t bytes) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, at, bytes);
+            return w;
+        };
+        Key key;
+        // Fixed-size loads only: a copy of a variable length stalls the load after it.
+        if (n >= 8) {
+            key.head = word(p, 8);
+            key.tail = word(p + n - 8, 8);
+        } else if (n >= 4) {
+            key.head = word(p, 4);
+            key.tail = word(p + n - 4, 4);
+        } else if (n > 0) {
+            key.head = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+                       static_cast<unsigned char>(p[n - 1]) << 16;
+        }
+        const std::uint64_t h = (key.head ^ (key.tail * 0x9E3779B97F4A7C15ULL) ^ n) * 0xFF51AFD7ED558CCDULL;
+        key.tag = static_cast<std::uint32_t>(h ^ (h >> 32)) | static_cast<std::uint64_t>(n) << 32;
+        return key;
+    }
+    // Everything a lookup reads, in one place.
+    struct Slot {
+        Key key;
+        double sort = 0;
+        std::uint32_t entry = 0;  // place in `names_` + 1; 0 for a free slot
+    };
+    struct Seen {
+        Key key;
+        std::optional<double> sort;
+    };
+    std::optional<double> sortOf(const Key& key, std::string_view name) const {
+        if (slots_.empty()) return std::nullopt;
+        for (std::size_t at = key.hash() & mask_;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (!slot.entry) return std::nullopt;
+            if (slot.key.same(key) && (name.size() <= 16 || names_[slot.entry - 1] == name)) return slot.sort;
+        }
+    }
+    const EXAppMarketVM* vm_ = nullptr;
+    std::uint64_t generation_ = 0;
+    std::vector<std::string> names_;
+    std::vector<Slot> slots_;
+    std::vector<Seen> seen_;
+    std::size_t mask_ = 0;
+};
 
 }  // namespace
 
-EXLeverageCoinMapItem EXLeverageCoinMapItem::fromMember(const platform::Value::Object& d) {
-    EXLeverageCoinMapItem item;
-    item.fillMember(d);
-    return item;
+std::string EXLeverageCoinMapItem::text(std::string_view key) const {
+    if (!fields) return {};
+    const auto* value = fields->find(key);
+    if (!value) return {};
+    if (const auto* text = value->string()) return *text;
+    return mapper::textOf(*value).value_or(std::string());
 }
 
-void EXLeverageCoinMapItem::fillMember(const platform::Value::Object& d) {
-    fillItem(*this, d, nullptr);
+EXLeverageCoinMapItem EXLeverageCoinMapItem::fromDictionary(const platform::Value::Object& d) {
+    EXLeverageCoinMapItem item;
+    item.fields = std::make_shared<const platform::Value::Object>(d);
+    if (const auto* sort = d.find("doubleSort")) (void)mapper::assign(item.doubleSort, *sort);
+    return item;
 }
 
 EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {
@@ -107,19 +140,29 @@ EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {
     return *instance;
 }
 
-EXLeverageAccountListModel EXLeverageAccountListModel::fromDictionary(const platform::Value::Object& d) {
+EXLeverageAccountListModel EXLeverageAccountListModel::fromDictionary(platform::Value::Object&& d) {
     EXLeverageAccountListModel model;
     mapper::fill(model, d);
-    if (const auto* map = d.find("leverMap")) model.setLeverMap(*map);
+    if (auto* map = d.find("leverMap")) model.setLeverMap(std::make_shared<const platform::Value>(std::move(*map)));
     return model;
 }
 
-void EXLeverageAccountListModel::setLeverMap(const platform::Value& map) {
-    const auto* members = map.object();
+EXLeverageAccountListModel EXLeverageAccountListModel::fromDictionary(const platform::Value::Object& d) {
+    EXLeverageAccountListModel model;
+    mapper::fill(model, d);
+    if (const auto* map = d.find("leverMap")) model.setLeverMap(std::make_shared<const platform::Value>(*map));
+    return model;
+}
+
+void EXLeverageAccountListModel::setLeverMap(std::shared_ptr<const platform::Value> map) {
+    const auto* members = map ? map->object() : nullptr;
     if (!members) return;
-    const auto& vm = *EXAppMarketManager::shared()->marketVm;
-    // Each account's sort value from its name alone, then the accounts are
-    // filled once, straight into their places.
+    // Replies may be mapped off the main queue.
+    static std::mutex lock;
+    static PairsByName pairs;
+    std::unique_lock held(lock);
+    pairs.follow(*EXAppMarketManager::shared()->marketVm);
+    // Each account's sort value from its name alone, then one sort.
     struct Place {
         double sort;
         const platform::Value::Object* fields;
@@ -156,8 +199,8 @@ void EXLeverageAccountListModel::setLeverMap(const platform::Value& map) {
                 name = converted ? std::string_view(*converted) : std::string_view();
             }
         }
-        if (const auto* pair = !name.empty() ? vm.pairNamed(name) : nullptr; pair && *pair) {
-            sort = (*pair)->doubleSort;
+        if (const auto listed = !name.empty() ? pairs.sortAt(places.size(), name) : std::nullopt) {
+            sort = *listed;
         } else {
             for (; !sortValue && at != fields->end(); ++at)
                 if (std::string_view(at->first) == "doubleSort") sortValue = &at->second;
@@ -165,14 +208,15 @@ void EXLeverageAccountListModel::setLeverMap(const platform::Value& map) {
         }
         places.push_back({sort, fields});
     }
-    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.sort < b.sort; });
+    held.unlock();
+    // Equal values keep the map's order: the accounts lie in the map's order
+    // in memory.
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.sort < b.sort || (!(b.sort < a.sort) && a.fields < b.fields);
+    });
     leverCoinMapListArr.reserve(leverCoinMapListArr.size() + places.size());
-    std::vector<std::size_t> hints;
-    for (const auto& place : places) {
-        auto& item = leverCoinMapListArr.emplace_back();
-        fillItem(item, *place.fields, &hints);
-        item.doubleSort = place.sort;
-    }
+    // Each record shares the map and points at its own account in it.
+    for (const auto& place : places) leverCoinMapListArr.emplace_back(map, place.fields, place.sort);
 }
 
 }  // namespace Tradehall

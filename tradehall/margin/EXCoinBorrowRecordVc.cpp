@@ -290,7 +290,7 @@ void EXCoinBorrowRecordVc::viewDidLoad() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXCoinBorrowRecordCell>(*tableView);
     auto bar = navigation();
-    bar->middleTitle()->setText(leverPairName(model.name));
+    bar->middleTitle()->setText(leverPairName(model.name()));
     view()->addSubview(bar);
     bar->setNavtype(NavType::list);
     std::weak_ptr<EXCoinBorrowRecordVc> weak = self;
@@ -311,7 +311,7 @@ void EXCoinBorrowRecordVc::viewWillAppear(bool animated) {
 void EXCoinBorrowRecordVc::loadPairBalance() {
     std::weak_ptr<EXCoinBorrowRecordVc> weak = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
     mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                          AppAPIEndPoint::leverFinanceSymbolInfo(leverRequestSymbol(model.name))))
+                                          AppAPIEndPoint::leverFinanceSymbolInfo(leverRequestSymbol(model.name()))))
         .subscribe(
             [weak](const EXLeverCoinBorrowRecord& record) {
                 auto screen = weak.lock();
@@ -351,7 +351,7 @@ void EXCoinBorrowRecordVc::loadBorrowRecords() {
     // One page of 100: the current borrowings of one pair are few.
     mapModel<EXCurrentBorrowModel>(
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::leverCurrentBorrow(
-            leverRequestSymbol(model.name), std::nullopt, std::nullopt, std::to_string(asked), std::string("100"))))
+            leverRequestSymbol(model.name()), std::nullopt, std::nullopt, std::to_string(asked), std::string("100"))))
         .subscribe(
             [weak, asked](const EXCurrentBorrowModel& reply) {
                 auto screen = weak.lock();

@@ -110,20 +110,20 @@ void EXLeverageAssetListCell::configure(const EXLeverageCoinMapItem& item) {
     currentModel = item;
     const bool hidden = XUserDefault::isAssetsHidden();
     const auto shown = [hidden](const std::string& amount) { return hidden ? std::string(kLeverMasked) : leverEight(amount); };
-    topTitleLab->setText(leverPairName(item.name));
-    topSymbolLab->setText(leverCoinName(item.baseCoin));
-    bottomSymbolLab->setText(leverCoinName(item.quoteCoin));
-    topAvailableLab->setText(shown(item.baseNormalBalance));
-    topBorrowLab->setText(shown(item.baseBorrowBalance));
-    bottomAvaiableLab->setText(shown(item.quoteNormalBalance));
-    bottomBorrowLab->setText(shown(item.quoteBorrowBalance));
+    topTitleLab->setText(leverPairName(item.name()));
+    topSymbolLab->setText(leverCoinName(item.baseCoin()));
+    bottomSymbolLab->setText(leverCoinName(item.quoteCoin()));
+    topAvailableLab->setText(shown(item.baseNormalBalance()));
+    topBorrowLab->setText(shown(item.baseBorrowBalance()));
+    bottomAvaiableLab->setText(shown(item.quoteNormalBalance()));
+    bottomBorrowLab->setText(shown(item.quoteBorrowBalance()));
     convertLab->setText(hidden ? std::string(kLeverMasked) : convertText());
 }
 
 std::string EXLeverageAssetListCell::convertText() const {
     auto market = EXAppMarketManager::shared();
     const auto info = market->rateInfo(totalBalanceSymbol);
-    std::string value = Keelbase::stringByMultiplyingBy(currentModel.symbolBalance, info.rate, info.precision, true);
+    std::string value = Keelbase::stringByMultiplyingBy(currentModel.symbolBalance(), info.rate, info.precision, true);
     if (value.empty() || value.starts_with("NaN")) value = "0";
     const auto* fiat = market->marketVm->currentRateMap.find("lang_coin");
     const std::string unit = fiat && fiat->string() ? *fiat->string() : std::string();
@@ -144,8 +144,8 @@ std::vector<EXLeverageCoinMapItem> EXLeverageAssetsListVc::filterRows(const std:
     std::vector<EXLeverageCoinMapItem> rows;
     const std::string wanted = lowerAssetText(key);
     for (const auto& item : origin) {
-        if (!wanted.empty() && lowerAssetText(leverPairName(item.name)).find(wanted) == std::string::npos) continue;
-        if (hideSmall && !Keelbase::isBig(item.symbolBalance, "0.0001")) continue;
+        if (!wanted.empty() && lowerAssetText(leverPairName(item.name())).find(wanted) == std::string::npos) continue;
+        if (hideSmall && !Keelbase::isBig(item.symbolBalance(), "0.0001")) continue;
         rows.push_back(item);
     }
     return rows;

@@ -213,7 +213,7 @@ void EXLeverTradeVC::handleMenuAction(const EXBouncedModelAction& action) {
         }
         case EXBouncedModelAction::Case::leverReturn: {
             auto records = EXCoinBorrowRecordVc::create();
-            records->model.name = entity.name;
+            records->model = EXLeverageCoinMapItem::fromDictionary({{"name", entity.name}});
             nav->pushViewController(records, true);
             break;
         }

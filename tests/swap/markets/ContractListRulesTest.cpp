@@ -2,11 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <numeric>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -15,6 +18,7 @@
 #include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
+#include "swap/markets/EXCoMarketListVc.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
@@ -269,18 +273,20 @@ TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue)
     };
     EXPECT_EQ(volume(), "250 BTC");
     row.last_px = "27010";
-    cell->bindTicker(row, "Vol");
+    cell->bindTicker(row, EXSRowPass("Vol"));
     EXPECT_EQ(cell->dealLabel->text(), "Vol 250 BTC");
     EXPECT_EQ(cell->priceLabel->text(), "27010");
     EXPECT_EQ(cell->amplitudeLabel->text(), "+5.00%");
+    EXPECT_EQ(cell->amplitudeLabel->backgroundColor(), Keelbase::RiseFallColor::color(true));
     row.change_rate = "-0.0123";
     row.qty24 = "2500000";
-    cell->bindTicker(row, "Vol");
+    cell->bindTicker(row, EXSRowPass("Vol"));
     EXPECT_EQ(cell->dealLabel->text(), "Vol 2.5K BTC");
     EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
+    EXPECT_EQ(cell->amplitudeLabel->backgroundColor(), Keelbase::RiseFallColor::color(false));
     contract.face_value = "0.01";
     storeListContracts({contract});
-    cell->bindTicker(row, "Vol");
+    cell->bindTicker(row, EXSRowPass("Vol"));
     EXPECT_EQ(cell->dealLabel->text(), "Vol 25K BTC");
     EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
 }
@@ -406,6 +412,78 @@ TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
     EXPECT_TRUE(buffer.empty());
 }
 
+// A pass that leaves its figures in the buffer gives every row, once settled,
+// what a flush writes: settled at once, late, after tickers heard since the
+// pass, or never until the rows are laid anew. Checked against a flushing
+// buffer fed the same tickers.
+TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
+    std::vector<EXContractsModel> contracts;
+    for (int i = 0; i < 6; ++i)
+        contracts.push_back(listContract(i + 1, "C" + std::to_string(i), "c" + std::to_string(i),
+                                         Area::CONTRACT_BLOCK_USDT));
+    storeListContracts(contracts);
+    // Two rows of one channel, and one of no stored contract.
+    std::vector<EXSwapItemModel> rows;
+    for (const int id : {1, 2, 3, 2, 4, 99, 5, 6}) rows.push_back(listRow(id, "C" + std::to_string(id - 1)));
+    auto lazyRows = rows, eagerRows = rows;
+    EXContractTickerBuffer lazy, eager;
+    lazy.setRows(lazyRows);
+    eager.setRows(eagerRows);
+    const auto same = [&](std::size_t at) {
+        return lazyRows[at].last_px == eagerRows[at].last_px && lazyRows[at].change_rate == eagerRows[at].change_rate &&
+               lazyRows[at].qty24 == eagerRows[at].qty24 && lazyRows[at].instrument_id == eagerRows[at].instrument_id;
+    };
+    std::mt19937 random(55);
+    EXCOTickerModel ticker;
+    for (int step = 0; step < 2000; ++step) {
+        const auto at = static_cast<std::size_t>(random() % rows.size());
+        switch (random() % 7) {
+            case 0:
+            case 1:
+            case 2: {
+                // Short texts, empty ones and ones past the strings' own room.
+                const auto figure = std::to_string(step);
+                ticker.close = step % 5 == 0 ? std::string() : figure;
+                ticker.rose = step % 3 == 0 ? "0.000000000000" + figure : "-0." + figure;
+                ticker.vol = figure + "0";
+                const auto channel = "market_c" + std::to_string(random() % 7) + "_ticker";
+                lazy.receive(channel, ticker);
+                eager.receive(channel, ticker);
+                break;
+            }
+            case 3:
+                ASSERT_EQ(lazy.pass(lazyRows.size()), eager.flush(eagerRows)) << step;
+                break;
+            case 4:
+            case 5:
+                lazy.settle(lazyRows, at);
+                ASSERT_TRUE(same(at)) << "row " << at << " at step " << step;
+                break;
+            case 6: {
+                lazy.settle(lazyRows);
+                for (std::size_t i = 0; i < rows.size(); ++i) ASSERT_TRUE(same(i)) << i << " at step " << step;
+                // Laid anew, as a sort lays them.
+                std::vector<std::size_t> order(rows.size());
+                std::iota(order.begin(), order.end(), std::size_t{0});
+                std::shuffle(order.begin(), order.end(), random);
+                std::vector<EXSwapItemModel> lazyNext, eagerNext;
+                for (const auto i : order) {
+                    lazyNext.push_back(lazyRows[i]);
+                    eagerNext.push_back(eagerRows[i]);
+                }
+                lazyRows = std::move(lazyNext);
+                eagerRows = std::move(eagerNext);
+                lazy.setRows(lazyRows);
+                eager.setRows(eagerRows);
+                break;
+            }
+        }
+    }
+    lazy.settle(lazyRows);
+    EXPECT_FALSE(lazy.behind());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(same(i)) << i;
+}
+
 // The shipped texts in English.
 class ContractDrawerData : public testing::Test {
 protected:
@@ -465,6 +543,65 @@ TEST_F(ContractDrawerData, TheSearchMatchesTheShownNameInAnyCase) {
 TEST_F(ContractDrawerData, ThePanelIsTwoHundredEightyPointsWideOnTheDesignScreen) {
     EXPECT_NEAR(exs_dr_Width(), EXSCREEN_WIDTH() * 280.0 / 375.0, 1e-9);
     if (std::abs(EXSCREEN_WIDTH() - 375) < 1e-9) EXPECT_NEAR(exs_dr_Width(), 280, 1e-9);
+}
+
+// The page over the shipped texts.
+class ContractListPage : public ContractDrawerData {};
+
+// The page's pass: rows on screen show the newest ticker at once, rows off
+// screen take it into their model, and a ticker heard after the pass waits
+// for the next one, also for a sort.
+TEST_F(ContractListPage, APassShowsRowsOnScreenAndKeepsTheRestInTheModel) {
+    std::vector<EXContractsModel> contracts;
+    std::vector<EXSwapItemModel> rows;
+    for (int i = 0; i < 30; ++i) {
+        const auto name = "C" + std::to_string(i) + "-USDT";
+        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
+        rows.push_back(listRow(i + 1, name));
+    }
+    storeListContracts(contracts);
+    auto page = EXCoMarketListVc::create();
+    page->setRowDatas(rows);
+    page->view()->setFrame({0, 0, 375, 37 + 12 * 56});
+    page->view()->layoutIfNeeded();
+    page->marketListTable()->reloadData();
+    page->marketListTable()->layoutIfNeeded();
+    page->subIdxPaths = page->marketListTable()->indexPathsForVisibleRows();
+    ASSERT_GE(page->subIdxPaths.size(), 10u);
+    ASSERT_FALSE(page->marketListTable()->cellForRowAtIndexPath({0, 25}));
+    const auto ticker = [](const char* close, const char* rose) {
+        EXCOTickerModel t;
+        t.close = close;
+        t.rose = rose;
+        t.vol = "1000";
+        return t;
+    };
+    page->webSocketUpdateContractTicker(ticker("101.5", "0.05"), "market_e_c0usdt_ticker");
+    page->webSocketUpdateContractTicker(ticker("7", "-0.01"), "market_e_c25usdt_ticker");
+    page->webSocketUpdateContractTicker(ticker("9", "0.01"), "market_e_c25usdt_ticker");
+    page->handleReceiver();
+    auto shown = std::dynamic_pointer_cast<EXSHomePageTC>(page->marketListTable()->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->priceLabel->text(), "101.5");
+    EXPECT_EQ(shown->amplitudeLabel->text(), "+5.00%");
+    EXPECT_EQ(page->rowDatas()[25].last_px, "9") << "the last of the off-screen row's tickers";
+    EXPECT_EQ(page->rowDatas()[25].change_rate, "0.01");
+    EXPECT_EQ(page->rowDatas()[25].qty24, "1000");
+    EXPECT_EQ(page->rowDatas()[1].last_px, "");
+    // Heard after the pass: the model keeps what the pass gave until the next.
+    page->webSocketUpdateContractTicker(ticker("500", "0.2"), "market_e_c25usdt_ticker");
+    page->webSocketUpdateContractTicker(ticker("1", "-0.2"), "market_e_c0usdt_ticker");
+    EXPECT_EQ(page->rowDatas()[25].last_px, "9");
+    page->currentSortType = Sort::priceDown;
+    auto sorted = page->getSortCoins();
+    EXPECT_EQ(sorted.front().instrument_id, 1) << "sorted by what the pass gave";
+    EXPECT_EQ(shown->priceLabel->text(), "101.5");
+    page->handleReceiver();
+    EXPECT_EQ(page->rowDatas()[25].last_px, "500");
+    EXPECT_EQ(shown->priceLabel->text(), "1");
+    sorted = page->getSortCoins();
+    EXPECT_EQ(sorted.front().instrument_id, 26);
+    EXPECT_EQ(sorted.front().last_px, "500");
 }
 
 }  // namespace

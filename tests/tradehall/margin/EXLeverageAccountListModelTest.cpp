@@ -1,12 +1,53 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <boost/mp11/algorithm.hpp>
 
 #include "platform/foundation/Json.hpp"
 #include "tradehall/assets/EXLeverageAccountListModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+
+namespace Tradehall {
+namespace {
+
+// The pair account as the mapper fills a record of text fields: what each
+// reader of the list's records must give.
+struct MappedLeverAccount {
+    std::string quoteReturnPrecision, baseTotalBorrow, quoteCanBorrow, quoteBorrowBalance, quoteMinBorrow, riskRate,
+        baseNormalBalance, baseTotalBalance, multiple, quoteNormalBalance, baseMinBorrow, burstPrice,
+        quoteEXNormalBalance, quoteCoin, quoteMinPayment, name, baseCanBorrow, baseBorrowBalance, quoteLockBalance,
+        baseLockBalance, symbol, baseReturnPrecision, baseMinPayment, quoteTotalBorrow, quoteTotalBalance, rate,
+        baseCoin, baseExNormalBalance, symbolBalance;
+};
+BOOST_DESCRIBE_STRUCT(MappedLeverAccount, (),
+                      (quoteReturnPrecision, baseTotalBorrow, quoteCanBorrow, quoteBorrowBalance, quoteMinBorrow,
+                       riskRate, baseNormalBalance, baseTotalBalance, multiple, quoteNormalBalance, baseMinBorrow,
+                       burstPrice, quoteEXNormalBalance, quoteCoin, quoteMinPayment, name, baseCanBorrow,
+                       baseBorrowBalance, quoteLockBalance, baseLockBalance, symbol, baseReturnPrecision,
+                       baseMinPayment, quoteTotalBorrow, quoteTotalBalance, rate, baseCoin, baseExNormalBalance,
+                       symbolBalance))
+
+void expectReadsAsMapped(const EXLeverageCoinMapItem& item, const platform::Value::Object& member) {
+    const auto mapped = makeRecord<MappedLeverAccount>(member).value_or(MappedLeverAccount{});
+    boost::mp11::mp_for_each<mapper::AllFields<MappedLeverAccount>>([&](auto d) {
+        EXPECT_EQ(item.text(d.name), mapped.*d.pointer) << d.name;
+    });
+    // The named readers read the same members.
+    EXPECT_EQ(item.name(), mapped.name);
+    EXPECT_EQ(item.riskRate(), mapped.riskRate);
+    EXPECT_EQ(item.quoteEXNormalBalance(), mapped.quoteEXNormalBalance);
+    EXPECT_EQ(item.baseExNormalBalance(), mapped.baseExNormalBalance);
+    EXPECT_EQ(item.symbolBalance(), mapped.symbolBalance);
+}
+
+}  // namespace
+}  // namespace Tradehall
 
 namespace Tradehall {
 
@@ -36,12 +77,12 @@ TEST(LeverAccountList, PairAccountsSortLikeTheCatalogueAndUnknownOnesLast) {
     std::vector<std::string> names;
     std::vector<double> sorts;
     for (const auto& item : model.leverCoinMapListArr) {
-        names.push_back(item.name);
+        names.push_back(item.name());
         sorts.push_back(item.doubleSort);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"BTC/USDT", "LTC/USDT", "ETH/USDT", "DOGE/USDT", ""}));
     EXPECT_EQ(sorts, (std::vector<double>{1, 2, 2, 10000, 10000}));
-    EXPECT_EQ(model.leverCoinMapListArr[1].riskRate, "150");
+    EXPECT_EQ(model.leverCoinMapListArr[1].riskRate(), "150");
     EXPECT_EQ(model.netAssetBalance, "2.5");
     EXPECT_EQ(model.totalBalanceSymbol, "BTC");
 }
@@ -50,35 +91,38 @@ TEST(LeverAccountList, PairAccountsSortLikeTheCatalogueAndUnknownOnesLast) {
 
 namespace Tradehall {
 
-// The list's quicker fill of a pair account reads every value as the mapper
-// does: numbers keep their written text, nulls and unknown keys leave the
-// defaults, a switch reads "1", a sort value fills the number.
-TEST(LeverAccountList, APairAccountFillsAsTheMapperFillsIt) {
+// A record reads every value as the mapper fills a text field: numbers keep
+// their written text (exponents written out), a switch reads "1", an object
+// its JSON, nulls and missing keys "", unknown keys nothing; the sort value
+// fills the number.
+TEST(LeverAccountList, APairAccountReadsAsTheMapperFillsIt) {
     const auto member = platform::json::parse(R"({
         "name": "BTC/USDT", "symbol": "btcusdt", "baseCoin": "BTC", "quoteCoin": "USDT",
         "riskRate": 150.50, "burstPrice": "1.2345", "baseNormalBalance": 0.10000000000000001,
         "quoteNormalBalance": "1000.5", "baseBorrowBalance": null, "quoteBorrowBalance": true,
         "symbolBalance": 1e-5, "rate": "0.0005", "multiple": 5, "doubleSort": "12",
-        "quoteLockBalance": {"a": 1}, "unknown": "x", "baseCanBorrow": ""})");
+        "quoteLockBalance": {"a": 1}, "baseLockBalance": [1, "x"], "unknown": "x", "baseCanBorrow": "",
+        "quoteCanBorrow": false, "baseMinBorrow": -0, "quoteMinBorrow": 8E-1})");
     ASSERT_TRUE(member && member->object());
-    const auto quick = EXLeverageCoinMapItem::fromMember(*member->object());
-    const auto mapped = EXLeverageCoinMapItem::fromDictionary(*member->object());
-    EXPECT_EQ(mapper::exportObject(quick), mapper::exportObject(mapped));
-    EXPECT_EQ(quick.riskRate, "150.50");
-    EXPECT_EQ(quick.baseNormalBalance, "0.10000000000000001");
-    EXPECT_EQ(quick.doubleSort, 12);
-    EXPECT_EQ(quick.baseBorrowBalance, "");
+    const auto item = EXLeverageCoinMapItem::fromDictionary(*member->object());
+    expectReadsAsMapped(item, *member->object());
+    EXPECT_EQ(item.riskRate(), "150.50");
+    EXPECT_EQ(item.baseNormalBalance(), "0.10000000000000001");
+    EXPECT_EQ(item.symbolBalance(), "0.00001");
+    EXPECT_EQ(item.quoteBorrowBalance(), "1");
+    EXPECT_EQ(item.doubleSort, 12);
+    EXPECT_EQ(item.baseBorrowBalance(), "");
+    EXPECT_EQ(item.baseTotalBalance(), "");
+    EXPECT_EQ(EXLeverageCoinMapItem{}.name(), "");
 }
 
 }  // namespace Tradehall
 
 namespace Tradehall {
 
-// Each account of the list holds what the mapper gives its member, whatever
-// order its keys come in and however near a key is to a field's name: the
-// list remembers each key position's field from the account before, so the
-// near misses stand where the account before had the real names.
-TEST(LeverAccountList, EachListedAccountHoldsWhatTheMapperGivesItsMember) {
+// Each account of the list reads what the mapper gives its member, whatever
+// order its keys come in and however near a key is to a field's name.
+TEST(LeverAccountList, EachListedAccountReadsWhatTheMapperGivesItsMember) {
     const auto reply = platform::json::parse(R"({"leverMap": {
         "a": {"name": "A/USDT", "multiple": "5", "riskRate": "150", "quoteCoin": "USDT", "burstPrice": "1.2",
               "symbolBalance": "0.5", "quoteMinBorrow": "10", "baseNormalBalance": "0.12345678",
@@ -103,15 +147,14 @@ TEST(LeverAccountList, EachListedAccountHoldsWhatTheMapperGivesItsMember) {
     std::size_t at = 0;
     for (const auto& [key, member] : members) {
         SCOPED_TRACE(key);
-        auto expected = EXLeverageCoinMapItem::fromDictionary(*member.object());
-        expected.doubleSort = EXLeverageCoinMapItem::kUnlistedSort;
-        EXPECT_EQ(mapper::exportObject(model.leverCoinMapListArr[at]), mapper::exportObject(expected));
+        expectReadsAsMapped(model.leverCoinMapListArr[at], *member.object());
+        EXPECT_EQ(model.leverCoinMapListArr[at].doubleSort, EXLeverageCoinMapItem::kUnlistedSort);
         ++at;
     }
-    EXPECT_EQ(model.leverCoinMapListArr[1].rate, "0.1");
-    EXPECT_EQ(model.leverCoinMapListArr[1].multiple, "");
-    EXPECT_EQ(model.leverCoinMapListArr[3].riskRate, "1");
-    EXPECT_EQ(model.leverCoinMapListArr[5].name, "12");
+    EXPECT_EQ(model.leverCoinMapListArr[1].rate(), "0.1");
+    EXPECT_EQ(model.leverCoinMapListArr[1].multiple(), "");
+    EXPECT_EQ(model.leverCoinMapListArr[3].riskRate(), "1");
+    EXPECT_EQ(model.leverCoinMapListArr[5].name(), "12");
 }
 
 }  // namespace Tradehall
@@ -138,11 +181,99 @@ TEST(LeverAccountList, TheReplysOwnSortCountsOnlyForPairsTheCatalogueDoesNotList
     std::vector<std::string> names;
     std::vector<double> sorts;
     for (const auto& item : model.leverCoinMapListArr) {
-        names.push_back(item.name);
+        names.push_back(item.name());
         sorts.push_back(item.doubleSort);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"12", "BTC/USDT", "", "ADA/USDT", "", "XRP/USDT"}));
     EXPECT_EQ(sorts, (std::vector<double>{0, 1, 2, 3, 4, 5}));
+}
+
+}  // namespace Tradehall
+
+namespace Tradehall {
+
+// The records share the reply: a handed-over reply is kept, not copied, and
+// a record read after the model, the list and the reply's text are gone
+// still reads its account; a copied reply reads the same.
+TEST(LeverAccountList, RecordsKeepTheReplyTheyReadAlive) {
+    const std::string text = R"({"totalBalance": "3", "leverMap": {
+        "a": {"name": "A/USDT", "riskRate": "150", "symbolBalance": "0.123456789012345678"},
+        "b": {"name": "B/USDT", "riskRate": 200, "quoteCoin": "USDT"}}})";
+    auto reply = platform::json::parse(text);
+    ASSERT_TRUE(reply && reply->object());
+    const auto copied = EXLeverageAccountListModel::fromDictionary(*reply->object());
+    EXLeverageCoinMapItem kept;
+    {
+        auto model = EXLeverageAccountListModel::fromDictionary(std::move(*reply->object()));
+        reply.reset();
+        ASSERT_EQ(model.leverCoinMapListArr.size(), 2u);
+        EXPECT_EQ(model.totalBalance, "3");
+        kept = model.leverCoinMapListArr[0];
+    }
+    EXPECT_EQ(kept.name(), "A/USDT");
+    EXPECT_EQ(kept.symbolBalance(), "0.123456789012345678");
+    ASSERT_EQ(copied.leverCoinMapListArr.size(), 2u);
+    EXPECT_EQ(copied.leverCoinMapListArr[0].symbolBalance(), kept.symbolBalance());
+    EXPECT_EQ(copied.leverCoinMapListArr[1].riskRate(), "200");
+    EXPECT_EQ(copied.leverCoinMapListArr[1].quoteCoin(), "USDT");
+}
+
+// The list finds each pair's sort value as the catalogue's own name lookup
+// does: the first of equal names, never an empty one, names that share their
+// length and first and last bytes told apart, and a changed catalogue seen
+// at once.
+TEST(LeverAccountList, TheListFindsPairsAsTheCatalogueLookupDoes) {
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    const auto listed = [](std::string name, double sort) {
+        auto pair = std::make_shared<CoinMapEntity>();
+        pair->name = std::move(name);
+        pair->doubleSort = sort;
+        return pair;
+    };
+    std::vector<std::string> asked = {"BTC/USDT", "B", "AAAAAAAA1ZZZZZZZZ", "AAAAAAAA2ZZZZZZZZ",
+                                            "AAAAAAAA3ZZZZZZZZ", "AAAAAAAAZZZZZZZZ", "AAAAAAAA", "ETH/USDT",
+                                            "BTC/USD", "btc/usdt", "BTC/USDT ", "X/Y"};
+    const auto sortsFor = [&] {
+        std::string text = R"({"leverMap": {)";
+        for (std::size_t i = 0; i < asked.size(); ++i)
+            text += (i ? "," : "") + std::string("\"k") + std::to_string(i) + "\":{\"name\":\"" + asked[i] + "\"}";
+        const auto reply = platform::json::parse(text + "}}");
+        const auto model = EXLeverageAccountListModel::fromDictionary(*reply->object());
+        std::map<std::string, double> out;
+        for (const auto& item : model.leverCoinMapListArr) out[item.name()] = item.doubleSort;
+        return out;
+    };
+    const auto lookedUp = [&] {
+        std::map<std::string, double> out;
+        for (const auto& name : asked) {
+            const auto* pair = vm.pairNamed(name);
+            out[name] = pair && *pair ? (*pair)->doubleSort : EXLeverageCoinMapItem::kUnlistedSort;
+        }
+        return out;
+    };
+    vm.marketList = {listed("BTC/USDT", 1), listed("BTC/USDT", 9), listed("", 0), listed("B", 2),
+                     listed("AAAAAAAA1ZZZZZZZZ", 3), listed("AAAAAAAA2ZZZZZZZZ", 4), listed("AAAAAAAAZZZZZZZZ", 5),
+                     listed("AAAAAAAA", 6), listed("BTC/USD", 7)};
+    vm.rebuildIndexes();
+    EXPECT_EQ(sortsFor(), lookedUp());
+    EXPECT_EQ(sortsFor().at("BTC/USDT"), 1);
+    EXPECT_EQ(sortsFor().at("AAAAAAAA3ZZZZZZZZ"), EXLeverageCoinMapItem::kUnlistedSort);
+    // The same names again in another order, and one place named anew: the
+    // list remembers each place's name of the reply before.
+    std::reverse(asked.begin(), asked.end());
+    EXPECT_EQ(sortsFor(), lookedUp());
+    asked[3] = "ETH/USDT";
+    asked[4] = "B";
+    EXPECT_EQ(sortsFor(), lookedUp());
+    asked.push_back("BTC/USDT");
+    asked.erase(asked.begin());
+    EXPECT_EQ(sortsFor(), lookedUp());
+
+    vm.marketList = {listed("ETH/USDT", 8), listed("AAAAAAAA3ZZZZZZZZ", 3)};
+    vm.rebuildIndexes();
+    EXPECT_EQ(sortsFor(), lookedUp());
+    EXPECT_EQ(sortsFor().at("BTC/USDT"), EXLeverageCoinMapItem::kUnlistedSort);
+    EXPECT_EQ(sortsFor().at("ETH/USDT"), 8);
 }
 
 }  // namespace Tradehall

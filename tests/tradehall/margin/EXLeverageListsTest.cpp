@@ -33,15 +33,12 @@ void listAssetCatalogue() {
 }
 
 EXLeverageCoinMapItem assetPair(const char* name, const char* symbolBalance) {
-    EXLeverageCoinMapItem item;
-    item.name = name;
-    item.symbolBalance = symbolBalance;
-    return item;
+    return EXLeverageCoinMapItem::fromDictionary({{"name", name}, {"symbolBalance", symbolBalance}});
 }
 
 std::vector<std::string> namesOf(const std::vector<EXLeverageCoinMapItem>& rows) {
     std::vector<std::string> out;
-    for (const auto& row : rows) out.push_back(row.name);
+    for (const auto& row : rows) out.push_back(row.name());
     return out;
 }
 
@@ -78,13 +75,10 @@ TEST(LeverAssetRows, TheKeyMatchesTheDisplayNameAndTheSwitchHidesWhatIsNotAbove0
 TEST(LeverAssetRows, HiddenAssetsShowFiveMasksAndTheNamesAsUsual) {
     listAssetCatalogue();
     auto cell = EXBaseCell::create<EXLeverageAssetListCell>();
-    EXLeverageCoinMapItem item = assetPair("BTC/USDT", "1");
-    item.baseCoin = "BTC";
-    item.quoteCoin = "USDT";
-    item.baseNormalBalance = "0.123456789";
-    item.baseBorrowBalance = "0";
-    item.quoteNormalBalance = "1000.5";
-    item.quoteBorrowBalance = "";
+    const auto item = EXLeverageCoinMapItem::fromDictionary(
+        {{"name", "BTC/USDT"}, {"symbolBalance", "1"}, {"baseCoin", "BTC"}, {"quoteCoin", "USDT"},
+         {"baseNormalBalance", "0.123456789"}, {"baseBorrowBalance", "0"}, {"quoteNormalBalance", "1000.5"},
+         {"quoteBorrowBalance", ""}});
     XUserDefault::setAssetsHidden(false);
     cell->configure(item);
     EXPECT_EQ(cell->topTitleLab->text(), "Bitcoin/USDT");
