@@ -52,12 +52,30 @@ std::string quantWrite(const Decimal& value, int places, bool holdZero) {
     return quantText(quantTruncate(value, places), places, holdZero);
 }
 
+}  // namespace
+
 // A rate times 100 at 2 places, zeros held. Shifted and cut in one step: a
 // product by 100 of a long quotient goes through wide integers for the same value.
-std::string quantPercent(const Decimal& rate) {
+std::string percentText(const Decimal& rate) {
     const auto toward = rate.isNegative() ? RoundingMode::Up : RoundingMode::Down;
-    return quantText(rate.multiplyByPowerOf10(2, DecimalRounding{2, toward}), 2, true);
+    // Cut as whole hundredths, which a double holds exactly below 2^53, and
+    // written without the decimal's text; others go through it.
+    const double hundredths = rate.multiplyByPowerOf10(4, DecimalRounding{0, toward}).toDouble();
+    if (!(std::fabs(hundredths) < 9007199254740992.0))
+        return quantText(rate.multiplyByPowerOf10(2, DecimalRounding{2, toward}), 2, true);
+    const auto whole = static_cast<std::int64_t>(hundredths);
+    const auto size = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
+    char text[24];
+    char* out = text;
+    if (whole < 0) *out++ = '-';
+    out = std::to_chars(out, text + sizeof text, size / 100).ptr;
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + size / 10 % 10);
+    *out++ = static_cast<char>('0' + size % 10);
+    return std::string(text, out);
 }
+
+namespace {
 
 // A division by zero gives 0, as the kit's text division does.
 Decimal quantDivide(const Decimal& a, const Decimal& b) {
@@ -124,14 +142,14 @@ std::string rateText(std::string_view value) {
 std::optional<std::string> buyDistance(std::string_view buy, std::string_view price) {
     if (price.empty()) return std::nullopt;
     const auto d = Decimal::fromInt64(1).subtract(quantDivide(quantValue(buy), quantValue(price)));
-    const auto p = quantPercent(d);
+    const auto p = percentText(d);
     return (p.find('-') != std::string::npos ? p : "-" + p) + "%";
 }
 
 std::optional<std::string> sellDistance(std::string_view sell, std::string_view price) {
     if (price.empty()) return std::nullopt;
     const auto d = quantDivide(quantValue(sell), quantValue(price)).subtract(Decimal::fromInt64(1));
-    const auto p = quantPercent(d);
+    const auto p = percentText(d);
     return (p.find('-') != std::string::npos ? p : "+" + p) + "%";
 }
 
@@ -194,10 +212,10 @@ Estimate arithmeticProfit(std::string_view high, std::string_view low, std::stri
     const auto fee2 = quantTwiceFee(fee);
     const auto highRate = quantDivide(step, l).subtract(fee2);
     const auto lowRate = quantDivide(step, h.subtract(step)).subtract(fee2);
-    Estimate estimate{quantPercent(lowRate), std::nullopt};
+    Estimate estimate{percentText(lowRate), std::nullopt};
     estimate.published = estimate.text;
     estimate.text += "%～";
-    estimate.text += quantPercent(highRate);
+    estimate.text += percentText(highRate);
     estimate.text += '%';
     return estimate;
 }
@@ -217,6 +235,43 @@ std::string shortestText(double value) {
     return std::string(quantShortest(value, text));
 }
 
+Decimal shortestDecimal(double value) {
+    char buffer[64];
+    const auto text = quantShortest(value, buffer);
+    // The digits either side of the point as one coefficient. A shortest text
+    // has at most 17; more (a long fixed integer) may have wrapped, and those,
+    // "inf" and "nan" read as text.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    const char* const first = p;
+    std::uint64_t digits = 0;
+    for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
+    if (p == first) return Decimal::parse(text);
+    auto count = p - first;
+    int exponent = 0;
+    if (p != end && *p == '.') {
+        const char* const fraction = ++p;
+        for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
+        exponent = -static_cast<int>(p - fraction);
+        count += p - fraction;
+    }
+    if (count > 18) return Decimal::parse(text);
+    if (p != end && *p == 'e') {
+        // "e+NN" or "e-NNN": the writer always gives the exponent a sign.
+        if (++p != end && *p == '+') ++p;
+        int power = 0;
+        const auto read = std::from_chars(p, end, power);
+        if (read.ec != std::errc()) return Decimal::parse(text);
+        exponent += power;
+        p = read.ptr;
+    }
+    if (p != end) return Decimal::parse(text);
+    const auto coefficient = static_cast<std::int64_t>(digits);
+    return Decimal::fromInt64(negative ? -coefficient : coefficient).multiplyByPowerOf10(exponent);
+}
+
 Estimate geometricProfit(std::string_view high, std::string_view low, std::string_view count, std::string_view fee) {
     const auto l = quantValue(low);
     if (l.isZero()) return {profitPlaceholder(), std::nullopt};
@@ -225,10 +280,9 @@ Estimate geometricProfit(std::string_view high, std::string_view low, std::strin
     const double q = quotient.toDouble();
     const double n = steps.toDouble();
     if (!std::isfinite(q) || !std::isfinite(n) || n <= 0) return {"", std::nullopt};
-    char shortest[64];
-    const auto ratio = Decimal::parse(quantShortest(std::pow(q, 1.0 / n), shortest));
+    const auto ratio = shortestDecimal(std::pow(q, 1.0 / n));
     if (ratio.isNaN()) return {"", std::nullopt};
-    Estimate estimate{quantPercent(ratio.subtract(quantTwiceFee(fee)).subtract(quantOne())), std::nullopt};
+    Estimate estimate{percentText(ratio.subtract(quantTwiceFee(fee)).subtract(quantOne())), std::nullopt};
     estimate.published = estimate.text;
     estimate.text += '%';
     return estimate;

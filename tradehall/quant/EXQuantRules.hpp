@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
@@ -75,6 +76,10 @@ Estimate arithmeticProfit(std::string_view high, std::string_view low, std::stri
 Estimate geometricProfit(std::string_view high, std::string_view low, std::string_view count, std::string_view fee);
 // The double as the shortest text that reads back as the same double.
 std::string shortestText(double value);
+// The rate times 100, cut toward zero to 2 places and written with both: "5.06", "-0.20".
+std::string percentText(const Keelbase::Decimal& rate);
+// The decimal that text reads as, built from its digits without reading it back.
+Keelbase::Decimal shortestDecimal(double value);
 
 // A refused check: the message and whether the keyboard stays up.
 struct Refusal {

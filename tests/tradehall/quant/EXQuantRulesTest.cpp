@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,50 @@ TEST(EXQuantRules, CustomEstimateOfBothGridTypes) {
         EXPECT_EQ(e.published, c.published) << c.high << "/" << c.low << "/" << c.count;
     }
     EXPECT_EQ(quant::shortestText(std::pow(2.0, 0.1)), "1.0717734625362931");
+}
+
+TEST(EXQuantRules, PercentTextIsTheRateTimes100CutAsItsText) {
+    // Against the decimal's own text of the shifted rate, cut the general way.
+    const auto same = [](const Keelbase::Decimal& rate) {
+        EXPECT_EQ(quant::percentText(rate), quant::decimalString(rate.multiplyByPowerOf10(2).toString(), 2, true))
+            << rate.toString();
+    };
+    for (const char* rate : {"0.0506", "0.098", "-0.002", "0", "-0.00001", "0.00009999", "0.0001", "-0.0001", "5", "-5",
+                             "0.0526315789473684210526315789473684210526", "-0.0526315789473684210526315789473684210526",
+                             "90071992547409.91", "90071992547409.92", "-90071992547409.92", "1e20", "-1e20", "1e-40",
+                             "12345678901234567890123456789.99999999", "0.0697734625362931"})
+        same(Keelbase::Decimal::parse(rate));
+    for (int a = -50; a <= 50; a += 7)
+        for (int b = 1; b <= 400; b += 13)
+            same(Keelbase::Decimal::fromInt64(a).divide(Keelbase::Decimal::fromInt64(b)));
+}
+
+TEST(EXQuantRules, ShortestDecimalIsTheDecimalOfTheShortestText) {
+    const auto same = [](double d) {
+        const auto fast = quant::shortestDecimal(d);
+        const auto text = Keelbase::Decimal::parse(quant::shortestText(d));
+        EXPECT_EQ(fast.isNaN(), text.isNaN()) << quant::shortestText(d);
+        EXPECT_EQ(fast.isNegative(), text.isNegative()) << quant::shortestText(d);
+        EXPECT_EQ(fast.exponent(), text.exponent()) << quant::shortestText(d);
+        EXPECT_EQ(fast.coefficientDigits(), text.coefficientDigits()) << quant::shortestText(d);
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double d : {0.0, -0.0, 1.0, -1.0, 100.0, 0.1, 0.5, 2.5, 1e-7, 1e21, 1e22, 1e23, 123456789012345680000.0,
+                           1234567890123456.0, 12345678901234567.0, 9007199254740993.0, 0.30000000000000004,
+                           std::pow(2.0, 0.1), std::pow(2.0, 1.0 / 3), std::pow(1.5, 0.01), std::nextafter(1.0, 2.0),
+                           std::nextafter(1.0, 0.0), 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                           -1.7976931348623157e308, -0.0697734625362931, 0.000123, 1e-5, 1e16, 1e17, inf, -inf,
+                           std::numeric_limits<double>::quiet_NaN()})
+        same(d);
+    // Bit patterns across the whole range, and ratios as the estimate takes them.
+    std::uint64_t bits = 0x9E3779B97F4A7C15ull;
+    for (int k = 0; k < 4000; ++k) {
+        bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        same(d);
+        same(std::pow(1.0 + static_cast<double>(bits >> 40) / 1e6, 1.0 / static_cast<double>(1 + k % 200)));
+    }
 }
 
 TEST(EXQuantRules, FormatsCutTowardZeroWithTheirColours) {
