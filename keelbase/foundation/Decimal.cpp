@@ -142,6 +142,17 @@ struct DecimalAccess {
         return p;
     }
 
+    // A coefficient that fits 64 bits sheds its trailing zeros in 64-bit division.
+    static void stripZeros64(u128& c, std::int64_t& target) {
+        if (c > UINT64_MAX) return;
+        auto v = static_cast<std::uint64_t>(c);
+        while (v % 10 == 0 && target < Decimal::kMaxExponent) {
+            v /= 10;
+            ++target;
+        }
+        c = v;
+    }
+
     // The cut coefficient (at most 10^38 after a carry) at `target`, made canonical.
     static Decimal finish(bool negative, u128 c, std::int64_t target) {
         if (c == 0) return Decimal();
@@ -155,14 +166,7 @@ struct DecimalAccess {
             c /= 10;
             ++target;
         }
-        if (c <= UINT64_MAX) {
-            auto v = static_cast<std::uint64_t>(c);
-            while (v % 10 == 0 && target < Decimal::kMaxExponent) {
-                v /= 10;
-                ++target;
-            }
-            c = v;
-        }
+        stripZeros64(c, target);
         while (target > Decimal::kMaxExponent && c < kPow10[37]) {
             c *= 10;
             --target;
@@ -185,14 +189,7 @@ struct DecimalAccess {
             c = exactTenth(c);
             ++target;
         }
-        if (c <= UINT64_MAX) {
-            auto v = static_cast<std::uint64_t>(c);
-            while (v % 10 == 0 && target < Decimal::kMaxExponent) {
-                v /= 10;
-                ++target;
-            }
-            c = v;
-        }
+        stripZeros64(c, target);
         if (target > Decimal::kMaxExponent) return finish(negative, c, target);
         return make(negative, c, static_cast<int>(target));
     }
