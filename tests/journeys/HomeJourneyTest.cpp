@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "tradehall/homesections/EXHomeRankCells.hpp"
 #include "tradehall/homesections/EXHomeRuvoCell.hpp"
 
@@ -73,6 +75,28 @@ TEST_F(Journey, HomeShowsTheIndexWithLivePricesAndTheKeptCopyFirstOnTheNextStart
     EXPECT_FALSE(priced()) << "the kept copy holds no price:\n" << screen();
     EXPECT_FALSE(shows("Hot")) << "nor the rankings";
     EXPECT_TRUE(waitUntil(priced, 15)) << screen();
+}
+
+// The exchange goes away under the home tab: once the market stream has
+// given up its quick retries the no-network strip heads the home rows above
+// the ranking, and it goes as soon as the stream is back.
+TEST_F(Journey, HomeRowsShowTheNoNetworkStripWhileTheMarketStreamIsDown) {
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return asksHomeBatch(exchange().market().receivedTexts()); })) << screen();
+    const auto strip = [&] {
+        return onScreen<Keelbase::EXEmptyNetworkCell>([](const Keelbase::EXEmptyNetworkCell& cell) {
+            return std::dynamic_pointer_cast<platform::UITableView>(cell.superview()) != nullptr;
+        });
+    };
+    EXPECT_EQ(strip(), nullptr) << "no strip while the stream is up:\n" << screen();
+
+    stopExchange();
+    ASSERT_TRUE(waitUntil([&] { return strip() != nullptr; }, 60)) << screen();
+    EXPECT_DOUBLE_EQ(strip()->frame().size.height, 44);
+    startExchangeAgain();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] { return strip() == nullptr; }, 90)) << screen();
+    EXPECT_TRUE(waitUntil([&] { return asksHomeBatch(exchange().market().receivedTexts()); }, 10)) << screen();
 }
 
 }  // namespace journey

@@ -9,6 +9,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
@@ -851,6 +852,24 @@ void EXHomepageVc::openEntry(std::size_t index) {
     // A blank slot opens nothing.
     if (item.type.empty()) return;
     HomeGOTO().open(shared_from_this(), item.nativeUrl, item.fmtUrl(), item.title);
+}
+
+bool EXHomepageVc::showsNoNetworkStrip() const {
+    if (homePageModel.home_recommend_list.empty()) return false;
+    // The counter stops at its limit, so "above the limit" alone never held:
+    // the stream having given up its quick retries is what it stood for.
+    const auto service = EXMarketService::shared();
+    return service->retryTime > EXMarketService::kRetryLimit || service->givenUpRetryDelay().has_value();
+}
+
+std::shared_ptr<platform::UIView> EXHomepageVc::viewForHeaderInSection(platform::UITableView&, int section) {
+    if (section != 0 || !showsNoNetworkStrip()) return nullptr;
+    return Keelbase::EXEmptyNetworkCell::create();
+}
+
+std::optional<platform::CGFloat> EXHomepageVc::heightForHeaderInSection(platform::UITableView&, int section) {
+    if (section != 0 || !showsNoNetworkStrip()) return std::nullopt;
+    return kNoNetworkStripHeight;
 }
 
 std::optional<platform::CGFloat> EXHomepageVc::heightForRowAtIndexPath(platform::UITableView&,

@@ -92,6 +92,7 @@ public:
     static constexpr const char* kAnalyticsPage = "HomePage";
     // After the table reload, so the sub-banner row's cell is on screen.
     static constexpr double kSubBannerDelay = 0.5;
+    static constexpr double kNoNetworkStripHeight = 44;
 
     static std::shared_ptr<EXHomepageVc> create(std::string title);
     explicit EXHomepageVc(std::string title) { setTitle(std::move(title)); }
@@ -176,6 +177,11 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
                                                              const platform::NSIndexPath& indexPath) override;
+    // The no-network strip heads the rows while the market stream has given
+    // up its quick retries and ranking lists are shown; no header otherwise.
+    bool showsNoNetworkStrip() const;
+    std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int section) override;
+    std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int section) override;
 
 private:
     platform::UITableViewCellPtr rankingCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
