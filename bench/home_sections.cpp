@@ -1,6 +1,8 @@
 // The home ranking page's update check. (b) A ranking update through the
 // identity diff (the page handed its list again, one ticker replaced, two
-// swapped) beside the floor of a bare compare of the two id sequences.
+// swapped), as the turnover page decides whether to reload, beside the floor
+// of a bare compare of the two id sequences. The full difference with its
+// counts, which no page asks for, is timed beside them for reference.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,12 +42,22 @@ void BM_RankingUpdateThroughIdentityDiff(benchmark::State& state) {
     const auto lists = benchLists();
     std::size_t i = 0;
     for (auto _ : state) {
+        benchmark::DoNotOptimize(Tradehall::EXHomeListDiff::differs(lists.shown, lists.updates[i]));
+        i = (i + 1) % lists.updates.size();
+    }
+}
+BENCHMARK(BM_RankingUpdateThroughIdentityDiff);
+
+void BM_RankingDiffCounts(benchmark::State& state) {
+    const auto lists = benchLists();
+    std::size_t i = 0;
+    for (auto _ : state) {
         const auto diff = Tradehall::EXHomeListDiff::between(lists.shown, lists.updates[i]);
         benchmark::DoNotOptimize(diff.empty());
         i = (i + 1) % lists.updates.size();
     }
 }
-BENCHMARK(BM_RankingUpdateThroughIdentityDiff);
+BENCHMARK(BM_RankingDiffCounts);
 
 // Floor: the two id sequences compared element by element.
 void BM_FloorBareIdSequenceCompare(benchmark::State& state) {

@@ -26,6 +26,17 @@ std::size_t movesOf(const Places& kept, std::size_t count, Places& tails) {
 
 }  // namespace
 
+bool EXHomeListDiff::differs(const std::vector<std::shared_ptr<EXHomeTicker>>& from,
+                             const std::vector<std::shared_ptr<EXHomeTicker>>& to) {
+    // Equal lengths with the same object at every place leave nothing to
+    // insert, delete or move; any other pair of lists leaves something.
+    if (from.size() != to.size()) return true;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i].get() != to[i].get()) return true;
+    }
+    return false;
+}
+
 EXHomeListDiff EXHomeListDiff::between(const std::vector<std::shared_ptr<EXHomeTicker>>& from,
                                        const std::vector<std::shared_ptr<EXHomeTicker>>& to) {
     EXHomeListDiff diff;

@@ -17,6 +17,10 @@ struct EXHomeListDiff {
     std::size_t moves = 0;
 
     bool empty() const { return deletions == 0 && insertions == 0 && moves == 0; }
+    // Whether the difference would hold anything: a page deciding to reload
+    // needs no counts, so this stops at the first entry that is not the same.
+    static bool differs(const std::vector<std::shared_ptr<EXHomeTicker>>& from,
+                        const std::vector<std::shared_ptr<EXHomeTicker>>& to);
     static EXHomeListDiff between(const std::vector<std::shared_ptr<EXHomeTicker>>& from,
                                   const std::vector<std::shared_ptr<EXHomeTicker>>& to);
 };

@@ -17,6 +17,7 @@
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
+#include "tradehall/homesections/EXHomeListDiff.hpp"
 #include "tradehall/homesections/EXHomeRankCells.hpp"
 #include "tradehall/homesections/EXHomeSectionView.hpp"
 #include "tradehall/homesections/EXWebImage.hpp"
@@ -228,9 +229,10 @@ void EXRankingDealItem::build() {
 
 void EXRankingDealItem::configure(const EXRecommendList& list, int) {
     header->setTitles(EXHomeSectionView::rankingTitles());
-    if (rankModel.key == list.key && rankModel.list == list.list) return;
+    // The same ticker objects again (their prices changed in place) leave the table as it is.
+    const bool reload = rankModel.key.empty() || rankModel.list.empty() || EXHomeListDiff::differs(rankModel.list, list.list);
     rankModel = list;
-    rankTable->reloadData();
+    if (reload) rankTable->reloadData();
 }
 
 platform::UITableViewCellPtr EXRankingDealItem::cellForRowAtIndexPath(platform::UITableView& table,

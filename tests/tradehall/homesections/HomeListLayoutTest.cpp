@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,37 @@ TEST(HomeListDiff, CountsByIdentityAndOrderNotByFigures) {
     auto changed = t;
     changed[2]->close = "123.4";
     EXPECT_TRUE(EXHomeListDiff::between(t, changed).empty());
+}
+
+// The reload decision stops at the first entry that is not the same object;
+// it must agree with the full difference on every pair of lists.
+TEST(HomeListDiff, ReloadDecisionAgreesWithTheFullDifference) {
+    const auto t = someTickers(6);
+    const std::vector<Tickers> lists = {
+        {}, {t[0]}, {t[0], t[1]}, {t[1], t[0]}, {t[0], t[0]}, {t[0], t[1], t[2]}, {t[0], t[2], t[1]},
+        {t[2], t[1], t[0]}, {t[0], t[1], t[3]}, {t[3], t[1], t[2]}, {t[0], t[1], t[2], t[3]},
+    };
+    for (std::size_t a = 0; a < lists.size(); ++a) {
+        for (std::size_t b = 0; b < lists.size(); ++b) {
+            EXPECT_EQ(EXHomeListDiff::differs(lists[a], lists[b]), !EXHomeListDiff::between(lists[a], lists[b]).empty())
+                << a << " -> " << b;
+        }
+    }
+    // Generated lists of up to ten draws from the six tickers, repeats included.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 2000; ++round) {
+        Tickers from, to;
+        for (std::uint32_t n = next() % 11; n > 0; --n) from.push_back(t[(next() >> 8) % t.size()]);
+        to = from;
+        switch ((next() >> 8) % 4) {
+            case 0: break;
+            case 1: if (to.size() > 1) std::swap(to[(next() >> 8) % to.size()], to[(next() >> 8) % to.size()]); break;
+            case 2: if (!to.empty()) to[(next() >> 8) % to.size()] = t[(next() >> 8) % t.size()]; break;
+            default: to.push_back(t[(next() >> 8) % t.size()]); break;
+        }
+        EXPECT_EQ(EXHomeListDiff::differs(from, to), !EXHomeListDiff::between(from, to).empty()) << "round " << round;
+    }
 }
 
 class PagedGrid : public ::testing::Test, public platform::UICollectionViewDataSource {
