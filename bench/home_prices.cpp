@@ -26,10 +26,17 @@ std::string benchPair(int i) {
     return "c" + std::to_string(i) + "usdt";
 }
 
+// Every figure of a stream ticker moves on each push, as the exchange's do.
 Tradehall::EXTickerModel benchTick(int i, int round) {
     Tradehall::EXTickerModel tick;
-    tick.close = std::to_string(100 + (i * 37 + round * 11) % 900) + ".1234";
+    const auto price = [&](int step) { return std::to_string(100 + (i * 37 + round * 11 + step) % 900) + ".1234"; };
+    tick.close = price(0);
+    tick.open = price(3);
+    tick.high = price(7);
+    tick.low = price(1);
     tick.rose = "0.0" + std::to_string((i + round) % 90 + 10);
+    tick.vol = std::to_string(1000 + (i * 53 + round * 17) % 90000) + ".5317";
+    tick.amount = std::to_string(100000 + (i * 71 + round * 13) % 9000000) + ".0421";
     tick.didFinishMapping();
     return tick;
 }

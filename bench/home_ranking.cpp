@@ -15,8 +15,10 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 
@@ -26,11 +28,18 @@ constexpr double kFrameSeconds = 0.0167;
 
 std::string rankPair(int i) { return "c" + std::to_string(i) + "usdt"; }
 
+// Every figure of a stream ticker moves on each push, as the exchange's do.
 Tradehall::EXTickerModel rankTick(int i, int round) {
     Tradehall::EXTickerModel tick;
-    tick.close = std::to_string(100 + (i * 37 + round * 11) % 900) + ".1234";
+    const auto price = [&](int step) { return std::to_string(100 + (i * 37 + round * 11 + step) % 900) + ".1234"; };
+    tick.close = price(0);
+    tick.open = price(3);
+    tick.high = price(7);
+    tick.low = price(1);
     // Changes that reorder the rows on every round.
     tick.rose = "0.0" + std::to_string((i * 13 + round * 29) % 90 + 10);
+    tick.vol = std::to_string(1000 + (i * 53 + round * 17) % 90000) + ".5317";
+    tick.amount = std::to_string(100000 + (i * 71 + round * 13) % 9000000) + ".0421";
     tick.didFinishMapping();
     return tick;
 }
@@ -66,6 +75,9 @@ RankScene& rankScene() {
         platform::RunLoop::adoptCurrentThread();
         char folder[] = "/tmp/bench-home-ranking-XXXXXX";
         platform::Folders::setDataDirectory(mkdtemp(folder));
+        // The rows price themselves in fiat at the rates the program holds.
+        Tradehall::EXAppMarketManager::shared()->marketVm->currentRateMap =
+            *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "7.1"})")->object();
         auto* s = new RankScene;
         s->window = platform::UIWindow::create({0, 0, 375, 812});
         s->window->makeKeyAndVisible();
