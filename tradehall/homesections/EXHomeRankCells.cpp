@@ -129,15 +129,20 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item) {
         itemModel.rmb = item.rmb;
         itemModel.backColor = item.backColor;
     } else {
+        // The row's frames follow from its tag alone: a pair dealt here by a
+        // re-sort with the same tag leaves them where they are.
+        const bool placed = bound_ && item.marketTag == itemModel.marketTag;
         bound_ = true;
         itemModel.showFrom(item);
         showName(item.showName);
-        tagBg->setHidden(item.marketTag.empty());
-        if (!item.marketTag.empty()) {
-            tagView->setText(item.marketTag);
-            tagView->adjustBaseline(1, 4);
+        if (!placed) {
+            tagBg->setHidden(item.marketTag.empty());
+            if (!item.marketTag.empty()) {
+                tagView->setText(item.marketTag);
+                tagView->adjustBaseline(1, 4);
+            }
+            setNeedsLayout();
         }
-        setNeedsLayout();
     }
     amplitudeLabel->setBackgroundColor(item.backColor);
     amplitudeLabel->setText(item.rose);

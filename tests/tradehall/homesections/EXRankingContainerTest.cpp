@@ -277,6 +277,47 @@ TEST_F(RankRows, PairsDealtAroundTheRowsShowTheirOwnNamesTagsAndFigures) {
     }
 }
 
+// A re-sort deals another pair to a laid-out row: with the same tag its
+// frames stand and nothing is laid out again; a tag that comes or goes
+// places the name and the tag strip anew.
+TEST_F(RankRows, ARowLaysOutAgainOnlyWhenItsTagChanges) {
+    auto row = EXBaseCell::create<EXHomeRankNewCell>();
+    row->setFrame({0, 0, 375, EXHomeRankNewCell::kRowHeight});
+    auto pair = [](const char* name, const char* tag) {
+        EXHomeTicker t;
+        t.symbol = name;
+        t.name = t.showName = name;
+        t.marketTag = tag;
+        t.close = "1";
+        return t;
+    };
+    row->configure(pair("BTC/USDT", ""));
+    row->layoutIfNeeded();
+    const auto bare = row->nameLabel->frame();
+    struct Step {
+        const char* name;
+        const char* tag;
+        bool laysOut;
+    };
+    for (const auto& step : std::vector<Step>{{"ETH/USDT", "", false},
+                                              {"SOL/USDT", "5X", true},
+                                              {"XRP/USDT", "5X", false},
+                                              {"BTC/USDT", "", true}}) {
+        row->configure(pair(step.name, step.tag));
+        EXPECT_EQ(row->needsLayout(), step.laysOut) << step.name;
+        row->layoutIfNeeded();
+        EXPECT_EQ(row->tagBg->isHidden(), std::string(step.tag).empty()) << step.name;
+        // The name moves up to make room for the tag strip under it.
+        if (std::string(step.tag).empty()) {
+            EXPECT_EQ(row->nameLabel->frame(), bare) << step.name;
+        } else {
+            EXPECT_LT(row->nameLabel->frame().minY(), bare.minY()) << step.name;
+            EXPECT_GT(row->tagBg->frame().minY(), row->nameLabel->frame().minY()) << step.name;
+        }
+        EXPECT_EQ(row->itemModel.name, step.name);
+    }
+}
+
 TEST_F(RankRows, TurnoverPriceFallsBackToTheCoinsPrecisionWhenTheFiatOneShowsNothing) {
     // A coin the store does not know has no rate and eight display decimals.
     EXPECT_EQ(EXHomeDealCell::fiatPrice("nonesuch"), std::optional<std::string>("0.00000000"));
