@@ -254,22 +254,22 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
                               const std::string& made) { return !known || raw != rawBefore || text != made; };
     auto& was = formatted_;
     if (redo(t.amount, was.amount, amount, made_.amount)) {
-        amount = Keelbase::DecimalString(t.amount, volprecision);
+        amount = figureText(t.amount, volprecision);
         was.amount = t.amount;
         made_.amount = amount;
     }
     if (redo(t.high, was.high, high, made_.high)) {
-        high = Keelbase::DecimalString(t.high, precision);
+        high = figureText(t.high, precision);
         was.high = t.high;
         made_.high = high;
     }
     if (redo(t.low, was.low, low, made_.low)) {
-        low = Keelbase::DecimalString(t.low, precision);
+        low = figureText(t.low, precision);
         was.low = t.low;
         made_.low = low;
     }
     if (redo(t.open, was.open, open, made_.open)) {
-        open = Keelbase::DecimalString(t.open, precision);
+        open = figureText(t.open, precision);
         was.open = t.open;
         made_.open = open;
     }
@@ -280,7 +280,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     }
     if (redo(t.vol, was.vol, vol, made_.vol)) {
         vol = t.vol.empty() ? "--"
-                            : Keelbase::NumberHandler::dealDataFormate(Keelbase::DecimalString(t.vol, volprecision));
+                            : Keelbase::NumberHandler::dealDataFormate(figureText(t.vol, volprecision));
         was.vol = t.vol;
         made_.vol = vol;
     }
@@ -371,6 +371,26 @@ std::string EXHomeTicker::changeTimes100(std::string_view raw) {
 std::string EXHomeTicker::priceText(std::string_view raw, int precision) {
     if (auto text = plainCut(raw, 0, precision)) return std::move(*text);
     return Keelbase::DecimalString1(raw, precision);
+}
+
+std::string EXHomeTicker::figureText(std::string_view raw, int precision) {
+    // Only a figure the text cut takes: digits with at most one point between
+    // digits, few enough for it. The rest goes through the decimal arithmetic.
+    const auto point = raw.find('.');
+    const auto whole = raw.substr(0, point);
+    const auto fraction = point == std::string_view::npos ? std::string_view() : raw.substr(point + 1);
+    const auto digitsOnly = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool plain = precision >= 0 && precision <= 18 && !whole.empty() && whole.size() + fraction.size() <= 18 &&
+                       digitsOnly(whole) && (point == std::string_view::npos || (!fraction.empty() && digitsOnly(fraction)));
+    if (!plain) return Keelbase::DecimalString(raw, precision);
+    std::string text = priceText(raw, precision);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
 }
 
 std::string EXHomeTicker::dealRose(std::string text) {

@@ -120,6 +120,9 @@ struct EXHomeTicker : EXBaseModel {
     // cut as text, the rest by the decimal arithmetic.
     static std::string changeTimes100(std::string_view raw);
     static std::string priceText(std::string_view raw, int precision);
+    // The kit's rounded figure of a volume or price at its precision, trailing
+    // zeros dropped: a plain unsigned figure is cut as text.
+    static std::string figureText(std::string_view raw, int precision);
     // Shortened to at most six characters while a point is left to cut at.
     static std::string dealRose(std::string text);
 

@@ -380,9 +380,9 @@ std::vector<std::string> generatedFigures(int count) {
 
 }  // namespace
 
-TEST(HomeTickerText, PlainChangesAndPricesCutAsTheKitCutsThem) {
+TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
     std::vector<std::string> figures{
-        "", "0", "00", "0.0", "0.00001", "0.0001", "0.009", "0.0153", "-0.02", "-0", "+1", "1.", ".5", "1e3",
+        "", "0", "00", "0.0", "100", "100.000", "0.000", "120.50", "1000000.5317", "0.00001", "0.0001", "0.009", "0.0153", "-0.02", "-0", "+1", "1.", ".5", "1e3",
         " 1", "1 ", "1,5", "abc", "--", "NaN", "007.50", "1", "10", "99.999", "43200.129", "0.5",
         "123456789012345678", "1234567890123456789", "12345678901234567.8", "0.000000000000000001", "1.2.3", "５"};
     const auto generated = generatedFigures(3000);
@@ -391,6 +391,8 @@ TEST(HomeTickerText, PlainChangesAndPricesCutAsTheKitCutsThem) {
         ASSERT_EQ(EXHomeTicker::changeTimes100(f), Keelbase::stringByMultiplyingBy(f, "100", 2, true)) << f;
         for (const int precision : {-1, 0, 1, 2, 4, 8, 18, 19}) {
             ASSERT_EQ(EXHomeTicker::priceText(f, precision), Keelbase::DecimalString1(f, precision))
+                << f << " at " << precision;
+            ASSERT_EQ(EXHomeTicker::figureText(f, precision), Keelbase::DecimalString(f, precision))
                 << f << " at " << precision;
         }
     }
