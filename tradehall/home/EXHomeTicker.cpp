@@ -279,8 +279,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
         made_.rose = rose;
     }
     if (redo(t.vol, was.vol, vol, made_.vol)) {
-        vol = t.vol.empty() ? "--"
-                            : Keelbase::NumberHandler::dealDataFormate(figureText(t.vol, volprecision));
+        vol = t.vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(figureText(t.vol, volprecision));
         was.vol = t.vol;
         made_.vol = vol;
     }
@@ -383,7 +382,8 @@ std::string EXHomeTicker::figureText(std::string_view raw, int precision) {
         return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     const bool plain = precision >= 0 && precision <= 18 && !whole.empty() && whole.size() + fraction.size() <= 18 &&
-                       digitsOnly(whole) && (point == std::string_view::npos || (!fraction.empty() && digitsOnly(fraction)));
+                       digitsOnly(whole) &&
+                       (point == std::string_view::npos || (!fraction.empty() && digitsOnly(fraction)));
     if (!plain) return Keelbase::DecimalString(raw, precision);
     std::string text = priceText(raw, precision);
     if (text.find('.') != std::string::npos) {

@@ -230,7 +230,8 @@ void EXRankingDealItem::build() {
 void EXRankingDealItem::configure(const EXRecommendList& list, int) {
     header->setTitles(EXHomeSectionView::rankingTitles());
     // The same ticker objects again (their prices changed in place) leave the table as it is.
-    const bool reload = rankModel.key.empty() || rankModel.list.empty() || EXHomeListDiff::differs(rankModel.list, list.list);
+    const bool reload =
+        rankModel.key.empty() || rankModel.list.empty() || EXHomeListDiff::differs(rankModel.list, list.list);
     rankModel = list;
     if (reload) rankTable->reloadData();
 }

@@ -299,10 +299,8 @@ TEST_F(RankRows, ARowLaysOutAgainOnlyWhenItsTagChanges) {
         const char* tag;
         bool laysOut;
     };
-    for (const auto& step : std::vector<Step>{{"ETH/USDT", "", false},
-                                              {"SOL/USDT", "5X", true},
-                                              {"XRP/USDT", "5X", false},
-                                              {"BTC/USDT", "", true}}) {
+    for (const auto& step : std::vector<Step>{
+             {"ETH/USDT", "", false}, {"SOL/USDT", "5X", true}, {"XRP/USDT", "5X", false}, {"BTC/USDT", "", true}}) {
         row->configure(pair(step.name, step.tag));
         EXPECT_EQ(row->needsLayout(), step.laysOut) << step.name;
         row->layoutIfNeeded();

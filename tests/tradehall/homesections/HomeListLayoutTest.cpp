@@ -55,8 +55,17 @@ TEST(HomeListDiff, CountsByIdentityAndOrderNotByFigures) {
 TEST(HomeListDiff, ReloadDecisionAgreesWithTheFullDifference) {
     const auto t = someTickers(6);
     const std::vector<Tickers> lists = {
-        {}, {t[0]}, {t[0], t[1]}, {t[1], t[0]}, {t[0], t[0]}, {t[0], t[1], t[2]}, {t[0], t[2], t[1]},
-        {t[2], t[1], t[0]}, {t[0], t[1], t[3]}, {t[3], t[1], t[2]}, {t[0], t[1], t[2], t[3]},
+        {},
+        {t[0]},
+        {t[0], t[1]},
+        {t[1], t[0]},
+        {t[0], t[0]},
+        {t[0], t[1], t[2]},
+        {t[0], t[2], t[1]},
+        {t[2], t[1], t[0]},
+        {t[0], t[1], t[3]},
+        {t[3], t[1], t[2]},
+        {t[0], t[1], t[2], t[3]},
     };
     for (std::size_t a = 0; a < lists.size(); ++a) {
         for (std::size_t b = 0; b < lists.size(); ++b) {
@@ -72,10 +81,17 @@ TEST(HomeListDiff, ReloadDecisionAgreesWithTheFullDifference) {
         for (std::uint32_t n = next() % 11; n > 0; --n) from.push_back(t[(next() >> 8) % t.size()]);
         to = from;
         switch ((next() >> 8) % 4) {
-            case 0: break;
-            case 1: if (to.size() > 1) std::swap(to[(next() >> 8) % to.size()], to[(next() >> 8) % to.size()]); break;
-            case 2: if (!to.empty()) to[(next() >> 8) % to.size()] = t[(next() >> 8) % t.size()]; break;
-            default: to.push_back(t[(next() >> 8) % t.size()]); break;
+            case 0:
+                break;
+            case 1:
+                if (to.size() > 1) std::swap(to[(next() >> 8) % to.size()], to[(next() >> 8) % to.size()]);
+                break;
+            case 2:
+                if (!to.empty()) to[(next() >> 8) % to.size()] = t[(next() >> 8) % t.size()];
+                break;
+            default:
+                to.push_back(t[(next() >> 8) % t.size()]);
+                break;
         }
         EXPECT_EQ(EXHomeListDiff::differs(from, to), !EXHomeListDiff::between(from, to).empty()) << "round " << round;
     }
