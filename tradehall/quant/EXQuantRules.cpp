@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -238,38 +239,22 @@ std::string shortestText(double value) {
 Decimal shortestDecimal(double value) {
     char buffer[64];
     const auto text = quantShortest(value, buffer);
-    // The digits either side of the point as one coefficient. A shortest text
-    // has at most 17; more (a long fixed integer) may have wrapped, and those,
-    // "inf" and "nan" read as text.
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    const char* const first = p;
-    std::uint64_t digits = 0;
-    for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
-    if (p == first) return Decimal::parse(text);
-    auto count = p - first;
+    // The digits either side of the point as one coefficient and the writer's
+    // exponent; "inf", "nan" and long fixed integers read as text.
+    const auto plain = Keelbase::leadingPlainDecimal(text);
+    if (!plain) return Decimal::parse(text);
+    const char* p = text.data() + plain->length;
+    const char* const end = text.data() + text.size();
     int exponent = 0;
-    if (p != end && *p == '.') {
-        const char* const fraction = ++p;
-        for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
-        exponent = -static_cast<int>(p - fraction);
-        count += p - fraction;
-    }
-    if (count > 18) return Decimal::parse(text);
     if (p != end && *p == 'e') {
         // "e+NN" or "e-NNN": the writer always gives the exponent a sign.
         if (++p != end && *p == '+') ++p;
-        int power = 0;
-        const auto read = std::from_chars(p, end, power);
+        const auto read = std::from_chars(p, end, exponent);
         if (read.ec != std::errc()) return Decimal::parse(text);
-        exponent += power;
         p = read.ptr;
     }
     if (p != end) return Decimal::parse(text);
-    const auto coefficient = static_cast<std::int64_t>(digits);
-    return Decimal::fromInt64(negative ? -coefficient : coefficient).multiplyByPowerOf10(exponent);
+    return Keelbase::decimalFromParts(plain->negative, plain->digits, exponent - plain->places);
 }
 
 Estimate geometricProfit(std::string_view high, std::string_view low, std::string_view count, std::string_view fee) {
