@@ -284,6 +284,29 @@ struct DecimalAccess {
         return multiplyGeneral(a, b, rounding);
     }
 
+    // A cut toward zero needs no rounding: one division, in 64 bits where the
+    // coefficient fits.
+    static std::optional<std::int64_t> scaledWhole(const Decimal& d, int power) {
+        if (d.nan_) return std::nullopt;
+        const u128 c = coefficient(d);
+        const std::int64_t exp = static_cast<std::int64_t>(d.exponent_) + power;
+        u128 whole = 0;
+        if (c == 0) {
+            return 0;
+        } else if (exp >= 0) {
+            if (exp > 18 || c > INT64_MAX) return std::nullopt;
+            whole = c * powerOf10(static_cast<std::size_t>(exp));
+        } else if (c <= UINT64_MAX) {
+            // 10^20 exceeds every 64-bit coefficient.
+            if (exp >= -19) whole = static_cast<std::uint64_t>(c) / powerOf10(static_cast<std::size_t>(-exp));
+        } else if (exp >= -Decimal::kMaxDigits) {
+            whole = c / kPow10[static_cast<std::size_t>(-exp)];
+        }
+        if (whole > INT64_MAX) return std::nullopt;
+        const auto w = static_cast<std::int64_t>(whole);
+        return d.negative_ ? -w : w;
+    }
+
     static Decimal multiplyByPowerOf10(const Decimal& d, int power, std::optional<DecimalRounding> rounding) {
         if (d.nan_) return Decimal::notANumber();
         return cutFast(d.negative_, coefficient(d), static_cast<std::int64_t>(d.exponent_) + power, rounding);
@@ -535,6 +558,10 @@ Decimal Decimal::fromInt64(std::int64_t value) {
     const bool negative = value < 0;
     const u128 magnitude = negative ? static_cast<u128>(-(value + 1)) + 1 : static_cast<u128>(value);
     return DecimalAccess::fromExact(negative, magnitude, 1, 0, std::nullopt);
+}
+
+std::optional<std::int64_t> decimalScaledWhole(const Decimal& value, int power) {
+    return DecimalAccess::scaledWhole(value, power);
 }
 
 Decimal decimalFromParts(bool negative, std::uint64_t coefficient, int exponent) {

@@ -35,6 +35,10 @@ inline constexpr std::array<double, 23> kExactDoublePowers = [] {
 // (-1)^negative x coefficient x 10^exponent, as the text of those digits reads.
 Decimal decimalFromParts(bool negative, std::uint64_t coefficient, int exponent);
 
+// The value x 10^power cut toward zero, as a whole number when that fits 64
+// bits; nothing for not a number or a larger whole.
+std::optional<std::int64_t> decimalScaledWhole(const Decimal& value, int power);
+
 // Plain decimal text, "[-]digits[.digits]", as one whole number and its places:
 // "-0012.50" is 125 0 with 3 places, 6 digits and a minus.
 struct PlainDecimal {

@@ -151,5 +151,30 @@ TEST(DecimalPlain, PartsOutsideTheExponentRangeBecomeWhatTheTextReadsAs) {
     }
 }
 
+// A cut toward zero of value x 10^power, against the decimal's own rounding
+// to a whole number; nothing once the whole number leaves 64 bits.
+TEST(DecimalPlain, ScaledWholeIsTheValueCutTowardZero) {
+    const auto cut = [](const Decimal& value, int power) {
+        const auto toward = value.isNegative() ? RoundingMode::Up : RoundingMode::Down;
+        return value.multiplyByPowerOf10(power, DecimalRounding{0, toward});
+    };
+    const auto same = [&cut](const Decimal& value, int power) {
+        const auto whole = decimalScaledWhole(value, power);
+        const Decimal expected = cut(value, power);
+        const bool fits = expected >= Decimal::fromInt64(INT64_MIN + 1) && expected <= Decimal::fromInt64(INT64_MAX);
+        ASSERT_EQ(whole.has_value(), fits) << value.toString() << " e" << power;
+        if (whole) EXPECT_EQ(Decimal::fromInt64(*whole), expected) << value.toString() << " e" << power;
+    };
+    for (const char* text :
+         {"0", "-0", "0.0506", "-0.0506", "0.098", "9223372036854775807", "9223372036854775808", "-9223372036854775807",
+          "922337203685477580.7", "0.0526315789473684210526315789473684210526",
+          "-0.0526315789473684210526315789473684210526", "12345678901234567890123456789.99999999", "1e-40", "1e18",
+          "1e19", "5e-20", "18446744073709551615", "1844674407370955161.5"})
+        for (int power : {-2, 0, 1, 4, 18, 19, 40}) same(Decimal::parse(text), power);
+    EXPECT_FALSE(decimalScaledWhole(Decimal::notANumber(), 4).has_value());
+    for (int a = -50; a <= 50; a += 7)
+        for (int b = 1; b <= 400; b += 13) same(Decimal::fromInt64(a).divide(Decimal::fromInt64(b)), 4);
+}
+
 }  // namespace
 }  // namespace Keelbase
