@@ -94,13 +94,13 @@ void BM_FloorDecimalDivideAndMultiply(benchmark::State& state) {
 BENCHMARK(BM_FloorDecimalDivideAndMultiply)->Unit(benchmark::kNanosecond);
 
 void BM_RecalculateCounterpartBothModes(benchmark::State& state) {
+    // One counterpart written over on every key, as the order form keeps it.
+    EXOTCCounterpart counterpart;
     for (auto _ : state) {
-        auto byMoney =
-            otcRecalculateCounterpart(OTCPaymentType::paymentMoney, "1234.56", "7.25", 8, 2, "USDT", "CNY");
-        auto byVolume =
-            otcRecalculateCounterpart(OTCPaymentType::paymentVolume, "170.2841", "7.25", 8, 2, "USDT", "CNY");
-        benchmark::DoNotOptimize(byMoney);
-        benchmark::DoNotOptimize(byVolume);
+        otcRecalculateCounterpart(counterpart, OTCPaymentType::paymentMoney, "1234.56", "7.25", 8, 2, "USDT", "CNY");
+        benchmark::DoNotOptimize(counterpart);
+        otcRecalculateCounterpart(counterpart, OTCPaymentType::paymentVolume, "170.2841", "7.25", 8, 2, "USDT", "CNY");
+        benchmark::DoNotOptimize(counterpart);
     }
 }
 BENCHMARK(BM_RecalculateCounterpartBothModes)->Unit(benchmark::kNanosecond);

@@ -1,5 +1,6 @@
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/DecimalGeneral.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "platform/foundation/StringHelpers.hpp"
 
 #include <algorithm>
@@ -18,22 +19,8 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 using boost::multiprecision::cpp_int;
 
-constexpr std::array<u128, 39> makePowers() {
-    std::array<u128, 39> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-    return p;
-}
-constexpr auto kPow10 = makePowers();
+constexpr const auto& kPow10 = kPowersOf10;
 constexpr u128 kCoefficientLimit = kPow10[38];  // coefficients stay below it
-
-constexpr std::array<std::uint64_t, 20> makePowers64() {
-    std::array<std::uint64_t, 20> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-    return p;
-}
-constexpr auto kPow10u64 = makePowers64();
 
 // The last digit from two 64-bit remainders (2^64 leaves 6 modulo 10): a
 // 128-bit remainder is a library call.
@@ -221,10 +208,10 @@ struct DecimalAccess {
         const auto drop = static_cast<std::size_t>(target - exp);
         u128 q;
         u128 rem;
-        if (num <= UINT64_MAX && drop < kPow10u64.size()) {
+        if (num <= UINT64_MAX && drop <= 19) {
             const auto n = static_cast<std::uint64_t>(num);
-            q = n / kPow10u64[drop];
-            rem = n % kPow10u64[drop];
+            q = n / powerOf10(drop);
+            rem = n % powerOf10(drop);
         } else {
             q = num / kPow10[drop];
             rem = num - q * kPow10[drop];
@@ -247,10 +234,10 @@ struct DecimalAccess {
             u128 cb = b.lo_;
             std::int64_t exp = a.exponent_;
             if (diff > 0) {
-                ca = static_cast<u128>(a.lo_) * kPow10u64[static_cast<std::size_t>(diff)];
+                ca = static_cast<u128>(a.lo_) * powerOf10(static_cast<std::size_t>(diff));
                 exp = b.exponent_;
             } else if (diff < 0) {
-                cb = static_cast<u128>(b.lo_) * kPow10u64[static_cast<std::size_t>(-diff)];
+                cb = static_cast<u128>(b.lo_) * powerOf10(static_cast<std::size_t>(-diff));
             }
             // Each below 2^64 x 10^19, so the sum fits 128 bits, if not always 38 digits.
             const bool same = a.negative_ == negB;
@@ -297,6 +284,29 @@ struct DecimalAccess {
         return multiplyGeneral(a, b, rounding);
     }
 
+    // A cut toward zero needs no rounding: one division, in 64 bits where the
+    // coefficient fits.
+    static std::optional<std::int64_t> scaledWhole(const Decimal& d, int power) {
+        if (d.nan_) return std::nullopt;
+        const u128 c = coefficient(d);
+        const std::int64_t exp = static_cast<std::int64_t>(d.exponent_) + power;
+        u128 whole = 0;
+        if (c == 0) {
+            return 0;
+        } else if (exp >= 0) {
+            if (exp > 18 || c > INT64_MAX) return std::nullopt;
+            whole = c * powerOf10(static_cast<std::size_t>(exp));
+        } else if (c <= UINT64_MAX) {
+            // 10^20 exceeds every 64-bit coefficient.
+            if (exp >= -19) whole = static_cast<std::uint64_t>(c) / powerOf10(static_cast<std::size_t>(-exp));
+        } else if (exp >= -Decimal::kMaxDigits) {
+            whole = c / kPow10[static_cast<std::size_t>(-exp)];
+        }
+        if (whole > INT64_MAX) return std::nullopt;
+        const auto w = static_cast<std::int64_t>(whole);
+        return d.negative_ ? -w : w;
+    }
+
     static Decimal multiplyByPowerOf10(const Decimal& d, int power, std::optional<DecimalRounding> rounding) {
         if (d.nan_) return Decimal::notANumber();
         return cutFast(d.negative_, coefficient(d), static_cast<std::int64_t>(d.exponent_) + power, rounding);
@@ -309,8 +319,8 @@ struct DecimalAccess {
         if (sa != sb || sa == 0) return sa <=> sb;
         const int diff = a.exponent_ - b.exponent_;
         if (a.hi_ == 0 && b.hi_ == 0 && diff >= -19 && diff <= 19) {
-            const u128 ca = diff > 0 ? static_cast<u128>(a.lo_) * kPow10u64[static_cast<std::size_t>(diff)] : a.lo_;
-            const u128 cb = diff < 0 ? static_cast<u128>(b.lo_) * kPow10u64[static_cast<std::size_t>(-diff)] : b.lo_;
+            const u128 ca = diff > 0 ? static_cast<u128>(a.lo_) * powerOf10(static_cast<std::size_t>(diff)) : a.lo_;
+            const u128 cb = diff < 0 ? static_cast<u128>(b.lo_) * powerOf10(static_cast<std::size_t>(-diff)) : b.lo_;
             return sa > 0 ? ca <=> cb : cb <=> ca;
         }
         if (diff >= -Decimal::kMaxDigits && diff <= Decimal::kMaxDigits) {
@@ -550,6 +560,14 @@ Decimal Decimal::fromInt64(std::int64_t value) {
     return DecimalAccess::fromExact(negative, magnitude, 1, 0, std::nullopt);
 }
 
+std::optional<std::int64_t> decimalScaledWhole(const Decimal& value, int power) {
+    return DecimalAccess::scaledWhole(value, power);
+}
+
+Decimal decimalFromParts(bool negative, std::uint64_t coefficient, int exponent) {
+    return DecimalAccess::cutFast(negative, coefficient, exponent, std::nullopt);
+}
+
 namespace {
 
 // Reads the leading number of the text and sets `length` to the characters
@@ -724,13 +742,11 @@ double Decimal::toDouble() const {
     if (nan_) return std::numeric_limits<double>::quiet_NaN();
     // A coefficient and a power of ten that are both exact doubles give the
     // nearest double in one rounded operation: most figures are such.
-    static constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    constexpr int kExactPower = 22;
+    constexpr int kExactPower = static_cast<int>(kExactDoublePowers.size()) - 1;
     const u128 c = DecimalAccess::coefficient(*this);
     if (c <= (u128{1} << 53) && exponent_ >= -kExactPower && exponent_ <= kExactPower) {
         const double whole = static_cast<double>(static_cast<std::uint64_t>(c));
-        const double power = kExactPowers[exponent_ < 0 ? -exponent_ : exponent_];
+        const double power = kExactDoublePowers[static_cast<std::size_t>(exponent_ < 0 ? -exponent_ : exponent_)];
         const double d = exponent_ < 0 ? whole / power : whole * power;
         return negative_ ? -d : d;
     }

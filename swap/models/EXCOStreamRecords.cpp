@@ -10,6 +10,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
@@ -31,33 +32,16 @@ void takeText(const platform::ValueObject& object, std::string_view key, std::st
     }
 }
 
-// Plain "digits[.digits]" of at most 15 digits: the digits as a whole
-// number and one division by an exact power of ten round exactly as the
-// full reading does, at a fraction of its cost (a frame holds 600 of them).
-std::optional<double> plainDecimal(std::string_view text) {
-    static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::uint64_t whole = 0;
-    int digits = 0;
-    int fraction = -1;
-    for (const char c : text) {
-        if (c == '.' && fraction < 0) {
-            fraction = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++digits > 15) return std::nullopt;
-        whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
-        if (fraction >= 0) ++fraction;
-    }
-    if (fraction == 0 || (fraction < 0 ? digits : digits - fraction) == 0) return std::nullopt;
-    return static_cast<double>(whole) / kTens[fraction < 0 ? 0 : fraction];
-}
-
 }  // namespace
 
 double exsDepthNumber(const platform::Value& value) {
     if (const std::string* text = value.string()) {
-        if (const auto plain = plainDecimal(*text)) return *plain;
+        // Plain "digits[.digits]" of at most 15 digits: the digits as a whole
+        // number and one division by an exact power of ten round exactly as
+        // the full reading does, at a fraction of its cost (a frame holds 600).
+        if (const auto plain = Keelbase::plainDecimal(*text); plain && !plain->negative && plain->count <= 15)
+            return static_cast<double>(plain->digits) /
+                   Keelbase::kExactDoublePowers[static_cast<std::size_t>(plain->places)];
         double number = 0;
         const char* begin = text->data();
         const char* end = begin + text->size();

@@ -9,6 +9,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
@@ -39,18 +40,10 @@ std::optional<float> floatText(std::string_view text) {
 // Nothing for any other text or past 18 digits.
 std::optional<std::string> plainCut(std::string_view raw, std::size_t shift, int decimals) {
     if (decimals < 0 || decimals > 18) return std::nullopt;
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t at = 0;
-    while (at < raw.size() && isDigit(raw[at])) ++at;
-    const std::size_t whole = at;
-    if (whole == 0) return std::nullopt;
-    std::string_view fraction;
-    if (at < raw.size()) {
-        if (raw[at] != '.') return std::nullopt;
-        fraction = raw.substr(at + 1);
-        if (fraction.empty() || !std::all_of(fraction.begin(), fraction.end(), isDigit)) return std::nullopt;
-    }
-    if (whole + fraction.size() > 18) return std::nullopt;
+    const auto plain = Keelbase::plainDecimal(raw);
+    if (!plain || plain->negative || plain->count > 18) return std::nullopt;
+    const auto whole = static_cast<std::size_t>(plain->count - plain->places);
+    const std::string_view fraction = plain->places > 0 ? raw.substr(whole + 1) : std::string_view();
     const auto digit = [&](std::size_t i) {
         if (i < whole) return raw[i];
         return i - whole < fraction.size() ? fraction[i - whole] : '0';

@@ -34,14 +34,14 @@ int placingInt(const std::string& text, int fallback) {
     return std::stoi(text);
 }
 
-// `DecimalString1` of a plain decimal text the kit just produced: cut toward
-// zero and padded to n decimals in place, without parsing it again (per key press).
-std::string placingCutPad(std::string text, int decimals) {
-    // Digits, signs and points only; tested without a branch per character.
-    bool plain = !text.empty() && decimals >= 0;
-    for (const char c : text)
-        plain &= (static_cast<unsigned char>(c - '0') <= 9) | (c == '-') | (c == '.');
-    if (!plain) return Keelbase::DecimalString1(text, decimals);
+// `DecimalString1` of the text the kit just produced, cut toward zero and
+// padded to n decimals in place, without parsing it again (per key press).
+// The kit writes positional digits or "NaN", so only "NaN" needs the kit.
+void placingCutPad(std::string& text, int decimals) {
+    if (text.empty() || decimals < 0 || std::string_view(text) == "NaN") {
+        text = Keelbase::DecimalString1(text, decimals);
+        return;
+    }
     const std::size_t point = text.find('.');
     const auto keep = static_cast<std::size_t>(decimals);
     if (point == std::string::npos) {
@@ -58,18 +58,23 @@ std::string placingCutPad(std::string text, int decimals) {
     }
     // A negative cut to nothing is plain zero, as the kit writes it.
     if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    return text;
 }
 
-std::string placingLine(std::string_view value, std::string_view unit) {
+void placingLine(std::string& line, std::string_view value, std::string_view unit) {
     static constexpr std::string_view kAbout = "≈";
-    // Sized once and filled in place: the line is typed into on every key.
-    std::string line(kAbout.size() + value.size() + 1 + unit.size(), ' ');
-    char* out = line.data();
-    std::memcpy(out, kAbout.data(), kAbout.size());
-    std::memcpy(out + kAbout.size(), value.data(), value.size());
-    std::memcpy(out + kAbout.size() + value.size() + 1, unit.data(), unit.size());
-    return line;
+    // Put together on the stack and copied once over the last line, whose
+    // room it reuses: the line is typed into on every key.
+    char text[64];
+    const std::size_t size = kAbout.size() + value.size() + 1 + unit.size();
+    if (size > sizeof text) {
+        line.assign(kAbout).append(value).append(1, ' ').append(unit);
+        return;
+    }
+    std::memcpy(text, kAbout.data(), kAbout.size());
+    std::memcpy(text + kAbout.size(), value.data(), value.size());
+    text[kAbout.size() + value.size()] = ' ';
+    std::memcpy(text + kAbout.size() + value.size() + 1, unit.data(), unit.size());
+    line.assign(text, size);
 }
 
 }  // namespace
@@ -77,14 +82,21 @@ std::string placingLine(std::string_view value, std::string_view unit) {
 EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, std::string_view text, std::string_view price,
                                            int coinPrecision, int fiatPrecision, std::string_view coinName,
                                            std::string_view payCoin) {
-    // Each text built once and moved into place: this runs on every key.
+    EXOTCCounterpart counterpart;
+    otcRecalculateCounterpart(counterpart, mode, text, price, coinPrecision, fiatPrecision, coinName, payCoin);
+    return counterpart;
+}
+
+void otcRecalculateCounterpart(EXOTCCounterpart& out, OTCPaymentType mode, std::string_view text,
+                               std::string_view price, int coinPrecision, int fiatPrecision, std::string_view coinName,
+                               std::string_view payCoin) {
     const bool byVolume = mode == OTCPaymentType::paymentVolume;
-    std::string result =
-        byVolume ? placingCutPad(Keelbase::stringByMultiplyingBy(price, text, coinPrecision), fiatPrecision)
-                 : placingCutPad(Keelbase::stringByDividingBy(text, price, coinPrecision), coinPrecision);
-    std::string line = placingLine(result, byVolume ? payCoin : coinName);
-    std::string limit(byVolume ? std::string_view(result) : text);
-    return {std::move(result), std::move(line), std::move(limit)};
+    out.caculateResult = byVolume ? Keelbase::stringByMultiplyingBy(price, text, coinPrecision)
+                                  : Keelbase::stringByDividingBy(text, price, coinPrecision);
+    placingCutPad(out.caculateResult, byVolume ? fiatPrecision : coinPrecision);
+    placingLine(out.line, out.caculateResult, byVolume ? payCoin : coinName);
+    out.limitAmount.clear();
+    out.limitAmount.append(byVolume ? std::string_view(out.caculateResult) : text);
 }
 
 bool otcAmountWithinLimits(const std::string& amount, const std::string& minTrade, const std::string& maxTrade) {
@@ -263,11 +275,11 @@ void EXOTCCreateOrderVC::recalculateCounterpart(const std::string& text) {
         userInputField->bottomLeftLabel->setText("≈ 0");
         return;
     }
-    const auto result = otcRecalculateCounterpart(rx_paymentType.value(), text, wantedModel->price, coinPrecision(),
-                                                  fiatPrecision(), coinName(), wantedModel->payCoin);
-    checkAmountLimits(result.limitAmount);
-    caculateResult = result.caculateResult;
-    userInputField->bottomLeftLabel->setText(result.line);
+    otcRecalculateCounterpart(counterpart_, rx_paymentType.value(), text, wantedModel->price, coinPrecision(),
+                              fiatPrecision(), coinName(), wantedModel->payCoin);
+    checkAmountLimits(counterpart_.limitAmount);
+    caculateResult = counterpart_.caculateResult;
+    userInputField->bottomLeftLabel->setText(counterpart_.line);
 }
 
 void EXOTCCreateOrderVC::checkAmountLimits(const std::string& amount) {

@@ -31,6 +31,11 @@ struct EXOTCCounterpart {
 EXOTCCounterpart otcRecalculateCounterpart(OTCPaymentType mode, std::string_view text, std::string_view price,
                                            int coinPrecision, int fiatPrecision, std::string_view coinName,
                                            std::string_view payCoin);
+// The same, written over `out`: its texts keep their room from one key to the
+// next. `text` is the field's own text, never one of `out`'s.
+void otcRecalculateCounterpart(EXOTCCounterpart& out, OTCPaymentType mode, std::string_view text,
+                               std::string_view price, int coinPrecision, int fiatPrecision, std::string_view coinName,
+                               std::string_view payCoin);
 // Inside the advert's limits, both ends included; an empty maximum admits nothing.
 bool otcAmountWithinLimits(const std::string& amount, const std::string& minTrade, const std::string& maxTrade);
 // What the "all" button puts in the field, by side and mode.
@@ -79,6 +84,7 @@ private:
     std::string coinName() const;
     std::weak_ptr<EXOTCCreateOrderVC> weakSelf();
     rx::DisposeBag bag_;
+    EXOTCCounterpart counterpart_;
     bool submitting_ = false;
 };
 

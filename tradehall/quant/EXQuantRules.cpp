@@ -1,11 +1,13 @@
 #include "tradehall/quant/EXQuantRules.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -54,25 +56,32 @@ std::string quantWrite(const Decimal& value, int places, bool holdZero) {
 
 }  // namespace
 
-// A rate times 100 at 2 places, zeros held. Shifted and cut in one step: a
-// product by 100 of a long quotient goes through wide integers for the same value.
-std::string percentText(const Decimal& rate) {
-    const auto toward = rate.isNegative() ? RoundingMode::Up : RoundingMode::Down;
-    // Cut as whole hundredths, which a double holds exactly below 2^53, and
-    // written without the decimal's text; others go through it.
-    const double hundredths = rate.multiplyByPowerOf10(4, DecimalRounding{0, toward}).toDouble();
-    if (!(std::fabs(hundredths) < 9007199254740992.0))
-        return quantText(rate.multiplyByPowerOf10(2, DecimalRounding{2, toward}), 2, true);
-    const auto whole = static_cast<std::int64_t>(hundredths);
-    const auto size = static_cast<std::uint64_t>(whole < 0 ? -whole : whole);
-    char text[24];
-    char* out = text;
+namespace {
+
+// A rate times 100 at 2 places, zeros held, into `out` (room for 24): cut
+// as a whole number of hundredths and written without the decimal's text.
+// False, writing nothing, for a rate too large for that.
+bool writePercent(const Decimal& rate, char*& out) {
+    const auto hundredths = Keelbase::decimalScaledWhole(rate, 4);
+    if (!hundredths) return false;
+    const std::int64_t whole = *hundredths;
+    const auto size = whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
     if (whole < 0) *out++ = '-';
-    out = std::to_chars(out, text + sizeof text, size / 100).ptr;
+    out = std::to_chars(out, out + 20, size / 100).ptr;
     *out++ = '.';
     *out++ = static_cast<char>('0' + size / 10 % 10);
     *out++ = static_cast<char>('0' + size % 10);
-    return std::string(text, out);
+    return true;
+}
+
+}  // namespace
+
+std::string percentText(const Decimal& rate) {
+    char text[24];
+    char* out = text;
+    if (writePercent(rate, out)) return std::string(text, out);
+    const auto toward = rate.isNegative() ? RoundingMode::Up : RoundingMode::Down;
+    return quantText(rate.multiplyByPowerOf10(2, DecimalRounding{2, toward}), 2, true);
 }
 
 namespace {
@@ -212,9 +221,21 @@ Estimate arithmeticProfit(std::string_view high, std::string_view low, std::stri
     const auto fee2 = quantTwiceFee(fee);
     const auto highRate = quantDivide(step, l).subtract(fee2);
     const auto lowRate = quantDivide(step, h.subtract(step)).subtract(fee2);
+    // Both percents side by side on the stack; rates too large for that go through their texts.
+    static constexpr std::string_view kBetween = "%～";
+    char text[64];
+    char* out = text;
+    if (writePercent(lowRate, out)) {
+        const std::string_view low(text, static_cast<std::size_t>(out - text));
+        out = std::copy(kBetween.begin(), kBetween.end(), out);
+        if (writePercent(highRate, out)) {
+            *out++ = '%';
+            return {std::string(text, out), std::string(low)};
+        }
+    }
     Estimate estimate{percentText(lowRate), std::nullopt};
     estimate.published = estimate.text;
-    estimate.text += "%～";
+    estimate.text += kBetween;
     estimate.text += percentText(highRate);
     estimate.text += '%';
     return estimate;
@@ -238,38 +259,22 @@ std::string shortestText(double value) {
 Decimal shortestDecimal(double value) {
     char buffer[64];
     const auto text = quantShortest(value, buffer);
-    // The digits either side of the point as one coefficient. A shortest text
-    // has at most 17; more (a long fixed integer) may have wrapped, and those,
-    // "inf" and "nan" read as text.
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = p != end && *p == '-';
-    if (negative) ++p;
-    const char* const first = p;
-    std::uint64_t digits = 0;
-    for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
-    if (p == first) return Decimal::parse(text);
-    auto count = p - first;
+    // The digits either side of the point as one coefficient and the writer's
+    // exponent; "inf", "nan" and long fixed integers read as text.
+    const auto plain = Keelbase::leadingPlainDecimal(text);
+    if (!plain) return Decimal::parse(text);
+    const char* p = text.data() + plain->length;
+    const char* const end = text.data() + text.size();
     int exponent = 0;
-    if (p != end && *p == '.') {
-        const char* const fraction = ++p;
-        for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) digits = digits * 10 + d;
-        exponent = -static_cast<int>(p - fraction);
-        count += p - fraction;
-    }
-    if (count > 18) return Decimal::parse(text);
     if (p != end && *p == 'e') {
         // "e+NN" or "e-NNN": the writer always gives the exponent a sign.
         if (++p != end && *p == '+') ++p;
-        int power = 0;
-        const auto read = std::from_chars(p, end, power);
+        const auto read = std::from_chars(p, end, exponent);
         if (read.ec != std::errc()) return Decimal::parse(text);
-        exponent += power;
         p = read.ptr;
     }
     if (p != end) return Decimal::parse(text);
-    const auto coefficient = static_cast<std::int64_t>(digits);
-    return Decimal::fromInt64(negative ? -coefficient : coefficient).multiplyByPowerOf10(exponent);
+    return Keelbase::decimalFromParts(plain->negative, plain->digits, exponent - plain->places);
 }
 
 Estimate geometricProfit(std::string_view high, std::string_view low, std::string_view count, std::string_view fee) {
@@ -282,7 +287,14 @@ Estimate geometricProfit(std::string_view high, std::string_view low, std::strin
     if (!std::isfinite(q) || !std::isfinite(n) || n <= 0) return {"", std::nullopt};
     const auto ratio = shortestDecimal(std::pow(q, 1.0 / n));
     if (ratio.isNaN()) return {"", std::nullopt};
-    Estimate estimate{percentText(ratio.subtract(quantTwiceFee(fee)).subtract(quantOne())), std::nullopt};
+    const auto rate = ratio.subtract(quantTwiceFee(fee)).subtract(quantOne());
+    char text[24 + 1];
+    char* out = text;
+    if (writePercent(rate, out)) {
+        *out = '%';
+        return {std::string(text, out + 1), std::string(text, out)};
+    }
+    Estimate estimate{percentText(rate), std::nullopt};
     estimate.published = estimate.text;
     estimate.text += '%';
     return estimate;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "keelbase/foundation/DateTools.hpp"
@@ -207,8 +208,14 @@ TEST(OtcOrderFooter, ARunFromThreeStopsAtZeroAndTapsPassOncePerSecond) {
 }
 
 // The counterpart cuts the kit's result by hand; it must equal the kit's own
-// cut-and-pad (`DecimalString1`) of that result in every mode and precision.
+// cut-and-pad (`DecimalString1`) of that result in every mode and precision,
+// also when written over the one before it, as the form does on every key.
 TEST(OtcOrderPlacing, TheCounterpartCutEqualsTheKitsOwnRounding) {
+    EXOTCCounterpart reused;
+    const auto expectReusedSame = [&reused](const EXOTCCounterpart& fresh) {
+        EXPECT_EQ(std::tie(reused.caculateResult, reused.line, reused.limitAmount),
+                  std::tie(fresh.caculateResult, fresh.line, fresh.limitAmount));
+    };
     const char* texts[] = {"100", "0", "", "0.1", "1234.56", "170.2841", "99999999999.99999999", "-12.3456789",
                            "5", "0.000000001", "1e3", "abc", "12.", ".5"};
     const char* prices[] = {"7.25", "0", "1", "0.00000003", "6.9", "-2", "123456.789"};
@@ -222,6 +229,9 @@ TEST(OtcOrderPlacing, TheCounterpartCutEqualsTheKitsOwnRounding) {
                     EXPECT_EQ(money.caculateResult, quantity) << text << " / " << price << " @" << coin;
                     EXPECT_EQ(money.line, "≈" + quantity + " USDT");
                     EXPECT_EQ(money.limitAmount, text);
+                    otcRecalculateCounterpart(reused, OTCPaymentType::paymentMoney, text, price, coin, fiat, "USDT",
+                                              "CNY");
+                    expectReusedSame(money);
                     const auto volume =
                         otcRecalculateCounterpart(OTCPaymentType::paymentVolume, text, price, coin, fiat, "USDT", "CNY");
                     const auto amount =
@@ -229,6 +239,9 @@ TEST(OtcOrderPlacing, TheCounterpartCutEqualsTheKitsOwnRounding) {
                     EXPECT_EQ(volume.caculateResult, amount) << text << " * " << price << " @" << coin << "/" << fiat;
                     EXPECT_EQ(volume.line, "≈" + amount + " CNY");
                     EXPECT_EQ(volume.limitAmount, amount);
+                    otcRecalculateCounterpart(reused, OTCPaymentType::paymentVolume, text, price, coin, fiat, "USDT",
+                                              "CNY");
+                    expectReusedSame(volume);
                 }
 }
 

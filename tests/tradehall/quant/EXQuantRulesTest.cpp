@@ -251,6 +251,10 @@ TEST(EXQuantRules, CustomEstimateOfBothGridTypes) {
         {"200", "100", "1", true, "", std::nullopt},
         {"200", "0", "11", false, note, std::nullopt},
         {"200", "0.00", "11", true, note, std::nullopt},
+        // Percents past whole 64-bit hundredths, one or both, are written as the decimal's text.
+        {"1e30", "1", "2", false, "99999999999999999999999999999899.80%～99999999999999999999999999999899.80%",
+         "99999999999999999999999999999899.80"},
+        {"1e18", "1", "3", false, "99.79%～49999999999999999949.80%", "99.79"},
     };
     for (const auto& c : cases) {
         const auto e = c.geometric ? quant::geometricProfit(c.high, c.low, c.count, "0.001")

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -65,38 +66,11 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-// Digits with optional decimals, no sign, as an integer and its decimal
-// places; nothing when it is anything else or has more than 18 digits.
-struct FiatOperand {
-    std::uint64_t value = 0;
-    int decimals = 0;
-    int digits = 0;
-};
-
-std::optional<FiatOperand> fiatOperand(std::string_view text) {
-    FiatOperand out;
-    std::size_t at = 0;
-    const auto take = [&] {
-        const std::size_t from = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-            out.value = out.value * 10 + static_cast<std::uint64_t>(text[at] - '0');
-            ++at;
-        }
-        return at - from;
-    };
-    const std::size_t whole = take();
-    if (whole == 0) return std::nullopt;
-    std::size_t fraction = 0;
-    if (at < text.size()) {
-        if (text[at] != '.') return std::nullopt;
-        ++at;
-        fraction = take();
-        if (fraction == 0 || at != text.size()) return std::nullopt;
-    }
-    out.digits = static_cast<int>(whole + fraction);
-    if (out.digits > 18) return std::nullopt;
-    out.decimals = static_cast<int>(fraction);
-    return out;
+// Digits with optional decimals, no sign, at most 18 digits.
+std::optional<Keelbase::PlainDecimal> fiatOperand(std::string_view text) {
+    auto operand = Keelbase::plainDecimal(text);
+    if (!operand || operand->negative || operand->count > 18) return std::nullopt;
+    return operand;
 }
 
 // A plain amount times a plain rate, cut toward zero at the fiat precision,
@@ -111,18 +85,13 @@ std::optional<std::string> plainFiatText(const EXRateInfo& info, bool addSign, b
     const auto r = fiatOperand(info.rate);
     if (!r) return std::nullopt;
     using U128 = unsigned __int128;
-    U128 product = U128(a->value) * r->value;
-    const int scale = a->decimals + r->decimals;
-    const auto power = [](int n) {
-        U128 p = 1;
-        while (n-- > 0) p *= 10;
-        return p;
-    };
+    U128 product = U128(a->digits) * r->digits;
+    const int scale = a->places + r->places;
     if (scale > info.precision) {
-        product /= power(scale - info.precision);
+        product /= Keelbase::kPowersOf10[static_cast<std::size_t>(scale - info.precision)];
     } else {
-        if (a->digits + r->digits + (info.precision - scale) > 38) return std::nullopt;
-        product *= power(info.precision - scale);
+        if (a->count + r->count + (info.precision - scale) > 38) return std::nullopt;
+        product *= Keelbase::kPowersOf10[static_cast<std::size_t>(info.precision - scale)];
     }
     if (product == 0) return std::nullopt;
     // Digits of the product, lowest first.
