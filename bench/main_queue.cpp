@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bench/support/RunCost.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 
@@ -29,7 +30,10 @@ void MainQueuePostAndRun(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kTasks);
 }
-BENCHMARK(MainQueuePostAndRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MainQueuePostAndRun)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", benchcost::fastest);
 
 void FloorFunctionQueue(benchmark::State& state) {
     for (auto _ : state) {
@@ -45,13 +49,17 @@ void FloorFunctionQueue(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kTasks);
 }
-BENCHMARK(FloorFunctionQueue)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorFunctionQueue)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", benchcost::fastest);
 
 // A producer thread posts while the main thread runs the loop, as network
 // completions arrive; the last task stops the loop.
 void MainQueueFromAnotherThread(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     platform::RunLoop::useRealClock();
+    const benchcost::RunCost cost;
     for (auto _ : state) {
         long sum = 0;
         std::thread producer([&sum] {
@@ -63,9 +71,13 @@ void MainQueueFromAnotherThread(benchmark::State& state) {
         producer.join();
         benchmark::DoNotOptimize(sum);
     }
+    cost.report(state);
     state.SetItemsProcessed(state.iterations() * kTasks);
 }
-BENCHMARK(MainQueueFromAnotherThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MainQueueFromAnotherThread)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", benchcost::fastest);
 
 // The same hand-off through a deque under a mutex: the consumer takes all
 // that waits under one lock and sleeps on a condition when there is none.
@@ -82,6 +94,7 @@ void FloorLockedQueueFromAnotherThread(benchmark::State& state) {
             if (waiting) ready.notify_one();
         }
     };
+    const benchcost::RunCost cost;
     for (auto _ : state) {
         long sum = 0;
         Handoff handoff;
@@ -107,9 +120,13 @@ void FloorLockedQueueFromAnotherThread(benchmark::State& state) {
         producer.join();
         benchmark::DoNotOptimize(sum);
     }
+    cost.report(state);
     state.SetItemsProcessed(state.iterations() * kTasks);
 }
-BENCHMARK(FloorLockedQueueFromAnotherThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FloorLockedQueueFromAnotherThread)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", benchcost::fastest);
 
 }  // namespace
 

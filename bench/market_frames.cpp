@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "bench/support/RunCost.hpp"
 #include "bench/support/StreamFeed.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
@@ -71,12 +72,14 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
     platform::RunLoop::runUntil([&] { return false; }, 0.2);
     const std::size_t each = published - before;
     if (each == 0) return state.SkipWithError("nothing was published");
+    const benchcost::RunCost cost;
     for (auto _ : state) {
         const std::size_t target = published + each;
         network.handIn(socket, mix);
         if (!platform::RunLoop::runUntil([&] { return published >= target; }, 10))
             return state.SkipWithError("a mix did not come through");
     }
+    cost.report(state);
 }
 
 std::int64_t mixBytes(Stream stream) {
@@ -94,6 +97,7 @@ void finish(benchmark::State& state, Stream stream) {
 void BM_FloorInflateAndParse(benchmark::State& state) {
     const auto stream = static_cast<Stream>(state.range(0));
     const auto& mix = frames(stream);
+    const benchcost::RunCost cost;
     for (auto _ : state) {
         for (const auto& frame : mix) {
             auto inflated = platform::Compression::inflate(frame);
@@ -102,9 +106,14 @@ void BM_FloorInflateAndParse(benchmark::State& state) {
             benchmark::DoNotOptimize(value);
         }
     }
+    cost.report(state);
     finish(state, stream);
 }
-BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FloorInflateAndParse)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", benchcost::fastest);
 
 void spotPipeline(benchmark::State& state) {
     auto service = Tradehall::EXMarketService::create();
@@ -159,7 +168,11 @@ void BM_FramePipeline(benchmark::State& state) {
     platform::DispatchQueue::waitForBackgroundWork(10);
     platform::RunLoop::reset();
 }
-BENCHMARK(BM_FramePipeline)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FramePipeline)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", benchcost::fastest);
 
 }  // namespace
 

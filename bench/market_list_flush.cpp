@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/RunCost.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -135,7 +136,7 @@ void BM_FlushZoneWithReviewFrame(benchmark::State& state) {
     state.counters["row_updates"] = 2 * kFlushRows;
     state.counters["shown_rows_changed"] = benchmark::Counter(changedOnScreen, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FlushZoneWithReviewFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushZoneWithReviewFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchcost::fastest);
 
 // Floor: the decimal formats of the same 1,000 row updates, called bare, and
 // the texts of the visible rows, twice, set on as many plain labels.
@@ -175,7 +176,7 @@ void BM_FloorFormatsAndRowTexts(benchmark::State& state) {
     state.counters["formats"] = 2 * kFlushRows * kFormatsPerUpdate;
     state.counters["labels"] = kRebindings * kVisibleRows * kTextsPerRow;
 }
-BENCHMARK(BM_FloorFormatsAndRowTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorFormatsAndRowTexts)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", benchcost::fastest);
 
 }  // namespace
 

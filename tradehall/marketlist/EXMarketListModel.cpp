@@ -34,9 +34,12 @@ std::string_view zoneTitleKey(EXCoinZoneType zone) {
 }
 
 // The fiat rate of the quote coin a pass over the rows meets, asked of the
-// market store once per quote instead of once per row.
-class PassRates {
+// market store once per quote instead of once per row, and the change
+// colours, read from the theme once per pass.
+class PassLookups {
 public:
+    const CoinDetailsChangeColours colours = CoinDetailsChangeColours::current();
+
     const EXRateInfo& of(const CoinDetailsEntity& row) {
         const std::string_view quote = row.quoteCoin();
         if (!rate_ || quote != quote_) {
@@ -138,12 +141,12 @@ std::vector<int> EXMarketListModel::flush() {
     // Positions in the shown list of each pair that has a ticker waiting.
     const CoinDetailsList& source = rowSource();
     std::vector<char> changed(source.size(), 0);
-    PassRates rates;
+    PassLookups rates;
     for (std::size_t row = 0; row < source.size(); ++row) {
         const auto found = snapshot.find(source[row]->symbol);
         if (found == snapshot.end()) continue;
         changed[row] = 1;
-        source[row]->updateModelWithTicker(found->second, rates.of(*source[row]));
+        source[row]->updateModelWithTicker(found->second, rates.of(*source[row]), rates.colours);
     }
 
     if (sortFollowsTickers(currentSortType)) {
@@ -174,12 +177,12 @@ std::vector<int> EXMarketListModel::visibleRows() const {
 }
 
 std::vector<int> EXMarketListModel::applyReview(const platform::Value::Object& review) {
-    PassRates rates;
+    PassLookups rates;
     for (const auto& [pair, tick] : review) {
         const auto rows = rowsByPair_.find(std::string(pair));
         if (rows == rowsByPair_.end()) continue;
         const auto ticker = EXTickerModel::fromDictionary(tick);
-        for (auto* record : rows->second) record->updateModelWithTicker(ticker, rates.of(*record));
+        for (auto* record : rows->second) record->updateModelWithTicker(ticker, rates.of(*record), rates.colours);
     }
     const CoinDetailsList& source = rowSource();
     std::vector<int> refreshed;

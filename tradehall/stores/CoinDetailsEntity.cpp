@@ -58,6 +58,11 @@ CoinDetailsEntity::CoinDetailsEntity()
 CoinDetailsEntity::CoinDetailsEntity(const CoinDetailsNameStyle& style)
     : color(style.neutralColor), backColor(style.neutralColor), nameAttrStr(platform::NSAttributedString::create("")) {}
 
+CoinDetailsChangeColours CoinDetailsChangeColours::current() {
+    return {Keelbase::RiseFallColor::color(true), Keelbase::RiseFallColor::color(false),
+            Keelbase::ThemekLine::labcolorDark()};
+}
+
 void CoinDetailsEntity::applyChangeColour(float change) {
     // The flat colour is looked up only for a flat change: every ticker colours its row.
     const auto direction = Keelbase::RiseFallColor::ofSign(change);
@@ -87,6 +92,22 @@ void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker) {
 }
 
 void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate) {
+    applyTickerTexts(ticker, rate);
+    applyChangeColour(rose1);
+}
+
+void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate,
+                                              const CoinDetailsChangeColours& colours) {
+    applyTickerTexts(ticker, rate);
+    // As applyChangeColour, from colours read for the whole pass.
+    const auto direction = Keelbase::RiseFallColor::ofSign(rose1);
+    color = direction == Keelbase::RiseFall::flat
+                ? colours.flat
+                : (direction == Keelbase::RiseFall::rise ? colours.rise : colours.fall);
+    backColor = color;
+}
+
+void CoinDetailsEntity::applyTickerTexts(const EXTickerModel& ticker, const EXRateInfo& rate) {
     amount = Keelbase::DecimalString(ticker.amount, volprecision);
     high = Keelbase::DecimalString(ticker.high, precision);
     low = Keelbase::DecimalString(ticker.low, precision);
@@ -95,7 +116,6 @@ void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const
     doubleClose = doubleText(close).value_or(0);
     rose = ticker.showRose;
     rose1 = ticker.roseNumber;
-    applyChangeColour(rose1);
     vol = ticker.vol.empty() ? "--" : Keelbase::NumberHandler::privateDealDataFormate(ticker.vol, volprecision);
     updateFiatValue(rate);
 }

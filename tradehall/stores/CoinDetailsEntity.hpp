@@ -18,6 +18,16 @@ namespace Tradehall {
 class EXAppMarketVM;
 struct EXRateInfo;
 
+// The colours a row's change can take in the current theme, read once for a
+// pass over many rows instead of once per row.
+struct CoinDetailsChangeColours {
+    std::shared_ptr<platform::UIColor> rise;
+    std::shared_ptr<platform::UIColor> fall;
+    std::shared_ptr<platform::UIColor> flat;
+
+    static CoinDetailsChangeColours current();
+};
+
 // The colours and fonts of a row's laid-out name, taken on the main thread so
 // that a list build can lay names out on a worker without reading the theme.
 struct CoinDetailsNameStyle {
@@ -75,6 +85,9 @@ public:
     // The same with the fiat rate of the row's quote coin already looked up:
     // a pass over a list's rows asks the market store once, not per row.
     void updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate);
+    // The same with the change colours looked up too.
+    void updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate,
+                               const CoinDetailsChangeColours& colours);
     // The quote coin of the name ("USDT" of "BTC/USDT"); empty without a "/".
     std::string_view quoteCoin() const;
     // Fills the texts from a ticker dictionary ("amount", "close", ...), then
@@ -96,6 +109,7 @@ public:
 
 private:
     void applyChangeColour(float change);
+    void applyTickerTexts(const EXTickerModel& ticker, const EXRateInfo& rate);
     void updateFiatValue();
     void updateFiatValue(const EXRateInfo& rate);
 };

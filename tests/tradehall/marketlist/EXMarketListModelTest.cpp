@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/EXTheme.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/marketlist/EXMarketListModel.hpp"
@@ -161,6 +162,35 @@ TEST_F(MarketListModelTest, ReviewRefreshesOnlyThePairsItCarries) {
     model.applyReview(*platform::json::parse(R"({"ccc": {"close": "3.5", "rose": "0.1"}})")->object());
     EXPECT_EQ(model.marketCoins[0][2]->close, "3.50");
     EXPECT_EQ(model.marketCoins[0][0]->close, "--");
+}
+
+// A flush and a review read the change colours once for all their rows; each
+// row must still end as a lone ticker colours it, under either convention.
+TEST_F(MarketListModelTest, FlushAndReviewColourEachRowAsALoneTickerWould) {
+    const std::vector<std::string> roses = {"0.0153", "-0.02", "0", "-0.00", "", "abc"};
+    for (const auto trend : {Keelbase::EXTheme::KLineTrend::normal, Keelbase::EXTheme::KLineTrend::reversed}) {
+        Keelbase::EXTheme::KLineTrend(trend).active();
+        for (const auto& rose : roses) {
+            SCOPED_TRACE("rose \"" + rose + "\", trend " + std::to_string(static_cast<int>(trend)));
+            auto alone = zoneRow("aaa", "A/USDT");
+            alone->updateModelWithTicker(tickerAt("5", rose));
+
+            auto flushed = oneZone();
+            flushed.receiveTicker("aaa", tickerAt("5", rose));
+            flushed.flush();
+            const auto& row = *flushed.marketCoins[0][0];
+            EXPECT_EQ(row.color, alone->color);
+            EXPECT_EQ(row.backColor, alone->backColor);
+
+            auto reviewed = oneZone();
+            reviewed.applyReview(*platform::json::parse(R"({"aaa": {"close": "5", "rose": ")" + rose +
+                                                        R"(", "vol": "1", "amount": "1"}})")
+                                      ->object());
+            EXPECT_EQ(reviewed.marketCoins[0][0]->color, alone->color);
+            EXPECT_EQ(reviewed.marketCoins[0][0]->backColor, alone->backColor);
+        }
+    }
+    Keelbase::EXTheme::KLineTrend().active();
 }
 
 }  // namespace
