@@ -403,23 +403,28 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
             chartSetPath(*wick, std::move(wickPath));
         }
         reuse.placed.push_back(wick);
+        // Every candle takes a body, a flat one an empty body: the n-th body
+        // then stays the n-th candle's, and a flat candle moving through
+        // the view does not reorder the layers of all the others.
+        const auto& body = reuse.others.next();
+        LayerReuse::Key bodyKey;
+        CGRect box;
         if (!flat) {
-            const CGRect box = trend == COChartItemTrend::up
-                                   ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
-                                   : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen};
-            const auto& body = reuse.others.next();
-            const LayerReuse::Key bodyKey{{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth},
-                                          color.get()};
-            if (!LayerReuse::same(reuse.otherKeys, reuse.others.used() - 1, bodyKey)) {
-                CGPath bodyPath;
+            box = trend == COChartItemTrend::up ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
+                                                : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen};
+            bodyKey = {{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth}, color.get()};
+        }
+        if (!LayerReuse::same(reuse.otherKeys, reuse.others.used() - 1, bodyKey)) {
+            CGPath bodyPath;
+            if (!flat) {
                 bodyPath.addRect(box);
-                chartSetPath(*body, std::move(bodyPath));
                 chartSetStrokeColor(*body, color);
                 chartSetFillColor(*body, color);
                 chartSetLineWidth(*body, lineWidth);
             }
-            reuse.placed.push_back(body);
+            chartSetPath(*body, std::move(bodyPath));
         }
+        reuse.placed.push_back(body);
         if (p->highPrice > maxValue) {
             maxValue = p->highPrice;
             maxPoint = {xc, yHigh};

@@ -19,7 +19,8 @@ namespace {
 std::vector<std::uint8_t> drawnPixels(const COKLineChartView& chart) {
     platform::UIGraphicsImageRenderer renderer(chart.bounds().size, {2, false});
     return renderer
-        .image([&](platform::CGContext&) { chart.drawLayer()->renderInContext(platform::UIGraphicsGetCurrentContext()); })
+        .image(
+            [&](platform::CGContext&) { chart.drawLayer()->renderInContext(platform::UIGraphicsGetCurrentContext()); })
         ->pngData();
 }
 
@@ -85,6 +86,19 @@ TEST_F(COChartLayerReuseTest, AChartKeepingItsLayersDrawsEachStateAsAChartDrawin
         {"the newest point flat",
          [&](Chart& c) {
              host->items.back()->closePrice = host->items.back()->openPrice;
+             reload(c);
+         }},
+        {"a flat point in view",
+         [&](Chart& c) {
+             auto& p = *host->items[host->items.size() - 12];
+             p.closePrice = p.openPrice;
+             reload(c);
+         }},
+        {"moved with the flat point in view", [](Chart& c) { c.moveChart(3, true); }},
+        {"the flat point rising again",
+         [&](Chart& c) {
+             auto& p = *host->items[host->items.size() - 12];
+             p.closePrice = p.openPrice + 1;
              reload(c);
          }},
         {"the newest point live",
