@@ -15,14 +15,7 @@ using Swap::COKLineChartView;
 
 namespace {
 
-// The drawing layer alone: the views over it are laid out apart from a pass.
-std::vector<std::uint8_t> drawnPixels(const COKLineChartView& chart) {
-    platform::UIGraphicsImageRenderer renderer(chart.bounds().size, {2, false});
-    return renderer
-        .image(
-            [&](platform::CGContext&) { chart.drawLayer()->renderInContext(platform::UIGraphicsGetCurrentContext()); })
-        ->pngData();
-}
+using charttest::drawnPixels;
 
 // What a pass reads of the one before it: the label spacing and where the
 // last candle ended.

@@ -10,12 +10,11 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/graphics/UIGraphics.hpp"
-#include "platform/graphics/UIImage.hpp"
 #include "swap/chart/COChartLayers.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tests/swap/chart/ChartTestSupport.hpp"
 #include "tests/swap/marketdetail/ContractDetailTestSupport.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -139,14 +138,6 @@ std::vector<EXSKLineChartItem> klineViewOtherIntervalBars(int count) {
     return out;
 }
 
-std::vector<std::uint8_t> klineViewDrawnPixels(const COKLineChartView& chart) {
-    platform::UIGraphicsImageRenderer renderer(chart.bounds().size, {2, false});
-    return renderer
-        .image(
-            [&](platform::CGContext&) { chart.drawLayer()->renderInContext(platform::UIGraphicsGetCurrentContext()); })
-        ->pngData();
-}
-
 }  // namespace
 
 TEST_F(ContractKLineViewTest, AReloadGivesEveryBarThePointAndIndicatorsOfAFreshChart) {
@@ -203,7 +194,7 @@ TEST_F(ContractKLineViewTest, AReloadGivesEveryBarThePointAndIndicatorsOfAFreshC
         // Drawn from its kept points as a fresh view draws the same bars.
         const bool wide = step.bars.size() >= 41;
         if (wide && wideBefore) {
-            EXPECT_EQ(klineViewDrawnPixels(*view->chartsView), klineViewDrawnPixels(*fresh->chartsView));
+            EXPECT_EQ(charttest::drawnPixels(*view->chartsView), charttest::drawnPixels(*fresh->chartsView));
         }
         wideBefore = wide;
         fresh->removeFromSuperview();
