@@ -61,10 +61,9 @@ void BM_ContractDepthFrameToTheBookRows(benchmark::State& state) {
 }
 BENCHMARK(BM_ContractDepthFrameToTheBookRows)->Unit(benchmark::kMicrosecond);
 
-std::vector<Swap::EXSKLineChartItem> contractBars(int count, std::int64_t firstId) {
+std::vector<Swap::EXSKLineChartItem> contractBars(int count, std::int64_t firstId, unsigned seed = 7) {
     std::vector<Swap::EXSKLineChartItem> bars;
     double price = 100;
-    unsigned seed = 7;
     for (int i = 0; i < count; ++i) {
         seed = seed * 1103515245u + 12345u;
         const double step = (static_cast<int>((seed >> 16) % 200) - 98) / 100.0;
@@ -108,7 +107,9 @@ void BM_FloorIndicatorsOverTheBars(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorIndicatorsOverTheBars)->Arg(300)->Arg(3000)->Arg(6000)->Unit(benchmark::kMicrosecond);
 
-// The newest page the service takes first, then the older pages in front.
+// The newest page the service takes first, then the older pages in front,
+// handed to the chart as the detail screen does: a first page shows the
+// newest bars, an older one shifts the window by the bars put in front.
 void BM_HistoryPageMergedAndTheChartReloaded(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     platform::AppContext context;
@@ -116,28 +117,44 @@ void BM_HistoryPageMergedAndTheChartReloaded(benchmark::State& state) {
     const std::int64_t first = 1'700'000'000;
     const auto older = contractBars(300, first);
     const auto held = contractBars(total - 300, first + 300 * 60);
+    // A first page replaces another interval's bars, so it never finds the
+    // chart already showing it: two intervals' first pages take turns.
+    const auto otherInterval = contractBars(300, first + 7, 11);
+    bool other = false;
     auto view = Swap::EXCOKLineView::create(Swap::EXCOKlineStyle::normalStyle(true));
     view->setFrame({0, 0, 375, 429});
+    auto& chart = *view->chartsView;
     auto service = std::make_shared<Swap::EXSContractKLineService>();
     rx::DisposeBag bag;
     service->kLineHistroyDatas
         .subscribe([&](const Swap::EXSKLineHistoryPage& page) {
             view->kLineDatas = *page.bars;
-            view->chartsView->reloadData(Swap::COChartViewScrollPosition::none, true);
+            if (page.olderPage) {
+                const int from = chart.rangeFrom, to = chart.rangeTo;
+                chart.rangeFrom = from + service->lastPrependedCount;
+                chart.rangeTo = to + service->lastPrependedCount;
+                chart.range = std::max(1, to - from);
+                chart.reloadData(Swap::COChartViewScrollPosition::none, true);
+            } else {
+                chart.reloadData(Swap::COChartViewScrollPosition::end, true);
+            }
         })
         .disposed(bag);
     for (auto _ : state) {
         state.PauseTiming();
         service->originHistoryModel.data = held;
         service->hasFinishAllHistory = false;
-        // The first page of an interval when nothing is held, else the previous one.
+        // The first page of an interval when nothing is held, else the
+        // previous one, asked for when the user has scrolled to the oldest bar.
         if (held.empty()) {
             service->getKlineHistory(false);
         } else {
+            view->kLineDatas = held;
+            chart.reloadData(Swap::COChartViewScrollPosition::top, true);
             service->wsHistoryKLinePre();
         }
         Swap::EXCOKlineModel page;
-        page.data = older;
+        page.data = held.empty() && (other = !other) ? otherInterval : older;
         state.ResumeTiming();
         service->handleHistoryLine(std::move(page));
     }

@@ -112,6 +112,9 @@ void CGPath::addArcToPoint(CGPoint p1, CGPoint p2, CGFloat radius) {
 }
 
 void CGPath::addRect(const CGRect& r) {
+    // Most rectangles are a path of their own: five elements at once
+    // instead of growing through four allocations.
+    if (elements_.empty()) elements_.reserve(5);
     moveTo({r.origin.x, r.origin.y});
     addLineTo({r.origin.x + r.size.width, r.origin.y});
     addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});

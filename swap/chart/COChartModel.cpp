@@ -129,8 +129,8 @@ std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::
     return buildGuideValue(fresh, value, s, point, trend);
 }
 
-const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const std::string& value,
-                                                     const COSection& s, CGPoint point, COChartItemTrend trend) const {
+const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const std::string& value, const COSection& s,
+                                                     CGPoint point, COChartItemTrend trend) const {
     parts.placed.clear();
     const auto size = ch_newSizeWithConstrained(value, s.labelFont, {1e9, 1e9});
     const double tw = size.width, th = size.height, x = point.x, y = point.y;
@@ -166,7 +166,7 @@ const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const s
             CGPath path;
             path.moveTo({x, y - e});
             path.addLineTo({x + 10 * d, y - e});
-            chartSetPath(*line, path);
+            chartSetPath(*line, std::move(path));
             chartSetStrokeColor(*line, style.color);
             chartSetFillColor(*line, nullptr);
             parts.placed.push_back(line);
@@ -176,7 +176,7 @@ const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const s
             const auto& circle = parts.circle;
             CGPath path;
             path.addEllipseInRect({x - 3, y - 3, 6, 6});
-            chartSetPath(*circle, path);
+            chartSetPath(*circle, std::move(path));
             chartSetLineWidth(*circle, lineWidth);
             chartSetFillColor(*circle, s.backgroundColor);
             chartSetStrokeColor(*circle, c);
@@ -191,7 +191,7 @@ const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const s
             tri.addLineTo({x + 20 * d, y + 10 * e});
             tri.addLineTo({x + 20 * d, y + 30 * e});
             tri.closeSubpath();
-            chartSetPath(*triangle, tri);
+            chartSetPath(*triangle, std::move(tri));
             chartSetFillColor(*triangle, c);
             parts.placed.push_back(triangle);
             const auto& box = parts.box;
@@ -204,7 +204,7 @@ const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const s
             rect.addArcToPoint({r.minX(), r.maxY()}, {r.minX(), r.minY()}, radius);
             rect.addArcToPoint({r.minX(), r.minY()}, {r.maxX(), r.minY()}, radius);
             rect.closeSubpath();
-            chartSetPath(*box, rect);
+            chartSetPath(*box, std::move(rect));
             chartSetFillColor(*box, c);
             parts.placed.push_back(box);
             break;
@@ -288,7 +288,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
             else
                 line.addLineTo(points[k]);
         }
-        chartSetPath(*lineLayer, line);
+        chartSetPath(*lineLayer, std::move(line));
         reuse_.lastPoints = points;
     }
     chartSetStrokeColor(*lineLayer, upStyle.color);
@@ -400,26 +400,31 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
                 wickPath.moveTo({x0 + pad, yOpen});
                 wickPath.addLineTo({x0 + slots.pw - pad, yOpen});
             }
-            chartSetPath(*wick, wickPath);
+            chartSetPath(*wick, std::move(wickPath));
         }
         reuse.placed.push_back(wick);
+        // Every candle takes a body, a flat one an empty body: the n-th body
+        // then stays the n-th candle's, and a flat candle moving through
+        // the view does not reorder the layers of all the others.
+        const auto& body = reuse.others.next();
+        LayerReuse::Key bodyKey;
+        CGRect box;
         if (!flat) {
-            const CGRect box = trend == COChartItemTrend::up
-                                   ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
-                                   : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen};
-            const auto& body = reuse.others.next();
-            const LayerReuse::Key bodyKey{{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth},
-                                          color.get()};
-            if (!LayerReuse::same(reuse.otherKeys, reuse.others.used() - 1, bodyKey)) {
-                CGPath bodyPath;
+            box = trend == COChartItemTrend::up ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
+                                                : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen};
+            bodyKey = {{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth}, color.get()};
+        }
+        if (!LayerReuse::same(reuse.otherKeys, reuse.others.used() - 1, bodyKey)) {
+            CGPath bodyPath;
+            if (!flat) {
                 bodyPath.addRect(box);
-                chartSetPath(*body, bodyPath);
                 chartSetStrokeColor(*body, color);
                 chartSetFillColor(*body, color);
                 chartSetLineWidth(*body, lineWidth);
             }
-            reuse.placed.push_back(body);
+            chartSetPath(*body, std::move(bodyPath));
         }
+        reuse.placed.push_back(body);
         if (p->highPrice > maxValue) {
             maxValue = p->highPrice;
             maxPoint = {xc, yHigh};
@@ -489,7 +494,7 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
         if (!LayerReuse::same(reuse.shapeKeys, reuse.shapes.used() - 1, key)) {
             CGPath path;
             path.addRect(box);
-            chartSetPath(*column, path);
+            chartSetPath(*column, std::move(path));
             chartSetStrokeColor(*column, style.color);
             if (style.isSolid)
                 chartSetFillColor(*column, style.color);
@@ -523,7 +528,7 @@ std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start,
         const auto& bar = reuse.shapes.next();
         CGPath path;
         path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
-        chartSetPath(*bar, path);
+        chartSetPath(*bar, std::move(path));
         chartSetLineWidth(*bar, lineWidth);
         const auto& color = v > 0 ? upStyle.color : downStyle.color;
         chartSetStrokeColor(*bar, color);
@@ -564,7 +569,7 @@ std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t star
         const auto& dot = reuse.shapes.next();
         CGPath path;
         path.addEllipseInRect({x0 + slots.pad, y, size, size});
-        chartSetPath(*dot, path);
+        chartSetPath(*dot, std::move(path));
         chartSetLineWidth(*dot, lineWidth);
         const auto& style = p->closePrice > v ? upStyle : downStyle;
         chartSetStrokeColor(*dot, style.color);

@@ -270,7 +270,7 @@ bool COKLineChartView::initChart() {
     const auto& background = pools_.backgrounds.next();
     CGPath path;
     path.addRect({0, 0, b.width(), b.height()});
-    chartSetPath(*background, path);
+    chartSetPath(*background, std::move(path));
     chartSetFillColor(*background, backgroundColor());
     placed_.push_back(background);
     const bool small = style_ && style_->isSmallKline;
@@ -430,7 +430,7 @@ void COKLineChartView::drawSection(COSection& s) {
     const auto& background = pools_.backgrounds.next();
     CGPath area;
     area.addRect(f);
-    chartSetPath(*background, area);
+    chartSetPath(*background, std::move(area));
     chartSetFillColor(*background, s.backgroundColor);
     placed_.push_back(background);
     CGPath border;
@@ -438,7 +438,7 @@ void COKLineChartView::drawSection(COSection& s) {
     if (borderWidth.top > 0) border.addRect({f.minX() + q.left, f.minY(), f.width() - q.left, borderWidth.top});
     if (borderWidth.right > 0) border.addRect({f.minX() + f.width() - q.right, 0, borderWidth.right, f.maxY()});
     const auto& borderLayer = pools_.borders.next();
-    chartSetPath(*borderLayer, border);
+    chartSetPath(*borderLayer, std::move(border));
     chartSetLineWidth(*borderLayer, lineWidth);
     chartSetStrokeColor(*borderLayer, chartThemeColor("kline.viewseperator"));
     chartSetFillColor(*borderLayer, lineColor);
@@ -504,7 +504,7 @@ COKLineChartView::XLabels COKLineChartView::drawXLineAxis(COSection& s) {
             CGPath path;
             path.moveTo({boxX + b / 2, 0});
             path.addLineTo({boxX + b / 2, f.maxY()});
-            chartSetPath(*line, path);
+            chartSetPath(*line, std::move(path));
             chartSetLineWidth(*line, lineWidth);
             chartSetStrokeColor(*line, ref.color);
             chartSetFillColor(*line, nullptr);
@@ -567,7 +567,7 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
             }
             path.moveTo({f.minX() + q.left, ly});
             path.addLineTo({f.minX() + f.width(), ly});
-            chartSetPath(*line, path);
+            chartSetPath(*line, std::move(path));
             chartSetLineWidth(*line, lineWidth);
             chartSetStrokeColor(*line, y.referenceStyle.color);
             chartSetFillColor(*line, nullptr);
@@ -773,7 +773,7 @@ void COKLineChartView::drawNow(COSection& s) {
         CGPath path;
         path.moveTo({0, 0});
         path.addLineTo({b.width() - x - label->bounds().width() - 5, 0});
-        chartSetPath(*dash, path);
+        chartSetPath(*dash, std::move(path));
         placed_.push_back(dash);
     } else {
         nowLineView_->setCenter({nowLineView_->center().x, y});

@@ -37,6 +37,21 @@ std::shared_ptr<platform::CABasicAnimation> klineSpinAnimation() {
     return animation;
 }
 
+// The point of one bar; its indicator values are left to the chart.
+COChartItemPtr klineViewPoint(COChartItemPtr item, const EXSKLineChartItem& bar, bool isSwap) {
+    item->time = bar.time;
+    item->openPrice = bar.open();
+    item->highPrice = bar.high;
+    item->lowPrice = bar.low;
+    item->closePrice = bar.close;
+    item->vol = bar.vol;
+    item->buySellPointShow = bar.buySellPointShow;
+    item->buySellKlineShowTop = bar.buySellKlineShowTop;
+    item->buySellKlineShowBottom = bar.buySellKlineShowBottom;
+    item->isSwap = isSwap;
+    return item;
+}
+
 bool klineDateOnlyScale(const std::string& scale) {
     return scale == "1day" || scale == "1week" || scale == "1month";
 }
@@ -250,17 +265,21 @@ int EXCOKLineView::numberOfPointsInKLineChart(COKLineChartView&) {
 COChartItemPtr EXCOKLineView::kLineChartValueForPointAtIndex(COKLineChartView&, int index) {
     if (index < 0 || index >= static_cast<int>(kLineDatas.size())) return std::make_shared<COChartItem>();
     const auto& bar = kLineDatas[static_cast<std::size_t>(index)];
-    // The chart asks for every bar in order on each reload: a bar it had
-    // before takes its old point back, emptied, instead of a fresh one.
-    if (index == 0 || index != nextPointIndex_) {
+    // The chart asks for every bar in order on each reload: the n-th bar
+    // takes back the n-th point of the last reload, emptied, instead of a
+    // fresh one. The models then find the same points in the same places
+    // and keep their lists, whatever bars came in.
+    if (index == 0) {
         lastPoints_.swap(points_);
         points_.clear();
         pointCursor_ = 0;
+    } else if (index != nextPointIndex_) {
+        // Asked out of turn: a point of its own, so none the chart shows changes.
+        return klineViewPoint(std::make_shared<COChartItem>(), bar, isSwap);
     }
     nextPointIndex_ = index + 1;
-    while (pointCursor_ < lastPoints_.size() && lastPoints_[pointCursor_]->time < bar.time) ++pointCursor_;
     COChartItemPtr item;
-    if (pointCursor_ < lastPoints_.size() && lastPoints_[pointCursor_]->time == bar.time) {
+    if (pointCursor_ < lastPoints_.size()) {
         item = std::move(lastPoints_[pointCursor_++]);
         item->value.reset();
         item->extVal.clear();
@@ -268,17 +287,7 @@ COChartItemPtr EXCOKLineView::kLineChartValueForPointAtIndex(COKLineChartView&, 
         item = std::make_shared<COChartItem>();
     }
     points_.push_back(item);
-    item->time = bar.time;
-    item->openPrice = bar.open();
-    item->highPrice = bar.high;
-    item->lowPrice = bar.low;
-    item->closePrice = bar.close;
-    item->vol = bar.vol;
-    item->buySellPointShow = bar.buySellPointShow;
-    item->buySellKlineShowTop = bar.buySellKlineShowTop;
-    item->buySellKlineShowBottom = bar.buySellKlineShowBottom;
-    item->isSwap = isSwap;
-    return item;
+    return klineViewPoint(std::move(item), bar, isSwap);
 }
 
 std::string EXCOKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, double value, int, COSection& section) {

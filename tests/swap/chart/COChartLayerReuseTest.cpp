@@ -15,13 +15,7 @@ using Swap::COKLineChartView;
 
 namespace {
 
-// The drawing layer alone: the views over it are laid out apart from a pass.
-std::vector<std::uint8_t> drawnPixels(const COKLineChartView& chart) {
-    platform::UIGraphicsImageRenderer renderer(chart.bounds().size, {2, false});
-    return renderer
-        .image([&](platform::CGContext&) { chart.drawLayer()->renderInContext(platform::UIGraphicsGetCurrentContext()); })
-        ->pngData();
-}
+using charttest::drawnPixels;
 
 // What a pass reads of the one before it: the label spacing and where the
 // last candle ended.
@@ -85,6 +79,19 @@ TEST_F(COChartLayerReuseTest, AChartKeepingItsLayersDrawsEachStateAsAChartDrawin
         {"the newest point flat",
          [&](Chart& c) {
              host->items.back()->closePrice = host->items.back()->openPrice;
+             reload(c);
+         }},
+        {"a flat point in view",
+         [&](Chart& c) {
+             auto& p = *host->items[host->items.size() - 12];
+             p.closePrice = p.openPrice;
+             reload(c);
+         }},
+        {"moved with the flat point in view", [](Chart& c) { c.moveChart(3, true); }},
+        {"the flat point rising again",
+         [&](Chart& c) {
+             auto& p = *host->items[host->items.size() - 12];
+             p.closePrice = p.openPrice + 1;
              reload(c);
          }},
         {"the newest point live",

@@ -104,10 +104,12 @@ TEST_F(COChartModelTest, ADojiDrawsAFlatLineInTheRiseColour) {
     auto& candles = *series->chartModels[0];
     candles.datas = makeBars({{50, 60, 40, 50, 1}});
     const auto layers = pointLayers(candles.drawSerie(0, 1, false));
-    ASSERT_EQ(layers.size(), 1u) << "a wick layer only, no body";
+    ASSERT_EQ(layers.size(), 2u) << "a wick layer and its candle's body";
     const auto& wick = static_cast<platform::CAShapeLayer&>(*layers[0]);
     EXPECT_EQ(wick.strokeColor(), rise);
     EXPECT_EQ(wick.path()->elements().size(), 4u) << "the wick and the horizontal line at the open";
+    const auto& body = static_cast<platform::CAShapeLayer&>(*layers[1]);
+    EXPECT_TRUE(!body.path() || body.path()->isEmpty()) << "a doji's body draws nothing";
 }
 
 TEST_F(COChartModelTest, KeyedCandlesAndColumnsDrawOnlyPointsCarryingTheirKey) {

@@ -5,9 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "swap/chart/COChartItem.hpp"
+#include "swap/chart/COKLineChartView.hpp"
 
 namespace charttest {
+
+// The picture of a chart's drawing layer alone: the views over it are laid
+// out apart from a drawing pass.
+inline std::vector<std::uint8_t> drawnPixels(const Swap::COKLineChartView& chart) {
+    platform::UIGraphicsImageRenderer renderer(chart.bounds().size, {2, false});
+    return renderer
+        .image(
+            [&](platform::CGContext&) { chart.drawLayer()->renderInContext(platform::UIGraphicsGetCurrentContext()); })
+        ->pngData();
+}
 
 struct Bar {
     double open, high, low, close, vol;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/eventbus/EventBus.hpp"
@@ -12,6 +14,7 @@
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tests/swap/chart/ChartTestSupport.hpp"
 #include "tests/swap/marketdetail/ContractDetailTestSupport.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -119,29 +122,95 @@ TEST_F(ContractKLineViewTest, LiveBarsMergeByIdAndFollowOnlyWhenTheNewestIsInVie
     EXPECT_EQ(chart.rangeFrom, pastFrom);
 }
 
-TEST_F(ContractKLineViewTest, AReloadGivesEveryBarTheIndicatorsOfAFreshChart) {
+namespace {
+
+// Bars of another interval: other times, other prices, a flat bar among them.
+std::vector<EXSKLineChartItem> klineViewOtherIntervalBars(int count) {
+    auto out = codetailtest::bars(1600000000, count);
+    for (int i = 0; i < count; ++i) {
+        auto& bar = out[static_cast<std::size_t>(i)];
+        bar.close = 50 + (i * 7) % 13;
+        bar.setOpen(i % 5 == 0 ? bar.close : 50 + (i * 3) % 11);
+        bar.high = std::max(bar.close, bar.open()) + 2;
+        bar.low = std::min(bar.close, bar.open()) - 1;
+        bar.vol = 1 + i % 9;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ContractKLineViewTest, AReloadGivesEveryBarThePointAndIndicatorsOfAFreshChart) {
     auto view = shownView();
     const auto all = view->kLineDatas;
-    const auto expectLikeFresh = [&](const std::vector<EXSKLineChartItem>& bars, const char* step) {
-        view->kLineDatas = bars;
+    auto changed = all;
+    changed[150].close = 7;
+    auto marked = all;
+    marked[295].buySellPointShow = true;
+    marked[295].buySellKlineShowTop = true;
+    marked[298].buySellPointShow = true;
+    marked[298].buySellKlineShowBottom = true;
+    auto withOlder = klineViewOtherIntervalBars(100);
+    withOlder.insert(withOlder.end(), all.begin(), all.end());
+    struct Step {
+        const char* name;
+        std::vector<EXSKLineChartItem> bars;
+    };
+    const std::vector<Step> steps = {
+        // The newest bars alone, as after a fresh first page: the early windows are short again.
+        {"three newest", {all.end() - 3, all.end()}},
+        {"older page in front", all},
+        {"a bar's price changed in the middle", changed},
+        {"another interval's first page", klineViewOtherIntervalBars(300)},
+        {"fewer bars of another interval", klineViewOtherIntervalBars(120)},
+        {"more bars than before", withOlder},
+        {"marked bars", marked},
+        {"the marks taken away", all},
+    };
+    // A pass spaces its time labels by what the pass before it drew: the
+    // fresh view draws twice, and pictures are compared where the kept
+    // view's last pass was as wide.
+    bool wideBefore = true;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        view->kLineDatas = step.bars;
         view->chartsView->reloadData(COChartViewScrollPosition::end, true);
         auto fresh = shownView(false);
-        fresh->kLineDatas = bars;
+        fresh->kLineDatas = step.bars;
+        fresh->chartsView->reloadData(COChartViewScrollPosition::end, true);
         fresh->chartsView->reloadData(COChartViewScrollPosition::end, true);
         const auto& got = view->chartsView->datas;
         const auto& want = fresh->chartsView->datas;
-        ASSERT_EQ(got.size(), want.size()) << step;
+        ASSERT_EQ(got.size(), want.size());
         for (std::size_t i = 0; i < got.size(); ++i) {
-            ASSERT_EQ(got[i]->closePrice, want[i]->closePrice) << step << " at " << i;
-            ASSERT_EQ(got[i]->extVal.entries(), want[i]->extVal.entries()) << step << " at " << i;
+            SCOPED_TRACE(i);
+            const auto &g = *got[i], &w = *want[i];
+            ASSERT_EQ(std::tie(g.time, g.openPrice, g.highPrice, g.lowPrice, g.closePrice, g.vol, g.value),
+                      std::tie(w.time, w.openPrice, w.highPrice, w.lowPrice, w.closePrice, w.vol, w.value));
+            ASSERT_EQ(std::tie(g.buySellPointShow, g.buySellKlineShowTop, g.buySellKlineShowBottom, g.isSwap),
+                      std::tie(w.buySellPointShow, w.buySellKlineShowTop, w.buySellKlineShowBottom, w.isSwap));
+            ASSERT_EQ(g.extVal.entries(), w.extVal.entries());
         }
-    };
-    // The newest bars alone, as after a fresh first page: the early windows are short again.
-    expectLikeFresh({all.end() - 3, all.end()}, "three newest");
-    // An older page in front, and a bar whose price changed in the middle.
-    auto changed = all;
-    changed[150].close = 7;
-    expectLikeFresh(changed, "older page in front");
+        // Drawn from its kept points as a fresh view draws the same bars.
+        const bool wide = step.bars.size() >= 41;
+        if (wide && wideBefore) {
+            EXPECT_EQ(charttest::drawnPixels(*view->chartsView), charttest::drawnPixels(*fresh->chartsView));
+        }
+        wideBefore = wide;
+        fresh->removeFromSuperview();
+    }
+}
+
+TEST_F(ContractKLineViewTest, APointAskedOutOfTurnLeavesTheChartsPointsAlone) {
+    auto view = shownView();
+    auto& chart = *view->chartsView;
+    const auto shown = chart.datas;
+    const auto first = *shown.front();
+    const auto asked = view->kLineChartValueForPointAtIndex(chart, 200);
+    EXPECT_EQ(asked->time, view->kLineDatas[200].time);
+    EXPECT_EQ(shown.front()->time, first.time);
+    EXPECT_EQ(shown.front()->closePrice, first.closePrice);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), asked), 0);
 }
 
 TEST_F(ContractKLineViewTest, ALiveBarKeepsThePinchedZoom) {
