@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -412,6 +413,65 @@ TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
     EXPECT_TRUE(buffer.empty());
 }
 
+// Texts of every length around the buffer's word steps and its room, each
+// in turn on one channel (long after short and back), arrive whole; and
+// channels heard in one order, then another, then with one missing, each
+// reach their own row.
+TEST(ContractTickerFlush, TextsOfAnyLengthAndChannelsInAnyOrderReachTheirOwnRows) {
+    constexpr int kCount = 40;
+    std::vector<EXContractsModel> contracts;
+    std::vector<EXSwapItemModel> rows;
+    for (int i = 0; i < kCount; ++i) {
+        const auto name = "C" + std::to_string(i) + "-USDT";
+        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
+        rows.push_back(listRow(i + 1, name));
+    }
+    storeListContracts(contracts);
+    EXContractTickerBuffer buffer;
+    buffer.setRows(rows);
+    const auto text = [](std::size_t size, char first) {
+        std::string made;
+        for (std::size_t i = 0; i < size; ++i) made += static_cast<char>(first + i % 26);
+        return made;
+    };
+    EXCOTickerModel ticker;
+    for (std::size_t size = 0; size <= 40; ++size) {
+        for (const std::size_t length : {size, 40 - size}) {
+            ticker.close = text(length, 'a');
+            ticker.rose = text(length / 2, 'A');
+            ticker.vol = text(size, 'k');
+            buffer.receive("market_e_c3usdt_ticker", ticker);
+            EXPECT_EQ(buffer.flush(rows), std::vector<int>{3});
+            EXPECT_EQ(rows[3].last_px, ticker.close) << length;
+            EXPECT_EQ(rows[3].change_rate, ticker.rose) << length;
+            EXPECT_EQ(rows[3].qty24, ticker.vol) << size;
+        }
+    }
+    std::vector<int> order(kCount);
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        // Twice alike, then shuffled; the last rounds without channel 5.
+        if (round % 2 == 0) std::shuffle(order.begin(), order.end(), random);
+        std::vector<int> heard;
+        for (const int i : order) {
+            if (round >= 4 && i == 5) continue;
+            ticker.close = std::to_string(round * 100 + i);
+            ticker.rose = "0.0" + std::to_string(i);
+            ticker.vol = std::to_string(i);
+            buffer.receive("market_e_c" + std::to_string(i) + "usdt_ticker", ticker);
+            heard.push_back(i);
+        }
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(buffer.flush(rows), heard) << round;
+        for (int i = 0; i < kCount; ++i) {
+            const int last = round >= 4 && i == 5 ? 300 + i : round * 100 + i;
+            EXPECT_EQ(rows[static_cast<std::size_t>(i)].last_px, std::to_string(last)) << i << " in round " << round;
+            EXPECT_EQ(rows[static_cast<std::size_t>(i)].qty24, std::to_string(i));
+        }
+    }
+}
+
 // A pass that leaves its figures in the buffer gives every row, once settled,
 // what a flush writes: settled at once, late, after tickers heard since the
 // pass, or never until the rows are laid anew. Checked against a flushing
@@ -445,15 +505,24 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
                 const auto figure = std::to_string(step);
                 ticker.close = step % 5 == 0 ? std::string() : figure;
                 ticker.rose = step % 3 == 0 ? "0.000000000000" + figure : "-0." + figure;
-                ticker.vol = figure + "0";
+                ticker.vol = step % 11 == 0 ? std::string(24 + step % 9, '7') + figure : figure + "0";
                 const auto channel = "market_c" + std::to_string(random() % 7) + "_ticker";
                 lazy.receive(channel, ticker);
                 eager.receive(channel, ticker);
                 break;
             }
-            case 3:
-                ASSERT_EQ(lazy.pass(lazyRows.size()), eager.flush(eagerRows)) << step;
+            case 3: {
+                lazy.pass(lazyRows.size());
+                // Every row the flush wrote waits in the lazy buffer; every other is already alike.
+                const auto written = eager.flush(eagerRows);
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    const bool wasWritten = std::binary_search(written.begin(), written.end(), static_cast<int>(i));
+                    if (wasWritten) ASSERT_TRUE(lazy.isBehind(i)) << "row " << i << " at step " << step;
+                    if (!lazy.isBehind(i)) ASSERT_TRUE(same(i)) << "row " << i << " at step " << step;
+                }
+                ASSERT_TRUE(std::is_sorted(written.begin(), written.end()));
                 break;
+            }
             case 4:
             case 5:
                 lazy.settle(lazyRows, at);
