@@ -137,10 +137,6 @@ void EXCoMarketListVc::subcriber() {
         .disposed(exs_disposeBag);
 }
 
-void EXCoMarketListVc::webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol) {
-    tickerReceiver_.receive(symbol, ticker);
-}
-
 std::vector<EXSwapItemModel>& EXCoMarketListVc::settledRows() const {
     if (tickerReceiver_.behind()) tickerReceiver_.settle(rowDatas_);
     return rowDatas_;

@@ -31,7 +31,8 @@ void copyShort(char* to, const char* from, std::size_t size) {
 
 }  // namespace
 
-void EXContractTickerBuffer::Text::assign(const std::string& text) {
+// Inline: called three times a ticker, where a call costs as much as the copy.
+inline void EXContractTickerBuffer::Text::assign(const std::string& text) {
     if (text.size() <= kRoom) {
         size_ = static_cast<std::uint8_t>(text.size());
         copyShort(bytes_, text.data(), text.size());

@@ -107,7 +107,7 @@ private:
     // The volume and change texts shown, beside the figures they were made
     // from: a pass formats only what its ticker changed. Cleared by a full bind.
     std::optional<std::string> shownQty24_, shownChange_;
-    std::string shownFace_, shownCoin_, shownVolume_;
+    std::string shownFace_, shownCoin_, shownVolume_, shownVolumeTitle_;
     int shownDirection_ = 0;
 };
 
