@@ -33,6 +33,10 @@ std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std
 // the list's USDT rate first, and only the result is rounded.
 std::string showRatePrice(std::string_view last_px, const EXContractsModel* contract, std::string_view fiatCoinSymbol,
                           std::string_view fiatSign, const std::optional<EXSymboRateList>& rates);
+// The same at a usable rate already read, with the list's USDT rate: for a
+// list pass, which reads the rate once for all its rows.
+std::string showRatePriceAt(std::string_view last_px, const EXContractsModel* contract, std::string_view fiatSign,
+                            std::string_view rate, std::string_view usdtToUsdRate);
 
 std::string qty24UsdValue(std::string_view qty24, const EXContractsModel* contract, std::string_view rate);
 std::string qty24Volume(std::string_view qty24, const EXContractsModel* contract);

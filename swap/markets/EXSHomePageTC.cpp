@@ -360,7 +360,22 @@ EXSRowPass::EXSRowPass(std::string title)
     : volumeTitle(std::move(title)),
       neutral(Keelbase::ThemekLine::labcolorDark()),
       rise(Keelbase::RiseFallColor::color(true)),
-      fall(Keelbase::RiseFallColor::color(false)) {}
+      fall(Keelbase::RiseFallColor::color(false)) {
+    // The host is asked once a pass, and the rate list read once, not per row.
+    auto& sdk = EXSwapPlatformSDK::shared();
+    if (sdk.hasHost()) sdk.getFiatCoinSymbolBack();
+    const auto& config = EXSwapPrivateConfig::shared();
+    const auto& rates = EXSwapPublicInfo::shared().symboRate;
+    fiatRate = EXSwapItemFormats::getCurRate(config.fiatCoinSymbol, rates);
+    if (!fiatRate) return;
+    fiatSign = std::get<0>(config.coinInfo);
+    usdtToUsdRate = rates.usdtToUsdRate;
+}
+
+std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract) const {
+    if (!fiatRate) return std::string();
+    return EXSwapItemFormats::showRatePriceAt(item.last_px, contract, fiatSign, *fiatRate, usdtToUsdRate);
+}
 
 void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     swapItem = model;
@@ -417,7 +432,7 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // Set each pass: the palette may have changed since the text did.
     const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
     amplitudeLabel->setBackgroundColor(badge);
-    rmbLabel->setText(exsRowRatePrice(item, contract));
+    rmbLabel->setText(pass.ratePrice(item, contract));
 }
 
 void EXSHomePageTC::upateStarState() {

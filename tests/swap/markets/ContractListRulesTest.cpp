@@ -13,6 +13,7 @@
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -25,6 +26,7 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapDrawerViewData.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -290,6 +292,46 @@ TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue)
     cell->bindTicker(row, EXSRowPass("Vol"));
     EXPECT_EQ(cell->dealLabel->text(), "Vol 25K BTC");
     EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
+}
+
+// The fiat value a pass shows is the one the row's own reading gives: a
+// "usd" quote through the USDT rate first; none without a usable rate.
+TEST(ContractRowTexts, APassShowsTheFiatValueAtTheRateItReadOnce) {
+    auto usdt = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+    usdt.quote_coin = "usdt";
+    auto usd = listContract(2, "BTC-USD", "btcusd", Area::CONTRACT_BLOCK_INVERSE);
+    usd.quote_coin = "usd";
+    storeListContracts({usdt, usd});
+    auto& config = EXSwapPrivateConfig::shared();
+    const auto keptConfig = config;
+    config.fiatCoinSymbol = "USD";
+    config.coinInfo = {"$", "1", 2};
+    const auto rates = platform::json::parse(
+        R"({"symbolRateList":[{"coinSymbol":"BTC","rate":"61234.5"},{"quoteSymbol":"EUR","rate":"0.9"},)"
+        R"({"quoteSymbol":"USD","rate":"1.0002"}],"usdtToUsdRate":"0.9998"})");
+    ASSERT_TRUE(rates && rates->object());
+    EXSwapPublicInfo::shared().symboRate = EXSymboRateList::fromDictionary(*rates->object());
+    struct Case {
+        const EXContractsModel* contract;
+        const char* price;
+        const char* shown;
+    };
+    const Case cases[] = {{&usdt, "27010", "≈$27015.4"}, {&usd, "27010", "≈$27009.99"}, {&usdt, "0.0001", "≈$0"}};
+    for (const auto& c : cases) {
+        auto cell = std::make_shared<EXSHomePageTC>();
+        auto row = listRow(c.contract->instrument_id, c.contract->symbol, "1", "0.01");
+        cell->bindSwapModel(row);
+        row.last_px = c.price;
+        cell->bindTicker(row, EXSRowPass("Vol"));
+        EXPECT_EQ(cell->rmbLabel->text(), c.shown) << c.price;
+        EXPECT_EQ(cell->rmbLabel->text(), exsRowRatePrice(row, c.contract)) << c.price;
+    }
+    config.fiatCoinSymbol = "JPY";
+    auto cell = std::make_shared<EXSHomePageTC>();
+    cell->bindTicker(listRow(1, "BTC-USDT", "27010", "0.01"), EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "");
+    config = keptConfig;
+    EXSwapPublicInfo::shared().symboRate = {};
 }
 
 TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
