@@ -48,8 +48,13 @@ std::shared_ptr<platform::UIColor> bgColor(std::string_view change_rate) {
 }
 
 std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std::optional<EXSymboRateList>& rates) {
-    if (fiatCoinSymbol.empty() || !rates || !rates->symbolRateList) return std::nullopt;
-    for (const auto& entry : *rates->symbolRateList) {
+    if (!rates) return std::nullopt;
+    return getCurRate(fiatCoinSymbol, *rates);
+}
+
+std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const EXSymboRateList& rates) {
+    if (fiatCoinSymbol.empty() || !rates.symbolRateList) return std::nullopt;
+    for (const auto& entry : *rates.symbolRateList) {
         if (textOf(entry, "quoteSymbol") != fiatCoinSymbol) continue;
         std::string rate = textOf(entry, "rate");
         if (rate.empty() || rate == "0") return std::nullopt;

@@ -27,6 +27,8 @@ std::shared_ptr<platform::UIColor> bgColor(std::string_view change_rate);
 // The usable rate of the fiat currency: the first entry for the symbol, when
 // its rate is neither empty nor "0".
 std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std::optional<EXSymboRateList>& rates);
+// The same of a list held, read in place.
+std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const EXSymboRateList& rates);
 
 // "≈" + the fiat sign + the last price at the fiat rate, two decimals; "" when
 // the symbol, the list or a usable rate is missing. A "usd" quote converts at

@@ -386,6 +386,7 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
     shownQty24_.reset();
     shownChange_.reset();
+    shownPrice_.reset();
     showTicker(item, contract ? &*contract : nullptr, EXSRowPass());
 }
 
@@ -432,7 +433,18 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // Set each pass: the palette may have changed since the text did.
     const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
     amplitudeLabel->setBackgroundColor(badge);
-    rmbLabel->setText(pass.ratePrice(item, contract));
+    // The fiat value is multiplied anew only when its price, its rate or its
+    // contract's quote changed: most prices stand still between passes.
+    const bool usdQuote = contract && contract->quote_coin == "usd";
+    if (shownPrice_ != item.last_px || shownFiatRate_ != pass.fiatRate || shownFiatSign_ != pass.fiatSign ||
+        shownUsdQuote_ != usdQuote || (usdQuote && shownUsdtRate_ != pass.usdtToUsdRate)) {
+        rmbLabel->setText(pass.ratePrice(item, contract));
+        shownPrice_ = item.last_px;
+        shownFiatRate_ = pass.fiatRate;
+        shownFiatSign_ = pass.fiatSign;
+        shownUsdtRate_ = pass.usdtToUsdRate;
+        shownUsdQuote_ = usdQuote;
+    }
 }
 
 void EXSHomePageTC::upateStarState() {

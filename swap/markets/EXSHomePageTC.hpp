@@ -110,11 +110,15 @@ protected:
 
 private:
     platform::CGFloat dealOffset_ = -1;
-    // The volume and change texts shown, beside the figures they were made
-    // from: a pass formats only what its ticker changed. Cleared by a full bind.
+    // The volume, change and fiat texts shown, beside the figures they were
+    // made from: a pass formats only what its ticker changed. Cleared by a full bind.
     std::optional<std::string> shownQty24_, shownChange_;
     std::string shownFace_, shownCoin_, shownVolume_, shownVolumeTitle_;
     int shownDirection_ = 0;
+    // What the fiat value was made from.
+    std::optional<std::string> shownPrice_, shownFiatRate_;
+    std::string shownFiatSign_, shownUsdtRate_;
+    bool shownUsdQuote_ = false;
 };
 
 // The row of the favourites screen: its long press goes to the owner.

@@ -326,9 +326,23 @@ TEST(ContractRowTexts, APassShowsTheFiatValueAtTheRateItReadOnce) {
         EXPECT_EQ(cell->rmbLabel->text(), c.shown) << c.price;
         EXPECT_EQ(cell->rmbLabel->text(), exsRowRatePrice(row, c.contract)) << c.price;
     }
-    config.fiatCoinSymbol = "JPY";
+    // The same price at a new rate, sign or USDT rate is shown anew.
     auto cell = std::make_shared<EXSHomePageTC>();
-    cell->bindTicker(listRow(1, "BTC-USDT", "27010", "0.01"), EXSRowPass("Vol"));
+    auto row = listRow(2, "BTC-USD", "27010", "0.01");
+    cell->bindSwapModel(row);
+    EXPECT_EQ(cell->rmbLabel->text(), "≈$27009.99");
+    config.coinInfo = {"US$", "1", 2};
+    cell->bindTicker(row, EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "≈US$27009.99");
+    EXSwapPublicInfo::shared().symboRate.usdtToUsdRate = "1";
+    cell->bindTicker(row, EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "≈US$27015.4");
+    (*EXSwapPublicInfo::shared().symboRate.symbolRateList)[2] =
+        *platform::json::parse(R"({"quoteSymbol":"USD","rate":"2"})")->object();
+    cell->bindTicker(row, EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "≈US$54020");
+    config.fiatCoinSymbol = "JPY";
+    cell->bindTicker(row, EXSRowPass("Vol"));
     EXPECT_EQ(cell->rmbLabel->text(), "");
     config = keptConfig;
     EXSwapPublicInfo::shared().symboRate = {};
