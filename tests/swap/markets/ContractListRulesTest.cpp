@@ -69,6 +69,19 @@ void storeListContracts(const std::vector<EXContractsModel>& contracts) {
     EXSwapPublicInfo::shared().setMarketTickers(tickers);
 }
 
+// Contracts "C0-USDT" ... of ids 1 ... on channels "market_e_c0usdt_ticker" ..., stored; a row of each.
+std::vector<EXSwapItemModel> storeNumberedContracts(int count) {
+    std::vector<EXContractsModel> contracts;
+    std::vector<EXSwapItemModel> rows;
+    for (int i = 0; i < count; ++i) {
+        const auto name = "C" + std::to_string(i) + "-USDT";
+        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
+        rows.push_back(listRow(i + 1, name));
+    }
+    storeListContracts(contracts);
+    return rows;
+}
+
 TEST(ContractRowSorting, EveryOrderIsStableAndReadsWhatIsNoFiniteNumberAsZero) {
     // Ids in the list's order; equal keys must keep it.
     const std::vector<EXSwapItemModel> rows = {
@@ -439,14 +452,7 @@ TEST(ContractTickerFlush, EveryRowOfAChannelTakesEachPassAndRowsLaidAnewKeepThei
 // still reaches its own row only, also one heard before its row was mapped.
 TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
     constexpr int kCount = 1500;
-    std::vector<EXContractsModel> contracts;
-    std::vector<EXSwapItemModel> rows;
-    for (int i = 0; i < kCount; ++i) {
-        const auto name = "C" + std::to_string(i) + "-USDT";
-        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
-        rows.push_back(listRow(i + 1, name));
-    }
-    storeListContracts(contracts);
+    auto rows = storeNumberedContracts(kCount);
     EXContractTickerBuffer buffer;
     EXCOTickerModel ticker;
     ticker.close = "early";
@@ -475,14 +481,7 @@ TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
 // reach their own row.
 TEST(ContractTickerFlush, TextsOfAnyLengthAndChannelsInAnyOrderReachTheirOwnRows) {
     constexpr int kCount = 40;
-    std::vector<EXContractsModel> contracts;
-    std::vector<EXSwapItemModel> rows;
-    for (int i = 0; i < kCount; ++i) {
-        const auto name = "C" + std::to_string(i) + "-USDT";
-        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
-        rows.push_back(listRow(i + 1, name));
-    }
-    storeListContracts(contracts);
+    auto rows = storeNumberedContracts(kCount);
     EXContractTickerBuffer buffer;
     buffer.setRows(rows);
     const auto text = [](std::size_t size, char first) {
@@ -677,14 +676,7 @@ class ContractListPage : public ContractDrawerData {};
 // screen take it into their model, and a ticker heard after the pass waits
 // for the next one, also for a sort.
 TEST_F(ContractListPage, APassShowsRowsOnScreenAndKeepsTheRestInTheModel) {
-    std::vector<EXContractsModel> contracts;
-    std::vector<EXSwapItemModel> rows;
-    for (int i = 0; i < 30; ++i) {
-        const auto name = "C" + std::to_string(i) + "-USDT";
-        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
-        rows.push_back(listRow(i + 1, name));
-    }
-    storeListContracts(contracts);
+    const auto rows = storeNumberedContracts(30);
     auto page = EXCoMarketListVc::create();
     page->setRowDatas(rows);
     page->view()->setFrame({0, 0, 375, 37 + 12 * 56});
