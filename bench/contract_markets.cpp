@@ -4,7 +4,8 @@
 // vector by index (also as a share of a 16.7 ms frame); (b) sorting 500 rows
 // by their decimal texts beside sorting the same keys parsed beforehand;
 // (c) one drawer search keystroke over 500 rows beside a case-insensitive
-// substring scan of names lowered beforehand.
+// substring scan of names lowered beforehand. The rows hold the fiat rates a
+// logged-in program holds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,9 +19,12 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
+#include "platform/foundation/Json.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
+#include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 
 namespace {
 
@@ -69,6 +73,18 @@ void storeContracts(int count) {
     Swap::EXSwapPublicInfo::shared().setMarketTickers(tickers);
 }
 
+// The fiat money and rate list a logged-in program holds, so that each row
+// shows its price in fiat money as the program's rows do.
+void storeFiatRates() {
+    auto& config = Swap::EXSwapPrivateConfig::shared();
+    config.fiatCoinSymbol = "USD";
+    config.coinInfo = {"$", "1", 2};
+    const auto rates = platform::json::parse(
+        R"({"symbolRateList":[{"coinSymbol":"BTC","rate":"61234.50"},{"coinSymbol":"ETH","rate":"3012.25"},)"
+        R"({"coinSymbol":"USDT","rate":"1"},{"quoteSymbol":"USD","rate":"1.0002"}],"usdtToUsdRate":"0.9998"})");
+    Swap::EXSwapPublicInfo::shared().symboRate = Swap::EXSymboRateList::fromDictionary(*rates->object());
+}
+
 void setUpRun() {
     static bool done = [] {
         platform::RunLoop::adoptCurrentThread();
@@ -76,6 +92,7 @@ void setUpRun() {
         platform::Folders::setDataDirectory(mkdtemp(folder));
         if (const char* resources = std::getenv("TRADEHALL_RESOURCES")) platform::Bundle::setMainPath(resources);
         storeContracts(kSearchRows);
+        storeFiatRates();
         return true;
     }();
     (void)done;
@@ -128,6 +145,9 @@ void BM_ContractListFlushOf300Channels(benchmark::State& state) {
         round ^= 1;
     }
     if (page.subIdxPaths.size() < 10) state.SkipWithError("the page shows fewer rows than a screen");
+    const auto shown =
+        std::dynamic_pointer_cast<Swap::EXSHomePageTC>(page.marketListTable()->cellForRowAtIndexPath({0, 0}));
+    if (!shown || shown->rmbLabel->text().empty()) state.SkipWithError("the rows show no price in fiat money");
     // An off-screen row's model holds the last pass's ticker once read.
     if (page.rowDatas().back().last_px != scene.rounds[round ^ 1].back().second.close)
         state.SkipWithError("the flush did not reach the rows off screen");

@@ -35,6 +35,12 @@ public:
     std::size_t capacity() const { return slots_.size(); }
     // The name numbered `number`.
     std::string_view name(std::uint32_t number) const;
+    // Whether the name numbered `number` (one of those held) is `name`: for a
+    // caller that can guess the number, far cheaper than a lookup.
+    bool named(std::uint32_t number, std::string_view name) const {
+        const Entry& entry = entries_[number];
+        return entry.nameSize == name.size() && sameBytes(names_.data() + entry.nameAt, name.data(), name.size());
+    }
 
     // Sixteen bytes a step: the names are long and alike ("market_" ...
     // "_ticker"), where a byte-wise hash costs more than the rest of a lookup.
@@ -57,6 +63,27 @@ public:
     }
 
 private:
+    // Byte-wise equality by words, overlapping at the end: the names are a
+    // few dozen bytes, where a call to the library's compare costs more.
+    static bool sameBytes(const char* a, const char* b, std::size_t size) {
+        if (size >= 8) {
+            for (; size > 8; a += 8, b += 8, size -= 8)
+                if (word<std::uint64_t>(a) != word<std::uint64_t>(b)) return false;
+            return word<std::uint64_t>(a + size - 8) == word<std::uint64_t>(b + size - 8);
+        }
+        if (size >= 4)
+            return word<std::uint32_t>(a) == word<std::uint32_t>(b) &&
+                   word<std::uint32_t>(a + size - 4) == word<std::uint32_t>(b + size - 4);
+        for (std::size_t i = 0; i < size; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+    template <typename Word>
+    static Word word(const char* at) {
+        Word value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    }
     // Two words folded through one wide product.
     static std::uint64_t fold(std::uint64_t a, std::uint64_t b) {
         __extension__ using Wide = unsigned __int128;
@@ -94,8 +121,7 @@ inline std::size_t NameIndex::slotOf(std::string_view name, std::uint64_t hash) 
     for (; slots_[at].entry != 0; at = (at + 1) & mask) {
         if (slots_[at].tag != tag) continue;
         const Entry& entry = entries_[slots_[at].entry - 1];
-        if (entry.nameSize == name.size() &&
-            std::memcmp(names_.data() + entry.nameAt, name.data(), name.size()) == 0)
+        if (entry.nameSize == name.size() && sameBytes(names_.data() + entry.nameAt, name.data(), name.size()))
             break;
     }
     return at;

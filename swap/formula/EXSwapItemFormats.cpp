@@ -48,8 +48,13 @@ std::shared_ptr<platform::UIColor> bgColor(std::string_view change_rate) {
 }
 
 std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std::optional<EXSymboRateList>& rates) {
-    if (fiatCoinSymbol.empty() || !rates || !rates->symbolRateList) return std::nullopt;
-    for (const auto& entry : *rates->symbolRateList) {
+    if (!rates) return std::nullopt;
+    return getCurRate(fiatCoinSymbol, *rates);
+}
+
+std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const EXSymboRateList& rates) {
+    if (fiatCoinSymbol.empty() || !rates.symbolRateList) return std::nullopt;
+    for (const auto& entry : *rates.symbolRateList) {
         if (textOf(entry, "quoteSymbol") != fiatCoinSymbol) continue;
         std::string rate = textOf(entry, "rate");
         if (rate.empty() || rate == "0") return std::nullopt;
@@ -62,11 +67,16 @@ std::string showRatePrice(std::string_view last_px, const EXContractsModel* cont
                           std::string_view fiatSign, const std::optional<EXSymboRateList>& rates) {
     const auto rate = getCurRate(fiatCoinSymbol, rates);
     if (!rate) return "";
+    return showRatePriceAt(last_px, contract, fiatSign, *rate, rates->usdtToUsdRate);
+}
+
+std::string showRatePriceAt(std::string_view last_px, const EXContractsModel* contract, std::string_view fiatSign,
+                            std::string_view rate, std::string_view usdtToUsdRate) {
     // The price stays local and exact: converting the item's own field would
     // compound the USDT rate on every call, and a whole-number cut loses cents.
     std::string price(last_px);
-    if (contract && contract->quote_coin == "usd") price = bigMul(price, rates->usdtToUsdRate, 12, false);
-    return "≈" + std::string(fiatSign) + times(price, *rate, 2);
+    if (contract && contract->quote_coin == "usd") price = bigMul(price, usdtToUsdRate, 12, false);
+    return "≈" + std::string(fiatSign) + times(price, rate, 2);
 }
 
 std::string qty24UsdValue(std::string_view qty24, const EXContractsModel* contract, std::string_view rate) {

@@ -27,12 +27,18 @@ std::shared_ptr<platform::UIColor> bgColor(std::string_view change_rate);
 // The usable rate of the fiat currency: the first entry for the symbol, when
 // its rate is neither empty nor "0".
 std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const std::optional<EXSymboRateList>& rates);
+// The same of a list held, read in place.
+std::optional<std::string> getCurRate(std::string_view fiatCoinSymbol, const EXSymboRateList& rates);
 
 // "≈" + the fiat sign + the last price at the fiat rate, two decimals; "" when
 // the symbol, the list or a usable rate is missing. A "usd" quote converts at
 // the list's USDT rate first, and only the result is rounded.
 std::string showRatePrice(std::string_view last_px, const EXContractsModel* contract, std::string_view fiatCoinSymbol,
                           std::string_view fiatSign, const std::optional<EXSymboRateList>& rates);
+// The same at a usable rate already read, with the list's USDT rate: for a
+// list pass, which reads the rate once for all its rows.
+std::string showRatePriceAt(std::string_view last_px, const EXContractsModel* contract, std::string_view fiatSign,
+                            std::string_view rate, std::string_view usdtToUsdRate);
 
 std::string qty24UsdValue(std::string_view qty24, const EXContractsModel* contract, std::string_view rate);
 std::string qty24Volume(std::string_view qty24, const EXContractsModel* contract);

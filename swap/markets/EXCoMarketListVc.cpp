@@ -137,10 +137,6 @@ void EXCoMarketListVc::subcriber() {
         .disposed(exs_disposeBag);
 }
 
-void EXCoMarketListVc::webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol) {
-    tickerReceiver_.receive(symbol, ticker);
-}
-
 std::vector<EXSwapItemModel>& EXCoMarketListVc::settledRows() const {
     if (tickerReceiver_.behind()) tickerReceiver_.settle(rowDatas_);
     return rowDatas_;
@@ -159,12 +155,12 @@ void EXCoMarketListVc::handleReceiver() {
     if (subIdxPaths.empty()) snapshotVisibleRows();
     if (!tickerReceiver_.empty()) {
         // Off-screen rows take their figures when read; the rows on screen now.
-        const auto changed = tickerReceiver_.pass(rowDatas_.size());
+        tickerReceiver_.pass(rowDatas_.size());
         const auto& table = marketListTable();
         const EXSRowPass pass;
-        // The rows on screen are few; the rows written, ascending, many.
         for (const auto& path : subIdxPaths) {
-            if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
+            if (path.section != 0 || path.row < 0 || !tickerReceiver_.isBehind(static_cast<std::size_t>(path.row)))
+                continue;
             const auto cell = table->cellForRowAtIndexPath(path);
             if (auto* row = dynamic_cast<EXSHomePageTC*>(cell.get()))
                 row->bindTicker(settledRow(static_cast<std::size_t>(path.row)), pass);

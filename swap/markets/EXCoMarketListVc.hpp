@@ -42,7 +42,10 @@ public:
     EXCOMarketSortType currentSortType = EXCOMarketSortType::normal;
     std::vector<platform::NSIndexPath> subIdxPaths;
 
-    void webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol);
+    // Inline: a list hears its tickers by the hundred between passes.
+    void webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol) {
+        tickerReceiver_.receive(symbol, ticker);
+    }
     void handleReceiver();
     void handleTicker();
     void subcriber();

@@ -207,17 +207,18 @@ void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
 // The volume of a plain positive quantity and face value, worked in whole
 // numbers where the product is exact within 12 decimals: the figure in
 // billions, millions or thousands cut to two decimals and four characters,
-// as the decimal path makes it. Anything else is left to that path.
-std::optional<std::string> plainRowVolume(std::string_view qty24, const EXContractsModel& contract) {
+// as the decimal path makes it, written over `text` (kept by a row, so a
+// pass allocates nothing). False, with `text` left alone, for anything
+// else: that is left to the decimal path.
+bool plainRowVolume(std::string& text, std::string_view qty24, const EXContractsModel& contract) {
     const auto quantity = plainDigits(qty24);
     const auto face = plainDigits(contract.face_value);
     if (!quantity || !face || quantity->digits == 0 || face->digits == 0 || quantity->count + face->count > 18)
-        return std::nullopt;
+        return false;
     const int decimals = quantity->decimals + face->decimals;
-    if (decimals > 12) return std::nullopt;
+    if (decimals > 12) return false;
     const std::uint64_t product = quantity->digits * face->digits;
-    std::string text;
-    text.reserve(32 + contract.base_coin.size());
+    text.clear();
     static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
     for (const auto& [power, suffix] : kSteps) {
         const int scale = decimals + power;
@@ -231,15 +232,20 @@ std::optional<std::string> plainRowVolume(std::string_view qty24, const EXContra
     if (text.empty()) appendPlainText(text, product, decimals);
     text += ' ';
     text += contract.base_coin;
-    return text;
+    return true;
+}
+
+void writeRowVolume(std::string& text, const std::string& qty24, const EXContractsModel* contract) {
+    if (!contract || !plainRowVolume(text, qty24, *contract))
+        text = EXSwapItemFormats::qty24BaseCoinUnit(qty24, contract);
 }
 
 }  // namespace
 
 std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract) {
-    if (contract)
-        if (auto plain = plainRowVolume(qty24, *contract)) return std::move(*plain);
-    return EXSwapItemFormats::qty24BaseCoinUnit(qty24, contract);
+    std::string text;
+    writeRowVolume(text, qty24, contract);
+    return text;
 }
 
 EXSRowChange exsRowChange(const std::string& change_rate) {
@@ -354,7 +360,22 @@ EXSRowPass::EXSRowPass(std::string title)
     : volumeTitle(std::move(title)),
       neutral(Keelbase::ThemekLine::labcolorDark()),
       rise(Keelbase::RiseFallColor::color(true)),
-      fall(Keelbase::RiseFallColor::color(false)) {}
+      fall(Keelbase::RiseFallColor::color(false)) {
+    // The host is asked once a pass, and the rate list read once, not per row.
+    auto& sdk = EXSwapPlatformSDK::shared();
+    if (sdk.hasHost()) sdk.getFiatCoinSymbolBack();
+    const auto& config = EXSwapPrivateConfig::shared();
+    const auto& rates = EXSwapPublicInfo::shared().symboRate;
+    fiatRate = EXSwapItemFormats::getCurRate(config.fiatCoinSymbol, rates);
+    if (!fiatRate) return;
+    fiatSign = std::get<0>(config.coinInfo);
+    usdtToUsdRate = rates.usdtToUsdRate;
+}
+
+std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract) const {
+    if (!fiatRate) return std::string();
+    return EXSwapItemFormats::showRatePriceAt(item.last_px, contract, fiatSign, *fiatRate, usdtToUsdRate);
+}
 
 void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     swapItem = model;
@@ -365,6 +386,7 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
     shownQty24_.reset();
     shownChange_.reset();
+    shownPrice_.reset();
     showTicker(item, contract ? &*contract : nullptr, EXSRowPass());
 }
 
@@ -385,13 +407,22 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // value or coin changed; a full bind clears what was shown.
     const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
     const std::string_view coin = contract ? std::string_view(contract->base_coin) : std::string_view();
-    if (shownQty24_ != item.qty24 || shownFace_ != face || shownCoin_ != coin) {
-        shownVolume_ = exsRowVolume(item.qty24, contract);
+    const bool sameContract = shownFace_ == face && shownCoin_ == coin;
+    if (shownQty24_ != item.qty24 || !sameContract || shownVolumeTitle_ != pass.volumeTitle) {
+        writeRowVolume(shownVolume_, item.qty24, contract);
         shownQty24_ = item.qty24;
-        shownFace_ = face;
-        shownCoin_ = coin;
+        if (!sameContract) {
+            shownFace_ = face;
+            shownCoin_ = coin;
+        }
+        if (shownVolumeTitle_ != pass.volumeTitle) shownVolumeTitle_ = pass.volumeTitle;
+        std::string deal;
+        deal.reserve(pass.volumeTitle.size() + 1 + shownVolume_.size());
+        deal += pass.volumeTitle;
+        deal += ' ';
+        deal += shownVolume_;
+        dealLabel->setText(std::move(deal));
     }
-    dealLabel->setText(pass.volumeTitle + " " + shownVolume_);
     priceLabel->setText(item.last_px);
     if (shownChange_ != item.change_rate) {
         auto change = exsRowChange(item.change_rate);
@@ -402,7 +433,18 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // Set each pass: the palette may have changed since the text did.
     const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
     amplitudeLabel->setBackgroundColor(badge);
-    rmbLabel->setText(exsRowRatePrice(item, contract));
+    // The fiat value is multiplied anew only when its price, its rate or its
+    // contract's quote changed: most prices stand still between passes.
+    const bool usdQuote = contract && contract->quote_coin == "usd";
+    if (shownPrice_ != item.last_px || shownFiatRate_ != pass.fiatRate || shownFiatSign_ != pass.fiatSign ||
+        shownUsdQuote_ != usdQuote || (usdQuote && shownUsdtRate_ != pass.usdtToUsdRate)) {
+        rmbLabel->setText(pass.ratePrice(item, contract));
+        shownPrice_ = item.last_px;
+        shownFiatRate_ = pass.fiatRate;
+        shownFiatSign_ = pass.fiatSign;
+        shownUsdtRate_ = pass.usdtToUsdRate;
+        shownUsdQuote_ = usdQuote;
+    }
 }
 
 void EXSHomePageTC::upateStarState() {

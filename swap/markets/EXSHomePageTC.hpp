@@ -52,13 +52,19 @@ std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contr
 std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel* contract);
 
 // What every row of one pass shows alike, read once per pass rather than
-// per row: the volume's caption and the badge colours of the palette now.
+// per row: the volume's caption, the badge colours of the palette now, and
+// the fiat money's sign and usable rate.
 struct EXSRowPass {
     // The shipped caption.
     EXSRowPass();
     explicit EXSRowPass(std::string volumeTitle);
     std::string volumeTitle;
     platform::UIColorPtr neutral, rise, fall;
+    std::string fiatSign, usdtToUsdRate;
+    std::optional<std::string> fiatRate;
+
+    // The row's latest price in fiat money, as `exsRowRatePrice` gives it.
+    std::string ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract) const;
 };
 
 // One contract ticker row: name, 24-hour volume, star, latest price, fiat
@@ -104,11 +110,15 @@ protected:
 
 private:
     platform::CGFloat dealOffset_ = -1;
-    // The volume and change texts shown, beside the figures they were made
-    // from: a pass formats only what its ticker changed. Cleared by a full bind.
+    // The volume, change and fiat texts shown, beside the figures they were
+    // made from: a pass formats only what its ticker changed. Cleared by a full bind.
     std::optional<std::string> shownQty24_, shownChange_;
-    std::string shownFace_, shownCoin_, shownVolume_;
+    std::string shownFace_, shownCoin_, shownVolume_, shownVolumeTitle_;
     int shownDirection_ = 0;
+    // What the fiat value was made from.
+    std::optional<std::string> shownPrice_, shownFiatRate_;
+    std::string shownFiatSign_, shownUsdtRate_;
+    bool shownUsdQuote_ = false;
 };
 
 // The row of the favourites screen: its long press goes to the owner.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numeric>
@@ -12,6 +13,7 @@
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -24,6 +26,7 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapDrawerViewData.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -64,6 +67,19 @@ void storeListContracts(const std::vector<EXContractsModel>& contracts) {
     std::vector<EXSwapItemModel> tickers;
     for (const auto& contract : contracts) tickers.push_back(listRow(contract.instrument_id, contract.symbol));
     EXSwapPublicInfo::shared().setMarketTickers(tickers);
+}
+
+// Contracts "C0-USDT" ... of ids 1 ... on channels "market_e_c0usdt_ticker" ..., stored; a row of each.
+std::vector<EXSwapItemModel> storeNumberedContracts(int count) {
+    std::vector<EXContractsModel> contracts;
+    std::vector<EXSwapItemModel> rows;
+    for (int i = 0; i < count; ++i) {
+        const auto name = "C" + std::to_string(i) + "-USDT";
+        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
+        rows.push_back(listRow(i + 1, name));
+    }
+    storeListContracts(contracts);
+    return rows;
 }
 
 TEST(ContractRowSorting, EveryOrderIsStableAndReadsWhatIsNoFiniteNumberAsZero) {
@@ -291,6 +307,60 @@ TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue)
     EXPECT_EQ(cell->amplitudeLabel->text(), "-1.23%");
 }
 
+// The fiat value a pass shows is the one the row's own reading gives: a
+// "usd" quote through the USDT rate first; none without a usable rate.
+TEST(ContractRowTexts, APassShowsTheFiatValueAtTheRateItReadOnce) {
+    auto usdt = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+    usdt.quote_coin = "usdt";
+    auto usd = listContract(2, "BTC-USD", "btcusd", Area::CONTRACT_BLOCK_INVERSE);
+    usd.quote_coin = "usd";
+    storeListContracts({usdt, usd});
+    auto& config = EXSwapPrivateConfig::shared();
+    const auto keptConfig = config;
+    config.fiatCoinSymbol = "USD";
+    config.coinInfo = {"$", "1", 2};
+    const auto rates = platform::json::parse(
+        R"({"symbolRateList":[{"coinSymbol":"BTC","rate":"61234.5"},{"quoteSymbol":"EUR","rate":"0.9"},)"
+        R"({"quoteSymbol":"USD","rate":"1.0002"}],"usdtToUsdRate":"0.9998"})");
+    ASSERT_TRUE(rates && rates->object());
+    EXSwapPublicInfo::shared().symboRate = EXSymboRateList::fromDictionary(*rates->object());
+    struct Case {
+        const EXContractsModel* contract;
+        const char* price;
+        const char* shown;
+    };
+    const Case cases[] = {{&usdt, "27010", "≈$27015.4"}, {&usd, "27010", "≈$27009.99"}, {&usdt, "0.0001", "≈$0"}};
+    for (const auto& c : cases) {
+        auto cell = std::make_shared<EXSHomePageTC>();
+        auto row = listRow(c.contract->instrument_id, c.contract->symbol, "1", "0.01");
+        cell->bindSwapModel(row);
+        row.last_px = c.price;
+        cell->bindTicker(row, EXSRowPass("Vol"));
+        EXPECT_EQ(cell->rmbLabel->text(), c.shown) << c.price;
+        EXPECT_EQ(cell->rmbLabel->text(), exsRowRatePrice(row, c.contract)) << c.price;
+    }
+    // The same price at a new rate, sign or USDT rate is shown anew.
+    auto cell = std::make_shared<EXSHomePageTC>();
+    auto row = listRow(2, "BTC-USD", "27010", "0.01");
+    cell->bindSwapModel(row);
+    EXPECT_EQ(cell->rmbLabel->text(), "≈$27009.99");
+    config.coinInfo = {"US$", "1", 2};
+    cell->bindTicker(row, EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "≈US$27009.99");
+    EXSwapPublicInfo::shared().symboRate.usdtToUsdRate = "1";
+    cell->bindTicker(row, EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "≈US$27015.4");
+    (*EXSwapPublicInfo::shared().symboRate.symbolRateList)[2] =
+        *platform::json::parse(R"({"quoteSymbol":"USD","rate":"2"})")->object();
+    cell->bindTicker(row, EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "≈US$54020");
+    config.fiatCoinSymbol = "JPY";
+    cell->bindTicker(row, EXSRowPass("Vol"));
+    EXPECT_EQ(cell->rmbLabel->text(), "");
+    config = keptConfig;
+    EXSwapPublicInfo::shared().symboRate = {};
+}
+
 TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
     storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
                         listContract(2, "ETH-USDT", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
@@ -382,14 +452,7 @@ TEST(ContractTickerFlush, EveryRowOfAChannelTakesEachPassAndRowsLaidAnewKeepThei
 // still reaches its own row only, also one heard before its row was mapped.
 TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
     constexpr int kCount = 1500;
-    std::vector<EXContractsModel> contracts;
-    std::vector<EXSwapItemModel> rows;
-    for (int i = 0; i < kCount; ++i) {
-        const auto name = "C" + std::to_string(i) + "-USDT";
-        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
-        rows.push_back(listRow(i + 1, name));
-    }
-    storeListContracts(contracts);
+    auto rows = storeNumberedContracts(kCount);
     EXContractTickerBuffer buffer;
     EXCOTickerModel ticker;
     ticker.close = "early";
@@ -410,6 +473,58 @@ TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
         if (i != 7) EXPECT_EQ(rows[static_cast<std::size_t>(i)].change_rate, "0.0" + std::to_string(i)) << i;
     }
     EXPECT_TRUE(buffer.empty());
+}
+
+// Texts of every length around the buffer's word steps and its room, each
+// in turn on one channel (long after short and back), arrive whole; and
+// channels heard in one order, then another, then with one missing, each
+// reach their own row.
+TEST(ContractTickerFlush, TextsOfAnyLengthAndChannelsInAnyOrderReachTheirOwnRows) {
+    constexpr int kCount = 40;
+    auto rows = storeNumberedContracts(kCount);
+    EXContractTickerBuffer buffer;
+    buffer.setRows(rows);
+    const auto text = [](std::size_t size, char first) {
+        std::string made;
+        for (std::size_t i = 0; i < size; ++i) made += static_cast<char>(first + i % 26);
+        return made;
+    };
+    EXCOTickerModel ticker;
+    for (std::size_t size = 0; size <= 40; ++size) {
+        for (const std::size_t length : {size, 40 - size}) {
+            ticker.close = text(length, 'a');
+            ticker.rose = text(length / 2, 'A');
+            ticker.vol = text(size, 'k');
+            buffer.receive("market_e_c3usdt_ticker", ticker);
+            EXPECT_EQ(buffer.flush(rows), std::vector<int>{3});
+            EXPECT_EQ(rows[3].last_px, ticker.close) << length;
+            EXPECT_EQ(rows[3].change_rate, ticker.rose) << length;
+            EXPECT_EQ(rows[3].qty24, ticker.vol) << size;
+        }
+    }
+    std::vector<int> order(kCount);
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        // Twice alike, then shuffled; the last rounds without channel 5.
+        if (round % 2 == 0) std::shuffle(order.begin(), order.end(), random);
+        std::vector<int> heard;
+        for (const int i : order) {
+            if (round >= 4 && i == 5) continue;
+            ticker.close = std::to_string(round * 100 + i);
+            ticker.rose = "0.0" + std::to_string(i);
+            ticker.vol = std::to_string(i);
+            buffer.receive("market_e_c" + std::to_string(i) + "usdt_ticker", ticker);
+            heard.push_back(i);
+        }
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(buffer.flush(rows), heard) << round;
+        for (int i = 0; i < kCount; ++i) {
+            const int last = round >= 4 && i == 5 ? 300 + i : round * 100 + i;
+            EXPECT_EQ(rows[static_cast<std::size_t>(i)].last_px, std::to_string(last)) << i << " in round " << round;
+            EXPECT_EQ(rows[static_cast<std::size_t>(i)].qty24, std::to_string(i));
+        }
+    }
 }
 
 // A pass that leaves its figures in the buffer gives every row, once settled,
@@ -445,15 +560,24 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
                 const auto figure = std::to_string(step);
                 ticker.close = step % 5 == 0 ? std::string() : figure;
                 ticker.rose = step % 3 == 0 ? "0.000000000000" + figure : "-0." + figure;
-                ticker.vol = figure + "0";
+                ticker.vol = step % 11 == 0 ? std::string(24 + step % 9, '7') + figure : figure + "0";
                 const auto channel = "market_c" + std::to_string(random() % 7) + "_ticker";
                 lazy.receive(channel, ticker);
                 eager.receive(channel, ticker);
                 break;
             }
-            case 3:
-                ASSERT_EQ(lazy.pass(lazyRows.size()), eager.flush(eagerRows)) << step;
+            case 3: {
+                lazy.pass(lazyRows.size());
+                // Every row the flush wrote waits in the lazy buffer; every other is already alike.
+                const auto written = eager.flush(eagerRows);
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    const bool wasWritten = std::binary_search(written.begin(), written.end(), static_cast<int>(i));
+                    if (wasWritten) ASSERT_TRUE(lazy.isBehind(i)) << "row " << i << " at step " << step;
+                    if (!lazy.isBehind(i)) ASSERT_TRUE(same(i)) << "row " << i << " at step " << step;
+                }
+                ASSERT_TRUE(std::is_sorted(written.begin(), written.end()));
                 break;
+            }
             case 4:
             case 5:
                 lazy.settle(lazyRows, at);
@@ -552,14 +676,7 @@ class ContractListPage : public ContractDrawerData {};
 // screen take it into their model, and a ticker heard after the pass waits
 // for the next one, also for a sort.
 TEST_F(ContractListPage, APassShowsRowsOnScreenAndKeepsTheRestInTheModel) {
-    std::vector<EXContractsModel> contracts;
-    std::vector<EXSwapItemModel> rows;
-    for (int i = 0; i < 30; ++i) {
-        const auto name = "C" + std::to_string(i) + "-USDT";
-        contracts.push_back(listContract(i + 1, name, "e_c" + std::to_string(i) + "usdt", Area::CONTRACT_BLOCK_USDT));
-        rows.push_back(listRow(i + 1, name));
-    }
-    storeListContracts(contracts);
+    const auto rows = storeNumberedContracts(30);
     auto page = EXCoMarketListVc::create();
     page->setRowDatas(rows);
     page->view()->setFrame({0, 0, 375, 37 + 12 * 56});
