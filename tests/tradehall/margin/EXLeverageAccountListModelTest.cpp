@@ -47,6 +47,14 @@ void expectReadsAsMapped(const EXLeverageCoinMapItem& item, const platform::Valu
     EXPECT_EQ(item.symbolBalance(), mapped.symbolBalance);
 }
 
+// A catalogue pair with its name and sort value.
+std::shared_ptr<CoinMapEntity> listed(std::string name, double sort) {
+    auto pair = std::make_shared<CoinMapEntity>();
+    pair->name = std::move(name);
+    pair->doubleSort = sort;
+    return pair;
+}
+
 }  // namespace
 }  // namespace Tradehall
 
@@ -57,12 +65,6 @@ namespace Tradehall {
 // no account is left out.
 TEST(LeverAccountList, PairAccountsSortLikeTheCatalogueAndUnknownOnesLast) {
     auto& vm = *EXAppMarketManager::shared()->marketVm;
-    const auto listed = [](const char* name, double sort) {
-        auto pair = std::make_shared<CoinMapEntity>();
-        pair->name = name;
-        pair->doubleSort = sort;
-        return pair;
-    };
     vm.marketList = {listed("ETH/USDT", 2), listed("BTC/USDT", 1), listed("LTC/USDT", 2), listed("", 0)};
     vm.rebuildIndexes();
     const auto reply = platform::json::parse(R"({"totalBalance": "3", "netAssetBalance": "2.5",
@@ -225,12 +227,6 @@ TEST(LeverAccountList, RecordsKeepTheReplyTheyReadAlive) {
 // at once.
 TEST(LeverAccountList, TheListFindsPairsAsTheCatalogueLookupDoes) {
     auto& vm = *EXAppMarketManager::shared()->marketVm;
-    const auto listed = [](std::string name, double sort) {
-        auto pair = std::make_shared<CoinMapEntity>();
-        pair->name = std::move(name);
-        pair->doubleSort = sort;
-        return pair;
-    };
     std::vector<std::string> asked = {"BTC/USDT", "B", "AAAAAAAA1ZZZZZZZZ", "AAAAAAAA2ZZZZZZZZ",
                                             "AAAAAAAA3ZZZZZZZZ", "AAAAAAAAZZZZZZZZ", "AAAAAAAA", "ETH/USDT",
                                             "BTC/USD", "btc/usdt", "BTC/USDT ", "X/Y"};
@@ -357,12 +353,6 @@ std::shared_ptr<const platform::Value> parsedMap(std::string_view text) {
 // model and both replies are gone.
 TEST(LeverAccountList, ASecondMapJoinsTheListAndCopiesOutliveTheModel) {
     auto& vm = *EXAppMarketManager::shared()->marketVm;
-    const auto listed = [](const char* name, double sort) {
-        auto pair = std::make_shared<CoinMapEntity>();
-        pair->name = name;
-        pair->doubleSort = sort;
-        return pair;
-    };
     vm.marketList = {listed("A/USDT", 1), listed("B/USDT", 2), listed("C/USDT", 3)};
     vm.rebuildIndexes();
     EXLeverageCoinMapList copy;
