@@ -134,6 +134,39 @@ EXLeverageCoinMapItem EXLeverageCoinMapItem::fromDictionary(const platform::Valu
     return item;
 }
 
+EXLeverageCoinMapList::EXLeverageCoinMapList(const std::vector<EXLeverageCoinMapItem>& items) {
+    owners_.reserve(items.size());
+    places_.reserve(items.size());
+    for (const auto& item : items) {
+        places_.push_back({item.doubleSort, item.fields.get(), static_cast<std::uint32_t>(owners_.size())});
+        owners_.push_back(item.fields);
+    }
+}
+
+EXLeverageCoinMapItem EXLeverageCoinMapList::operator[](std::size_t at) const {
+    const Place& place = places_[at];
+    EXLeverageCoinMapItem item;
+    if (place.fields) item.fields = std::shared_ptr<const platform::Value::Object>(owners_[place.owner], place.fields);
+    item.doubleSort = place.sort;
+    return item;
+}
+
+void EXLeverageCoinMapList::append(std::shared_ptr<const void> owner, std::vector<Account> accounts) {
+    // Equal values keep their order: the accounts lie in that order in memory.
+    std::sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) {
+        return a.sort < b.sort || (!(b.sort < a.sort) && a.fields < b.fields);
+    });
+    const auto from = places_.size();
+    const auto index = static_cast<std::uint32_t>(owners_.size());
+    owners_.push_back(std::move(owner));
+    places_.reserve(from + accounts.size());
+    for (const auto& account : accounts) places_.push_back({account.sort, account.fields, index});
+    // A list holding accounts already takes the new ones after its own equal ones.
+    if (from)
+        std::inplace_merge(places_.begin(), places_.begin() + static_cast<std::ptrdiff_t>(from), places_.end(),
+                           [](const Place& a, const Place& b) { return a.sort < b.sort; });
+}
+
 EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {
     // Lives for the process, as the asset page's memory of the last list.
     static auto* instance = new EXLeverageAccountListModel();
@@ -163,11 +196,7 @@ void EXLeverageAccountListModel::setLeverMap(std::shared_ptr<const platform::Val
     std::unique_lock held(lock);
     pairs.follow(*EXAppMarketManager::shared()->marketVm);
     // Each account's sort value from its name alone, then one sort.
-    struct Place {
-        double sort;
-        const platform::Value::Object* fields;
-    };
-    std::vector<Place> places;
+    std::vector<EXLeverageCoinMapList::Account> places;
     places.reserve(members->size());
     for (const auto& [key, value] : *members) {
         const auto* fields = value.object();
@@ -209,14 +238,7 @@ void EXLeverageAccountListModel::setLeverMap(std::shared_ptr<const platform::Val
         places.push_back({sort, fields});
     }
     held.unlock();
-    // Equal values keep the map's order: the accounts lie in the map's order
-    // in memory.
-    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
-        return a.sort < b.sort || (!(b.sort < a.sort) && a.fields < b.fields);
-    });
-    leverCoinMapListArr.reserve(leverCoinMapListArr.size() + places.size());
-    // Each record shares the map and points at its own account in it.
-    for (const auto& place : places) leverCoinMapListArr.emplace_back(map, place.fields, place.sort);
+    leverCoinMapListArr.append(std::move(map), std::move(places));
 }
 
 }  // namespace Tradehall

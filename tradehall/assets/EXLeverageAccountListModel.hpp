@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,22 +67,90 @@ struct EXLeverageCoinMapItem {
     static EXLeverageCoinMapItem fromDictionary(const platform::Value::Object& d);
 };
 
+// The pair accounts of the margin account list, in the list's order. The
+// list shares the replies it was built from: building or copying it counts
+// no reference per account, and a record taken out of it keeps its reply
+// alive on its own.
+class EXLeverageCoinMapList {
+public:
+    EXLeverageCoinMapList() = default;
+    // Records of any origin, in the given order.
+    explicit EXLeverageCoinMapList(const std::vector<EXLeverageCoinMapItem>& items);
+
+    std::size_t size() const { return places_.size(); }
+    bool empty() const { return places_.empty(); }
+    EXLeverageCoinMapItem operator[](std::size_t at) const;
+    EXLeverageCoinMapItem front() const { return (*this)[0]; }
+    void clear() {
+        owners_.clear();
+        places_.clear();
+    }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = EXLeverageCoinMapItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = EXLeverageCoinMapItem;
+
+        const_iterator() = default;
+        const_iterator(const EXLeverageCoinMapList* list, std::size_t at) : list_(list), at_(at) {}
+        EXLeverageCoinMapItem operator*() const { return (*list_)[at_]; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto before = *this;
+            ++at_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const EXLeverageCoinMapList* list_ = nullptr;
+        std::size_t at_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, places_.size()}; }
+
+    // An account of a reply with its sort value.
+    struct Account {
+        double sort;
+        const platform::Value::Object* fields;
+    };
+    // Appends the accounts of the reply `owner`, given in the reply's order
+    // (which is their order in memory, as a map's members lie), then sorts
+    // the list by sort value, equal values in the order they came in.
+    void append(std::shared_ptr<const void> owner, std::vector<Account> accounts);
+
+private:
+    struct Place {
+        double sort;
+        const platform::Value::Object* fields;
+        std::uint32_t owner;  // place in `owners_`
+    };
+    std::vector<std::shared_ptr<const void>> owners_;
+    std::vector<Place> places_;
+};
+
 // The margin balance reply: the pair accounts of "leverMap", ordered like
 // the spot catalogue, and the account's totals. The shared instance keeps
 // the pair list the margin asset page applied last.
 struct EXLeverageAccountListModel : EXBaseModel {
-    std::vector<EXLeverageCoinMapItem> memoryLeverCoinMapListArr;
+    EXLeverageCoinMapList memoryLeverCoinMapListArr;
     std::string totalBalanceSymbol;
     std::string totalBalance;
-    std::vector<EXLeverageCoinMapItem> leverCoinMapListArr;
+    EXLeverageCoinMapList leverCoinMapListArr;
     std::string netAssetBalance;
 
     static EXLeverageAccountListModel& shareInstance();
     // Assigning "leverMap": builds `leverCoinMapListArr` from a map of pair
     // accounts: members that are no object are skipped, each item takes its
     // catalogue pair's sort value (10000 when the catalogue has none), and
-    // the sort keeps equal values in the map's order. The records keep the
-    // map alive and read their values from it.
+    // the sort keeps equal values in the map's order. The list keeps the
+    // map alive and its records read their values from it.
     void setLeverMap(std::shared_ptr<const platform::Value> map);
 
     // The totals by key name, then the list from the reply's "leverMap": a

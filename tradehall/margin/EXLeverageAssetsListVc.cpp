@@ -139,14 +139,14 @@ EXLeverageAssetsListVc::EXLeverageAssetsListVc()
     accountModel.assetType = EXAccountType::leverage;
 }
 
-std::vector<EXLeverageCoinMapItem> EXLeverageAssetsListVc::filterRows(const std::vector<EXLeverageCoinMapItem>& origin,
-                                                                     const std::string& key, bool hideSmall) {
+std::vector<EXLeverageCoinMapItem> EXLeverageAssetsListVc::filterRows(const EXLeverageCoinMapList& origin,
+                                                                      const std::string& key, bool hideSmall) {
     std::vector<EXLeverageCoinMapItem> rows;
     const std::string wanted = lowerAssetText(key);
-    for (const auto& item : origin) {
+    for (auto item : origin) {
         if (!wanted.empty() && lowerAssetText(leverPairName(item.name())).find(wanted) == std::string::npos) continue;
         if (hideSmall && !Keelbase::isBig(item.symbolBalance(), "0.0001")) continue;
-        rows.push_back(item);
+        rows.push_back(std::move(item));
     }
     return rows;
 }

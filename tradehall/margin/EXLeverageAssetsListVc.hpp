@@ -65,13 +65,13 @@ public:
     std::vector<EXLeverageCoinMapItem> hideotcRstModels;
     std::string searchkey;
     bool hideZeroBalance = false;
-    std::vector<EXLeverageCoinMapItem> originDataArr;
+    EXLeverageCoinMapList originDataArr;
     std::vector<EXLeverageCoinMapItem> resultArr;
 
     // The rows: the pairs whose display name holds the key (any case), then,
     // with the switch on, those above 0.0001.
-    static std::vector<EXLeverageCoinMapItem> filterRows(const std::vector<EXLeverageCoinMapItem>& origin,
-                                                         const std::string& key, bool hideSmall);
+    static std::vector<EXLeverageCoinMapItem> filterRows(const EXLeverageCoinMapList& origin, const std::string& key,
+                                                         bool hideSmall);
 
     void loadAccountList();
     void applyAccountList(const EXLeverageAccountListModel& model);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,14 @@ void expectReadsAsMapped(const EXLeverageCoinMapItem& item, const platform::Valu
     EXPECT_EQ(item.symbolBalance(), mapped.symbolBalance);
 }
 
+// A catalogue pair with its name and sort value.
+std::shared_ptr<CoinMapEntity> listed(std::string name, double sort) {
+    auto pair = std::make_shared<CoinMapEntity>();
+    pair->name = std::move(name);
+    pair->doubleSort = sort;
+    return pair;
+}
+
 }  // namespace
 }  // namespace Tradehall
 
@@ -56,12 +65,6 @@ namespace Tradehall {
 // no account is left out.
 TEST(LeverAccountList, PairAccountsSortLikeTheCatalogueAndUnknownOnesLast) {
     auto& vm = *EXAppMarketManager::shared()->marketVm;
-    const auto listed = [](const char* name, double sort) {
-        auto pair = std::make_shared<CoinMapEntity>();
-        pair->name = name;
-        pair->doubleSort = sort;
-        return pair;
-    };
     vm.marketList = {listed("ETH/USDT", 2), listed("BTC/USDT", 1), listed("LTC/USDT", 2), listed("", 0)};
     vm.rebuildIndexes();
     const auto reply = platform::json::parse(R"({"totalBalance": "3", "netAssetBalance": "2.5",
@@ -224,12 +227,6 @@ TEST(LeverAccountList, RecordsKeepTheReplyTheyReadAlive) {
 // at once.
 TEST(LeverAccountList, TheListFindsPairsAsTheCatalogueLookupDoes) {
     auto& vm = *EXAppMarketManager::shared()->marketVm;
-    const auto listed = [](std::string name, double sort) {
-        auto pair = std::make_shared<CoinMapEntity>();
-        pair->name = std::move(name);
-        pair->doubleSort = sort;
-        return pair;
-    };
     std::vector<std::string> asked = {"BTC/USDT", "B", "AAAAAAAA1ZZZZZZZZ", "AAAAAAAA2ZZZZZZZZ",
                                             "AAAAAAAA3ZZZZZZZZ", "AAAAAAAAZZZZZZZZ", "AAAAAAAA", "ETH/USDT",
                                             "BTC/USD", "btc/usdt", "BTC/USDT ", "X/Y"};
@@ -274,6 +271,109 @@ TEST(LeverAccountList, TheListFindsPairsAsTheCatalogueLookupDoes) {
     EXPECT_EQ(sortsFor(), lookedUp());
     EXPECT_EQ(sortsFor().at("BTC/USDT"), EXLeverageCoinMapItem::kUnlistedSort);
     EXPECT_EQ(sortsFor().at("ETH/USDT"), 8);
+}
+
+}  // namespace Tradehall
+
+namespace Tradehall {
+
+// Generated replies against a catalogue full of equal sort values: the list
+// holds what a stable sort of the accounts by their looked-up values gives,
+// member for member, and reads each account's own values.
+TEST(LeverAccountList, GeneratedRepliesSortAsAStableSortOfTheLookedUpValues) {
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    vm.marketList.clear();
+    for (int i = 0; i < 60; ++i) {
+        auto pair = std::make_shared<CoinMapEntity>();
+        pair->name = "P" + std::to_string(i) + "/USDT";
+        pair->doubleSort = static_cast<double>(next(5));
+        vm.marketList.push_back(pair);
+    }
+    vm.rebuildIndexes();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::string text = R"({"leverMap": {)";
+        const int members = static_cast<int>(next(120));
+        for (int i = 0; i < members; ++i) {
+            if (i) text += ",";
+            text += "\"m" + std::to_string(i) + "\":";
+            if (next(10) == 0) {
+                text += "7";
+                continue;
+            }
+            // Some pairs the catalogue does not list, some with a sort value of their own.
+            const auto pair = next(80);
+            text += "{\"name\":\"P" + std::to_string(pair) + "/USDT\",\"riskRate\":\"" + std::to_string(i) + "\"";
+            if (next(3) == 0) text += ",\"doubleSort\":" + std::to_string(next(4) * 5000);
+            text += "}";
+        }
+        const auto reply = platform::json::parse(text + "}}");
+        ASSERT_TRUE(reply);
+        struct Expected {
+            double sort;
+            std::string riskRate;
+        };
+        std::vector<Expected> expected;
+        for (const auto& [key, member] : *reply->find("leverMap")->object()) {
+            const auto* fields = member.object();
+            if (!fields) continue;
+            double sort = EXLeverageCoinMapItem::kUnlistedSort;
+            const auto* pair = vm.pairNamed(*fields->find("name")->string());
+            if (pair && *pair) {
+                sort = (*pair)->doubleSort;
+            } else if (const auto* own = fields->find("doubleSort")) {
+                sort = own->toDouble();
+            }
+            expected.push_back({sort, *fields->find("riskRate")->string()});
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Expected& a, const Expected& b) { return a.sort < b.sort; });
+        const auto model = EXLeverageAccountListModel::fromDictionary(*reply->object());
+        ASSERT_EQ(model.leverCoinMapListArr.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(model.leverCoinMapListArr[i].doubleSort, expected[i].sort) << i;
+            EXPECT_EQ(model.leverCoinMapListArr[i].riskRate(), expected[i].riskRate) << i;
+        }
+    }
+}
+
+std::shared_ptr<const platform::Value> parsedMap(std::string_view text) {
+    auto map = platform::json::parse(text);
+    return map ? std::make_shared<const platform::Value>(std::move(*map)) : nullptr;
+}
+
+// A map assigned to a record that holds accounts already adds its own: the
+// list is sorted as a whole, an equal value of the earlier map first, and a
+// copy of the list or a record taken out of it reads its account after the
+// model and both replies are gone.
+TEST(LeverAccountList, ASecondMapJoinsTheListAndCopiesOutliveTheModel) {
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    vm.marketList = {listed("A/USDT", 1), listed("B/USDT", 2), listed("C/USDT", 3)};
+    vm.rebuildIndexes();
+    EXLeverageCoinMapList copy;
+    EXLeverageCoinMapItem last;
+    {
+        EXLeverageAccountListModel model;
+        model.setLeverMap(parsedMap(R"({"x": {"name": "B/USDT", "rate": "first"},
+            "y": {"name": "Z/USDT", "rate": "first"}, "z": {"name": "C/USDT", "rate": "first"}})"));
+        model.setLeverMap(parsedMap(R"({"x": {"name": "C/USDT", "rate": "second"},
+            "y": {"name": "A/USDT", "rate": "second"}, "z": {"name": "B/USDT", "rate": "second"},
+            "w": {"name": "Q/USDT", "rate": "second"}})"));
+        copy = model.leverCoinMapListArr;
+        last = model.leverCoinMapListArr[model.leverCoinMapListArr.size() - 1];
+    }
+    std::vector<std::string> seen;
+    for (const auto& item : copy) seen.push_back(item.name() + " " + item.rate());
+    EXPECT_EQ(seen, (std::vector<std::string>{"A/USDT second", "B/USDT first", "B/USDT second", "C/USDT first",
+                                              "C/USDT second", "Z/USDT first", "Q/USDT second"}));
+    EXPECT_EQ(last.name(), "Q/USDT");
+    EXPECT_EQ(copy[0].doubleSort, 1);
+    EXPECT_EQ(copy[6].doubleSort, EXLeverageCoinMapItem::kUnlistedSort);
 }
 
 }  // namespace Tradehall

@@ -68,7 +68,7 @@ TEST(LeverAssetRows, TheKeyMatchesTheDisplayNameAndTheSwitchHidesWhatIsNotAbove0
         {"USDT", true, {"BTC/USDT", "DOT/USDT"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(namesOf(EXLeverageAssetsListVc::filterRows(pairs, c.key, c.hide)), c.rows)
+        EXPECT_EQ(namesOf(EXLeverageAssetsListVc::filterRows(EXLeverageCoinMapList(pairs), c.key, c.hide)), c.rows)
             << "key '" << c.key << "' hide " << c.hide;
 }
 
