@@ -153,13 +153,16 @@ void LayoutEngine::addPins(UIView* view, Item& item) {
     for (const auto& c : item.pins) add(c);
 }
 
-std::array<double, 4> LayoutEngine::intrinsicStrengths(const UIView* view) {
-    const auto strength = [](UILayoutPriority p) { return cw::strength::fromPriority(p); };
+std::array<UILayoutPriority, 4> LayoutEngine::intrinsicPriorities(const UIView* view) {
     const auto h = UILayoutConstraintAxis::horizontal, v = UILayoutConstraintAxis::vertical;
-    return {strength(view->contentHuggingPriorityForAxis(h)),
-            strength(view->contentCompressionResistancePriorityForAxis(h)),
-            strength(view->contentHuggingPriorityForAxis(v)),
-            strength(view->contentCompressionResistancePriorityForAxis(v))};
+    return {view->contentHuggingPriorityForAxis(h), view->contentCompressionResistancePriorityForAxis(h),
+            view->contentHuggingPriorityForAxis(v), view->contentCompressionResistancePriorityForAxis(v)};
+}
+
+std::array<double, 4> LayoutEngine::strengthsOf(const std::array<UILayoutPriority, 4>& priorities) {
+    std::array<double, 4> out{};
+    for (std::size_t i = 0; i < 4; ++i) out[i] = cw::strength::fromPriority(priorities[i]);
+    return out;
 }
 
 namespace {
@@ -171,9 +174,9 @@ bool hasMetric(CGFloat value) {
 void LayoutEngine::addIntrinsic(UIView* view, Item& item) {
     if (item.translates && !(fitting_ && view == root_)) return;
     const CGSize size = view->intrinsicContentSize();
-    const std::array<double, 4> strengths = intrinsicStrengths(view);
     item.intrinsicSize = size;
-    item.intrinsicStrengths = strengths;
+    item.intrinsicPriorities = intrinsicPriorities(view);
+    const std::array<double, 4> strengths = strengthsOf(item.intrinsicPriorities);
     const auto axis = [&](CGFloat value, const cw::Variable& v, double hug, double resist) {
         if (!hasMetric(value)) return;
         item.intrinsic.push_back(cw::withStrength(v <= value, hug));
@@ -310,10 +313,11 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     // Labels report a change on every new text, mostly of the same size, and
     // a price moves by a digit's width: only what changed reaches the solver.
     const CGSize size = view->intrinsicContentSize();
-    const std::array<double, 4> strengths = intrinsicStrengths(view);
-    if (size == item.intrinsicSize && strengths == item.intrinsicStrengths) return;
+    // Priorities, not their strengths, are compared: most calls change nothing.
+    const std::array<UILayoutPriority, 4> priorities = intrinsicPriorities(view);
+    if (size == item.intrinsicSize && priorities == item.intrinsicPriorities) return;
     dirty_ = true;
-    if (strengths == item.intrinsicStrengths && hasMetric(size.width) == hasMetric(item.intrinsicSize.width) &&
+    if (priorities == item.intrinsicPriorities && hasMetric(size.width) == hasMetric(item.intrinsicSize.width) &&
         hasMetric(size.height) == hasMetric(item.intrinsicSize.height)) {
         // Both constraints of an axis read `size - value`: the constant moves in place.
         std::size_t k = 0;
@@ -423,11 +427,14 @@ std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize targ
     // Unpinning the size would loosen a constraint its pins made redundant.
     if (!broken_.empty() || solver_.hasRedundantConstraint()) return std::nullopt;
     const CGSize own = view->intrinsicContentSize();
-    const std::array<double, 4> strengths = intrinsicStrengths(view);
+    const std::array<UILayoutPriority, 4> priorities = intrinsicPriorities(view);
     // The whole question: the constraints (as of this revision) and every
     // constant they hold now, the view's own size and the targets.
-    Fit question{revision_, view, {target.width, target.height, horizontalPriority, verticalPriority, own.width,
-                                   own.height, strengths[0], strengths[1], strengths[2], strengths[3]}, {}};
+    Fit question{revision_, view, {}, {}};
+    question.inputs.reserve(10 + 6 * items_.size() + constraints_.size());
+    question.inputs.insert(question.inputs.end(),
+                           {target.width, target.height, horizontalPriority, verticalPriority, own.width, own.height,
+                            priorities[0], priorities[1], priorities[2], priorities[3]});
     for (const auto& [v, i] : items_) {
         for (const auto& c : i.pins) question.inputs.push_back(c.expression().constant);
         for (const auto& c : i.intrinsic) question.inputs.push_back(c.expression().constant);
@@ -435,6 +442,7 @@ std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize targ
     for (const auto& [c, cc] : constraints_) question.inputs.push_back(cc.expression().constant);
     for (const Fit& f : fits_)
         if (f.revision == question.revision && f.view == view && f.inputs == question.inputs) return f.size;
+    const std::array<double, 4> strengths = strengthsOf(priorities);
     // What a solver made for the view alone would hold besides its constraints.
     std::vector<cw::Constraint> trial{
         cw::withStrength(item.w == target.width, cw::strength::fromPriority(std::min(horizontalPriority, 999.0f))),

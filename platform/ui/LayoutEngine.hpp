@@ -85,7 +85,7 @@ private:
         std::vector<cassowary::Constraint> intrinsic;  // hugging and compression
         // What `intrinsic` was made from: the size and its four priorities.
         CGSize intrinsicSize;
-        std::array<double, 4> intrinsicStrengths{};
+        std::array<float, 4> intrinsicPriorities{};
         bool translates = true;
         UIView* parent = nullptr;
     };
@@ -93,8 +93,9 @@ private:
     Item* ensureItem(UIView* view);
     void addPins(UIView* view, Item& item);
     void addIntrinsic(UIView* view, Item& item);
-    // The strengths of hugging and resisting, across then down.
-    static std::array<double, 4> intrinsicStrengths(const UIView* view);
+    // The priorities of hugging and resisting, across then down, and their strengths.
+    static std::array<float, 4> intrinsicPriorities(const UIView* view);
+    static std::array<double, 4> strengthsOf(const std::array<float, 4>& priorities);
     cassowary::Expression expressionFor(UIView* view, int attribute);
     void dropPinsAndIntrinsic(Item& item);
     // The views of a subtree, and those of them whose constraints this solver

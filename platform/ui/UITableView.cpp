@@ -311,7 +311,10 @@ CGFloat UITableView::measureCell(UITableViewCell& cell) const {
 }
 
 void UITableView::updateOffsets() {
-    const CGFloat w = bounds().size.width;
+    setContentSize({bounds().size.width, placeRows()});
+}
+
+CGFloat UITableView::placeRows() {
     CGFloat y = 0;
     if (tableHeaderView_) y += tableHeaderView_->frame().size.height;
     for (auto& sec : sections_) {
@@ -325,7 +328,7 @@ void UITableView::updateOffsets() {
         y += sec.footerHeight;
     }
     if (tableFooterView_) y += tableFooterView_->frame().size.height;
-    setContentSize({w, y});
+    return y;
 }
 
 // --- Data ---
@@ -612,10 +615,16 @@ void UITableView::layoutVisible() {
     }
     // Measuring a row that comes on screen moves the rows below it, so rows
     // are measured one at a time from the top and the screen worked out again.
+    // The content size is told once, when the rows have settled: observers
+    // (a footer placing itself) need no size that is only on the way.
+    bool measuredAny = false;
+    // In index path order, as the sections and rows are walked.
+    std::vector<NSIndexPath> wanted;
+    std::vector<NSIndexPath> gone;
     for (int round = 0; round < 256; ++round) {
         const CGRect vis = bounds();
         const CGFloat top = vis.origin.y, bottom = vis.maxY();
-        std::set<NSIndexPath> wanted;
+        wanted.clear();
         for (int s = 0; s < static_cast<int>(sections_.size()); ++s) {
             const Section& sec = sections_[s];
             if (sec.rows.empty()) continue;
@@ -627,12 +636,12 @@ void UITableView::layoutVisible() {
             for (; r < sec.rows.size() && sec.rowTops[r] < bottom; ++r) {
                 if (sec.rows[r].height <= 0 && sec.rowTops[r] < top) continue;
                 if (sec.rowTops[r] + sec.rows[r].height > top || sec.rows[r].height <= 0)
-                    wanted.insert({s, static_cast<int>(r)});
+                    wanted.push_back({s, static_cast<int>(r)});
             }
         }
-        std::vector<NSIndexPath> gone;
+        gone.clear();
         for (const auto& [ip, cell] : visible_)
-            if (!wanted.count(ip)) gone.push_back(ip);
+            if (!std::binary_search(wanted.begin(), wanted.end(), ip)) gone.push_back(ip);
         for (const auto& ip : gone) recycleCell(ip);
 
         bool heightsChanged = false;
@@ -653,8 +662,10 @@ void UITableView::layoutVisible() {
             if (heightsChanged) break;
         }
         if (!heightsChanged) break;
-        updateOffsets();
+        placeRows();
+        measuredAny = true;
     }
+    if (measuredAny) updateOffsets();
     const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
     for (const auto& [ip, cell] : visible_) {
         const Section& sec = sections_[ip.section];

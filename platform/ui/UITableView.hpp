@@ -253,7 +253,9 @@ private:
     CGFloat footerHeightFor(int s, UIView* view);
     Row rowFor(const NSIndexPath& ip, bool measureNow);
     CGFloat measureCell(UITableViewCell& cell) const;
+    // Row tops from the heights, and the content size they make.
     void updateOffsets();
+    CGFloat placeRows();
     bool validIndexPath(const NSIndexPath& ip) const;
     void layoutVisible();
     UITableViewCellPtr makeCell(const NSIndexPath& ip);

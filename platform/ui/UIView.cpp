@@ -516,7 +516,8 @@ void UIView::layoutTree() {
 }
 
 void UIView::layoutPass(UIView* root, bool& changed) {
-    auto keep = shared_from_this();
+    // Kept alive by the caller: `layoutTree` holds the tree's root, and each
+    // view's pass holds its subviews while it walks them.
     if (safeAreaGuide_) {
         // The guide follows where this view now sits against the screen's edges.
         const CGRect b = bounds();

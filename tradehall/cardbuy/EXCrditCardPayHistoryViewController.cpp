@@ -1,7 +1,5 @@
 #include "tradehall/cardbuy/EXCrditCardPayHistoryViewController.hpp"
 
-#include <charconv>
-
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -9,10 +7,10 @@
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
-#include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/services/MillisText.hpp"
 
 namespace Tradehall {
 
@@ -91,11 +89,9 @@ void EXCrefitPayhistoryCell::setUpView() {
 
 std::string EXCrefitPayhistoryCell::timeText(const std::string& ctime) {
     if (ctime.empty()) return {};
-    const auto seconds = Swap::bigDiv(ctime, "1000", 12, false);
-    double value = 0;
-    const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
-    if (error != std::errc() || end != seconds.data() + seconds.size()) return {};
-    return Keelbase::DateTools::timeStampToString(value, "MM/dd HH:mm");
+    const auto seconds = secondsOfMillisText(ctime);
+    if (!seconds) return {};
+    return Keelbase::DateTools::timeStampToString(*seconds, "MM/dd HH:mm");
 }
 
 void EXCrefitPayhistoryCell::setCriditRecord(std::optional<EXPayRecord> record) {

@@ -1,13 +1,12 @@
 #include "tradehall/rewards/EXTaskCenterModels.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
-#include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/services/MillisText.hpp"
 
 namespace Tradehall {
 
@@ -130,11 +129,9 @@ EXUserWithdrawalData EXUserWithdrawalData::fromDictionary(const platform::Value:
 }
 
 std::string rewardTimeText(const std::string& millis) {
-    const auto seconds = Swap::bigDiv(millis, "1000", 12, false);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
     // The decimal division answers "NaN" for a text that is no number.
-    if (ec != std::errc() || end != seconds.data() + seconds.size() || !std::isfinite(value)) value = 0;
+    double value = secondsOfMillisText(millis).value_or(0);
+    if (!std::isfinite(value)) value = 0;
     return Keelbase::DateTools::dateToString(value, "yyyy-MM-dd HH:mm:ss");
 }
 

@@ -18,7 +18,11 @@ std::string reusableTypeName(const std::type_info& type);
 // the type's own plain name. A type that wants another specialises this.
 template <typename Cell>
 struct EXReusableView {
-    static std::string reuseIdentifier() { return reusableTypeName(typeid(Cell)); }
+    // Lists ask for it on every row shown: the name is worked out once per type.
+    static std::string reuseIdentifier() {
+        static const std::string name = reusableTypeName(typeid(Cell));
+        return name;
+    }
 };
 
 // Stops the program: a cell of another type came back for an identifier.

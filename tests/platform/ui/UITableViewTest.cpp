@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -414,4 +415,138 @@ TEST(TableCellStyles, StyleLabelsSitInTheContentViewByStyle) {
     subtitle->detailTextLabel()->setText("Detail");
     subtitle->layoutIfNeeded();
     EXPECT_EQ(subtitle->detailTextLabel()->frame().origin.y, subtitle->textLabel()->frame().maxY());
+}
+
+namespace {
+
+// A row shaped like a list's reward row: a wrapping title held to a share
+// of the width over a fixed line, a value at the trailing edge. The title
+// wraps at a width it is given, so its height owes nothing to the rows its
+// cell showed before.
+class TitledCell : public UITableViewCell {
+public:
+    TitledCell(UITableViewCellStyle style, std::string id) : UITableViewCell(style, std::move(id)) {
+        title = UILabel::create();
+        title->setNumberOfLines(0);
+        title->setPreferredMaxLayoutWidth(175);
+        title->setTranslatesAutoresizingMaskIntoConstraints(false);
+        detail = UILabel::create();
+        detail->setTranslatesAutoresizingMaskIntoConstraints(false);
+        value = UILabel::create();
+        value->setTranslatesAutoresizingMaskIntoConstraints(false);
+        for (const auto& label : {title, detail, value}) contentView()->addSubview(label);
+        const auto& content = contentView();
+        NSLayoutConstraint::activateConstraints({
+            title->topAnchor().constraintEqualToAnchor(content->topAnchor(), 12),
+            title->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 16),
+            title->widthAnchor().constraintLessThanOrEqualToConstant(175),
+            detail->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 2),
+            detail->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 16),
+            detail->heightAnchor().constraintEqualToConstant(14),
+            detail->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor(), -12),
+            value->centerYAnchor().constraintEqualToAnchor(content->centerYAnchor()),
+            value->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), -16),
+        });
+    }
+    void show(const std::string& text, const std::shared_ptr<UIFont>& font) {
+        title->setFont(font);
+        title->setText(text);
+        detail->setText(text.empty() ? "" : "2026-12-20 12:00:00");
+        value->setText("+" + std::to_string(text.size()) + "USDT");
+    }
+    std::shared_ptr<UILabel> title, detail, value;
+};
+
+class TitledRows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::vector<std::string> texts;
+    std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(16);
+    int numberOfRowsInSection(UITableView&, int) override { return static_cast<int>(texts.size()); }
+    UITableViewCellPtr cellForRowAtIndexPath(UITableView& t, const NSIndexPath& ip) override {
+        auto cell = std::static_pointer_cast<TitledCell>(t.dequeueReusableCell("Titled", ip));
+        cell->show(texts[static_cast<std::size_t>(ip.row)], font);
+        return cell;
+    }
+    std::optional<CGFloat> heightForRowAtIndexPath(UITableView&, const NSIndexPath&) override {
+        return UITableViewAutomaticDimension;
+    }
+};
+
+// The height one row gets in a table of its own, whose only cell is new:
+// nothing kept from other rows can enter it.
+CGFloat heightAlone(const std::string& text, const std::shared_ptr<UIFont>& font, CGFloat width) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto table = UITableView::create({0, 0, width, 600});
+    table->registerClass<TitledCell>("Titled");
+    auto rows = std::make_shared<TitledRows>();
+    rows->texts = {text};
+    rows->font = font;
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    window->addSubview(table);
+    table->reloadData();
+    window->layoutIfNeeded();
+    return table->rectForRowAtIndexPath({0, 0}).size.height;
+}
+
+}  // namespace
+
+TEST(TableRowHeights, ReusedCellsMeasureEveryRowAsANewCellAloneWould) {
+    const std::vector<std::string> texts{
+        "Daily sign-in",
+        "",
+        "A reward title long enough to wrap onto a second and maybe a third line of the row",
+        "Two lines\nby a break",
+        "Daily sign-in",
+        "W",
+        "Invite three friends who trade futures and share the pool of this week",
+        "",
+        "Daily sign-in number 12",
+    };
+    struct Case {
+        const char* name;
+        CGFloat width;
+        CGFloat estimate;
+        CGFloat fontSize;
+        UIUserInterfaceStyle style;
+    };
+    const std::vector<Case> cases{
+        {"measured up front", 375, 0, 16, UIUserInterfaceStyle::light},
+        {"measured as they show", 375, 65, 16, UIUserInterfaceStyle::light},
+        {"narrow", 300, 65, 16, UIUserInterfaceStyle::dark},
+        {"larger font", 375, 0, 22, UIUserInterfaceStyle::dark},
+    };
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto table = UITableView::create({0, 0, 375, 2000});
+    table->registerClass<TitledCell>("Titled");
+    auto rows = std::make_shared<TitledRows>();
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    window->addSubview(table);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UITraitCollection::setCurrentUserInterfaceStyle(c.style);
+        rows->font = UIFont::systemFontOfSize(c.fontSize);
+        table->estimatedRowHeight = c.estimate;
+        table->setFrame({0, 0, c.width, 2000});
+        // Each pass hands the kept cells rows in another order.
+        for (int pass = 0; pass < 3; ++pass) {
+            rows->texts = texts;
+            std::rotate(rows->texts.begin(), rows->texts.begin() + pass * 2, rows->texts.end());
+            table->reloadData();
+            window->layoutIfNeeded();
+            CGFloat top = 0;
+            for (std::size_t r = 0; r < rows->texts.size(); ++r) {
+                const NSIndexPath ip{0, static_cast<int>(r)};
+                const CGRect row = table->rectForRowAtIndexPath(ip);
+                EXPECT_EQ(row.size.height, heightAlone(rows->texts[r], rows->font, c.width))
+                    << "pass " << pass << ", row " << r << ": \"" << rows->texts[r] << "\"";
+                EXPECT_EQ(row.origin.y, top);
+                if (auto cell = table->cellForRowAtIndexPath(ip)) EXPECT_EQ(cell->frame(), row);
+                top += row.size.height;
+            }
+            EXPECT_EQ(table->contentSize().height, top);
+        }
+    }
+    UITraitCollection::setCurrentUserInterfaceStyle(UIUserInterfaceStyle::light);
 }
