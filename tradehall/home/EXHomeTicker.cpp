@@ -363,9 +363,9 @@ void EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
 
 void EXHomeTicker::showFrom(const EXHomeTicker& other) {
     if (this == &other) return;
-    other.settleFigures();
-    // The figures shown are the other row's, not any this one was left to make.
-    undrawnDue_ = false;
+    // The undrawn figures the other row was left to make are made here if read.
+    undrawnDue_ = other.undrawnDue_;
+    if (undrawnDue_) undrawnRaw_ = other.undrawnRaw_;
     boost::mp11::mp_for_each<boost::describe::describe_members<EXHomeTicker, boost::describe::mod_public>>(
         [&](auto member) { this->*member.pointer = other.*member.pointer; });
     itemModel = other.itemModel;

@@ -135,10 +135,11 @@ struct EXHomeTicker : EXBaseModel {
         return vol;
     }
     // Makes the undrawn figures now, for whatever reads the fields themselves
-    // (an export, a copy of the fields).
+    // (an export).
     void settleFigures() const;
     // Takes another row's shown fields, without the texts it keeps to format
-    // the next ticker: a cell showing a row never formats it.
+    // the next ticker: a cell showing a row never formats it. Undrawn figures
+    // the other row has not made yet come as raw texts, made here if read.
     void showFrom(const EXHomeTicker& other);
     void handleRmbDisplay(const std::vector<std::string>& parts);
     void handleDataCommonWay();

@@ -461,11 +461,20 @@ TEST_F(HomeTicker, UndrawnFiguresReadAsTheyWereMadeAtTheSettle) {
     r.precision = 2;
     r.volprecision = 2;
     r.updateModelWithTicker(tickOf("1000000.5317", "43200.129"));
+    // A cell showing the row makes them only if it reads them, and reads
+    // what the row would, whatever it made before.
     EXHomeTicker shown;
+    shown.updateModelWithTicker(tickOf("5", "6"));
+    EXPECT_EQ(shown.amountText(), "5");
     shown.showFrom(r);
-    EXPECT_EQ(shown.amount, "1000000.53");
-    EXPECT_EQ(shown.high, "43200.12");
+    EXPECT_EQ(shown.amountText(), "1000000.53");
+    EXPECT_EQ(shown.highText(), "43200.12");
     EXPECT_EQ(shown.volText(), Keelbase::NumberHandler::dealDataFormate("1000000.53"));
+    EXPECT_EQ(r.amountText(), "1000000.53");
+    EXHomeTicker shownMade;
+    shownMade.showFrom(r);
+    EXPECT_EQ(shownMade.amount, "1000000.53");
+    EXPECT_EQ(shownMade.openText(), "43200.12");
     r.updateModelWithTicker(tickOf("7", "8"));
     r.settleFigures();
     const auto exported = platform::exportRecord(r);
@@ -499,6 +508,8 @@ TEST_F(HomeTicker, RowsSettledWithSharedLookupsShowWhatEachRowShowsAlone) {
             EXHomeTicker shown;
             shown.close = "~";
             shown.showFrom(shared);
+            shown.settleFigures();
+            shared.settleFigures();
             EXPECT_EQ(platform::exportJson(shown), platform::exportJson(shared)) << at;
             EXPECT_EQ(shown.color, shared.color) << at;
             EXPECT_TRUE(shown.isSettled()) << at;
