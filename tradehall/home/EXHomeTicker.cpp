@@ -162,6 +162,8 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLoo
 void EXHomeTicker::afterFill() {
     formattedKnown_ = false;
     pending_ = false;
+    undrawnKnown_ = false;
+    undrawnDue_ = false;
     auto store = EXAppMarketManager::shared();
     const auto& vm = *store->marketVm;
     const CoinMapPtr* found = vm.namedPairWithSymbol(symbol);
@@ -246,35 +248,10 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     const auto redo = [known](const std::string& raw, const std::string& rawBefore, const std::string& text,
                               const std::string& made) { return !known || raw != rawBefore || text != made; };
     auto& was = formatted_;
-    if (redo(t.amount, was.amount, amount, made_.amount)) {
-        amount = figureText(t.amount, volprecision);
-        was.amount = t.amount;
-        made_.amount = amount;
-    }
-    if (redo(t.high, was.high, high, made_.high)) {
-        high = figureText(t.high, precision);
-        was.high = t.high;
-        made_.high = high;
-    }
-    if (redo(t.low, was.low, low, made_.low)) {
-        low = figureText(t.low, precision);
-        was.low = t.low;
-        made_.low = low;
-    }
-    if (redo(t.open, was.open, open, made_.open)) {
-        open = figureText(t.open, precision);
-        was.open = t.open;
-        made_.open = open;
-    }
     if (redo(t.rose, was.rose, rose, made_.rose)) {
         applyChange(t.rose, true, lookups);
         was.rose = t.rose;
         made_.rose = rose;
-    }
-    if (redo(t.vol, was.vol, vol, made_.vol)) {
-        vol = t.vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(figureText(t.vol, volprecision));
-        was.vol = t.vol;
-        made_.vol = vol;
     }
     // The contract framework's precision may change under the same price.
     if (contract_id != 0 || redo(t.close, was.close, close, made_.close)) {
@@ -291,7 +268,59 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     was.precision = precision;
     was.volprecision = volprecision;
     formattedKnown_ = true;
+    // The undrawn figures wait for a reader; the swap hands their raw texts
+    // over without a copy, and the next ticker is assigned over the old ones.
+    auto& undrawn = undrawnRaw_;
+    std::swap(undrawn.amount, taken_.amount);
+    std::swap(undrawn.high, taken_.high);
+    std::swap(undrawn.low, taken_.low);
+    std::swap(undrawn.open, taken_.open);
+    std::swap(undrawn.vol, taken_.vol);
+    undrawn.precision = precision;
+    undrawn.volprecision = volprecision;
+    undrawnDue_ = true;
     settleFiat(lookups);
+}
+
+void EXHomeTicker::settleFigures() const {
+    if (!undrawnDue_) return;
+    undrawnDue_ = false;
+    const auto& t = undrawnRaw_;
+    auto& was = undrawnFrom_;
+    auto& made = undrawnMade_;
+    const bool known = undrawnKnown_ && was.precision == t.precision && was.volprecision == t.volprecision;
+    // As for the drawn figures: made again when the raw text or precision
+    // changed, or when anything else set the text since.
+    const auto redo = [known](const std::string& raw, const std::string& rawBefore, const std::string& text,
+                              const std::string& kept) { return !known || raw != rawBefore || text != kept; };
+    if (redo(t.amount, was.amount, amount, made.amount)) {
+        amount = figureText(t.amount, t.volprecision);
+        was.amount = t.amount;
+        made.amount = amount;
+    }
+    if (redo(t.high, was.high, high, made.high)) {
+        high = figureText(t.high, t.precision);
+        was.high = t.high;
+        made.high = high;
+    }
+    if (redo(t.low, was.low, low, made.low)) {
+        low = figureText(t.low, t.precision);
+        was.low = t.low;
+        made.low = low;
+    }
+    if (redo(t.open, was.open, open, made.open)) {
+        open = figureText(t.open, t.precision);
+        was.open = t.open;
+        made.open = open;
+    }
+    if (redo(t.vol, was.vol, vol, made.vol)) {
+        vol = t.vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(figureText(t.vol, t.volprecision));
+        was.vol = t.vol;
+        made.vol = vol;
+    }
+    was.precision = t.precision;
+    was.volprecision = t.volprecision;
+    undrawnKnown_ = true;
 }
 
 void EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
@@ -327,6 +356,9 @@ void EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
 
 void EXHomeTicker::showFrom(const EXHomeTicker& other) {
     if (this == &other) return;
+    // The undrawn figures the other row was left to make are made here if read.
+    undrawnDue_ = other.undrawnDue_;
+    if (undrawnDue_) undrawnRaw_ = other.undrawnRaw_;
     boost::mp11::mp_for_each<boost::describe::describe_members<EXHomeTicker, boost::describe::mod_public>>(
         [&](auto member) { this->*member.pointer = other.*member.pointer; });
     itemModel = other.itemModel;

@@ -66,16 +66,21 @@ private:
 // display texts, the change with its colour, the price in the user's fiat and
 // the tag of its base coin. Completes itself from the market catalogue after
 // a fill and takes stream tickers in place.
+//
+// No home cell draws amount, high, low, open or vol: a settle keeps their raw
+// texts and they are made on first read through amountText() and the rest.
+// Read them through those; the fields hold what a fill gave and what was last
+// read, and are written by nothing but the fill.
 struct EXHomeTicker : EXBaseModel {
     std::int64_t contract_id = 0;
     std::string symbol;
-    std::string amount;
-    std::string high;
-    std::string vol;
-    std::string low;
+    mutable std::string amount;
+    mutable std::string high;
+    mutable std::string vol;
+    mutable std::string low;
     std::string rose;
     std::string close;
-    std::string open;
+    mutable std::string open;
     std::string name;
     std::string showName;
     std::string rmb;
@@ -108,8 +113,33 @@ struct EXHomeTicker : EXBaseModel {
     // those it was last formatted from keeps its text.
     void settle(EXHomeRowLookups* lookups = nullptr);
     bool isSettled() const { return !pending_; }
+    // The undrawn figures, made from the last settled ticker when first read.
+    const std::string& amountText() const {
+        settleFigures();
+        return amount;
+    }
+    const std::string& highText() const {
+        settleFigures();
+        return high;
+    }
+    const std::string& lowText() const {
+        settleFigures();
+        return low;
+    }
+    const std::string& openText() const {
+        settleFigures();
+        return open;
+    }
+    const std::string& volText() const {
+        settleFigures();
+        return vol;
+    }
+    // Makes the undrawn figures now, for whatever reads the fields themselves
+    // (an export).
+    void settleFigures() const;
     // Takes another row's shown fields, without the texts it keeps to format
-    // the next ticker: a cell showing a row never formats it.
+    // the next ticker: a cell showing a row never formats it. Undrawn figures
+    // the other row has not made yet come as raw texts, made here if read.
     void showFrom(const EXHomeTicker& other);
     void handleRmbDisplay(const std::vector<std::string>& parts);
     void handleDataCommonWay();
@@ -155,6 +185,19 @@ private:
     // A fill makes the texts anew, so it forgets both.
     bool formattedKnown_ = false;
     bool pending_ = false;
+
+    // The undrawn figures: the raw texts of the last settle at its
+    // precisions, what their texts were last made from, and the texts then made.
+    struct UndrawnFigures {
+        std::string amount, high, low, open, vol;
+        int precision = 0;
+        int volprecision = 0;
+    };
+    UndrawnFigures undrawnRaw_;
+    mutable UndrawnFigures undrawnFrom_;
+    mutable UndrawnFigures undrawnMade_;
+    mutable bool undrawnKnown_ = false;
+    mutable bool undrawnDue_ = false;
 };
 BOOST_DESCRIBE_STRUCT(EXHomeTicker, (EXBaseModel),
                       (contract_id, symbol, amount, high, vol, low, rose, close, open, name, showName, rmb,

@@ -177,11 +177,11 @@ TEST_F(HomeTicker, StreamUpdateRoundsTowardZeroAndPadsTheClose) {
     t.vol = "";
     t.close = "43100.1";
     r.updateModelWithTicker(t);
-    EXPECT_EQ(r.amount, "1234.5678");
-    EXPECT_EQ(r.high, "43200.12");
-    EXPECT_EQ(r.low, "-1.01");
-    EXPECT_EQ(r.open, "43000");
-    EXPECT_EQ(r.vol, "--");
+    EXPECT_EQ(r.amountText(), "1234.5678");
+    EXPECT_EQ(r.highText(), "43200.12");
+    EXPECT_EQ(r.lowText(), "-1.01");
+    EXPECT_EQ(r.openText(), "43000");
+    EXPECT_EQ(r.volText(), "--");
     EXPECT_EQ(r.close, "43100.10");
     EXPECT_DOUBLE_EQ(r.doubleClose, 43100.1);
     EXPECT_EQ(r.rmb, "$43,108.72");
@@ -264,6 +264,8 @@ EXTickerModel stepTick(const TickStep& s) {
     t.high = s.high;
     t.vol = s.vol;
     t.amount = "12.3456789";
+    t.low = s.close;
+    t.open = s.high;
     return t;
 }
 
@@ -285,6 +287,8 @@ TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
         kept.contract_id = contract;
         // Every text scribbled over before each ticker, so each is made afresh.
         EXHomeTicker fresh = kept;
+        // Its undrawn figures read only now and then.
+        EXHomeTicker seldom = kept;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             fresh.precision = kept.precision = steps[i].precision;
             for (auto* text :
@@ -292,15 +296,25 @@ TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
                 *text = "~";
             fresh.updateModelWithTicker(stepTick(steps[i]));
             kept.updateModelWithTicker(stepTick(steps[i]));
+            seldom.precision = steps[i].precision;
+            seldom.updateModelWithTicker(stepTick(steps[i]));
             const auto at = "contract " + std::to_string(contract) + " step " + std::to_string(i);
+            if (i % 3 == 2) {
+                EXPECT_EQ(seldom.highText(), fresh.highText()) << at;
+                EXPECT_EQ(seldom.lowText(), fresh.lowText()) << at;
+                EXPECT_EQ(seldom.volText(), fresh.volText()) << at;
+                EXPECT_EQ(seldom.amountText(), fresh.amountText()) << at;
+            }
             EXPECT_EQ(kept.close, fresh.close) << at;
             EXPECT_EQ(kept.rmb, fresh.rmb) << at;
             EXPECT_EQ(kept.rose, fresh.rose) << at;
             EXPECT_EQ(kept.rose1, fresh.rose1) << at;
             EXPECT_EQ(kept.color, fresh.color) << at;
-            EXPECT_EQ(kept.high, fresh.high) << at;
-            EXPECT_EQ(kept.vol, fresh.vol) << at;
-            EXPECT_EQ(kept.amount, fresh.amount) << at;
+            EXPECT_EQ(kept.highText(), fresh.highText()) << at;
+            EXPECT_EQ(kept.lowText(), fresh.lowText()) << at;
+            EXPECT_EQ(kept.openText(), fresh.openText()) << at;
+            EXPECT_EQ(kept.volText(), fresh.volText()) << at;
+            EXPECT_EQ(kept.amountText(), fresh.amountText()) << at;
             EXPECT_DOUBLE_EQ(kept.doubleClose, fresh.doubleClose) << at;
         }
     }
@@ -378,9 +392,8 @@ std::vector<std::string> generatedFigures(int count) {
     return out;
 }
 
-}  // namespace
-
-TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
+// Odd texts the kit reads its own way, then 3,000 plain ones.
+std::vector<std::string> kitFigures() {
     std::vector<std::string> figures{
         "", "0", "00", "0.0", "100", "100.000", "0.000", "120.50", "1000000.5317", "0.00001", "0.0001", "0.009",
         "0.0153", "-0.02", "-0", "+1", "1.", ".5", "1e3",
@@ -388,7 +401,13 @@ TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
         "123456789012345678", "1234567890123456789", "12345678901234567.8", "0.000000000000000001", "1.2.3", "５"};
     const auto generated = generatedFigures(3000);
     figures.insert(figures.end(), generated.begin(), generated.end());
-    for (const auto& f : figures) {
+    return figures;
+}
+
+}  // namespace
+
+TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
+    for (const auto& f : kitFigures()) {
         ASSERT_EQ(EXHomeTicker::changeTimes100(f), Keelbase::stringByMultiplyingBy(f, "100", 2, true)) << f;
         for (const int precision : {-1, 0, 1, 2, 4, 8, 18, 19}) {
             ASSERT_EQ(EXHomeTicker::priceText(f, precision), Keelbase::DecimalString1(f, precision))
@@ -397,6 +416,70 @@ TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
                 << f << " at " << precision;
         }
     }
+}
+
+// The figures no cell draws are made when read: what a reader gets is what
+// formatting them at the settle gave, whatever came between.
+TEST_F(HomeTicker, UndrawnFiguresReadAsTheyWereMadeAtTheSettle) {
+    const auto eager = [](const std::string& raw, int precision) { return EXHomeTicker::figureText(raw, precision); };
+    const auto eagerVol = [&](const std::string& raw, int precision) {
+        return raw.empty() ? std::string("--") : Keelbase::NumberHandler::dealDataFormate(eager(raw, precision));
+    };
+    const auto tickOf = [](const std::string& f, const std::string& g) {
+        EXTickerModel t;
+        t.amount = t.vol = f;
+        t.high = t.low = t.open = g;
+        t.close = "1";
+        return t;
+    };
+    const auto figures = kitFigures();
+    EXHomeTicker r;
+    r.name = "BTC/USDT";
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const auto& f = figures[i];
+        const auto& g = figures[(i * 7 + 3) % figures.size()];
+        r.precision = static_cast<int>(i % 9);
+        r.volprecision = static_cast<int>((i / 3) % 6);
+        r.updateModelWithTicker(tickOf(f, g));
+        // Some tickers are settled and never read, some read twice.
+        if (i % 4 == 1) continue;
+        // A ticker taken but not settled changes nothing read, nor does a
+        // precision set after the settle.
+        if (i % 4 == 2) {
+            r.takeTicker(tickOf(g, f));
+            r.precision = 3;
+        }
+        ASSERT_EQ(r.amountText(), eager(f, static_cast<int>((i / 3) % 6))) << f;
+        ASSERT_EQ(r.volText(), eagerVol(f, static_cast<int>((i / 3) % 6))) << f;
+        ASSERT_EQ(r.highText(), eager(g, static_cast<int>(i % 9))) << g;
+        ASSERT_EQ(r.lowText(), eager(g, static_cast<int>(i % 9))) << g;
+        ASSERT_EQ(r.openText(), eager(g, static_cast<int>(i % 9))) << g;
+        if (i % 4 == 3) ASSERT_EQ(r.amountText(), eager(f, static_cast<int>((i / 3) % 6))) << f;
+        if (i % 4 == 2) r.settle();
+    }
+    // A copy of the fields and an export see them made.
+    r.precision = 2;
+    r.volprecision = 2;
+    r.updateModelWithTicker(tickOf("1000000.5317", "43200.129"));
+    // A cell showing the row makes them only if it reads them, and reads
+    // what the row would, whatever it made before.
+    EXHomeTicker shown;
+    shown.updateModelWithTicker(tickOf("5", "6"));
+    EXPECT_EQ(shown.amountText(), "5");
+    shown.showFrom(r);
+    EXPECT_EQ(shown.amountText(), "1000000.53");
+    EXPECT_EQ(shown.highText(), "43200.12");
+    EXPECT_EQ(shown.volText(), Keelbase::NumberHandler::dealDataFormate("1000000.53"));
+    EXPECT_EQ(r.amountText(), "1000000.53");
+    EXHomeTicker shownMade;
+    shownMade.showFrom(r);
+    EXPECT_EQ(shownMade.amount, "1000000.53");
+    EXPECT_EQ(shownMade.openText(), "43200.12");
+    r.updateModelWithTicker(tickOf("7", "8"));
+    r.settleFigures();
+    const auto exported = platform::exportRecord(r);
+    EXPECT_EQ(*exported.find("amount")->string(), "7");
+    EXPECT_EQ(*exported.find("open")->string(), "8");
 }
 
 // Rows settled in one pass share the looked-up rates and colours; what they
@@ -425,6 +508,8 @@ TEST_F(HomeTicker, RowsSettledWithSharedLookupsShowWhatEachRowShowsAlone) {
             EXHomeTicker shown;
             shown.close = "~";
             shown.showFrom(shared);
+            shown.settleFigures();
+            shared.settleFigures();
             EXPECT_EQ(platform::exportJson(shown), platform::exportJson(shared)) << at;
             EXPECT_EQ(shown.color, shared.color) << at;
             EXPECT_TRUE(shown.isSettled()) << at;
