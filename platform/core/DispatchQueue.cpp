@@ -11,9 +11,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/NoDestructor.hpp"
@@ -25,10 +27,102 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// A first-in first-out line of tasks. A deque, so its blocks come from and
+// A first-in first-out line of keys. A deque, so its blocks come from and
 // go back to the allocator's free lists instead of fresh pages.
 template <typename T>
 using Fifo = std::deque<T>;
+
+// The line of tasks, in blocks as a deque keeps them, but with the common
+// push and pop inline and a block's change out of line: a deque's push is a
+// call that saves six registers for a path it seldom takes. One spare block
+// is kept, so a line that fills and drains about a boundary does not churn
+// the allocator.
+class TaskFifo {
+    using Task = DispatchQueue::Task;
+    static constexpr std::size_t kPerBlock = 64;
+    struct Block {
+        Block* next = nullptr;
+        alignas(Task) unsigned char slots[kPerBlock * sizeof(Task)];
+        Task* begin() { return reinterpret_cast<Task*>(slots); }
+        Task* end() { return begin() + kPerBlock; }
+    };
+
+public:
+    TaskFifo() = default;
+    TaskFifo(TaskFifo&& other) noexcept { swap(other); }
+    TaskFifo& operator=(TaskFifo&& other) noexcept {
+        TaskFifo doomed(std::move(other));
+        swap(doomed);
+        return *this;
+    }
+    ~TaskFifo() {
+        while (!empty()) popFront();
+        delete head_.block;
+        delete spare_;
+    }
+
+    bool empty() const { return head_.at == tail_.at; }
+    std::size_t size() const { return size_; }
+    Task& front() { return *std::launder(head_.at); }
+
+    void push(Task&& task) {
+        if (tail_.at == tail_.end) [[unlikely]]
+            addBlock();
+        ::new (static_cast<void*>(tail_.at)) Task(std::move(task));
+        ++tail_.at;
+        ++size_;
+    }
+    void popFront() {
+        std::launder(head_.at)->~Task();
+        --size_;
+        if (++head_.at == head_.end) [[unlikely]]
+            leaveBlock();
+    }
+
+    void swap(TaskFifo& other) noexcept {
+        std::swap(head_, other.head_);
+        std::swap(tail_, other.tail_);
+        std::swap(size_, other.size_);
+        std::swap(spare_, other.spare_);
+    }
+
+private:
+    struct Cursor {
+        Block* block = nullptr;
+        Task* at = nullptr;
+        Task* end = nullptr;
+    };
+
+    [[gnu::noinline]] void addBlock() {
+        Block* block = spare_ ? std::exchange(spare_, nullptr) : new Block;
+        block->next = nullptr;
+        if (tail_.block)
+            tail_.block->next = block;
+        else
+            head_ = Cursor{block, block->begin(), block->end()};
+        tail_ = Cursor{block, block->begin(), block->end()};
+    }
+    // The head ran off its block: on to the next, or back to the start of
+    // the only one when the line is empty.
+    [[gnu::noinline]] void leaveBlock() {
+        Block* const done = head_.block;
+        if (done == tail_.block) {
+            head_.at = tail_.at = done->begin();
+            return;
+        }
+        Block* const next = done->next;
+        head_ = Cursor{next, next->begin(), next->end()};
+        if (spare_)
+            delete done;
+        else
+            spare_ = done;
+    }
+
+    Cursor head_;
+    Cursor tail_;
+    std::size_t size_ = 0;
+    Block* spare_ = nullptr;
+};
 
 // The main queue: one ordered set of tasks keyed by (due time, sequence), so
 // work due at the same moment runs in the order it was posted.
@@ -48,7 +142,7 @@ class MainQueueState {
     };
     struct Line {
         explicit Line(bool counted) : counted(counted) {}
-        Fifo<DispatchQueue::Task> tasks;
+        TaskFifo tasks;
         Fifo<Run> runs;
         bool counted;  // ids step by one within a run
 
@@ -61,11 +155,11 @@ class MainQueueState {
         void push(const Key& key, DispatchQueue::Task&& task) {
             if (runs.empty() || !continues(runs.back(), key)) runs.push_back(Run{key, 0});
             ++runs.back().count;
-            tasks.push_back(std::move(task));
+            tasks.push(std::move(task));
         }
-        void moveFrontTo(Fifo<DispatchQueue::Task>& to) {
-            to.push_back(std::move(tasks.front()));
-            tasks.pop_front();
+        void moveFrontTo(TaskFifo& to) {
+            to.push(std::move(tasks.front()));
+            tasks.popFront();
             Run& run = runs.front();
             if (--run.count == 0)
                 runs.pop_front();
@@ -73,7 +167,7 @@ class MainQueueState {
                 ++run.first.id;
         }
         // Into an empty batch, all at once.
-        void moveAllTo(Fifo<DispatchQueue::Task>& to) {
+        void moveAllTo(TaskFifo& to) {
             to.swap(tasks);
             runs.clear();
         }
@@ -214,7 +308,7 @@ public:
         for (;;) {
             if (!batch_.empty()) {
                 DispatchQueue::Task task(std::move(batch_.front()));
-                batch_.pop_front();
+                batch_.popFront();
                 batchSize_.store(batchSize_.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
                 task();
             } else {
@@ -334,7 +428,7 @@ public:
     void reset() {
         std::map<Key, DispatchQueue::Task> doomedTimed;
         Line doomedNow{true};
-        Fifo<DispatchQueue::Task> doomedBatch;
+        TaskFifo doomedBatch;
         Line doomedLocal{false};
         doomedBatch.swap(batch_);
         batchSize_.store(0, std::memory_order_relaxed);
@@ -462,7 +556,7 @@ private:
     alignas(64) Line local_{false};
     std::atomic<std::size_t> localSize_{0};
     // Taken but not yet run.
-    Fifo<DispatchQueue::Task> batch_;
+    TaskFifo batch_;
     std::atomic<std::size_t> batchSize_{0};
 };
 

@@ -82,6 +82,37 @@ TEST(DispatchQueue, WorkFromOtherThreadsAndTheMainThreadRunsInTheOrderItWasPoste
     }
 }
 
+// Long lines, drained whole and in part, keep their order however the
+// tasks fall across the queue's blocks of storage.
+TEST(DispatchQueue, LongLinesOfPlainWorkKeepTheirOrderAcrossDrains) {
+    auto& main = DispatchQueue::main();
+    std::vector<int> ran;
+    int posted = 0;
+    const auto postFromMain = [&](int n) {
+        for (int i = 0; i < n; ++i) main.async([&ran, k = posted++] { ran.push_back(k); });
+    };
+    const auto postFromWorker = [&](int n) {
+        std::thread([&] {
+            for (int i = 0; i < n; ++i) main.async([&ran, k = posted++] { ran.push_back(k); });
+        }).join();
+    };
+    for (const int n : {1, 63, 64, 65, 127, 200, 3}) {
+        postFromMain(n);
+        RunLoop::runPending();
+    }
+    // Lines from both sides merged task by task, with a timer between them.
+    postFromMain(70);
+    postFromWorker(130);
+    main.asyncAfter(0, [&ran, k = posted++] { ran.push_back(k); });
+    postFromMain(5);
+    postFromWorker(66);
+    postFromMain(129);
+    RunLoop::runPending();
+    ASSERT_EQ(ran.size(), static_cast<std::size_t>(posted));
+    for (int i = 0; i < posted; ++i) ASSERT_EQ(ran[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(RunLoop::pendingCount(), 0u);
+}
+
 TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {
     int runs = 0;
     DispatchQueue::main().async([&] { ++runs; });
