@@ -210,11 +210,12 @@ public:
     // take the turn's time (see turnTime_).
     void postNow(DispatchQueue::Task&& task) {
         if (std::this_thread::get_id() == mainThread.load(std::memory_order_relaxed)) {
-            // The count as it stands, not incremented: a post from another
-            // thread that came first has this id or a smaller one, one that
-            // comes later a larger one. A local key is only ever compared on
-            // the left of `<`, so it follows an equal id.
-            local_.push(Key{nowOnMain(), sequence_.load(std::memory_order_relaxed)}, std::move(task));
+            // The key stays until something that would change it closes the
+            // run, so a post only counts itself in.
+            if (!localRunOpen_.load(std::memory_order_relaxed)) [[unlikely]]
+                openLocalRun();
+            ++localRun_->count;
+            local_.tasks.push(std::move(task));
             localSize_.store(localSize_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
             return;
         }
@@ -380,6 +381,7 @@ public:
         runDue(target);
         std::lock_guard lock(mutex_);
         virtualNow_ = std::max(virtualNow_, target);
+        closeLocalRunLocked();
     }
 
     // Runs what is due by `limit` only: work posted later, however soon,
@@ -440,6 +442,7 @@ public:
             std::swap(doomedNow, immediate_);
             dueById_.clear();
             stopRequested_ = false;
+            closeLocalRunLocked();
         }
         // Destroyed unlocked, for the same reason as in cancel.
     }
@@ -479,26 +482,43 @@ private:
         if (virtual_) return virtualNow_;
         const TimeInterval now = realNowLocked();
         turnTime_.store(now, std::memory_order_relaxed);
+        closeLocalRunLocked();
         return now;
     }
-    TaskId nextSequence() { return sequence_.fetch_add(1, std::memory_order_relaxed) + 1; }
+    TaskId nextSequence() {
+        closeLocalRunLocked();
+        return sequence_.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
 
     TimeInterval turnTimeLocked() {
         const TimeInterval turn = turnTime_.load(std::memory_order_relaxed);
         return turn >= 0 ? turn : nowLocked();
     }
-    void endTurnLocked() { turnTime_.store(-1.0, std::memory_order_relaxed); }
-
-    // Virtual time moves only on the main thread, so it reads it unlocked;
-    // the turn's time is read unlocked too, and read from the clock once a turn.
-    TimeInterval nowOnMain() {
-        if (virtual_) return virtualNow_;
-        const TimeInterval turn = turnTime_.load(std::memory_order_relaxed);
-        return turn >= 0 ? turn : startTurn();
+    void endTurnLocked() {
+        turnTime_.store(-1.0, std::memory_order_relaxed);
+        closeLocalRunLocked();
     }
-    [[gnu::noinline]] TimeInterval startTurn() {
+
+    // Under the lock, as every close is: a close from another thread comes
+    // either before, and this key counts its post, or after, and the next
+    // post opens again.
+    [[gnu::noinline]] void openLocalRun() {
         std::lock_guard lock(mutex_);
-        return turnTimeLocked();
+        // The count as it stands, not incremented: a post from another
+        // thread that came first has this id or a smaller one, one that
+        // comes later a larger one. A local key is only ever compared on
+        // the left of `<`, so it follows an equal id.
+        const Key key{virtual_ ? virtualNow_ : turnTimeLocked(), sequence_.load(std::memory_order_relaxed)};
+        auto& runs = local_.runs;
+        if (runs.empty() || runs.back().first.due != key.due || runs.back().first.id != key.id)
+            runs.push_back(Run{key, 0});
+        localRun_ = &runs.back();
+        localRunOpen_.store(true, std::memory_order_relaxed);
+    }
+    // Whatever moves the sequence, the turn's time or virtual time, or takes
+    // from the main thread's line, ends its open run.
+    void closeLocalRunLocked() {
+        if (localRunOpen_.load(std::memory_order_relaxed)) localRunOpen_.store(false, std::memory_order_relaxed);
     }
 
     // The line whose first task is older; the main thread's own line is
@@ -555,6 +575,10 @@ private:
     // Posted by the main thread for itself.
     alignas(64) Line local_{false};
     std::atomic<std::size_t> localSize_{0};
+    // The run the main thread's posts join while it is open. Other threads
+    // only read the flag until they close it, so it stays on this line.
+    std::atomic<bool> localRunOpen_{false};
+    Run* localRun_ = nullptr;
     // Taken but not yet run.
     TaskFifo batch_;
     std::atomic<std::size_t> batchSize_{0};

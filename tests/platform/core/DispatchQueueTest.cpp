@@ -77,8 +77,15 @@ TEST(DispatchQueue, WorkFromOtherThreadsAndTheMainThreadRunsInTheOrderItWasPoste
         fromWorker('g');
         fromWorker('h');
         main.async([&] { order += 'i'; });
+        // A timer set from another thread, and a look at the clock, part the
+        // main thread's posts on either side of them too.
+        std::thread([&] { main.asyncAfter(0, [&] { order += 'j'; }); }).join();
+        main.async([&] { order += 'k'; });
+        (void)RunLoop::now();
+        main.asyncAfter(0, [&] { order += 'l'; });
+        main.async([&] { order += 'm'; });
         RunLoop::runPending();
-        EXPECT_EQ(order, "abcdefghi") << (real ? "real clock" : "virtual clock");
+        EXPECT_EQ(order, "abcdefghijklm") << (real ? "real clock" : "virtual clock");
     }
 }
 
