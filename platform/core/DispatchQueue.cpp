@@ -570,15 +570,17 @@ private:
     // read. Written under the lock only, so it never goes back within a turn.
     std::atomic<TimeInterval> turnTime_{-1.0};
 
+    // The run the main thread's posts join while it is open. Every post
+    // from another thread reads the flag, so it keeps a line of its own that
+    // only an open or a close writes.
+    alignas(64) std::atomic<bool> localRunOpen_{false};
+    Run* localRun_ = nullptr;
+
     // Touched only by the main thread, on cache lines of their own so that
     // running a batch and posts from other threads do not fight over them.
     // Posted by the main thread for itself.
     alignas(64) Line local_{false};
     std::atomic<std::size_t> localSize_{0};
-    // The run the main thread's posts join while it is open. Other threads
-    // only read the flag until they close it, so it stays on this line.
-    std::atomic<bool> localRunOpen_{false};
-    Run* localRun_ = nullptr;
     // Taken but not yet run.
     TaskFifo batch_;
     std::atomic<std::size_t> batchSize_{0};
