@@ -77,9 +77,47 @@ TEST(DispatchQueue, WorkFromOtherThreadsAndTheMainThreadRunsInTheOrderItWasPoste
         fromWorker('g');
         fromWorker('h');
         main.async([&] { order += 'i'; });
+        // A timer set from another thread, and a look at the clock, part the
+        // main thread's posts on either side of them too.
+        std::thread([&] { main.asyncAfter(0, [&] { order += 'j'; }); }).join();
+        main.async([&] { order += 'k'; });
+        (void)RunLoop::now();
+        main.asyncAfter(0, [&] { order += 'l'; });
+        main.async([&] { order += 'm'; });
         RunLoop::runPending();
-        EXPECT_EQ(order, "abcdefghi") << (real ? "real clock" : "virtual clock");
+        EXPECT_EQ(order, "abcdefghijklm") << (real ? "real clock" : "virtual clock");
     }
+}
+
+// Long lines, drained whole and in part, keep their order however the
+// tasks fall across the queue's blocks of storage.
+TEST(DispatchQueue, LongLinesOfPlainWorkKeepTheirOrderAcrossDrains) {
+    auto& main = DispatchQueue::main();
+    std::vector<int> ran;
+    int posted = 0;
+    const auto postFromMain = [&](int n) {
+        for (int i = 0; i < n; ++i) main.async([&ran, k = posted++] { ran.push_back(k); });
+    };
+    const auto postFromWorker = [&](int n) {
+        std::thread([&] {
+            for (int i = 0; i < n; ++i) main.async([&ran, k = posted++] { ran.push_back(k); });
+        }).join();
+    };
+    for (const int n : {1, 63, 64, 65, 127, 200, 3}) {
+        postFromMain(n);
+        RunLoop::runPending();
+    }
+    // Lines from both sides merged task by task, with a timer between them.
+    postFromMain(70);
+    postFromWorker(130);
+    main.asyncAfter(0, [&ran, k = posted++] { ran.push_back(k); });
+    postFromMain(5);
+    postFromWorker(66);
+    postFromMain(129);
+    RunLoop::runPending();
+    ASSERT_EQ(ran.size(), static_cast<std::size_t>(posted));
+    for (int i = 0; i < posted; ++i) ASSERT_EQ(ran[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(RunLoop::pendingCount(), 0u);
 }
 
 TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {
