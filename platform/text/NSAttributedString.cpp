@@ -253,8 +253,23 @@ void NSMutableAttributedString::insertAttributedString(const NSAttributedString&
     replace({location, 0}, text);
 }
 
+// Texts built run by run append often: nothing to split or search, and the
+// runs already held are neither copied nor compared again.
+void NSAttributedString::append(const NSAttributedString& with) {
+    if (&with == this) {
+        const NSAttributedString copy(with);
+        return append(copy);
+    }
+    if (with.runs_.empty()) return;
+    auto run = with.runs_.begin();
+    if (!runs_.empty() && runs_.back().attributes == run->attributes) runs_.back().length += (run++)->length;
+    runs_.insert(runs_.end(), run, with.runs_.end());
+    text_ += with.text_;
+    length_ += with.length_;
+}
+
 void NSMutableAttributedString::appendAttributedString(const NSAttributedString& text) {
-    replace({length_, 0}, text);
+    append(text);
 }
 
 void NSMutableAttributedString::deleteCharactersInRange(NSRange range) {

@@ -129,6 +129,7 @@ protected:
     std::size_t splitAt(std::size_t at);
     void coalesce();
     void replace(NSRange range, const NSAttributedString& with);
+    void append(const NSAttributedString& with);
 
     std::string text_;
     std::size_t length_ = 0;

@@ -93,6 +93,24 @@ TEST(NSAttributedString, EditingKeepsAttributesOnTheRightCharacters) {
     EXPECT_EQ(s.string(), "-XYZd-XYZd");
 }
 
+TEST(NSAttributedString, AppendingJoinsEqualRunsAtTheSeamOnly) {
+    NSMutableAttributedString s("ab", red());
+    s.appendAttributedString(NSAttributedString("c\xF0\x9F\x98\x80", red()));  // same attributes: one run
+    s.appendAttributedString(NSAttributedString());
+    s.appendAttributedString(NSAttributedString("d", bold()));
+    EXPECT_EQ(s.string(), "abc\xF0\x9F\x98\x80" "d");
+    EXPECT_EQ(s.length(), 6u);
+    EXPECT_EQ(runs(s), (std::vector<RunView>{{0, 5, true, false}, {5, 1, false, true}}));
+    s.appendAttributedString(s);
+    EXPECT_EQ(runs(s), (std::vector<RunView>{{0, 5, true, false}, {5, 1, false, true}, {6, 5, true, false},
+                                            {11, 1, false, true}}));
+    // Equal to the same text built in one edit.
+    NSMutableAttributedString whole("abc\xF0\x9F\x98\x80" "dabc\xF0\x9F\x98\x80" "d", red());
+    whole.setAttributes(bold(), {5, 1});
+    whole.setAttributes(bold(), {11, 1});
+    EXPECT_TRUE(s.isEqualToAttributedString(whole));
+}
+
 TEST(NSAttributedString, DeletingHalfASurrogatePairRemovesTheWholeCharacter) {
     NSMutableAttributedString s("x\xF0\x9F\x98\x80y");
     s.deleteCharactersInRange({1, 1});
