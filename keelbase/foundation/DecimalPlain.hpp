@@ -55,11 +55,11 @@ struct PlainDecimal {
 // At most 19 digits: they always fit 64 bits.
 inline constexpr int kPlainDecimalDigits = 19;
 
-// The plain decimal the text starts with: an optional minus, at least one
-// digit, and a point only when a digit follows it. Nothing when the text does
-// not start so or it has more digits than 64 bits surely hold; callers then
-// read the text the general way.
-inline std::optional<PlainDecimal> leadingPlainDecimal(std::string_view text) {
+namespace plainreading {
+
+// One reader for both forms; without the number it only measures the text.
+template <bool kBuildsNumber>
+inline std::optional<PlainDecimal> leading(std::string_view text) {
     PlainDecimal out;
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -70,12 +70,16 @@ inline std::optional<PlainDecimal> leadingPlainDecimal(std::string_view text) {
     const char* const first = p;
     std::uint64_t v = 0;
     // Past 19 digits the sum wraps; such a count is refused below.
-    for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) v = v * 10 + d;
+    for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) {
+        if constexpr (kBuildsNumber) v = v * 10 + d;
+    }
     if (p == first) return std::nullopt;
     auto count = p - first;
     if (end - p >= 2 && *p == '.' && static_cast<unsigned>(p[1] - '0') <= 9) {
         const char* const fraction = ++p;
-        for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) v = v * 10 + d;
+        for (unsigned d; p != end && (d = static_cast<unsigned>(*p - '0')) <= 9; ++p) {
+            if constexpr (kBuildsNumber) v = v * 10 + d;
+        }
         out.places = static_cast<int>(p - fraction);
         count += p - fraction;
     }
@@ -86,11 +90,32 @@ inline std::optional<PlainDecimal> leadingPlainDecimal(std::string_view text) {
     return out;
 }
 
-// The whole text as a plain decimal ("5.", ".5", "+5", "1e3" and "" are not).
-inline std::optional<PlainDecimal> plainDecimal(std::string_view text) {
-    auto read = leadingPlainDecimal(text);
+template <bool kBuildsNumber>
+inline std::optional<PlainDecimal> whole(std::string_view text) {
+    auto read = leading<kBuildsNumber>(text);
     if (read && read->length != text.size()) return std::nullopt;
     return read;
+}
+
+}  // namespace plainreading
+
+// The plain decimal the text starts with: an optional minus, at least one
+// digit, and a point only when a digit follows it. Nothing when the text does
+// not start so or it has more digits than 64 bits surely hold; callers then
+// read the text the general way.
+inline std::optional<PlainDecimal> leadingPlainDecimal(std::string_view text) {
+    return plainreading::leading<true>(text);
+}
+
+// The whole text as a plain decimal ("5.", ".5", "+5", "1e3" and "" are not).
+inline std::optional<PlainDecimal> plainDecimal(std::string_view text) {
+    return plainreading::whole<true>(text);
+}
+
+// As plainDecimal, with `digits` left 0: for callers that copy the digits as
+// text and need only where they are.
+inline std::optional<PlainDecimal> plainDecimalShape(std::string_view text) {
+    return plainreading::whole<false>(text);
 }
 
 }  // namespace Keelbase

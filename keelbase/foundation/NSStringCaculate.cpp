@@ -1,6 +1,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/foundation/NumberFormatter.hpp"
 
@@ -24,19 +25,27 @@ std::optional<DecimalRounding> roundingUnlessNegative(std::string_view self, std
     return getNSDecimalNumberHandlerWithDecimals(self, decimals);
 }
 
+// As ridTail, on the text a Decimal writes, trimmed in place.
+std::string ridDecimalTail(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    const std::size_t kept = text.find_last_not_of('0');
+    text.resize(text[kept] == '.' ? kept : kept + 1);
+    return text;
+}
+
 std::string multiplied(std::string_view self, std::string_view other, std::int64_t decimals, bool hold) {
-    const std::string text = operand(self).multiply(operand(other), roundingUnlessNegative(self, decimals)).toString();
-    return hold ? patchZero(decimals, text) : ridTail(text);
+    std::string text = operand(self).multiply(operand(other), roundingUnlessNegative(self, decimals)).toString();
+    return hold ? patchDecimalZero(decimals, std::move(text)) : ridDecimalTail(std::move(text));
 }
 
 std::string divided(std::string_view self, std::string_view other, std::int64_t decimals) {
     const Decimal divisor = operand(other);
     if (ridTail(other.empty() ? std::string_view("0") : other) == "0" || divisor.isZero()) return "0";
-    return ridTail(operand(self).divide(divisor, roundingUnlessNegative(self, decimals)).toString());
+    return ridDecimalTail(operand(self).divide(divisor, roundingUnlessNegative(self, decimals)).toString());
 }
 
 std::string subtracted(std::string_view self, std::string_view other, std::int64_t decimals) {
-    return ridTail(operand(self).subtract(operand(other), roundingUnlessNegative(self, decimals)).toString());
+    return ridDecimalTail(operand(self).subtract(operand(other), roundingUnlessNegative(self, decimals)).toString());
 }
 
 // Advances over n characters of UTF-8 text; the byte offset reached.
@@ -57,7 +66,8 @@ DecimalRounding getNSDecimalNumberHandlerWithDecimals(std::string_view self, std
 }
 
 std::string stringByAdding(std::string_view self, std::string_view other, std::int64_t decimals) {
-    return ridTail(operand(self).add(operand(other), getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
+    return ridDecimalTail(
+        operand(self).add(operand(other), getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
 }
 
 std::string stringBySubtracting(std::string_view self, std::string_view other, std::int64_t decimals) {
@@ -69,7 +79,7 @@ std::string stringBySubtractingRoundDown(std::string_view self, std::string_view
 }
 
 std::string hangQingstringByMultiplyingBy(std::string_view self, std::string_view other, std::int64_t decimals) {
-    return ridTail(
+    return ridDecimalTail(
         operand(self).multiply(operand(other), getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
 }
 
@@ -99,21 +109,21 @@ std::string stringByDividingRoundDownBy(std::string_view self, std::string_view 
 }
 
 std::string DecimalString(std::string_view self, std::int64_t decimals) {
-    return ridTail(Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
+    return ridDecimalTail(
+        Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
 }
 
 std::string DecimalString1(std::string_view self, std::int64_t decimals) {
-    const std::string text =
-        Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString();
-    return decimals > 0 ? patchZero(decimals, text) : text;
+    std::string text = Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString();
+    return decimals > 0 ? patchDecimalZero(decimals, std::move(text)) : text;
 }
 
 std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t decimals, bool holdsZero) {
     const Decimal value = Decimal::parse(self);
     const double asDouble = value.toDouble();
     const bool up = value.isNaN() || asDouble < 0;
-    const std::string text = value.rounded({lowBits(decimals), up ? RoundingMode::Up : RoundingMode::Down}).toString();
-    return decimals > 0 && holdsZero ? patchZero(decimals, text) : text;
+    std::string text = value.rounded({lowBits(decimals), up ? RoundingMode::Up : RoundingMode::Down}).toString();
+    return decimals > 0 && holdsZero ? patchDecimalZero(decimals, std::move(text)) : text;
 }
 
 std::string patchZero(std::int64_t decimals, std::string_view number) {
@@ -141,6 +151,18 @@ std::string patchZero(std::int64_t decimals, std::string_view number) {
     }
     text.resize(point + 1 + fractionEnd);
     return text;
+}
+
+std::string patchDecimalZero(std::int64_t decimals, std::string decimalText) {
+    if (decimals <= 0) return decimalText;
+    const auto places = static_cast<std::size_t>(std::min<std::int64_t>(decimals, Decimal::kMaxExponent));
+    std::size_t point = decimalText.find('.');
+    if (point == std::string::npos) {
+        point = decimalText.size();
+        decimalText += '.';
+    }
+    decimalText.resize(point + 1 + places, '0');
+    return decimalText;
 }
 
 std::string ridTail(std::string_view self) {

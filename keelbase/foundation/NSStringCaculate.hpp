@@ -55,6 +55,9 @@ std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t deci
 // digits are dropped, never rounded. A count of 0 or less leaves the text;
 // counts above 32767 fill to 32767.
 std::string patchZero(std::int64_t decimals, std::string_view number);
+// As patchZero, on the text a Decimal writes (one "." at most), cut or filled
+// in place rather than copied.
+std::string patchDecimalZero(std::int64_t decimals, std::string decimalText);
 // Trailing-zero trim: only a text with "." loses its final zeros and then its point.
 std::string ridTail(std::string_view self);
 

@@ -69,7 +69,7 @@ std::string privateShortening(const Decimal& amount) {
         if (std::isinf(q)) return std::string(kNoAmount) + s.letter;
         return DecimalString1(platform::NumberText::description(q), 2) + s.letter;
     }
-    return patchZero(2, amount.rounded(twoPlaces).toString());
+    return patchDecimalZero(2, amount.rounded(twoPlaces).toString());
 }
 
 std::string orderBookVolume(std::string_view text, const char* zero, const char* limit, const char* belowLimit,

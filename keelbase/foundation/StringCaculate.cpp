@@ -51,8 +51,8 @@ std::string newDecimalString(std::string_view self, std::int64_t n, bool rownDow
     if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max()) return "NaN";
     const bool negative = !self.empty() && self.front() == '-';
     const RoundingMode mode = negative != rownDown ? RoundingMode::Down : RoundingMode::Up;
-    const std::string text = Decimal::parse(self).rounded({static_cast<std::int16_t>(n), mode}).toString();
-    return holdZero && n > 0 ? patchZero(n, text) : text;
+    std::string text = Decimal::parse(self).rounded({static_cast<std::int16_t>(n), mode}).toString();
+    return holdZero && n > 0 ? patchDecimalZero(n, std::move(text)) : text;
 }
 
 std::string decimalNumberWithDouble(std::string_view self) {

@@ -40,7 +40,7 @@ std::optional<float> floatText(std::string_view text) {
 // Nothing for any other text or past 18 digits.
 std::optional<std::string> plainCut(std::string_view raw, std::size_t shift, int decimals) {
     if (decimals < 0 || decimals > 18) return std::nullopt;
-    const auto plain = Keelbase::plainDecimal(raw);
+    const auto plain = Keelbase::plainDecimalShape(raw);
     if (!plain || plain->negative || plain->count > 18) return std::nullopt;
     const auto whole = static_cast<std::size_t>(plain->count - plain->places);
     const std::string_view fraction = plain->places > 0 ? raw.substr(whole + 1) : std::string_view();

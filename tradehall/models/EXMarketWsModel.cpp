@@ -21,7 +21,19 @@ std::string textOf(const platform::Value* value) {
 std::string percentOf(std::string_view ratio) {
     const auto rounding = Keelbase::getNSDecimalNumberHandlerWithDecimals(ratio, 2);
     const auto value = ratio.empty() ? Keelbase::Decimal() : Keelbase::Decimal::parse(ratio);
-    return Keelbase::patchZero(2, value.multiplyByPowerOf10(2, rounding).toString());
+    return Keelbase::patchDecimalZero(2, value.multiplyByPowerOf10(2, rounding).toString());
+}
+
+std::string* fieldNamed(EXTickerModel& model, std::string_view key) {
+    if (key == "amount") return &model.amount;
+    if (key == "close") return &model.close;
+    if (key == "high") return &model.high;
+    if (key == "low") return &model.low;
+    if (key == "open") return &model.open;
+    if (key == "rose") return &model.rose;
+    if (key == "ticker") return &model.ticker;
+    if (key == "vol") return &model.vol;
+    return nullptr;
 }
 
 std::string removingMinus(std::string_view text) {
@@ -66,14 +78,10 @@ void EXTickerModel::didFinishMapping() {
 EXTickerModel EXTickerModel::fromDictionary(const platform::Value& tick) {
     EXTickerModel model;
     if (!tick.isObject()) return model;
-    model.amount = textOf(tick.find("amount"));
-    model.close = textOf(tick.find("close"));
-    model.high = textOf(tick.find("high"));
-    model.low = textOf(tick.find("low"));
-    model.open = textOf(tick.find("open"));
-    model.rose = textOf(tick.find("rose"));
-    model.ticker = textOf(tick.find("ticker"));
-    model.vol = textOf(tick.find("vol"));
+    // One pass over the keys, each written to its field; an object holds a key once.
+    for (const auto& [key, value] : *tick.object()) {
+        if (std::string* field = fieldNamed(model, key)) *field = value.toText();
+    }
     model.didFinishMapping();
     return model;
 }

@@ -34,7 +34,7 @@ std::string depthPriceText(const platform::Value& price, int precision) {
     const int decimals = std::clamp(precision, 0, 20);
     if (const auto exact = Keelbase::Decimal::parseExact(depthValueText(price)); exact && !exact->isNaN()) {
         const auto rounded = exact->rounded({static_cast<std::int16_t>(decimals), Keelbase::RoundingMode::Bankers});
-        return Keelbase::patchZero(decimals, rounded.toString());
+        return Keelbase::patchDecimalZero(decimals, rounded.toString());
     }
     return depthFixed(Keelbase::NumberHandler::handleDouble(price), decimals);
 }

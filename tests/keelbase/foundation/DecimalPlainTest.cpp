@@ -52,6 +52,13 @@ TEST(DecimalPlain, ReadsPlainTextAsItsDigitsAndPlaces) {
         EXPECT_EQ(read->negative, row.negative) << row.text;
         EXPECT_EQ(read->length, std::string_view(row.text).size()) << row.text;
         expectSameAsParse(row.text, *read);
+        // The shape alone sits where the full read found the digits.
+        const auto shape = plainDecimalShape(row.text);
+        ASSERT_TRUE(shape.has_value()) << row.text;
+        EXPECT_EQ(shape->places, row.places) << row.text;
+        EXPECT_EQ(shape->count, row.count) << row.text;
+        EXPECT_EQ(shape->negative, row.negative) << row.text;
+        EXPECT_EQ(shape->length, read->length) << row.text;
     }
 }
 
@@ -82,7 +89,10 @@ TEST(DecimalPlain, AnythingElseIsLeftToTheGeneralReading) {
                              "00000000000000000001",
                              "--5",
                              "5-"})
+    {
         EXPECT_FALSE(plainDecimal(text).has_value()) << text;
+        EXPECT_FALSE(plainDecimalShape(text).has_value()) << text;
+    }
 }
 
 TEST(DecimalPlain, LeadingReadStopsWhereThePlainNumberEnds) {

@@ -98,6 +98,19 @@ TEST(DecimalTextTest, ZeroFillCutsWithoutRoundingAndTrimDropsOnlyFractionZeros) 
     });
 }
 
+// The in-place ending must write what the general one writes for every text
+// a decimal gives: cuts, fills, no point, a sign, not a number, bounded counts.
+TEST(DecimalTextTest, InPlaceZeroFillOfDecimalTextMatchesTheGeneralOne) {
+    const std::vector<std::string> texts = {"1.239", "-1.999", "5", "-7", "0", "0.0015", "NaN", "123456789.12",
+                                            "1500000000", "12.3400000000000000000001"};
+    for (const std::int64_t places : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, std::int64_t{2},
+                                      std::int64_t{4}, std::int64_t{30}, INT64_MAX}) {
+        for (const auto& text : texts) {
+            EXPECT_EQ(patchDecimalZero(places, text), patchZero(places, text)) << text << " at " << places;
+        }
+    }
+}
+
 TEST(DecimalTextTest, AlwaysRoundingCutsTowardZero) {
     expectRows({
         {"1.239 at 2 hold", [] { return decimalStringAlwaysRounding("1.239", 2, true); }, "1.23"},
