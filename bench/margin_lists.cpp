@@ -4,7 +4,10 @@
 // sort, each record pointed at its account in the reply), beside the floor:
 // stable-sorting 300 keys already resolved (aim: within 2x). (c) 100 borrow rows configured with their borrowings
 // (time, coin name, four amounts at 8 decimals, rate), beside the floor:
-// formatting the same decimals alone (aim: within 2x).
+// formatting the same decimals alone (aim: within 2x). (d) The same balance
+// as the server sends it, its envelope read by the request core, checked and
+// mapped into the account list as the balance store maps it, beside the
+// floor: the request core reading the body alone.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,11 +16,13 @@
 #include <vector>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/net/ReplyRows.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/assets/EXLeverageAccountListModel.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
@@ -83,9 +88,9 @@ void BM_AccountListFromLeverMap(benchmark::State& state) {
     fillListCatalogue();
     const auto reply = platform::json::parse(accountsReply());
     const auto& data = *reply->object();
-    // The reply mapping hands its copy of the reply's data to the model, which
-    // keeps it for its records. Those copies are made, and the replies freed,
-    // outside the timing, a batch at a time: neither is part of the mapping.
+    // A data object of its own is handed to the model, which keeps it for its
+    // records. Those copies are made, and the replies freed, outside the
+    // timing, a batch at a time: neither is part of the mapping.
     constexpr std::size_t kBatch = 4;
     std::vector<platform::Value::Object> handed;
     std::vector<std::shared_ptr<const platform::Value::Object>> replies;
@@ -107,6 +112,45 @@ void BM_AccountListFromLeverMap(benchmark::State& state) {
     if (size != kAccounts) state.SkipWithError("the list lost accounts");
 }
 BENCHMARK(BM_AccountListFromLeverMap)->Unit(benchmark::kMicrosecond);
+
+NetResponse balanceReply() {
+    NetResponse reply;
+    reply.statusCode = 200;
+    reply.url = "https://appapi.tradehall.example/lever/finance/balance";
+    reply.method = "POST";
+    reply.body = R"({"code":"0","msg":"suc","data":)" + accountsReply() + "}";
+    return reply;
+}
+
+void BM_FloorDecodeBalanceReply(benchmark::State& state) {
+    const auto sent = balanceReply();
+    for (auto _ : state) {
+        auto reply = sent;
+        Keelbase::decodeReply(reply, 0);
+        benchmark::DoNotOptimize(reply);
+    }
+}
+BENCHMARK(BM_FloorDecodeBalanceReply)->Unit(benchmark::kMicrosecond);
+
+void BM_BalanceReplyCheckedAndMapped(benchmark::State& state) {
+    fillListCatalogue();
+    const auto sent = balanceReply();
+    std::size_t size = 0;
+    for (auto _ : state) {
+        auto reply = sent;
+        Keelbase::decodeReply(reply, 0);
+        auto result = checkEnvelope(reply, MapOptions{});
+        if (!result.object) {
+            state.SkipWithError("the envelope was refused");
+            break;
+        }
+        const auto model = EXLeverageAccountListModel::fromDictionary(result.object);
+        size = model.leverCoinMapListArr.size();
+        benchmark::DoNotOptimize(model);
+    }
+    if (size != kAccounts) state.SkipWithError("the list lost accounts");
+}
+BENCHMARK(BM_BalanceReplyCheckedAndMapped)->Unit(benchmark::kMicrosecond);
 
 std::vector<EXCurrentBorrowListModel> borrowRows() {
     std::vector<EXCurrentBorrowListModel> rows;

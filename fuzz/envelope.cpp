@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.showToast = data[0] & 0x80;
     options.dataPath = (data[0] & 0x40) ? std::optional<std::string>("list.0") : std::nullopt;
     const auto one = Tradehall::checkEnvelope(reply, options);
-    FUZZ_CHECK(one.object.has_value() != one.error.has_value());
+    FUZZ_CHECK((one.object != nullptr) != one.error.has_value());
     const auto decoded = Tradehall::checkDecodedEnvelope(reply, options);
-    FUZZ_CHECK(decoded.object.has_value() != decoded.error.has_value());
+    FUZZ_CHECK((decoded.object != nullptr) != decoded.error.has_value());
     const auto list = Tradehall::checkDecodedListEnvelope(reply, options);
     FUZZ_CHECK(list.objects.has_value() != list.error.has_value());
     // Whatever the reply scheduled (a login page after the expiry code) runs now.

@@ -12,12 +12,12 @@ bool EnvelopeCode::isTokenExpiry(std::string_view code) {
 
 namespace {
 
-std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> readJson(platform::Value json) {
+std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> readJson(std::shared_ptr<const platform::Value> json) {
     using Unreadable = ReplyEnvelope::Unreadable;
-    if (!json.isObject()) return Unreadable::NotObject;
+    if (!json->isObject()) return Unreadable::NotObject;
     ReplyEnvelope envelope;
-    envelope.json = std::move(json);
-    const platform::Value* code = envelope.json.find("code");
+    envelope.source = std::move(json);
+    const platform::Value* code = envelope.source->find("code");
     if (code && code->string()) {
         envelope.code = *code->string();
     } else if (code && code->number() && code->number()->isInteger) {
@@ -25,7 +25,7 @@ std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> readJson(platform::Value 
     } else {
         return Unreadable::NoCode;
     }
-    if (const platform::Value* msg = envelope.json.find("msg"); msg && msg->string()) envelope.msg = *msg->string();
+    if (const platform::Value* msg = envelope.source->find("msg"); msg && msg->string()) envelope.msg = *msg->string();
     return envelope;
 }
 
@@ -35,13 +35,13 @@ std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> ReplyEnvelope::read(std::
     if (body.empty()) return Unreadable::NotJSON;
     auto json = platform::json::parse(body);
     if (!json) return Unreadable::NotJSON;
-    return readJson(std::move(*json));
+    return readJson(std::make_shared<const platform::Value>(std::move(*json)));
 }
 
 std::variant<ReplyEnvelope, ReplyEnvelope::Unreadable> ReplyEnvelope::read(const ApiReply& reply) {
     if (!reply.decoded) return read(reply.body);
     if (!reply.json) return Unreadable::NotJSON;
-    return readJson(*reply.json);
+    return readJson(reply.json);
 }
 
 std::optional<platform::ValueObject> ReplyEnvelope::recordObject() const {
@@ -57,6 +57,13 @@ std::optional<platform::ValueObject> ReplyEnvelope::recordObject() const {
     if (const auto* object = d->object()) return *object;
     if (const auto* text = d->string()) return platform::ValueObject{{"msg", Value(*text)}};
     return platform::ValueObject{{"msg", Value("")}};
+}
+
+std::shared_ptr<const platform::ValueObject> ReplyEnvelope::dataObject() const {
+    const platform::Value* d = data();
+    const platform::ValueObject* object = d ? d->object() : nullptr;
+    if (!object) return nullptr;
+    return std::shared_ptr<const platform::ValueObject>(source, object);
 }
 
 const platform::ValueObject* ReplyEnvelope::objectAt(const std::optional<std::string>& path) const {

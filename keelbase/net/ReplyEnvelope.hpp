@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,8 @@ bool isTokenExpiry(std::string_view code);
 
 // A reply body read as the {code, msg, data} envelope.
 struct ReplyEnvelope {
-    platform::Value json;            // an object
+    // An object: the request core's reading when it made one, shared, not copied.
+    std::shared_ptr<const platform::Value> source;
     std::string code;                // a text as it is, an integer as its digits
     std::optional<std::string> msg;  // only when "msg" is text
 
@@ -44,14 +46,17 @@ struct ReplyEnvelope {
     // The reply as the request core read it, or its body when it did not.
     static std::variant<ReplyEnvelope, Unreadable> read(const ApiReply& reply);
 
-    const platform::ValueObject& object() const { return *json.object(); }
-    const platform::Value* data() const { return json.find("data"); }
+    const platform::Value& json() const { return *source; }
+    const platform::ValueObject& object() const { return *source->object(); }
+    const platform::Value* data() const { return source->find("data"); }
     bool isSuccess() const { return code == EnvelopeCode::kSuccess; }
 
     // The object a record is filled from on success: a list of objects as
     // {"dictAry": data}, an object as it is, a text as {"msg": data},
     // anything else as {"msg": ""}. None when "data" is missing.
     std::optional<platform::ValueObject> recordObject() const;
+    // "data" when it is an object, sharing the reply instead of copying it.
+    std::shared_ptr<const platform::ValueObject> dataObject() const;
     // The object at the dotted path inside "data" ("data" itself without
     // one); null when "data" or what the path names is no object.
     const platform::ValueObject* objectAt(const std::optional<std::string>& path) const;

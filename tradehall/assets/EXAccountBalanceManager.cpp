@@ -27,19 +27,6 @@ bool isOpen(const std::string& flag) {
     return flag == "1";
 }
 
-// The margin balance mapped as `mapModel` maps a reply, its data handed over:
-// the account records keep the reply's accounts instead of copies.
-rx::Single<EXLeverageAccountListModel> mapLeverAccounts(const rx::Single<NetResponse>& reply) {
-    using Result = rx::Single<EXLeverageAccountListModel>;
-    return reply
-        .flatMap([](const NetResponse& r) {
-            auto result = checkEnvelope(r, MapOptions{});
-            if (result.error) return Result::error(*result.error);
-            return Result::just(EXLeverageAccountListModel::fromDictionary(std::move(*result.object)));
-        })
-        .catchError([](const rx::Error& e) { return Result::error(reportRequestFailure(e)); });
-}
-
 }  // namespace
 
 std::shared_ptr<EXAccountBalanceManager> EXAccountBalanceManager::shared() {
@@ -127,7 +114,7 @@ void EXAccountBalanceManager::fetchLeverBalance() {
         if (self->doRequestCompleted) self->doRequestCompleted();
         if (model && ticket.current() && self->leverAccountModelCallback) self->leverAccountModelCallback(*model);
     };
-    disposeBag.insert(mapLeverAccounts(quietService()->request(AppAPIEndPoint::leverageBalance()))
+    disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
                           .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
                                      [finish](const rx::Error&) { finish(nullptr); }));
 }
@@ -139,7 +126,7 @@ void EXAccountBalanceManager::fetchLeverBalance(std::function<void(const EXLever
         // A reply for the user who left is no reply.
         if (completion) completion(ticket.current() ? model : nullptr);
     };
-    disposeBag.insert(mapLeverAccounts(quietService()->request(AppAPIEndPoint::leverageBalance()))
+    disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
                           .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
                                      [finish](const rx::Error&) { finish(nullptr); }));
 }

@@ -173,6 +173,15 @@ EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {
     return *instance;
 }
 
+EXLeverageAccountListModel EXLeverageAccountListModel::fromDictionary(
+    const std::shared_ptr<const platform::Value::Object>& d) {
+    EXLeverageAccountListModel model;
+    if (!d) return model;
+    mapper::fill(model, *d);
+    if (const auto* map = d->find("leverMap")) model.setLeverMap(std::shared_ptr<const platform::Value>(d, map));
+    return model;
+}
+
 EXLeverageAccountListModel EXLeverageAccountListModel::fromDictionary(platform::Value::Object&& d) {
     EXLeverageAccountListModel model;
     mapper::fill(model, d);

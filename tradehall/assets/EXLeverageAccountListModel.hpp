@@ -154,7 +154,9 @@ struct EXLeverageAccountListModel : EXBaseModel {
     void setLeverMap(std::shared_ptr<const platform::Value> map);
 
     // The totals by key name, then the list from the reply's "leverMap": a
-    // reply handed over keeps its map for the records, any other is copied.
+    // reply handed over or shared keeps its map for the records, any other is
+    // copied.
+    static EXLeverageAccountListModel fromDictionary(const std::shared_ptr<const platform::Value::Object>& d);
     static EXLeverageAccountListModel fromDictionary(platform::Value::Object&& d);
     static EXLeverageAccountListModel fromDictionary(const platform::Value::Object& d);
 };

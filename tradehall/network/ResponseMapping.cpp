@@ -136,7 +136,7 @@ std::variant<Envelope, rx::Error> actOnCode(Envelope env, const MapOptions& opti
     auto& ui = NetworkUI::shared();
     const std::string& code = env.code;
     if (code == Code::kIPLimited && flavour != Flavour::List) {
-        EXIPLimitManger::shared().showLimitAlert(env.json);
+        EXIPLimitManger::shared().showLimitAlert(env.json());
         return fail(CustomNetworkError::ParseJSONError);
     }
     if (code == Code::kCredentialsReset && flavour == Flavour::Model) {
@@ -172,51 +172,51 @@ std::string getResponseStr(int code) {
 }
 
 EnvelopeResult checkEnvelope(const NetResponse& reply, const MapOptions& options) {
-    if (auto refused = checkStatus(reply, options, Flavour::Model)) return {std::nullopt, std::move(refused)};
+    if (auto refused = checkStatus(reply, options, Flavour::Model)) return {nullptr, std::move(refused)};
     auto read = readEnvelope(reply);
-    if (auto* e = std::get_if<rx::Error>(&read)) return {std::nullopt, std::move(*e)};
+    if (auto* e = std::get_if<rx::Error>(&read)) return {nullptr, std::move(*e)};
     auto acted = actOnCode(std::move(std::get<Envelope>(read)), options, Flavour::Model);
-    if (auto* e = std::get_if<rx::Error>(&acted)) return {std::nullopt, std::move(*e)};
+    if (auto* e = std::get_if<rx::Error>(&acted)) return {nullptr, std::move(*e)};
     const auto& env = std::get<Envelope>(acted);
 
-    const Value::Object emptyData{{"data", ""}};
+    const auto emptyData = [] { return std::make_shared<const Value::Object>(Value::Object{{"data", ""}}); };
     if (options.msgCallback && env.msg) {
         options.msgCallback(*env.msg);
-        return {emptyData, std::nullopt};
+        return {emptyData(), std::nullopt};
     }
-    if (pathMentionsHealthCheck(reply.url)) return {emptyData, std::nullopt};
+    if (pathMentionsHealthCheck(reply.url)) return {emptyData(), std::nullopt};
+    // The usual reply: its data object goes to the model as it lies in the reply.
+    if (auto data = env.dataObject()) return {std::move(data), std::nullopt};
     auto record = env.recordObject();
-    if (!record) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
-    return {std::move(*record), std::nullopt};
+    if (!record) return {nullptr, fail(CustomNetworkError::ParseDataError)};
+    return {std::make_shared<const Value::Object>(std::move(*record)), std::nullopt};
 }
 
 EnvelopeResult checkDecodedEnvelope(const NetResponse& reply, const MapOptions& options) {
-    if (auto refused = checkStatus(reply, options, Flavour::Decoded)) return {std::nullopt, std::move(refused)};
+    if (auto refused = checkStatus(reply, options, Flavour::Decoded)) return {nullptr, std::move(refused)};
     auto read = readEnvelope(reply);
-    if (auto* e = std::get_if<rx::Error>(&read)) return {std::nullopt, std::move(*e)};
+    if (auto* e = std::get_if<rx::Error>(&read)) return {nullptr, std::move(*e)};
     auto acted = actOnCode(std::move(std::get<Envelope>(read)), options, Flavour::Decoded);
-    if (auto* e = std::get_if<rx::Error>(&acted)) return {std::nullopt, std::move(*e)};
+    if (auto* e = std::get_if<rx::Error>(&acted)) return {nullptr, std::move(*e)};
     const auto& env = std::get<Envelope>(acted);
     const Value::Object* object = env.objectAt(options.dataPath);
-    if (!object) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
-    return {*object, std::nullopt};
+    if (!object) return {nullptr, fail(CustomNetworkError::ParseDataError)};
+    return {std::shared_ptr<const Value::Object>(env.source, object), std::nullopt};
 }
 
 EnvelopeListResult checkDecodedListEnvelope(const NetResponse& reply, const MapOptions& options) {
-    if (auto refused = checkStatus(reply, options, Flavour::List)) return {std::nullopt, std::move(refused)};
+    if (auto refused = checkStatus(reply, options, Flavour::List)) return {std::nullopt, nullptr, std::move(refused)};
     auto read = readEnvelope(reply);
-    if (auto* e = std::get_if<rx::Error>(&read)) return {std::nullopt, std::move(*e)};
+    if (auto* e = std::get_if<rx::Error>(&read)) return {std::nullopt, nullptr, std::move(*e)};
     auto acted = actOnCode(std::move(std::get<Envelope>(read)), options, Flavour::List);
-    if (auto* e = std::get_if<rx::Error>(&acted)) return {std::nullopt, std::move(*e)};
-    const auto& env = std::get<Envelope>(acted);
-    const Value* data = env.json.find("data");
-    if (!data || !data->array()) return {std::nullopt, fail(CustomNetworkError::ParseDataError)};
-    std::vector<std::optional<Value::Object>> objects;
+    if (auto* e = std::get_if<rx::Error>(&acted)) return {std::nullopt, nullptr, std::move(*e)};
+    auto& env = std::get<Envelope>(acted);
+    const Value* data = env.data();
+    if (!data || !data->array()) return {std::nullopt, nullptr, fail(CustomNetworkError::ParseDataError)};
+    std::vector<const Value::Object*> objects;
     objects.reserve(data->array()->size());
-    for (const auto& item : *data->array()) {
-        objects.push_back(item.object() ? std::optional<Value::Object>(*item.object()) : std::nullopt);
-    }
-    return {std::move(objects), std::nullopt};
+    for (const auto& item : *data->array()) objects.push_back(item.object());
+    return {std::move(objects), std::move(env.source), std::nullopt};
 }
 
 namespace {

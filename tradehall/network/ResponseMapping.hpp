@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,13 +31,15 @@ struct MapOptions {
 
 // The envelope check, done in one place. Each runs its side effects (toasts,
 // settings, login, alerts) and answers the object a model is filled from, or
-// the failure.
+// the failure. An object of the reply is shared with it, not copied.
 struct EnvelopeResult {
-    std::optional<platform::Value::Object> object;
+    std::shared_ptr<const platform::Value::Object> object;
     std::optional<rx::Error> error;
 };
 struct EnvelopeListResult {
-    std::optional<std::vector<std::optional<platform::Value::Object>>> objects;
+    // Null for an entry that is no object; each points into `reply`.
+    std::optional<std::vector<const platform::Value::Object*>> objects;
+    std::shared_ptr<const platform::Value> reply;
     std::optional<rx::Error> error;
 };
 
@@ -57,15 +60,20 @@ rx::Error reportRequestFailureWithoutAlarm(const rx::Error& error);
 std::string getResponseStr(int code);
 
 // Reply mappings on the request provider's result. A model type T offers
-// `static T fromDictionary(const platform::Value::Object&)`; a self-decoding
-// one `static std::optional<T> decode(const platform::Value::Object&)`.
+// `static T fromDictionary(const platform::Value::Object&)`, or one taking the
+// shared object to keep parts of the reply without copying them; a
+// self-decoding one `static std::optional<T> decode(const platform::Value::Object&)`.
 template <typename T>
 rx::Single<T> mapModel(const rx::Single<NetResponse>& reply, MapOptions options = {}) {
     return reply
         .flatMap([options = std::move(options)](const NetResponse& r) {
             auto result = checkEnvelope(r, options);
             if (result.error) return rx::Single<T>::error(*result.error);
-            return rx::Single<T>::just(T::fromDictionary(*result.object));
+            if constexpr (requires { T::fromDictionary(result.object); }) {
+                return rx::Single<T>::just(T::fromDictionary(result.object));
+            } else {
+                return rx::Single<T>::just(T::fromDictionary(*result.object));
+            }
         })
         .catchError([](const rx::Error& e) { return rx::Single<T>::error(reportRequestFailure(e)); });
 }

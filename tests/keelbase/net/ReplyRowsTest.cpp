@@ -80,7 +80,7 @@ TEST(ReplyRows, EachListOfTheDataIsCutToTheLimit) {
         // The envelope reads what was cut, not the body.
         auto read = Keelbase::ReplyEnvelope::read(reply);
         ASSERT_TRUE(std::holds_alternative<Keelbase::ReplyEnvelope>(read));
-        EXPECT_EQ(platform::json::serialize(std::get<Keelbase::ReplyEnvelope>(read).json), c.expected);
+        EXPECT_EQ(platform::json::serialize(std::get<Keelbase::ReplyEnvelope>(read).json()), c.expected);
     }
     // A large body read as JSON is not kept beside it; a small one, or one
     // that is no JSON, is.

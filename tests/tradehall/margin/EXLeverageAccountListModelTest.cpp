@@ -195,9 +195,9 @@ TEST(LeverAccountList, TheReplysOwnSortCountsOnlyForPairsTheCatalogueDoesNotList
 
 namespace Tradehall {
 
-// The records share the reply: a handed-over reply is kept, not copied, and
-// a record read after the model, the list and the reply's text are gone
-// still reads its account; a copied reply reads the same.
+// The records share the reply: a handed-over or shared reply is kept, not
+// copied, and a record read after the model, the list and the reply's text
+// are gone still reads its account; a copied reply reads the same.
 TEST(LeverAccountList, RecordsKeepTheReplyTheyReadAlive) {
     const std::string text = R"({"totalBalance": "3", "leverMap": {
         "a": {"name": "A/USDT", "riskRate": "150", "symbolBalance": "0.123456789012345678"},
@@ -205,6 +205,22 @@ TEST(LeverAccountList, RecordsKeepTheReplyTheyReadAlive) {
     auto reply = platform::json::parse(text);
     ASSERT_TRUE(reply && reply->object());
     const auto copied = EXLeverageAccountListModel::fromDictionary(*reply->object());
+    EXLeverageCoinMapItem sharedKept;
+    {
+        auto shared = std::make_shared<const platform::Value::Object>(*reply->object());
+        const auto* account = shared->find("leverMap")->find("b")->object();
+        auto model = EXLeverageAccountListModel::fromDictionary(shared);
+        ASSERT_EQ(model.leverCoinMapListArr.size(), 2u);
+        EXPECT_EQ(model.totalBalance, "3");
+        EXPECT_EQ(model.leverCoinMapListArr[1].fields.get(), account);
+        shared.reset();
+        sharedKept = model.leverCoinMapListArr[1];
+    }
+    EXPECT_EQ(sharedKept.riskRate(), "200");
+    EXPECT_EQ(sharedKept.quoteCoin(), "USDT");
+    EXPECT_EQ(EXLeverageAccountListModel::fromDictionary(std::shared_ptr<const platform::Value::Object>())
+                  .leverCoinMapListArr.size(),
+              0u);
     EXLeverageCoinMapItem kept;
     {
         auto model = EXLeverageAccountListModel::fromDictionary(std::move(*reply->object()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/net/ReplyRows.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
@@ -119,25 +120,58 @@ TEST_F(ResponseMapping, EnvelopeTable) {
         {"108001 silent", 200, R"({"code":"108001","msg":"x"})", true, "server:108001:x", {}, {"x"}},
         {"107000 silent", 200, R"({"code":"107000","msg":"x"})", true, "server:107000:x", {}, {"x"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ui.toasts.clear();
-        std::vector<std::string> errorCallbacks;
-        MapOptions options;
-        options.showToast = c.showToast;
-        options.errorCallback = [&](const std::string& m) { errorCallbacks.push_back(m); };
-        auto out = map(reply(c.body, c.status, c.url), options);
-        if (out->value) {
-            EXPECT_EQ("ok:" + platform::json::serialize(Value(out->value->dict)), c.expected);
-        } else {
-            ASSERT_TRUE(out->error);
-            EXPECT_EQ(describe(*out->error), c.expected);
+    // A body the mapping reads itself, and one the request core has read.
+    for (const bool decoded : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (decoded ? " (decoded)" : ""));
+            ui.toasts.clear();
+            std::vector<std::string> errorCallbacks;
+            MapOptions options;
+            options.showToast = c.showToast;
+            options.errorCallback = [&](const std::string& m) { errorCallbacks.push_back(m); };
+            auto r = reply(c.body, c.status, c.url);
+            if (decoded) Keelbase::decodeReply(r, 0);
+            auto out = map(r, options);
+            if (out->value) {
+                EXPECT_EQ("ok:" + platform::json::serialize(Value(out->value->dict)), c.expected);
+            } else {
+                ASSERT_TRUE(out->error);
+                EXPECT_EQ(describe(*out->error), c.expected);
+            }
+            EXPECT_EQ(ui.toasts, c.toasts);
+            EXPECT_EQ(errorCallbacks, c.errorCallbacks);
+            EXPECT_EQ(XUserDefault::string("token"), "tok");
         }
-        EXPECT_EQ(ui.toasts, c.toasts);
-        EXPECT_EQ(errorCallbacks, c.errorCallbacks);
-        EXPECT_EQ(XUserDefault::string("token"), "tok");
     }
     EXPECT_EQ(ui.logins, 0);
+}
+
+// A reply the request core has read reaches the models in place: what they
+// are filled from lies inside the reply and outlives the reply itself.
+TEST_F(ResponseMapping, DecodedRepliesAreSharedWithTheModelsNotCopied) {
+    auto one = reply(R"({"code":"0","data":{"a":1,"page":{"b":[2]}}})");
+    Keelbase::decodeReply(one, 0);
+    auto record = checkEnvelope(one, MapOptions{});
+    ASSERT_TRUE(record.object);
+    EXPECT_EQ(record.object.get(), one.json->find("data")->object());
+    MapOptions paged;
+    paged.dataPath = "page";
+    auto decoded = checkDecodedEnvelope(one, paged);
+    ASSERT_TRUE(decoded.object);
+    EXPECT_EQ(decoded.object.get(), one.json->find("data")->find("page")->object());
+    one = NetResponse{};
+    EXPECT_EQ(platform::json::serialize(Value(*record.object)), R"({"a":1,"page":{"b":[2]}})");
+    EXPECT_EQ(platform::json::serialize(Value(*decoded.object)), R"({"b":[2]})");
+
+    auto list = reply(R"({"code":"0","data":[{"a":1},7]})");
+    Keelbase::decodeReply(list, 0);
+    auto entries = checkDecodedListEnvelope(list, MapOptions{});
+    ASSERT_TRUE(entries.objects);
+    ASSERT_EQ(entries.objects->size(), 2u);
+    EXPECT_EQ((*entries.objects)[0], (*list.json->find("data")->array())[0].object());
+    EXPECT_EQ((*entries.objects)[1], nullptr);
+    list = NetResponse{};
+    EXPECT_EQ(platform::json::serialize(Value(*(*entries.objects)[0])), R"({"a":1})");
 }
 
 TEST_F(ResponseMapping, ReplyModelsTakeListsTextsAndNothing) {
