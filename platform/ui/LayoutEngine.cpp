@@ -462,7 +462,7 @@ std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize targ
     while (added < trial.size() && solver_.addConstraint(trial[added]) == cw::SolverResult::Ok) ++added;
     std::optional<CGSize> size;
     if (added == trial.size()) {
-        updateValues();
+        solver_.updateVariables();
         size = CGSize{item.w.value(), item.h.value()};
     }
     for (std::size_t i = 0; i < added; ++i) solver_.removeConstraint(trial[i]);
@@ -487,31 +487,9 @@ void LayoutEngine::refreshIntrinsicSizes() {
     for (UIView* v : sized) intrinsicSizeDidChange(v);
 }
 
-void LayoutEngine::updateValues() {
-    // A label measured at another width (its last row's, or none yet) would
-    // give a height that does not belong to this width: measure again at the
-    // solved one. Wrapping at its own width keeps the lines, so this settles
-    // in a pass or two; the bound only guards against a size that flips.
-    constexpr int kPasses = 4;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        solver_.updateVariables();
-        bool moved = false;
-        for (auto& [v, item] : items_) {
-            if (item.intrinsic.empty()) continue;
-            auto* view = const_cast<UIView*>(v);
-            if (!view->takeSolvedWidth(item.w.value())) continue;
-            const CGSize before = item.intrinsicSize;
-            intrinsicSizeDidChange(view);
-            moved = moved || item.intrinsicSize != before;
-        }
-        if (!moved) return;
-    }
-    solver_.updateVariables();
-}
-
 bool LayoutEngine::solve() {
     if (!dirty_) return false;
-    updateValues();
+    solver_.updateVariables();
     dirty_ = false;
     return true;
 }

@@ -103,9 +103,6 @@ private:
     static void collectSubtree(UIView* v, std::vector<UIView*>& views, std::vector<UIView*>& holders);
     void removeViews(const std::vector<UIView*>& views, const std::vector<UIView*>& holders);
     void add(const cassowary::Constraint& c);
-    // Updates the solved values, solving again while a view that measures
-    // itself against its solved width (a wrapping label) changes its size.
-    void updateValues();
 
     UIView* root_;
     bool fitting_;

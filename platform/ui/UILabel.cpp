@@ -296,13 +296,9 @@ CGRect UILabel::textRectForBounds(const CGRect& bounds, int lines) const {
 }
 
 CGSize UILabel::intrinsicContentSize() const {
-    if (numberOfLines_ == 1 || preferredMaxLayoutWidth_ > 0) return measure(preferredMaxLayoutWidth_, numberOfLines_, 1);
-    // Across, the unwrapped width, so the solver gives the label as much as
-    // its constraints allow whatever it showed before; down, the height
-    // wrapped at the width it was given.
-    const CGSize natural = measure(0, numberOfLines_, 1);
-    if (lastLaidOutWidth_ <= 0 || lastLaidOutWidth_ >= natural.width) return natural;
-    return {natural.width, measure(lastLaidOutWidth_, numberOfLines_, 1).height};
+    CGFloat width = preferredMaxLayoutWidth_;
+    if (width <= 0 && numberOfLines_ != 1 && lastLaidOutWidth_ > 0) width = lastLaidOutWidth_;
+    return measure(width, numberOfLines_, 1);
 }
 
 CGSize UILabel::sizeThatFits(CGSize size) const {
@@ -311,14 +307,12 @@ CGSize UILabel::sizeThatFits(CGSize size) const {
 }
 
 void UILabel::layoutSubviews() {
+    const CGFloat width = bounds().size.width;
     // A wrapping label's height depends on the width it gets.
-    if (takeSolvedWidth(bounds().size.width)) invalidateIntrinsicContentSize();
-}
-
-bool UILabel::takeSolvedWidth(CGFloat width) {
-    if (numberOfLines_ == 1 || preferredMaxLayoutWidth_ > 0 || width == lastLaidOutWidth_) return false;
-    lastLaidOutWidth_ = width;
-    return true;
+    if (numberOfLines_ != 1 && preferredMaxLayoutWidth_ <= 0 && width != lastLaidOutWidth_) {
+        lastLaidOutWidth_ = width;
+        invalidateIntrinsicContentSize();
+    }
 }
 
 void UILabel::drawTextInRect(const CGRect& rect) {

@@ -68,7 +68,6 @@ public:
     CGSize sizeThatFits(CGSize size) const override;
     void draw(const CGRect& rect) override;
     void layoutSubviews() override;
-    bool takeSolvedWidth(CGFloat width) override;
 
 private:
     // The text to lay out, with label defaults filled in and fonts scaled.
@@ -103,7 +102,7 @@ private:
         CGFloat scale = 0;
         CGSize size;
     };
-    mutable std::array<MeasuredSize, 3> measured_{};
+    mutable std::array<MeasuredSize, 2> measured_{};
     mutable std::size_t nextMeasured_ = 0;
     // The layout last drawn, kept while the text and the room it was drawn in
     // stay: laying text out is most of a label's paint.

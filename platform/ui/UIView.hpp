@@ -187,9 +187,6 @@ public:
     // The natural size of the content (UIViewNoIntrinsicMetric per axis when none).
     virtual CGSize intrinsicContentSize() const { return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric}; }
     void invalidateIntrinsicContentSize();
-    // The width a solve gave the view; true when the view measures its
-    // natural size against it and it moved (a wrapping label's height).
-    virtual bool takeSolvedWidth(CGFloat) { return false; }
 
     UILayoutPriority contentHuggingPriorityForAxis(UILayoutConstraintAxis axis) const;
     void setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
