@@ -291,33 +291,24 @@ void EXHomeTicker::settleFigures() const {
     const bool known = undrawnKnown_ && was.precision == t.precision && was.volprecision == t.volprecision;
     // As for the drawn figures: made again when the raw text or precision
     // changed, or when anything else set the text since.
-    const auto redo = [known](const std::string& raw, const std::string& rawBefore, const std::string& text,
-                              const std::string& kept) { return !known || raw != rawBefore || text != kept; };
-    if (redo(t.amount, was.amount, amount, made.amount)) {
-        amount = figureText(t.amount, t.volprecision);
-        was.amount = t.amount;
-        made.amount = amount;
-    }
-    if (redo(t.high, was.high, high, made.high)) {
-        high = figureText(t.high, t.precision);
-        was.high = t.high;
-        made.high = high;
-    }
-    if (redo(t.low, was.low, low, made.low)) {
-        low = figureText(t.low, t.precision);
-        was.low = t.low;
-        made.low = low;
-    }
-    if (redo(t.open, was.open, open, made.open)) {
-        open = figureText(t.open, t.precision);
-        was.open = t.open;
-        made.open = open;
-    }
-    if (redo(t.vol, was.vol, vol, made.vol)) {
-        vol = t.vol.empty() ? "--" : Keelbase::NumberHandler::dealDataFormate(figureText(t.vol, t.volprecision));
-        was.vol = t.vol;
-        made.vol = vol;
-    }
+    const auto refresh = [known](std::string& text, const std::string& raw, std::string& rawBefore,
+                                 std::string& kept, const auto& make) {
+        if (known && raw == rawBefore && text == kept) return;
+        text = make(raw);
+        rawBefore = raw;
+        kept = text;
+    };
+    const auto figure = [](int places) {
+        return [places](const std::string& raw) { return figureText(raw, places); };
+    };
+    refresh(amount, t.amount, was.amount, made.amount, figure(t.volprecision));
+    refresh(high, t.high, was.high, made.high, figure(t.precision));
+    refresh(low, t.low, was.low, made.low, figure(t.precision));
+    refresh(open, t.open, was.open, made.open, figure(t.precision));
+    refresh(vol, t.vol, was.vol, made.vol, [&t](const std::string& raw) {
+        return raw.empty() ? std::string("--")
+                           : Keelbase::NumberHandler::dealDataFormate(figureText(raw, t.volprecision));
+    });
     was.precision = t.precision;
     was.volprecision = t.volprecision;
     undrawnKnown_ = true;
