@@ -11,11 +11,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <new>
 #include <optional>
 #include <thread>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/core/NoDestructor.hpp"
@@ -27,102 +25,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// A first-in first-out line of keys. A deque, so its blocks come from and
+// A first-in first-out line of tasks. A deque, so its blocks come from and
 // go back to the allocator's free lists instead of fresh pages.
 template <typename T>
 using Fifo = std::deque<T>;
-
-// The line of tasks, in blocks as a deque keeps them, but with the common
-// push and pop inline and a block's change out of line: a deque's push is a
-// call that saves six registers for a path it seldom takes. One spare block
-// is kept, so a line that fills and drains about a boundary does not churn
-// the allocator.
-class TaskFifo {
-    using Task = DispatchQueue::Task;
-    static constexpr std::size_t kPerBlock = 64;
-    struct Block {
-        Block* next = nullptr;
-        alignas(Task) unsigned char slots[kPerBlock * sizeof(Task)];
-        Task* begin() { return reinterpret_cast<Task*>(slots); }
-        Task* end() { return begin() + kPerBlock; }
-    };
-
-public:
-    TaskFifo() = default;
-    TaskFifo(TaskFifo&& other) noexcept { swap(other); }
-    TaskFifo& operator=(TaskFifo&& other) noexcept {
-        TaskFifo doomed(std::move(other));
-        swap(doomed);
-        return *this;
-    }
-    ~TaskFifo() {
-        while (!empty()) popFront();
-        delete head_.block;
-        delete spare_;
-    }
-
-    bool empty() const { return head_.at == tail_.at; }
-    std::size_t size() const { return size_; }
-    Task& front() { return *std::launder(head_.at); }
-
-    void push(Task&& task) {
-        if (tail_.at == tail_.end) [[unlikely]]
-            addBlock();
-        ::new (static_cast<void*>(tail_.at)) Task(std::move(task));
-        ++tail_.at;
-        ++size_;
-    }
-    void popFront() {
-        std::launder(head_.at)->~Task();
-        --size_;
-        if (++head_.at == head_.end) [[unlikely]]
-            leaveBlock();
-    }
-
-    void swap(TaskFifo& other) noexcept {
-        std::swap(head_, other.head_);
-        std::swap(tail_, other.tail_);
-        std::swap(size_, other.size_);
-        std::swap(spare_, other.spare_);
-    }
-
-private:
-    struct Cursor {
-        Block* block = nullptr;
-        Task* at = nullptr;
-        Task* end = nullptr;
-    };
-
-    [[gnu::noinline]] void addBlock() {
-        Block* block = spare_ ? std::exchange(spare_, nullptr) : new Block;
-        block->next = nullptr;
-        if (tail_.block)
-            tail_.block->next = block;
-        else
-            head_ = Cursor{block, block->begin(), block->end()};
-        tail_ = Cursor{block, block->begin(), block->end()};
-    }
-    // The head ran off its block: on to the next, or back to the start of
-    // the only one when the line is empty.
-    [[gnu::noinline]] void leaveBlock() {
-        Block* const done = head_.block;
-        if (done == tail_.block) {
-            head_.at = tail_.at = done->begin();
-            return;
-        }
-        Block* const next = done->next;
-        head_ = Cursor{next, next->begin(), next->end()};
-        if (spare_)
-            delete done;
-        else
-            spare_ = done;
-    }
-
-    Cursor head_;
-    Cursor tail_;
-    std::size_t size_ = 0;
-    Block* spare_ = nullptr;
-};
 
 // The main queue: one ordered set of tasks keyed by (due time, sequence), so
 // work due at the same moment runs in the order it was posted.
@@ -142,7 +48,7 @@ class MainQueueState {
     };
     struct Line {
         explicit Line(bool counted) : counted(counted) {}
-        TaskFifo tasks;
+        Fifo<DispatchQueue::Task> tasks;
         Fifo<Run> runs;
         bool counted;  // ids step by one within a run
 
@@ -155,11 +61,11 @@ class MainQueueState {
         void push(const Key& key, DispatchQueue::Task&& task) {
             if (runs.empty() || !continues(runs.back(), key)) runs.push_back(Run{key, 0});
             ++runs.back().count;
-            tasks.push(std::move(task));
+            tasks.push_back(std::move(task));
         }
-        void moveFrontTo(TaskFifo& to) {
-            to.push(std::move(tasks.front()));
-            tasks.popFront();
+        void moveFrontTo(Fifo<DispatchQueue::Task>& to) {
+            to.push_back(std::move(tasks.front()));
+            tasks.pop_front();
             Run& run = runs.front();
             if (--run.count == 0)
                 runs.pop_front();
@@ -167,7 +73,7 @@ class MainQueueState {
                 ++run.first.id;
         }
         // Into an empty batch, all at once.
-        void moveAllTo(TaskFifo& to) {
+        void moveAllTo(Fifo<DispatchQueue::Task>& to) {
             to.swap(tasks);
             runs.clear();
         }
@@ -210,12 +116,11 @@ public:
     // take the turn's time (see turnTime_).
     void postNow(DispatchQueue::Task&& task) {
         if (std::this_thread::get_id() == mainThread.load(std::memory_order_relaxed)) {
-            // The key stays until something that would change it closes the
-            // run, so a post only counts itself in.
-            if (!localRunOpen_.load(std::memory_order_relaxed)) [[unlikely]]
-                openLocalRun();
-            ++localRun_->count;
-            local_.tasks.push(std::move(task));
+            // The count as it stands, not incremented: a post from another
+            // thread that came first has this id or a smaller one, one that
+            // comes later a larger one. A local key is only ever compared on
+            // the left of `<`, so it follows an equal id.
+            local_.push(Key{nowOnMain(), sequence_.load(std::memory_order_relaxed)}, std::move(task));
             localSize_.store(localSize_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
             return;
         }
@@ -309,7 +214,7 @@ public:
         for (;;) {
             if (!batch_.empty()) {
                 DispatchQueue::Task task(std::move(batch_.front()));
-                batch_.popFront();
+                batch_.pop_front();
                 batchSize_.store(batchSize_.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
                 task();
             } else {
@@ -381,7 +286,6 @@ public:
         runDue(target);
         std::lock_guard lock(mutex_);
         virtualNow_ = std::max(virtualNow_, target);
-        closeLocalRunLocked();
     }
 
     // Runs what is due by `limit` only: work posted later, however soon,
@@ -430,7 +334,7 @@ public:
     void reset() {
         std::map<Key, DispatchQueue::Task> doomedTimed;
         Line doomedNow{true};
-        TaskFifo doomedBatch;
+        Fifo<DispatchQueue::Task> doomedBatch;
         Line doomedLocal{false};
         doomedBatch.swap(batch_);
         batchSize_.store(0, std::memory_order_relaxed);
@@ -442,7 +346,6 @@ public:
             std::swap(doomedNow, immediate_);
             dueById_.clear();
             stopRequested_ = false;
-            closeLocalRunLocked();
         }
         // Destroyed unlocked, for the same reason as in cancel.
     }
@@ -482,43 +385,26 @@ private:
         if (virtual_) return virtualNow_;
         const TimeInterval now = realNowLocked();
         turnTime_.store(now, std::memory_order_relaxed);
-        closeLocalRunLocked();
         return now;
     }
-    TaskId nextSequence() {
-        closeLocalRunLocked();
-        return sequence_.fetch_add(1, std::memory_order_relaxed) + 1;
-    }
+    TaskId nextSequence() { return sequence_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
     TimeInterval turnTimeLocked() {
         const TimeInterval turn = turnTime_.load(std::memory_order_relaxed);
         return turn >= 0 ? turn : nowLocked();
     }
-    void endTurnLocked() {
-        turnTime_.store(-1.0, std::memory_order_relaxed);
-        closeLocalRunLocked();
-    }
+    void endTurnLocked() { turnTime_.store(-1.0, std::memory_order_relaxed); }
 
-    // Under the lock, as every close is: a close from another thread comes
-    // either before, and this key counts its post, or after, and the next
-    // post opens again.
-    [[gnu::noinline]] void openLocalRun() {
-        std::lock_guard lock(mutex_);
-        // The count as it stands, not incremented: a post from another
-        // thread that came first has this id or a smaller one, one that
-        // comes later a larger one. A local key is only ever compared on
-        // the left of `<`, so it follows an equal id.
-        const Key key{virtual_ ? virtualNow_ : turnTimeLocked(), sequence_.load(std::memory_order_relaxed)};
-        auto& runs = local_.runs;
-        if (runs.empty() || runs.back().first.due != key.due || runs.back().first.id != key.id)
-            runs.push_back(Run{key, 0});
-        localRun_ = &runs.back();
-        localRunOpen_.store(true, std::memory_order_relaxed);
+    // Virtual time moves only on the main thread, so it reads it unlocked;
+    // the turn's time is read unlocked too, and read from the clock once a turn.
+    TimeInterval nowOnMain() {
+        if (virtual_) return virtualNow_;
+        const TimeInterval turn = turnTime_.load(std::memory_order_relaxed);
+        return turn >= 0 ? turn : startTurn();
     }
-    // Whatever moves the sequence, the turn's time or virtual time, or takes
-    // from the main thread's line, ends its open run.
-    void closeLocalRunLocked() {
-        if (localRunOpen_.load(std::memory_order_relaxed)) localRunOpen_.store(false, std::memory_order_relaxed);
+    [[gnu::noinline]] TimeInterval startTurn() {
+        std::lock_guard lock(mutex_);
+        return turnTimeLocked();
     }
 
     // The line whose first task is older; the main thread's own line is
@@ -570,19 +456,13 @@ private:
     // read. Written under the lock only, so it never goes back within a turn.
     std::atomic<TimeInterval> turnTime_{-1.0};
 
-    // The run the main thread's posts join while it is open. Every post
-    // from another thread reads the flag, so it keeps a line of its own that
-    // only an open or a close writes.
-    alignas(64) std::atomic<bool> localRunOpen_{false};
-    Run* localRun_ = nullptr;
-
     // Touched only by the main thread, on cache lines of their own so that
     // running a batch and posts from other threads do not fight over them.
     // Posted by the main thread for itself.
     alignas(64) Line local_{false};
     std::atomic<std::size_t> localSize_{0};
     // Taken but not yet run.
-    TaskFifo batch_;
+    Fifo<DispatchQueue::Task> batch_;
     std::atomic<std::size_t> batchSize_{0};
 };
 
