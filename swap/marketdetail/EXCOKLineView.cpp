@@ -15,6 +15,7 @@
 #include "swap/chart/COChartLayers.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
+#include "swap/marketdetail/EXSKLinePoint.hpp"
 
 namespace Swap {
 
@@ -39,12 +40,7 @@ std::shared_ptr<platform::CABasicAnimation> klineSpinAnimation() {
 
 // The point of one bar; its indicator values are left to the chart.
 COChartItemPtr klineViewPoint(COChartItemPtr item, const EXSKLineChartItem& bar, bool isSwap) {
-    item->time = bar.time;
-    item->openPrice = bar.open();
-    item->highPrice = bar.high;
-    item->lowPrice = bar.low;
-    item->closePrice = bar.close;
-    item->vol = bar.vol;
+    fillPointFromBar(*item, bar);
     item->buySellPointShow = bar.buySellPointShow;
     item->buySellKlineShowTop = bar.buySellKlineShowTop;
     item->buySellKlineShowBottom = bar.buySellKlineShowBottom;

@@ -7,6 +7,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/Value.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
+#include "swap/marketdetail/EXSKLinePoint.hpp"
 
 namespace Swap {
 
@@ -47,12 +48,7 @@ COChartItemPtr EXSwapTopChartView::kLineChartValueForPointAtIndex(COKLineChartVi
     auto item = std::make_shared<COChartItem>();
     if (index < 0 || index >= static_cast<int>(kLineDatas.size())) return item;
     const auto& bar = kLineDatas[static_cast<std::size_t>(index)];
-    item->time = bar.time;
-    item->openPrice = bar.open();
-    item->highPrice = bar.high;
-    item->lowPrice = bar.low;
-    item->closePrice = bar.close;
-    item->vol = bar.vol;
+    fillPointFromBar(*item, bar);
     return item;
 }
 
