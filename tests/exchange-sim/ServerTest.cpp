@@ -19,6 +19,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "tests/support/TestSupport.hpp"
 
@@ -144,6 +145,30 @@ TEST(ServerTest, ADroppedReplyIsHandledFirstADropIsNot) {
     EXPECT_TRUE(post(server.port(), "/pay", "{}").error);
     EXPECT_EQ(paid.load(), 2);
     EXPECT_EQ(post(server.port(), "/pay", "{}").status, 200);
+}
+
+// A delayed reply is journaled after a request that came later; its arrival
+// still says it came first, so what came after a moment leaves it out.
+TEST(ServerTest, ARequestKeepsItsArrivalWhenItsReplyIsDelayed) {
+    ExchangeSim::Server server;
+    for (const char* path : {"/slow", "/quick"})
+        server.registerEndpoint(path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
+    ASSERT_TRUE(server.start());
+    server.setDelay(0.2, "/slow");
+    auto slow = std::async(std::launch::async, [&] { return post(server.port(), "/slow", "{}"); });
+    const auto deadline = std::chrono::steady_clock::now() + kWait;
+    while (server.router().arrivals() == 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    const auto moment = server.router().arrivals();
+    ASSERT_EQ(moment, 1u);
+
+    EXPECT_EQ(post(server.port(), "/quick", "{}").status, 200);
+    EXPECT_EQ(slow.get().status, 200);
+    const auto journal = server.router().received();
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_EQ(journal[0].path, "/quick");
+    EXPECT_GT(journal[0].arrival, moment);
+    EXPECT_EQ(journal[1].path, "/slow");
+    EXPECT_LE(journal[1].arrival, moment);
 }
 
 TEST(ServerTest, StartFailsWhenThePortIsTaken) {

@@ -182,13 +182,14 @@ void Journey::restartProgram() {
 std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view path) const {
     auto all = exchange_->server().router().received();
     std::vector<ExchangeSim::ReceivedRequest> out;
-    for (std::size_t i = std::min(mark_, all.size()); i < all.size(); ++i)
-        if (path.empty() || all[i].path == path || all[i].path == "/" + std::string(path)) out.push_back(all[i]);
+    for (const auto& request : all)
+        if (request.arrival > mark_ && (path.empty() || request.path == path || request.path == "/" + std::string(path)))
+            out.push_back(request);
     return out;
 }
 
 void Journey::mark() {
-    mark_ = exchange_->server().router().received().size();
+    mark_ = exchange_->server().router().arrivals();
 }
 
 void Journey::settle(double seconds) {

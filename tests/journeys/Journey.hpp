@@ -61,7 +61,9 @@ protected:
     // Stops the program and starts it again on the same data, as a person
     // closing and reopening it would; the exchange keeps running.
     void restartProgram();
-    // Requests that reached the exchange since `mark()` (or the start), oldest first.
+    // Requests that reached the exchange since `mark()` (or the start), in the
+    // order it answered them; one that came before the mark and was answered
+    // after it is not among them.
     std::vector<ExchangeSim::ReceivedRequest> received(std::string_view path = {}) const;
     void mark();
 
@@ -177,7 +179,7 @@ private:
     // The port of the exchange `stopExchange` stopped.
     std::uint16_t stoppedPort_ = 0;
     platform::ApplicationHost host_;
-    std::size_t mark_ = 0;
+    std::uint64_t mark_ = 0;
     std::string dataDir_;
 };
 

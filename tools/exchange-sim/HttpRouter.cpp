@@ -138,7 +138,7 @@ Reply HttpRouter::dispatch(Request& request, const EndpointHandler& handler) con
 
 void HttpRouter::record(const Request& request, const Reply& reply) const {
     ReceivedRequest entry{request.method, request.path, request.params, request.header("exchange-token"),
-                          reply.status, {}};
+                          reply.status, {}, request.arrival != 0 ? request.arrival : arrive()};
     if (reply.contentType == "application/json") {
         boost::system::error_code ec;
         const auto body = boost::json::parse(reply.body, ec);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -23,6 +25,9 @@ struct Request {
     // The JSON body of a POST (an empty object when there is none), the
     // query parameters of a GET as an object of texts, else an empty object.
     boost::json::value params;
+    // When the server took it in, counted by `HttpRouter::arrive`; 0 when
+    // routed without a server, which numbers it as it is routed.
+    std::uint64_t arrival = 0;
 
     // The first header of that name (names compare without case), or "".
     std::string header(std::string_view name) const;
@@ -54,6 +59,7 @@ struct ReceivedRequest {
     std::string token;  // the "exchange-token" header, "" when none
     int status = 0;     // the HTTP status answered
     std::string code;   // the envelope's code, "" when the reply had none
+    std::uint64_t arrival = 0;  // see `Request::arrival`
 };
 
 // Routes requests by path to the endpoints that features register.
@@ -75,6 +81,11 @@ public:
     // the latest `kJournalSize`.
     std::vector<ReceivedRequest> received() const;
     static constexpr std::size_t kJournalSize = 20000;
+    // Numbers a request as it comes in. A delayed reply is journaled late, so
+    // whoever asks what came after a moment compares arrivals, not places.
+    std::uint64_t arrive() const { return ++arrivals_; }
+    // How many requests have come in so far.
+    std::uint64_t arrivals() const { return arrivals_.load(); }
 
     static std::string normalisePath(std::string_view path);
     // Decodes "a=1&b=x%20y" into an object of texts.
@@ -88,6 +99,7 @@ private:
     std::map<std::string, EndpointHandler, std::less<>> endpoints_;
     mutable std::mutex journalMutex_;
     mutable std::deque<ReceivedRequest> journal_;
+    mutable std::atomic<std::uint64_t> arrivals_{0};
 };
 
 }  // namespace ExchangeSim

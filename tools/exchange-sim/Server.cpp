@@ -351,6 +351,7 @@ private:
         keepAlive_ = request.keep_alive();
         version_ = request.version();
 
+        simRequest.arrival = server_->router.arrive();
         const bool isControl = HttpRouter::normalisePath(simRequest.path) == Server::kControlPath;
         const Fault fault = isControl ? Fault{} : server_->takeFault(simRequest.path);
         if (!isControl) ++server_->requests;
