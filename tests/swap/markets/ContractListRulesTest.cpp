@@ -653,15 +653,52 @@ TEST_F(ContractDrawerData, TheSearchMatchesTheShownNameInAnyCase) {
                         listContract(2, "eth-usdt", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
     std::vector<EXSwapItemModel> rows = {listRow(1, "BTC-USDT"), listRow(2, "eth-usdt"), listRow(7, "LOST"),
                                          listRow(-1, "")};
-    std::vector<std::optional<std::string>> names;
-    for (const auto& row : rows) names.push_back(exsDrawerSearchName(row));
+    const EXDrawerSearchNames names(rows);
     struct Case {
         const char* key;
         std::vector<std::int64_t> ids;
     };
-    const Case cases[] = {{"btc", {1}}, {"ETH", {2}}, {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
-                          {"lost", {}}, {"all", {-1}}, {"xyz", {}}};
+    // "USDTETH" and "T" + separator + "E" run from one name into the next: no row holds them.
+    const Case cases[] = {{"btc", {1}},  {"ETH", {2}},         {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
+                          {"lost", {}},  {"all", {-1}},        {"xyz", {}},       {"usdteth", {}},
+                          {"t", {1, 2, -1}}, {"btc-usdt", {1}}, {"BTC-USDT-", {}}};
     for (const auto& c : cases) EXPECT_EQ(listIds(exsDrawerFilter(rows, names, c.key)), c.ids) << c.key;
+    EXPECT_EQ(listIds(exsDrawerFilter(rows, names, std::string("T\0E", 3))), std::vector<std::int64_t>{});
+}
+
+// The one sweep over the joined names finds what a search name by name finds,
+// for names and keys of any bytes, also ones that repeat, overlap or run
+// across the end of a name.
+TEST_F(ContractDrawerData, TheSearchSweepFindsWhatASearchNameByNameFinds) {
+    std::mt19937 random(55);
+    const std::string alphabet = std::string("AAbB-a\xC3\xA9", 8) + std::string(1, '\0');
+    const auto text = [&](std::size_t low, std::size_t high) {
+        std::string out(std::uniform_int_distribution<std::size_t>(low, high)(random), ' ');
+        for (auto& c : out) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        return out;
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<EXContractsModel> contracts;
+        std::vector<EXSwapItemModel> rows;
+        for (int i = 0; i < 30; ++i) {
+            const auto name = text(0, 7);
+            contracts.push_back(listContract(i + 1, name, "e_" + std::to_string(i), Area::CONTRACT_BLOCK_USDT));
+            // Every fifth row has no stored contract and never matches.
+            rows.push_back(listRow(i % 5 == 4 ? 1000 + i : i + 1, name));
+        }
+        storeListContracts(contracts);
+        const EXDrawerSearchNames names(rows);
+        for (int k = 0; k < 25; ++k) {
+            const auto key = text(1, 4);
+            const auto upperKey = exsUpper(key);
+            std::vector<std::int64_t> expected;
+            for (const auto& row : rows) {
+                const auto name = exsDrawerSearchName(row);
+                if (name && name->find(upperKey) != std::string::npos) expected.push_back(row.instrument_id);
+            }
+            ASSERT_EQ(listIds(exsDrawerFilter(rows, names, key)), expected) << "round " << round << " key " << key;
+        }
+    }
 }
 
 TEST_F(ContractDrawerData, ThePanelIsTwoHundredEightyPointsWideOnTheDesignScreen) {
