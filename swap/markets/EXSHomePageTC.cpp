@@ -235,6 +235,30 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const EXContracts
     return true;
 }
 
+// The fiat value of a plain positive price at a plain rate, worked in whole
+// numbers where the product is exact, cut to two decimals as the decimal
+// path cuts a positive amount. None for anything else: that is left to the
+// decimal path.
+std::optional<std::string> plainRatePrice(std::string_view price, std::string_view rate, std::string_view sign) {
+    const auto plainPrice = plainDigits(price);
+    const auto plainRate = plainDigits(rate);
+    if (!plainPrice || !plainRate) return std::nullopt;
+    const int decimals = plainPrice->decimals + plainRate->decimals;
+    const int widen = decimals < 2 ? 2 - decimals : 0;
+    if (plainPrice->count + plainRate->count + widen > 18) return std::nullopt;
+    std::uint64_t cents = plainPrice->digits * plainRate->digits;
+    if (widen > 0) {
+        cents *= kTens[widen];
+    } else {
+        // Below 10^18, so past 18 places nothing is left.
+        cents = decimals - 2 > 18 ? 0 : cents / kTens[decimals - 2];
+    }
+    std::string text = "≈";
+    text += sign;
+    appendPlainText(text, cents, 2);
+    return text;
+}
+
 void writeRowVolume(std::string& text, const std::string& qty24, const EXContractsModel* contract) {
     if (!contract || !plainRowVolume(text, qty24, *contract))
         text = EXSwapItemFormats::qty24BaseCoinUnit(qty24, contract);
@@ -374,6 +398,9 @@ EXSRowPass::EXSRowPass(std::string title)
 
 std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract) const {
     if (!fiatRate) return std::string();
+    // A USD-quoted price goes through the USDT rate first: the decimal path does both.
+    if (!contract || contract->quote_coin != "usd")
+        if (auto plain = plainRatePrice(item.last_px, *fiatRate, fiatSign)) return std::move(*plain);
     return EXSwapItemFormats::showRatePriceAt(item.last_px, contract, fiatSign, *fiatRate, usdtToUsdRate);
 }
 

@@ -273,6 +273,39 @@ TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
     EXPECT_EQ(exsRowVolume("250010", nullptr), EXSwapItemFormats::qty24BaseCoinUnit("250010", nullptr));
 }
 
+// The fiat value of a row is the decimal path's, also where whole numbers
+// would overflow, a rate has no decimals or a price is no plain number.
+TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
+    std::vector<std::string> prices = {"", "0", "0.00", "-5", "-27010.5", "+5", "5.", ".5", "1e3", "abc", "--",
+                                       "27010", "0.0001", "0.009", "0.01", "999999999999999999",
+                                       "123456789.123456789", "0000.50", "1.000000000000000001", "nan"};
+    for (int i = 0; i < 1200; ++i) {
+        const auto digits = std::to_string(2654435761LL * (i + 7) % 1000000000000LL);
+        const auto places = static_cast<std::size_t>(i % 9);
+        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
+        const auto cut = padded.size() - places;
+        prices.push_back(padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+    }
+    auto usdt = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+    usdt.quote_coin = "usdt";
+    auto usd = listContract(2, "BTC-USD", "btcusd", Area::CONTRACT_BLOCK_INVERSE);
+    usd.quote_coin = "usd";
+    const char* rates[] = {"1", "1.0002", "7.1234", "0.9", "150", "0.000001", "12345678.12345678", "-1", "", "x"};
+    for (const char* rate : rates)
+        for (const EXContractsModel* contract : std::vector<const EXContractsModel*>{&usdt, &usd, nullptr}) {
+            EXSRowPass pass("Vol");
+            pass.fiatRate = rate;
+            pass.fiatSign = "$";
+            pass.usdtToUsdRate = "0.9998";
+            for (const auto& price : prices) {
+                auto row = listRow(1, "BTC-USDT", price);
+                EXPECT_EQ(pass.ratePrice(row, contract),
+                          EXSwapItemFormats::showRatePriceAt(price, contract, "$", rate, "0.9998"))
+                    << price << " at " << rate;
+            }
+        }
+}
+
 // A pass re-binds a row from what its ticker changed, also when the contract's face value changed under it.
 TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue) {
     auto contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
