@@ -150,19 +150,23 @@ struct PlainDigits {
     int decimals = 0;
 };
 std::optional<PlainDigits> plainDigits(std::string_view text) {
-    const auto point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() + fraction.size() > 18)
-        return std::nullopt;
+    // One sweep: a pass reads four of these per row on screen.
     PlainDigits plain;
-    for (const std::string_view part : {whole, fraction})
-        for (const char c : part) {
-            if (c < '0' || c > '9') return std::nullopt;
-            plain.digits = plain.digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (plain.digits != 0) ++plain.count;
+    std::size_t point = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && point == std::string_view::npos) {
+            point = i;
+            continue;
         }
-    plain.decimals = static_cast<int>(fraction.size());
+        if (c < '0' || c > '9') return std::nullopt;
+        plain.digits = plain.digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (plain.digits != 0) ++plain.count;
+    }
+    const bool hasPoint = point != std::string_view::npos;
+    if (text.empty() || point == 0 || (hasPoint && point + 1 == text.size()) || text.size() - hasPoint > 18)
+        return std::nullopt;
+    plain.decimals = hasPoint ? static_cast<int>(text.size() - point - 1) : 0;
     return plain;
 }
 
@@ -190,17 +194,20 @@ constexpr std::uint64_t kTens[] = {1ull,
 // trailing zeros and a bare point dropped. Written in place, as a pass makes
 // a volume per row on screen.
 void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
-    char figure[24];
-    text.append(figure, std::to_chars(figure, figure + sizeof figure, digits / kTens[decimals]).ptr);
+    // Made in a buffer and appended once.
+    char figure[48];
+    char* end = std::to_chars(figure, figure + 24, digits / kTens[decimals]).ptr;
     std::uint64_t fraction = digits % kTens[decimals];
-    if (fraction == 0) return;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --decimals;
+    if (fraction != 0) {
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --decimals;
+        }
+        *end++ = '.';
+        char* const digitsEnd = end + decimals;
+        for (char* at = digitsEnd; at != end; fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
+        end = digitsEnd;
     }
-    char* end = std::to_chars(figure, figure + sizeof figure, fraction).ptr;
-    text += '.';
-    text.append(static_cast<std::size_t>(decimals) - static_cast<std::size_t>(end - figure), '0');
     text.append(figure, end);
 }
 
