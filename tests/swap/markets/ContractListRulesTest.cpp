@@ -226,6 +226,16 @@ TEST(ContractRowTexts, TheChangeBadgeReadsTheFractionAsAPercentage) {
     EXPECT_EQ(toPercentString("0.999996", 2, false), "100.00%");
 }
 
+// A plain unsigned decimal spread by a multiplicative hash of `seed`: its
+// digits below `modulus`, `places` of them after the point, zero-padded.
+std::string generatedDecimal(std::int64_t seed, std::int64_t modulus, int places) {
+    const auto digits = std::to_string(2654435761LL * seed % modulus);
+    const auto decimals = static_cast<std::size_t>(places);
+    const auto padded = std::string(decimals + 1 > digits.size() ? decimals + 1 - digits.size() : 0, '0') + digits;
+    const auto cut = padded.size() - decimals;
+    return padded.substr(0, cut) + (decimals ? "." + padded.substr(cut) : "");
+}
+
 TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
     std::vector<std::string> texts = {
         "0.00005", "0.000049", "-0.000049", "0.000051", "0.00001", "0.000001", "-0.000001", "0.0000049999",
@@ -235,11 +245,7 @@ TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
         "0.0000000000000001", ".5", "5.", "+0.05", "--0.05", "-", "0.05.1", "1e-2", " 0.05",
         "-0", "0.000", "-0.000"};
     for (int i = 0; i < 3000; ++i) {
-        const auto digits = std::to_string(2654435761LL * i % 10000000000LL);
-        const auto places = static_cast<std::size_t>(i % 11);
-        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
-        const auto cut = padded.size() - places;
-        texts.push_back((i % 2 ? "-" : "") + padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+        texts.push_back((i % 2 ? "-" : "") + generatedDecimal(i, 10000000000LL, i % 11));
     }
     for (const auto& text : texts) {
         const auto fast = exsRowChange(text);
@@ -255,11 +261,7 @@ TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
         "999999999", "1000000000", "899999999999", "1000000000000", "123456789012345678", "1234567890123456789",
         "0.0000000001", "0.000000000001", "250000.5", "00250", "250.000000000", "999994999"};
     for (int i = 0; i < 1500; ++i) {
-        const auto digits = std::to_string(2654435761LL * (i + 1) % 100000000000000LL);
-        const auto places = static_cast<std::size_t>(i % 7);
-        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
-        const auto cut = padded.size() - places;
-        quantities.push_back(padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+        quantities.push_back(generatedDecimal(i + 1, 100000000000000LL, i % 7));
     }
     const char* faces[] = {"0.001", "1", "0.0001", "10", "0.00000001", "100", "0.5", "", "abc", "0", "-1"};
     for (const char* face : faces) {
@@ -280,11 +282,7 @@ TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
                                        "27010", "0.0001", "0.009", "0.01", "999999999999999999",
                                        "123456789.123456789", "0000.50", "1.000000000000000001", "nan"};
     for (int i = 0; i < 1200; ++i) {
-        const auto digits = std::to_string(2654435761LL * (i + 7) % 1000000000000LL);
-        const auto places = static_cast<std::size_t>(i % 9);
-        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
-        const auto cut = padded.size() - places;
-        prices.push_back(padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+        prices.push_back(generatedDecimal(i + 7, 1000000000000LL, i % 9));
     }
     auto usdt = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
     usdt.quote_coin = "usdt";
