@@ -68,7 +68,10 @@ void EXDrawerSearchNames::find(std::string_view upperKey, std::vector<std::uint3
             std::memchr(from + pivot, upperKey[pivot], static_cast<std::size_t>(end - from) - upperKey.size() + 1));
         if (!byte) break;
         const char* const hit = byte - pivot;
-        if (std::memcmp(hit, upperKey.data(), upperKey.size()) != 0) {
+        // Keys are a few bytes: compared in line rather than by a call per candidate.
+        std::size_t same = 0;
+        while (same < upperKey.size() && hit[same] == upperKey[same]) ++same;
+        if (same != upperKey.size()) {
             from = hit + 1;
             continue;
         }
