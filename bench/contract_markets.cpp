@@ -224,7 +224,9 @@ SearchScene& searchScene() {
         std::vector<Swap::EXSwapItemModel> rows;
         for (int i = 0; i < kSearchRows; ++i) rows.push_back(marketRow(i));
         s->list = Swap::EXDrawLsitVC::create();
+        // On screen as in the drawer: a keystroke re-binds the rows it shows.
         s->list->view()->setFrame({0, 0, 280, 600});
+        s->list->view()->layoutIfNeeded();
         s->list->setOrinDatas(rows);
         s->list->setRowDatas(rows);
         for (const auto& row : rows) {
@@ -247,6 +249,8 @@ void BM_DrawerSearchKeystrokeOver500Rows(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.list->rowDatas().size());
         k ^= 1;
     }
+    if (scene.list->marketListTable()->indexPathsForVisibleRows().size() < 10)
+        state.SkipWithError("the drawer shows fewer rows than a screen");
 }
 
 // Floor: a case-insensitive substring scan of names lowered beforehand, the matches copied out.

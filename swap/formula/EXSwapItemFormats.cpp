@@ -123,10 +123,13 @@ std::optional<std::vector<EXSwapItemModel>> getItemsWithkeyWord(std::string_view
 }
 
 void setDefaultTicerData(EXSwapItemModel& item) {
-    const auto contract = item.ex_contractInfo();
-    if (!contract) return;
+    // The stored contract is read in place: a row is bound by the dozen per keystroke.
+    // The all-contracts entry has no stream symbol.
+    const bool all = item.instrument_id == EXSwapItemModel::kAllContractsId;
+    const EXContractsModel* contract = all ? nullptr : EXSwapPublicInfo::shared().getSwapInfo(item.instrument_id);
+    if (!all && !contract) return;
     const platform::ValueObject review = EXContractMarketReqVm::shared()->rx_wsReviewData.value();
-    const platform::Value* entry = review.find(contract->subSymbol);
+    const platform::Value* entry = review.find(contract ? std::string_view(contract->subSymbol) : std::string_view());
     if (!entry || !entry->object()) return;
     const EXCOTickerModel ticker = EXCOTickerModel::fromDictionary(*entry->object());
     item.change_rate = ticker.rose;

@@ -1,6 +1,7 @@
 #include "swap/markets/EXDrawLsitVC.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -34,14 +35,68 @@ std::optional<std::string> exsDrawerSearchName(const EXSwapItemModel& row) {
     return exsUpper(contract->showName());
 }
 
+EXDrawerSearchNames::EXDrawerSearchNames(const std::vector<EXSwapItemModel>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto name = exsDrawerSearchName(rows[i]);
+        if (!name) continue;
+        starts_.push_back(static_cast<std::uint32_t>(joined_.size()));
+        rows_.push_back(static_cast<std::uint32_t>(i));
+        // A separator, so that a key found across two names is seen as such.
+        joined_ += *name;
+        joined_ += '\0';
+    }
+    for (const char c : joined_) ++counts_[static_cast<unsigned char>(c)];
+    starts_.push_back(static_cast<std::uint32_t>(joined_.size()));
+}
+
+void EXDrawerSearchNames::find(std::string_view upperKey, std::vector<std::uint32_t>& found) const {
+    found.clear();
+    if (upperKey.empty() || rows_.empty()) return;
+    // Look for the key's rarest byte, which vector code skips to fast, and
+    // compare the whole key around it; a byte no name has means no match.
+    std::size_t pivot = 0;
+    for (std::size_t i = 1; i < upperKey.size(); ++i)
+        if (counts_[static_cast<unsigned char>(upperKey[i])] < counts_[static_cast<unsigned char>(upperKey[pivot])])
+            pivot = i;
+    if (counts_[static_cast<unsigned char>(upperKey[pivot])] == 0) return;
+    const char* const begin = joined_.data();
+    const char* const end = begin + joined_.size();
+    const char* from = begin;
+    std::size_t name = 0;
+    while (static_cast<std::size_t>(end - from) >= upperKey.size()) {
+        const auto* byte = static_cast<const char*>(
+            std::memchr(from + pivot, upperKey[pivot], static_cast<std::size_t>(end - from) - upperKey.size() + 1));
+        if (!byte) break;
+        const char* const hit = byte - pivot;
+        // Keys are a few bytes: compared in line rather than by a call per candidate.
+        std::size_t same = 0;
+        while (same < upperKey.size() && hit[same] == upperKey[same]) ++same;
+        if (same != upperKey.size()) {
+            from = hit + 1;
+            continue;
+        }
+        const auto at = static_cast<std::uint32_t>(hit - begin);
+        while (starts_[name + 1] <= at) ++name;
+        // The name ends before its separator; a hit running past it spans two names.
+        if (at + upperKey.size() < starts_[name + 1]) {
+            found.push_back(rows_[name]);
+            from = begin + starts_[name + 1];
+        } else {
+            from = hit + 1;
+        }
+    }
+}
+
 std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
-                                             const std::vector<std::optional<std::string>>& upperNames,
-                                             const std::string& key) {
+                                             const EXDrawerSearchNames& names, const std::string& key) {
     if (key.empty()) return rows;
-    const std::string upperKey = exsUpper(key);
+    std::vector<std::uint32_t> at;
+    names.find(exsUpper(key), at);
+    // Counted first, so the rows are copied once into room of their size.
     std::vector<EXSwapItemModel> found;
-    for (std::size_t i = 0; i < rows.size() && i < upperNames.size(); ++i)
-        if (upperNames[i] && upperNames[i]->find(upperKey) != std::string::npos) found.push_back(rows[i]);
+    found.reserve(at.size());
+    for (const auto i : at)
+        if (i < rows.size()) found.push_back(rows[i]);
     return found;
 }
 
@@ -124,8 +179,13 @@ void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model) {
     auto& item = *swapItem;
     const bool starred = EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
     starImg->setHidden(userliker || !starred);
-    const auto contract = item.ex_contractInfo();
-    nameLabel->setText(contract ? contract->showName() : std::string());
+    // Named in place: a keystroke binds every row on screen.
+    if (item.instrument_id == EXSwapItemModel::kAllContractsId) {
+        nameLabel->setText(item.ex_contractInfo()->showName());
+    } else {
+        const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(item.instrument_id);
+        nameLabel->setText(contract ? contract->showName() : std::string());
+    }
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
     showTicker(item);
 }
@@ -202,9 +262,7 @@ EXDrawLsitVC::~EXDrawLsitVC() {
 
 void EXDrawLsitVC::setOrinDatas(std::vector<EXSwapItemModel> rows) {
     orinDatas_ = std::move(rows);
-    upperNames_.clear();
-    upperNames_.reserve(orinDatas_.size());
-    for (const auto& row : orinDatas_) upperNames_.push_back(exsDrawerSearchName(row));
+    names_ = EXDrawerSearchNames(orinDatas_);
 }
 
 void EXDrawLsitVC::setRowDatas(std::vector<EXSwapItemModel> rows) {
@@ -277,7 +335,7 @@ void EXDrawLsitVC::eventSub() {
 void EXDrawLsitVC::updateData(const std::string& key) {
     platform::log(platform::LogLevel::Debug, "updateData = " + key);
     searchkey = key;
-    setRowDatas(exsDrawerFilter(orinDatas_, upperNames_, key));
+    setRowDatas(exsDrawerFilter(orinDatas_, names_, key));
     if (table_) subIdxPaths = table_->indexPathsForVisibleRows();
 }
 
@@ -347,12 +405,22 @@ platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITab
     if (!cell || row >= rowDatas_.size()) return cell;
     cell->setColorModue(colorModle);
     cell->userliker = isUserLike;
-    cell->bindSwapModel(rowDatas_[row]);
-    rowDatas_[row] = *cell->swapItem;
-    std::weak_ptr<EXDrawLsitVC> weak = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
-    cell->needRefreshList = [weak] {
-        if (auto self = weak.lock()) self->loadFavorites();
-    };
+    auto& item = rowDatas_[row];
+    cell->bindSwapModel(item);
+    // What binding filled from the cached review stays with the row: only these, and only then.
+    if (item.last_px.empty()) {
+        const auto& bound = *cell->swapItem;
+        item.change_rate = bound.change_rate;
+        item.last_px = bound.last_px;
+        item.qty24 = bound.qty24;
+    }
+    // A row of this table is only ever bound here, so the hook is the same each time.
+    if (!cell->needRefreshList) {
+        std::weak_ptr<EXDrawLsitVC> weak = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
+        cell->needRefreshList = [weak] {
+            if (auto self = weak.lock()) self->loadFavorites();
+        };
+    }
     return cell;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -20,6 +23,34 @@
 #include "swap/ui/EXSBaseVC.hpp"
 
 namespace Swap {
+
+// The upper-cased shown name a drawer search matches, none for a row whose
+// contract is not stored (it never matches).
+std::optional<std::string> exsDrawerSearchName(const EXSwapItemModel& row);
+std::string exsUpper(std::string_view text);
+
+// The upper-cased names of a tab's rows, laid end to end so that a keystroke
+// searches them in one sweep rather than name by name.
+class EXDrawerSearchNames {
+public:
+    EXDrawerSearchNames() = default;
+    explicit EXDrawerSearchNames(const std::vector<EXSwapItemModel>& rows);
+    // The rows whose names hold `upperKey` (upper-cased, not empty), ascending.
+    void find(std::string_view upperKey, std::vector<std::uint32_t>& found) const;
+
+private:
+    std::string joined_;
+    // Per named row: where its name starts in `joined_`, and the row. One
+    // more start closes the last name.
+    std::vector<std::uint32_t> starts_;
+    std::vector<std::uint32_t> rows_;
+    // How often each byte occurs in `joined_`.
+    std::array<std::uint32_t, 256> counts_{};
+};
+
+// The rows whose names hold the key, ignoring case, in their order.
+std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
+                                             const EXDrawerSearchNames& names, const std::string& key);
 
 // A drawer row: star, name, last price and change; a long press adds or
 // removes the favourite.
@@ -117,8 +148,8 @@ private:
     void scheduleFlush();
     void stoppedScrolling();
     std::vector<EXSwapItemModel> orinDatas_;
-    // The upper-cased shown names of `orinDatas_`; none for a row whose contract is not stored.
-    std::vector<std::optional<std::string>> upperNames_;
+    // The upper-cased shown names of `orinDatas_`; a row whose contract is not stored has none.
+    EXDrawerSearchNames names_;
     std::vector<EXSwapItemModel> rowDatas_;
     std::vector<EXContractsModel> subcirDatas_;
     // The shown rows changed since the contracts and channels were worked out:
@@ -130,14 +161,5 @@ private:
     std::shared_ptr<platform::UITableView> table_;
     rx::DisposeBag exs_disposeBag;
 };
-
-// The upper-cased shown name a drawer search matches, none for a row whose
-// contract is not stored (it never matches).
-std::optional<std::string> exsDrawerSearchName(const EXSwapItemModel& row);
-std::string exsUpper(std::string_view text);
-// The rows whose names hold the key, ignoring case, in their order.
-std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
-                                             const std::vector<std::optional<std::string>>& upperNames,
-                                             const std::string& key);
 
 }  // namespace Swap

@@ -150,19 +150,23 @@ struct PlainDigits {
     int decimals = 0;
 };
 std::optional<PlainDigits> plainDigits(std::string_view text) {
-    const auto point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() + fraction.size() > 18)
-        return std::nullopt;
+    // One sweep: a pass reads four of these per row on screen.
     PlainDigits plain;
-    for (const std::string_view part : {whole, fraction})
-        for (const char c : part) {
-            if (c < '0' || c > '9') return std::nullopt;
-            plain.digits = plain.digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (plain.digits != 0) ++plain.count;
+    std::size_t point = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && point == std::string_view::npos) {
+            point = i;
+            continue;
         }
-    plain.decimals = static_cast<int>(fraction.size());
+        if (c < '0' || c > '9') return std::nullopt;
+        plain.digits = plain.digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (plain.digits != 0) ++plain.count;
+    }
+    const bool hasPoint = point != std::string_view::npos;
+    if (text.empty() || point == 0 || (hasPoint && point + 1 == text.size()) || text.size() - hasPoint > 18)
+        return std::nullopt;
+    plain.decimals = hasPoint ? static_cast<int>(text.size() - point - 1) : 0;
     return plain;
 }
 
@@ -190,17 +194,20 @@ constexpr std::uint64_t kTens[] = {1ull,
 // trailing zeros and a bare point dropped. Written in place, as a pass makes
 // a volume per row on screen.
 void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
-    char figure[24];
-    text.append(figure, std::to_chars(figure, figure + sizeof figure, digits / kTens[decimals]).ptr);
+    // Made in a buffer and appended once.
+    char figure[48];
+    char* end = std::to_chars(figure, figure + 24, digits / kTens[decimals]).ptr;
     std::uint64_t fraction = digits % kTens[decimals];
-    if (fraction == 0) return;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --decimals;
+    if (fraction != 0) {
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --decimals;
+        }
+        *end++ = '.';
+        char* const digitsEnd = end + decimals;
+        for (char* at = digitsEnd; at != end; fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
+        end = digitsEnd;
     }
-    char* end = std::to_chars(figure, figure + sizeof figure, fraction).ptr;
-    text += '.';
-    text.append(static_cast<std::size_t>(decimals) - static_cast<std::size_t>(end - figure), '0');
     text.append(figure, end);
 }
 
@@ -233,6 +240,30 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const EXContracts
     text += ' ';
     text += contract.base_coin;
     return true;
+}
+
+// The fiat value of a plain positive price at a plain rate, worked in whole
+// numbers where the product is exact, cut to two decimals as the decimal
+// path cuts a positive amount. None for anything else: that is left to the
+// decimal path.
+std::optional<std::string> plainRatePrice(std::string_view price, std::string_view rate, std::string_view sign) {
+    const auto plainPrice = plainDigits(price);
+    const auto plainRate = plainDigits(rate);
+    if (!plainPrice || !plainRate) return std::nullopt;
+    const int decimals = plainPrice->decimals + plainRate->decimals;
+    const int widen = decimals < 2 ? 2 - decimals : 0;
+    if (plainPrice->count + plainRate->count + widen > 18) return std::nullopt;
+    std::uint64_t cents = plainPrice->digits * plainRate->digits;
+    if (widen > 0) {
+        cents *= kTens[widen];
+    } else {
+        // Below 10^18, so past 18 places nothing is left.
+        cents = decimals - 2 > 18 ? 0 : cents / kTens[decimals - 2];
+    }
+    std::string text = "≈";
+    text += sign;
+    appendPlainText(text, cents, 2);
+    return text;
 }
 
 void writeRowVolume(std::string& text, const std::string& qty24, const EXContractsModel* contract) {
@@ -374,6 +405,9 @@ EXSRowPass::EXSRowPass(std::string title)
 
 std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract) const {
     if (!fiatRate) return std::string();
+    // A USD-quoted price goes through the USDT rate first: the decimal path does both.
+    if (!contract || contract->quote_coin != "usd")
+        if (auto plain = plainRatePrice(item.last_px, *fiatRate, fiatSign)) return std::move(*plain);
     return EXSwapItemFormats::showRatePriceAt(item.last_px, contract, fiatSign, *fiatRate, usdtToUsdRate);
 }
 

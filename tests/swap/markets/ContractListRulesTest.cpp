@@ -226,6 +226,16 @@ TEST(ContractRowTexts, TheChangeBadgeReadsTheFractionAsAPercentage) {
     EXPECT_EQ(toPercentString("0.999996", 2, false), "100.00%");
 }
 
+// A plain unsigned decimal spread by a multiplicative hash of `seed`: its
+// digits below `modulus`, `places` of them after the point, zero-padded.
+std::string generatedDecimal(std::int64_t seed, std::int64_t modulus, int places) {
+    const auto digits = std::to_string(2654435761LL * seed % modulus);
+    const auto decimals = static_cast<std::size_t>(places);
+    const auto padded = std::string(decimals + 1 > digits.size() ? decimals + 1 - digits.size() : 0, '0') + digits;
+    const auto cut = padded.size() - decimals;
+    return padded.substr(0, cut) + (decimals ? "." + padded.substr(cut) : "");
+}
+
 TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
     std::vector<std::string> texts = {
         "0.00005", "0.000049", "-0.000049", "0.000051", "0.00001", "0.000001", "-0.000001", "0.0000049999",
@@ -235,11 +245,7 @@ TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
         "0.0000000000000001", ".5", "5.", "+0.05", "--0.05", "-", "0.05.1", "1e-2", " 0.05",
         "-0", "0.000", "-0.000"};
     for (int i = 0; i < 3000; ++i) {
-        const auto digits = std::to_string(2654435761LL * i % 10000000000LL);
-        const auto places = static_cast<std::size_t>(i % 11);
-        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
-        const auto cut = padded.size() - places;
-        texts.push_back((i % 2 ? "-" : "") + padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+        texts.push_back((i % 2 ? "-" : "") + generatedDecimal(i, 10000000000LL, i % 11));
     }
     for (const auto& text : texts) {
         const auto fast = exsRowChange(text);
@@ -255,11 +261,7 @@ TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
         "999999999", "1000000000", "899999999999", "1000000000000", "123456789012345678", "1234567890123456789",
         "0.0000000001", "0.000000000001", "250000.5", "00250", "250.000000000", "999994999"};
     for (int i = 0; i < 1500; ++i) {
-        const auto digits = std::to_string(2654435761LL * (i + 1) % 100000000000000LL);
-        const auto places = static_cast<std::size_t>(i % 7);
-        const auto padded = std::string(places + 1 > digits.size() ? places + 1 - digits.size() : 0, '0') + digits;
-        const auto cut = padded.size() - places;
-        quantities.push_back(padded.substr(0, cut) + (places ? "." + padded.substr(cut) : ""));
+        quantities.push_back(generatedDecimal(i + 1, 100000000000000LL, i % 7));
     }
     const char* faces[] = {"0.001", "1", "0.0001", "10", "0.00000001", "100", "0.5", "", "abc", "0", "-1"};
     for (const char* face : faces) {
@@ -271,6 +273,35 @@ TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
                 << quantity << " x " << face;
     }
     EXPECT_EQ(exsRowVolume("250010", nullptr), EXSwapItemFormats::qty24BaseCoinUnit("250010", nullptr));
+}
+
+// The fiat value of a row is the decimal path's, also where whole numbers
+// would overflow, a rate has no decimals or a price is no plain number.
+TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
+    std::vector<std::string> prices = {"", "0", "0.00", "-5", "-27010.5", "+5", "5.", ".5", "1e3", "abc", "--",
+                                       "27010", "0.0001", "0.009", "0.01", "999999999999999999",
+                                       "123456789.123456789", "0000.50", "1.000000000000000001", "nan"};
+    for (int i = 0; i < 1200; ++i) {
+        prices.push_back(generatedDecimal(i + 7, 1000000000000LL, i % 9));
+    }
+    auto usdt = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
+    usdt.quote_coin = "usdt";
+    auto usd = listContract(2, "BTC-USD", "btcusd", Area::CONTRACT_BLOCK_INVERSE);
+    usd.quote_coin = "usd";
+    const char* rates[] = {"1", "1.0002", "7.1234", "0.9", "150", "0.000001", "12345678.12345678", "-1", "", "x"};
+    for (const char* rate : rates)
+        for (const EXContractsModel* contract : std::vector<const EXContractsModel*>{&usdt, &usd, nullptr}) {
+            EXSRowPass pass("Vol");
+            pass.fiatRate = rate;
+            pass.fiatSign = "$";
+            pass.usdtToUsdRate = "0.9998";
+            for (const auto& price : prices) {
+                auto row = listRow(1, "BTC-USDT", price);
+                EXPECT_EQ(pass.ratePrice(row, contract),
+                          EXSwapItemFormats::showRatePriceAt(price, contract, "$", rate, "0.9998"))
+                    << price << " at " << rate;
+            }
+        }
 }
 
 // A pass re-binds a row from what its ticker changed, also when the contract's face value changed under it.
@@ -653,15 +684,52 @@ TEST_F(ContractDrawerData, TheSearchMatchesTheShownNameInAnyCase) {
                         listContract(2, "eth-usdt", "e_ethusdt", Area::CONTRACT_BLOCK_USDT)});
     std::vector<EXSwapItemModel> rows = {listRow(1, "BTC-USDT"), listRow(2, "eth-usdt"), listRow(7, "LOST"),
                                          listRow(-1, "")};
-    std::vector<std::optional<std::string>> names;
-    for (const auto& row : rows) names.push_back(exsDrawerSearchName(row));
+    const EXDrawerSearchNames names(rows);
     struct Case {
         const char* key;
         std::vector<std::int64_t> ids;
     };
-    const Case cases[] = {{"btc", {1}}, {"ETH", {2}}, {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
-                          {"lost", {}}, {"all", {-1}}, {"xyz", {}}};
+    // "USDTETH" and "T" + separator + "E" run from one name into the next: no row holds them.
+    const Case cases[] = {{"btc", {1}},  {"ETH", {2}},         {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
+                          {"lost", {}},  {"all", {-1}},        {"xyz", {}},       {"usdteth", {}},
+                          {"t", {1, 2, -1}}, {"btc-usdt", {1}}, {"BTC-USDT-", {}}};
     for (const auto& c : cases) EXPECT_EQ(listIds(exsDrawerFilter(rows, names, c.key)), c.ids) << c.key;
+    EXPECT_EQ(listIds(exsDrawerFilter(rows, names, std::string("T\0E", 3))), std::vector<std::int64_t>{});
+}
+
+// The one sweep over the joined names finds what a search name by name finds,
+// for names and keys of any bytes, also ones that repeat, overlap or run
+// across the end of a name.
+TEST_F(ContractDrawerData, TheSearchSweepFindsWhatASearchNameByNameFinds) {
+    std::mt19937 random(55);
+    const std::string alphabet = std::string("AAbB-a\xC3\xA9", 8) + std::string(1, '\0');
+    const auto text = [&](std::size_t low, std::size_t high) {
+        std::string out(std::uniform_int_distribution<std::size_t>(low, high)(random), ' ');
+        for (auto& c : out) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        return out;
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<EXContractsModel> contracts;
+        std::vector<EXSwapItemModel> rows;
+        for (int i = 0; i < 30; ++i) {
+            const auto name = text(0, 7);
+            contracts.push_back(listContract(i + 1, name, "e_" + std::to_string(i), Area::CONTRACT_BLOCK_USDT));
+            // Every fifth row has no stored contract and never matches.
+            rows.push_back(listRow(i % 5 == 4 ? 1000 + i : i + 1, name));
+        }
+        storeListContracts(contracts);
+        const EXDrawerSearchNames names(rows);
+        for (int k = 0; k < 25; ++k) {
+            const auto key = text(1, 4);
+            const auto upperKey = exsUpper(key);
+            std::vector<std::int64_t> expected;
+            for (const auto& row : rows) {
+                const auto name = exsDrawerSearchName(row);
+                if (name && name->find(upperKey) != std::string::npos) expected.push_back(row.instrument_id);
+            }
+            ASSERT_EQ(listIds(exsDrawerFilter(rows, names, key)), expected) << "round " << round << " key " << key;
+        }
+    }
 }
 
 TEST_F(ContractDrawerData, ThePanelIsTwoHundredEightyPointsWideOnTheDesignScreen) {
