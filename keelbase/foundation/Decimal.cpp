@@ -738,6 +738,78 @@ std::string Decimal::toString() const {
     return std::string(text, out);
 }
 
+namespace {
+
+// writePlainDecimal of a 64-bit coefficient at or right of the point, the
+// common case: cut in one division and written straight into `out`, as
+// bytes copied through a buffer just written stall the reads that follow.
+bool writePlainDecimal64(std::string& out, const Decimal& value, std::size_t places) {
+    const u128 c = DecimalAccess::coefficient(value);
+    if (c > UINT64_MAX || value.exponent() > 0) return false;
+    auto v = static_cast<std::uint64_t>(c);
+    auto fraction = static_cast<std::size_t>(-value.exponent());
+    if (fraction > places) {
+        const std::size_t drop = fraction - places;
+        v = drop > 19 ? 0 : v / powerOf10(drop);
+        fraction = places;
+    }
+    // 10^20 exceeds every 64-bit coefficient: a longer fraction has no whole part.
+    const std::uint64_t whole = fraction > 19 ? 0 : v / powerOf10(fraction);
+    std::uint64_t rest = fraction > 19 ? v : v % powerOf10(fraction);
+    const bool negative = value.isNegative() && v != 0;  // a cut to zero has lost its sign
+    const auto wholeSize = static_cast<std::size_t>(digitCount(whole));
+    out.resize((negative ? 1 : 0) + wholeSize + (places > 0 ? 1 + places : 0));
+    char* p = out.data();
+    if (negative) *p++ = '-';
+    p = std::to_chars(p, p + wholeSize, whole).ptr;
+    if (places == 0) return true;
+    *p++ = '.';
+    char* const filled = p + fraction;
+    for (char* q = filled; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
+    std::memset(filled, '0', places - fraction);
+    return true;
+}
+
+}  // namespace
+
+bool writePlainDecimal(std::string& out, const Decimal& value, int places) {
+    constexpr int kMostPlaces = 64;
+    if (value.isNaN() || places < 0 || places > kMostPlaces) return false;
+    if (writePlainDecimal64(out, value, static_cast<std::size_t>(places))) return true;
+    const Decimal cut =
+        value.rounded({static_cast<std::int16_t>(places), value.isNegative() ? RoundingMode::Up : RoundingMode::Down});
+    char text[128];
+    char* p = text;
+    if (cut.isNegative()) *p++ = '-';  // a cut to zero has lost its sign
+    char digits[39];
+    const std::size_t n = cut.isZero() ? (digits[0] = '0', 1) : writeDigits(DecimalAccess::coefficient(cut), digits);
+    // After the cut the exponent is at least -places.
+    const std::int64_t exponent = cut.isZero() ? 0 : cut.exponent();
+    const auto fraction = static_cast<std::size_t>(exponent < 0 ? -exponent : 0);
+    const auto zeros = static_cast<std::size_t>(exponent > 0 ? exponent : 0);
+    if (fraction > static_cast<std::size_t>(places)) return false;
+    const std::size_t whole = n > fraction ? n - fraction : 0;
+    const auto size = static_cast<std::size_t>(p - text) + (whole == 0 ? 1 : whole + zeros) +
+                      (places > 0 ? 1 + static_cast<std::size_t>(places) : 0);
+    if (size > sizeof text) return false;
+    if (whole == 0) {
+        *p++ = '0';
+    } else {
+        p = std::copy(digits, digits + whole, p);
+        p = std::fill_n(p, zeros, '0');
+    }
+    if (places > 0) {
+        *p++ = '.';
+        // Leading zeros of a fraction shorter than its digits' place, the digits, then the fill.
+        const std::size_t lead = fraction - (n - whole);
+        p = std::fill_n(p, lead, '0');
+        p = std::copy(digits + whole, digits + n, p);
+        p = std::fill_n(p, static_cast<std::size_t>(places) - fraction, '0');
+    }
+    out.assign(text, p);
+    return true;
+}
+
 double Decimal::toDouble() const {
     if (nan_) return std::numeric_limits<double>::quiet_NaN();
     // A coefficient and a power of ten that are both exact doubles give the

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "keelbase/foundation/Decimal.hpp"
@@ -51,6 +52,12 @@ struct PlainDecimal {
     // The decimal Decimal::parse reads from the same text.
     Decimal value() const { return decimalFromParts(negative, digits, -places); }
 };
+
+// The value as plain text cut toward zero to `places` decimals (0 to 64) and
+// zero-filled to them, written over `out`, whose room it keeps: "13.79310344",
+// "0.00", "1500". False, `out` untouched, for not a number, another count or
+// a text past 128 characters.
+bool writePlainDecimal(std::string& out, const Decimal& value, int places);
 
 // At most 19 digits: they always fit 64 bits.
 inline constexpr int kPlainDecimalDigits = 19;

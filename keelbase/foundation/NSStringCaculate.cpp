@@ -1,8 +1,10 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NSStringCaculateValues.hpp"
 
 #include <algorithm>
 #include <utility>
 
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "platform/foundation/NumberFormatter.hpp"
 
 namespace Keelbase {
@@ -34,14 +36,12 @@ std::string ridDecimalTail(std::string text) {
 }
 
 std::string multiplied(std::string_view self, std::string_view other, std::int64_t decimals, bool hold) {
-    std::string text = operand(self).multiply(operand(other), roundingUnlessNegative(self, decimals)).toString();
+    std::string text = productOfTexts(self, other, decimals).toString();
     return hold ? patchDecimalZero(decimals, std::move(text)) : ridDecimalTail(std::move(text));
 }
 
 std::string divided(std::string_view self, std::string_view other, std::int64_t decimals) {
-    const Decimal divisor = operand(other);
-    if (ridTail(other.empty() ? std::string_view("0") : other) == "0" || divisor.isZero()) return "0";
-    return ridDecimalTail(operand(self).divide(divisor, roundingUnlessNegative(self, decimals)).toString());
+    return ridDecimalTail(quotientOfTexts(self, other, decimals).toString());
 }
 
 std::string subtracted(std::string_view self, std::string_view other, std::int64_t decimals) {
@@ -100,6 +100,17 @@ std::string stringByMultiplyingBy1(std::string_view self, std::string_view other
     return multiplied(self, other, decimals, false);
 }
 
+Decimal productOfTexts(std::string_view self, std::string_view other, std::int64_t decimals) {
+    return operand(self).multiply(operand(other), roundingUnlessNegative(self, decimals));
+}
+
+Decimal quotientOfTexts(std::string_view self, std::string_view other, std::int64_t decimals) {
+    // Every text that reads as zero ("", "0", "0.00", "-0") divides to 0, not to not a number.
+    const Decimal divisor = operand(other);
+    if (divisor.isZero()) return Decimal();
+    return operand(self).divide(divisor, roundingUnlessNegative(self, decimals));
+}
+
 std::string stringByDividingBy(std::string_view self, std::string_view other, std::int64_t decimals) {
     return divided(self, other, decimals);
 }
@@ -116,6 +127,12 @@ std::string DecimalString(std::string_view self, std::int64_t decimals) {
 std::string DecimalString1(std::string_view self, std::int64_t decimals) {
     std::string text = Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString();
     return decimals > 0 ? patchDecimalZero(decimals, std::move(text)) : text;
+}
+
+void writeDecimalString1(std::string& out, const Decimal& value, std::int64_t decimals) {
+    // A value's own text never starts with white space, so its sign is the text's.
+    if (decimals >= 0 && decimals <= 64 && writePlainDecimal(out, value, static_cast<int>(decimals))) return;
+    out = DecimalString1(value.toString(), decimals);
 }
 
 std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t decimals, bool holdsZero) {

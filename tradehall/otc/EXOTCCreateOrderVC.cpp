@@ -1,9 +1,9 @@
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NSStringCaculateValues.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -34,47 +34,16 @@ int placingInt(const std::string& text, int fallback) {
     return std::stoi(text);
 }
 
-// `DecimalString1` of the text the kit just produced, cut toward zero and
-// padded to n decimals in place, without parsing it again (per key press).
-// The kit writes positional digits or "NaN", so only "NaN" needs the kit.
-void placingCutPad(std::string& text, int decimals) {
-    if (text.empty() || decimals < 0 || std::string_view(text) == "NaN") {
-        text = Keelbase::DecimalString1(text, decimals);
-        return;
-    }
-    const std::size_t point = text.find('.');
-    const auto keep = static_cast<std::size_t>(decimals);
-    if (point == std::string::npos) {
-        if (keep > 0) {
-            text += '.';
-            text.append(keep, '0');
-        }
-    } else if (keep == 0) {
-        text.resize(point);
-    } else {
-        const std::size_t fraction = text.size() - point - 1;
-        if (fraction >= keep) text.resize(point + 1 + keep);
-        else text.append(keep - fraction, '0');
-    }
-    // A negative cut to nothing is plain zero, as the kit writes it.
-    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-}
-
 void placingLine(std::string& line, std::string_view value, std::string_view unit) {
     static constexpr std::string_view kAbout = "≈";
-    // Put together on the stack and copied once over the last line, whose
-    // room it reuses: the line is typed into on every key.
-    char text[64];
-    const std::size_t size = kAbout.size() + value.size() + 1 + unit.size();
-    if (size > sizeof text) {
-        line.assign(kAbout).append(value).append(1, ' ').append(unit);
-        return;
-    }
-    std::memcpy(text, kAbout.data(), kAbout.size());
-    std::memcpy(text + kAbout.size(), value.data(), value.size());
-    text[kAbout.size() + value.size()] = ' ';
-    std::memcpy(text + kAbout.size() + value.size() + 1, unit.data(), unit.size());
-    line.assign(text, size);
+    // Written over the last line, whose room it reuses: the line is typed
+    // into on every key.
+    line.resize(kAbout.size() + value.size() + 1 + unit.size());
+    char* p = line.data();
+    p = std::copy(kAbout.begin(), kAbout.end(), p);
+    p = std::copy(value.begin(), value.end(), p);
+    *p++ = ' ';
+    std::copy(unit.begin(), unit.end(), p);
 }
 
 }  // namespace
@@ -91,9 +60,11 @@ void otcRecalculateCounterpart(EXOTCCounterpart& out, OTCPaymentType mode, std::
                                std::string_view price, int coinPrecision, int fiatPrecision, std::string_view coinName,
                                std::string_view payCoin) {
     const bool byVolume = mode == OTCPaymentType::paymentVolume;
-    out.caculateResult = byVolume ? Keelbase::stringByMultiplyingBy(price, text, coinPrecision)
-                                  : Keelbase::stringByDividingBy(text, price, coinPrecision);
-    placingCutPad(out.caculateResult, byVolume ? fiatPrecision : coinPrecision);
+    // The kit's product or quotient, cut and padded straight from its value:
+    // what DecimalString1 makes of the kit's text, without writing that text.
+    const auto value = byVolume ? Keelbase::productOfTexts(price, text, coinPrecision)
+                                : Keelbase::quotientOfTexts(text, price, coinPrecision);
+    Keelbase::writeDecimalString1(out.caculateResult, value, byVolume ? fiatPrecision : coinPrecision);
     placingLine(out.line, out.caculateResult, byVolume ? payCoin : coinName);
     out.limitAmount.clear();
     out.limitAmount.append(byVolume ? std::string_view(out.caculateResult) : text);

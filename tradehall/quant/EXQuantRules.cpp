@@ -24,6 +24,8 @@ namespace {
 
 Decimal quantValue(std::string_view text) {
     if (text.empty()) return Decimal();
+    // Typed and server figures are plain digits: read without the general reader.
+    if (const auto plain = Keelbase::plainDecimal(text)) return plain->value();
     auto value = Decimal::parseExact(text);
     return value && !value->isNaN() ? *value : Decimal();
 }

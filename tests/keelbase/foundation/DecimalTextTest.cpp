@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NSStringCaculateValues.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "platform/foundation/Locale.hpp"
 
@@ -69,6 +73,9 @@ TEST(DecimalTextTest, DivisionByAnyZeroGivesZero) {
         {"10 / ''", [] { return stringByDividingBy("10", "", 2); }, "0"},
         {"10 / -0", [] { return stringByDividingBy("10", "-0", 2); }, "0"},
         {"10 / 0e5", [] { return stringByDividingBy("10", "0e5", 2); }, "0"},
+        {"10 / 0.", [] { return stringByDividingBy("10", "0.", 2); }, "0"},
+        {"10 / 00", [] { return stringByDividingBy("10", "00", 2); }, "0"},
+        {"abc / 0", [] { return stringByDividingBy("abc", "0", 2); }, "0"},
         {"10 / 0 unrounded", [] { return stringByDividingRoundDownBy("10", "0", -1); }, "0"},
         {"10 / abc", [] { return stringByDividingBy("10", "abc", 2); }, "NaN"},
     });
@@ -108,6 +115,61 @@ TEST(DecimalTextTest, InPlaceZeroFillOfDecimalTextMatchesTheGeneralOne) {
         for (const auto& text : texts) {
             EXPECT_EQ(patchDecimalZero(places, text), patchZero(places, text)) << text << " at " << places;
         }
+    }
+}
+
+// A value written straight to its places must read as DecimalString1 of the
+// value's text: cuts toward zero of both signs, fills, lost minus signs,
+// exponents either side, not a number, and counts the writer leaves to the text.
+TEST(DecimalTextTest, ValueWrittenToItsPlacesMatchesDecimalString1OfItsText) {
+    std::vector<std::string> texts = {"0", "-0.004", "13.793103448275862068965517241379310345", "-12.3456789", "5",
+                                      "1500000000", "-7e3", "0.00000001", "99999999999999999999999999999999999999",
+                                      "-0.99999999999999999999999999999999999999", "1e-40", "123456.5e30", "1e200",
+                                      "abc", "0.5", "-0.5", "1234.559725"};
+    const std::size_t edges = texts.size();
+    std::mt19937_64 random(59);
+    for (int i = 0; i < 4000; ++i) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const auto digits = 1 + random() % 38;
+        for (std::uint64_t d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        if (random() % 4 != 0) text.insert(text.size() - random() % digits, ".");
+        if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 81) - 40);
+        texts.push_back(text);
+    }
+    // Counts that fill tens of thousands of places go with the edge texts only.
+    const std::vector<std::int64_t> counts = {-3, -1, 0, 1, 2, 4, 8, 18, 30, 38, 39, 64, 65};
+    const std::vector<std::int64_t> hugeCounts = {32767, 40000, INT64_MAX};
+    std::string out = "left from the last key, longer than any short value";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& text = texts[i];
+        const Decimal value = Decimal::parse(text);
+        auto all = counts;
+        if (i < edges) all.insert(all.end(), hugeCounts.begin(), hugeCounts.end());
+        for (const std::int64_t count : all) {
+            writeDecimalString1(out, value, count);
+            ASSERT_EQ(out, DecimalString1(value.toString(), count)) << text << " at " << count;
+        }
+    }
+}
+
+TEST(DecimalTextTest, ValueWriterTakesCommonFiguresAndLeavesTheRestUntouched) {
+    struct Case {
+        const char* value;
+        int places;
+        const char* written;  // nullptr: refused, `out` left as it was
+    };
+    const std::vector<Case> cases = {
+        {"13.793103448275862", 8, "13.79310344"}, {"-0.004", 2, "0.00"},  {"-1.5", 2, "-1.50"},
+        {"1500", 0, "1500"},                       {"1.9", 0, "1"},        {"-7e3", 1, "-7000.0"},
+        {"0.00000001", 4, "0.0000"},              {"0.0005", 4, "0.0005"}, {"0", 3, "0.000"},
+        {"abc", 2, nullptr},                        {"1", -1, nullptr},     {"1", 65, nullptr},
+        {"1e200", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::string out = "before";
+        const bool wrote = writePlainDecimal(out, Decimal::parse(c.value), c.places);
+        EXPECT_EQ(wrote, c.written != nullptr) << c.value << " at " << c.places;
+        EXPECT_EQ(out, c.written ? c.written : "before") << c.value << " at " << c.places;
     }
 }
 

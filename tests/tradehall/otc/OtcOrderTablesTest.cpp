@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -243,6 +244,37 @@ TEST(OtcOrderPlacing, TheCounterpartCutEqualsTheKitsOwnRounding) {
                                               "CNY");
                     expectReusedSame(volume);
                 }
+}
+
+// Typed amounts and advert prices as a user and a server give them, at every
+// precision a coin or fiat may carry (also none and more than the writer
+// takes), against the kit's text of the same operation.
+TEST(OtcOrderPlacing, GeneratedCounterpartsEqualTheKitsText) {
+    std::mt19937_64 random(61);
+    const auto figure = [&random] {
+        std::string text = random() % 9 == 0 ? "-" : "";
+        const auto digits = 1 + random() % 16;
+        for (std::uint64_t d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        if (random() % 3 != 0) text.insert(text.size() - random() % digits, ".");
+        return text;
+    };
+    const int precisions[] = {-1, 0, 1, 2, 4, 6, 8, 12, 18, 30, 70};
+    EXOTCCounterpart reused;
+    for (int i = 0; i < 3000; ++i) {
+        const auto text = figure();
+        const auto price = figure();
+        const int coin = precisions[random() % std::size(precisions)];
+        const int fiat = precisions[random() % std::size(precisions)];
+        otcRecalculateCounterpart(reused, OTCPaymentType::paymentMoney, text, price, coin, fiat, "USDT", "CNY");
+        ASSERT_EQ(reused.caculateResult,
+                  Keelbase::DecimalString1(Keelbase::stringByDividingBy(text, price, coin), coin))
+            << text << " / " << price << " @" << coin;
+        otcRecalculateCounterpart(reused, OTCPaymentType::paymentVolume, text, price, coin, fiat, "USDT", "CNY");
+        ASSERT_EQ(reused.caculateResult,
+                  Keelbase::DecimalString1(Keelbase::stringByMultiplyingBy(price, text, coin), fiat))
+            << text << " * " << price << " @" << coin << "/" << fiat;
+        ASSERT_EQ(reused.line, "≈" + reused.caculateResult + " CNY");
+    }
 }
 
 TEST(OtcOrderPlacing, CounterpartLimitsAndTheAllButton) {

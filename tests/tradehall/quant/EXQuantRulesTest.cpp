@@ -234,6 +234,25 @@ TEST(EXQuantRules, TheFloorTextIsNeverAFormatOfItsOwn) {
     EXPECT_EQ(quant::floorMessage("%1$@ minimum", "7 USDT"), "7 USDT minimum");
 }
 
+// Figures are read as the whole text or as 0: plain digits the short way,
+// every other form as the decimal reads the whole text.
+TEST(EXQuantRules, FiguresReadAsTheirWholeTextOrAsZero) {
+    struct Case {
+        const char* text;
+        const char* same;  // a plain text of the value it must read as
+    };
+    const std::vector<Case> cases{
+        {"7.25", "7.25"}, {"-0012.50", "-12.5"}, {"-0", "0"},  {"+5", "5"},   {"1e3", "1000"},
+        {"5.", "5"},      {".5", "0.5"},         {" 5", "0"},  {"5 ", "0"},   {"abc", "0"},
+        {"", "0"},        {"1.2.3", "0"},        {"--1", "0"}, {"0x10", "0"}, {"1e99999", "0"},
+        {"12345678901234567890.5", "12345678901234567890.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(quant::compare(c.text, c.same), 0) << c.text;
+    // Past the short reader's 19 digits the order still holds to the last digit.
+    EXPECT_EQ(quant::compare("12345678901234567890.5", "12345678901234567890.4"), 1);
+    EXPECT_EQ(quant::compare("-0.00000000000000000001", "0"), -1);
+}
+
 TEST(EXQuantRules, CustomEstimateOfBothGridTypes) {
     const auto note = quant::profitPlaceholder();
     struct Case {
