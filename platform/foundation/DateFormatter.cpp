@@ -260,10 +260,7 @@ std::optional<double> DateFormatter::date(std::string_view text) const {
 
 CurrentDateFormatter::CurrentDateFormatter(std::string pattern) : pattern_(std::move(pattern)) {}
 
-void CurrentDateFormatter::refresh() {
-    // Read before the settings: a change made meanwhile shows at the next call.
-    const std::uint64_t generation = Locale::currentGeneration() + TimeZone::currentGeneration();
-    if (formatter_ && generation == generation_) return;
+void CurrentDateFormatter::refresh(std::uint64_t generation) {
     formatter_.emplace(pattern_, Locale::current(), TimeZone::current());
     generation_ = generation;
     parts_.clear();
@@ -283,7 +280,9 @@ void CurrentDateFormatter::refresh() {
 }
 
 std::string CurrentDateFormatter::string(double secondsSince1970) {
-    refresh();
+    // Read before the settings: a change made meanwhile shows at the next call.
+    const std::uint64_t generation = Locale::currentGeneration() + TimeZone::currentGeneration();
+    if (!formatter_ || generation != generation_) refresh(generation);
     if (!numbered_ || !std::isfinite(secondsSince1970)) return formatter_->string(secondsSince1970);
     const double at = secondsSince1970 * 1000.0;
     if (at >= dayFrom_ && at < dayUntil_) {

@@ -56,7 +56,7 @@ public:
     std::string string(double secondsSince1970);
 
 private:
-    void refresh();
+    void refresh(std::uint64_t generation);
 
     std::string pattern_;
     std::optional<DateFormatter> formatter_;
