@@ -103,18 +103,23 @@ void civilFromDays(std::int64_t z, int& year, int& month, int& day) {
     year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-// The zone's offset at an instant in milliseconds. Rows of a list mostly fall
-// between the same two transitions, so each thread keeps the last span
-// between transitions with its offset; it is exact, as the offset only
-// changes at a transition.
-std::optional<std::int32_t> offsetAt(const TimeZone& zone, double at) {
+// The zone's offset at an instant in milliseconds, with the span between the
+// transitions around it where that offset holds (empty when ICU names none
+// that holds the instant). Rows of a list mostly fall in the same span, so
+// each thread keeps the last one; it is exact, as the offset only changes at
+// a transition.
+struct OffsetSpan {
+    std::int32_t offset = 0;
+    double from = 0, until = 0;
+};
+
+std::optional<OffsetSpan> offsetSpanAt(const TimeZone& zone, double at) {
     thread_local struct {
         std::string zone;
-        double from = 0, until = 0;
-        std::int32_t offset = 0;
+        OffsetSpan span;
         bool known = false;
-    } span;
-    if (span.known && at >= span.from && at < span.until && span.zone == zone.identifier()) return span.offset;
+    } kept;
+    if (kept.known && at >= kept.span.from && at < kept.span.until && kept.zone == zone.identifier()) return kept.span;
     const icu::TimeZone& icuZone = *zone.impl().zone;
     int32_t raw = 0;
     int32_t dst = 0;
@@ -122,25 +127,24 @@ std::optional<std::int32_t> offsetAt(const TimeZone& zone, double at) {
     icuZone.getOffset(at, false, raw, dst, status);
     if (U_FAILURE(status)) return std::nullopt;
     const auto* basic = dynamic_cast<const icu::BasicTimeZone*>(&icuZone);
-    if (!basic) return raw + dst;
+    if (!basic) return OffsetSpan{raw + dst, 0, 0};
     icu::TimeZoneTransition before;
     icu::TimeZoneTransition after;
     const double inf = std::numeric_limits<double>::infinity();
-    span.from = basic->getPreviousTransition(at, true, before) ? before.getTime() : -inf;
-    span.until = basic->getNextTransition(at, false, after) ? after.getTime() : inf;
-    span.zone = zone.identifier();
-    span.offset = raw + dst;
-    span.known = span.from <= at && at < span.until;
-    return raw + dst;
+    OffsetSpan span{raw + dst, basic->getPreviousTransition(at, true, before) ? before.getTime() : -inf,
+                    basic->getNextTransition(at, false, after) ? after.getTime() : inf};
+    if (!(span.from <= at && at < span.until)) span.from = span.until = 0;
+    kept = {zone.identifier(), span, span.from < span.until};
+    return span;
 }
 
 // The numbered text of an instant, or nothing outside years 1 to 9999.
-std::optional<std::string> writeNumbered(const NumberedPattern& pattern, double secondsSince1970,
-                                         const TimeZone& zone) {
+std::optional<std::string> writeNumbered(const std::vector<std::pair<char, char>>& parts, std::size_t length,
+                                         double secondsSince1970, const TimeZone& zone) {
     const double at = secondsSince1970 * 1000.0;
-    const auto offset = offsetAt(zone, at);
-    if (!offset) return std::nullopt;
-    const double local = std::floor(at + *offset);
+    const auto span = offsetSpanAt(zone, at);
+    if (!span) return std::nullopt;
+    const double local = std::floor(at + span->offset);
     if (!std::isfinite(local) || std::fabs(local) > 4.0e6 * 86400000.0) return std::nullopt;
     const auto ms = static_cast<std::int64_t>(local);
     std::int64_t days = ms / 86400000;
@@ -149,13 +153,13 @@ std::optional<std::string> writeNumbered(const NumberedPattern& pattern, double 
     int year = 0, month = 0, day = 0;
     civilFromDays(days, year, month, day);
     if (year < 1 || year > 9999) return std::nullopt;
-    std::string out(pattern.length, '\0');
+    std::string out(length, '\0');
     char* p = out.data();
     const auto two = [&p](std::int64_t v) {
         *p++ = static_cast<char>('0' + v / 10);
         *p++ = static_cast<char>('0' + v % 10);
     };
-    for (const auto& [field, literal] : pattern.parts) {
+    for (const auto& [field, literal] : parts) {
         switch (field) {
             case 'y':
                 two(year / 100);
@@ -204,7 +208,7 @@ const NumberedPattern* numberedFor(const std::string& pattern, const Locale& loc
         constexpr double kProbe = 1234567890.0;
         icu::UnicodeString written;
         if (format) format->format(kProbe * 1000.0, written);
-        const auto ours = writeNumbered(result, kProbe, zone);
+        const auto ours = writeNumbered(result.parts, result.length, kProbe, zone);
         result.numbered = format && ours && icu_support::toUtf8(written) == *ours;
     }
     if (decided.size() >= kMaxDecided) {
@@ -235,7 +239,8 @@ void DateFormatter::setTimeZone(TimeZone timeZone) {
 std::string DateFormatter::string(double secondsSince1970) const {
     if (!std::isfinite(secondsSince1970)) return {};
     if (const auto* numbered = numberedFor(pattern_, locale_, timeZone_))
-        if (auto text = writeNumbered(*numbered, secondsSince1970, timeZone_)) return std::move(*text);
+        if (auto text = writeNumbered(numbered->parts, numbered->length, secondsSince1970, timeZone_))
+            return std::move(*text);
     icu::SimpleDateFormat* format = formatFor(pattern_, locale_, timeZone_);
     if (!format) return {};
     icu::UnicodeString out;
@@ -251,6 +256,64 @@ std::optional<double> DateFormatter::date(std::string_view text) const {
     const UDate parsed = format->parse(u, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != u.length()) return std::nullopt;
     return parsed / 1000.0;
+}
+
+CurrentDateFormatter::CurrentDateFormatter(std::string pattern) : pattern_(std::move(pattern)) {}
+
+void CurrentDateFormatter::refresh(std::uint64_t generation) {
+    formatter_.emplace(pattern_, Locale::current(), TimeZone::current());
+    generation_ = generation;
+    parts_.clear();
+    timeFields_.clear();
+    dayFrom_ = dayUntil_ = 0;
+    const auto* numbered = numberedFor(pattern_, formatter_->locale(), formatter_->timeZone());
+    numbered_ = numbered != nullptr;
+    if (!numbered_) return;
+    parts_ = numbered->parts;
+    length_ = numbered->length;
+    std::size_t at = 0;
+    for (const auto& [field, literal] : parts_) {
+        if (field == 'H' || field == 'm' || field == 's')
+            timeFields_.emplace_back(at, field == 'H' ? 0 : field == 'm' ? 1 : 2);
+        at += field == 'y' ? 4 : field ? 2 : 1;
+    }
+}
+
+std::string CurrentDateFormatter::string(double secondsSince1970) {
+    // Read before the settings: a change made meanwhile shows at the next call.
+    const std::uint64_t generation = Locale::currentGeneration() + TimeZone::currentGeneration();
+    if (!formatter_ || generation != generation_) refresh(generation);
+    if (!numbered_ || !std::isfinite(secondsSince1970)) return formatter_->string(secondsSince1970);
+    const double at = secondsSince1970 * 1000.0;
+    if (at >= dayFrom_ && at < dayUntil_) {
+        // The same offset and local day as the kept text: only the time differs.
+        const double local = std::floor(at + dayOffset_);
+        if (local >= dayStart_ && local < dayStart_ + 86400000.0) {
+            const auto inDay = static_cast<unsigned>(local - dayStart_) / 1000;
+            const unsigned values[] = {inDay / 3600, inDay / 60 % 60, inDay % 60};
+            std::string out = dayText_;
+            for (const auto& [place, part] : timeFields_) {
+                const unsigned v = values[static_cast<std::size_t>(part)];
+                out[place] = static_cast<char>('0' + v / 10);
+                out[place + 1] = static_cast<char>('0' + v % 10);
+            }
+            return out;
+        }
+    }
+    auto text = writeNumbered(parts_, length_, secondsSince1970, formatter_->timeZone());
+    if (!text) return formatter_->string(secondsSince1970);
+    // Kept for the instants of this local day under this offset.
+    if (const auto span = offsetSpanAt(formatter_->timeZone(), at); span && span->from < span->until) {
+        const auto ms = static_cast<std::int64_t>(std::floor(at + span->offset));
+        std::int64_t days = ms / 86400000;
+        if (ms % 86400000 < 0) --days;
+        dayStart_ = static_cast<double>(days * 86400000);
+        dayOffset_ = span->offset;
+        dayFrom_ = span->from;
+        dayUntil_ = span->until;
+        dayText_ = *text;
+    }
+    return std::move(*text);
 }
 
 }  // namespace platform

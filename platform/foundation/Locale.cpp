@@ -4,6 +4,7 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 
@@ -19,6 +20,8 @@ std::optional<Locale>& currentOverride() {
     static std::optional<Locale> locale;
     return locale;
 }
+
+std::atomic<std::uint64_t> currentChanges{0};
 
 // "zh_CN.UTF-8@euro" -> "zh_CN"; nothing for the C locale.
 std::optional<std::string> posixName(std::string_view value) {
@@ -75,6 +78,11 @@ Locale Locale::current() {
 void Locale::setCurrent(std::optional<Locale> locale) {
     std::lock_guard lock(currentMutex());
     currentOverride() = std::move(locale);
+    currentChanges.fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t Locale::currentGeneration() {
+    return currentChanges.load(std::memory_order_acquire);
 }
 
 Locale Locale::fromEnvironment(const std::optional<std::string>& lcAll, const std::optional<std::string>& lang) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
     // The locale the process formats in: the one set with setCurrent, else the system's.
     static Locale current();
     static void setCurrent(std::optional<Locale> locale);
+    // Grows at every setCurrent: what keeps a formatter in the current
+    // locale compares, instead of fetching the locale at each use.
+    static std::uint64_t currentGeneration();
     // From LC_ALL, else LANG; en_US_POSIX for "C", "POSIX" or nothing.
     static Locale system();
     static Locale fromEnvironment(const std::optional<std::string>& lcAll, const std::optional<std::string>& lang);

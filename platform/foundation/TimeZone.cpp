@@ -3,6 +3,7 @@
 
 #include <unicode/timezone.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,8 @@ std::optional<TimeZone>& zoneOverride() {
     static std::optional<TimeZone> zone;
     return zone;
 }
+
+std::atomic<std::uint64_t> zoneChanges{0};
 
 // "/usr/share/zoneinfo/Europe/Berlin" -> "Europe/Berlin"
 std::string afterZoneinfo(const std::string& path) {
@@ -81,6 +84,11 @@ TimeZone TimeZone::current() {
 void TimeZone::setCurrent(std::optional<TimeZone> zone) {
     std::lock_guard lock(zoneMutex());
     zoneOverride() = std::move(zone);
+    zoneChanges.fetch_add(1, std::memory_order_release);
+}
+
+std::uint64_t TimeZone::currentGeneration() {
+    return zoneChanges.load(std::memory_order_acquire);
 }
 
 std::string TimeZone::systemIdentifier(const std::optional<std::string>& tzVariable,

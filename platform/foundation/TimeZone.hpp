@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ public:
     static TimeZone current();
     // Overrides the current zone (settings, tests); nothing returns to the system's.
     static void setCurrent(std::optional<TimeZone> zone);
+    // Grows at every setCurrent, as Locale::currentGeneration.
+    static std::uint64_t currentGeneration();
     // The machine's zone, read once: TZ, then /etc/timezone, then the target
     // of the /etc/localtime link; GMT when none names a known zone.
     static TimeZone system();

@@ -1,6 +1,5 @@
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 
-#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -65,7 +64,7 @@ void EXBorrowRecordDetailCell::layoutSubviews() {
 
 void EXBorrowRecordDetailCell::configure(const EXReturnInfoListModel& model) {
     titleSymbolLab->setText(model.coin);
-    timeLab->setText(Keelbase::DateTools::strToTimeString(model.repaymentTime, "yyyy-MM-dd HH:mm:ss"));
+    timeLab->setText(leverTimeText(model.repaymentTime));
     amountLab->setText(model.returnMoney.empty() ? std::string()
                                                  : Keelbase::decimalStringAlwaysRounding(model.returnMoney, 8, true));
     typeLab->setText(leverRepaymentTypeText(model.type));

@@ -1,6 +1,7 @@
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 
 #include <array>
+#include <cstring>
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
@@ -40,8 +41,9 @@ std::shared_ptr<platform::UILabel> recordLabel(bool title) {
 
 std::string recordEight(const std::string& value) {
     if (value.empty()) return value;
-    const auto out = Keelbase::decimalStringAlwaysRounding(value, 8, true);
-    return out.starts_with("NaN") ? value : out;
+    auto out = Keelbase::decimalStringAlwaysRounding(value, 8, true);
+    if (out.size() >= 3 && std::memcmp(out.data(), "NaN", 3) == 0) return value;
+    return out;
 }
 
 std::string recordUpper(std::string text) {

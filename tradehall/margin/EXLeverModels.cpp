@@ -12,9 +12,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "platform/foundation/Locale.hpp"
-#include "platform/foundation/NumberText.hpp"
-#include "platform/foundation/TimeZone.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -55,56 +53,25 @@ std::string eightDecimals(const std::string& balance) {
     return cut;
 }
 
-// "HH:mm:ss" of a second within its day.
-void appendTimeOfDay(std::string& out, std::int64_t inDay) {
-    const std::int64_t parts[] = {inDay / 3600, inDay / 60 % 60, inDay % 60};
-    for (int i = 0; i < 3; ++i) {
-        if (i) out += ':';
-        out += static_cast<char>('0' + parts[i] / 10);
-        out += static_cast<char>('0' + parts[i] % 10);
-    }
-}
-
 }  // namespace
 
 std::string leverTimeText(std::string_view stamp) {
     static constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss";
-    // The seconds DateTools reads: a stamp past 12 characters is milliseconds.
-    // Other than plain ASCII, the kit's own reading.
-    if (std::any_of(stamp.begin(), stamp.end(), [](unsigned char c) { return c >= 0x80; }))
-        return Keelbase::DateTools::strToTimeString(stamp, kPattern);
-    const double at = platform::NumberText::parseDouble(stamp.size() > 12 ? stamp.substr(0, 10) : stamp).value_or(0);
-    if (!(std::fabs(at) < 1e11) || at != std::floor(at)) return Keelbase::DateTools::strToTimeString(stamp, kPattern);
-
-    thread_local struct {
-        std::string zone, locale, day;  // day: "yyyy-MM-dd "
-        double from = 0, until = 0;     // the local day, in seconds since 1970
-        bool known = false;
-    } kept;
-    const auto zone = platform::TimeZone::current();
-    const auto locale = platform::Locale::current();
-    if (kept.known && at >= kept.from && at < kept.until && kept.zone == zone.identifier() &&
-        kept.locale == locale.identifier()) {
-        std::string out;
-        out.reserve(kPattern.size());
-        out = kept.day;
-        appendTimeOfDay(out, static_cast<std::int64_t>(at - kept.from));
-        return out;
+    // Plain digits read here as DateTools reads them: past 12 characters a
+    // stamp is milliseconds and its first 10 are the seconds. Any other text
+    // takes the kit's own reading.
+    const std::size_t read = stamp.size() > 12 ? 10 : stamp.size();
+    const auto digit = [](char c) { return static_cast<unsigned char>(c - '0'); };
+    bool plain = !stamp.empty();
+    std::int64_t at = 0;
+    for (std::size_t i = 0; i < read; ++i) {
+        plain &= digit(stamp[i]) <= 9;
+        at = at * 10 + digit(stamp[i]);
     }
-    std::string text = Keelbase::DateTools::strToTimeString(stamp, kPattern);
-    // The day is kept only when one offset holds all day and the hand-written
-    // time gives what the formatter wrote (its digits, its zone).
-    const int offset = zone.secondsFromGMT(at);
-    const double from = std::floor((at + offset) / 86400) * 86400 - offset;
-    const double until = from + 86400;
-    if (text.size() != kPattern.size() || zone.secondsFromGMT(from) != offset ||
-        zone.secondsFromGMT(until - 1) != offset)
-        return text;
-    std::string check = text.substr(0, 11);
-    appendTimeOfDay(check, static_cast<std::int64_t>(at - from));
-    if (check != text) return text;
-    kept = {zone.identifier(), locale.identifier(), text.substr(0, 11), from, until, true};
-    return text;
+    for (std::size_t i = read; i < stamp.size(); ++i) plain &= digit(stamp[i]) <= 9;
+    if (!plain) return Keelbase::DateTools::strToTimeString(stamp, kPattern);
+    thread_local platform::CurrentDateFormatter formatter{std::string(kPattern)};
+    return formatter.string(static_cast<double>(at));
 }
 
 std::string leverCoinName(const std::string& coin) {

@@ -147,9 +147,8 @@ std::string leverCoinName(const std::string& coin);
 std::string leverPairName(const std::string& name);
 // "btc/usdt" -> "BTCUSDT": the symbol the margin requests carry.
 std::string leverRequestSymbol(const std::string& pairName);
-// A record's stamp as DateTools writes it in "yyyy-MM-dd HH:mm:ss". Rows of
-// a list mostly fall on one local day: that day's text is kept per thread
-// and only the time of day is written by hand.
+// A record's stamp as DateTools writes it in "yyyy-MM-dd HH:mm:ss", through
+// a formatter kept per thread, as rows of a list come one after another.
 std::string leverTimeText(std::string_view stamp);
 
 }  // namespace Tradehall

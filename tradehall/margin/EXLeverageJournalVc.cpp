@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -92,7 +91,7 @@ void EXLeverageJournalCell::layoutSubviews() {
 
 void EXLeverageJournalCell::configureBorrow(const EXCurrentBorrowListModel& model, bool history) {
     titleTypeLab->setText(Keelbase::localized(history ? "leverage_history_borrow" : "leverage_current_borrow"));
-    topTimeLab->setText(Keelbase::DateTools::strToTimeString(model.ctime, "yyyy-MM-dd HH:mm:ss"));
+    topTimeLab->setText(leverTimeText(model.ctime));
     coinMapLab->setText(leverPairName(model.showName));
     coinSymbolLab->setText(leverCoinName(model.coin));
     amountTitleLab->setText(Keelbase::localized("charge_text_volume"));
@@ -116,7 +115,7 @@ void EXLeverageJournalCell::configureHistoryBorrow(const EXCurrentBorrowListMode
 void EXLeverageJournalCell::configureTransfer(const EXLeveTransferListModel& model) {
     const bool in = model.transferType == "1";
     titleTypeLab->setText(Keelbase::localized("transfer_text_record"));
-    topTimeLab->setText(Keelbase::DateTools::strToTimeString(model.createTime, "yyyy-MM-dd HH:mm:ss"));
+    topTimeLab->setText(leverTimeText(model.createTime));
     coinMapLab->setText(leverPairName(model.showName));
     coinSymbolLab->setText(leverCoinName(model.coinSymbol));
     amountTitleLab->setText("");

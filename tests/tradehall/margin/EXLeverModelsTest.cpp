@@ -175,9 +175,13 @@ TEST(LeverTimeText, WritesWhatTheKitWritesForEveryStamp) {
     const std::vector<std::string> stamps = {
         "1765000000000", "1765000001000", "1765003599000", "1765036799000", "1765036800000", "1765000000",
         // Berlin's spring and autumn changes, a second either side.
-        "1743296399", "1743296400", "1743296401", "1761440399", "1761440400", "1761440401",
-        "1765000000.5", "1765000000500", "", "abc", "-1", "0", "99999999999999", "１７６５０００００００",
-        "1765000000 ", "+1765000000", "1e9", "253402300800", "-62135596801"};
+        "1743296399", "1743296400", "1743296401", "1761440399", "1761440400", "1761440401", "1765000000.5",
+        "1765000000500", "", "abc", "-1", "0", "99999999999999", "１７６５０００００００", "1765000000 ", "+1765000000",
+        "1e9", "253402300800", "-62135596801",
+        // Plain digits around the length where a stamp turns into milliseconds.
+        "000000000001", "123456789012", "1234567890123", "0001765000000", "17650000009999999", "7",
+        // Longer than 12 bytes but not than 12 characters; digits then other text.
+        "1234567890\u00e9\u00e9", "1765000000abc", "1765000000000\u00e9"};
     for (const char* zone : {"GMT", "Asia/Shanghai", "Europe/Berlin", "America/St_Johns", "Asia/Kathmandu"}) {
         platform::TimeZone::setCurrent(platform::TimeZone::named(zone));
         for (const char* locale : {"en_US", "ar_EG", "zh_Hans_CN"}) {
@@ -190,6 +194,19 @@ TEST(LeverTimeText, WritesWhatTheKitWritesForEveryStamp) {
             }
         }
     }
+}
+
+// Rows of a list come a few seconds or days apart, forwards and back; each
+// reads as the kit writes it, in a zone of summer time.
+TEST(LeverTimeText, ListsOfNearbyStampsWriteWhatTheKitWrites) {
+    LeverClockScope restore;
+    platform::TimeZone::setCurrent(platform::TimeZone::named("Europe/Berlin"));
+    platform::Locale::setCurrent(platform::Locale::named("en_US"));
+    std::vector<std::string> stamps;
+    for (long long at = 1761400000000LL; at < 1761500000000LL; at += 997003) stamps.push_back(std::to_string(at));
+    for (long long at = 1761500000; at > 1761300000; at -= 7207) stamps.push_back(std::to_string(at));
+    for (const auto& stamp : stamps)
+        ASSERT_EQ(leverTimeText(stamp), Keelbase::DateTools::strToTimeString(stamp, "yyyy-MM-dd HH:mm:ss")) << stamp;
 }
 
 }  // namespace Tradehall
