@@ -136,10 +136,25 @@ Tradehall::EXHomeTickerBuffer::Pending benchCycle(int round) {
     return buffer.take();
 }
 
+// The page and two cycles, made once for the apply and its floor alike: both
+// then work on the same rows and tickers at the same addresses, so neither
+// side's figure depends on where its own copy happened to be allocated.
+struct ApplyScene {
+    Tradehall::EXHomeIndexViewModel model;
+    std::vector<Tradehall::EXHomeTickerBuffer::Pending> cycles;
+};
+
+ApplyScene& applyScene() {
+    static ApplyScene* scene = [] {
+        benchFolder();
+        return new ApplyScene{benchPage(), {benchCycle(0), benchCycle(1)}};
+    }();
+    return *scene;
+}
+
 void BM_ApplyOneCycle(benchmark::State& state) {
-    benchFolder();
-    auto model = benchPage();
-    const auto cycles = std::vector{benchCycle(0), benchCycle(1)};
+    auto& model = applyScene().model;
+    const auto& cycles = applyScene().cycles;
     int round = 0;
     std::size_t redraws = 0;
     for (auto _ : state) {
@@ -158,21 +173,20 @@ void BM_ApplyOneCycle(benchmark::State& state) {
 BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorPricesIntoRows(benchmark::State& state) {
-    benchFolder();
-    auto model = benchPage();
-    const auto cycles = std::vector{benchCycle(0), benchCycle(1)};
+    auto& model = applyScene().model;
+    const auto& cycles = applyScene().cycles;
     int round = 0;
     for (auto _ : state) {
         const auto& taken = cycles[static_cast<std::size_t>(round)];
         for (auto& list : model.home_recommend_list) {
             for (auto& row : list.list) {
                 auto tick = taken.find(row->symbol);
-                if (tick != taken.end()) row->close = tick->second.close;
+                if (tick != taken.end()) row->close = tick->second->close;
             }
         }
         for (auto& row : model.header_symbol) {
             auto tick = taken.find(row->symbol);
-            if (tick != taken.end()) row->close = tick->second.close;
+            if (tick != taken.end()) row->close = tick->second->close;
         }
         benchmark::DoNotOptimize(model.header_symbol.front()->close);
         round ^= 1;
