@@ -148,10 +148,12 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLoo
     }
     if (*value == 0) {
         rose = "0.00%";
-    } else if (*value < 0) {
-        rose = text + "%";
     } else {
-        rose = "+" + text + "%";
+        // Written into the row's own text, whose room stays from cycle to cycle.
+        rose.clear();
+        if (*value > 0) rose += '+';
+        rose += text;
+        rose += '%';
     }
     backColor = color =
         lookups ? lookups->changeColor(*value)
