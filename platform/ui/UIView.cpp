@@ -551,7 +551,13 @@ void UIView::layoutPass(UIView* root, bool& changed) {
             changed = true;
         }
     }
-    if (LayoutEngine* e = root->engine(); e && e->solve()) {
+    // Every view of the tree asks its root's solver: mostly one already built
+    // and solved, answered here without the calls.
+    const LayoutEngine* built = root->engine_.get();
+    LayoutEngine* e = built && !built->isStale() ? root->engine_.get()
+                      : !built && root->engineUnneeded_ ? nullptr
+                                                        : root->engine();
+    if (e && e->isDirty() && e->solve()) {
         for (UIView* v : e->constrainedViews()) {
             CGRect f;
             if (!e->solvedFrame(v, f)) continue;
