@@ -136,18 +136,41 @@ Tradehall::EXHomeTickerBuffer::Pending benchCycle(int round) {
     return buffer.take();
 }
 
+// The same cycle's tickers held by value, as the floor has always read its
+// prices: a floor that follows the shared tickers would pay their extra
+// pointer, which is the path's own choice.
+std::unordered_map<std::string, Tradehall::EXTickerModel> benchCycleByValue(
+    const Tradehall::EXHomeTickerBuffer::Pending& cycle) {
+    std::unordered_map<std::string, Tradehall::EXTickerModel> out;
+    for (const auto& [symbol, tick] : cycle) {
+        Tradehall::EXTickerModel model;
+        model.amount = tick->amount;
+        model.close = tick->close;
+        model.high = tick->high;
+        model.low = tick->low;
+        model.open = tick->open;
+        model.rose = tick->rose;
+        model.vol = tick->vol;
+        out.emplace(symbol, std::move(model));
+    }
+    return out;
+}
+
 // The page and two cycles, made once for the apply and its floor alike: both
-// then work on the same rows and tickers at the same addresses, so neither
-// side's figure depends on where its own copy happened to be allocated.
+// then work on the same rows at the same addresses, so neither side's figure
+// depends on where its own copy happened to be allocated.
 struct ApplyScene {
     Tradehall::EXHomeIndexViewModel model;
     std::vector<Tradehall::EXHomeTickerBuffer::Pending> cycles;
+    std::vector<std::unordered_map<std::string, Tradehall::EXTickerModel>> floorCycles;
 };
 
 ApplyScene& applyScene() {
     static ApplyScene* scene = [] {
         benchFolder();
-        return new ApplyScene{benchPage(), {benchCycle(0), benchCycle(1)}};
+        auto* made = new ApplyScene{benchPage(), {benchCycle(0), benchCycle(1)}, {}};
+        for (const auto& cycle : made->cycles) made->floorCycles.push_back(benchCycleByValue(cycle));
+        return made;
     }();
     return *scene;
 }
@@ -174,19 +197,19 @@ BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorPricesIntoRows(benchmark::State& state) {
     auto& model = applyScene().model;
-    const auto& cycles = applyScene().cycles;
+    const auto& cycles = applyScene().floorCycles;
     int round = 0;
     for (auto _ : state) {
         const auto& taken = cycles[static_cast<std::size_t>(round)];
         for (auto& list : model.home_recommend_list) {
             for (auto& row : list.list) {
                 auto tick = taken.find(row->symbol);
-                if (tick != taken.end()) row->close = tick->second->close;
+                if (tick != taken.end()) row->close = tick->second.close;
             }
         }
         for (auto& row : model.header_symbol) {
             auto tick = taken.find(row->symbol);
-            if (tick != taken.end()) row->close = tick->second->close;
+            if (tick != taken.end()) row->close = tick->second.close;
         }
         benchmark::DoNotOptimize(model.header_symbol.front()->close);
         round ^= 1;
