@@ -136,10 +136,48 @@ Tradehall::EXHomeTickerBuffer::Pending benchCycle(int round) {
     return buffer.take();
 }
 
+// The same cycle's tickers held by value, as the floor has always read its
+// prices: a floor that follows the shared tickers would pay their extra
+// pointer, which is the path's own choice.
+std::unordered_map<std::string, Tradehall::EXTickerModel> benchCycleByValue(
+    const Tradehall::EXHomeTickerBuffer::Pending& cycle) {
+    std::unordered_map<std::string, Tradehall::EXTickerModel> out;
+    for (const auto& [symbol, tick] : cycle) {
+        Tradehall::EXTickerModel model;
+        model.amount = tick->amount;
+        model.close = tick->close;
+        model.high = tick->high;
+        model.low = tick->low;
+        model.open = tick->open;
+        model.rose = tick->rose;
+        model.vol = tick->vol;
+        out.emplace(symbol, std::move(model));
+    }
+    return out;
+}
+
+// The page and two cycles, made once for the apply and its floor alike: both
+// then work on the same rows at the same addresses, so neither side's figure
+// depends on where its own copy happened to be allocated.
+struct ApplyScene {
+    Tradehall::EXHomeIndexViewModel model;
+    std::vector<Tradehall::EXHomeTickerBuffer::Pending> cycles;
+    std::vector<std::unordered_map<std::string, Tradehall::EXTickerModel>> floorCycles;
+};
+
+ApplyScene& applyScene() {
+    static ApplyScene* scene = [] {
+        benchFolder();
+        auto* made = new ApplyScene{benchPage(), {benchCycle(0), benchCycle(1)}, {}};
+        for (const auto& cycle : made->cycles) made->floorCycles.push_back(benchCycleByValue(cycle));
+        return made;
+    }();
+    return *scene;
+}
+
 void BM_ApplyOneCycle(benchmark::State& state) {
-    benchFolder();
-    auto model = benchPage();
-    const auto cycles = std::vector{benchCycle(0), benchCycle(1)};
+    auto& model = applyScene().model;
+    const auto& cycles = applyScene().cycles;
     int round = 0;
     std::size_t redraws = 0;
     for (auto _ : state) {
@@ -158,9 +196,8 @@ void BM_ApplyOneCycle(benchmark::State& state) {
 BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
 
 void BM_FloorPricesIntoRows(benchmark::State& state) {
-    benchFolder();
-    auto model = benchPage();
-    const auto cycles = std::vector{benchCycle(0), benchCycle(1)};
+    auto& model = applyScene().model;
+    const auto& cycles = applyScene().floorCycles;
     int round = 0;
     for (auto _ : state) {
         const auto& taken = cycles[static_cast<std::size_t>(round)];

@@ -67,7 +67,7 @@ std::vector<Tradehall::EXRecommendList> rankLists() {
 struct RankScene {
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Tradehall::EXRankingContainerCell> cell;
-    std::vector<std::unordered_map<std::string, Tradehall::EXTickerModel>> rounds;
+    std::vector<Tradehall::EXHomeTickers> rounds;
 };
 
 RankScene& rankScene() {
@@ -87,9 +87,10 @@ RankScene& rankScene() {
         s->cell->setRowDatas(rankLists());
         s->cell->layoutIfNeeded();
         for (int round = 0; round < 2; ++round) {
-            std::unordered_map<std::string, Tradehall::EXTickerModel> tickers;
+            Tradehall::EXHomeTickers tickers;
             // Ten of the selected page's pairs among tickers of 40 others.
-            for (int i = 0; i < kTickers; ++i) tickers.emplace(rankPair(i < 10 ? i : 30 + i), rankTick(i, round));
+            for (int i = 0; i < kTickers; ++i)
+                tickers.emplace(rankPair(i < 10 ? i : 30 + i), Tradehall::EXHomeRawTicker::of(rankTick(i, round)));
             s->rounds.push_back(std::move(tickers));
         }
         return s;

@@ -412,8 +412,29 @@ void UIView::layoutIfNeeded() {
     rootView()->layoutTree();
 }
 
+namespace {
+
+// Visits the subviews in order without copying their list. A visit may
+// change the list (a view removing or adding one): the rest is then walked
+// from a copy of the list as it stands, each view still a subview; one
+// visited twice finds nothing left to do.
+template <class Visit>
+void walkSubviews(const UIView& owner, Visit visit) {
+    const auto& list = owner.subviews();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto sub = list[i];
+        visit(*sub);
+        if (i < list.size() && list[i] == sub) continue;
+        for (const auto& rest : std::vector<std::shared_ptr<UIView>>(list))
+            if (rest->superview().get() == &owner) visit(*rest);
+        return;
+    }
+}
+
+}  // namespace
+
 void UIView::updateConstraintsIfNeeded() {
-    for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_)) sub->updateConstraintsIfNeeded();
+    walkSubviews(*this, [](UIView& sub) { sub.updateConstraintsIfNeeded(); });
     if (needsUpdateConstraints_) {
         needsUpdateConstraints_ = false;
         updateConstraints();
@@ -517,7 +538,7 @@ void UIView::layoutTree() {
 
 void UIView::layoutPass(UIView* root, bool& changed) {
     // Kept alive by the caller: `layoutTree` holds the tree's root, and each
-    // view's pass holds its subviews while it walks them.
+    // view's pass holds the subview it visits.
     if (safeAreaGuide_) {
         // The guide follows where this view now sits against the screen's edges.
         const CGRect b = bounds();
@@ -530,7 +551,13 @@ void UIView::layoutPass(UIView* root, bool& changed) {
             changed = true;
         }
     }
-    if (LayoutEngine* e = root->engine(); e && e->solve()) {
+    // Every view of the tree asks its root's solver: mostly one already built
+    // and solved, answered here without the calls.
+    const LayoutEngine* built = root->engine_.get();
+    LayoutEngine* e = built && !built->isStale() ? root->engine_.get()
+                      : !built && root->engineUnneeded_ ? nullptr
+                                                        : root->engine();
+    if (e && e->isDirty() && e->solve()) {
         for (UIView* v : e->constrainedViews()) {
             CGRect f;
             if (!e->solvedFrame(v, f)) continue;
@@ -552,8 +579,7 @@ void UIView::layoutPass(UIView* root, bool& changed) {
         // Inside an island it may also have changed the tree's own solver, laid out already.
         if (UIView* top = rootRaw(); top != root && top->engine_ && top->engine_->isDirty()) changed = true;
     }
-    for (const auto& sub : std::vector<std::shared_ptr<UIView>>(subviews_))
-        if (sub->superview().get() == this) sub->layoutPass(sub->isLayoutIsland() ? sub.get() : root, changed);
+    walkSubviews(*this, [&](UIView& sub) { sub.layoutPass(sub.isLayoutIsland() ? &sub : root, changed); });
 }
 
 UIEdgeInsets UIView::safeAreaInsets() const {

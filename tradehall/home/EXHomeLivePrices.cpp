@@ -28,6 +28,11 @@ void EXHomeTickerBuffer::keepOnly(const std::vector<std::string>& symbols) {
     filtering_ = true;
 }
 
+void EXHomeTickerBuffer::Slot::ownTicker() {
+    std::swap(tick, spare);
+    if (!tick || tick.use_count() != 1) tick = std::make_shared<EXHomeRawTicker>();
+}
+
 EXHomeTickerBuffer::Pending EXHomeTickerBuffer::take() {
     Pending out;
     if (waiting_ == 0) return out;

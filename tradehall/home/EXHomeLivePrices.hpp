@@ -16,9 +16,11 @@ namespace Tradehall {
 // wins, so a busy stream costs one map lookup a frame. The stream also
 // carries the pairs other screens asked for; once the page has named its
 // pairs, their frames are dropped at that lookup, as no row could take them.
+// A take hands the waiting tickers out shared: the rows keep them as they
+// are, and the buffer writes the next ones into tickers no row holds any more.
 class EXHomeTickerBuffer {
 public:
-    using Pending = std::unordered_map<std::string, EXTickerModel>;
+    using Pending = EXHomeTickers;
 
     // The pairs the page's rows show. Waiting tickers of these pairs stay;
     // before the first call every pair is kept.
@@ -34,17 +36,20 @@ public:
             at = slots_.try_emplace(symbol).first;
         }
         auto& slot = at->second;
-        slot.tick.amount = tick.amount;
-        slot.tick.close = tick.close;
-        slot.tick.high = tick.high;
-        slot.tick.low = tick.low;
-        slot.tick.open = tick.open;
-        slot.tick.rose = tick.rose;
-        slot.tick.vol = tick.vol;
         if (!slot.waiting) {
             slot.waiting = true;
             ++waiting_;
+            // The first frame since the take: the ticker handed out may still be a row's.
+            if (slot.tick.use_count() != 1) slot.ownTicker();
         }
+        auto& raw = *slot.tick;
+        raw.amount = tick.amount;
+        raw.close = tick.close;
+        raw.high = tick.high;
+        raw.low = tick.low;
+        raw.open = tick.open;
+        raw.rose = tick.rose;
+        raw.vol = tick.vol;
     }
     // Everything buffered, leaving the buffer empty.
     Pending take();
@@ -52,11 +57,15 @@ public:
 
 private:
     struct Slot {
-        EXTickerModel tick;
+        // Written only while the buffer alone holds it.
+        std::shared_ptr<EXHomeRawTicker> tick;
+        // The ticker handed out the time before, taken back once no row holds it.
+        std::shared_ptr<EXHomeRawTicker> spare;
         bool waiting = false;
+        void ownTicker();
     };
-    // The named pairs' slots are made once and reused, so a frame writes
-    // into strings that already hold a price of the same length.
+    // The named pairs' slots are made once and their two tickers reused, so
+    // a frame writes into strings that already hold a price of the same length.
     std::unordered_map<std::string, Slot> slots_;
     std::size_t waiting_ = 0;
     bool filtering_ = false;

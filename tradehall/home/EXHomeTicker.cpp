@@ -148,10 +148,12 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLoo
     }
     if (*value == 0) {
         rose = "0.00%";
-    } else if (*value < 0) {
-        rose = text + "%";
     } else {
-        rose = "+" + text + "%";
+        // Written into the row's own text, whose room stays from cycle to cycle.
+        rose.clear();
+        if (*value > 0) rose += '+';
+        rose += text;
+        rose += '%';
     }
     backColor = color =
         lookups ? lookups->changeColor(*value)
@@ -161,7 +163,9 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLoo
 
 void EXHomeTicker::afterFill() {
     formattedKnown_ = false;
-    pending_ = false;
+    // The fill's texts stand: a ticker taken before it is taken anew.
+    taken_.reset();
+    settled_.reset();
     undrawnKnown_ = false;
     undrawnDue_ = false;
     auto store = EXAppMarketManager::shared();
@@ -224,22 +228,28 @@ void EXHomeTicker::updateModelWithTicker(const EXTickerModel& t, EXHomeRowLookup
     settle(lookups);
 }
 
+void EXHomeTicker::updateModelWithTicker(EXHomeRawTickerPtr t, EXHomeRowLookups* lookups) {
+    takeTicker(std::move(t));
+    settle(lookups);
+}
+
+std::shared_ptr<const EXHomeRawTicker> EXHomeRawTicker::of(const EXTickerModel& t) {
+    return std::make_shared<const EXHomeRawTicker>(
+        EXHomeRawTicker{t.amount, t.close, t.high, t.low, t.open, t.rose, t.vol});
+}
+
 void EXHomeTicker::takeTicker(const EXTickerModel& t) {
-    // Assigned into the same strings each cycle, so a price of the same length allocates nothing.
-    taken_.amount = t.amount;
-    taken_.high = t.high;
-    taken_.low = t.low;
-    taken_.open = t.open;
-    taken_.rose = t.rose;
-    taken_.vol = t.vol;
-    taken_.close = t.close;
-    pending_ = true;
+    takeTicker(EXHomeRawTicker::of(t));
+}
+
+void EXHomeTicker::takeTicker(EXHomeRawTickerPtr t) {
+    if (!t || t == taken_ || (!taken_ && t == settled_)) return;
+    taken_ = std::move(t);
 }
 
 void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
-    if (!pending_) return;
-    pending_ = false;
-    const auto& t = taken_;
+    if (!taken_) return;
+    const auto& t = *taken_;
     const bool known =
         formattedKnown_ && formatted_.precision == precision && formatted_.volprecision == volprecision;
     // A figure is made again when its raw text or precision changed, or when
@@ -268,16 +278,10 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     was.precision = precision;
     was.volprecision = volprecision;
     formattedKnown_ = true;
-    // The undrawn figures wait for a reader; the swap hands their raw texts
-    // over without a copy, and the next ticker is assigned over the old ones.
-    auto& undrawn = undrawnRaw_;
-    std::swap(undrawn.amount, taken_.amount);
-    std::swap(undrawn.high, taken_.high);
-    std::swap(undrawn.low, taken_.low);
-    std::swap(undrawn.open, taken_.open);
-    std::swap(undrawn.vol, taken_.vol);
-    undrawn.precision = precision;
-    undrawn.volprecision = volprecision;
+    // The undrawn figures wait for a reader, made from this ticker.
+    settled_ = std::move(taken_);
+    undrawnPrecision_ = precision;
+    undrawnVolprecision_ = volprecision;
     undrawnDue_ = true;
     settleFiat(lookups);
 }
@@ -285,10 +289,12 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
 void EXHomeTicker::settleFigures() const {
     if (!undrawnDue_) return;
     undrawnDue_ = false;
-    const auto& t = undrawnRaw_;
+    const auto& t = *settled_;
+    const int places = undrawnPrecision_;
+    const int volPlaces = undrawnVolprecision_;
     auto& was = undrawnFrom_;
     auto& made = undrawnMade_;
-    const bool known = undrawnKnown_ && was.precision == t.precision && was.volprecision == t.volprecision;
+    const bool known = undrawnKnown_ && was.precision == places && was.volprecision == volPlaces;
     // As for the drawn figures: made again when the raw text or precision
     // changed, or when anything else set the text since.
     const auto refresh = [known](std::string& text, const std::string& raw, std::string& rawBefore,
@@ -301,16 +307,15 @@ void EXHomeTicker::settleFigures() const {
     const auto figure = [](int places) {
         return [places](const std::string& raw) { return figureText(raw, places); };
     };
-    refresh(amount, t.amount, was.amount, made.amount, figure(t.volprecision));
-    refresh(high, t.high, was.high, made.high, figure(t.precision));
-    refresh(low, t.low, was.low, made.low, figure(t.precision));
-    refresh(open, t.open, was.open, made.open, figure(t.precision));
-    refresh(vol, t.vol, was.vol, made.vol, [&t](const std::string& raw) {
-        return raw.empty() ? std::string("--")
-                           : Keelbase::NumberHandler::dealDataFormate(figureText(raw, t.volprecision));
+    refresh(amount, t.amount, was.amount, made.amount, figure(volPlaces));
+    refresh(high, t.high, was.high, made.high, figure(places));
+    refresh(low, t.low, was.low, made.low, figure(places));
+    refresh(open, t.open, was.open, made.open, figure(places));
+    refresh(vol, t.vol, was.vol, made.vol, [volPlaces](const std::string& raw) {
+        return raw.empty() ? std::string("--") : Keelbase::NumberHandler::dealDataFormate(figureText(raw, volPlaces));
     });
-    was.precision = t.precision;
-    was.volprecision = t.volprecision;
+    was.precision = places;
+    was.volprecision = volPlaces;
     undrawnKnown_ = true;
 }
 
@@ -349,7 +354,11 @@ void EXHomeTicker::showFrom(const EXHomeTicker& other) {
     if (this == &other) return;
     // The undrawn figures the other row was left to make are made here if read.
     undrawnDue_ = other.undrawnDue_;
-    if (undrawnDue_) undrawnRaw_ = other.undrawnRaw_;
+    if (undrawnDue_) {
+        settled_ = other.settled_;
+        undrawnPrecision_ = other.undrawnPrecision_;
+        undrawnVolprecision_ = other.undrawnVolprecision_;
+    }
     boost::mp11::mp_for_each<boost::describe::describe_members<EXHomeTicker, boost::describe::mod_public>>(
         [&](auto member) { this->*member.pointer = other.*member.pointer; });
     itemModel = other.itemModel;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,18 @@ class UIColor;
 namespace Tradehall {
 
 struct EXTickerModel;
+
+// A stream ticker's raw figures as the home rows take them. Shared between
+// the 2-second buffer and every row of the pair, so a row takes one without
+// copying its texts; nothing changes one once it is handed out.
+struct EXHomeRawTicker {
+    std::string amount, close, high, low, open, rose, vol;
+
+    static std::shared_ptr<const EXHomeRawTicker> of(const EXTickerModel& ticker);
+};
+using EXHomeRawTickerPtr = std::shared_ptr<const EXHomeRawTicker>;
+// One cycle's tickers by pair.
+using EXHomeTickers = std::unordered_map<std::string, EXHomeRawTickerPtr>;
 
 // The contract ticker behind a contract row, as far as the row needs it.
 struct EXSwapItemModel {
@@ -106,13 +119,16 @@ struct EXHomeTicker : EXBaseModel {
     void afterFill();
     // Takes a stream ticker and formats it at once.
     void updateModelWithTicker(const EXTickerModel& ticker, EXHomeRowLookups* lookups = nullptr);
+    void updateModelWithTicker(EXHomeRawTickerPtr ticker, EXHomeRowLookups* lookups = nullptr);
     // Takes a stream ticker raw: the home page takes one for every row each
-    // cycle but formats only the rows it draws, through settle().
+    // cycle but formats only the rows it draws, through settle(). The row
+    // keeps the shared ticker itself; the one it already took takes nothing.
     void takeTicker(const EXTickerModel& ticker);
+    void takeTicker(EXHomeRawTickerPtr ticker);
     // Formats the ticker taken last; a figure whose raw text and precision are
     // those it was last formatted from keeps its text.
     void settle(EXHomeRowLookups* lookups = nullptr);
-    bool isSettled() const { return !pending_; }
+    bool isSettled() const { return !taken_; }
     // The undrawn figures, made from the last settled ticker when first read.
     const std::string& amountText() const {
         settleFigures();
@@ -163,17 +179,19 @@ struct EXHomeTicker : EXBaseModel {
 private:
     void applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups = nullptr);
 
-    // A ticker's raw figures with the precisions they are formatted at.
-    struct RawFigures {
-        std::string amount, high, low, open, rose, vol, close;
+    // The ticker taken and not yet formatted, and the one formatted last,
+    // whose undrawn figures are made from it when read.
+    EXHomeRawTickerPtr taken_;
+    EXHomeRawTickerPtr settled_;
+    // The drawn figures' raw texts with the precisions they were last made
+    // at, and the texts then made: a text set since by anything else is made again.
+    struct DrawnFigures {
+        std::string rose, close;
         int precision = 0;
         int volprecision = 0;
     };
-    RawFigures taken_;
-    // What the texts were last made from, and the texts then made: a text
-    // set since by anything else is made again.
-    RawFigures formatted_;
-    RawFigures made_;
+    DrawnFigures formatted_;
+    DrawnFigures made_;
     // The fiat value's inputs when it was last worked out, and the text then made.
     struct FiatMade {
         std::string quote, close, rate, sign, rmb;
@@ -184,16 +202,16 @@ private:
     void settleFiat(EXHomeRowLookups* lookups);
     // A fill makes the texts anew, so it forgets both.
     bool formattedKnown_ = false;
-    bool pending_ = false;
 
-    // The undrawn figures: the raw texts of the last settle at its
-    // precisions, what their texts were last made from, and the texts then made.
+    // The undrawn figures: the precisions of the last settle (its raw texts
+    // are settled_'s), what their texts were last made from, and the texts then made.
     struct UndrawnFigures {
         std::string amount, high, low, open, vol;
         int precision = 0;
         int volprecision = 0;
     };
-    UndrawnFigures undrawnRaw_;
+    int undrawnPrecision_ = 0;
+    int undrawnVolprecision_ = 0;
     mutable UndrawnFigures undrawnFrom_;
     mutable UndrawnFigures undrawnMade_;
     mutable bool undrawnKnown_ = false;

@@ -118,7 +118,7 @@ bool EXRankingCollectionItem::updateTicker(const EXTickerModel& ticker, const st
     return true;
 }
 
-bool EXRankingCollectionItem::updateTickers(const std::unordered_map<std::string, EXTickerModel>& tickers) {
+bool EXRankingCollectionItem::updateTickers(const EXHomeTickers& tickers) {
     bool taken = false;
     // The page's ten rows looked up among the cycle's tickers, fewer lookups
     // than the other way round; formatted by the sort.
@@ -522,7 +522,7 @@ void EXRankingContainerCell::updateTicker(const EXTickerModel& ticker, const std
     if (auto ranking = std::dynamic_pointer_cast<EXRankingCollectionItem>(found->second)) ranking->updateTicker(ticker, symbol);
 }
 
-void EXRankingContainerCell::updateTickers(const std::unordered_map<std::string, EXTickerModel>& tickers) {
+void EXRankingContainerCell::updateTickers(const EXHomeTickers& tickers) {
     const int selected = selectedIndex();
     if (selected < 0 || static_cast<std::size_t>(selected) >= rowDatas.size()) return;
     const auto found = pages.find(rowDatas[static_cast<std::size_t>(selected)].key);

@@ -61,7 +61,7 @@ public:
     // A stream ticker of a pair on the page: taken, re-sorted, reloaded.
     bool updateTicker(const EXTickerModel& ticker, const std::string& symbol);
     // Several at once: every lookup, then one sort and one reload.
-    bool updateTickers(const std::unordered_map<std::string, EXTickerModel>& tickers);
+    bool updateTickers(const EXHomeTickers& tickers);
     void openContractDetail(int row);
     void openSpotDetail(int row);
 
@@ -175,7 +175,7 @@ public:
     void selectDefaultTab(int index);
     void refreshContractRow(std::int64_t contractId);
     void updateTicker(const EXTickerModel& ticker, const std::string& symbol);
-    void updateTickers(const std::unordered_map<std::string, EXTickerModel>& tickers);
+    void updateTickers(const EXHomeTickers& tickers);
     static double rankingHeight(const EXRecommendList& list);
     bool isFirstRowNameMissing();
     bool isEmptyUI();

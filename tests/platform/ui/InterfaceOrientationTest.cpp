@@ -152,3 +152,30 @@ TEST_F(InterfaceOrientation, SafeAreaInsetsAndGuideFollowTheViewsPlaceAndTheTurn
     window->layoutIfNeeded();
     EXPECT_EQ(content->frame(), (CGRect{0, 44, 375, 812 - 44 - 34}));
 }
+
+TEST_F(InterfaceOrientation, AGuideDeepInTheTreeFollowsAnAncestorThatOnlyMoves) {
+    // Nothing inside the holder is marked when it moves: the guide still
+    // follows the view's new place against the notch at the next layout.
+    auto holder = UIView::create({0, 0, 375, 300});
+    root->view()->addSubview(holder);
+    auto deep = UIView::create({0, 0, 375, 200});
+    holder->addSubview(deep);
+    auto content = UIView::create();
+    content->setTranslatesAutoresizingMaskIntoConstraints(false);
+    deep->addSubview(content);
+    const auto& guide = deep->safeAreaLayoutGuide();
+    NSLayoutConstraint::activateConstraints({
+        content->topAnchor().constraintEqualToAnchor(guide->topAnchor()),
+        content->leadingAnchor().constraintEqualToAnchor(guide->leadingAnchor()),
+        content->widthAnchor().constraintEqualToConstant(100),
+        content->heightAnchor().constraintEqualToConstant(20),
+    });
+    window->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (CGRect{0, 44, 100, 20}));
+    holder->setFrame({0, 30, 375, 300});
+    window->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (CGRect{0, 14, 100, 20}));
+    holder->setFrame({0, 100, 375, 300});
+    window->layoutIfNeeded();
+    EXPECT_EQ(content->frame(), (CGRect{0, 0, 100, 20}));
+}

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -280,6 +284,106 @@ TEST(UIViewLayout, LayoutRunsOnlyForViewsMarkedAndReachesDescendants) {
     root->layoutIfNeeded();
     EXPECT_EQ(root->layouts, 2);
     EXPECT_EQ(leaf->frame().size.width, 75);
+}
+
+namespace {
+
+// Runs `onLayout` from its own layoutSubviews, the first time only.
+class HookView : public UIView {
+public:
+    using UIView::UIView;
+    int layouts = 0;
+    std::function<void()> onLayout;
+    void layoutSubviews() override {
+        ++layouts;
+        if (auto hook = std::exchange(onLayout, nullptr)) hook();
+    }
+};
+
+std::shared_ptr<HookView> hookView() { return std::make_shared<HookView>(CGRect{0, 0, 10, 10}); }
+
+}  // namespace
+
+// A pass walks only towards marked views, and walks a subview list that its
+// own layout code may change: no mark is lost whatever happens during a pass.
+TEST(UIViewLayout, EveryMarkedViewIsLaidOutWhateverThePassChangesOnTheWay) {
+    struct Tree {
+        std::shared_ptr<HookView> root = hookView(), left = hookView(), leftLeaf = hookView(), right = hookView(),
+                                  rightLeaf = hookView(), other = hookView();
+        Tree() {
+            root->addSubview(left);
+            left->addSubview(leftLeaf);
+            root->addSubview(right);
+            right->addSubview(rightLeaf);
+            root->addSubview(other);
+            root->layoutIfNeeded();
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<std::vector<std::shared_ptr<HookView>>(Tree&)> act;  // the views that must be laid out
+    };
+    const std::vector<Case> cases{
+        {"a leaf marked after everything was laid out",
+         [](Tree& t) {
+             t.rightLeaf->setNeedsLayout();
+             return std::vector{t.rightLeaf};
+         }},
+        {"a view removes the sibling after it and adds a new one",
+         [](Tree& t) {
+             auto added = hookView();
+             t.left->setNeedsLayout();
+             t.left->onLayout = [&t, added] {
+                 t.right->removeFromSuperview();
+                 t.root->addSubview(added);
+             };
+             t.other->setNeedsLayout();
+             return std::vector{t.left, added, t.other};
+         }},
+        {"a view marks one already passed",
+         [](Tree& t) {
+             t.right->setNeedsLayout();
+             t.right->onLayout = [&t] { t.leftLeaf->setNeedsLayout(); };
+             return std::vector{t.right, t.leftLeaf};
+         }},
+        {"a view lays the tree out again from inside its own layout",
+         [](Tree& t) {
+             t.left->setNeedsLayout();
+             t.left->onLayout = [&t] {
+                 t.rightLeaf->setNeedsLayout();
+                 t.leftLeaf->layoutIfNeeded();
+                 t.other->setNeedsLayout();
+             };
+             return std::vector{t.left, t.rightLeaf, t.other};
+         }},
+        {"a marked view moved into another tree",
+         [](Tree& t) {
+             auto elsewhere = hookView();
+             elsewhere->layoutIfNeeded();
+             t.leftLeaf->setNeedsLayout();
+             t.leftLeaf->removeFromSuperview();
+             elsewhere->addSubview(t.leftLeaf);
+             t.root->addSubview(elsewhere);
+             return std::vector{t.leftLeaf};
+         }},
+    };
+    for (const auto& c : cases) {
+        Tree t;
+        std::vector<std::pair<std::shared_ptr<HookView>, int>> before;
+        for (const auto& view : c.act(t)) before.emplace_back(view, view->layouts);
+        const int untouched = t.rightLeaf->layouts;
+        // The first pass may leave a mark made behind it to the next one.
+        t.root->layoutIfNeeded();
+        t.root->layoutIfNeeded();
+        for (const auto& [view, layouts] : before) EXPECT_EQ(view->layouts, layouts + 1) << c.what;
+        for (const auto& view : {t.root, t.left, t.leftLeaf, t.right, t.rightLeaf, t.other})
+            EXPECT_FALSE(view->needsLayout()) << c.what;
+        if (std::string(c.what) == "a leaf marked after everything was laid out") {
+            EXPECT_EQ(t.root->layouts, 1) << "its ancestors are walked through, not laid out";
+        } else if (std::string(c.what) == "a view removes the sibling after it and adds a new one") {
+            EXPECT_EQ(t.rightLeaf->layouts, untouched) << "the removed view is not laid out";
+        }
+    }
 }
 
 TEST(UIViewLayout, SizeToFitUsesSizeThatFits) {

@@ -52,7 +52,7 @@ TEST_F(HomeLivePrices, LastTickerOfAPairWinsWithinACycleAndTakingEmptiesTheBuffe
     auto taken = buffer.take();
     EXPECT_EQ(buffer.size(), 0u);
     ASSERT_EQ(taken.size(), 2u);
-    EXPECT_EQ(taken.at("btcusdt").close, "3.00");
+    EXPECT_EQ(taken.at("btcusdt")->close, "3.00");
     EXPECT_TRUE(buffer.take().empty());
 }
 
@@ -69,13 +69,44 @@ TEST_F(HomeLivePrices, OnceThePageNamesItsPairsOthersAreDroppedAndTheNamedBacklo
     buffer.receive("c", liveTick("6", "0"));
     auto taken = buffer.take();
     ASSERT_EQ(taken.size(), 2u);
-    EXPECT_EQ(taken.at("a").close, "1");
-    EXPECT_EQ(taken.at("c").close, "6");
+    EXPECT_EQ(taken.at("a")->close, "1");
+    EXPECT_EQ(taken.at("c")->close, "6");
     EXPECT_EQ(buffer.size(), 0u);
     // Taken once: the slots stay for the next cycle but hold nothing new.
     EXPECT_TRUE(buffer.take().empty());
     buffer.receive("a", liveTick("7", "0"));
-    EXPECT_EQ(buffer.take().at("a").close, "7");
+    EXPECT_EQ(buffer.take().at("a")->close, "7");
+}
+
+// Rows keep the tickers a take hands out: the buffer writes the next
+// cycle's figures only into one that no row holds any more.
+TEST_F(HomeLivePrices, ATickerHandedOutKeepsItsFiguresWhileAnyRowHoldsIt) {
+    EXHomeTickerBuffer buffer;
+    buffer.keepOnly({"a"});
+    auto shown = liveRow("a");
+    auto hidden = liveRow("a");
+    const auto tickOf = [](int cycle, const char* close) {
+        auto tick = liveTick(close, "0.01");
+        tick.amount = std::to_string(100 + cycle);
+        return tick;
+    };
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        const auto close = std::to_string(cycle + 1);
+        buffer.receive("a", tickOf(cycle, "9"));
+        buffer.receive("a", tickOf(cycle, close.c_str()));
+        // The row drawn last cycle reads its undrawn figure from that cycle's ticker.
+        if (cycle > 0) EXPECT_EQ(shown->amountText(), std::to_string(100 + cycle - 1)) << "cycle " << cycle;
+        const auto taken = buffer.take();
+        ASSERT_EQ(taken.at("a")->close, close);
+        shown->updateModelWithTicker(taken.at("a"));
+        // A row of a tab not shown holds cycle 1's ticker unformatted to the end.
+        if (cycle == 1) hidden->takeTicker(taken.at("a"));
+        EXPECT_EQ(shown->close, close + ".00");
+    }
+    EXPECT_FALSE(hidden->isSettled());
+    hidden->settle();
+    EXPECT_EQ(hidden->close, "2.00");
+    EXPECT_EQ(hidden->amountText(), "101");
 }
 
 TEST_F(HomeLivePrices, ApplyUpdatesEveryRowOfAPairAndResortsOnlyTheSelectedList) {

@@ -142,7 +142,8 @@ TEST_F(RankingContainer, LiveTickersReachOnlyTheSelectedTabsPage) {
     cell->layoutIfNeeded();
     rising->rankTable->layoutIfNeeded();
     const auto tableReloads = rising->tableReloads;
-    cell->updateTickers({{"solusdt", rankTick("9.5", "0.10")}, {"nonesuch", rankTick("1", "0")}});
+    cell->updateTickers({{"solusdt", EXHomeRawTicker::of(rankTick("9.5", "0.10"))},
+                         {"nonesuch", EXHomeRawTicker::of(rankTick("1", "0"))}});
     EXPECT_EQ(rising->reloads, reloads + 1);
     EXPECT_EQ(rising->tableReloads, tableReloads);
     EXPECT_EQ(rankSymbols(rising->rankModel), (std::vector<std::string>{"solusdt", "xrpusdt"}));
