@@ -34,11 +34,10 @@ using Fifo = std::deque<T>;
 
 // The line of tasks, in blocks as a deque keeps them, but with the common
 // push and pop inline and a block's change out of line: a deque's push is a
-// call that saves six registers for a path it seldom takes. Drained blocks
-// are kept as spares, a few, and travel with the line when it is swapped
-// whole: the batch the main thread drains hands its spares to the line that
-// other threads fill, so posts from another thread reuse blocks instead of
-// allocating what the main thread frees.
+// call that saves six registers for a path it seldom takes. A few drained
+// blocks are kept as spares. They stay with their line when its tasks are
+// taken whole: handed to the line other threads fill, blocks the main thread
+// had just drained made each post there wait for them to leave its cache.
 class TaskFifo {
     using Task = DispatchQueue::Task;
     // A block stays within the sizes the allocator caches per thread.
@@ -84,10 +83,14 @@ public:
             leaveBlock();
     }
 
-    void swap(TaskFifo& other) noexcept {
+    // The tasks alone; each side keeps its spares.
+    void swapTasks(TaskFifo& other) noexcept {
         std::swap(head_, other.head_);
         std::swap(tail_, other.tail_);
         std::swap(size_, other.size_);
+    }
+    void swap(TaskFifo& other) noexcept {
+        swapTasks(other);
         std::swap(spares_, other.spares_);
         std::swap(spareCount_, other.spareCount_);
     }
@@ -193,7 +196,7 @@ class MainQueueState {
         }
         // Into an empty batch, all at once.
         void moveAllTo(TaskFifo& to) {
-            to.swap(tasks);
+            to.swapTasks(tasks);
             runs.clear();
             open_ = nullptr;
         }
