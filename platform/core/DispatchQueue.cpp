@@ -11,9 +11,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/NoDestructor.hpp"
@@ -25,10 +27,121 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// A first-in first-out line of tasks. A deque, so its blocks come from and
+// A first-in first-out line of keys. A deque, so its blocks come from and
 // go back to the allocator's free lists instead of fresh pages.
 template <typename T>
 using Fifo = std::deque<T>;
+
+// The line of tasks, in blocks as a deque keeps them, but with the common
+// push and pop inline and a block's change out of line: a deque's push is a
+// call that saves six registers for a path it seldom takes. A few drained
+// blocks are kept as spares. They stay with their line when its tasks are
+// taken whole: handed to the line other threads fill, blocks the main thread
+// had just drained made each post there wait for them to leave its cache.
+class TaskFifo {
+    using Task = DispatchQueue::Task;
+    // A block stays within the sizes the allocator caches per thread.
+    static constexpr std::size_t kPerBlock = 31;
+    static constexpr std::size_t kMaxSpares = 32;
+    struct Block {
+        Block* next = nullptr;
+        alignas(Task) unsigned char slots[kPerBlock * sizeof(Task)];
+        Task* begin() { return reinterpret_cast<Task*>(slots); }
+        Task* end() { return begin() + kPerBlock; }
+    };
+    static_assert(sizeof(Block) <= 1024);
+
+public:
+    TaskFifo() = default;
+    TaskFifo(TaskFifo&& other) noexcept { swap(other); }
+    TaskFifo& operator=(TaskFifo&& other) noexcept {
+        TaskFifo doomed(std::move(other));
+        swap(doomed);
+        return *this;
+    }
+    ~TaskFifo() {
+        while (!empty()) popFront();
+        delete head_.block;
+        while (spares_) delete std::exchange(spares_, spares_->next);
+    }
+
+    bool empty() const { return head_.at == tail_.at; }
+    std::size_t size() const { return size_; }
+    Task& front() { return *std::launder(head_.at); }
+
+    void push(Task&& task) {
+        if (tail_.at == tail_.end) [[unlikely]]
+            addBlock();
+        ::new (static_cast<void*>(tail_.at)) Task(std::move(task));
+        ++tail_.at;
+        ++size_;
+    }
+    void popFront() {
+        std::launder(head_.at)->~Task();
+        --size_;
+        if (++head_.at == head_.end) [[unlikely]]
+            leaveBlock();
+    }
+
+    // The tasks alone; each side keeps its spares.
+    void swapTasks(TaskFifo& other) noexcept {
+        std::swap(head_, other.head_);
+        std::swap(tail_, other.tail_);
+        std::swap(size_, other.size_);
+    }
+    void swap(TaskFifo& other) noexcept {
+        swapTasks(other);
+        std::swap(spares_, other.spares_);
+        std::swap(spareCount_, other.spareCount_);
+    }
+
+private:
+    struct Cursor {
+        Block* block = nullptr;
+        Task* at = nullptr;
+        Task* end = nullptr;
+    };
+
+    [[gnu::noinline]] void addBlock() {
+        Block* block;
+        if (spares_) {
+            block = std::exchange(spares_, spares_->next);
+            --spareCount_;
+        } else {
+            block = new Block;
+        }
+        block->next = nullptr;
+        if (tail_.block)
+            tail_.block->next = block;
+        else
+            head_ = Cursor{block, block->begin(), block->end()};
+        tail_ = Cursor{block, block->begin(), block->end()};
+    }
+    // The head ran off its block: on to the next, or back to the start of
+    // the only one when the line is empty.
+    [[gnu::noinline]] void leaveBlock() {
+        Block* const done = head_.block;
+        if (done == tail_.block) {
+            head_.at = tail_.at = done->begin();
+            return;
+        }
+        Block* const next = done->next;
+        head_ = Cursor{next, next->begin(), next->end()};
+        if (spareCount_ == kMaxSpares) {
+            delete done;
+            return;
+        }
+        done->next = spares_;
+        spares_ = done;
+        ++spareCount_;
+    }
+
+    Cursor head_;
+    Cursor tail_;
+    std::size_t size_ = 0;
+    Block* spares_ = nullptr;
+    std::size_t spareCount_ = 0;
+};
 
 // The main queue: one ordered set of tasks keyed by (due time, sequence), so
 // work due at the same moment runs in the order it was posted.
@@ -48,7 +161,7 @@ class MainQueueState {
     };
     struct Line {
         explicit Line(bool counted) : counted(counted) {}
-        Fifo<DispatchQueue::Task> tasks;
+        TaskFifo tasks;
         Fifo<Run> runs;
         bool counted;  // ids step by one within a run
 
@@ -58,33 +171,51 @@ class MainQueueState {
             const Run& run = runs.back();
             return counted ? Key{run.first.due, run.first.id + run.count - 1} : run.first;
         }
+        // A post whose key is the one the last run expects joins it without
+        // looking into the runs; `Counted` is the line's own `counted`.
+        template <bool Counted>
         void push(const Key& key, DispatchQueue::Task&& task) {
-            if (runs.empty() || !continues(runs.back(), key)) runs.push_back(Run{key, 0});
-            ++runs.back().count;
-            tasks.push_back(std::move(task));
+            if (open_ && joining_.due == key.due && joining_.id == key.id) [[likely]] {
+                ++open_->count;
+                if constexpr (Counted) ++joining_.id;
+            } else {
+                openRun(key);
+            }
+            tasks.push(std::move(task));
         }
-        void moveFrontTo(Fifo<DispatchQueue::Task>& to) {
-            to.push_back(std::move(tasks.front()));
-            tasks.pop_front();
+        void moveFrontTo(TaskFifo& to) {
+            to.push(std::move(tasks.front()));
+            tasks.popFront();
             Run& run = runs.front();
-            if (--run.count == 0)
+            if (--run.count == 0) {
                 runs.pop_front();
-            else if (counted)
+                if (runs.empty()) open_ = nullptr;
+            } else if (counted) {
                 ++run.first.id;
+            }
         }
         // Into an empty batch, all at once.
-        void moveAllTo(Fifo<DispatchQueue::Task>& to) {
-            to.swap(tasks);
+        void moveAllTo(TaskFifo& to) {
+            to.swapTasks(tasks);
             runs.clear();
+            open_ = nullptr;
         }
         void rebase(TimeInterval from, TimeInterval to) {
             for (auto& run : runs) run.first.due = to + std::max(0.0, run.first.due - from);
+            // The next post starts a run of its own; a split run keeps its order.
+            open_ = nullptr;
         }
 
     private:
-        bool continues(const Run& run, const Key& key) const {
-            return run.first.due == key.due && run.first.id + (counted ? run.count : 0) == key.id;
+        [[gnu::noinline]] void openRun(const Key& key) {
+            open_ = &runs.emplace_back(Run{key, 1});
+            joining_ = counted ? Key{key.due, key.id + 1} : key;
         }
+
+        // The last run while posts may still join it (a deque's elements
+        // stay put as it grows at either end), and the key that joins it.
+        Run* open_ = nullptr;
+        Key joining_{};
     };
 
 public:
@@ -120,7 +251,7 @@ public:
             // thread that came first has this id or a smaller one, one that
             // comes later a larger one. A local key is only ever compared on
             // the left of `<`, so it follows an equal id.
-            local_.push(Key{nowOnMain(), sequence_.load(std::memory_order_relaxed)}, std::move(task));
+            local_.push<false>(Key{nowOnMain(), sequence_.load(std::memory_order_relaxed)}, std::move(task));
             localSize_.store(localSize_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
             return;
         }
@@ -132,7 +263,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             const TimeInterval stamp = virtual_ ? virtualNow_ : turnTimeLocked();
-            immediate_.push(Key{stamp, nextSequence()}, std::move(task));
+            immediate_.push<true>(Key{stamp, nextSequence()}, std::move(task));
             // One wake per sleep: the sleeper takes everything once it runs.
             if (waiters_ > 0 && !wakeSent_) {
                 wakeSent_ = true;
@@ -214,7 +345,7 @@ public:
         for (;;) {
             if (!batch_.empty()) {
                 DispatchQueue::Task task(std::move(batch_.front()));
-                batch_.pop_front();
+                batch_.popFront();
                 batchSize_.store(batchSize_.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
                 task();
             } else {
@@ -334,7 +465,7 @@ public:
     void reset() {
         std::map<Key, DispatchQueue::Task> doomedTimed;
         Line doomedNow{true};
-        Fifo<DispatchQueue::Task> doomedBatch;
+        TaskFifo doomedBatch;
         Line doomedLocal{false};
         doomedBatch.swap(batch_);
         batchSize_.store(0, std::memory_order_relaxed);
@@ -377,9 +508,7 @@ private:
         return *state;
     }
 
-    TimeInterval realNowLocked() const {
-        return std::chrono::duration<double>(SteadyClock::now() - start_).count();
-    }
+    TimeInterval realNowLocked() const { return std::chrono::duration<double>(SteadyClock::now() - start_).count(); }
     // Every read of the real clock moves the turn's time up to it.
     TimeInterval nowLocked() {
         if (virtual_) return virtualNow_;
@@ -462,7 +591,7 @@ private:
     alignas(64) Line local_{false};
     std::atomic<std::size_t> localSize_{0};
     // Taken but not yet run.
-    Fifo<DispatchQueue::Task> batch_;
+    TaskFifo batch_;
     std::atomic<std::size_t> batchSize_{0};
 };
 
@@ -600,7 +729,9 @@ void DispatchQueue::async(Task task) {
     }
 }
 
-void DispatchQueue::asyncAfter(TimeInterval delay, Task task) { schedule(delay, std::move(task)); }
+void DispatchQueue::asyncAfter(TimeInterval delay, Task task) {
+    schedule(delay, std::move(task));
+}
 
 TaskId DispatchQueue::schedule(TimeInterval delay, Task task) {
     if (kind_ == Kind::Main) return MainQueueState::instance().post(delay, std::move(task));
@@ -609,9 +740,13 @@ TaskId DispatchQueue::schedule(TimeInterval delay, Task task) {
         delay, [task = std::move(task)]() mutable { BackgroundPool::instance().post(std::move(task)); });
 }
 
-bool DispatchQueue::cancel(TaskId id) { return MainQueueState::instance().cancel(id); }
+bool DispatchQueue::cancel(TaskId id) {
+    return MainQueueState::instance().cancel(id);
+}
 
-bool DispatchQueue::isPending(TaskId id) const { return MainQueueState::instance().isPending(id); }
+bool DispatchQueue::isPending(TaskId id) const {
+    return MainQueueState::instance().isPending(id);
+}
 
 bool DispatchQueue::isMainThread() {
     return std::this_thread::get_id() == MainQueueState::instance().mainThread.load();
@@ -664,11 +799,21 @@ void DispatchWorkItem::perform() {
 
 // RunLoop ------------------------------------------------------------------
 
-TimeInterval RunLoop::now() { return MainQueueState::instance().now(); }
-double RunLoop::wallTime() { return MainQueueState::instance().wallTime(); }
-void RunLoop::useVirtualClock(double wallTimeAtStart) { MainQueueState::instance().useVirtualClock(wallTimeAtStart); }
-void RunLoop::useRealClock() { MainQueueState::instance().useRealClock(); }
-bool RunLoop::isVirtual() { return MainQueueState::instance().isVirtual(); }
+TimeInterval RunLoop::now() {
+    return MainQueueState::instance().now();
+}
+double RunLoop::wallTime() {
+    return MainQueueState::instance().wallTime();
+}
+void RunLoop::useVirtualClock(double wallTimeAtStart) {
+    MainQueueState::instance().useVirtualClock(wallTimeAtStart);
+}
+void RunLoop::useRealClock() {
+    MainQueueState::instance().useRealClock();
+}
+bool RunLoop::isVirtual() {
+    return MainQueueState::instance().isVirtual();
+}
 
 void RunLoop::advance(TimeInterval seconds) {
     PLATFORM_DCHECK_MAIN_THREAD();
@@ -684,8 +829,8 @@ std::size_t RunLoop::runPending() {
 bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
     PLATFORM_DCHECK_MAIN_THREAD();
     auto& state = MainQueueState::instance();
-    const auto deadline = SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(
-                                                   std::chrono::duration<double>(realTimeout));
+    const auto deadline = SteadyClock::now() +
+                          std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(realTimeout));
     for (;;) {
         state.runDueBy(state.now());
         if (done()) return true;
@@ -707,20 +852,32 @@ void RunLoop::run() {
     }
 }
 
-void RunLoop::stop() { MainQueueState::instance().requestStop(); }
+void RunLoop::stop() {
+    MainQueueState::instance().requestStop();
+}
 
-bool RunLoop::consumeStopRequest() { return MainQueueState::instance().takeStopRequest(); }
+bool RunLoop::consumeStopRequest() {
+    return MainQueueState::instance().takeStopRequest();
+}
 
-void RunLoop::adoptCurrentThread() { MainQueueState::instance().mainThread = std::this_thread::get_id(); }
+void RunLoop::adoptCurrentThread() {
+    MainQueueState::instance().mainThread = std::this_thread::get_id();
+}
 
-void RunLoop::reset() { MainQueueState::instance().reset(); }
+void RunLoop::reset() {
+    MainQueueState::instance().reset();
+}
 
-std::size_t RunLoop::pendingCount() { return MainQueueState::instance().pendingCount(); }
+std::size_t RunLoop::pendingCount() {
+    return MainQueueState::instance().pendingCount();
+}
 
 void RunLoop::setWakeHandler(WakeHandler handler) {
     MainQueueState::instance().wakeHandler.store(handler, std::memory_order_release);
 }
 
-std::optional<TimeInterval> RunLoop::nextDueIn() { return MainQueueState::instance().nextDueIn(); }
+std::optional<TimeInterval> RunLoop::nextDueIn() {
+    return MainQueueState::instance().nextDueIn();
+}
 
 }  // namespace platform

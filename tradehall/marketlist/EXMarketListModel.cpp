@@ -178,10 +178,11 @@ std::vector<int> EXMarketListModel::visibleRows() const {
 
 std::vector<int> EXMarketListModel::applyReview(const platform::Value::Object& review) {
     PassLookups rates;
+    const EXTickerColours tickerColours = EXTickerColours::current();
     for (const auto& [pair, tick] : review) {
         const auto rows = rowsByPair_.find(std::string(pair));
         if (rows == rowsByPair_.end()) continue;
-        const auto ticker = EXTickerModel::fromDictionary(tick);
+        const auto ticker = EXTickerModel::fromDictionary(tick, tickerColours);
         for (auto* record : rows->second) record->updateModelWithTicker(ticker, rates.of(*record), rates.colours);
     }
     const CoinDetailsList& source = rowSource();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -44,7 +45,36 @@ std::string removingMinus(std::string_view text) {
     return out;
 }
 
+// One pass over the keys, each written to its field; an object holds a key once.
+void fillFields(EXTickerModel& model, const platform::ValueObject& tick) {
+    for (const auto& [key, value] : tick) {
+        if (std::string* field = fieldNamed(model, key)) *field = value.toText();
+    }
+}
+
+// The change shown and its colour, `colourOf(rises)` asked only for a change.
+template <typename ColourOf>
+void deriveChange(EXTickerModel& model, const ColourOf& colourOf) {
+    const auto number = marketFloatOf(model.rose);
+    if (!number) return;
+    if (*number < 0) {
+        model.showRose = "-" + percentOf(removingMinus(model.rose)) + "%";
+        model.color = colourOf(false);
+    } else if (*number > 0) {
+        model.showRose = "+" + percentOf(model.rose) + "%";
+        model.color = colourOf(true);
+    } else {
+        model.showRose = "0.00%";
+    }
+    model.roseNumber = *number;
+}
+
 }  // namespace
+
+EXTickerColours EXTickerColours::current() {
+    return {Keelbase::RiseFallColor::color(true), Keelbase::RiseFallColor::color(false),
+            Keelbase::ThemeLabel::colorMedium()};
+}
 
 std::optional<float> marketFloatOf(std::string_view text) {
     if (text.starts_with('+')) {
@@ -60,29 +90,31 @@ std::optional<float> marketFloatOf(std::string_view text) {
 
 EXTickerModel::EXTickerModel() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
+EXTickerModel::EXTickerModel(std::shared_ptr<platform::UIColor> unchanged) : color(std::move(unchanged)) {}
+
 void EXTickerModel::didFinishMapping() {
-    const auto number = marketFloatOf(rose);
-    if (!number) return;
-    if (*number < 0) {
-        showRose = "-" + percentOf(removingMinus(rose)) + "%";
-        color = Keelbase::RiseFallColor::color(false);
-    } else if (*number > 0) {
-        showRose = "+" + percentOf(rose) + "%";
-        color = Keelbase::RiseFallColor::color(true);
-    } else {
-        showRose = "0.00%";
-    }
-    roseNumber = *number;
+    deriveChange(
+        *this, [](bool rises) -> const auto& { return Keelbase::RiseFallColor::color(rises); });
+}
+
+void EXTickerModel::didFinishMapping(const EXTickerColours& colours) {
+    deriveChange(
+        *this, [&colours](bool rises) -> const auto& { return rises ? colours.rise : colours.fall; });
 }
 
 EXTickerModel EXTickerModel::fromDictionary(const platform::Value& tick) {
     EXTickerModel model;
     if (!tick.isObject()) return model;
-    // One pass over the keys, each written to its field; an object holds a key once.
-    for (const auto& [key, value] : *tick.object()) {
-        if (std::string* field = fieldNamed(model, key)) *field = value.toText();
-    }
+    fillFields(model, *tick.object());
     model.didFinishMapping();
+    return model;
+}
+
+EXTickerModel EXTickerModel::fromDictionary(const platform::Value& tick, const EXTickerColours& colours) {
+    EXTickerModel model(colours.unchanged);
+    if (!tick.isObject()) return model;
+    fillFields(model, *tick.object());
+    model.didFinishMapping(colours);
     return model;
 }
 

@@ -17,6 +17,17 @@ namespace Tradehall {
 // nothing for anything else, an empty text included.
 std::optional<float> marketFloatOf(std::string_view text);
 
+// The colours a ticker's change is shown in: rising, falling, and the
+// medium label colour of a ticker with no change. A pass over many tickers
+// reads them from the theme once.
+struct EXTickerColours {
+    std::shared_ptr<platform::UIColor> rise;
+    std::shared_ptr<platform::UIColor> fall;
+    std::shared_ptr<platform::UIColor> unchanged;
+
+    static EXTickerColours current();
+};
+
 // The 24-hour ticker of one pair as a stream message carries it under "tick",
 // with the display change worked out once, right after the fill.
 struct EXTickerModel {
@@ -35,16 +46,20 @@ struct EXTickerModel {
     std::shared_ptr<platform::UIColor> color;
 
     EXTickerModel();
+    // Coloured as unchanged, without asking the theme.
+    explicit EXTickerModel(std::shared_ptr<platform::UIColor> unchanged);
 
     // Fills the fields by key name (numbers arrive as their decimal text),
     // then derives the change.
     static EXTickerModel fromDictionary(const platform::Value& tick);
+    static EXTickerModel fromDictionary(const platform::Value& tick, const EXTickerColours& colours);
     // A separate copy, derived fields copied as they are.
     static EXTickerModel getNewInstanceFromModelWithTick(const EXTickerModel& tick) { return tick; }
 
     // Derives `roseNumber`, `showRose` and `color` from `rose`. The magnitude
     // is cut, never rounded, to two decimals.
     void didFinishMapping();
+    void didFinishMapping(const EXTickerColours& colours);
 };
 
 // One decoded market-stream message of a ticker or review channel.

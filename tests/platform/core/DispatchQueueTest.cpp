@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -103,7 +104,7 @@ TEST(DispatchQueue, LongLinesOfPlainWorkKeepTheirOrderAcrossDrains) {
             for (int i = 0; i < n; ++i) main.async([&ran, k = posted++] { ran.push_back(k); });
         }).join();
     };
-    for (const int n : {1, 63, 64, 65, 127, 200, 3}) {
+    for (const int n : {1, 30, 31, 32, 62, 63, 64, 65, 127, 200, 3}) {
         postFromMain(n);
         RunLoop::runPending();
     }
@@ -118,6 +119,36 @@ TEST(DispatchQueue, LongLinesOfPlainWorkKeepTheirOrderAcrossDrains) {
     ASSERT_EQ(ran.size(), static_cast<std::size_t>(posted));
     for (int i = 0; i < posted; ++i) ASSERT_EQ(ran[static_cast<std::size_t>(i)], i);
     EXPECT_EQ(RunLoop::pendingCount(), 0u);
+}
+
+// Storage drained on the main thread is used again for the next lines, from
+// either side: every task runs or is dropped once, its captures with it.
+TEST(DispatchQueue, EveryTaskRunsOrIsDroppedOnceAsStorageIsReused) {
+    auto& main = DispatchQueue::main();
+    const auto token = std::make_shared<int>(0);
+    std::vector<int> ran;
+    int posted = 0;
+    const auto post = [&](int n) {
+        for (int i = 0; i < n; ++i) main.async([&ran, token, k = posted++] { ran.push_back(k); });
+    };
+    for (const int n : {200, 31, 1, 500, 62, 93}) {
+        std::thread([&] { post(n); }).join();
+        post(n / 2);
+        RunLoop::runPending();
+    }
+    ASSERT_EQ(ran.size(), static_cast<std::size_t>(posted));
+    for (int i = 0; i < posted; ++i) ASSERT_EQ(ran[static_cast<std::size_t>(i)], i);
+    EXPECT_EQ(token.use_count(), 1);
+
+    // Dropped whole lines, part-run lines and the batch left by a stop all
+    // let go of what they hold.
+    std::thread([&] { post(150); }).join();
+    post(40);
+    main.async([] { RunLoop::reset(); });
+    post(70);
+    RunLoop::runPending();
+    EXPECT_EQ(RunLoop::pendingCount(), 0u);
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST(DispatchQueue, AsyncWorkWaitsForTheQueueToRun) {

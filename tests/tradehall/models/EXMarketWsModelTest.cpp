@@ -42,16 +42,23 @@ TEST(EXTickerModel, ChangeIsCutToTwoDecimalsWithSignAndColour) {
     };
     ASSERT_FALSE(testsupport::sameColor(Keelbase::ThemekLine::up(), Keelbase::ThemekLine::down()));
     ASSERT_FALSE(testsupport::sameColor(Keelbase::ThemekLine::up(), Keelbase::ThemeLabel::colorMedium()));
+    // Mapped alone, or in a pass that read the colours once for all its tickers.
+    const EXTickerColours pass = EXTickerColours::current();
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rose);
-        const auto ticker = tickerWithRose(row.rose);
-        EXPECT_EQ(ticker.showRose, row.shown);
-        EXPECT_FLOAT_EQ(ticker.roseNumber, row.number);
-        const auto expected = row.tone == Tone::up     ? Keelbase::ThemekLine::up()
-                              : row.tone == Tone::down ? Keelbase::ThemekLine::down()
-                                                       : Keelbase::ThemeLabel::colorMedium();
-        EXPECT_TRUE(testsupport::sameColor(ticker.color, expected));
+        const platform::Value tick(platform::ValueObject{{"rose", platform::Value(row.rose)}});
+        for (const auto& ticker : {EXTickerModel::fromDictionary(tick), EXTickerModel::fromDictionary(tick, pass)}) {
+            EXPECT_EQ(ticker.showRose, row.shown);
+            EXPECT_FLOAT_EQ(ticker.roseNumber, row.number);
+            const auto expected = row.tone == Tone::up     ? Keelbase::ThemekLine::up()
+                                  : row.tone == Tone::down ? Keelbase::ThemekLine::down()
+                                                           : Keelbase::ThemeLabel::colorMedium();
+            EXPECT_TRUE(testsupport::sameColor(ticker.color, expected));
+        }
     }
+    const auto notATick = EXTickerModel::fromDictionary(platform::Value("x"), pass);
+    EXPECT_EQ(notATick.showRose, "--");
+    EXPECT_TRUE(testsupport::sameColor(notATick.color, Keelbase::ThemeLabel::colorMedium()));
 }
 
 TEST(EXTickerModel, NumbersArriveAsTheirDecimalText) {
