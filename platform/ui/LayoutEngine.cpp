@@ -171,9 +171,17 @@ bool hasMetric(CGFloat value) {
 }
 }  // namespace
 
-void LayoutEngine::addIntrinsic(UIView* view, Item& item) {
+CGSize LayoutEngine::ownSize(const UIView* view, const Item& item) {
+    return item.follows && item.measuredWidth >= 0 ? view->intrinsicContentSizeAtWidth(item.measuredWidth)
+                                                   : view->intrinsicContentSize();
+}
+
+void LayoutEngine::addIntrinsic(UIView* view, Item& item, std::optional<CGSize> given) {
     if (item.translates && !(fitting_ && view == root_)) return;
-    const CGSize size = view->intrinsicContentSize();
+    item.follows = view->intrinsicHeightFollowsWidth();
+    if (!item.follows) item.measuredWidth = -1;
+    const CGSize size = given ? *given : ownSize(view, item);
+    if (item.follows) followers_.push_back(view);
     item.intrinsicSize = size;
     item.intrinsicPriorities = intrinsicPriorities(view);
     const std::array<double, 4> strengths = strengthsOf(item.intrinsicPriorities);
@@ -310,9 +318,20 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     if (it == items_.end()) return;
     Item& item = it->second;
     if (item.translates && !(fitting_ && view == root_)) return;
+    if (view->intrinsicHeightFollowsWidth() != item.follows) {
+        clearIntrinsic(view, item);
+        ++revision_;
+        dirty_ = true;
+        addIntrinsic(view, item);
+        return;
+    }
     // Labels report a change on every new text, mostly of the same size, and
     // a price moves by a digit's width: only what changed reaches the solver.
-    const CGSize size = view->intrinsicContentSize();
+    // A wrapping one is measured at the width it has.
+    setIntrinsic(view, item, ownSize(view, item));
+}
+
+void LayoutEngine::setIntrinsic(UIView* view, Item& item, CGSize size) {
     // Priorities, not their strengths, are compared: most calls change nothing.
     const std::array<UILayoutPriority, 4> priorities = intrinsicPriorities(view);
     if (size == item.intrinsicSize && priorities == item.intrinsicPriorities) return;
@@ -332,17 +351,23 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
             return;
         }
     }
-    for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
-    item.intrinsic.clear();
+    clearIntrinsic(view, item);
     ++revision_;
-    addIntrinsic(view, item);
+    addIntrinsic(view, item, size);
 }
 
-void LayoutEngine::dropPinsAndIntrinsic(Item& item) {
-    for (const auto& c : item.pins) solver_.removeConstraint(c);
+void LayoutEngine::clearIntrinsic(const UIView* view, Item& item) {
     for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
-    item.pins.clear();
     item.intrinsic.clear();
+    if (!item.follows) return;
+    item.follows = false;
+    std::erase(followers_, view);
+}
+
+void LayoutEngine::dropPinsAndIntrinsic(const UIView* view, Item& item) {
+    for (const auto& c : item.pins) solver_.removeConstraint(c);
+    item.pins.clear();
+    clearIntrinsic(view, item);
     dirty_ = true;
     ++revision_;
 }
@@ -351,7 +376,7 @@ void LayoutEngine::translationDidChange(UIView* view) {
     auto it = items_.find(view);
     if (it == items_.end()) return;
     Item& item = it->second;
-    dropPinsAndIntrinsic(item);
+    dropPinsAndIntrinsic(view, item);
     item.translates = view->translatesAutoresizingMaskIntoConstraints();
     addPins(view, item);
     addIntrinsic(view, item);
@@ -370,7 +395,7 @@ void LayoutEngine::removeViews(const std::vector<UIView*>& views, const std::vec
     for (UIView* v : views) {
         auto it = items_.find(v);
         if (it == items_.end()) continue;
-        dropPinsAndIntrinsic(it->second);
+        dropPinsAndIntrinsic(v, it->second);
         items_.erase(it);
         ++revision_;
     }
@@ -462,7 +487,7 @@ std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize targ
     while (added < trial.size() && solver_.addConstraint(trial[added]) == cw::SolverResult::Ok) ++added;
     std::optional<CGSize> size;
     if (added == trial.size()) {
-        solver_.updateVariables();
+        updateValues();
         size = CGSize{item.w.value(), item.h.value()};
     }
     for (std::size_t i = 0; i < added; ++i) solver_.removeConstraint(trial[i]);
@@ -487,9 +512,32 @@ void LayoutEngine::refreshIntrinsicSizes() {
     for (UIView* v : sized) intrinsicSizeDidChange(v);
 }
 
+void LayoutEngine::updateValues() {
+    solver_.updateVariables();
+    // Wrapping at the width it got keeps a text's lines, so this settles in
+    // a pass or two; the bound only stops a size that keeps flipping.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses && !followers_.empty(); ++pass) {
+        bool moved = false;
+        for (UIView* view : std::vector<UIView*>(followers_)) {
+            auto it = items_.find(view);
+            if (it == items_.end() || !it->second.follows) continue;
+            Item& item = it->second;
+            const double width = item.w.value();
+            if (width == item.measuredWidth) continue;
+            item.measuredWidth = width;
+            const CGSize before = item.intrinsicSize;
+            setIntrinsic(view, item, view->intrinsicContentSizeAtWidth(width));
+            moved = moved || item.intrinsicSize != before;
+        }
+        if (!moved) return;
+        solver_.updateVariables();
+    }
+}
+
 bool LayoutEngine::solve() {
     if (!dirty_) return false;
-    solver_.updateVariables();
+    updateValues();
     dirty_ = false;
     return true;
 }
