@@ -505,7 +505,22 @@ std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize targ
     return size;
 }
 
+namespace {
+// Counts the thread's views asking for layout or reporting a new size.
+thread_local std::uint64_t viewChanges = 1;
+}  // namespace
+
+void LayoutEngine::viewsMayHaveChanged() {
+    ++viewChanges;
+}
+
+void LayoutEngine::refreshIntrinsicSizesIfViewsChanged() {
+    if (sizesReadAt_ != viewChanges) refreshIntrinsicSizes();
+}
+
 void LayoutEngine::refreshIntrinsicSizes() {
+    // Counted before reading: a change made while reading reads again next time.
+    sizesReadAt_ = viewChanges;
     std::vector<UIView*> sized;
     for (const auto& [v, i] : items_)
         if (!i.translates || (fitting_ && v == root_)) sized.push_back(const_cast<UIView*>(v));

@@ -43,6 +43,11 @@ public:
     // (a stack view's follows its arranged views), which a solver made
     // afresh would see, and one kept across trees would not.
     void refreshIntrinsicSizes();
+    // The same, unless no view of the thread asked for layout since the
+    // last read: a cell measured just before it joins a table.
+    void refreshIntrinsicSizesIfViewsChanged();
+    // A view asked for layout or changed its own size.
+    static void viewsMayHaveChanged();
     // The view switched between translating its frame and being placed by constraints.
     void translationDidChange(UIView* view);
     // A subtree leaves the tree: its constraints and views go.
@@ -131,6 +136,8 @@ private:
         CGSize size;
     };
     std::vector<Fit> fits_;
+    // The thread's view changes as of the last full read of sizes (0: none yet).
+    std::uint64_t sizesReadAt_ = 0;
     cassowary::Solver solver_;
     std::unordered_set<const NSLayoutConstraint*> broken_;
     std::unordered_map<const UIView*, Item> items_;
