@@ -7,8 +7,10 @@
 #include <typeinfo>
 
 #include "platform/core/Log.hpp"
+#include "platform/graphics/detail/TextBackend.hpp"
 
 #include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
@@ -339,12 +341,17 @@ void LayoutEngine::setIntrinsic(UIView* view, Item& item, CGSize size) {
     if (priorities == item.intrinsicPriorities && hasMetric(size.width) == hasMetric(item.intrinsicSize.width) &&
         hasMetric(size.height) == hasMetric(item.intrinsicSize.height)) {
         // Both constraints of an axis read `size - value`: the constant moves in place.
+        // An axis whose size stayed (a wrapped text's height) is left alone.
         std::size_t k = 0;
         bool moved = true;
-        for (CGFloat value : {size.width, size.height}) {
-            if (!hasMetric(value)) continue;
-            for (int i = 0; i < 2; ++i, ++k)
-                moved = moved && solver_.updateConstant(item.intrinsic[k], -value) == cw::SolverResult::Ok;
+        const CGFloat was[2] = {item.intrinsicSize.width, item.intrinsicSize.height};
+        const CGFloat now[2] = {size.width, size.height};
+        for (int a = 0; a < 2; ++a) {
+            if (!hasMetric(now[a])) continue;
+            if (now[a] != was[a])
+                for (int i = 0; i < 2; ++i)
+                    moved = moved && solver_.updateConstant(item.intrinsic[k + i], -now[a]) == cw::SolverResult::Ok;
+            k += 2;
         }
         if (moved) {
             item.intrinsicSize = size;
@@ -521,9 +528,16 @@ void LayoutEngine::refreshIntrinsicSizesIfViewsChanged() {
 void LayoutEngine::refreshIntrinsicSizes() {
     // Counted before reading: a change made while reading reads again next time.
     sizesReadAt_ = viewChanges;
+    // A plain label reports every change of its size itself (a subclass may not).
+    const unsigned fonts = detail::fontSetGeneration();
+    const bool labels = fonts != fontsReadAt_;
+    fontsReadAt_ = fonts;
     std::vector<UIView*> sized;
-    for (const auto& [v, i] : items_)
-        if (!i.translates || (fitting_ && v == root_)) sized.push_back(const_cast<UIView*>(v));
+    for (const auto& [v, i] : items_) {
+        if (i.translates && !(fitting_ && v == root_)) continue;
+        if (!labels && typeid(*v) == typeid(UILabel)) continue;
+        sized.push_back(const_cast<UIView*>(v));
+    }
     for (UIView* v : sized) intrinsicSizeDidChange(v);
 }
 
@@ -538,7 +552,11 @@ void LayoutEngine::updateValues() {
             auto it = items_.find(view);
             if (it == items_.end() || !it->second.follows) continue;
             Item& item = it->second;
-            const double width = item.w.value();
+            // Given all of its own width, the view is measured as it is
+            // unbounded: the next content then starts from its own width,
+            // not from one that hugged the last.
+            const double solved = item.w.value();
+            const double width = solved >= item.intrinsicSize.width ? 0 : solved;
             if (width == item.measuredWidth) continue;
             item.measuredWidth = width;
             const CGSize before = item.intrinsicSize;

@@ -94,7 +94,8 @@ private:
         bool translates = true;
         UIView* parent = nullptr;
         // The view's height follows its width, and the width it was last
-        // measured at (negative: measured before any solve gave it one).
+        // measured at: 0 when it got all of its own, negative before any
+        // solve gave it one.
         bool follows = false;
         double measuredWidth = -1;
     };
@@ -138,6 +139,9 @@ private:
     std::vector<Fit> fits_;
     // The thread's view changes as of the last full read of sizes (0: none yet).
     std::uint64_t sizesReadAt_ = 0;
+    // The fonts on offer as of that read: a plain label's size moves
+    // unannounced only when they change.
+    unsigned fontsReadAt_ = ~0u;
     cassowary::Solver solver_;
     std::unordered_set<const NSLayoutConstraint*> broken_;
     std::unordered_map<const UIView*, Item> items_;

@@ -162,7 +162,8 @@ bool UIStackView::intrinsicHeightFollowsWidth() const {
 
 CGSize UIStackView::intrinsicContentSizeAtWidth(CGFloat width) const {
     const UIEdgeInsets m = effectiveMargins();
-    return sizeIn(horizontal(axis_) ? -1 : std::max<CGFloat>(0, width - m.left - m.right));
+    if (horizontal(axis_) || width <= 0) return sizeIn(-1);
+    return sizeIn(std::max<CGFloat>(0, width - m.left - m.right));
 }
 
 CGSize UIStackView::sizeIn(CGFloat room) const {

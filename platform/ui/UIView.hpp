@@ -189,7 +189,7 @@ public:
     // True when the natural height follows the width the view is given
     // (wrapping text): layout measures it again at each width it solves.
     virtual bool intrinsicHeightFollowsWidth() const { return false; }
-    // The natural size when the view is `width` across.
+    // The natural size when the view is `width` across (0 or less: unbounded).
     virtual CGSize intrinsicContentSizeAtWidth(CGFloat /*width*/) const { return intrinsicContentSize(); }
     void invalidateIntrinsicContentSize();
 
