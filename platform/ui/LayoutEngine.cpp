@@ -7,8 +7,10 @@
 #include <typeinfo>
 
 #include "platform/core/Log.hpp"
+#include "platform/graphics/detail/TextBackend.hpp"
 
 #include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
@@ -171,9 +173,17 @@ bool hasMetric(CGFloat value) {
 }
 }  // namespace
 
-void LayoutEngine::addIntrinsic(UIView* view, Item& item) {
+CGSize LayoutEngine::ownSize(const UIView* view, const Item& item) {
+    return item.follows && item.measuredWidth >= 0 ? view->intrinsicContentSizeAtWidth(item.measuredWidth)
+                                                   : view->intrinsicContentSize();
+}
+
+void LayoutEngine::addIntrinsic(UIView* view, Item& item, std::optional<CGSize> given) {
     if (item.translates && !(fitting_ && view == root_)) return;
-    const CGSize size = view->intrinsicContentSize();
+    item.follows = view->intrinsicHeightFollowsWidth();
+    if (!item.follows) item.measuredWidth = -1;
+    const CGSize size = given ? *given : ownSize(view, item);
+    if (item.follows) followers_.push_back(view);
     item.intrinsicSize = size;
     item.intrinsicPriorities = intrinsicPriorities(view);
     const std::array<double, 4> strengths = strengthsOf(item.intrinsicPriorities);
@@ -310,9 +320,20 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     if (it == items_.end()) return;
     Item& item = it->second;
     if (item.translates && !(fitting_ && view == root_)) return;
+    if (view->intrinsicHeightFollowsWidth() != item.follows) {
+        clearIntrinsic(view, item);
+        ++revision_;
+        dirty_ = true;
+        addIntrinsic(view, item);
+        return;
+    }
     // Labels report a change on every new text, mostly of the same size, and
     // a price moves by a digit's width: only what changed reaches the solver.
-    const CGSize size = view->intrinsicContentSize();
+    // A wrapping one is measured at the width it has.
+    setIntrinsic(view, item, ownSize(view, item));
+}
+
+void LayoutEngine::setIntrinsic(UIView* view, Item& item, CGSize size) {
     // Priorities, not their strengths, are compared: most calls change nothing.
     const std::array<UILayoutPriority, 4> priorities = intrinsicPriorities(view);
     if (size == item.intrinsicSize && priorities == item.intrinsicPriorities) return;
@@ -320,29 +341,40 @@ void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
     if (priorities == item.intrinsicPriorities && hasMetric(size.width) == hasMetric(item.intrinsicSize.width) &&
         hasMetric(size.height) == hasMetric(item.intrinsicSize.height)) {
         // Both constraints of an axis read `size - value`: the constant moves in place.
+        // An axis whose size stayed (a wrapped text's height) is left alone.
         std::size_t k = 0;
         bool moved = true;
-        for (CGFloat value : {size.width, size.height}) {
-            if (!hasMetric(value)) continue;
-            for (int i = 0; i < 2; ++i, ++k)
-                moved = moved && solver_.updateConstant(item.intrinsic[k], -value) == cw::SolverResult::Ok;
+        const CGFloat was[2] = {item.intrinsicSize.width, item.intrinsicSize.height};
+        const CGFloat now[2] = {size.width, size.height};
+        for (int a = 0; a < 2; ++a) {
+            if (!hasMetric(now[a])) continue;
+            if (now[a] != was[a])
+                for (int i = 0; i < 2; ++i)
+                    moved = moved && solver_.updateConstant(item.intrinsic[k + i], -now[a]) == cw::SolverResult::Ok;
+            k += 2;
         }
         if (moved) {
             item.intrinsicSize = size;
             return;
         }
     }
-    for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
-    item.intrinsic.clear();
+    clearIntrinsic(view, item);
     ++revision_;
-    addIntrinsic(view, item);
+    addIntrinsic(view, item, size);
 }
 
-void LayoutEngine::dropPinsAndIntrinsic(Item& item) {
-    for (const auto& c : item.pins) solver_.removeConstraint(c);
+void LayoutEngine::clearIntrinsic(const UIView* view, Item& item) {
     for (const auto& c : item.intrinsic) solver_.removeConstraint(c);
-    item.pins.clear();
     item.intrinsic.clear();
+    if (!item.follows) return;
+    item.follows = false;
+    std::erase(followers_, view);
+}
+
+void LayoutEngine::dropPinsAndIntrinsic(const UIView* view, Item& item) {
+    for (const auto& c : item.pins) solver_.removeConstraint(c);
+    item.pins.clear();
+    clearIntrinsic(view, item);
     dirty_ = true;
     ++revision_;
 }
@@ -351,7 +383,7 @@ void LayoutEngine::translationDidChange(UIView* view) {
     auto it = items_.find(view);
     if (it == items_.end()) return;
     Item& item = it->second;
-    dropPinsAndIntrinsic(item);
+    dropPinsAndIntrinsic(view, item);
     item.translates = view->translatesAutoresizingMaskIntoConstraints();
     addPins(view, item);
     addIntrinsic(view, item);
@@ -370,7 +402,7 @@ void LayoutEngine::removeViews(const std::vector<UIView*>& views, const std::vec
     for (UIView* v : views) {
         auto it = items_.find(v);
         if (it == items_.end()) continue;
-        dropPinsAndIntrinsic(it->second);
+        dropPinsAndIntrinsic(v, it->second);
         items_.erase(it);
         ++revision_;
     }
@@ -462,7 +494,7 @@ std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize targ
     while (added < trial.size() && solver_.addConstraint(trial[added]) == cw::SolverResult::Ok) ++added;
     std::optional<CGSize> size;
     if (added == trial.size()) {
-        solver_.updateVariables();
+        updateValues();
         size = CGSize{item.w.value(), item.h.value()};
     }
     for (std::size_t i = 0; i < added; ++i) solver_.removeConstraint(trial[i]);
@@ -480,16 +512,65 @@ std::optional<CGSize> LayoutEngine::fitTranslatingView(UIView* view, CGSize targ
     return size;
 }
 
+namespace {
+// Counts the thread's views asking for layout or reporting a new size.
+thread_local std::uint64_t viewChanges = 1;
+}  // namespace
+
+void LayoutEngine::viewsMayHaveChanged() {
+    ++viewChanges;
+}
+
+void LayoutEngine::refreshIntrinsicSizesIfViewsChanged() {
+    if (sizesReadAt_ != viewChanges) refreshIntrinsicSizes();
+}
+
 void LayoutEngine::refreshIntrinsicSizes() {
+    // Counted before reading: a change made while reading reads again next time.
+    sizesReadAt_ = viewChanges;
+    // A plain label reports every change of its size itself (a subclass may not).
+    const unsigned fonts = detail::fontSetGeneration();
+    const bool labels = fonts != fontsReadAt_;
+    fontsReadAt_ = fonts;
     std::vector<UIView*> sized;
-    for (const auto& [v, i] : items_)
-        if (!i.translates || (fitting_ && v == root_)) sized.push_back(const_cast<UIView*>(v));
+    for (const auto& [v, i] : items_) {
+        if (i.translates && !(fitting_ && v == root_)) continue;
+        if (!labels && typeid(*v) == typeid(UILabel)) continue;
+        sized.push_back(const_cast<UIView*>(v));
+    }
     for (UIView* v : sized) intrinsicSizeDidChange(v);
+}
+
+void LayoutEngine::updateValues() {
+    solver_.updateVariables();
+    // Wrapping at the width it got keeps a text's lines, so this settles in
+    // a pass or two; the bound only stops a size that keeps flipping.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses && !followers_.empty(); ++pass) {
+        bool moved = false;
+        for (UIView* view : std::vector<UIView*>(followers_)) {
+            auto it = items_.find(view);
+            if (it == items_.end() || !it->second.follows) continue;
+            Item& item = it->second;
+            // Given all of its own width, the view is measured as it is
+            // unbounded: the next content then starts from its own width,
+            // not from one that hugged the last.
+            const double solved = item.w.value();
+            const double width = solved >= item.intrinsicSize.width ? 0 : solved;
+            if (width == item.measuredWidth) continue;
+            item.measuredWidth = width;
+            const CGSize before = item.intrinsicSize;
+            setIntrinsic(view, item, view->intrinsicContentSizeAtWidth(width));
+            moved = moved || item.intrinsicSize != before;
+        }
+        if (!moved) return;
+        solver_.updateVariables();
+    }
 }
 
 bool LayoutEngine::solve() {
     if (!dirty_) return false;
-    solver_.updateVariables();
+    updateValues();
     dirty_ = false;
     return true;
 }

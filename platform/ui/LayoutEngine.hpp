@@ -43,6 +43,11 @@ public:
     // (a stack view's follows its arranged views), which a solver made
     // afresh would see, and one kept across trees would not.
     void refreshIntrinsicSizes();
+    // The same, unless no view of the thread asked for layout since the
+    // last read: a cell measured just before it joins a table.
+    void refreshIntrinsicSizesIfViewsChanged();
+    // A view asked for layout or changed its own size.
+    static void viewsMayHaveChanged();
     // The view switched between translating its frame and being placed by constraints.
     void translationDidChange(UIView* view);
     // A subtree leaves the tree: its constraints and views go.
@@ -88,21 +93,35 @@ private:
         std::array<float, 4> intrinsicPriorities{};
         bool translates = true;
         UIView* parent = nullptr;
+        // The view's height follows its width, and the width it was last
+        // measured at: 0 when it got all of its own, negative before any
+        // solve gave it one.
+        bool follows = false;
+        double measuredWidth = -1;
     };
 
     Item* ensureItem(UIView* view);
     void addPins(UIView* view, Item& item);
-    void addIntrinsic(UIView* view, Item& item);
+    // `size`: the view's own size when already read.
+    void addIntrinsic(UIView* view, Item& item, std::optional<CGSize> size = std::nullopt);
+    // The view's own size at the width it was last given, when it follows one.
+    static CGSize ownSize(const UIView* view, const Item& item);
+    void setIntrinsic(UIView* view, Item& item, CGSize size);
+    void clearIntrinsic(const UIView* view, Item& item);
     // The priorities of hugging and resisting, across then down, and their strengths.
     static std::array<float, 4> intrinsicPriorities(const UIView* view);
     static std::array<double, 4> strengthsOf(const std::array<float, 4>& priorities);
     cassowary::Expression expressionFor(UIView* view, int attribute);
-    void dropPinsAndIntrinsic(Item& item);
+    void dropPinsAndIntrinsic(const UIView* view, Item& item);
     // The views of a subtree, and those of them whose constraints this solver
     // holds: an island below keeps its own, and what lies inside it.
     static void collectSubtree(UIView* v, std::vector<UIView*>& views, std::vector<UIView*>& holders);
     void removeViews(const std::vector<UIView*>& views, const std::vector<UIView*>& holders);
     void add(const cassowary::Constraint& c);
+    // Updates the solved values; while a view whose height follows its
+    // width was measured at another width than it got, measures it again
+    // there and solves again.
+    void updateValues();
 
     UIView* root_;
     bool fitting_;
@@ -118,9 +137,16 @@ private:
         CGSize size;
     };
     std::vector<Fit> fits_;
+    // The thread's view changes as of the last full read of sizes (0: none yet).
+    std::uint64_t sizesReadAt_ = 0;
+    // The fonts on offer as of that read: a plain label's size moves
+    // unannounced only when they change.
+    unsigned fontsReadAt_ = ~0u;
     cassowary::Solver solver_;
     std::unordered_set<const NSLayoutConstraint*> broken_;
     std::unordered_map<const UIView*, Item> items_;
+    // The views whose height follows their width, with size constraints here.
+    std::vector<UIView*> followers_;
     std::unordered_map<const NSLayoutConstraint*, cassowary::Constraint> constraints_;
 };
 

@@ -296,9 +296,21 @@ CGRect UILabel::textRectForBounds(const CGRect& bounds, int lines) const {
 }
 
 CGSize UILabel::intrinsicContentSize() const {
-    CGFloat width = preferredMaxLayoutWidth_;
-    if (width <= 0 && numberOfLines_ != 1 && lastLaidOutWidth_ > 0) width = lastLaidOutWidth_;
-    return measure(width, numberOfLines_, 1);
+    if (!intrinsicHeightFollowsWidth()) return measure(preferredMaxLayoutWidth_, numberOfLines_, 1);
+    return intrinsicContentSizeAtWidth(lastLaidOutWidth_);
+}
+
+bool UILabel::intrinsicHeightFollowsWidth() const {
+    return numberOfLines_ != 1 && preferredMaxLayoutWidth_ <= 0;
+}
+
+CGSize UILabel::intrinsicContentSizeAtWidth(CGFloat width) const {
+    if (!intrinsicHeightFollowsWidth()) return intrinsicContentSize();
+    // Across, the unwrapped width, so the label gets as much as its
+    // constraints allow whatever it showed before; down, the lines at `width`.
+    const CGSize natural = measure(0, numberOfLines_, 1);
+    if (width <= 0 || width >= natural.width) return natural;
+    return {natural.width, measure(width, numberOfLines_, 1).height};
 }
 
 CGSize UILabel::sizeThatFits(CGSize size) const {

@@ -65,6 +65,8 @@ public:
     virtual void drawTextInRect(const CGRect& rect);
 
     CGSize intrinsicContentSize() const override;
+    bool intrinsicHeightFollowsWidth() const override;
+    CGSize intrinsicContentSizeAtWidth(CGFloat width) const override;
     CGSize sizeThatFits(CGSize size) const override;
     void draw(const CGRect& rect) override;
     void layoutSubviews() override;
@@ -102,7 +104,7 @@ private:
         CGFloat scale = 0;
         CGSize size;
     };
-    mutable std::array<MeasuredSize, 2> measured_{};
+    mutable std::array<MeasuredSize, 3> measured_{};
     mutable std::size_t nextMeasured_ = 0;
     // The layout last drawn, kept while the text and the room it was drawn in
     // stay: laying text out is most of a label's paint.

@@ -138,12 +138,40 @@ CGSize UIStackView::naturalSize(const UIView& view) const {
     return size;
 }
 
+CGSize UIStackView::naturalSizeIn(const UIView& view, CGFloat room) const {
+    CGSize size = naturalSize(view);
+    if (horizontal(axis_) || room < 0 || size.width <= room) return size;
+    // Squeezed across, wrapping text takes more lines than it has unwrapped.
+    if (view.intrinsicHeightFollowsWidth()) {
+        size.height = view.intrinsicContentSizeAtWidth(room).height;
+    } else if (view.intrinsicContentSize().height < 0 && (!view.constraints().empty() || !view.subviews().empty())) {
+        const CGSize fitted =
+            view.systemLayoutSizeFittingSize({room, 0}, UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel);
+        if (fitted.height > 0) size.height = fitted.height;
+    }
+    return size;
+}
+
 CGSize UIStackView::intrinsicContentSize() const {
+    return sizeIn(-1);
+}
+
+bool UIStackView::intrinsicHeightFollowsWidth() const {
+    return !horizontal(axis_);
+}
+
+CGSize UIStackView::intrinsicContentSizeAtWidth(CGFloat width) const {
+    const UIEdgeInsets m = effectiveMargins();
+    if (horizontal(axis_) || width <= 0) return sizeIn(-1);
+    return sizeIn(std::max<CGFloat>(0, width - m.left - m.right));
+}
+
+CGSize UIStackView::sizeIn(CGFloat room) const {
     const auto views = visibleArranged();
     const UIEdgeInsets m = effectiveMargins();
     CGFloat main = 0, cross = 0, largest = 0;
     for (std::size_t i = 0; i < views.size(); ++i) {
-        const CGSize s = naturalSize(*views[i]);
+        const CGSize s = naturalSizeIn(*views[i], room);
         main += along(s, axis_);
         largest = std::max(largest, along(s, axis_));
         cross = std::max(cross, across(s, axis_));
@@ -172,7 +200,7 @@ void UIStackView::layoutSubviews() {
     std::vector<CGSize> natural(n);
     std::vector<CGFloat> sizes(n), gaps(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        natural[i] = naturalSize(*views[i]);
+        natural[i] = naturalSizeIn(*views[i], thickness);
         sizes[i] = along(natural[i], axis_);
         if (i + 1 < n) gaps[i] = gapAfter(views[i]);
     }

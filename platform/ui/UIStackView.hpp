@@ -62,6 +62,8 @@ public:
     void setLayoutMarginsRelativeArrangement(bool relative);
 
     CGSize intrinsicContentSize() const override;
+    bool intrinsicHeightFollowsWidth() const override;
+    CGSize intrinsicContentSizeAtWidth(CGFloat width) const override;
     CGSize sizeThatFits(CGSize size) const override;
     void layoutSubviews() override;
     void willRemoveSubview(UIView* subview) override;
@@ -70,6 +72,11 @@ public:
 private:
     std::vector<std::shared_ptr<UIView>> visibleArranged() const;
     CGSize naturalSize(const UIView& view) const;
+    // The natural size, down a vertical stack with its height measured at
+    // the width the view gets from `room` across when that is less.
+    CGSize naturalSizeIn(const UIView& view, CGFloat room) const;
+    // The stack's natural size; `room`: its width less its margins, when known.
+    CGSize sizeIn(CGFloat room) const;
     CGFloat gapAfter(const std::shared_ptr<UIView>& view) const;
     UIEdgeInsets effectiveMargins() const;
     void changed();

@@ -226,7 +226,7 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
             view->engine_.reset();
             view->engineUnneeded_ = false;
         } else if (view->engine_) {
-            view->engine_->refreshIntrinsicSizes();
+            view->engine_->refreshIntrinsicSizesIfViewsChanged();
         }
         UIView* held = heldEngineRoot();
         if (held->engine_)
@@ -404,6 +404,7 @@ bool UIView::hasAssociatedObject(const std::string& key) const {
 // --- Layout ---
 
 void UIView::setNeedsLayout() {
+    LayoutEngine::viewsMayHaveChanged();
     needsLayout_ = true;
 }
 
@@ -623,6 +624,7 @@ void UIView::sizeToFit() {
 }
 
 void UIView::invalidateIntrinsicContentSize() {
+    LayoutEngine::viewsMayHaveChanged();
     UIView* placing = placingEngineRoot();
     if (placing->engine_) placing->engine_->intrinsicSizeDidChange(this);
     if (auto parent = superview()) parent->setNeedsLayout();

@@ -186,6 +186,11 @@ public:
     void sizeToFit();
     // The natural size of the content (UIViewNoIntrinsicMetric per axis when none).
     virtual CGSize intrinsicContentSize() const { return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric}; }
+    // True when the natural height follows the width the view is given
+    // (wrapping text): layout measures it again at each width it solves.
+    virtual bool intrinsicHeightFollowsWidth() const { return false; }
+    // The natural size when the view is `width` across (0 or less: unbounded).
+    virtual CGSize intrinsicContentSizeAtWidth(CGFloat /*width*/) const { return intrinsicContentSize(); }
     void invalidateIntrinsicContentSize();
 
     UILayoutPriority contentHuggingPriorityForAxis(UILayoutConstraintAxis axis) const;

@@ -61,6 +61,40 @@ TEST(UILabelSize, WrappingLabelGrowsInLinesAtItsPreferredWidth) {
     EXPECT_LE(label->sizeThatFits({200, 1000}).width, 200);
 }
 
+// Across, a wrapping label wants its unwrapped width whatever room it had
+// before; down, it takes the lines the given width breaks it into.
+TEST(UILabelSize, WrappingLabelMeasuresItsHeightAtTheWidthItIsGiven) {
+    auto label = UILabel::create();
+    label->setText(kLongLabelText);
+    const CGSize oneLine = label->intrinsicContentSize();
+    label->setNumberOfLines(0);
+    EXPECT_TRUE(label->intrinsicHeightFollowsWidth());
+    struct Case {
+        CGFloat width;
+        CGFloat height;  // expected
+    };
+    const CGFloat at120 = label->sizeThatFits({120, 0}).height;
+    ASSERT_GE(at120, oneLine.height * 3);
+    for (const Case& c : {Case{0, oneLine.height}, Case{-1, oneLine.height}, Case{oneLine.width, oneLine.height},
+                          Case{oneLine.width + 50, oneLine.height}, Case{120, at120}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(label->intrinsicContentSizeAtWidth(c.width), (CGSize{oneLine.width, c.height}));
+    }
+    // Laid out at 120, its own size keeps that width's lines; a new cell's
+    // label, never laid out, starts from one line.
+    label->setFrame({0, 0, 120, 10});
+    label->layoutIfNeeded();
+    EXPECT_EQ(label->intrinsicContentSize(), (CGSize{oneLine.width, at120}));
+    // A preferred width or a single line leaves the width given out of it.
+    label->setPreferredMaxLayoutWidth(200);
+    EXPECT_FALSE(label->intrinsicHeightFollowsWidth());
+    EXPECT_EQ(label->intrinsicContentSizeAtWidth(120), label->intrinsicContentSize());
+    label->setPreferredMaxLayoutWidth(0);
+    label->setNumberOfLines(1);
+    EXPECT_FALSE(label->intrinsicHeightFollowsWidth());
+    EXPECT_EQ(label->intrinsicContentSizeAtWidth(120), oneLine);
+}
+
 TEST(UILabelSize, EveryChangeThatMovesTheTextIsMeasuredAgain) {
     // Each step changes the label after it was measured; the size must be the
     // one a fresh label with the same settings measures.

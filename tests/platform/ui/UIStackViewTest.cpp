@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 
 using namespace platform;
@@ -128,4 +130,59 @@ TEST(UIStackViewHidden, CustomSpacingAndRemovalChangeTheArrangement) {
     d->removeFromSuperview();
     EXPECT_EQ(stack->arrangedSubviews().size(), 1u);
     EXPECT_EQ(stack->intrinsicContentSize().width, 20);
+}
+
+// A card shaped like an alert: a vertical stack centred in the card and no
+// wider than it, with a message too long for one line, arranged itself or
+// held 20 in from each side of a row view. The message takes the height of
+// its text wrapped at the width the stack gives it, at each width the card
+// gets, so nothing of it is cut.
+TEST(UIStackViewWrapping, WrappingTextTakesItsHeightAtTheWidthTheStackGivesIt) {
+    const std::string message = "Every open position is closed at the market price right now.";
+    for (bool inRow : {false, true}) {
+        SCOPED_TRACE(inRow ? "in a row view" : "arranged itself");
+        auto label = UILabel::create();
+        label->setNumberOfLines(0);
+        label->setTextAlignment(NSTextAlignment::center);
+        label->setText(message);
+        const CGSize oneLine = label->intrinsicContentSize();
+        std::shared_ptr<UIView> row = label;
+        const CGFloat inset = inRow ? 20 : 0;
+        if (inRow) {
+            row = UIView::create();
+            row->addSubview(label);
+            label->setTranslatesAutoresizingMaskIntoConstraints(false);
+            NSLayoutConstraint::activateConstraints({
+                label->topAnchor().constraintEqualToAnchor(row->topAnchor(), 16),
+                label->leadingAnchor().constraintEqualToAnchor(row->leadingAnchor(), inset),
+                label->trailingAnchor().constraintEqualToAnchor(row->trailingAnchor(), -inset),
+                label->bottomAnchor().constraintEqualToAnchor(row->bottomAnchor()),
+            });
+        }
+        auto head = box(60, 40);
+        auto stack = UIStackView::create({head, row});
+        stack->setAxis(UILayoutConstraintAxis::vertical);
+        stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+        auto card = UIView::create({0, 0, 300, 500});
+        card->addSubview(stack);
+        NSLayoutConstraint::activateConstraints({
+            stack->centerXAnchor().constraintEqualToAnchor(card->centerXAnchor()),
+            stack->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+            stack->leadingAnchor().constraintGreaterThanOrEqualToAnchor(card->leadingAnchor()),
+            stack->trailingAnchor().constraintLessThanOrEqualToAnchor(card->trailingAnchor()),
+        });
+        for (CGFloat width : {300.0, 200.0, 300.0}) {
+            SCOPED_TRACE(width);
+            card->setFrame({0, 0, width, 500});
+            card->layoutIfNeeded();
+            const CGFloat room = width - 2 * inset;
+            ASSERT_LT(room, oneLine.width);
+            const CGRect shown = label->convertRectToView(label->bounds(), card.get());
+            EXPECT_EQ(shown.size.width, room);
+            const CGFloat wrapped = label->sizeThatFits({room, 0}).height;
+            EXPECT_GT(wrapped, oneLine.height);
+            EXPECT_EQ(shown.size.height, wrapped) << "the message was cut or padded";
+            EXPECT_EQ(stack->frame().size, (CGSize{width, 40 + (inRow ? 16 : 0) + wrapped}));
+        }
+    }
 }

@@ -421,14 +421,17 @@ namespace {
 
 // A row shaped like a list's reward row: a wrapping title held to a share
 // of the width over a fixed line, a value at the trailing edge. The title
-// wraps at a width it is given, so its height owes nothing to the rows its
-// cell showed before.
+// wraps at the width it is given, so its height owes nothing to the rows
+// its cell showed before; `Preferred` also tells it that width up front.
+constexpr CGFloat kTitleWidth = 175;
+
+template <bool Preferred>
 class TitledCell : public UITableViewCell {
 public:
     TitledCell(UITableViewCellStyle style, std::string id) : UITableViewCell(style, std::move(id)) {
         title = UILabel::create();
         title->setNumberOfLines(0);
-        title->setPreferredMaxLayoutWidth(175);
+        if (Preferred) title->setPreferredMaxLayoutWidth(kTitleWidth);
         title->setTranslatesAutoresizingMaskIntoConstraints(false);
         detail = UILabel::create();
         detail->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -439,7 +442,7 @@ public:
         NSLayoutConstraint::activateConstraints({
             title->topAnchor().constraintEqualToAnchor(content->topAnchor(), 12),
             title->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 16),
-            title->widthAnchor().constraintLessThanOrEqualToConstant(175),
+            title->widthAnchor().constraintLessThanOrEqualToConstant(kTitleWidth),
             detail->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 2),
             detail->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), 16),
             detail->heightAnchor().constraintEqualToConstant(14),
@@ -457,13 +460,14 @@ public:
     std::shared_ptr<UILabel> title, detail, value;
 };
 
+template <bool Preferred>
 class TitledRows : public UITableViewDataSource, public UITableViewDelegate {
 public:
     std::vector<std::string> texts;
     std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(16);
     int numberOfRowsInSection(UITableView&, int) override { return static_cast<int>(texts.size()); }
     UITableViewCellPtr cellForRowAtIndexPath(UITableView& t, const NSIndexPath& ip) override {
-        auto cell = std::static_pointer_cast<TitledCell>(t.dequeueReusableCell("Titled", ip));
+        auto cell = std::static_pointer_cast<TitledCell<Preferred>>(t.dequeueReusableCell("Titled", ip));
         cell->show(texts[static_cast<std::size_t>(ip.row)], font);
         return cell;
     }
@@ -474,11 +478,12 @@ public:
 
 // The height one row gets in a table of its own, whose only cell is new:
 // nothing kept from other rows can enter it.
+template <bool Preferred>
 CGFloat heightAlone(const std::string& text, const std::shared_ptr<UIFont>& font, CGFloat width) {
     auto window = UIWindow::create({0, 0, 375, 812});
     auto table = UITableView::create({0, 0, width, 600});
-    table->registerClass<TitledCell>("Titled");
-    auto rows = std::make_shared<TitledRows>();
+    table->registerClass<TitledCell<Preferred>>("Titled");
+    auto rows = std::make_shared<TitledRows<Preferred>>();
     rows->texts = {text};
     rows->font = font;
     table->setDataSource(rows);
@@ -489,9 +494,20 @@ CGFloat heightAlone(const std::string& text, const std::shared_ptr<UIFont>& font
     return table->rectForRowAtIndexPath({0, 0}).size.height;
 }
 
-}  // namespace
+// The row's height from its parts: the title wrapped at its own width, the
+// fixed line and the margins.
+CGFloat heightByParts(const std::string& text, const std::shared_ptr<UIFont>& font) {
+    auto label = UILabel::create();
+    label->setNumberOfLines(0);
+    label->setFont(font);
+    label->setText(text);
+    const CGFloat natural = label->sizeThatFits({0, 0}).width;
+    const CGFloat wraps = label->sizeThatFits({std::min(natural, kTitleWidth), 0}).height;
+    return 12 + wraps + 2 + 14 + 12;
+}
 
-TEST(TableRowHeights, ReusedCellsMeasureEveryRowAsANewCellAloneWould) {
+template <bool Preferred>
+void expectReusedCellsMeasureAsNewOnes() {
     const std::vector<std::string> texts{
         "Daily sign-in",
         "",
@@ -518,8 +534,8 @@ TEST(TableRowHeights, ReusedCellsMeasureEveryRowAsANewCellAloneWould) {
     };
     auto window = UIWindow::create({0, 0, 375, 812});
     auto table = UITableView::create({0, 0, 375, 2000});
-    table->registerClass<TitledCell>("Titled");
-    auto rows = std::make_shared<TitledRows>();
+    table->registerClass<TitledCell<Preferred>>("Titled");
+    auto rows = std::make_shared<TitledRows<Preferred>>();
     table->setDataSource(rows);
     table->setDelegate(rows);
     window->addSubview(table);
@@ -539,8 +555,11 @@ TEST(TableRowHeights, ReusedCellsMeasureEveryRowAsANewCellAloneWould) {
             for (std::size_t r = 0; r < rows->texts.size(); ++r) {
                 const NSIndexPath ip{0, static_cast<int>(r)};
                 const CGRect row = table->rectForRowAtIndexPath(ip);
-                EXPECT_EQ(row.size.height, heightAlone(rows->texts[r], rows->font, c.width))
-                    << "pass " << pass << ", row " << r << ": \"" << rows->texts[r] << "\"";
+                const std::string& text = rows->texts[r];
+                EXPECT_EQ(row.size.height, heightAlone<Preferred>(text, rows->font, c.width))
+                    << "pass " << pass << ", row " << r << ": \"" << text << "\"";
+                EXPECT_EQ(row.size.height, heightByParts(text, rows->font))
+                    << "pass " << pass << ", row " << r << ": \"" << text << "\"";
                 EXPECT_EQ(row.origin.y, top);
                 if (auto cell = table->cellForRowAtIndexPath(ip)) EXPECT_EQ(cell->frame(), row);
                 top += row.size.height;
@@ -549,4 +568,38 @@ TEST(TableRowHeights, ReusedCellsMeasureEveryRowAsANewCellAloneWould) {
         }
     }
     UITraitCollection::setCurrentUserInterfaceStyle(UIUserInterfaceStyle::light);
+}
+
+}  // namespace
+
+// With a preferred width the title knows its width before any layout;
+// without one it learns it from the solve, whether its cell is new or
+// showed a row of another height before.
+TEST(TableRowHeights, ReusedCellsMeasureEveryRowAsANewCellAloneWould) {
+    {
+        SCOPED_TRACE("preferred width");
+        expectReusedCellsMeasureAsNewOnes<true>();
+    }
+    {
+        SCOPED_TRACE("no preferred width");
+        expectReusedCellsMeasureAsNewOnes<false>();
+    }
+}
+
+// A cell never laid out has no width of its own yet: its long title still
+// wraps at the width the row gives it, not on one line.
+TEST(TableRowHeights, ANewCellWrapsALongTitleAtItsWidth) {
+    const auto font = UIFont::systemFontOfSize(16);
+    const std::string longTitle = "A reward title long enough to wrap onto a second and maybe a third line of the row";
+    auto oneLine = UILabel::create();
+    oneLine->setFont(font);
+    oneLine->setText(longTitle);
+    const CGFloat lineHeight = oneLine->intrinsicContentSize().height;
+    for (CGFloat width : {375.0, 300.0}) {
+        SCOPED_TRACE(width);
+        const CGFloat alone = heightAlone<false>(longTitle, font, width);
+        EXPECT_EQ(alone, heightByParts(longTitle, font));
+        EXPECT_GE(alone, 12 + 2 * lineHeight + 2 + 14 + 12) << "the title kept one line";
+        EXPECT_EQ(alone, heightAlone<true>(longTitle, font, width));
+    }
 }
