@@ -135,6 +135,10 @@ protected:
         std::vector<Key> shapeKeys, otherKeys;
         // The points of a line, as last drawn.
         std::vector<platform::CGPoint> points, lastPoints;
+        // Paths are built here and traded with the layers' own: a pass
+        // allocates none once every layer has had its paths once. One for
+        // each kind of path a model draws, so the storage fits the next.
+        platform::CGPath paths[2];
         static bool same(std::vector<Key>& keys, std::size_t index, const Key& key) {
             if (index < keys.size() && keys[index] == key) return true;
             if (index >= keys.size()) keys.resize(index + 1);
