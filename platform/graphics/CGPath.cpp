@@ -111,6 +111,12 @@ void CGPath::addArcToPoint(CGPoint p1, CGPoint p2, CGFloat radius) {
     addArc(c, radius, a0, a1, cross < 0);
 }
 
+void CGPath::clear() {
+    elements_.clear();
+    current_ = subpathStart_ = {};
+    hasCurrent_ = false;
+}
+
 void CGPath::addRect(const CGRect& r) {
     // Most rectangles are a path of their own: five elements at once
     // instead of growing through four allocations.

@@ -35,6 +35,8 @@ public:
     void addEllipseInRect(const CGRect& r);
     void addPath(const CGPath& other, const CGAffineTransform& t = {});
     void closeSubpath();
+    // Empties the path, keeping its storage for the next one built in it.
+    void clear();
 
     bool isEmpty() const { return elements_.empty(); }
     bool hasCurrentPoint() const { return hasCurrent_; }

@@ -41,7 +41,7 @@ void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
     // Only layers of a shown window reach the screen; the rest are reported
     // when they join one.
     const CALayer* root = &layer;
-    for (auto parent = layer.superlayer(); parent; parent = parent->superlayer()) root = parent.get();
+    while (root->superlayer_) root = root->superlayer_;
     const auto* window = root->view_ ? root->view_->asWindow() : nullptr;
     if (!window || !window->isVisible()) return;
     d.any = true;
@@ -51,7 +51,7 @@ void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
     }
     // The way to the screen is walked only for a layer that reaches one.
     CGAffineTransform toScreen = layer.transformToSuperlayer();
-    for (auto parent = layer.superlayer(); parent; parent = parent->superlayer())
+    for (const CALayer* parent = layer.superlayer_; parent; parent = parent->superlayer_)
         toScreen = toScreen.concatenating(parent->transformToSuperlayer());
     CGRect r = toScreen.apply(layer.bounds());
     r = {r.origin.x - kDamageMargin, r.origin.y - kDamageMargin, r.size.width + 2 * kDamageMargin,
@@ -83,7 +83,10 @@ struct CALayer::ModelBackup {
 };
 
 CALayer::CALayer() = default;
-CALayer::~CALayer() = default;
+CALayer::~CALayer() {
+    for (const auto& sublayer : sublayers_)
+        if (sublayer->superlayer_ == this) sublayer->superlayer_ = nullptr;
+}
 
 namespace {
 
@@ -293,20 +296,20 @@ void CALayer::setMask(std::shared_ptr<CALayer> mask) {
 void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
     if (!layer || layer.get() == this) return;
     // Refuse cycles: a layer cannot go under one of its own sublayers.
-    for (auto p = superlayer(); p; p = p->superlayer())
-        if (p == layer) return;
+    for (const CALayer* p = superlayer_; p; p = p->superlayer_)
+        if (p == layer.get()) return;
     auto keep = layer;
-    if (auto old = layer->superlayer()) {
+    if (CALayer* old = layer->superlayer_) {
         auto& v = old->sublayers_;
         auto it = std::find(v.begin(), v.end(), layer);
         if (it != v.end()) {
-            if (old.get() == this && static_cast<std::size_t>(it - v.begin()) < index) --index;
+            if (old == this && static_cast<std::size_t>(it - v.begin()) < index) --index;
             v.erase(it);
         }
     }
     index = std::min(index, sublayers_.size());
     sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(index), layer);
-    layer->superlayer_ = weak_from_this();
+    layer->superlayer_ = this;
     changed();
 }
 
@@ -335,7 +338,7 @@ void CALayer::removeFromSuperlayer() {
     parent->changed();
     auto& v = parent->sublayers_;
     v.erase(std::remove(v.begin(), v.end(), keep), v.end());
-    superlayer_.reset();
+    superlayer_ = nullptr;
 }
 
 void CALayer::replaceSublayer(const std::shared_ptr<CALayer>& old, const std::shared_ptr<CALayer>& replacement) {
@@ -346,21 +349,11 @@ void CALayer::replaceSublayer(const std::shared_ptr<CALayer>& old, const std::sh
     attach(replacement, index);
 }
 
-namespace {
-
-// Maps points of `layer` into the coordinates of the root of its tree.
-CGAffineTransform toRoot(const CALayer* layer) {
+CGAffineTransform CALayer::toRoot(const CALayer* layer) {
     CGAffineTransform t;
-    for (const CALayer* l = layer; l;) {
-        auto parent = l->superlayer();
-        if (!parent) break;
-        t = t.concatenating(l->transformToSuperlayer());
-        l = parent.get();
-    }
+    for (const CALayer* l = layer; l->superlayer_; l = l->superlayer_) t = t.concatenating(l->transformToSuperlayer());
     return t;
 }
-
-}  // namespace
 
 CGPoint CALayer::convertPointToLayer(CGPoint p, const CALayer* layer) const {
     const CGPoint inRoot = toRoot(this).apply(p);

@@ -79,7 +79,7 @@ public:
     CGAffineTransform transformToSuperlayer() const;
 
     // Tree.
-    std::shared_ptr<CALayer> superlayer() const { return superlayer_.lock(); }
+    std::shared_ptr<CALayer> superlayer() const { return superlayer_ ? superlayer_->weak_from_this().lock() : nullptr; }
     const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
     void addSublayer(const std::shared_ptr<CALayer>& layer);
     void insertSublayer(const std::shared_ptr<CALayer>& layer, std::size_t index);
@@ -256,6 +256,8 @@ private:
     friend class ScreenDamage;
 
     void attach(const std::shared_ptr<CALayer>& layer, std::size_t index);
+    // Maps points of `layer` into the coordinates of the root of its tree.
+    static CGAffineTransform toRoot(const CALayer* layer);
     void renderContent(const std::shared_ptr<CGContext>& context);
     // Masked drawing through offscreens kept on the layer, when the mask is
     // a plain shape; false when it cannot give the group's pixels.
@@ -267,7 +269,9 @@ private:
     CGPoint position_;
     CGPoint anchorPoint_{0.5, 0.5};
     CGAffineTransform transform_;
-    std::weak_ptr<CALayer> superlayer_;
+    // The layer whose sublayers hold this one: it outlives the link, since
+    // it clears it on leaving or dying. Walks up the tree need no locking.
+    CALayer* superlayer_ = nullptr;
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     std::weak_ptr<UIView> delegate_;
     UIView* view_ = nullptr;  // the backed view while it lives, for geometry callbacks

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/CGContext.hpp"
@@ -22,6 +23,16 @@ public:
     const std::optional<CGPath>& path() const { return path_; }
     void setPath(std::optional<CGPath> path) {
         path_ = std::move(path);
+        changed();
+    }
+    // Shows `path` and hands back in it, emptied, the storage of the path it
+    // replaces: a layer redrawn often builds its next path without allocating.
+    void exchangePath(CGPath& path) {
+        if (path_)
+            std::swap(*path_, path);
+        else
+            path_ = std::exchange(path, CGPath{});
+        path.clear();
         changed();
     }
 

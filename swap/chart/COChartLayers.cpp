@@ -74,8 +74,15 @@ void COTextLayer::setChartText(const std::string& text, const std::shared_ptr<pl
     setAttributedString(chartTextShown_);
 }
 
-void chartSetPath(platform::CAShapeLayer& layer, platform::CGPath path) {
-    if (!layer.path() || !(*layer.path() == path)) layer.setPath(std::move(path));
+void chartSetPath(platform::CAShapeLayer& layer, platform::CGPath& path) {
+    if (!layer.path() || !(*layer.path() == path))
+        layer.exchangePath(path);
+    else
+        path.clear();
+}
+
+void chartSetPath(platform::CAShapeLayer& layer, platform::CGPath&& path) {
+    chartSetPath(layer, path);
 }
 
 void chartSetStrokeColor(platform::CAShapeLayer& layer, const std::shared_ptr<platform::UIColor>& color) {

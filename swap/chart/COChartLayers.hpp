@@ -81,8 +81,10 @@ private:
 
 // Setters that leave an equal value alone, so that a kept layer reports no
 // change to the screen.
-// The path is taken, not copied: each pass builds its paths afresh.
-void chartSetPath(platform::CAShapeLayer& layer, platform::CGPath path);
+// The path is taken, not copied. Given by reference, it comes back empty
+// holding the storage of the path it replaced, for the next one built in it.
+void chartSetPath(platform::CAShapeLayer& layer, platform::CGPath& path);
+void chartSetPath(platform::CAShapeLayer& layer, platform::CGPath&& path);
 void chartSetStrokeColor(platform::CAShapeLayer& layer, const std::shared_ptr<platform::UIColor>& color);
 void chartSetFillColor(platform::CAShapeLayer& layer, const std::shared_ptr<platform::UIColor>& color);
 void chartSetLineWidth(platform::CAShapeLayer& layer, double width);

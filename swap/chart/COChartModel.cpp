@@ -281,14 +281,14 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     if (dot) reuse_.resultPlaced.push_back(dot);
     const auto& lineLayer = reuse_.shapes.next();
     if (!lineLayer->path() || points != reuse_.lastPoints) {
-        CGPath line;
+        CGPath& line = reuse_.paths[0];
         for (std::size_t k = 0; k < points.size(); ++k) {
             if (k == 0)
                 line.moveTo(points[k]);
             else
                 line.addLineTo(points[k]);
         }
-        chartSetPath(*lineLayer, std::move(line));
+        chartSetPath(*lineLayer, line);
         reuse_.lastPoints = points;
     }
     chartSetStrokeColor(*lineLayer, upStyle.color);
@@ -391,7 +391,7 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
                                       (drawShadow ? 1 : 0) | (flat ? 2 : 0)};
         if (!LayerReuse::same(reuse.shapeKeys, reuse.shapes.used() - 1, wickKey)) {
             chartSetStrokeColor(*wick, color);
-            CGPath wickPath;
+            CGPath& wickPath = reuse.paths[0];
             if (drawShadow) {
                 wickPath.moveTo({xc, yHigh});
                 wickPath.addLineTo({xc, yLow});
@@ -400,7 +400,7 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
                 wickPath.moveTo({x0 + pad, yOpen});
                 wickPath.addLineTo({x0 + slots.pw - pad, yOpen});
             }
-            chartSetPath(*wick, std::move(wickPath));
+            chartSetPath(*wick, wickPath);
         }
         reuse.placed.push_back(wick);
         // Every candle takes a body, a flat one an empty body: the n-th body
@@ -415,14 +415,14 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
             bodyKey = {{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth}, color.get()};
         }
         if (!LayerReuse::same(reuse.otherKeys, reuse.others.used() - 1, bodyKey)) {
-            CGPath bodyPath;
+            CGPath& bodyPath = reuse.paths[1];
             if (!flat) {
                 bodyPath.addRect(box);
                 chartSetStrokeColor(*body, color);
                 chartSetFillColor(*body, color);
                 chartSetLineWidth(*body, lineWidth);
             }
-            chartSetPath(*body, std::move(bodyPath));
+            chartSetPath(*body, bodyPath);
         }
         reuse.placed.push_back(body);
         if (p->highPrice > maxValue) {
@@ -492,9 +492,9 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
                                   style.color.get(),
                                   style.isSolid ? 1 : 0};
         if (!LayerReuse::same(reuse.shapeKeys, reuse.shapes.used() - 1, key)) {
-            CGPath path;
+            CGPath& path = reuse.paths[0];
             path.addRect(box);
-            chartSetPath(*column, std::move(path));
+            chartSetPath(*column, path);
             chartSetStrokeColor(*column, style.color);
             if (style.isSolid)
                 chartSetFillColor(*column, style.color);
@@ -526,9 +526,9 @@ std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start,
         const double v = *p->value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
         const auto& bar = reuse.shapes.next();
-        CGPath path;
+        CGPath& path = reuse.paths[0];
         path.addRect({x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
-        chartSetPath(*bar, std::move(path));
+        chartSetPath(*bar, path);
         chartSetLineWidth(*bar, lineWidth);
         const auto& color = v > 0 ? upStyle.color : downStyle.color;
         chartSetStrokeColor(*bar, color);
@@ -567,9 +567,9 @@ std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t star
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
         const double size = slots.pw - 2 * slots.pad;
         const auto& dot = reuse.shapes.next();
-        CGPath path;
+        CGPath& path = reuse.paths[0];
         path.addEllipseInRect({x0 + slots.pad, y, size, size});
-        chartSetPath(*dot, std::move(path));
+        chartSetPath(*dot, path);
         chartSetLineWidth(*dot, lineWidth);
         const auto& style = p->closePrice > v ? upStyle : downStyle;
         chartSetStrokeColor(*dot, style.color);

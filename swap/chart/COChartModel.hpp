@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Geometry.hpp"
 #include "swap/chart/COChartItem.hpp"
@@ -41,11 +42,16 @@ struct COUltimateValueStyle {
     static COUltimateValueStyle none() { return {}; }
 };
 
-// Hands the chart's points to a model. Comparing the pointers is cheap; a
-// copy takes a reference on every point, so a model that already holds the
-// same points keeps them.
+// Hands the chart's points to a model. A copy takes a reference on every
+// point, so a model that already holds the same points keeps them. Equal
+// bytes are surely the same pointers and compare at memory speed; any other
+// list is copied, which is right whatever it held.
 inline void shareChartPoints(COChartItems& held, const COChartItems& points) {
-    if (held != points) held = points;
+    if (held.size() == points.size() &&
+        std::memcmp(static_cast<const void*>(held.data()), static_cast<const void*>(points.data()),
+                    points.size() * sizeof(COChartItemPtr)) == 0)
+        return;
+    held = points;
 }
 
 // One visual element of a series: it reads one key of the points and draws
@@ -135,6 +141,10 @@ protected:
         std::vector<Key> shapeKeys, otherKeys;
         // The points of a line, as last drawn.
         std::vector<platform::CGPoint> points, lastPoints;
+        // Paths are built here and traded with the layers' own: a pass
+        // allocates none once every layer has had its paths once. One for
+        // each kind of path a model draws, so the storage fits the next.
+        platform::CGPath paths[2];
         static bool same(std::vector<Key>& keys, std::size_t index, const Key& key) {
             if (index < keys.size() && keys[index] == key) return true;
             if (index >= keys.size()) keys.resize(index + 1);

@@ -268,9 +268,9 @@ bool COKLineChartView::initChart() {
 
     const auto b = bounds();
     const auto& background = pools_.backgrounds.next();
-    CGPath path;
+    CGPath& path = scratchPath_;
     path.addRect({0, 0, b.width(), b.height()});
-    chartSetPath(*background, std::move(path));
+    chartSetPath(*background, path);
     chartSetFillColor(*background, backgroundColor());
     placed_.push_back(background);
     const bool small = style_ && style_->isSmallKline;
@@ -428,17 +428,17 @@ void COKLineChartView::drawSection(COSection& s) {
     const CGRect f = s.frame;
     const auto& q = s.padding;
     const auto& background = pools_.backgrounds.next();
-    CGPath area;
+    CGPath& area = scratchPath_;
     area.addRect(f);
-    chartSetPath(*background, std::move(area));
+    chartSetPath(*background, area);
     chartSetFillColor(*background, s.backgroundColor);
     placed_.push_back(background);
-    CGPath border;
+    CGPath& border = scratchPath_;
     if (borderWidth.bottom > 0) border.addRect({f.minX() + q.left, f.maxY(), f.width() - q.left, borderWidth.bottom});
     if (borderWidth.top > 0) border.addRect({f.minX() + q.left, f.minY(), f.width() - q.left, borderWidth.top});
     if (borderWidth.right > 0) border.addRect({f.minX() + f.width() - q.right, 0, borderWidth.right, f.maxY()});
     const auto& borderLayer = pools_.borders.next();
-    chartSetPath(*borderLayer, std::move(border));
+    chartSetPath(*borderLayer, border);
     chartSetLineWidth(*borderLayer, lineWidth);
     chartSetStrokeColor(*borderLayer, chartThemeColor("kline.viewseperator"));
     chartSetFillColor(*borderLayer, lineColor);
@@ -501,10 +501,10 @@ COKLineChartView::XLabels COKLineChartView::drawXLineAxis(COSection& s) {
         if (!options.evenXAxisLabels) labels.push_back({CGRect{boxX, f.maxY(), b, size.height}, text});
         if (j >= 1 && j < lines && ref.kind != COAxisReferenceStyle::Kind::none) {
             const auto& line = pools_.gridLines.next();
-            CGPath path;
+            CGPath& path = scratchPath_;
             path.moveTo({boxX + b / 2, 0});
             path.addLineTo({boxX + b / 2, f.maxY()});
-            chartSetPath(*line, std::move(path));
+            chartSetPath(*line, path);
             chartSetLineWidth(*line, lineWidth);
             chartSetStrokeColor(*line, ref.color);
             chartSetFillColor(*line, nullptr);
@@ -560,14 +560,14 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
             y.max == y.min ? 0 : f.maxY() - q.bottom - (v - y.min) * (f.height() - q.top - q.bottom) / (y.max - y.min);
         if (hasReference && v > smallest && v < largest) {
             const auto& line = pools_.referenceLines.next();
-            CGPath path;
+            CGPath& path = scratchPath_;
             if (!isInnerYAxis) {
                 path.moveTo({tickX, ly});
                 path.addLineTo({tickX + 2, ly});
             }
             path.moveTo({f.minX() + q.left, ly});
             path.addLineTo({f.minX() + f.width(), ly});
-            chartSetPath(*line, std::move(path));
+            chartSetPath(*line, path);
             chartSetLineWidth(*line, lineWidth);
             chartSetStrokeColor(*line, y.referenceStyle.color);
             chartSetFillColor(*line, nullptr);
@@ -770,10 +770,10 @@ void COKLineChartView::drawNow(COSection& s) {
         }
         chartSetFrame(*dash, CGRect{x, y, dashWidth, 6});
         chartSetStrokeColor(*dash, chartThemeColor("kline.viewhighlight"));
-        CGPath path;
+        CGPath& path = scratchPath_;
         path.moveTo({0, 0});
         path.addLineTo({b.width() - x - label->bounds().width() - 5, 0});
-        chartSetPath(*dash, std::move(path));
+        chartSetPath(*dash, path);
         placed_.push_back(dash);
     } else {
         nowLineView_->setCenter({nowLineView_->center().x, y});

@@ -240,6 +240,8 @@ private:
     };
     LayerPools pools_;
     std::vector<std::shared_ptr<platform::CALayer>> placed_, gridPlaced_, labelsPlaced_;
+    // Where a pass builds its paths, traded with the layers' own (chartSetPath).
+    platform::CGPath scratchPath_;
     // Puts the pass's layers in the draw layer, unless they are there already.
     void placeLayers();
     std::string nowLabelText_;

@@ -220,13 +220,17 @@ void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
     if (wasEmpty) connectKlineNow();
     const bool full = static_cast<int>(page.size()) >= kPageSize;
     lastPrependedCount = static_cast<int>(page.size());
-    history.insert(history.begin(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    // A first page is taken whole; an older one goes in front of the held bars.
+    if (history.empty())
+        history = std::move(page);
+    else
+        history.insert(history.begin(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     if (full) {
         kLineHistroyDatas.onNext({&history, !wasEmpty});
         ++historyCount;
     } else {
         bool isOlderPage = !wasEmpty;
-        if (page.empty() && historyCount == 0) {
+        if (lastPrependedCount == 0 && historyCount == 0) {
             history.clear();
             isOlderPage = false;
         }

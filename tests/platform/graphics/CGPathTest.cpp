@@ -105,3 +105,23 @@ TEST(CGPath, ArcToPointRoundsACorner) {
     EXPECT_NEAR(p.currentPoint().y, 10, 1e-9);
     EXPECT_FALSE(p.contains({99.5, 0.5}));  // the cut-off corner
 }
+
+// A cleared path is a new one: no elements and no current point, so the
+// next line starts a subpath of its own.
+TEST(CGPath, AClearedPathBuildsAsAFreshOne) {
+    CGPath reused;
+    reused.addRect({0, 0, 10, 10});
+    reused.moveTo({3, 4});
+    reused.clear();
+    EXPECT_TRUE(reused.isEmpty());
+    EXPECT_FALSE(reused.hasCurrentPoint());
+    EXPECT_EQ(reused, CGPath{});
+    reused.addLineTo({5, 6});
+    reused.addLineTo({7, 8});
+    CGPath fresh;
+    fresh.addLineTo({5, 6});
+    fresh.addLineTo({7, 8});
+    EXPECT_EQ(reused, fresh);
+    ASSERT_EQ(reused.elements().size(), 2u);
+    EXPECT_EQ(reused.elements()[0].type, CGPathElementType::moveToPoint);
+}

@@ -302,3 +302,29 @@ TEST(LayerRendering, GradientAsAViewsBackingLayer) {
     EXPECT_EQ(view->frame(), CGRect(0, 0, 20, 20));
     EXPECT_EQ(render(view->layer(), {20, 20}).at(10, 10), kLayerRed);
 }
+
+// A path traded in shows as one set, and what comes back is empty, with or
+// without a path before.
+TEST(LayerRendering, AnExchangedPathDrawsAsASetOne) {
+    CGPath square;
+    square.addRect({5, 5, 20, 20});
+    auto traded = CAShapeLayer::layer();
+    traded->setFrame({0, 0, 40, 40});
+    auto set = CAShapeLayer::layer();
+    set->setFrame({0, 0, 40, 40});
+    set->setPath(square);
+    set->setFillColor(UIColor::blackColor());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        CGPath path = square;
+        traded->exchangePath(path);
+        EXPECT_TRUE(path.isEmpty());
+        EXPECT_FALSE(path.hasCurrentPoint());
+        ASSERT_TRUE(traded->path());
+        EXPECT_EQ(*traded->path(), square);
+        const auto a = render(traded, {40, 40}), b = render(set, {40, 40});
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(a.at(x, y), b.at(x, y)) << x << "," << y;
+        EXPECT_EQ(a.at(15, 15), (RGBA8{0, 0, 0, 255})) << "filled black, the default";
+    }
+}

@@ -216,9 +216,12 @@ TEST_F(COChartModelTest, AModelTakesTheChartsPointsAgainOnlyAfterAReset) {
     Swap::shareChartPoints(held, shown);
     EXPECT_EQ(held.data(), storage) << "the same points were copied again";
     // A reset makes every point afresh; a live bar replaced at the end changes the last.
-    COChartItems replacedLast = shown;
+    COChartItems replacedLast = shown, replacedMiddle = shown, otherOwner = shown;
     replacedLast.back() = std::make_shared<Swap::COChartItem>();
-    for (const auto& next : {fresh(3), replacedLast, fresh(4), COChartItems{}}) {
+    replacedMiddle[1] = std::make_shared<Swap::COChartItem>();
+    // The same point held through another owner is still the same point.
+    otherOwner[1] = COChartItemPtr(std::make_shared<int>(0), shown[1].get());
+    for (const auto& next : {fresh(3), replacedLast, replacedMiddle, shown, otherOwner, fresh(4), COChartItems{}}) {
         Swap::shareChartPoints(held, next);
         EXPECT_EQ(held, next);
     }
