@@ -37,8 +37,9 @@ std::optional<float> floatText(std::string_view text) {
 // An unsigned plain figure (digits, optionally a point and digits) times
 // 10^shift, cut toward zero at `decimals` places with zeros kept: what the
 // decimal arithmetic gives such a figure, without reading it as a number.
-// Nothing for any other text or past 18 digits.
-std::optional<std::string> plainCut(std::string_view raw, std::size_t shift, int decimals) {
+// Written into `text` (room for 48), its length returned; nothing for any
+// other text or past 18 digits.
+std::optional<std::size_t> plainCutInto(char* text, std::string_view raw, std::size_t shift, int decimals) {
     if (decimals < 0 || decimals > 18) return std::nullopt;
     const auto plain = Keelbase::plainDecimalShape(raw);
     if (!plain || plain->negative || plain->count > 18) return std::nullopt;
@@ -52,14 +53,20 @@ std::optional<std::string> plainCut(std::string_view raw, std::size_t shift, int
     std::size_t first = 0;
     while (first + 1 < point && digit(first) == '0') ++first;
     // At most 20 whole digits, the point and 18 decimals.
-    char text[48];
     std::size_t n = 0;
     for (std::size_t i = first; i < point; ++i) text[n++] = digit(i);
     if (decimals > 0) {
         text[n++] = '.';
         for (std::size_t i = point; i < point + static_cast<std::size_t>(decimals); ++i) text[n++] = digit(i);
     }
-    return std::string(text, n);
+    return n;
+}
+
+std::optional<std::string> plainCut(std::string_view raw, std::size_t shift, int decimals) {
+    char text[48];
+    const auto n = plainCutInto(text, raw, shift, decimals);
+    if (!n) return std::nullopt;
+    return std::string(text, *n);
 }
 
 // The price in the user's fiat, with the sign and thousands separators, as the
@@ -124,41 +131,71 @@ const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::changeColor(double c
 }
 
 void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups) {
+    const auto value = padded ? writeChangeText(rose, raw) : changeTextByDecimal(rose, raw, false);
+    if (!value) return;
+    backColor = color =
+        lookups ? lookups->changeColor(*value)
+                : Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value), Keelbase::ThemeLabel::colorDark());
+    rose1 = *value;
+}
+
+std::optional<float> EXHomeTicker::writeChangeText(std::string& text, std::string_view raw) {
+    // A settle makes one per row on screen: a plain figure is cut into a
+    // buffer and written once, with a place for its sign in front.
+    const bool negative = !raw.empty() && raw.front() == '-';
+    char shown[56];
+    const auto cut = plainCutInto(shown + 1, raw.substr(negative ? 1 : 0), 2, 2);
+    if (!cut) return changeTextByDecimal(text, raw);
+    char* const end = shown + 1 + *cut;
+    char* begin = shown + 1;
+    if (negative) *--begin = '-';
+    float value = 0;
+    const auto [parsed, ec] = std::from_chars(begin, end, value);
+    if (ec != std::errc() || parsed != end) return changeTextByDecimal(text, raw);
+    if (value == 0) {
+        text = "0.00%";
+        return value;
+    }
+    if (value > 0) *--begin = '+';
+    *end = '%';
+    text.assign(begin, end + 1);
+    return value;
+}
+
+std::optional<float> EXHomeTicker::changeTextByDecimal(std::string& text, std::string_view rawText, bool padded) {
+    const std::string raw(rawText);
     if (raw.empty()) {
-        rose = "--";
-        return;
+        text = "--";
+        return std::nullopt;
     }
     auto times100 = [padded](const std::string& r) {
         return padded ? changeTimes100(r) : Keelbase::stringByMultiplyingBy(r, "100", 2);
     };
-    std::string text;
+    std::string cut;
     if (raw.find('-') != std::string::npos) {
         std::string unsigned_;
         for (char c : raw) {
             if (c != '-') unsigned_ += c;
         }
-        text = "-" + times100(unsigned_);
+        cut = "-" + times100(unsigned_);
     } else {
-        text = times100(raw);
+        cut = times100(raw);
     }
-    const auto value = floatText(text);
+    const auto value = floatText(cut);
     if (!value) {
-        rose = text;
-        return;
+        text = cut;
+        return std::nullopt;
     }
     if (*value == 0) {
-        rose = "0.00%";
+        text = "0.00%";
     } else {
         // Written into the row's own text, whose room stays from cycle to cycle.
-        rose.clear();
-        if (*value > 0) rose += '+';
-        rose += text;
-        rose += '%';
+        text.clear();
+        if (*value > 0) text += '+';
+        text += cut;
+        text += '%';
     }
-    backColor = color =
-        lookups ? lookups->changeColor(*value)
-                : Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value), Keelbase::ThemeLabel::colorDark());
-    rose1 = *value;
+    return value;
 }
 
 void EXHomeTicker::afterFill() {

@@ -165,6 +165,12 @@ struct EXHomeTicker : EXBaseModel {
     // of a price at its precision, zeros kept; plain unsigned figures are
     // cut as text, the rest by the decimal arithmetic.
     static std::string changeTimes100(std::string_view raw);
+    // A stream ticker's change as the row shows it ("+1.53%", "0.00%", "--"),
+    // written over `text`, with its value when the text reads as one. A plain
+    // figure, a minus allowed, is cut as text; changeTextByDecimal is the
+    // general way, which every other text takes.
+    static std::optional<float> writeChangeText(std::string& text, std::string_view raw);
+    static std::optional<float> changeTextByDecimal(std::string& text, std::string_view raw, bool padded = true);
     static std::string priceText(std::string_view raw, int precision);
     // The kit's rounded figure of a volume or price at its precision, trailing
     // zeros dropped: a plain unsigned figure is cut as text.

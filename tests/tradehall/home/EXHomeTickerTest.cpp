@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -414,6 +415,32 @@ TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
                 << f << " at " << precision;
             ASSERT_EQ(EXHomeTicker::figureText(f, precision), Keelbase::DecimalString(f, precision))
                 << f << " at " << precision;
+        }
+    }
+}
+
+// A plain change is cut as text: every text, plain, signed or odd, and
+// whatever the row held before, must come out as the general way makes it.
+TEST(HomeTickerText, ChangeTextCutAsTextIsTheGeneralWays) {
+    std::vector<std::string> raws{"", "-5", "+5", "5.", ".5", "1e3", "--", "-", "-.5", "-5.", "--5", "5-", "-0",
+                                  "-0.00", "0.00001", "-0.00001", "0.00005", "-0.0153", "nan", "NaN", "-nan", "inf",
+                                  "123456789012345678", "-123456789012345678", "1234567890123456789",
+                                  "-1234567890123456789", "99999999999999999.9", "-0.000000000000000001", " -1"};
+    for (const auto& f : kitFigures()) {
+        raws.push_back(f);
+        raws.push_back("-" + f);
+    }
+    for (const auto& raw : raws) {
+        for (const std::string before : {"", "+12345678901234567890.00%"}) {
+            std::string cut = before;
+            std::string general = before;
+            const auto value = EXHomeTicker::writeChangeText(cut, raw);
+            const auto expected = EXHomeTicker::changeTextByDecimal(general, raw);
+            ASSERT_EQ(cut, general) << raw;
+            ASSERT_EQ(value.has_value(), expected.has_value()) << raw;
+            if (!value) continue;
+            ASSERT_EQ(*value, *expected) << raw;
+            ASSERT_EQ(std::signbit(*value), std::signbit(*expected)) << raw;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "tradehall/views/format/EXDecimalHandler.hpp"
 
 #include <locale.h>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -74,7 +75,7 @@ std::optional<Keelbase::PlainDecimal> fiatOperand(std::string_view text) {
 }
 
 // A plain amount times a plain rate, cut toward zero at the fiat precision,
-// worked out exactly in 128 bits. Nothing when either text is not plain, the
+// worked out exactly in whole numbers. Nothing when either text is not plain, the
 // figures could outgrow the decimal arithmetic's 38 digits, or the value cuts
 // to zero (the general path's small-amount rule then applies).
 std::optional<std::string> plainFiatText(const EXRateInfo& info, bool addSign, bool addGrouping,
@@ -84,20 +85,34 @@ std::optional<std::string> plainFiatText(const EXRateInfo& info, bool addSign, b
     if (!a) return std::nullopt;
     const auto r = fiatOperand(info.rate);
     if (!r) return std::nullopt;
-    using U128 = unsigned __int128;
-    U128 product = U128(a->digits) * r->digits;
     const int scale = a->places + r->places;
-    if (scale > info.precision) {
-        product /= Keelbase::kPowersOf10[static_cast<std::size_t>(scale - info.precision)];
-    } else {
-        if (a->count + r->count + (info.precision - scale) > 38) return std::nullopt;
-        product *= Keelbase::kPowersOf10[static_cast<std::size_t>(info.precision - scale)];
-    }
-    if (product == 0) return std::nullopt;
     // Digits of the product, lowest first.
     char digits[40];
     int n = 0;
-    for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + int(product % 10));
+    if (a->count + r->count + std::max(0, info.precision - scale) <= 19) {
+        // Below 10^19 even when grown to the precision: 64 bits hold it, and a
+        // 64-bit division per digit is far cheaper than a 128-bit one.
+        std::uint64_t product = a->digits * r->digits;
+        if (scale > info.precision) {
+            const int cut = scale - info.precision;
+            product = cut > 19 ? 0 : product / Keelbase::powerOf10(static_cast<std::size_t>(cut));
+        } else {
+            product *= Keelbase::powerOf10(static_cast<std::size_t>(info.precision - scale));
+        }
+        if (product == 0) return std::nullopt;
+        for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + product % 10);
+    } else {
+        using U128 = unsigned __int128;
+        U128 product = U128(a->digits) * r->digits;
+        if (scale > info.precision) {
+            product /= Keelbase::kPowersOf10[static_cast<std::size_t>(scale - info.precision)];
+        } else {
+            if (a->count + r->count + (info.precision - scale) > 38) return std::nullopt;
+            product *= Keelbase::kPowersOf10[static_cast<std::size_t>(info.precision - scale)];
+        }
+        if (product == 0) return std::nullopt;
+        for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + int(product % 10));
+    }
     while (n <= info.precision) digits[n++] = '0';
     const int whole = n - info.precision;
     // 40 digits, their 13 separators and the point.

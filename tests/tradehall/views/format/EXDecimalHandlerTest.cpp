@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -159,11 +160,15 @@ TEST(EXDecimalHandlerFiatPlain, MatchesTheGeneralPathOverEdgesAndGeneratedInputs
         "", "0", "0.0", "00", "007.50", "1", "1.", ".5", "-1", "-0.5", "+1", " 1", "1 ", "1e3", "1,000", "abc",
         "--", "0.001", "0.01", "0.009", "0.0000001", "999", "1000", "999.999", "123456789.123456789",
         "123456789012345678", "1234567890123456789", "99999999999999999.9", "0.000000000000000001", "1.2.3",
-        "NaN", "inf", "１", "72000.5", "5"};
+        "NaN", "inf", "１", "72000.5", "5", "nan", "5.", "999999999999999999", "9999999999999999999",
+        "999999999.999999999", "1844674407.3709551615", "0.999999999999999999", "10000000000000000000"};
     const std::vector<EXRateInfo> rates{
         {"$", "7.1", 2},   {"≈¥", "7.1", 2}, {"", "1", 0},      {"$", "1", 8},           {"$", "0", 2},
         {"$", "0.0001", 2}, {"$", "1e2", 2}, {"$", "-7.1", 2},  {"$", "7.10", 18},       {"$", "7.1", -1},
-        {"$", "7.1", 19},  {"$", "", 2},    {"$", "1000", 2}, {"$", "123456789012345678", 4}, {"$", "3", 6}};
+        {"$", "7.1", 19},  {"$", "", 2},    {"$", "1000", 2}, {"$", "123456789012345678", 4}, {"$", "3", 6},
+        {"$", "-1", 2},    {"$", "x", 2},   {"$", "5.", 2},   {"$", ".5", 2},          {"$", "+5", 2},
+        {"$", "9", 0},     {"$", "9", 1},   {"$", "9", 2},    {"$", "99", 18},         {"$", "1", 18},
+        {"$", "1234567890123456789", 2}, {"$", "0.000000001", 18}, {"$", "999999999.999999999", 2}};
     for (const auto& rate : rates) {
         for (const auto& amount : amounts) same(rate, amount);
     }
@@ -186,5 +191,20 @@ TEST(EXDecimalHandlerFiatPlain, MatchesTheGeneralPathOverEdgesAndGeneratedInputs
     for (int i = 0; i < 4000; ++i) {
         const EXRateInfo rate{"$", plain(), static_cast<int>(next() % 11)};
         same(rate, plain());
+    }
+    // Around the 19 digits a product may have before 64 bits no longer hold
+    // it, at every precision.
+    const auto sized = [&](int count) {
+        const int places = static_cast<int>(next() % static_cast<std::uint64_t>(count));
+        std::string text = digits(static_cast<std::size_t>(count - places));
+        if (places > 0) text += "." + digits(static_cast<std::size_t>(places));
+        return text;
+    };
+    for (int i = 0; i < 6000; ++i) {
+        const int amountDigits = 1 + static_cast<int>(next() % 18);
+        const int rateDigits = std::max(1, 17 + static_cast<int>(next() % 5) - amountDigits);
+        const EXRateInfo rate{"$", next() % 2 ? sized(rateDigits) : std::string(static_cast<std::size_t>(rateDigits), '9'),
+                              static_cast<int>(next() % 19)};
+        same(rate, next() % 2 ? sized(amountDigits) : std::string(static_cast<std::size_t>(amountDigits), '9'));
     }
 }
