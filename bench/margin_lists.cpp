@@ -152,7 +152,8 @@ void BM_BalanceReplyCheckedAndMapped(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceReplyCheckedAndMapped)->Unit(benchmark::kMicrosecond);
 
-std::vector<EXCurrentBorrowListModel> borrowRows() {
+// Shared as the borrow screens keep them.
+std::vector<EXBorrowRow> borrowRows() {
     std::vector<EXCurrentBorrowListModel> rows;
     for (int i = 0; i < kRows; ++i) {
         EXCurrentBorrowListModel row;
@@ -166,16 +167,16 @@ std::vector<EXCurrentBorrowListModel> borrowRows() {
         row.interestRate = "0.05%";
         rows.push_back(row);
     }
-    return rows;
+    return leverBorrowRows(rows);
 }
 
 void BM_FloorFormatBorrowDecimals(benchmark::State& state) {
     const auto rows = borrowRows();
     for (auto _ : state) {
         for (const auto& row : rows) {
-            auto a = Keelbase::decimalStringAlwaysRounding(row.borrowMoney, 8, true);
-            auto b = Keelbase::decimalStringAlwaysRounding(row.oweAmount, 8, true);
-            auto c = Keelbase::decimalStringAlwaysRounding(row.oweInterest, 8, true);
+            auto a = Keelbase::decimalStringAlwaysRounding(row->borrowMoney, 8, true);
+            auto b = Keelbase::decimalStringAlwaysRounding(row->oweAmount, 8, true);
+            auto c = Keelbase::decimalStringAlwaysRounding(row->oweInterest, 8, true);
             benchmark::DoNotOptimize(a);
             benchmark::DoNotOptimize(b);
             benchmark::DoNotOptimize(c);

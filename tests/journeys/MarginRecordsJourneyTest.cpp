@@ -154,7 +154,7 @@ TEST_F(Journey, TheLoanRecordsPageTheirHistoryAndOpenARepaymentDetail) {
     EXPECT_EQ(marginRecordParam(history.back().params, "pageSize"), "20");
 
     std::set<std::string> finished;
-    for (const auto& row : records->historyVc->rows()) finished.insert(row.id);
+    for (const auto& row : records->historyVc->rows()) finished.insert(row->id);
     tap("Repaid");
     ASSERT_TRUE(waitUntil([&] { return marginFront<Tradehall::EXBorrowRecordDetailVc>(*app) != nullptr; }, 3))
         << screen();

@@ -26,6 +26,13 @@ std::shared_ptr<platform::UILabel> detailLabel(bool title) {
 
 }  // namespace
 
+std::vector<EXBorrowRow> leverBorrowRows(const std::vector<EXCurrentBorrowListModel>& reply) {
+    std::vector<EXBorrowRow> rows;
+    rows.reserve(reply.size());
+    for (const auto& borrowing : reply) rows.push_back(std::make_shared<const EXCurrentBorrowListModel>(borrowing));
+    return rows;
+}
+
 std::string leverRepaymentTypeText(const std::string& type) {
     if (type == "1") return Keelbase::localized("leverage_principal");
     if (type == "2") return Keelbase::localized("leverage_interest");

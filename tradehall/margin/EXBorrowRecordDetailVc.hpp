@@ -31,6 +31,11 @@ struct EXLeverPages {
     }
 };
 
+// A borrowing shared by its list and its row, so a row (and the repay screen
+// it opens) keeps its own borrowing when a reload replaces the list.
+using EXBorrowRow = std::shared_ptr<const EXCurrentBorrowListModel>;
+std::vector<EXBorrowRow> leverBorrowRows(const std::vector<EXCurrentBorrowListModel>& reply);
+
 // What a repayment paid, empty for a kind it does not name.
 std::string leverRepaymentTypeText(const std::string& type);
 

@@ -131,8 +131,10 @@ void EXCoinBorrowRecordCell::configureTitles() {
     hasReturnLab->setHidden(record);
 }
 
-void EXCoinBorrowRecordCell::configure(const EXCurrentBorrowListModel& model) {
-    currentModel = model;
+void EXCoinBorrowRecordCell::configure(const EXBorrowRow& row) {
+    static const EXCurrentBorrowListModel none;
+    currentModel = row;
+    const auto& model = row ? *row : none;
     timeLab->setText(leverTimeText(model.ctime));
     if (type == EXCoinBorrowType::record) {
         topSymbolLab->setText(leverCoinName(model.coin));
@@ -154,7 +156,7 @@ void EXCoinBorrowRecordCell::configure(const EXCurrentBorrowListModel& model) {
 void EXCoinBorrowRecordCell::returnMoney() {
     auto screen = EXLeverageReturnVc::create();
     screen->type = EXLeverageType::leverageReturn;
-    screen->model = currentModel;
+    if (currentModel) screen->model = *currentModel;
     std::weak_ptr<EXCoinBorrowRecordCell> weak = std::static_pointer_cast<EXCoinBorrowRecordCell>(shared_from_this());
     screen->successBlock = [weak] {
         auto cell = weak.lock();
@@ -359,7 +361,8 @@ void EXCoinBorrowRecordVc::loadBorrowRecords() {
                 auto screen = weak.lock();
                 if (!screen) return;
                 if (asked == 1) screen->modelsArr.clear();
-                screen->modelsArr.insert(screen->modelsArr.end(), reply.financeList.begin(), reply.financeList.end());
+                auto rows = leverBorrowRows(reply.financeList);
+                screen->modelsArr.insert(screen->modelsArr.end(), rows.begin(), rows.end());
                 screen->tableView->reloadData();
                 screen->endRefresh();
             },
@@ -428,7 +431,7 @@ void EXCoinBorrowRecordVc::didSelectRowAtIndexPath(platform::UITableView&, const
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= modelsArr.size() || !navigationController()) return;
     auto detail = EXBorrowRecordDetailVc::create();
-    detail->id = modelsArr[row].id;
+    detail->id = modelsArr[row]->id;
     navigationController()->pushViewController(detail, true);
 }
 

@@ -8,6 +8,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -41,11 +42,11 @@ public:
     std::shared_ptr<platform::UILabel> amountTitleLab, amountLab, rateTitleLab, rateLab;
     std::shared_ptr<platform::UILabel> noReturnTitleLab, noReturnLab, interestTitleLab, interestLab;
     std::shared_ptr<platform::UILabel> hasReturnLab;
-    EXCurrentBorrowListModel currentModel;
+    EXBorrowRow currentModel;
     EXCoinBorrowType type = EXCoinBorrowType::record;
 
     void configureTitles();
-    void configure(const EXCurrentBorrowListModel& model);
+    void configure(const EXBorrowRow& model);
     void returnMoney();
     void layoutSubviews() override;
 
@@ -92,7 +93,7 @@ public:
     EXLeverCoinBorrowRecord borrowModel;
     std::string totalBalanceSymbol = "BTC";
     int page = 1;
-    std::vector<EXCurrentBorrowListModel> modelsArr;
+    std::vector<EXBorrowRow> modelsArr;
     std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<EXCoinBorrowRecordHeaderView> header;
 

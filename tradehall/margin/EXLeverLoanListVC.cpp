@@ -155,7 +155,7 @@ void EXBorrowListPage::didSelectRowAtIndexPath(platform::UITableView&, const pla
     auto nav = navigationController();
     if (row >= rows().size() || !nav) return;
     auto detail = EXBorrowRecordDetailVc::create();
-    detail->id = rows()[row].id;
+    detail->id = rows()[row]->id;
     nav->pushViewController(detail, true);
 }
 
@@ -178,8 +178,8 @@ void EXCurrentBorrowVc::loadBorrowRecords() {
                 if (!screen) return;
                 if (generation == screen->generation_) {
                     if (asked == 1) screen->modelsArr.clear();
-                    screen->modelsArr.insert(screen->modelsArr.end(), reply.financeList.begin(),
-                                             reply.financeList.end());
+                    auto rows = leverBorrowRows(reply.financeList);
+                    screen->modelsArr.insert(screen->modelsArr.end(), rows.begin(), rows.end());
                     if (screen->tableView) screen->tableView->reloadData();
                 }
                 screen->endRefresh();
@@ -207,7 +207,7 @@ void EXHistoryBorrowVc::loadBorrowRecords() {
                 auto screen = weak.lock();
                 if (!screen) return;
                 if (generation == screen->generation_) {
-                    screen->pages.apply(asked, reply.financeList);
+                    screen->pages.apply(asked, leverBorrowRows(reply.financeList));
                     if (screen->tableView) screen->tableView->reloadData();
                 }
                 screen->endRefresh();

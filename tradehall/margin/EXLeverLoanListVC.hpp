@@ -51,7 +51,7 @@ public:
     std::string coinMapName;
     std::shared_ptr<platform::UITableView> tableView;
 
-    virtual const std::vector<EXCurrentBorrowListModel>& rows() const = 0;
+    virtual const std::vector<EXBorrowRow>& rows() const = 0;
     virtual void loadBorrowRecords() = 0;
     // A pull: page 1 again.
     virtual void refresh() = 0;
@@ -84,9 +84,9 @@ class EXCurrentBorrowVc : public EXBorrowListPage {
 public:
     static std::shared_ptr<EXCurrentBorrowVc> create() { return std::make_shared<EXCurrentBorrowVc>(); }
     int page = 1;
-    std::vector<EXCurrentBorrowListModel> modelsArr;
+    std::vector<EXBorrowRow> modelsArr;
 
-    const std::vector<EXCurrentBorrowListModel>& rows() const override { return modelsArr; }
+    const std::vector<EXBorrowRow>& rows() const override { return modelsArr; }
     void loadBorrowRecords() override;
     void refresh() override;
 
@@ -98,9 +98,9 @@ protected:
 class EXHistoryBorrowVc : public EXBorrowListPage {
 public:
     static std::shared_ptr<EXHistoryBorrowVc> create() { return std::make_shared<EXHistoryBorrowVc>(); }
-    EXLeverPages<EXCurrentBorrowListModel> pages;
+    EXLeverPages<EXBorrowRow> pages;
 
-    const std::vector<EXCurrentBorrowListModel>& rows() const override { return pages.rows; }
+    const std::vector<EXBorrowRow>& rows() const override { return pages.rows; }
     void loadBorrowRecords() override;
     void refresh() override;
 

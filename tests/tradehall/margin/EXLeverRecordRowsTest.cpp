@@ -50,18 +50,18 @@ TEST(LeverRecordRows, AReusedRowClearsWhatItsNewRecordDoesNotName) {
     loan.quote = "usdt";
     loan.status = "3";
     loan.borrowMoney = "1.5";
-    row->configure(loan);
+    row->configure(std::make_shared<const EXCurrentBorrowListModel>(loan));
     EXPECT_EQ(row->topSymbolLab->text(), "BTC/USDT");
     EXPECT_EQ(row->rateLab->text(), "1.50000000");
     EXPECT_EQ(row->hasReturnLab->text(), "Repaid");
     EXPECT_TRUE(row->returnBackView->isHidden());
     loan.status = "8";
-    row->configure(loan);
+    row->configure(std::make_shared<const EXCurrentBorrowListModel>(loan));
     EXPECT_EQ(row->hasReturnLab->text(), "");
 
     row->type = EXCoinBorrowType::record;
     row->configureTitles();
-    row->configure(loan);
+    row->configure(std::make_shared<const EXCurrentBorrowListModel>(loan));
     EXPECT_FALSE(row->returnBackView->isHidden());
     EXPECT_EQ(row->amountLab->text(), "1.50000000");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,10 +12,14 @@
 #include "exchange-sim/Server.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
+#include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
@@ -117,6 +122,39 @@ TEST_F(MarginRecordScreens, TheLoanHistoryPagesOnAndAFailureKeepsItsRowsAndEndsT
     api->forceCode("500", "broken", "lever/borrow/new");
     ASSERT_TRUE(pulled(*current->tableView));
     EXPECT_EQ(current->rows().size(), 2u);
+}
+
+// A row keeps its own borrowing: after a reload has replaced the list under
+// it, its repay button still opens the repayment of the borrowing it shows.
+TEST_F(MarginRecordScreens, ARepayTappedAfterTheListWasReplacedActsOnItsOwnRowsBorrowing) {
+    auto reloads = std::make_shared<std::atomic<int>>(0);
+    api->add(server, "lever/borrow/new", [reloads](const ExchangeSim::Request&) {
+        const int n = reloads->load();
+        boost::json::array list;
+        for (int i = 1; i <= 2; ++i)
+            list.push_back(boost::json::object{{"id", std::to_string(n * 10 + i)}, {"ctime", "1700000000"},
+                                               {"coin", "USDT"}, {"oweAmount", std::to_string(n + i)}});
+        return ExchangeSim::success(boost::json::object{{"financeList", std::move(list)}, {"count", 2}});
+    });
+    auto current = EXCurrentBorrowVc::create();
+    current->coinMapName = "btcusdt";
+    auto nav = platform::UINavigationController::create(current);
+    (void)current->view();
+    ASSERT_TRUE(waitFor([&] { return current->rows().size() == 2; }));
+    auto row = std::static_pointer_cast<EXCoinBorrowRecordCell>(
+        current->cellForRowAtIndexPath(*current->tableView, platform::NSIndexPath::indexPathForRow(0, 0)));
+    ASSERT_EQ(row->currentModel, current->rows().front()) << "the row shares the list's borrowing";
+
+    reloads->store(1);
+    ASSERT_TRUE(pulled(*current->tableView));
+    ASSERT_EQ(current->rows().front()->id, "11");
+    ASSERT_EQ(row->currentModel->id, "1");
+    row->returnBackView->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
+    std::shared_ptr<EXLeverageReturnVc> repay;
+    ASSERT_TRUE(waitFor([&] { return (repay = std::dynamic_pointer_cast<EXLeverageReturnVc>(nav->topViewController())) != nullptr; }));
+    EXPECT_EQ(repay->type, EXLeverageType::leverageReturn);
+    EXPECT_EQ(repay->model.id, "1");
+    EXPECT_EQ(repay->model.oweAmount, "1");
 }
 
 TEST_F(MarginRecordScreens, TransferRecordsFilterByDirectionAndAFailureEndsTheSpinner) {
