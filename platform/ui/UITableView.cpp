@@ -106,6 +106,17 @@ private:
     int last_ = -1;
 };
 
+// What attaching a cell that keeps its solver does: each view the solver
+// sizes reads its own size again (a stack view's follows its arranged views
+// unannounced). Islands inside have solvers of their own.
+void refreshIntrinsicSizes(const UIView& view) {
+    for (const auto& sub : view.subviews()) {
+        const bool translates = sub->translatesAutoresizingMaskIntoConstraints();
+        if (!translates) sub->invalidateIntrinsicContentSize();
+        if (!(translates && sub->ownsLayout())) refreshIntrinsicSizes(*sub);
+    }
+}
+
 constexpr std::uint32_t kSeparatorGrey = 0xC6C6C8;
 const UIEdgeInsets kDefaultCellSeparatorInset{0, 15, 0, 0};
 
@@ -239,8 +250,8 @@ void UITableView::buildSection(int s) {
     Section& sec = sections_[s];
     const int rows = ds ? std::max(0, ds->numberOfRowsInSection(*this, s)) : 0;
     sec.rows.assign(rows, Row{});
-    for (int r = 0; r < rows; ++r) sections_[s].rows[r] = rowFor({s, r}, false);
     auto d = delegate();
+    for (int r = 0; r < rows; ++r) sections_[s].rows[r] = rowFor({s, r}, false, d.get(), ds.get());
     {
         auto view = d ? d->viewForHeaderInSection(*this, s) : nullptr;
         sections_[s].headerHeight = headerHeightFor(s, view.get());
@@ -279,8 +290,8 @@ CGFloat UITableView::footerHeightFor(int s, UIView* view) {
     return style_ == UITableViewStyle::plain ? 0 : kGroupedSectionSpacing;
 }
 
-UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow) {
-    auto d = delegate();
+UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow, UITableViewDelegate* d,
+                                     UITableViewDataSource* ds) {
     CGFloat h = rowHeight;
     if (d) {
         if (auto v = d->heightForRowAtIndexPath(*this, ip)) h = *v;
@@ -292,9 +303,10 @@ UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow) {
     }
     if (estimate > 0 && !measureNow) return {estimate, false};
     // Self-sizing without an estimate: measure a cell now and keep it for reuse.
-    auto ds = dataSource();
     auto cell = ds ? ds->cellForRowAtIndexPath(*this, ip) : nullptr;
     if (!cell) return {kDefaultRowHeight, true};
+    // Measured out of the tree, as every cell is measured.
+    if (takeKept(cell.get())) cell->removeFromSuperview();
     const CGFloat measured = measureCell(*cell);
     if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
     return {measured, true};
@@ -335,10 +347,11 @@ CGFloat UITableView::placeRows() {
 
 void UITableView::reloadData() {
     closeSwipeActions();
-    recycleAll();
+    recycleAll(true);
     modelValid_ = false;
     setNeedsLayout();
     layoutVisible();
+    detachUnshownKept();
     dataDidReload();
 }
 
@@ -376,11 +389,13 @@ void UITableView::reloadRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPa
         reloadData();
         return;
     }
+    auto d = delegate();
+    auto ds = dataSource();
     for (const auto& ip : indexPaths) {
         if (!validIndexPath(ip)) continue;
         if (swipe_ && swipe_->indexPath == ip) closeSwipeActions();
-        if (visible_.count(ip)) recycleCell(ip);
-        sections_[ip.section].rows[ip.row] = rowFor(ip, false);
+        if (visible_.count(ip)) recycleCell(ip, d.get(), false);
+        sections_[ip.section].rows[ip.row] = rowFor(ip, false, d.get(), ds.get());
     }
     updateOffsets();
     layoutVisible();
@@ -563,8 +578,7 @@ void UITableView::contentOffsetDidChange() {
     layoutVisible();
 }
 
-UITableViewCellPtr UITableView::makeCell(const NSIndexPath& ip) {
-    auto ds = dataSource();
+UITableViewCellPtr UITableView::makeCell(const NSIndexPath& ip, UITableViewDataSource* ds) {
     auto cell = ds ? ds->cellForRowAtIndexPath(*this, ip) : nullptr;
     // A data source that gives no cell gets an empty row rather than a crash.
     if (!cell) cell = UITableViewCell::create();
@@ -572,6 +586,10 @@ UITableViewCellPtr UITableView::makeCell(const NSIndexPath& ip) {
 }
 
 void UITableView::recycleCell(const NSIndexPath& ip) {
+    recycleCell(ip, delegate().get(), false);
+}
+
+void UITableView::recycleCell(const NSIndexPath& ip, UITableViewDelegate* d, bool keepAttached) {
     auto it = visible_.find(ip);
     if (it == visible_.end()) return;
     auto cell = it->second;
@@ -579,20 +597,41 @@ void UITableView::recycleCell(const NSIndexPath& ip) {
     if (swipe_ && swipe_->indexPath == ip) closeSwipeActions();
     cell->swipeOffset_ = 0;
     cell->setHighlighted(false);
-    if (cell->superview().get() == this) cell->removeFromSuperview();
-    if (auto d = delegate()) d->didEndDisplayingCell(*this, *cell, ip);
+    if (cell->superview().get() == this) {
+        if (keepAttached)
+            reloadKept_.push_back(cell);
+        else
+            cell->removeFromSuperview();
+    }
+    if (d) d->didEndDisplayingCell(*this, *cell, ip);
     if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
 }
 
-void UITableView::recycleAll() {
+void UITableView::recycleAll(bool keepAttached) {
     std::vector<NSIndexPath> all;
     for (const auto& [ip, cell] : visible_) all.push_back(ip);
-    for (const auto& ip : all) recycleCell(ip);
+    auto d = delegate();
+    for (const auto& ip : all) recycleCell(ip, d.get(), keepAttached);
     std::vector<int> hs, fs;
     for (const auto& [s, v] : headers_) hs.push_back(s);
     for (const auto& [s, v] : footers_) fs.push_back(s);
     for (int s : hs) recycleSupplementary(headers_, s);
     for (int s : fs) recycleSupplementary(footers_, s);
+}
+
+bool UITableView::takeKept(const UITableViewCell* cell) {
+    auto it = std::find_if(reloadKept_.begin(), reloadKept_.end(), [&](const auto& c) { return c.get() == cell; });
+    if (it == reloadKept_.end()) return false;
+    reloadKept_.erase(it);
+    return true;
+}
+
+void UITableView::detachUnshownKept() {
+    // Taken first: leaving the tree may run hooks that reload again.
+    auto kept = std::move(reloadKept_);
+    reloadKept_.clear();
+    for (const auto& cell : kept)
+        if (cell->superview().get() == this) cell->removeFromSuperview();
 }
 
 void UITableView::recycleSupplementary(std::map<int, std::shared_ptr<UIView>>& views, int section) {
@@ -618,6 +657,8 @@ void UITableView::layoutVisible() {
     // The content size is told once, when the rows have settled: observers
     // (a footer placing itself) need no size that is only on the way.
     bool measuredAny = false;
+    auto ds = dataSource();
+    auto d = delegate();
     // In index path order, as the sections and rows are walked.
     std::vector<NSIndexPath> wanted;
     std::vector<NSIndexPath> gone;
@@ -642,23 +683,34 @@ void UITableView::layoutVisible() {
         gone.clear();
         for (const auto& [ip, cell] : visible_)
             if (!std::binary_search(wanted.begin(), wanted.end(), ip)) gone.push_back(ip);
-        for (const auto& ip : gone) recycleCell(ip);
+        for (const auto& ip : gone) recycleCell(ip, d.get(), false);
 
         bool heightsChanged = false;
         for (const auto& ip : wanted) {
             if (visible_.count(ip)) continue;
-            auto cell = makeCell(ip);
+            auto cell = makeCell(ip, ds.get());
+            bool kept = cell->superview().get() == this && takeKept(cell.get());
             Row& row = sections_[ip.section].rows[ip.row];
             if (!row.measured) {
+                // Measured out of the tree, as every cell is measured.
+                if (kept) cell->removeFromSuperview();
+                kept = false;
                 const CGFloat h = measureCell(*cell);
                 heightsChanged = h != row.height;
                 row = {h, true};
             }
             visible_[ip] = cell;
-            if (cell->superview().get() != this) insertSubview(cell, 0);
+            if (kept) {
+                // Where a fresh attach would put it, and laid out again as it would be.
+                if (subviews().front() != cell) sendSubviewToBack(cell);
+                if (cell->ownsLayout()) refreshIntrinsicSizes(*cell);
+                cell->setNeedsLayout();
+            } else if (cell->superview().get() != this) {
+                insertSubview(cell, 0);
+            }
             cell->setHidden(false);
             cell->setSelected(selected_.count(ip) != 0);
-            if (auto d = delegate()) d->willDisplayCell(*this, *cell, ip);
+            if (d) d->willDisplayCell(*this, *cell, ip);
             if (heightsChanged) break;
         }
         if (!heightsChanged) break;

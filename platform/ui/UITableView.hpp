@@ -251,16 +251,23 @@ private:
     void buildSection(int s);
     CGFloat headerHeightFor(int s, UIView* view);
     CGFloat footerHeightFor(int s, UIView* view);
-    Row rowFor(const NSIndexPath& ip, bool measureNow);
+    // The delegate and data source are locked once by the caller, for a whole section or reload.
+    Row rowFor(const NSIndexPath& ip, bool measureNow, UITableViewDelegate* d, UITableViewDataSource* ds);
     CGFloat measureCell(UITableViewCell& cell) const;
     // Row tops from the heights, and the content size they make.
     void updateOffsets();
     CGFloat placeRows();
     bool validIndexPath(const NSIndexPath& ip) const;
     void layoutVisible();
-    UITableViewCellPtr makeCell(const NSIndexPath& ip);
+    UITableViewCellPtr makeCell(const NSIndexPath& ip, UITableViewDataSource* ds);
     void recycleCell(const NSIndexPath& ip);
-    void recycleAll();
+    // `keepAttached`: the cell stays in the view tree, in `reloadKept_`, for a reload to bind again.
+    void recycleCell(const NSIndexPath& ip, UITableViewDelegate* d, bool keepAttached);
+    void recycleAll(bool keepAttached = false);
+    // Takes a cell kept attached by a reload off the kept list; false when it is not there.
+    bool takeKept(const UITableViewCell* cell);
+    // Cells kept attached by a reload that no row took leave the view tree.
+    void detachUnshownKept();
     void placeHeadersAndFooters(const CGRect& visible);
     void recycleSupplementary(std::map<int, std::shared_ptr<UIView>>& views, int section);
     void placeSwipeButtons();
@@ -281,6 +288,9 @@ private:
     bool modelValid_ = false;
     std::vector<Section> sections_;
     std::map<NSIndexPath, UITableViewCellPtr> visible_;
+    // Cells a reload took off their rows but left in the view tree: most are
+    // bound again to a row on screen, which spares a detach and an attach.
+    std::vector<UITableViewCellPtr> reloadKept_;
     std::map<int, std::shared_ptr<UIView>> headers_, footers_;
     std::set<NSIndexPath> selected_;
     std::optional<Swipe> swipe_;

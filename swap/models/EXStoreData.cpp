@@ -68,8 +68,17 @@ std::vector<std::string> EXStoreData::getCollectionCoinMap() {
 }
 
 bool EXStoreData::whetherCollectionCoinMap(const std::string& id) {
-    const auto list = getCollectionCoinMap();
-    return std::find(list.begin(), list.end(), id) != list.end();
+    // Read in place: a list asks this for every row it binds. As the copy
+    // reads it: empty ids are never held, a list with a non-text item is none.
+    if (id.empty()) return false;
+    const auto stored = defaults().objectRef(kFavouritesKey);
+    if (!stored || !stored->isArray()) return false;
+    bool held = false;
+    for (const auto& item : *stored->array()) {
+        if (!item.isString()) return false;
+        held = held || *item.string() == id;
+    }
+    return held;
 }
 
 void EXStoreData::collectionCoinMap(const std::string& id) {

@@ -603,3 +603,209 @@ TEST(TableRowHeights, ANewCellWrapsALongTitleAtItsWidth) {
         EXPECT_EQ(alone, heightAlone<true>(longTitle, font, width));
     }
 }
+
+namespace {
+
+// A cell that counts its moves in and out of the tree and logs its reuses.
+class MoveCell : public UITableViewCell {
+public:
+    MoveCell(UITableViewCellStyle style, std::string id, std::vector<std::string>* log, int number)
+        : UITableViewCell(style, std::move(id)), number(number), log_(log) {
+        label = UILabel::create();
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        contentView()->addSubview(label);
+        NSLayoutConstraint::activateConstraints({
+            label->centerYAnchor().constraintEqualToAnchor(contentView()->centerYAnchor()),
+            label->leadingAnchor().constraintEqualToAnchor(contentView()->leadingAnchor(), 16),
+        });
+    }
+    void didMoveToSuperview() override {
+        UITableViewCell::didMoveToSuperview();
+        ++moves;
+    }
+    void prepareForReuse() override {
+        UITableViewCell::prepareForReuse();
+        log_->push_back("reuse #" + std::to_string(number));
+    }
+    int number;
+    int moves = 0;
+    NSIndexPath shows;
+    std::shared_ptr<UILabel> label;
+
+private:
+    std::vector<std::string>* log_;
+};
+
+class MoveRows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    int count = 12;
+    std::vector<std::string> log;
+    int numberOfRowsInSection(UITableView&, int) override { return count; }
+    UITableViewCellPtr cellForRowAtIndexPath(UITableView& t, const NSIndexPath& ip) override {
+        auto cell = std::static_pointer_cast<MoveCell>(t.dequeueReusableCell("Move", ip));
+        log.push_back("row " + std::to_string(ip.row) + " #" + std::to_string(cell->number));
+        cell->shows = ip;
+        cell->label->setText("Row " + std::to_string(ip.row));
+        return cell;
+    }
+    void didEndDisplayingCell(UITableView&, UITableViewCell& cell, const NSIndexPath& ip) override {
+        log.push_back("end " + std::to_string(ip.row) + " #" + std::to_string(static_cast<MoveCell&>(cell).number));
+    }
+    void didSelectRowAtIndexPath(UITableView&, const NSIndexPath& ip) override {
+        log.push_back("select " + std::to_string(ip.row));
+    }
+};
+
+class TableReloadTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window = UIWindow::create({0, 0, 375, 812});
+        window->makeKeyAndVisible();
+        rows = std::make_shared<MoveRows>();
+        newTable();
+    }
+    // A table of its own, with no cell made yet.
+    void newTable() {
+        if (table) table->removeFromSuperview();
+        made.clear();
+        table = UITableView::create({0, 0, 375, 600});
+        table->rowHeight = 50;
+        table->registerCell("Move", [this](const std::string& id) -> UITableViewCellPtr {
+            auto cell = std::make_shared<MoveCell>(UITableViewCellStyle::defaultStyle, id, &rows->log,
+                                                   static_cast<int>(made.size()));
+            made.push_back(cell);
+            return cell;
+        });
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        window->addSubview(table);
+        table->reloadData();
+        window->layoutIfNeeded();
+    }
+    // The cells among the table's subviews, front to back as attached.
+    std::vector<UITableViewCell*> cellsInTree() const {
+        std::vector<UITableViewCell*> out;
+        for (const auto& sub : table->subviews())
+            if (auto* cell = dynamic_cast<UITableViewCell*>(sub.get())) out.push_back(cell);
+        return out;
+    }
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UITableView> table;
+    std::shared_ptr<MoveRows> rows;
+    std::vector<std::shared_ptr<MoveCell>> made;
+};
+
+}  // namespace
+
+TEST_F(TableReloadTest, AReloadBindsItsCellsInPlaceAndSendsTheUnshownOnesOut) {
+    // Rows of 50 in 600: twelve show at most.
+    struct Case {
+        int before, after;
+    };
+    for (const Case c : {Case{12, 12}, Case{12, 5}, Case{5, 12}, Case{12, 0}, Case{0, 3}, Case{400, 30}}) {
+        SCOPED_TRACE(std::to_string(c.before) + " rows, then " + std::to_string(c.after));
+        rows->count = c.before;
+        newTable();
+        window->layoutIfNeeded();
+        const int shownBefore = std::min(c.before, 12), shownAfter = std::min(c.after, 12);
+        std::vector<MoveCell*> showing;  // by row
+        for (const auto& cell : table->visibleCells()) showing.push_back(static_cast<MoveCell*>(cell.get()));
+        ASSERT_EQ(static_cast<int>(showing.size()), shownBefore);
+        std::map<const MoveCell*, int> movesBefore;
+        for (const auto& cell : made) movesBefore[cell.get()] = cell->moves;
+        const std::size_t madeBefore = made.size();
+
+        rows->log.clear();
+        rows->count = c.after;
+        table->reloadData();
+        window->layoutIfNeeded();
+
+        // Every row on screen ends, then the new rows take the cells last in first out.
+        std::vector<std::string> expected;
+        for (int r = 0; r < shownBefore; ++r)
+            expected.push_back("end " + std::to_string(r) + " #" + std::to_string(showing[r]->number));
+        for (int r = 0; r < shownAfter; ++r) {
+            const int fromRow = shownBefore - 1 - r;
+            const int number =
+                fromRow >= 0 ? showing[fromRow]->number : static_cast<int>(madeBefore) + (r - shownBefore);
+            if (fromRow >= 0) expected.push_back("reuse #" + std::to_string(number));
+            expected.push_back("row " + std::to_string(r) + " #" + std::to_string(number));
+        }
+        EXPECT_EQ(rows->log, expected);
+
+        const auto visible = table->visibleCells();
+        ASSERT_EQ(static_cast<int>(visible.size()), shownAfter);
+        for (int r = 0; r < shownAfter; ++r) {
+            auto* cell = static_cast<MoveCell*>(visible[r].get());
+            EXPECT_EQ(cell->shows, (NSIndexPath{0, r}));
+            EXPECT_EQ(cell->frame(), (CGRect{0, 50.0 * r, 375, 50}));
+            EXPECT_EQ(cell->superview(), table);
+            EXPECT_FALSE(cell->isHidden());
+            EXPECT_EQ(cell->label->text(), "Row " + std::to_string(r));
+            EXPECT_EQ(cell->label->frame().origin.x, 16);
+            // A cell that showed before and shows again never left the tree.
+            if (auto was = movesBefore.find(cell); was != movesBefore.end() && r < shownBefore)
+                EXPECT_EQ(cell->moves, was->second) << "row " << r;
+        }
+        // The rest are out of the tree, and the cells in it stand as fresh
+        // attaches put them: the last row frontmost.
+        std::vector<UITableViewCell*> attachedOrder;
+        for (auto it = visible.rbegin(); it != visible.rend(); ++it) attachedOrder.push_back(it->get());
+        EXPECT_EQ(cellsInTree(), attachedOrder);
+        for (const auto& cell : made)
+            if (std::find(visible.begin(), visible.end(), cell) == visible.end()) EXPECT_FALSE(cell->superview());
+        EXPECT_LE(made.size(), 13u) << "no cell made while one waited";
+    }
+}
+
+TEST_F(TableReloadTest, SelectionAndTapsReachTheirRowsAfterAReload) {
+    table->selectRowAtIndexPath(NSIndexPath{0, 3}, false, UITableViewScrollPosition::none);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("reload " + std::to_string(round));
+        table->reloadData();
+        window->layoutIfNeeded();
+        for (const auto& cell : table->visibleCells())
+            EXPECT_EQ(cell->isSelected(), table->indexPathForCell(*cell) == (NSIndexPath{0, 3}));
+        // What the finger lands on belongs to the cell showing that row.
+        const auto hit = window->hitTest({100, 5 * 50 + 25}, nullptr);
+        ASSERT_TRUE(hit);
+        EXPECT_TRUE(hit->isDescendantOfView(table->cellForRowAtIndexPath({0, 5}).get()));
+    }
+    rows->log.clear();
+    window->tap({100, 5 * 50 + 25});
+    RunLoop::advance(1);
+    EXPECT_EQ(rows->log, std::vector<std::string>{"select 5"});
+    EXPECT_EQ(table->indexPathForSelectedRow(), (NSIndexPath{0, 5}));
+    EXPECT_TRUE(table->cellForRowAtIndexPath({0, 5})->isSelected());
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 3})->isSelected());
+}
+
+TEST_F(TableReloadTest, AReloadFromADisplayCallbackLeavesNoCellBehind) {
+    // The nested reload finds the outer one mid-way: every cell still ends
+    // on its own row or out of the tree.
+    class Reloading : public MoveRows {
+    public:
+        std::shared_ptr<UITableView>* table = nullptr;  // the fixture's, whichever it is
+        bool once = true;
+        void willDisplayCell(UITableView&, UITableViewCell&, const NSIndexPath& ip) override {
+            if (ip.row == 4 && once) {
+                once = false;
+                (*table)->reloadData();
+            }
+        }
+    };
+    auto reloading = std::make_shared<Reloading>();
+    reloading->table = &table;
+    rows = reloading;
+    newTable();
+    EXPECT_FALSE(reloading->once) << "the nested reload ran";
+    const auto visible = table->visibleCells();
+    ASSERT_EQ(visible.size(), 12u);
+    for (int r = 0; r < 12; ++r) {
+        EXPECT_EQ(static_cast<MoveCell&>(*visible[r]).shows, (NSIndexPath{0, r}));
+        EXPECT_EQ(visible[r]->frame(), (CGRect{0, 50.0 * r, 375, 50}));
+    }
+    EXPECT_EQ(cellsInTree().size(), 12u);
+    for (const auto& cell : made)
+        if (std::find(visible.begin(), visible.end(), cell) == visible.end()) EXPECT_FALSE(cell->superview());
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Calendar.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -35,6 +37,33 @@ TEST_F(StoreData, FavouritesAddOnceKeepOrderAndReadWrongTypesAsEmpty) {
     EXPECT_EQ(EXStoreData::getCollectionCoinMap(), std::vector<std::string>{"9"});
     EXStoreData::setStoreObjectAndKey(platform::Value("9"), "contractsCollectionCoinMaySymbols");
     EXPECT_TRUE(EXStoreData::getCollectionCoinMap().empty());
+}
+
+TEST_F(StoreData, AFavouriteIsHeldExactlyWhenTheStoredListHoldsIt) {
+    // Asked per row without copying the list: the answer is the list's.
+    using Array = platform::Value::Array;
+    const std::optional<platform::Value> stored[] = {
+        std::nullopt,
+        platform::Value(Array{}),
+        platform::Value(Array{platform::Value("7"), platform::Value("3"), platform::Value("07")}),
+        platform::Value(Array{platform::Value(""), platform::Value("9"), platform::Value("")}),
+        platform::Value(Array{platform::Value("7"), platform::Value(7)}),  // not all text: no list
+        platform::Value(Array{platform::Value(7), platform::Value("7")}),
+        platform::Value("7"),
+        platform::Value(7),
+    };
+    const char* ids[] = {"7", "3", "07", "9", "", "70", " 7"};
+    for (std::size_t i = 0; i < std::size(stored); ++i) {
+        EXStoreData::setStoreObjectAndKey(stored[i], "contractsCollectionCoinMaySymbols");
+        const auto list = EXStoreData::getCollectionCoinMap();
+        for (const char* id : ids) {
+            SCOPED_TRACE("stored " + std::to_string(i) + ", id \"" + id + "\"");
+            EXPECT_EQ(EXStoreData::whetherCollectionCoinMap(id), std::find(list.begin(), list.end(), id) != list.end());
+        }
+    }
+    EXStoreData::renewFavorites({"12", "7"});
+    EXPECT_TRUE(EXStoreData::whetherCollectionCoinMap("7"));
+    EXPECT_FALSE(EXStoreData::whetherCollectionCoinMap("1"));
 }
 
 TEST_F(StoreData, SwitchesReadTheirStoredTexts) {
