@@ -60,19 +60,23 @@ std::string quantWrite(const Decimal& value, int places, bool holdZero) {
 
 namespace {
 
-// A rate times 100 at 2 places, zeros held, into `out` (room for 24): cut
-// as a whole number of hundredths and written without the decimal's text.
-// False, writing nothing, for a rate too large for that.
-bool writePercent(const Decimal& rate, char*& out) {
-    const auto hundredths = Keelbase::decimalScaledWhole(rate, 4);
-    if (!hundredths) return false;
-    const std::int64_t whole = *hundredths;
+// Whole hundredths of a percent as "[-]W.HH" into `out` (room for 24).
+void writeHundredths(std::int64_t whole, char*& out) {
     const auto size = whole < 0 ? 0 - static_cast<std::uint64_t>(whole) : static_cast<std::uint64_t>(whole);
     if (whole < 0) *out++ = '-';
     out = std::to_chars(out, out + 20, size / 100).ptr;
     *out++ = '.';
     *out++ = static_cast<char>('0' + size / 10 % 10);
     *out++ = static_cast<char>('0' + size % 10);
+}
+
+// A rate times 100 at 2 places, zeros held, into `out` (room for 24): cut
+// as a whole number of hundredths and written without the decimal's text.
+// False, writing nothing, for a rate too large for that.
+bool writePercent(const Decimal& rate, char*& out) {
+    const auto hundredths = Keelbase::decimalScaledWhole(rate, 4);
+    if (!hundredths) return false;
+    writeHundredths(*hundredths, out);
     return true;
 }
 
@@ -212,6 +216,23 @@ Decimal quantTwiceFee(std::string_view fee) {
     return quantValue(fee).multiply(two);
 }
 
+// (ratio - fee2 - 1) x 10^4 cut toward zero, where ratio is the shortest text
+// of `root`, taken from the doubles alone when their error cannot reach a
+// whole: that text lies within half the root's last place, and the steps here
+// add a few more, all far below 10^-8 of the terms' size. Nothing when the
+// figure lies that close to a whole (or is too large for 64-bit hundredths):
+// the decimals decide.
+std::optional<std::int64_t> rootHundredths(double root, const Decimal& fee2) {
+    const double twiceFee = fee2.toDouble();
+    const double figure = (root - 1 - twiceFee) * 1e4;
+    if (!(std::fabs(figure) < 1e15)) return std::nullopt;  // nor a root or fee not a number or infinite
+    const double margin = (std::fabs(root) + 1 + std::fabs(twiceFee)) * 1e-8;
+    const double whole = std::trunc(figure);
+    const double rest = std::fabs(figure - whole);  // exact: a double's fraction is a double
+    if (rest < margin || 1 - rest < margin) return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
+
 }  // namespace
 
 Estimate arithmeticProfit(std::string_view high, std::string_view low, std::string_view count,
@@ -287,11 +308,18 @@ Estimate geometricProfit(std::string_view high, std::string_view low, std::strin
     const double q = quotient.toDouble();
     const double n = steps.toDouble();
     if (!std::isfinite(q) || !std::isfinite(n) || n <= 0) return {"", std::nullopt};
-    const auto ratio = shortestDecimal(std::pow(q, 1.0 / n));
-    if (ratio.isNaN()) return {"", std::nullopt};
-    const auto rate = ratio.subtract(quantTwiceFee(fee)).subtract(quantOne());
+    const double root = std::pow(q, 1.0 / n);
+    const auto fee2 = quantTwiceFee(fee);
     char text[24 + 1];
     char* out = text;
+    if (const auto hundredths = rootHundredths(root, fee2)) {
+        writeHundredths(*hundredths, out);
+        *out = '%';
+        return {std::string(text, out + 1), std::string(text, out)};
+    }
+    const auto ratio = shortestDecimal(root);
+    if (ratio.isNaN()) return {"", std::nullopt};
+    const auto rate = ratio.subtract(fee2).subtract(quantOne());
     if (writePercent(rate, out)) {
         *out = '%';
         return {std::string(text, out + 1), std::string(text, out)};

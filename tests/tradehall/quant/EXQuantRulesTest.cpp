@@ -284,6 +284,111 @@ TEST(EXQuantRules, CustomEstimateOfBothGridTypes) {
     EXPECT_EQ(quant::shortestText(std::pow(2.0, 0.1)), "1.0717734625362931");
 }
 
+// The estimates as the formula reads them, in the kit's decimals: a division
+// by zero gives 0, and the geometric root's shortest text is read back.
+Keelbase::Decimal quotientOrZero(const Keelbase::Decimal& a, const Keelbase::Decimal& b) {
+    return b.isZero() ? Keelbase::Decimal() : a.divide(b);
+}
+
+std::string arithmeticByTheFormula(const char* high, const char* low, const char* count, const char* fee) {
+    using Keelbase::Decimal;
+    const auto h = Decimal::parse(high);
+    const auto l = Decimal::parse(low);
+    const auto fee2 = Decimal::parse(fee).multiply(Decimal::fromInt64(2));
+    const auto step = quotientOrZero(h.subtract(l), Decimal::parse(count).subtract(Decimal::fromInt64(1)));
+    const auto highRate = quotientOrZero(step, l).subtract(fee2);
+    const auto lowRate = quotientOrZero(step, h.subtract(step)).subtract(fee2);
+    return quant::percentText(lowRate) + "%～" + quant::percentText(highRate) + "%";
+}
+
+std::string geometricByTheFormula(const char* high, const char* low, const char* count, const char* fee) {
+    using Keelbase::Decimal;
+    const double q = Decimal::parse(high).divide(Decimal::parse(low)).toDouble();
+    const double n = Decimal::parse(count).subtract(Decimal::fromInt64(1)).toDouble();
+    const auto ratio = Decimal::parse(quant::shortestText(std::pow(q, 1.0 / n)));
+    if (ratio.isNaN()) return "";  // a root that is not a number shows no estimate
+    const auto rate =
+        ratio.subtract(Decimal::parse(fee).multiply(Decimal::fromInt64(2))).subtract(Decimal::fromInt64(1));
+    return quant::percentText(rate) + "%";
+}
+
+void expectEstimatesByTheFormula(const char* high, const char* low, const char* count, const char* fee) {
+    const auto arithmetic = quant::arithmeticProfit(high, low, count, fee);
+    const auto arithmeticText = arithmeticByTheFormula(high, low, count, fee);
+    EXPECT_EQ(arithmetic.text, arithmeticText) << high << "/" << low << "/" << count << "/" << fee;
+    EXPECT_EQ(arithmetic.published, arithmeticText.substr(0, arithmeticText.find('%')));
+    const std::string n = count;
+    if (n == "0" || n == "1" || n.front() == '-') return;  // the geometric estimate is empty there
+    const auto geometric = quant::geometricProfit(high, low, count, fee);
+    const auto geometricText = geometricByTheFormula(high, low, count, fee);
+    EXPECT_EQ(geometric.text, geometricText) << high << "/" << low << "/" << count << "/" << fee;
+    EXPECT_EQ(geometric.published, geometricText.empty() ? std::nullopt
+                                                         : std::optional(geometricText.substr(0, geometricText.size() - 1)));
+}
+
+TEST(EXQuantRules, CustomEstimatesAreTheFormulaOnAndNearWholeHundredths) {
+    struct Case {
+        const char* high;
+        const char* low;
+        const char* count;
+        const char* fee;
+    };
+    // Rates that land on a whole hundredth of a percent, or within a hair of one either side.
+    const std::vector<Case> cases{
+        {"2", "1", "2", "0.001"},
+        {"1.0022", "1", "2", "0.001"},
+        {"1.0122", "1", "2", "0.001"},
+        {"1.01220000001", "1", "2", "0.001"},
+        {"1.012200000001", "1", "2", "0.001"},
+        {"1.0121999999999", "1", "2", "0.001"},
+        {"1.0201", "1", "3", "0.001"},
+        {"1.00219", "1", "2", "0.001"},
+        {"0.5", "1", "2", "0.001"},
+        {"0.99", "1", "2", "0"},
+        {"1.0001", "1", "2", "0"},
+        {"1.000100000001", "1", "2", "0"},
+        {"1.0000999999999999999999", "1", "2", "0"},
+        {"200", "100", "11", "0.001"},
+        {"200", "100", "1", "0.001"},
+        {"200", "100", "0", "0.001"},
+        {"2", "-2", "3", "0.001"},
+        {"19", "1", "10", "0.0000000000000000000000000000000000001"},
+        {"1e12", "1", "2", "0.001"},
+        {"1e30", "1", "2", "0.001"},
+        {"1", "1e30", "2", "0.001"},
+        {"1", "1e-30", "2", "0.001"},
+        {"3", "1", "2", "0.00000000000000000000000000000000001"},
+        {"1.5", "1", "2", "1e20"},
+        {"1.5", "1", "2", "-0.001"},
+        {"1.5", "1", "2", "1e-40000"},
+    };
+    for (const auto& c : cases) expectEstimatesByTheFormula(c.high, c.low, c.count, c.fee);
+    // Generated ranges, counts and fees as a user types them.
+    const char* const fees[] = {"0.001", "0.002", "0.0015", "0", "0.00075", "0.1", "0.000333"};
+    std::uint64_t bits = 0x2545F4914F6CDD1Dull;
+    const auto next = [&bits](std::uint64_t below) {
+        bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+        return (bits >> 33) % below;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        const int places = static_cast<int>(next(9));
+        const auto price = [&](std::uint64_t below) {
+            auto digits = std::to_string(1 + next(below));
+            if (places > 0) {
+                if (digits.size() <= static_cast<std::size_t>(places))
+                    digits.insert(0, static_cast<std::size_t>(places) + 1 - digits.size(), '0');
+                digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
+            }
+            return digits;
+        };
+        const auto low = price(1'000'000);
+        const auto high = price(k % 3 == 0 ? 10'000 : 100'000'000);
+        const auto count = std::to_string(2 + next(k % 2 == 0 ? 10 : 300));
+        expectEstimatesByTheFormula(high.c_str(), low.c_str(), count.c_str(), fees[next(std::size(fees))]);
+        if (HasFailure()) return;
+    }
+}
+
 TEST(EXQuantRules, PercentTextIsTheRateTimes100CutAsItsText) {
     // Against the decimal's own text of the shifted rate, cut the general way.
     const auto same = [](const Keelbase::Decimal& rate) {
