@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/services/MillisText.hpp"
@@ -132,7 +132,9 @@ std::string rewardTimeText(const std::string& millis) {
     // The decimal division answers "NaN" for a text that is no number.
     double value = secondsOfMillisText(millis).value_or(0);
     if (!std::isfinite(value)) value = 0;
-    return Keelbase::DateTools::dateToString(value, "yyyy-MM-dd HH:mm:ss");
+    // Reward lists write row after row in one pattern: keep the day's text.
+    thread_local platform::CurrentDateFormatter formatter{"yyyy-MM-dd HH:mm:ss"};
+    return formatter.string(value);
 }
 
 }  // namespace Tradehall

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "keelbase/foundation/TextTemplate.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
@@ -117,6 +118,24 @@ TEST(TaskCentreRecords, TheWithdrawGateNeedsTheSwitchAndSomethingLeft) {
                           {on, "", true},   {std::nullopt, "3", false}, {on, "0.0001", true}};
     for (const auto& c : cases)
         EXPECT_EQ(EXRewardsHeaderView::withdrawAllowed(c.home, c.pending), c.allowed) << c.pending;
+}
+
+// A page of records runs through one kept formatter: each row must still
+// read as a fresh formatter writes it, across midnight, an offset change
+// and a change of zone between pages.
+TEST(TaskCentreRecords, RecordTimesFollowTheDayAndTheCurrentZone) {
+    struct Reset {
+        ~Reset() { platform::TimeZone::setCurrent(std::nullopt); }
+    } reset;
+    const std::vector<std::string> rows = {"1743292799000", "1743292800000", "1743296399999", "1743296400000",
+                                           "1743300000500", "1743206400000", "-1000", "1"};
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "UTC"}) {
+        platform::TimeZone::setCurrent(platform::TimeZone::named(zone));
+        const platform::DateFormatter fresh("yyyy-MM-dd HH:mm:ss", platform::Locale::current(),
+                                            platform::TimeZone::current());
+        for (const auto& ms : rows)
+            EXPECT_EQ(rewardTimeText(ms), fresh.string(std::stod(ms) / 1000)) << zone << " " << ms;
+    }
 }
 
 TEST(TaskCentreRecords, RecordTimesAreMillisecondsAndNoNumberIsTheEpoch) {
