@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -143,52 +144,20 @@ std::optional<EXSRowChange> plainRowChange(std::string_view text) {
     return change;
 }
 
-// A plain unsigned decimal of at most 18 digits as its digits and decimals.
+// A plain unsigned decimal of at most 18 digits as its digits and decimals;
+// `count` is its significant digits.
 struct PlainDigits {
     std::uint64_t digits = 0;
     int count = 0;
     int decimals = 0;
 };
 std::optional<PlainDigits> plainDigits(std::string_view text) {
-    // One sweep: a pass reads four of these per row on screen.
-    PlainDigits plain;
-    std::size_t point = std::string_view::npos;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && point == std::string_view::npos) {
-            point = i;
-            continue;
-        }
-        if (c < '0' || c > '9') return std::nullopt;
-        plain.digits = plain.digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (plain.digits != 0) ++plain.count;
-    }
-    const bool hasPoint = point != std::string_view::npos;
-    if (text.empty() || point == 0 || (hasPoint && point + 1 == text.size()) || text.size() - hasPoint > 18)
-        return std::nullopt;
-    plain.decimals = hasPoint ? static_cast<int>(text.size() - point - 1) : 0;
-    return plain;
+    const auto plain = Keelbase::plainDecimal(text);
+    if (!plain || plain->negative || plain->count > 18) return std::nullopt;
+    PlainDigits out{plain->digits, 0, plain->places};
+    for (std::uint64_t rest = plain->digits; rest != 0; rest /= 10) ++out.count;
+    return out;
 }
-
-constexpr std::uint64_t kTens[] = {1ull,
-                                   10ull,
-                                   100ull,
-                                   1000ull,
-                                   10000ull,
-                                   100000ull,
-                                   1000000ull,
-                                   10000000ull,
-                                   100000000ull,
-                                   1000000000ull,
-                                   10000000000ull,
-                                   100000000000ull,
-                                   1000000000000ull,
-                                   10000000000000ull,
-                                   100000000000000ull,
-                                   1000000000000000ull,
-                                   10000000000000000ull,
-                                   100000000000000000ull,
-                                   1000000000000000000ull};
 
 // Appends digits / 10^decimals as the decimal path prints it: no exponent,
 // trailing zeros and a bare point dropped. Written in place, as a pass makes
@@ -196,8 +165,8 @@ constexpr std::uint64_t kTens[] = {1ull,
 void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
     // Made in a buffer and appended once.
     char figure[48];
-    char* end = std::to_chars(figure, figure + 24, digits / kTens[decimals]).ptr;
-    std::uint64_t fraction = digits % kTens[decimals];
+    char* end = std::to_chars(figure, figure + 24, digits / Keelbase::powerOf10(decimals)).ptr;
+    std::uint64_t fraction = digits % Keelbase::powerOf10(decimals);
     if (fraction != 0) {
         while (fraction % 10 == 0) {
             fraction /= 10;
@@ -229,8 +198,8 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const EXContracts
     static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
     for (const auto& [power, suffix] : kSteps) {
         const int scale = decimals + power;
-        if (scale > 18 || product < kTens[scale]) continue;
-        appendPlainText(text, product / kTens[scale - 2], 2);
+        if (scale > 18 || product < Keelbase::powerOf10(scale)) continue;
+        appendPlainText(text, product / Keelbase::powerOf10(scale - 2), 2);
         if (text.size() > 4) text.resize(4);
         if (text.back() == '.') text.pop_back();
         text += suffix;
@@ -255,10 +224,10 @@ std::optional<std::string> plainRatePrice(std::string_view price, std::string_vi
     if (plainPrice->count + plainRate->count + widen > 18) return std::nullopt;
     std::uint64_t cents = plainPrice->digits * plainRate->digits;
     if (widen > 0) {
-        cents *= kTens[widen];
+        cents *= Keelbase::powerOf10(widen);
     } else {
         // Below 10^18, so past 18 places nothing is left.
-        cents = decimals - 2 > 18 ? 0 : cents / kTens[decimals - 2];
+        cents = decimals - 2 > 18 ? 0 : cents / Keelbase::powerOf10(decimals - 2);
     }
     std::string text = "≈";
     text += sign;
