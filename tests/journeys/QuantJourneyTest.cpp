@@ -154,8 +154,9 @@ TEST_F(QuantJourney, CustomArithmeticAndGeometricGridsAreRefusedThenSaved) {
     auto form = onScreen<Tradehall::EXQuantCustomHeaderView>();
     ASSERT_TRUE(form) << screen();
     look();
-    retype(form->lowPriceInputView, quantPx(close * 0.99));
-    retype(form->highPriceInputView, quantPx(close * 1.001));
+    // Narrower than 2 % yet holding the moving price on either side, so the width is what is refused.
+    retype(form->lowPriceInputView, quantPx(close * 0.992));
+    retype(form->highPriceInputView, quantPx(close * 1.01));
     retype(form->gridAmountTextField, "5");
     retype(form->quoteAmountInputView, "400");
     EXPECT_NE(form->profitsLabel->text().find("%～"), std::string::npos) << form->profitsLabel->text();
