@@ -130,6 +130,8 @@ void UIScrollView::setContentSize(CGSize size) {
 void UIScrollView::setContentInset(const UIEdgeInsets& inset) {
     const CGPoint before = contentOffset();
     contentInset_ = inset;
+    // A glide still heading past the new edges stops at them instead of resting outside.
+    if (animationTask_) animTo_ = clampedOffset(animTo_);
     // An offset resting at the old top edge follows the new one, as content under a bar should.
     if (!dragging_) applyOffset(clampedOffset(before));
 }

@@ -138,6 +138,25 @@ TEST_F(RefreshFixture, BeginRefreshingFromCodeRunsTheActionOnce) {
     EXPECT_TRUE(header->isRefreshing());
 }
 
+// A reply can come before the strip's glide into view has moved a frame, or
+// halfway through it: either way the content comes back to the top.
+TEST_F(RefreshFixture, HeaderEndedWhileGlidingIntoViewComesBackToTheTop) {
+    for (const double glided : {0.0, 0.1}) {
+        SCOPED_TRACE(glided);
+        auto header = make<Header>();
+        refresh::setHeader(*scroll, header);
+        header->beginRefreshing();
+        RunLoop::runPending();
+        ASSERT_TRUE(header->isRefreshing());
+        if (glided > 0) RunLoop::advance(glided);
+        header->endRefreshing();
+        RunLoop::advance(1);
+        EXPECT_EQ(header->state(), RefreshState::idle);
+        EXPECT_EQ(scroll->contentInset().top, 0);
+        EXPECT_EQ(scroll->contentOffset().y, 0);
+    }
+}
+
 TEST_F(RefreshFixture, BackFooterLoadsWhenPulledPastTheEndAndStopsAtNoMoreData) {
     auto footer = make<BackFooter>();
     refresh::setFooter(*scroll, footer);

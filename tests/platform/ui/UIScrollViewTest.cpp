@@ -133,6 +133,28 @@ TEST_F(ScrollViewTest, AnimatedOffsetRunsOnTheClockAndReportsItsEnd) {
     EXPECT_EQ(delegate->events, (std::vector<std::string>{"didEndScrollingAnimation"}));
 }
 
+TEST_F(ScrollViewTest, AGlideHeadingPastNewInsetsStopsAtTheirEdge) {
+    struct Case {
+        const char* name;
+        UIEdgeInsets during, after;
+        CGPoint from, target, rest;
+    };
+    const std::vector<Case> cases = {
+        {"top inset taken away", {60, 0, 0, 0}, {0, 0, 0, 0}, {0, 0}, {0, -60}, {0, 0}},
+        {"bottom inset taken away", {0, 0, 60, 0}, {0, 0, 0, 0}, {0, 1500}, {0, 1660}, {0, 1600}},
+        {"target still inside", {60, 0, 0, 0}, {30, 0, 0, 0}, {0, 0}, {0, -20}, {0, -20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->setContentInset(c.during);
+        scroll->setContentOffset(c.from);
+        scroll->setContentOffset(c.target, true);
+        scroll->setContentInset(c.after);
+        RunLoop::advance(1);
+        EXPECT_EQ(scroll->contentOffset(), c.rest);
+    }
+}
+
 TEST_F(ScrollViewTest, OffsetObserversHearEveryChangeUntilRemoved) {
     std::vector<CGFloat> seen;
     const auto id = scroll->addContentOffsetObserver([&](CGPoint p) { seen.push_back(p.y); });
