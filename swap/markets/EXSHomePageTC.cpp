@@ -171,11 +171,6 @@ char* writePlainText(char* out, std::uint64_t digits, int decimals) {
     return end;
 }
 
-void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
-    char figure[48];
-    text.append(figure, writePlainText(figure, digits, decimals));
-}
-
 // The volume of a plain positive quantity and face value, worked in whole
 // numbers where the product is exact within 12 decimals: the figure in
 // billions, millions or thousands cut to two decimals and four characters,
@@ -190,19 +185,21 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const std::option
     const int decimals = quantity->decimals + face->decimals;
     if (decimals > 12) return false;
     const std::uint64_t product = quantity->digits * face->digits;
-    text.clear();
+    // Made in a buffer and copied out once, then the coin after it.
+    char shown[64];
+    char* end = shown;
     static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
     for (const auto& [power, suffix] : kSteps) {
         const int scale = decimals + power;
         if (scale > 18 || product < Keelbase::powerOf10(scale)) continue;
-        appendPlainText(text, product / Keelbase::powerOf10(scale - 2), 2);
-        if (text.size() > 4) text.resize(4);
-        if (text.back() == '.') text.pop_back();
-        text += suffix;
+        end = std::min(writePlainText(shown, product / Keelbase::powerOf10(scale - 2), 2), shown + 4);
+        if (end[-1] == '.') --end;
+        *end++ = suffix;
         break;
     }
-    if (text.empty()) appendPlainText(text, product, decimals);
-    text += ' ';
+    if (end == shown) end = writePlainText(shown, product, decimals);
+    *end++ = ' ';
+    text.assign(shown, end);
     text += coin;
     return true;
 }
@@ -442,11 +439,10 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
         }
         writeRowVolume(shownVolume_, item.qty24, contract, shownFaceDigits_);
         if (shownVolumeTitle_ != pass.volumeTitle) shownVolumeTitle_ = pass.volumeTitle;
-        std::string deal;
-        deal.reserve(pass.volumeTitle.size() + 1 + shownVolume_.size());
-        deal += pass.volumeTitle;
-        deal += ' ';
-        deal += shownVolume_;
+        // Made at its size at once: "caption volume".
+        std::string deal(pass.volumeTitle.size() + 1 + shownVolume_.size(), ' ');
+        std::copy(shownVolume_.begin(), shownVolume_.end(),
+                  std::copy(pass.volumeTitle.begin(), pass.volumeTitle.end(), deal.begin()) + 1);
         dealLabel->setText(std::move(deal));
     }
     if (changed & kPriceFigure) priceLabel->setText(item.last_px);
