@@ -305,16 +305,28 @@ TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
         }
 }
 
+// A stored contract of face value 0.001 in BTC, and a row bound to it at
+// 27000, +5% and 250000 contracts.
+struct BoundRow {
+    EXContractsModel contract;
+    EXSwapItemModel row;
+    std::shared_ptr<EXSHomePageTC> cell = std::make_shared<EXSHomePageTC>();
+};
+BoundRow bindBtcRow(std::string quote = {}) {
+    BoundRow bound{listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
+                   listRow(1, "BTC-USDT", "27000", "0.05")};
+    bound.contract.face_value = "0.001";
+    bound.contract.base_coin = "BTC";
+    bound.contract.quote_coin = std::move(quote);
+    storeListContracts({bound.contract});
+    bound.row.qty24 = "250000";
+    bound.cell->bindSwapModel(bound.row);
+    return bound;
+}
+
 // A pass re-binds a row from what its ticker changed, also when the contract's face value changed under it.
 TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue) {
-    auto contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
-    contract.face_value = "0.001";
-    contract.base_coin = "BTC";
-    storeListContracts({contract});
-    auto cell = std::make_shared<EXSHomePageTC>();
-    auto row = listRow(1, "BTC-USDT", "27000", "0.05");
-    row.qty24 = "250000";
-    cell->bindSwapModel(row);
+    auto [contract, row, cell] = bindBtcRow();
     const auto volume = [&] {
         const auto& text = cell->dealLabel->text();
         return text.substr(text.find(' ') + 1);
@@ -420,15 +432,7 @@ TEST(ContractRowTexts, SignificantDigitsAreCountedAtEveryPowerOfTen) {
 // takes the colour of the pass's palette; and one pass read at a new rate
 // shows the new rate's value, not the one it read first.
 TEST(ContractRowTexts, AnUnchangedRowTakesANewPaletteAndAPassItsRateNow) {
-    auto contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
-    contract.face_value = "0.001";
-    contract.base_coin = "BTC";
-    contract.quote_coin = "usdt";
-    storeListContracts({contract});
-    auto cell = std::make_shared<EXSHomePageTC>();
-    auto row = listRow(1, "BTC-USDT", "27000", "0.05");
-    row.qty24 = "250000";
-    cell->bindSwapModel(row);
+    auto [contract, row, cell] = bindBtcRow("usdt");
     EXSRowPass pass("Vol");
     pass.fiatRate = "2";
     pass.fiatSign = "$";
