@@ -5,39 +5,7 @@
 
 namespace Swap {
 
-namespace {
-
-// Copies `size` bytes (at most 23) by words, overlapping at the end; `to`
-// has room for 23.
-void copyShort(char* to, const char* from, std::size_t size) {
-    const auto move = [&]<typename Word>(Word, std::size_t at) {
-        Word word;
-        std::memcpy(&word, from + at, sizeof word);
-        std::memcpy(to + at, &word, sizeof word);
-    };
-    if (size >= 8) {
-        move(std::uint64_t{}, 0);
-        if (size > 16) move(std::uint64_t{}, 8);
-        move(std::uint64_t{}, size - 8);
-    } else if (size >= 4) {
-        move(std::uint32_t{}, 0);
-        move(std::uint32_t{}, size - 4);
-    } else if (size > 0) {
-        to[0] = from[0];
-        to[size / 2] = from[size / 2];
-        to[size - 1] = from[size - 1];
-    }
-}
-
-}  // namespace
-
-// Inline: called three times a ticker, where a call costs as much as the copy.
-inline void EXContractTickerBuffer::Text::assign(const std::string& text) {
-    if (text.size() <= kRoom) {
-        size_ = static_cast<std::uint8_t>(text.size());
-        copyShort(bytes_, text.data(), text.size());
-        return;
-    }
+void EXContractTickerBuffer::Text::spill(std::string_view text) {
     if (!spilled_) spilled_ = std::make_unique<std::string>();
     *spilled_ = text;
     size_ = kSpilled;
@@ -47,7 +15,10 @@ void EXContractTickerBuffer::Text::copyTo(std::string& out) const {
     if (size_ == kSpilled) {
         out = *spilled_;
     } else {
-        out.assign(bytes_, size_);
+        // Cleared and appended: the row's own room is reused without the
+        // overlap checks of an assign.
+        out.clear();
+        out.append(bytes_, size_);
     }
 }
 
@@ -57,13 +28,17 @@ std::string EXContractTickerBuffer::channelOf(const EXContractsModel& contract) 
 }
 
 std::uint32_t EXContractTickerBuffer::entryOf(std::string_view channel) {
-    const auto [at, added] = index_.insert(channel, static_cast<std::uint32_t>(channels_.size()));
-    if (added) channels_.emplace_back();
+    const auto [at, added] = index_.insert(channel, static_cast<std::uint32_t>(states_.size()));
+    if (added) {
+        states_.emplace_back();
+        figures_.emplace_back();
+        rowsAt_.push_back(rowsAt_.back());
+        waiting_.resize(states_.size());
+    }
     return at;
 }
 
 void EXContractTickerBuffer::setRows(const std::vector<EXSwapItemModel>& rows) {
-    for (auto& entry : channels_) entry.rows.clear();
     behind_.clear();
     isBehind_.assign(rows.size(), 0);
     rowChannels_.assign(rows.size(), kNoChannel);
@@ -72,33 +47,22 @@ void EXContractTickerBuffer::setRows(const std::vector<EXSwapItemModel>& rows) {
         const EXContractsModel* contract = store.getSwapInfo(rows[i].instrument_id);
         if (!contract) continue;
         const auto channel = channelOf(*contract);
-        if (channel.empty()) continue;
-        const auto at = entryOf(channel);
-        channels_[at].rows.push_back(static_cast<int>(i));
-        rowChannels_[i] = at;
+        if (!channel.empty()) rowChannels_[i] = entryOf(channel);
     }
-}
-
-void EXContractTickerBuffer::receive(const std::string& channel, const EXCOTickerModel& ticker) {
-    // The guess is checked by name, so a wrong one costs only the lookup it skips.
-    std::uint32_t at = guess_;
-    if (at == kNoChannel || !index_.named(at, channel)) at = entryOf(channel);
-    if (heard_ != kNoChannel) channels_[heard_].next = at;
-    heard_ = at;
-    auto& entry = channels_[at];
-    guess_ = entry.next;
-    auto& heard = entry.figures[entry.passed ^ 1];
-    heard.close.assign(ticker.close);
-    heard.rose.assign(ticker.rose);
-    heard.vol.assign(ticker.vol);
-    if (entry.waiting) return;
-    entry.waiting = true;
-    waiting_.push_back(at);
+    // Each channel's rows in one run, in row order.
+    rowsAt_.assign(states_.size() + 1, 0);
+    for (const auto channel : rowChannels_)
+        if (channel != kNoChannel) ++rowsAt_[channel + 1];
+    for (std::size_t c = 0; c < states_.size(); ++c) rowsAt_[c + 1] += rowsAt_[c];
+    rows_.resize(rowsAt_.back());
+    std::vector<std::uint32_t> filled(rowsAt_.begin(), rowsAt_.end() - 1);
+    for (std::size_t i = 0; i < rowChannels_.size(); ++i)
+        if (rowChannels_[i] != kNoChannel) rows_[filled[rowChannels_[i]]++] = static_cast<int>(i);
 }
 
 void EXContractTickerBuffer::clear() {
-    for (const auto index : waiting_) channels_[index].waiting = false;
-    waiting_.clear();
+    for (std::size_t i = 0; i < waitingCount_; ++i) states_[waiting_[i]].waiting = false;
+    waitingCount_ = 0;
 }
 
 std::vector<int> EXContractTickerBuffer::flush(std::vector<EXSwapItemModel>& rows) {
@@ -128,25 +92,27 @@ void EXContractTickerBuffer::pass(std::size_t rowCount) {
         for (const int at : behind_) isBehind_[static_cast<std::size_t>(at)] = 1;
     }
     const std::size_t rows = std::min(rowCount, isBehind_.size());
-    for (const auto index : waiting_) {
-        auto& entry = channels_[index];
-        entry.waiting = false;
-        entry.passed ^= 1;
-        for (const int at : entry.rows) {
+    for (std::size_t i = 0; i < waitingCount_; ++i) {
+        const auto channel = waiting_[i];
+        auto& state = states_[channel];
+        state.waiting = false;
+        state.passed ^= 1;
+        for (auto r = rowsAt_[channel]; r != rowsAt_[channel + 1]; ++r) {
+            const int at = rows_[r];
             const auto row = static_cast<std::size_t>(at);
             if (row >= rows || isBehind_[row]) continue;
             isBehind_[row] = 1;
             behind_.push_back(at);
         }
     }
-    waiting_.clear();
+    waitingCount_ = 0;
 }
 
 void EXContractTickerBuffer::settle(std::vector<EXSwapItemModel>& rows, std::size_t at) {
     if (at >= isBehind_.size() || !isBehind_[at] || at >= rows.size()) return;
     isBehind_[at] = 0;
-    const auto& figures = channels_[rowChannels_[at]];
-    const auto& passed = figures.figures[figures.passed];
+    const auto channel = rowChannels_[at];
+    const auto& passed = figures_[channel][states_[channel].passed];
     auto& row = rows[at];
     passed.rose.copyTo(row.change_rate);
     passed.close.copyTo(row.last_px);

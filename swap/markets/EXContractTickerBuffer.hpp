@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,10 +26,30 @@ public:
     // Maps the rows' channels; a row whose contract is not stored gets none.
     // Rows still behind their channel (see `pass`) are given up: settle them first.
     void setRows(const std::vector<EXSwapItemModel>& rows);
-    // Keeps `ticker` as the newest of its channel.
-    void receive(const std::string& channel, const EXCOTickerModel& ticker);
-    bool empty() const { return waiting_.empty(); }
-    std::size_t size() const { return waiting_.size(); }
+    // Keeps `ticker` as the newest of its channel. Inline: a list hears its
+    // tickers by the hundred between passes, where a call costs as much as
+    // the copy; what is rarely needed is out of line.
+    void receive(const std::string& channel, const EXCOTickerModel& ticker) {
+        // Read before a byte is written: to the compiler a written byte may be any of them.
+        const std::string_view close = ticker.close, rose = ticker.rose, vol = ticker.vol;
+        std::uint32_t at = guess_;
+        if (at == kNoChannel || !index_.named(at, channel)) [[unlikely]]
+            at = entryOf(channel);
+        if (heard_ != kNoChannel) states_[heard_].next = at;
+        heard_ = at;
+        auto& state = states_[at];
+        guess_ = state.next;
+        auto& heard = figures_[at][state.passed ^ 1];
+        heard.close.assign(close);
+        heard.rose.assign(rose);
+        heard.vol.assign(vol);
+        if (state.waiting) return;
+        state.waiting = true;
+        // Room for every channel was made when it was added.
+        waiting_[waitingCount_++] = at;
+    }
+    bool empty() const { return waitingCount_ == 0; }
+    std::size_t size() const { return waitingCount_; }
     void clear();
     // Writes every buffered ticker into its rows (change, last price, volume)
     // and empties the buffer; the indices of the rows written, ascending
@@ -54,12 +76,40 @@ private:
     // to a string of its own, kept for the next.
     class Text {
     public:
-        void assign(const std::string& text);
+        void assign(std::string_view text) {
+            if (text.size() > kRoom) [[unlikely]] {
+                spill(text);
+                return;
+            }
+            size_ = static_cast<std::uint8_t>(text.size());
+            copyShort(bytes_, text.data(), text.size());
+        }
         void copyTo(std::string& out) const;
 
     private:
         static constexpr std::size_t kRoom = 23;
         static constexpr std::uint8_t kSpilled = 0xFF;
+        // Copies `size` bytes (at most 23) by words, overlapping at the end.
+        static void copyShort(char* to, const char* from, std::size_t size) {
+            const auto move = [&]<typename Word>(Word, std::size_t at) {
+                Word word;
+                std::memcpy(&word, from + at, sizeof word);
+                std::memcpy(to + at, &word, sizeof word);
+            };
+            if (size >= 8) {
+                move(std::uint64_t{}, 0);
+                if (size > 16) move(std::uint64_t{}, 8);
+                move(std::uint64_t{}, size - 8);
+            } else if (size >= 4) {
+                move(std::uint32_t{}, 0);
+                move(std::uint32_t{}, size - 4);
+            } else if (size > 0) {
+                to[0] = from[0];
+                to[size / 2] = from[size / 2];
+                to[size - 1] = from[size - 1];
+            }
+        }
+        void spill(std::string_view text);
         std::uint8_t size_ = 0;
         char bytes_[kRoom];
         std::unique_ptr<std::string> spilled_;
@@ -67,30 +117,35 @@ private:
     struct Figures {
         Text close, rose, vol;
     };
-    // One entry per channel heard or shown: its rows and what a flush writes
-    // of its newest ticker. Entries stay between flushes, so a ticker's
-    // texts are written over in place rather than made anew.
-    // What a receive or a pass touches comes first.
-    struct Channel {
+    // What a receive and a pass touch of a channel, apart from its texts, so
+    // that the 300 channels of a list share a few cache lines.
+    struct State {
+        // The channel heard right after this one last time: a stream hands
+        // its batch over channel by channel in much the same order each time.
+        std::uint32_t next = kNoChannel;
         bool waiting = false;
         // Of the two figure sets, the one the last pass gave the rows; a
         // ticker writes the other, and a pass turns them round.
         std::uint8_t passed = 0;
-        // The channel heard right after this one last time: a stream hands
-        // its batch over channel by channel in much the same order each time.
-        std::uint32_t next = kNoChannel;
-        // Beside the flags, which a pass reads with it.
-        std::vector<int> rows;
-        Figures figures[2];
     };
-    std::uint32_t entryOf(std::string_view channel);
+    // Finds or adds the channel's entry: the path of a guess gone wrong.
+    [[gnu::noinline]] std::uint32_t entryOf(std::string_view channel);
 
-    std::vector<Channel> channels_;
+    // Per channel heard or shown: its state, its two figure sets, and its
+    // rows (`rowsAt_[c]` to `rowsAt_[c + 1]` in `rows_`). Entries stay
+    // between flushes, so a ticker's texts are written over in place
+    // rather than made anew.
+    std::vector<State> states_;
+    std::vector<std::array<Figures, 2>> figures_;
+    std::vector<std::uint32_t> rowsAt_{0};
+    std::vector<int> rows_;
     // Channel name to its entry: tickers arrive by the hundred between
     // passes and each must find its channel without allocating.
     Keelbase::NameIndex index_;
-    // The channels with a ticker since the last flush, in arrival order.
+    // The channels with a ticker since the last flush, in arrival order:
+    // the first `waitingCount_`, in room for every channel.
     std::vector<std::uint32_t> waiting_;
+    std::size_t waitingCount_ = 0;
     // The channel heard last, and the one guessed to come next.
     std::uint32_t heard_ = kNoChannel;
     std::uint32_t guess_ = kNoChannel;

@@ -1,6 +1,7 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -95,6 +96,13 @@ void EXSHomePageHV::clickBtn(EXCODoubleArrorwIconButton& sender) {
 
 // --- row texts ---
 
+int exsSignificantDigits(std::uint64_t value) {
+    if (value == 0) return 0;
+    // 1233 / 4096 is just over log10(2): the guess is the count or one short.
+    const int guess = (std::bit_width(value) * 1233) >> 12;
+    return guess + (value >= Keelbase::powerOf10(static_cast<std::size_t>(guess)) ? 1 : 0);
+}
+
 namespace {
 
 // The badge of a plain decimal fraction ("-0.0123", at most 15 digits), as
@@ -144,28 +152,11 @@ std::optional<EXSRowChange> plainRowChange(std::string_view text) {
     return change;
 }
 
-// A plain unsigned decimal of at most 18 digits as its digits and decimals;
-// `count` is its significant digits.
-struct PlainDigits {
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-};
-std::optional<PlainDigits> plainDigits(std::string_view text) {
-    const auto plain = Keelbase::plainDecimal(text);
-    if (!plain || plain->negative || plain->count > 18) return std::nullopt;
-    PlainDigits out{plain->digits, 0, plain->places};
-    for (std::uint64_t rest = plain->digits; rest != 0; rest /= 10) ++out.count;
-    return out;
-}
-
-// Appends digits / 10^decimals as the decimal path prints it: no exponent,
-// trailing zeros and a bare point dropped. Written in place, as a pass makes
-// a volume per row on screen.
-void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
-    // Made in a buffer and appended once.
-    char figure[48];
-    char* end = std::to_chars(figure, figure + 24, digits / Keelbase::powerOf10(decimals)).ptr;
+// Writes digits / 10^decimals as the decimal path prints it: no exponent,
+// trailing zeros and a bare point dropped; `out` has room for 48. Written in
+// place, as a pass makes a volume and a fiat value per row on screen.
+char* writePlainText(char* out, std::uint64_t digits, int decimals) {
+    char* end = std::to_chars(out, out + 24, digits / Keelbase::powerOf10(decimals)).ptr;
     std::uint64_t fraction = digits % Keelbase::powerOf10(decimals);
     if (fraction != 0) {
         while (fraction % 10 == 0) {
@@ -177,7 +168,7 @@ void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
         for (char* at = digitsEnd; at != end; fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
         end = digitsEnd;
     }
-    text.append(figure, end);
+    return end;
 }
 
 // The volume of a plain positive quantity and face value, worked in whole
@@ -186,28 +177,30 @@ void appendPlainText(std::string& text, std::uint64_t digits, int decimals) {
 // as the decimal path makes it, written over `text` (kept by a row, so a
 // pass allocates nothing). False, with `text` left alone, for anything
 // else: that is left to the decimal path.
-bool plainRowVolume(std::string& text, std::string_view qty24, const EXContractsModel& contract) {
-    const auto quantity = plainDigits(qty24);
-    const auto face = plainDigits(contract.face_value);
+bool plainRowVolume(std::string& text, std::string_view qty24, const std::optional<EXSPlainDigits>& face,
+                    std::string_view coin) {
+    const auto quantity = exsPlainDigits(qty24);
     if (!quantity || !face || quantity->digits == 0 || face->digits == 0 || quantity->count + face->count > 18)
         return false;
     const int decimals = quantity->decimals + face->decimals;
     if (decimals > 12) return false;
     const std::uint64_t product = quantity->digits * face->digits;
-    text.clear();
+    // Made in a buffer and copied out once, then the coin after it.
+    char shown[64];
+    char* end = shown;
     static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
     for (const auto& [power, suffix] : kSteps) {
         const int scale = decimals + power;
         if (scale > 18 || product < Keelbase::powerOf10(scale)) continue;
-        appendPlainText(text, product / Keelbase::powerOf10(scale - 2), 2);
-        if (text.size() > 4) text.resize(4);
-        if (text.back() == '.') text.pop_back();
-        text += suffix;
+        end = std::min(writePlainText(shown, product / Keelbase::powerOf10(scale - 2), 2), shown + 4);
+        if (end[-1] == '.') --end;
+        *end++ = suffix;
         break;
     }
-    if (text.empty()) appendPlainText(text, product, decimals);
-    text += ' ';
-    text += contract.base_coin;
+    if (end == shown) end = writePlainText(shown, product, decimals);
+    *end++ = ' ';
+    text.assign(shown, end);
+    text += coin;
     return true;
 }
 
@@ -215,41 +208,51 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const EXContracts
 // numbers where the product is exact, cut to two decimals as the decimal
 // path cuts a positive amount. None for anything else: that is left to the
 // decimal path.
-std::optional<std::string> plainRatePrice(std::string_view price, std::string_view rate, std::string_view sign) {
-    const auto plainPrice = plainDigits(price);
-    const auto plainRate = plainDigits(rate);
-    if (!plainPrice || !plainRate) return std::nullopt;
-    const int decimals = plainPrice->decimals + plainRate->decimals;
+std::optional<std::string> plainRatePrice(std::string_view price, const EXSPlainDigits& rate, std::string_view sign) {
+    const auto plainPrice = exsPlainDigits(price);
+    if (!plainPrice) return std::nullopt;
+    const int decimals = plainPrice->decimals + rate.decimals;
     const int widen = decimals < 2 ? 2 - decimals : 0;
-    if (plainPrice->count + plainRate->count + widen > 18) return std::nullopt;
-    std::uint64_t cents = plainPrice->digits * plainRate->digits;
+    if (plainPrice->count + rate.count + widen > 18) return std::nullopt;
+    std::uint64_t cents = plainPrice->digits * rate.digits;
     if (widen > 0) {
         cents *= Keelbase::powerOf10(widen);
     } else {
         // Below 10^18, so past 18 places nothing is left.
         cents = decimals - 2 > 18 ? 0 : cents / Keelbase::powerOf10(decimals - 2);
     }
-    std::string text = "≈";
-    text += sign;
-    appendPlainText(text, cents, 2);
-    return text;
+    // Made in one buffer and copied out once.
+    static constexpr std::string_view kAbout = "≈";
+    char shown[80];
+    if (sign.size() > sizeof shown - kAbout.size() - 48) return std::nullopt;
+    char* end = std::copy(kAbout.begin(), kAbout.end(), shown);
+    end = std::copy(sign.begin(), sign.end(), end);
+    end = writePlainText(end, cents, 2);
+    return std::string(shown, end);
 }
 
-void writeRowVolume(std::string& text, const std::string& qty24, const EXContractsModel* contract) {
-    if (!contract || !plainRowVolume(text, qty24, *contract))
+void writeRowVolume(std::string& text, const std::string& qty24, const EXContractsModel* contract,
+                    const std::optional<EXSPlainDigits>& face) {
+    if (!contract || !plainRowVolume(text, qty24, face, contract->base_coin))
         text = EXSwapItemFormats::qty24BaseCoinUnit(qty24, contract);
 }
 
 }  // namespace
 
+std::optional<EXSPlainDigits> exsPlainDigits(std::string_view text) {
+    const auto plain = Keelbase::plainDecimal(text);
+    if (!plain || plain->negative || plain->count > 18) return std::nullopt;
+    return EXSPlainDigits{plain->digits, exsSignificantDigits(plain->digits), plain->places};
+}
+
 std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract) {
     std::string text;
-    writeRowVolume(text, qty24, contract);
+    writeRowVolume(text, qty24, contract, contract ? exsPlainDigits(contract->face_value) : std::nullopt);
     return text;
 }
 
 EXSRowChange exsRowChange(const std::string& change_rate) {
-    if (auto plain = plainRowChange(change_rate)) return *plain;
+    if (auto plain = plainRowChange(change_rate)) return std::move(*plain);
     return exsDecimalRowChange(change_rate);
 }
 
@@ -373,10 +376,21 @@ EXSRowPass::EXSRowPass(std::string title)
 }
 
 std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract) const {
+    return ratePrice(item, contract, contract && contract->quote_coin == "usd");
+}
+
+std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract,
+                                  bool usdQuote) const {
     if (!fiatRate) return std::string();
     // A USD-quoted price goes through the USDT rate first: the decimal path does both.
-    if (!contract || contract->quote_coin != "usd")
-        if (auto plain = plainRatePrice(item.last_px, *fiatRate, fiatSign)) return std::move(*plain);
+    if (!usdQuote) {
+        if (rateRead_ != fiatRate) {
+            rateRead_ = fiatRate;
+            rateDigits_ = exsPlainDigits(*fiatRate);
+        }
+        if (rateDigits_)
+            if (auto plain = plainRatePrice(item.last_px, *rateDigits_, fiatSign)) return std::move(*plain);
+    }
     return EXSwapItemFormats::showRatePriceAt(item.last_px, contract, fiatSign, *fiatRate, usdtToUsdRate);
 }
 
@@ -387,10 +401,7 @@ void EXSHomePageTC::bindSwapModel(const EXSwapItemModel& model) {
     const auto contract = item.ex_contractInfo();
     nameLabel->setText(contract ? contract->showName() : std::string());
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
-    shownQty24_.reset();
-    shownChange_.reset();
-    shownPrice_.reset();
-    showTicker(item, contract ? &*contract : nullptr, EXSRowPass());
+    showTicker(item, contract ? &*contract : nullptr, EXSRowPass(), kAllFigures);
 }
 
 void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const EXSRowPass& pass) {
@@ -398,56 +409,66 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const EXSRowPass& p
         bindSwapModel(model);
         return;
     }
-    swapItem->last_px = model.last_px;
-    swapItem->change_rate = model.change_rate;
-    swapItem->qty24 = model.qty24;
+    // The bound item is what the row shows: a figure equal to it is neither
+    // copied nor formatted again.
+    unsigned changed = 0;
+    const auto take = [&](std::string& shown, const std::string& heard, unsigned figure) {
+        if (shown == heard) return;
+        shown = heard;
+        changed |= figure;
+    };
+    take(swapItem->last_px, model.last_px, kPriceFigure);
+    take(swapItem->change_rate, model.change_rate, kChangeFigure);
+    take(swapItem->qty24, model.qty24, kVolumeFigure);
     // The stored contract read in place: a copy is many strings and tables.
-    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), pass);
+    showTicker(*swapItem, EXSwapPublicInfo::shared().getSwapInfo(model.instrument_id), pass, changed);
 }
 
-void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const EXSRowPass& pass) {
-    // The volume is made anew only when its figure or its contract's face
-    // value or coin changed; a full bind clears what was shown.
+void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const EXSRowPass& pass,
+                               unsigned changed) {
+    // The volume is made anew only when its figure, its contract's face
+    // value or coin, or its caption changed.
     const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
     const std::string_view coin = contract ? std::string_view(contract->base_coin) : std::string_view();
     const bool sameContract = shownFace_ == face && shownCoin_ == coin;
-    if (shownQty24_ != item.qty24 || !sameContract || shownVolumeTitle_ != pass.volumeTitle) {
-        writeRowVolume(shownVolume_, item.qty24, contract);
-        shownQty24_ = item.qty24;
+    if ((changed & kVolumeFigure) || !sameContract || shownVolumeTitle_ != pass.volumeTitle) {
         if (!sameContract) {
             shownFace_ = face;
             shownCoin_ = coin;
+            shownFaceDigits_ = exsPlainDigits(face);
         }
+        writeRowVolume(shownVolume_, item.qty24, contract, shownFaceDigits_);
         if (shownVolumeTitle_ != pass.volumeTitle) shownVolumeTitle_ = pass.volumeTitle;
-        std::string deal;
-        deal.reserve(pass.volumeTitle.size() + 1 + shownVolume_.size());
-        deal += pass.volumeTitle;
-        deal += ' ';
-        deal += shownVolume_;
+        // Made at its size at once: "caption volume".
+        std::string deal(pass.volumeTitle.size() + 1 + shownVolume_.size(), ' ');
+        std::copy(shownVolume_.begin(), shownVolume_.end(),
+                  std::copy(pass.volumeTitle.begin(), pass.volumeTitle.end(), deal.begin()) + 1);
         dealLabel->setText(std::move(deal));
     }
-    priceLabel->setText(item.last_px);
-    if (shownChange_ != item.change_rate) {
+    if (changed & kPriceFigure) priceLabel->setText(item.last_px);
+    if (changed & kChangeFigure) {
         auto change = exsRowChange(item.change_rate);
         amplitudeLabel->setText(std::move(change.text));
         shownDirection_ = change.direction;
-        shownChange_ = item.change_rate;
     }
-    // Set each pass: the palette may have changed since the text did.
+    // Looked at each pass, as the palette may have changed since the text
+    // did; a colour already shown is not handed over again.
     const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
-    amplitudeLabel->setBackgroundColor(badge);
+    if (amplitudeLabel->backgroundColor() != badge) amplitudeLabel->setBackgroundColor(badge);
     // The fiat value is multiplied anew only when its price, its rate or its
     // contract's quote changed: most prices stand still between passes.
-    const bool usdQuote = contract && contract->quote_coin == "usd";
-    if (shownPrice_ != item.last_px || shownFiatRate_ != pass.fiatRate || shownFiatSign_ != pass.fiatSign ||
-        shownUsdQuote_ != usdQuote || (usdQuote && shownUsdtRate_ != pass.usdtToUsdRate)) {
-        rmbLabel->setText(pass.ratePrice(item, contract));
-        shownPrice_ = item.last_px;
-        shownFiatRate_ = pass.fiatRate;
-        shownFiatSign_ = pass.fiatSign;
-        shownUsdtRate_ = pass.usdtToUsdRate;
-        shownUsdQuote_ = usdQuote;
-    }
+    const bool usdQuote = contract && contract->quote_coin == std::string_view("usd");
+    bool fiatChanged = (changed & kPriceFigure) != 0;
+    const auto keep = [&](auto& shown, const auto& now) {
+        if (shown == now) return;
+        shown = now;
+        fiatChanged = true;
+    };
+    keep(shownFiatRate_, pass.fiatRate);
+    keep(shownFiatSign_, pass.fiatSign);
+    keep(shownUsdQuote_, usdQuote);
+    if (usdQuote) keep(shownUsdtRate_, pass.usdtToUsdRate);
+    if (fiatChanged) rmbLabel->setText(pass.ratePrice(item, contract, usdQuote));
 }
 
 void EXSHomePageTC::upateStarState() {

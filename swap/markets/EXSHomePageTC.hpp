@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/UIImageView.hpp"
@@ -48,6 +51,16 @@ EXSRowChange exsDecimalRowChange(const std::string& change_rate);
 // The row's 24-hour volume in base coins with its unit, as
 // `EXSwapItemFormats::qty24BaseCoinUnit` gives it.
 std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contract);
+// How many digits `value` has without leading zeros (none for 0).
+int exsSignificantDigits(std::uint64_t value);
+// A plain unsigned decimal of at most 18 digits as one whole number, its
+// significant digits and its decimals: what a row multiplies in whole numbers.
+struct EXSPlainDigits {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+};
+std::optional<EXSPlainDigits> exsPlainDigits(std::string_view text);
 // The row's latest price in the user's fiat money ("" without a rate).
 std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel* contract);
 
@@ -65,6 +78,14 @@ struct EXSRowPass {
 
     // The row's latest price in fiat money, as `exsRowRatePrice` gives it.
     std::string ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract) const;
+    // The same where the row knows already whether the contract is quoted in "usd".
+    std::string ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract, bool usdQuote) const;
+
+private:
+    // The rate as whole digits, read once a pass rather than per row, beside
+    // the text it was read from.
+    mutable std::optional<std::string> rateRead_;
+    mutable std::optional<EXSPlainDigits> rateDigits_;
 };
 
 // One contract ticker row: name, 24-hour volume, star, latest price, fiat
@@ -106,17 +127,20 @@ public:
 protected:
     void addConstraint();
     void placeDealLabel(platform::CGFloat offset);
-    void showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const EXSRowPass& pass);
+    // The figures of `swapItem` a pass shows anew.
+    enum : unsigned { kPriceFigure = 1, kChangeFigure = 2, kVolumeFigure = 4, kAllFigures = 7 };
+    void showTicker(EXSwapItemModel& item, const EXContractsModel* contract, const EXSRowPass& pass,
+                    unsigned changed);
 
 private:
     platform::CGFloat dealOffset_ = -1;
-    // The volume, change and fiat texts shown, beside the figures they were
-    // made from: a pass formats only what its ticker changed. Cleared by a full bind.
-    std::optional<std::string> shownQty24_, shownChange_;
+    // Beside the bound item's figures, what else the volume and fiat texts
+    // were made from: a pass formats only what changed.
     std::string shownFace_, shownCoin_, shownVolume_, shownVolumeTitle_;
+    std::optional<EXSPlainDigits> shownFaceDigits_;
     int shownDirection_ = 0;
-    // What the fiat value was made from.
-    std::optional<std::string> shownPrice_, shownFiatRate_;
+    // What the fiat value was made from besides the price.
+    std::optional<std::string> shownFiatRate_;
     std::string shownFiatSign_, shownUsdtRate_;
     bool shownUsdQuote_ = false;
 };

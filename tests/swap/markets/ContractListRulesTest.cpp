@@ -15,6 +15,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
@@ -304,16 +305,28 @@ TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
         }
 }
 
+// A stored contract of face value 0.001 in BTC, and a row bound to it at
+// 27000, +5% and 250000 contracts.
+struct BoundRow {
+    EXContractsModel contract;
+    EXSwapItemModel row;
+    std::shared_ptr<EXSHomePageTC> cell = std::make_shared<EXSHomePageTC>();
+};
+BoundRow bindBtcRow(std::string quote = {}) {
+    BoundRow bound{listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT),
+                   listRow(1, "BTC-USDT", "27000", "0.05")};
+    bound.contract.face_value = "0.001";
+    bound.contract.base_coin = "BTC";
+    bound.contract.quote_coin = std::move(quote);
+    storeListContracts({bound.contract});
+    bound.row.qty24 = "250000";
+    bound.cell->bindSwapModel(bound.row);
+    return bound;
+}
+
 // A pass re-binds a row from what its ticker changed, also when the contract's face value changed under it.
 TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue) {
-    auto contract = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
-    contract.face_value = "0.001";
-    contract.base_coin = "BTC";
-    storeListContracts({contract});
-    auto cell = std::make_shared<EXSHomePageTC>();
-    auto row = listRow(1, "BTC-USDT", "27000", "0.05");
-    row.qty24 = "250000";
-    cell->bindSwapModel(row);
+    auto [contract, row, cell] = bindBtcRow();
     const auto volume = [&] {
         const auto& text = cell->dealLabel->text();
         return text.substr(text.find(' ') + 1);
@@ -390,6 +403,64 @@ TEST(ContractRowTexts, APassShowsTheFiatValueAtTheRateItReadOnce) {
     EXPECT_EQ(cell->rmbLabel->text(), "");
     config = keptConfig;
     EXSwapPublicInfo::shared().symboRate = {};
+}
+
+// The digit count a row checks its whole-number products by, at every power
+// of ten and beside it, and over generated figures.
+TEST(ContractRowTexts, SignificantDigitsAreCountedAtEveryPowerOfTen) {
+    const auto counted = [](std::uint64_t value) {
+        int count = 0;
+        for (; value != 0; value /= 10) ++count;
+        return count;
+    };
+    EXPECT_EQ(exsSignificantDigits(0), 0);
+    EXPECT_EQ(exsSignificantDigits(UINT64_MAX), 20);
+    std::uint64_t power = 1;
+    for (int digits = 1; digits <= 19; ++digits, power *= 10) {
+        for (const std::uint64_t value : {power - 1, power, power + 1, power * 2, power * 9, power * 10 - 1})
+            if (value != 0) EXPECT_EQ(exsSignificantDigits(value), counted(value)) << value;
+        EXPECT_EQ(exsSignificantDigits(power), digits);
+    }
+    std::mt19937_64 random(55);
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t value = random() >> (random() % 64);
+        ASSERT_EQ(exsSignificantDigits(value), counted(value)) << value;
+    }
+}
+
+// A pass that brings a row nothing new leaves its texts, but the badge still
+// takes the colour of the pass's palette; and one pass read at a new rate
+// shows the new rate's value, not the one it read first.
+TEST(ContractRowTexts, AnUnchangedRowTakesANewPaletteAndAPassItsRateNow) {
+    auto [contract, row, cell] = bindBtcRow("usdt");
+    EXSRowPass pass("Vol");
+    pass.fiatRate = "2";
+    pass.fiatSign = "$";
+    pass.usdtToUsdRate = "";
+    cell->bindTicker(row, pass);
+    const std::string shown[] = {cell->dealLabel->text(), cell->priceLabel->text(), cell->amplitudeLabel->text(),
+                                 cell->rmbLabel->text()};
+    EXPECT_EQ(shown[0], "Vol 250 BTC");
+    EXPECT_EQ(shown[3], "≈$54000");
+    const auto otherRise = platform::UIColor::colorWithRed(1, 0, 0, 1);
+    pass.rise = otherRise;
+    cell->bindTicker(row, pass);
+    EXPECT_EQ(cell->amplitudeLabel->backgroundColor(), otherRise);
+    EXPECT_EQ(cell->dealLabel->text(), shown[0]);
+    EXPECT_EQ(cell->priceLabel->text(), shown[1]);
+    EXPECT_EQ(cell->amplitudeLabel->text(), shown[2]);
+    EXPECT_EQ(cell->rmbLabel->text(), shown[3]);
+    pass.fiatRate = "0.5";
+    row.last_px = "27001";
+    cell->bindTicker(row, pass);
+    EXPECT_EQ(cell->rmbLabel->text(), "≈$13500.5");
+    row.last_px = "27000";
+    EXPECT_EQ(pass.ratePrice(row, &contract), "≈$13500");
+    pass.fiatRate = "3";
+    EXPECT_EQ(pass.ratePrice(row, &contract), "≈$81000");
+    // A rate the whole-number path cannot read goes the decimal way, at that rate.
+    pass.fiatRate = "x";
+    EXPECT_EQ(pass.ratePrice(row, &contract), EXSwapItemFormats::showRatePriceAt("27000", &contract, "$", "x", ""));
 }
 
 TEST(ContractRowTexts, TheStarShiftsTheVolumeFifteenPoints) {
