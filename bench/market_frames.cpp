@@ -14,6 +14,7 @@
 #include "bench/support/MarketFrameTexts.hpp"
 #include "bench/support/RunCost.hpp"
 #include "bench/support/StreamFeed.hpp"
+#include "keelbase/stream/StreamInbox.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -65,11 +66,19 @@ const std::vector<std::string>& frameTexts(Stream stream) {
 template <typename Socket>
 void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const std::size_t& published) {
     const auto& mix = frameTexts(stream);
-    // One mix first, to learn how many publications it makes.
+    // One mix first, to learn how many publications it makes: all of it
+    // taken, decoded, and then routed, however slow the machine.
     const std::size_t before = published;
+    const auto sink = socket ? socket->frameSink() : nullptr;
+    const auto* inbox = dynamic_cast<const Keelbase::StreamInbox*>(sink.get());
+    if (!inbox) return state.SkipWithError("the stream decodes on the main queue");
+    const std::size_t taken = inbox->counts().taken;
     benchfeed::SocketThread network;
-    if (!network.handIn(socket, mix)) return state.SkipWithError("the stream decodes on the main queue");
-    platform::RunLoop::runUntil([&] { return false; }, 0.2);
+    network.handIn(socket, mix);
+    if (!platform::RunLoop::runUntil([&] { return inbox->counts().taken >= taken + mix.size(); }, 10) ||
+        !platform::DispatchQueue::waitForBackgroundWork(10))
+        return state.SkipWithError("the first mix was not decoded");
+    platform::RunLoop::runPending();
     const std::size_t each = published - before;
     if (each == 0) return state.SkipWithError("nothing was published");
     const benchcost::RunCost cost;

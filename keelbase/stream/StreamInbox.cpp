@@ -17,7 +17,10 @@ namespace {
 constexpr std::string_view kNoChannel{"\x01", 1};
 constexpr std::string_view kText{"\x02", 1};
 // Decoded frames, or inflated bytes, that wake the main queue during a burst.
-constexpr std::size_t kFramesPerTask = 32;
+// Each wake of a sleeping main thread costs the lane a system call; the main
+// side routes a frame several times faster than the lane decodes it, so it
+// keeps up and the last task of a burst stays short either way.
+constexpr std::size_t kFramesPerTask = 64;
 constexpr std::size_t kBytesPerTask = 256u * 1024u;
 // Raw bytes a decoding buffer keeps between bursts.
 constexpr std::size_t kKeptRawBytes = 256u * 1024u;
@@ -120,8 +123,10 @@ void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
         } else {
             std::move(frames.begin(), frames.end(), std::back_inserter(spent_));
         }
-        start = !decoding_;
-        decoding_ = true;
+        // A lane at work takes them between decodes; an idle one is left
+        // asleep until the next frame comes, unless too many pile up.
+        start = !decoding_ && spent_.size() >= limits_.spentFrames;
+        if (start) decoding_ = true;
     }
     frames.clear();
     if (start) startDraining();
@@ -134,7 +139,7 @@ bool StreamInbox::isClosed() const {
 
 StreamInbox::Counts StreamInbox::counts() const {
     std::lock_guard lock(mutex_);
-    return {taken_, rawFrames_, rawBytes_, frames_, dropped_, replaced_};
+    return {taken_, rawFrames_, rawBytes_, frames_, dropped_, replaced_, spent_.size()};
 }
 
 void StreamInbox::capBook(platform::ValueObject& frame, std::size_t levels) {

@@ -40,6 +40,9 @@ public:
         std::size_t framesPerChannel = 64;
         std::size_t frames = 1024;
         std::size_t frameBytes = 16u * 1024u * 1024u;
+        // Frames handed back that wait for the next decoding to free them
+        // before an idle lane is woken for them alone.
+        std::size_t spentFrames = 1024;
     };
     // One frame as the main queue gets it: a text message, or a decoded
     // binary one.
@@ -61,7 +64,9 @@ public:
 
     // Main queue: a frame the receivers are done with, freed on the
     // decoding thread. Its nodes came from that thread's heap; freed on main,
-    // each would contend with the decoding of the next frames.
+    // each would contend with the decoding of the next frames. An idle lane
+    // is not woken for it: the next frame's decoding frees it, or the lane
+    // once `spentFrames` wait, or `close`.
     void release(platform::ValueObject frame);
 
     // Main queue: nothing more is delivered; what waits is dropped.
@@ -77,6 +82,8 @@ public:
         std::size_t frames = 0;
         std::size_t dropped = 0;
         std::size_t replaced = 0;
+        // Frames handed back and not yet taken by the lane to be freed.
+        std::size_t spent = 0;
     };
     Counts counts() const;
 

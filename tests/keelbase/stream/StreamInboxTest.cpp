@@ -253,4 +253,97 @@ TEST(StreamInbox, FramesHandedBackWhileOthersDecodeChangeNothingDelivered) {
     EXPECT_EQ(inbox->counts().dropped, 0u);
 }
 
+// Frames taken while the main side delivers go to the next task: a burst
+// handed in wave after wave, each wave during the delivery of the one
+// before, comes through whole, in order, over as many tasks.
+TEST(StreamInbox, FramesTakenWhileTheMainSideDeliversComeInALaterTaskInOrder) {
+    StreamInbox::Limits limits;
+    limits.framesPerChannel = 4096;
+    limits.frames = 4096;
+    std::vector<std::string> sent;
+    std::vector<std::string> got;
+    int deliveries = 0;
+    int waves = 0;
+    std::shared_ptr<StreamInbox> inbox;
+    const auto sendWave = [&] {
+        for (int i = 0; i < 150; ++i) {
+            sent.push_back(std::to_string(waves) + "." + std::to_string(i));
+            inbox->take(inboxFrame(kInboxDeals, sent.back()), false);
+        }
+        ++waves;
+    };
+    inbox = std::make_shared<StreamInbox>(
+        limits, [](std::string_view) { return false; },
+        [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
+            ++deliveries;
+            for (auto& item : items) {
+                const platform::Value* mark = item.frame ? item.frame->find("mark") : nullptr;
+                got.push_back(mark && mark->string() ? *mark->string() : "?");
+                if (item.frame) self.release(std::move(*item.frame));
+            }
+            if (waves < 4) sendWave();
+        });
+    sendWave();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return got.size() >= 600; }, kWait));
+    EXPECT_EQ(got, sent);
+    EXPECT_GE(deliveries, 4);
+    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+    RunLoop::runPending();
+    EXPECT_EQ(got.size(), 600u) << "nothing twice";
+    EXPECT_EQ(inbox->counts().dropped, 0u);
+    EXPECT_EQ(inbox->counts().frames, 0u);
+}
+
+// Frames handed back to an idle lane do not wake it: they wait until the
+// next frame is decoded, or until as many as the bound allows wait, or the
+// close, and are freed then.
+TEST(StreamInbox, FramesHandedBackToAnIdleLaneWaitForItsNextDecoding) {
+    struct Case {
+        std::string name;
+        std::size_t bound;
+        int frames;
+        std::size_t waitingAfterDelivery;
+    };
+    const std::vector<Case> cases = {
+        {"below the bound", 8, 3, 3},
+        {"one short of it", 4, 3, 3},
+        {"at the bound", 3, 3, 0},
+        {"past it", 2, 3, 0},
+        {"no bound: the lane is woken for each", 0, 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StreamInbox::Limits limits;
+        limits.spentFrames = c.bound;
+        std::vector<std::string> got;
+        auto inbox = std::make_shared<StreamInbox>(
+            limits, [](std::string_view) { return false; },
+            [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
+                for (auto& item : items) {
+                    got.push_back(*item.frame->find("mark")->string());
+                    self.release(std::move(*item.frame));
+                }
+            });
+        for (int i = 0; i < c.frames; ++i)
+            inbox->take(inboxFrame("market_p" + std::to_string(i) + "_trade_ticker", std::to_string(i)), false);
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        RunLoop::runPending();
+        ASSERT_EQ(got.size(), static_cast<std::size_t>(c.frames));
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        EXPECT_EQ(inbox->counts().spent, c.waitingAfterDelivery);
+
+        // The next frame's decoding takes them; it is handed back in turn.
+        inbox->take(inboxFrame(kInboxDeals, "next"), false);
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        EXPECT_EQ(inbox->counts().spent, 0u);
+        RunLoop::runPending();
+        EXPECT_EQ(got.back(), "next");
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        EXPECT_EQ(inbox->counts().spent, c.bound == 0 ? 0u : 1u);
+
+        inbox->close();
+        EXPECT_EQ(inbox->counts().spent, 0u) << "the close frees what waits";
+    }
+}
+
 }  // namespace
