@@ -525,6 +525,12 @@ void LayoutEngine::viewsMayHaveChanged() {
     ++viewChanges;
 }
 
+void LayoutEngine::refreshIntrinsicSizesOf(UIView& island) {
+    if (!island.engine_) return;
+    viewsMayHaveChanged();
+    island.engine_->refreshIntrinsicSizes();
+}
+
 void LayoutEngine::refreshIntrinsicSizesIfViewsChanged() {
     if (sizesReadAt_ != viewChanges) refreshIntrinsicSizes();
 }
