@@ -182,13 +182,39 @@ struct SymbolHash {
 
 // Rows by basic symbol. Hashed for speed; every choice made while walking
 // them breaks ties by symbol id, so results do not depend on the order.
-using RowMap = std::unordered_map<Symbol, Row, SymbolHash>;
+// `shape` moves whenever a row comes or goes: until then a row stays where
+// it is, and so do pointers to it.
+class RowMap : public std::unordered_map<Symbol, Row, SymbolHash> {
+    using Base = std::unordered_map<Symbol, Row, SymbolHash>;
+
+public:
+    template <typename... A>
+    auto emplace(A&&... a) {
+        ++shape;
+        return Base::emplace(std::forward<A>(a)...);
+    }
+    template <typename A>
+    auto erase(A&& a) {
+        ++shape;
+        return Base::erase(std::forward<A>(a));
+    }
+    void clear() {
+        ++shape;
+        Base::clear();
+    }
+    std::uint64_t shape = 0;
+};
 
 struct Tag {
     Symbol marker;
     Symbol other;
     double markerCoefficient = 0;  // of the marker in the constraint's original row
     std::uint64_t sequence = 0;    // order of addition, for rebuilding
+    // The rows that mention the marker, as of a shape of the rows: which
+    // rows mention a symbol changes only as rows come and go, and a view's
+    // size moves its constant again and again in between.
+    std::vector<Symbol> markerRows;
+    std::uint64_t markerRowsShape = ~std::uint64_t(0);
 };
 
 struct EditInfo {
@@ -208,6 +234,16 @@ struct Solver::Impl {
         int uses = 0;
     };
     std::map<Variable, Known> variables;
+    // Each variable with the row that holds its value (null: not basic, 0),
+    // as of the rows' shape and the variables' count they were read at: a
+    // solve that only moved constants writes values without a look-up.
+    struct Reading {
+        const Variable* variable;
+        const Row* row;
+    };
+    std::vector<Reading> readings;
+    std::uint64_t readAtShape = ~std::uint64_t(0);
+    std::uint64_t variablesShape = 0, readAtVariables = 0;
     std::map<Variable, EditInfo> edits;
     std::vector<Symbol> infeasible;
     Row objective;
@@ -220,7 +256,10 @@ struct Solver::Impl {
     // The variable's symbol, counting one more constraint that mentions it.
     Symbol useSymbol(const Variable& v) {
         auto it = variables.find(v);
-        if (it == variables.end()) it = variables.emplace(v, Known{newSymbol(SymbolType::External)}).first;
+        if (it == variables.end()) {
+            it = variables.emplace(v, Known{newSymbol(SymbolType::External)}).first;
+            ++variablesShape;
+        }
         ++it->second.uses;
         return it->second.symbol;
     }
@@ -244,6 +283,7 @@ struct Solver::Impl {
             // Free, it reads as any unconstrained variable does.
             Variable(it->first).setValue(0);
             variables.erase(it);
+            ++variablesShape;
         }
     }
 
@@ -516,6 +556,7 @@ struct Solver::Impl {
         constraints.clear();
         rows.clear();
         variables.clear();
+        ++variablesShape;
         infeasible.clear();
         objective = Row();
         artificial.reset();
@@ -586,26 +627,85 @@ std::size_t Solver::variableCount() const {
     return impl_->variables.size();
 }
 
+enum class Solver::Shift : unsigned char { Done, Unknown, Redundant };
+
 SolverResult Solver::updateConstant(const Constraint& constraint, double constant) {
+    const ConstantChange change{&constraint, constant};
+    return updateConstants({&change, 1});
+}
+
+SolverResult Solver::updateConstants(std::span<const ConstantChange> changes) {
+    Impl& d = *impl_;
+    // What each constant shifted since the tableau was last feasible was, to
+    // go back to when they contradict. Few come at once: kept on the stack.
+    using Old = std::pair<const Constraint*, double>;
+    constexpr std::size_t kKept = 8;
+    std::array<Old, kKept> kept;
+    std::vector<Old> more;
+    std::size_t shiftedCount = 0;
+    const auto remember = [&](const Constraint* c, double old) {
+        if (shiftedCount < kKept)
+            kept[shiftedCount] = {c, old};
+        else
+            more.emplace_back(c, old);
+        ++shiftedCount;
+    };
+    const auto settle = [&] {
+        if (d.dualOptimize()) {
+            shiftedCount = 0;
+            more.clear();
+            return true;
+        }
+        // The new values contradict required constraints: go back to the old
+        // ones, latest first, so a constraint changed twice ends as it began.
+        for (std::size_t i = shiftedCount; i-- > 0;) {
+            const Old& o = i < kKept ? kept[i] : more[i - kKept];
+            o.first->data_->expression.constant = o.second;
+        }
+        d.rebuild();
+        return false;
+    };
+    SolverResult result = SolverResult::Ok;
+    for (const auto& change : changes) {
+        const Constraint& constraint = *change.constraint;
+        const double old = constraint.isNull() ? 0 : constraint.data_->expression.constant;
+        switch (shiftConstant(constraint, change.constant)) {
+            case Shift::Done:
+                if (old != change.constant) remember(&constraint, old);
+                break;
+            case Shift::Unknown:
+                result = SolverResult::Unknown;
+                break;
+            case Shift::Redundant: {
+                // Only a full re-add tells whether a redundant row still holds,
+                // and that needs a feasible tableau.
+                if (!settle()) return SolverResult::Unsatisfiable;
+                d.remove(constraint);
+                constraint.data_->expression.constant = change.constant;
+                if (d.add(constraint) == SolverResult::Ok) break;
+                constraint.data_->expression.constant = old;
+                d.add(constraint);
+                return SolverResult::Unsatisfiable;
+            }
+        }
+    }
+    if (!settle()) return SolverResult::Unsatisfiable;
+    return result;
+}
+
+Solver::Shift Solver::shiftConstant(const Constraint& constraint, double constant) {
     Impl& d = *impl_;
     auto it = d.constraints.find(constraint);
-    if (it == d.constraints.end()) return SolverResult::Unknown;
+    if (it == d.constraints.end()) return Shift::Unknown;
     const double old = constraint.data_->expression.constant;
     const double delta = constant - old;
-    if (delta == 0) return SolverResult::Ok;
-    const Tag tag = it->second;
+    if (delta == 0) return Shift::Done;
+    Tag& tag = it->second;
 
     // A basic dummy means the row was redundant; a new constant may make it
-    // contradict, which only a full re-add can tell.
+    // contradict.
     auto markerRow = d.rows.find(tag.marker);
-    if (tag.marker.type == SymbolType::Dummy && markerRow != d.rows.end()) {
-        d.remove(constraint);
-        constraint.data_->expression.constant = constant;
-        if (d.add(constraint) == SolverResult::Ok) return SolverResult::Ok;
-        constraint.data_->expression.constant = old;
-        d.add(constraint);
-        return SolverResult::Unsatisfiable;
-    }
+    if (tag.marker.type == SymbolType::Dummy && markerRow != d.rows.end()) return Shift::Redundant;
 
     constraint.data_->expression.constant = constant;
     // The original row reads `expr + m*marker (+ error terms) = 0`. Raising the
@@ -623,20 +723,19 @@ SolverResult Solver::updateConstant(const Constraint& constraint, double constan
         otherRow->second.add(delta / m);
         mark(otherRow->first, otherRow->second);
     } else {
-        for (auto& [basic, row] : d.rows) {
-            const double k = row.coefficientFor(tag.marker);
-            if (k == 0) continue;
-            row.add(k * delta / m);
+        if (tag.markerRowsShape != d.rows.shape) {
+            tag.markerRows.clear();
+            for (const auto& [basic, row] : d.rows)
+                if (row.coefficientFor(tag.marker) != 0) tag.markerRows.push_back(basic);
+            tag.markerRowsShape = d.rows.shape;
+        }
+        for (const Symbol basic : tag.markerRows) {
+            Row& row = d.rows.find(basic)->second;
+            row.add(row.coefficientFor(tag.marker) * delta / m);
             mark(basic, row);
         }
     }
-    if (!d.dualOptimize()) {
-        // The new value contradicts required constraints: go back to the old one.
-        constraint.data_->expression.constant = old;
-        d.rebuild();
-        return SolverResult::Unsatisfiable;
-    }
-    return SolverResult::Ok;
+    return Shift::Done;
 }
 
 SolverResult Solver::addEditVariable(const Variable& variable, double s) {
@@ -669,10 +768,18 @@ SolverResult Solver::suggestValue(const Variable& variable, double value) {
 }
 
 void Solver::updateVariables() {
-    for (const auto& [var, known] : impl_->variables) {
-        auto it = impl_->rows.find(known.symbol);
-        var.setValue(it == impl_->rows.end() ? 0.0 : it->second.constant());
+    Impl& d = *impl_;
+    if (d.readAtShape != d.rows.shape || d.readAtVariables != d.variablesShape) {
+        d.readings.clear();
+        d.readings.reserve(d.variables.size());
+        for (const auto& [var, known] : d.variables) {
+            auto it = d.rows.find(known.symbol);
+            d.readings.push_back({&var, it == d.rows.end() ? nullptr : &it->second});
+        }
+        d.readAtShape = d.rows.shape;
+        d.readAtVariables = d.variablesShape;
     }
+    for (const auto& r : d.readings) r.variable->setValue(r.row ? r.row->constant() : 0.0);
 }
 
 void Solver::reset() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -135,6 +136,15 @@ public:
     // Changes the constant of a constraint already in the solver, keeping the
     // tableau: the cheap path for moving things without re-adding them.
     SolverResult updateConstant(const Constraint& constraint, double constant);
+    // Changes several constants, then restores feasibility once: a view's
+    // hugging and resisting move together, and one at a time the first
+    // would pivot the solution away for the second to pivot it back. On
+    // `Unsatisfiable` the changes that did not hold are undone.
+    struct ConstantChange {
+        const Constraint* constraint;
+        double constant;
+    };
+    SolverResult updateConstants(std::span<const ConstantChange> changes);
 
     SolverResult addEditVariable(const Variable& variable, double strength);
     SolverResult removeEditVariable(const Variable& variable);
@@ -148,6 +158,10 @@ public:
 
 private:
     struct Impl;
+    enum class Shift : unsigned char;
+    // Moves one constant in the tableau, leaving the rows it made infeasible
+    // for the dual simplex.
+    Shift shiftConstant(const Constraint& constraint, double constant);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -299,18 +299,22 @@ void LayoutEngine::viewFrameDidChange(UIView* view) {
     if (item.pins.empty()) return;
     if (view == root_) {
         if (item.pins.size() == 4) {
-            const bool moved = solver_.updateConstant(item.pins[2], -view->bounds().size.width) ==
-                                   cw::SolverResult::Ok &&
-                               solver_.updateConstant(item.pins[3], -view->bounds().size.height) ==
-                                   cw::SolverResult::Ok;
+            const cw::Solver::ConstantChange changes[2] = {{&item.pins[2], -view->bounds().size.width},
+                                                           {&item.pins[3], -view->bounds().size.height}};
+            const bool moved = solver_.updateConstants(changes) == cw::SolverResult::Ok;
             // A solver kept across trees (a reused cell's) would otherwise
             // keep a constraint broken at an earlier size, or refuse the new one.
             if (!moved || !broken_.empty()) stale_ = true;
         }
     } else {
         const CGRect f = layoutFrame(view);
-        const double values[4] = {f.origin.x, f.origin.y, f.size.width, f.size.height};
-        for (int i = 0; i < 4; ++i) solver_.updateConstant(item.pins[i], -values[i]);
+        const cw::Solver::ConstantChange changes[4] = {{&item.pins[0], -f.origin.x},
+                                                       {&item.pins[1], -f.origin.y},
+                                                       {&item.pins[2], -f.size.width},
+                                                       {&item.pins[3], -f.size.height}};
+        // A frame that contradicts its constraints moves as far as each pin can.
+        if (solver_.updateConstants(changes) != cw::SolverResult::Ok)
+            for (const auto& change : changes) solver_.updateConstant(*change.constraint, change.constant);
     }
     dirty_ = true;
 }
@@ -343,17 +347,17 @@ void LayoutEngine::setIntrinsic(UIView* view, Item& item, CGSize size) {
         // Both constraints of an axis read `size - value`: the constant moves in place.
         // An axis whose size stayed (a wrapped text's height) is left alone.
         std::size_t k = 0;
-        bool moved = true;
         const CGFloat was[2] = {item.intrinsicSize.width, item.intrinsicSize.height};
         const CGFloat now[2] = {size.width, size.height};
+        std::array<cw::Solver::ConstantChange, 4> changes;
+        std::size_t count = 0;
         for (int a = 0; a < 2; ++a) {
             if (!hasMetric(now[a])) continue;
             if (now[a] != was[a])
-                for (int i = 0; i < 2; ++i)
-                    moved = moved && solver_.updateConstant(item.intrinsic[k + i], -now[a]) == cw::SolverResult::Ok;
+                for (int i = 0; i < 2; ++i) changes[count++] = {&item.intrinsic[k + i], -now[a]};
             k += 2;
         }
-        if (moved) {
+        if (solver_.updateConstants({changes.data(), count}) == cw::SolverResult::Ok) {
             item.intrinsicSize = size;
             return;
         }
@@ -519,6 +523,12 @@ thread_local std::uint64_t viewChanges = 1;
 
 void LayoutEngine::viewsMayHaveChanged() {
     ++viewChanges;
+}
+
+void LayoutEngine::refreshIntrinsicSizesOf(UIView& island) {
+    if (!island.engine_) return;
+    viewsMayHaveChanged();
+    island.engine_->refreshIntrinsicSizes();
 }
 
 void LayoutEngine::refreshIntrinsicSizesIfViewsChanged() {

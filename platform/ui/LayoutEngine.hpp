@@ -48,6 +48,10 @@ public:
     void refreshIntrinsicSizesIfViewsChanged();
     // A view asked for layout or changed its own size.
     static void viewsMayHaveChanged();
+    // What a view that keeps its solver reads when it stays in its tree but
+    // shows new content (a cell kept across a reload): each view that solver
+    // sizes reads its own size again, as when the view joins a tree.
+    static void refreshIntrinsicSizesOf(UIView& island);
     // The view switched between translating its frame and being placed by constraints.
     void translationDidChange(UIView* view);
     // A subtree leaves the tree: its constraints and views go.

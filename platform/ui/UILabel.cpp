@@ -15,9 +15,11 @@ namespace {
 constexpr CGFloat kDefaultFontSize = 17;
 
 // What the size of a plain-text label depends on: colours do not enter.
-struct PlainMeasure {
-    std::string text;
-    std::string fontName;
+// Looked up by a key that borrows the label's texts, kept by one that owns them.
+template <typename Text>
+struct PlainMeasureOf {
+    Text text;
+    Text fontName;
     CGFloat pointSize;
     UIFontWeight weight;
     bool italic, system;
@@ -27,14 +29,17 @@ struct PlainMeasure {
     int lines;
     CGFloat scale;
     unsigned fonts;
-    bool operator==(const PlainMeasure&) const = default;
 };
+using PlainMeasure = PlainMeasureOf<std::string>;
+using PlainMeasureRef = PlainMeasureOf<std::string_view>;
 
 struct PlainMeasureHash {
-    std::size_t operator()(const PlainMeasure& k) const {
-        std::size_t h = std::hash<std::string>()(k.text);
+    using is_transparent = void;
+    template <typename Text>
+    std::size_t operator()(const PlainMeasureOf<Text>& k) const {
+        std::size_t h = std::hash<std::string_view>()(k.text);
         const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        mix(std::hash<std::string>()(k.fontName));
+        mix(std::hash<std::string_view>()(k.fontName));
         mix(std::hash<CGFloat>()(k.pointSize));
         mix(std::hash<CGFloat>()(k.width));
         mix(std::hash<CGFloat>()(k.scale));
@@ -46,24 +51,56 @@ struct PlainMeasureHash {
     }
 };
 
+struct PlainMeasureEqual {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const PlainMeasureOf<A>& a, const PlainMeasureOf<B>& b) const {
+        return a.pointSize == b.pointSize && a.width == b.width && a.lines == b.lines && a.scale == b.scale &&
+               a.weight == b.weight && a.italic == b.italic && a.system == b.system && a.alignment == b.alignment &&
+               a.lineBreakMode == b.lineBreakMode && a.fonts == b.fonts &&
+               std::string_view(a.text) == std::string_view(b.text) &&
+               std::string_view(a.fontName) == std::string_view(b.fontName);
+    }
+};
+
 // Sizes of plain texts already laid out, shared by all labels of a thread:
 // reused cells show the same titles and the same rows again, and laying a
 // text out is most of what a new text costs.
-CGSize* knownPlainSize(const PlainMeasure& key, const CGSize* store) {
-    constexpr std::size_t kKept = 2048;
-    thread_local std::unordered_map<PlainMeasure, CGSize, PlainMeasureHash> known;
-    if (!store) {
-        auto it = known.find(key);
-        return it == known.end() ? nullptr : &it->second;
-    }
-    if (known.size() >= kKept) known.clear();
-    return &(known[key] = *store);
+using KnownPlainSizes = std::unordered_map<PlainMeasure, CGSize, PlainMeasureHash, PlainMeasureEqual>;
+KnownPlainSizes& knownPlainSizes() {
+    thread_local KnownPlainSizes known;
+    return known;
 }
 
-PlainMeasure plainMeasure(const std::string& text, const UIFont& font, NSTextAlignment alignment,
-                          NSLineBreakMode mode, CGFloat width, int lines, CGFloat scale) {
-    return PlainMeasure{text, font.fontName(), font.pointSize(), font.weight(), font.isItalic(), font.isSystemFont(),
-                        alignment, mode, width, lines, scale, detail::fontSetGeneration()};
+const CGSize* knownPlainSize(const PlainMeasureRef& key) {
+    const auto& known = knownPlainSizes();
+    auto it = known.find(key);
+    return it == known.end() ? nullptr : &it->second;
+}
+
+void keepPlainSize(const PlainMeasureRef& key, CGSize size) {
+    constexpr std::size_t kKept = 2048;
+    auto& known = knownPlainSizes();
+    if (known.size() >= kKept) known.clear();
+    known[PlainMeasure{std::string(key.text), std::string(key.fontName), key.pointSize, key.weight, key.italic,
+                       key.system, key.alignment, key.lineBreakMode, key.width, key.lines, key.scale, key.fonts}] =
+        size;
+}
+
+PlainMeasureRef plainMeasure(const std::string& text, const UIFont& font, NSTextAlignment alignment,
+                             NSLineBreakMode mode, CGFloat width, int lines, CGFloat scale) {
+    return PlainMeasureRef{text,
+                           font.fontName(),
+                           font.pointSize(),
+                           font.weight(),
+                           font.isItalic(),
+                           font.isSystemFont(),
+                           alignment,
+                           mode,
+                           width,
+                           lines,
+                           scale,
+                           detail::fontSetGeneration()};
 }
 }  // namespace
 
@@ -201,18 +238,17 @@ void UILabel::textDidChange(std::optional<CGSize> before) {
         if (text().empty()) {
             now = CGSize{0, 0};
         } else if (!attributed_) {
-            if (const CGSize* known =
-                    knownPlainSize(plainMeasure(text_, *font_, alignment_, lineBreakMode_, 0, 1, 1), nullptr))
+            if (const CGSize* known = knownPlainSize(plainMeasure(text_, *font_, alignment_, lineBreakMode_, 0, 1, 1)))
                 now = *known;
         }
     }
-    if (now && *now == *before) {
-        // Kept as read: the next change must compare again.
+    // Kept as read: the next change must compare again, and a layout asking
+    // for the new size at once finds it here.
+    if (now) {
         measured_[0] = {0, 1, 1, *now};
         nextMeasured_ = 1;
-    } else {
-        invalidateIntrinsicContentSize();
     }
+    if (!now || *now != *before) invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -255,10 +291,10 @@ CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
         nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
         return {0, 0};
     }
-    std::optional<PlainMeasure> key;
+    std::optional<PlainMeasureRef> key;
     if (!attributed_) {
         key = plainMeasure(text_, *font_, alignment_, lineBreakMode_, width, lines, scale);
-        if (const CGSize* known = knownPlainSize(*key, nullptr)) {
+        if (const CGSize* known = knownPlainSize(*key)) {
             measured_[nextMeasured_] = {width, lines, scale, *known};
             nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
             return *known;
@@ -271,7 +307,7 @@ CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
     NSTextLayout layout(effectiveText(scale), options);
     const CGSize s = layout.size();
     const CGSize size{std::ceil(s.width), std::ceil(s.height)};
-    if (key) knownPlainSize(*key, &size);
+    if (key) keepPlainSize(*key, size);
     measured_[nextMeasured_] = {width, lines, scale, size};
     nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
     return size;

@@ -9,6 +9,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -105,17 +106,6 @@ private:
     std::shared_ptr<UIColor> color_;
     int last_ = -1;
 };
-
-// What attaching a cell that keeps its solver does: each view the solver
-// sizes reads its own size again (a stack view's follows its arranged views
-// unannounced). Islands inside have solvers of their own.
-void refreshIntrinsicSizes(const UIView& view) {
-    for (const auto& sub : view.subviews()) {
-        const bool translates = sub->translatesAutoresizingMaskIntoConstraints();
-        if (!translates) sub->invalidateIntrinsicContentSize();
-        if (!(translates && sub->ownsLayout())) refreshIntrinsicSizes(*sub);
-    }
-}
 
 constexpr std::uint32_t kSeparatorGrey = 0xC6C6C8;
 const UIEdgeInsets kDefaultCellSeparatorInset{0, 15, 0, 0};
@@ -703,7 +693,9 @@ void UITableView::layoutVisible() {
             if (kept) {
                 // Where a fresh attach would put it, and laid out again as it would be.
                 if (subviews().front() != cell) sendSubviewToBack(cell);
-                if (cell->ownsLayout()) refreshIntrinsicSizes(*cell);
+                // What attaching it would do: a stack view's size follows its
+                // arranged views unannounced.
+                if (cell->ownsLayout()) LayoutEngine::refreshIntrinsicSizesOf(*cell);
                 cell->setNeedsLayout();
             } else if (cell->superview().get() != this) {
                 insertSubview(cell, 0);

@@ -1,12 +1,12 @@
 #include "tradehall/cardbuy/EXCrditCardPayHistoryViewController.hpp"
 
-#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -91,7 +91,9 @@ std::string EXCrefitPayhistoryCell::timeText(const std::string& ctime) {
     if (ctime.empty()) return {};
     const auto seconds = secondsOfMillisText(ctime);
     if (!seconds) return {};
-    return Keelbase::DateTools::timeStampToString(*seconds, "MM/dd HH:mm");
+    // A history page writes row after row in one pattern: keep the day's text.
+    thread_local platform::CurrentDateFormatter formatter{"MM/dd HH:mm"};
+    return formatter.string(*seconds);
 }
 
 void EXCrefitPayhistoryCell::setCriditRecord(std::optional<EXPayRecord> record) {

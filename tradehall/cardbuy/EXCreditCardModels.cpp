@@ -13,9 +13,10 @@ std::optional<std::vector<T>> cardbuyList(const platform::Value::Object& d, cons
     const auto* v = d.find(key);
     if (!v || !v->array()) return std::nullopt;
     std::vector<T> out;
-    for (const auto& item : *v->array()) {
-        if (auto r = makeRecord<T>(item)) out.push_back(std::move(*r));
-    }
+    out.reserve(v->array()->size());
+    // Filled where they stay: a record of many texts costs about as much to move as to fill.
+    for (const auto& item : *v->array())
+        if (const auto* object = item.object()) mapper::fill(out.emplace_back(), *object);
     return out;
 }
 

@@ -284,3 +284,85 @@ TEST(Solver, VariablesNoConstraintMentionsLeaveTheSolver) {
     EXPECT_NEAR(shared.value(), 5, 1e-9);
     EXPECT_NEAR(top.value(), 20, 1e-9);
 }
+
+TEST(Solver, ConstantsChangedTogetherMatchAFreshSolve) {
+    // Boxes in a row, each with a size it hugs and resists at, as labels
+    // have: each step moves the hug and resist of some boxes together.
+    constexpr int kBoxes = 12;
+    std::mt19937 rng(65);
+    std::uniform_real_distribution<double> size(5, 120);
+    std::vector<Variable> left(kBoxes), width(kBoxes);
+    Variable wall;
+    std::vector<Constraint> fixed{wall == 900, left[0] == 0};
+    std::vector<Constraint> hug, resist;
+    for (int i = 0; i < kBoxes; ++i) {
+        fixed.push_back(width[i] >= 0);
+        if (i > 0) fixed.push_back(left[i] >= left[i - 1] + width[i - 1] + 4);
+        const double s = size(rng);
+        hug.push_back(at(width[i] <= s, strength::fromPriority(250 + i % 3)));
+        resist.push_back(at(width[i] >= s, strength::fromPriority(750 - i % 2)));
+    }
+    fixed.push_back(left[kBoxes - 1] + width[kBoxes - 1] <= wall);
+    // A required equality another already implies: its row is redundant.
+    const Constraint redundant = left[0] * 2 == 0;
+    Solver solver;
+    for (const auto* list : {&fixed, &hug, &resist})
+        for (const auto& c : *list) ASSERT_EQ(solver.addConstraint(c), SolverResult::Ok);
+    ASSERT_EQ(solver.addConstraint(redundant), SolverResult::Ok);
+
+    std::vector<Constraint> all = fixed;
+    all.insert(all.end(), hug.begin(), hug.end());
+    all.insert(all.end(), resist.begin(), resist.end());
+    all.push_back(redundant);
+    for (int step = 0; step < 60; ++step) {
+        std::vector<Solver::ConstantChange> changes;
+        for (int i = 0; i < kBoxes; ++i) {
+            if (rng() % 3) continue;
+            const double s = size(rng);
+            // Grown and shrunk, hug first and resist first.
+            if (rng() % 2) {
+                changes.push_back({&hug[i], -s});
+                changes.push_back({&resist[i], -s});
+            } else {
+                changes.push_back({&resist[i], -s});
+                changes.push_back({&hug[i], -s});
+            }
+        }
+        // Set again to what it holds, the redundant row stays as it is.
+        if (step % 7 == 0) changes.push_back({&redundant, 0.0});
+        if (step % 5 == 0) changes.push_back({&fixed[0], -(700.0 + 40 * (step % 9))});
+        ASSERT_EQ(solver.updateConstants(changes), SolverResult::Ok) << step;
+        solver.updateVariables();
+        bool holds = false;
+        const double together = Chain::weightedError(all, holds);
+        EXPECT_TRUE(holds) << step;
+
+        Solver fresh;
+        for (const auto& c : all) fresh.addConstraint(c);
+        fresh.updateVariables();
+        bool freshHolds = false;
+        const double best = Chain::weightedError(all, freshHolds);
+        EXPECT_TRUE(freshHolds) << step;
+        EXPECT_NEAR(together, best, std::max(best, 1.0) * 1e-9) << step;
+    }
+
+    // A wall too close for the boxes' gaps: nothing of the batch stays.
+    const double wallWas = fixed[0].expression().constant, hugWas = hug[3].expression().constant;
+    const Solver::ConstantChange impossible[] = {{&hug[3], -1}, {&hug[3], -2}, {&fixed[0], -10}};
+    EXPECT_EQ(solver.updateConstants(impossible), SolverResult::Unsatisfiable);
+    EXPECT_EQ(fixed[0].expression().constant, wallWas);
+    EXPECT_EQ(hug[3].expression().constant, hugWas);
+    solver.updateVariables();
+    EXPECT_NEAR(wall.value(), -wallWas, 1e-9);
+    // The redundant row cannot move alone; what came before it in the batch holds.
+    const Solver::ConstantChange contradicting[] = {{&hug[5], -33}, {&redundant, -2}};
+    EXPECT_EQ(solver.updateConstants(contradicting), SolverResult::Unsatisfiable);
+    EXPECT_EQ(redundant.expression().constant, 0);
+    EXPECT_EQ(hug[5].expression().constant, -33);
+    solver.updateVariables();
+    EXPECT_NEAR(left[0].value(), 0, 1e-9);
+    const Constraint stranger = width[0] == 3;
+    const Solver::ConstantChange unknown[] = {{&stranger, -4}, {&hug[0], -9}};
+    EXPECT_EQ(solver.updateConstants(unknown), SolverResult::Unknown);
+    EXPECT_EQ(hug[0].expression().constant, -9);
+}

@@ -8,6 +8,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -193,6 +194,72 @@ TEST_F(TableTest, CellsReusedAcrossReloadsMeasureAndLayOutEachNewRowAsANewCellWo
             EXPECT_TRUE(cell->ownsLayout());
             EXPECT_EQ(cell->block->frame(), (CGRect{16, 8, 343, h}));
             top += h + 16;
+        }
+    }
+}
+
+namespace {
+
+// A fixed-height row whose stack of two labels is as wide as they are: the
+// stack's size follows its labels without saying so.
+class StackCell : public UITableViewCell {
+public:
+    StackCell(UITableViewCellStyle style, std::string id) : UITableViewCell(style, std::move(id)) {
+        stack = UIStackView::create({name, price});
+        stack->setSpacing(6);
+        stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+        contentView()->addSubview(stack);
+        NSLayoutConstraint::activateConstraints({
+            stack->leadingAnchor().constraintEqualToAnchor(contentView()->leadingAnchor(), 16),
+            stack->centerYAnchor().constraintEqualToAnchor(contentView()->centerYAnchor()),
+        });
+    }
+    std::shared_ptr<UILabel> name = UILabel::create(), price = UILabel::create();
+    std::shared_ptr<UIStackView> stack;
+};
+
+class StackRows : public UITableViewDataSource {
+public:
+    std::vector<std::pair<std::string, std::string>> texts;
+    int numberOfRowsInSection(UITableView&, int) override { return static_cast<int>(texts.size()); }
+    UITableViewCellPtr cellForRowAtIndexPath(UITableView& t, const NSIndexPath& ip) override {
+        auto cell = std::static_pointer_cast<StackCell>(t.dequeueReusableCell("Stack", ip));
+        cell->name->setText(texts[static_cast<std::size_t>(ip.row)].first);
+        cell->price->setText(texts[static_cast<std::size_t>(ip.row)].second);
+        return cell;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableTest, CellsKeptAcrossReloadsReadTheSizeOfAStackWhoseLabelsChanged) {
+    // Fixed-height rows keep their cells in the table across a reload; each
+    // meets the texts of another row, and its stack must be as wide as a new
+    // cell's would be for them.
+    table->registerClass<StackCell>("Stack");
+    table->rowHeight = 44;
+    auto rows = std::make_shared<StackRows>();
+    const std::vector<std::vector<std::pair<std::string, std::string>>> pages{
+        {{"BTC", "43,017.3"}, {"A much longer name", "1"}, {"ETH", "2,250.75"}},
+        {{"A much longer name", "1"}, {"ETH", "2,250.75"}, {"BTC", "43,017.3"}},
+        {{"X", "0"}, {"BTC", "43,017.3"}, {"A much longer name", "999,999.99"}}};
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p));
+        rows->texts = pages[p];
+        table->setDataSource(rows);
+        table->reloadData();
+        window->layoutIfNeeded();
+        for (int r = 0; r < 3; ++r) {
+            auto cell = std::static_pointer_cast<StackCell>(table->cellForRowAtIndexPath({0, r}));
+            ASSERT_TRUE(cell);
+            const auto fresh = UILabel::create();
+            const auto& [name, price] = pages[p][static_cast<std::size_t>(r)];
+            fresh->setText(name);
+            const CGFloat nameWidth = fresh->intrinsicContentSize().width;
+            fresh->setText(price);
+            const CGFloat priceWidth = fresh->intrinsicContentSize().width;
+            EXPECT_EQ(cell->stack->frame().size.width, nameWidth + 6 + priceWidth) << name;
+            EXPECT_EQ(cell->price->frame().origin.x, nameWidth + 6) << name;
         }
     }
 }

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/TimeZone.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/cardbuy/EXCrditCardPayHistoryViewController.hpp"
@@ -13,8 +16,6 @@
 #include "tradehall/cardbuy/EXPayListViewController.hpp"
 #include "tradehall/cardbuy/EXQuickBuyCoinViewController.hpp"
 #include "tradehall/cardbuy/EXSelectCoinViewController.hpp"
-#include "keelbase/foundation/DateTools.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;
@@ -339,6 +340,24 @@ TEST_F(CardBuyScreens, AHistoryCellShowsTheRecordAsAPurchase) {
     cell->setCriditRecord(record);
     EXPECT_EQ(cell->timeLabel->text(), "");
     EXPECT_EQ(EXCrefitPayhistoryCell::timeText("soon"), "");
+}
+
+// A page of history runs through one kept formatter: each row must read as
+// a fresh one writes it, across midnight, an offset change and a change of zone.
+TEST_F(CardBuyScreens, HistoryTimesFollowTheDayAndTheCurrentZone) {
+    struct Reset {
+        ~Reset() { platform::TimeZone::setCurrent(std::nullopt); }
+    } reset;
+    const std::vector<std::string> rows = {"1743292799000", "1743292800000", "1743296399999", "1743296400000",
+                                           "1743300000500", "1743206400000", "-1000",         "1",
+                                           "1700000000000"};
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "UTC", "Asia/Kolkata"}) {
+        platform::TimeZone::setCurrent(platform::TimeZone::named(zone));
+        for (const auto& ms : rows)
+            EXPECT_EQ(EXCrefitPayhistoryCell::timeText(ms),
+                      Keelbase::DateTools::timeStampToString(std::stod(ms) / 1000, "MM/dd HH:mm"))
+                << zone << " " << ms;
+    }
 }
 
 // A load-more that fails asks for the same page again; one that lands moves
