@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,30 +89,23 @@ void BM_AccountListFromLeverMap(benchmark::State& state) {
     fillListCatalogue();
     const auto reply = platform::json::parse(accountsReply());
     const auto& data = *reply->object();
-    // A data object of its own is handed to the model, which keeps it for its
-    // records. Those copies are made, and the replies freed, outside the
-    // timing, a batch at a time: neither is part of the mapping.
-    constexpr std::size_t kBatch = 4;
-    std::vector<platform::Value::Object> handed;
-    std::vector<std::shared_ptr<const platform::Value::Object>> replies;
-    replies.reserve(kBatch);
     std::size_t size = 0;
     for (auto _ : state) {
-        if (handed.empty()) {
-            state.PauseTiming();
-            replies.clear();
-            handed.assign(kBatch, data);
-            state.ResumeTiming();
-        }
-        const auto model = EXLeverageAccountListModel::fromDictionary(std::move(handed.back()));
-        handed.pop_back();
+        // The model is handed a data object of its own, just written, as a
+        // reply's parse leaves it. The copy and the model's end are not timed:
+        // a batch of copies made ahead would be read cold from memory, which
+        // the program never does.
+        auto handed = data;
+        const auto start = std::chrono::steady_clock::now();
+        auto model = EXLeverageAccountListModel::fromDictionary(std::move(handed));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         size = model.leverCoinMapListArr.size();
-        if (size) replies.push_back(model.leverCoinMapListArr.front().fields);
         benchmark::DoNotOptimize(model);
     }
     if (size != kAccounts) state.SkipWithError("the list lost accounts");
 }
-BENCHMARK(BM_AccountListFromLeverMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AccountListFromLeverMap)->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 
 NetResponse balanceReply() {
     NetResponse reply;

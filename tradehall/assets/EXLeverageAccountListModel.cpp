@@ -4,8 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -117,6 +119,47 @@ private:
     std::size_t mask_ = 0;
 };
 
+// A sort value as an unsigned word in the same order: -0 as 0, and every
+// NaN after +inf, so each value has one place.
+std::uint64_t orderedBits(double value) {
+    if (value == 0) return std::uint64_t{1} << 63;
+    if (value != value) return ~std::uint64_t{0};
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
+}
+
+// An account of a reply by its ordered sort value and its place there.
+struct OrderedAccount {
+    std::uint64_t key;
+    std::uint64_t at;
+};
+
+// Sorts `n` accounts by key, equal keys in the order given, `to` being room
+// for as many; gives where they ended. A radix sort by bytes, least
+// significant first, each pass stable; a byte outside the bits in `varies`
+// is the same in every key and takes no pass. A list's sort values mostly
+// share their sign, exponent and low bytes, so some 300 take three passes.
+// A comparison sort of them mispredicts about a thousand branches.
+const OrderedAccount* sortByKey(OrderedAccount* from, OrderedAccount* to, std::size_t n, std::uint64_t varies) {
+    int shifts[8];
+    int passes = 0;
+    for (int shift = 0; shift < 64; shift += 8)
+        if (varies >> shift & 0xFF) shifts[passes++] = shift;
+    std::uint32_t starts[8][256];
+    std::memset(starts, 0, sizeof(starts[0]) * static_cast<std::size_t>(passes));
+    for (std::size_t i = 0; i < n; ++i)
+        for (int p = 0; p < passes; ++p) ++starts[p][from[i].key >> shifts[p] & 0xFF];
+    for (int p = 0; p < passes; ++p) {
+        std::uint32_t* start = starts[p];
+        std::uint32_t sum = 0;
+        for (int digit = 0; digit < 256; ++digit) sum += std::exchange(start[digit], sum);
+        const int shift = shifts[p];
+        for (std::size_t i = 0; i < n; ++i) to[start[from[i].key >> shift & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    return from;
+}
+
 }  // namespace
 
 std::string EXLeverageCoinMapItem::text(std::string_view key) const {
@@ -152,19 +195,28 @@ EXLeverageCoinMapItem EXLeverageCoinMapList::operator[](std::size_t at) const {
 }
 
 void EXLeverageCoinMapList::append(std::shared_ptr<const void> owner, std::vector<Account> accounts) {
-    // Equal values keep their order: the accounts lie in that order in memory.
-    std::sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) {
-        return a.sort < b.sort || (!(b.sort < a.sort) && a.fields < b.fields);
-    });
+    const std::size_t n = accounts.size();
+    const auto buffer = std::make_unique_for_overwrite<OrderedAccount[]>(2 * n);
+    std::uint64_t any = 0, all = ~std::uint64_t{0};
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = orderedBits(accounts[i].sort);
+        buffer[i] = {key, i};
+        any |= key;
+        all &= key;
+    }
+    const OrderedAccount* sorted = sortByKey(buffer.get(), buffer.get() + n, n, n ? any ^ all : 0);
     const auto from = places_.size();
     const auto index = static_cast<std::uint32_t>(owners_.size());
     owners_.push_back(std::move(owner));
-    places_.reserve(from + accounts.size());
-    for (const auto& account : accounts) places_.push_back({account.sort, account.fields, index});
+    places_.reserve(from + n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Account& account = accounts[sorted[i].at];
+        places_.push_back({account.sort, account.fields, index});
+    }
     // A list holding accounts already takes the new ones after its own equal ones.
     if (from)
         std::inplace_merge(places_.begin(), places_.begin() + static_cast<std::ptrdiff_t>(from), places_.end(),
-                           [](const Place& a, const Place& b) { return a.sort < b.sort; });
+                           [](const Place& a, const Place& b) { return orderedBits(a.sort) < orderedBits(b.sort); });
 }
 
 EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {

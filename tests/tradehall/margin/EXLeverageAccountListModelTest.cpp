@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -354,6 +356,55 @@ TEST(LeverAccountList, GeneratedRepliesSortAsAStableSortOfTheLookedUpValues) {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(model.leverCoinMapListArr[i].doubleSort, expected[i].sort) << i;
             EXPECT_EQ(model.leverCoinMapListArr[i].riskRate(), expected[i].riskRate) << i;
+        }
+    }
+}
+
+// Sort values of every kind sort as numbers: negatives, both zeros as one,
+// the smallest and largest doubles, infinities, and NaN after all of them;
+// equal values stay in the map's order. Lists pass 256 accounts, so a byte's
+// count can reach past one digit.
+TEST(LeverAccountList, SortValuesOfEveryKindSortAsNumbersEqualOnesInMapOrder) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> values = {-inf,   -1e300, -2.5, -1,  -0.0, 0.0,  5e-324,  1e-300, 0.5,  1,
+                                        2,      3,      255,  256, 257,  4096, 65536.5, 1e15,   1e300, inf,
+                                        -nan,   nan,    7,    7,   -7,   1e-5, 123456789.125};
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    vm.marketList.clear();
+    for (std::size_t i = 0; i < values.size(); ++i)
+        vm.marketList.push_back(listed("V" + std::to_string(i) + "/USDT", values[i]));
+    vm.rebuildIndexes();
+    // Numeric order with NaN last; a stable sort by it is what the list must give.
+    const auto before = [](double a, double b) { return std::isnan(a) ? false : std::isnan(b) || a < b; };
+    std::uint32_t seed = 777;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        // Some lists draw from a few values only, so that all keys share bytes.
+        const auto kinds = round % 3 == 0 ? 2u : static_cast<std::uint32_t>(values.size());
+        const int members = round < 2 ? round : static_cast<int>(next(400));
+        std::string text = R"({"leverMap": {)";
+        std::vector<std::pair<double, int>> expected;
+        for (int i = 0; i < members; ++i) {
+            const auto pick = (round % 3 == 0 ? 4 : 0) + next(kinds);
+            text += (i ? ",\"m" : "\"m") + std::to_string(i) + R"(":{"name":"V)" + std::to_string(pick) +
+                    R"(/USDT","riskRate":")" + std::to_string(i) + "\"}";
+            expected.emplace_back(values[pick], i);
+        }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+        const auto reply = platform::json::parse(text + "}}");
+        ASSERT_TRUE(reply);
+        const auto model = EXLeverageAccountListModel::fromDictionary(*reply->object());
+        ASSERT_EQ(model.leverCoinMapListArr.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const double sort = model.leverCoinMapListArr[i].doubleSort;
+            EXPECT_TRUE(sort == expected[i].first || (std::isnan(sort) && std::isnan(expected[i].first))) << i;
+            EXPECT_EQ(model.leverCoinMapListArr[i].riskRate(), std::to_string(expected[i].second)) << i;
         }
     }
 }
