@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -124,36 +123,21 @@ protected:
         LayerReuse() = default;
         LayerReuse(const LayerReuse&) {}
         LayerReuse& operator=(const LayerReuse&) { return *this; }
-        // What drawSerie returns, and the layer in it holding one shape per point.
+        // What drawSerie returns, and the layer in it holding the shapes of the points.
         COShapeLayerPtr result = COShapeLayer::layer();
         COShapeLayerPtr inner = COShapeLayer::layer();
-        COLayerPool<COShapeLayer> shapes, others;
+        COLayerPool<COShapeLayer> shapes;
         GuideLayers guides[2];
         std::vector<std::shared_ptr<platform::CALayer>> placed, resultPlaced;
-        // What each layer of `shapes` and `others` was last drawn from: an
-        // equal key leaves the layer as it is, without building its path.
-        struct Key {
-            std::array<double, 6> v{};
-            const void* color = nullptr;
-            int flags = 0;
-            bool operator==(const Key&) const = default;
-        };
-        std::vector<Key> shapeKeys, otherKeys;
         // The points of a line, as last drawn.
         std::vector<platform::CGPoint> points, lastPoints;
         // Paths are built here and traded with the layers' own: a pass
         // allocates none once every layer has had its paths once. One for
-        // each kind of path a model draws, so the storage fits the next.
-        platform::CGPath paths[2];
-        static bool same(std::vector<Key>& keys, std::size_t index, const Key& key) {
-            if (index < keys.size() && keys[index] == key) return true;
-            if (index >= keys.size()) keys.resize(index + 1);
-            keys[index] = key;
-            return false;
-        }
+        // each path a model draws in a run (a candle's rising and falling
+        // wicks and bodies), so the storage fits the next.
+        platform::CGPath paths[4];
         void begin() {
             shapes.begin();
-            others.begin();
             placed.clear();
             resultPlaced.clear();
         }
