@@ -184,18 +184,19 @@ void COKLineChartView::installNowMarker() {
 // --- Data and range ---
 
 void COKLineChartView::resetData() {
-    datas.clear();
     auto d = delegate.lock();
-    if (!d) {
-        plotCount = 0;
+    plotCount = d ? d->numberOfPointsInKLineChart(*this) : 0;
+    if (plotCount < 1) {
+        datas.clear();
         return;
     }
-    plotCount = d->numberOfPointsInKLineChart(*this);
-    if (plotCount < 1) return;
-    datas.reserve(static_cast<std::size_t>(plotCount));
-    for (int i = 0; i < plotCount; ++i) {
-        auto item = d->kLineChartValueForPointAtIndex(*this, i);
-        datas.push_back(item ? std::move(item) : std::make_shared<COChartItem>());
+    if (!d->kLineChartFillPoints(*this, datas) || datas.size() != static_cast<std::size_t>(plotCount)) {
+        datas.clear();
+        datas.reserve(static_cast<std::size_t>(plotCount));
+        for (int i = 0; i < plotCount; ++i) {
+            auto item = d->kLineChartValueForPointAtIndex(*this, i);
+            datas.push_back(item ? std::move(item) : std::make_shared<COChartItem>());
+        }
     }
     const double m = style_ ? style_->macdBarMultiplier : macdBarMultiplier;
     for (const auto& algorithm : handlerOfAlgorithms) datas = algorithm->handleAlgorithm(std::move(datas), m);

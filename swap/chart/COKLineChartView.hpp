@@ -44,6 +44,10 @@ public:
     virtual std::string kLineChartLabelOnYAxisForValue(COKLineChartView& chart, double value, int atIndex,
                                                        COSection& section) = 0;
 
+    // Every point at once into `points`, which holds the chart's points of
+    // the last reload for the host to fill again in place. False, the
+    // default, has the chart ask for the points one by one.
+    virtual bool kLineChartFillPoints(COKLineChartView&, COChartItems& /*points*/) { return false; }
     virtual std::optional<std::string> kLineChartLabelOnXAxisForIndex(COKLineChartView&, int) { return std::nullopt; }
     virtual void didFinishKLineChartRefresh(COKLineChartView&) {}
     virtual std::optional<int> kLineChartDecimalAt(COKLineChartView&, int) { return std::nullopt; }
