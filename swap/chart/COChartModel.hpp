@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -44,13 +45,14 @@ struct COUltimateValueStyle {
 // Hands the chart's points to a model. A copy takes a reference on every
 // point, so a model that already holds the same points keeps them. Equal
 // bytes are surely the same pointers and compare at memory speed; any other
-// list is copied, which is right whatever it held.
-inline void shareChartPoints(COChartItems& held, const COChartItems& points) {
+// list is copied, which is right whatever it held. True when copied.
+inline bool shareChartPoints(COChartItems& held, const COChartItems& points) {
     if (held.size() == points.size() &&
         std::memcmp(static_cast<const void*>(held.data()), static_cast<const void*>(points.data()),
                     points.size() * sizeof(COChartItemPtr)) == 0)
-        return;
+        return false;
     held = points;
+    return true;
 }
 
 // One visual element of a series: it reads one key of the points and draws
@@ -83,6 +85,9 @@ public:
     int minDataCount = 41;
     double rightOffset = 60;
     std::weak_ptr<COSection> section;
+    // The chart's list of points that `datas` holds, 0 when none: see
+    // COSection::buildYAxis.
+    std::uint64_t pointsGeneration = 0;
     // The volume column of the standard volume series: whether its title
     // entry takes the title colour is an engine option of the section.
     bool isVolumeTitleModel = false;

@@ -17,6 +17,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "swap/chart/COChartDeceleration.hpp"
 #include "swap/chart/COChartFormat.hpp"
+#include "swap/chart/COChartModel.hpp"
 #include "swap/chart/COChartNowMarker.hpp"
 
 namespace Swap {
@@ -184,6 +185,15 @@ void COKLineChartView::installNowMarker() {
 // --- Data and range ---
 
 void COKLineChartView::resetData() {
+    resetPoints();
+    // The models then compare their points with the chart's only when this
+    // list changed, instead of each on every reload. Main thread only, as
+    // the whole engine.
+    static std::uint64_t lists = 0;
+    if (shareChartPoints(sharedPoints_, datas) || pointsGeneration == 0) pointsGeneration = ++lists;
+}
+
+void COKLineChartView::resetPoints() {
     auto d = delegate.lock();
     plotCount = d ? d->numberOfPointsInKLineChart(*this) : 0;
     if (plotCount < 1) {
@@ -399,7 +409,8 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
     auto d = delegate.lock();
     s.options = options;
     s.decimal = d ? d->kLineChartDecimalAt(*this, position).value_or(2) : 2;
-    if (!s.series.empty()) s.buildYAxis(static_cast<std::size_t>(rangeFrom), static_cast<std::size_t>(rangeTo), datas);
+    if (!s.series.empty())
+        s.buildYAxis(static_cast<std::size_t>(rangeFrom), static_cast<std::size_t>(rangeTo), datas, pointsGeneration);
     drawSection(s);
     auto underPoints = drawXLineAxis(s);
     const auto yLabels = drawYAxis(s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,6 +118,9 @@ public:
     int oneScreenCount = 33;
     platform::CGSize labelSize{40, 16};
     COChartItems datas;
+    // Names the list in `datas`: it changes when other points or the same
+    // in other places stand there, and is unique among all charts.
+    std::uint64_t pointsGeneration = 0;
     std::shared_ptr<platform::UIColor> selectedBGColor;
     std::shared_ptr<platform::UIColor> selectedTextColor;
     double nowValue = 0;
@@ -187,6 +191,7 @@ public:
 private:
     using XLabels = std::vector<std::pair<platform::CGRect, std::string>>;
     void initUI();
+    void resetPoints();
     void drawSectionStep(COSection& section, int position);
     void drawSection(COSection& section);
     XLabels drawXLineAxis(COSection& section);
@@ -246,6 +251,8 @@ private:
     std::vector<std::shared_ptr<platform::CALayer>> placed_, gridPlaced_, labelsPlaced_;
     // Where a pass builds its paths, traded with the layers' own (chartSetPath).
     platform::CGPath scratchPath_;
+    // The list last named by `pointsGeneration`.
+    COChartItems sharedPoints_;
     // Puts the pass's layers in the draw layer, unless they are there already.
     void placeLayers();
     std::string nowLabelText_;
