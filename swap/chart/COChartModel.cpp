@@ -236,10 +236,10 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const bool timeline = key == "Timeline_Timeline";
+    // Built straight into the scratch path: the layer keeps its own when they are equal.
+    CGPath& line = reuse_.paths[0];
     // Only the time line fills the area under it.
-    auto& points = reuse_.points;
     CGPath area;
-    points.clear();
     bool started = false;
     std::size_t firstDrawn = 0;
     double maxValue = 0, minValue = DBL_MAX;
@@ -251,7 +251,10 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
         const double v = *p->value;
         const double xc = slotX(s, slots, i, start) + slots.pw / 2;
         const double y = s.getLocalY(v);
-        points.push_back({xc, y});
+        if (!started)
+            line.moveTo({xc, y});
+        else
+            line.addLineTo({xc, y});
         if (!started) {
             if (timeline) {
                 area.moveTo({xc, s.frame.maxY()});
@@ -280,17 +283,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     }
     if (dot) reuse_.resultPlaced.push_back(dot);
     const auto& lineLayer = reuse_.shapes.next();
-    if (!lineLayer->path() || points != reuse_.lastPoints) {
-        CGPath& line = reuse_.paths[0];
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            if (k == 0)
-                line.moveTo(points[k]);
-            else
-                line.addLineTo(points[k]);
-        }
-        chartSetPath(*lineLayer, line);
-        reuse_.lastPoints = points;
-    }
+    chartSetPath(*lineLayer, line);
     chartSetStrokeColor(*lineLayer, upStyle.color);
     if (!lineLayer->fillColor() || lineLayer->fillColor()->alpha() != 0) lineLayer->setFillColor(UIColor::clearColor());
     chartSetLineWidth(*lineLayer, lineWidth);

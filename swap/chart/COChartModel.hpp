@@ -134,8 +134,6 @@ protected:
         COLayerPool<COShapeLayer> shapes;
         GuideLayers guides[2];
         std::vector<std::shared_ptr<platform::CALayer>> placed, resultPlaced;
-        // The points of a line, as last drawn.
-        std::vector<platform::CGPoint> points, lastPoints;
         // Paths are built here and traded with the layers' own: a pass
         // allocates none once every layer has had its paths once. One for
         // each path a model draws in a run (a candle's rising and falling
