@@ -236,10 +236,10 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const bool timeline = key == "Timeline_Timeline";
+    // Built straight into the scratch path: the layer keeps its own when they are equal.
+    CGPath& line = reuse_.paths[0];
     // Only the time line fills the area under it.
-    auto& points = reuse_.points;
     CGPath area;
-    points.clear();
     bool started = false;
     std::size_t firstDrawn = 0;
     double maxValue = 0, minValue = DBL_MAX;
@@ -251,7 +251,10 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
         const double v = *p->value;
         const double xc = slotX(s, slots, i, start) + slots.pw / 2;
         const double y = s.getLocalY(v);
-        points.push_back({xc, y});
+        if (!started)
+            line.moveTo({xc, y});
+        else
+            line.addLineTo({xc, y});
         if (!started) {
             if (timeline) {
                 area.moveTo({xc, s.frame.maxY()});
@@ -280,17 +283,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     }
     if (dot) reuse_.resultPlaced.push_back(dot);
     const auto& lineLayer = reuse_.shapes.next();
-    if (!lineLayer->path() || points != reuse_.lastPoints) {
-        CGPath& line = reuse_.paths[0];
-        for (std::size_t k = 0; k < points.size(); ++k) {
-            if (k == 0)
-                line.moveTo(points[k]);
-            else
-                line.addLineTo(points[k]);
-        }
-        chartSetPath(*lineLayer, line);
-        reuse_.lastPoints = points;
-    }
+    chartSetPath(*lineLayer, line);
     chartSetStrokeColor(*lineLayer, upStyle.color);
     if (!lineLayer->fillColor() || lineLayer->fillColor()->alpha() != 0) lineLayer->setFillColor(UIColor::clearColor());
     chartSetLineWidth(*lineLayer, lineWidth);
@@ -373,6 +366,28 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
     const COKeyId id = chartKeyId(key);
     const bool all = key == "Candle";
     auto& reuse = reuse_;
+    // The wicks and the bodies of each colour are one path apiece, so a pass
+    // sets four layers whatever the number of candles. Marks cut the run: a
+    // mark lies over the candles before it and under those after it.
+    CGPath* const wicks = &reuse.paths[0];
+    CGPath* const bodies = &reuse.paths[2];
+    const auto placeRun = [&] {
+        for (int down = 0; down < 2; ++down) {
+            const auto& wick = reuse.shapes.next();
+            chartSetStrokeColor(*wick, down ? downStyle.color : upStyle.color);
+            chartSetPath(*wick, wicks[down]);
+            reuse.placed.push_back(wick);
+        }
+        for (int down = 0; down < 2; ++down) {
+            const auto& color = down ? downStyle.color : upStyle.color;
+            const auto& body = reuse.shapes.next();
+            chartSetStrokeColor(*body, color);
+            chartSetFillColor(*body, color);
+            chartSetLineWidth(*body, lineWidth);
+            chartSetPath(*body, bodies[down]);
+            reuse.placed.push_back(body);
+        }
+    };
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
@@ -381,50 +396,22 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
         const double x0 = slotX(s, slots, i, start), xc = x0 + slots.pw / 2, pad = slots.pad;
         if (x0 + slots.pw > 0) s.lastPointEndx = x0 + slots.pw;
         const auto trend = p->trend();
-        const auto& color = trend == COChartItemTrend::down ? downStyle.color : upStyle.color;
+        const int down = trend == COChartItemTrend::down ? 1 : 0;
         const double yHigh = s.getLocalY(p->highPrice), yLow = s.getLocalY(p->lowPrice);
         const double yOpen = s.getLocalY(p->openPrice), yClose = s.getLocalY(p->closePrice);
-        const bool flat = trend == COChartItemTrend::equal;
-        const auto& wick = reuse.shapes.next();
-        const LayerReuse::Key wickKey{{xc, yHigh, yLow, x0 + pad, x0 + slots.pw - pad, yOpen},
-                                      color.get(),
-                                      (drawShadow ? 1 : 0) | (flat ? 2 : 0)};
-        if (!LayerReuse::same(reuse.shapeKeys, reuse.shapes.used() - 1, wickKey)) {
-            chartSetStrokeColor(*wick, color);
-            CGPath& wickPath = reuse.paths[0];
-            if (drawShadow) {
-                wickPath.moveTo({xc, yHigh});
-                wickPath.addLineTo({xc, yLow});
-            }
-            if (flat) {
-                wickPath.moveTo({x0 + pad, yOpen});
-                wickPath.addLineTo({x0 + slots.pw - pad, yOpen});
-            }
-            chartSetPath(*wick, wickPath);
+        CGPath& wick = wicks[down];
+        if (drawShadow) {
+            wick.moveTo({xc, yHigh});
+            wick.addLineTo({xc, yLow});
         }
-        reuse.placed.push_back(wick);
-        // Every candle takes a body, a flat one an empty body: the n-th body
-        // then stays the n-th candle's, and a flat candle moving through
-        // the view does not reorder the layers of all the others.
-        const auto& body = reuse.others.next();
-        LayerReuse::Key bodyKey;
-        CGRect box;
-        if (!flat) {
-            box = trend == COChartItemTrend::up ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
-                                                : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen};
-            bodyKey = {{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth}, color.get()};
+        if (trend == COChartItemTrend::equal) {
+            wick.moveTo({x0 + pad, yOpen});
+            wick.addLineTo({x0 + slots.pw - pad, yOpen});
+        } else {
+            bodies[down].addRect(trend == COChartItemTrend::up
+                                     ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
+                                     : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen});
         }
-        if (!LayerReuse::same(reuse.otherKeys, reuse.others.used() - 1, bodyKey)) {
-            CGPath& bodyPath = reuse.paths[1];
-            if (!flat) {
-                bodyPath.addRect(box);
-                chartSetStrokeColor(*body, color);
-                chartSetFillColor(*body, color);
-                chartSetLineWidth(*body, lineWidth);
-            }
-            chartSetPath(*body, bodyPath);
-        }
-        reuse.placed.push_back(body);
         if (p->highPrice > maxValue) {
             maxValue = p->highPrice;
             maxPoint = {xc, yHigh};
@@ -434,13 +421,15 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
             minPoint = {xc, yLow};
         }
         if (p->buySellPointShow) {
-            // Marks are few and made afresh; they go between this candle and the next.
+            // Marks are few and made afresh.
+            placeRun();
             auto marks = newModelLayer();
             if (p->buySellKlineShowTop) drawBuySell(*marks, {xc, yHigh - 3}, true, "S", chartDownColor());
             if (p->buySellKlineShowBottom) drawBuySell(*marks, {xc, yLow + 3}, false, "B", chartUpColor());
             reuse.placed.insert(reuse.placed.end(), marks->sublayers().begin(), marks->sublayers().end());
         }
     }
+    placeRun();
     chartPlaceSublayers(reuse.inner, reuse.placed);
     reuse.resultPlaced.push_back(reuse.inner);
     // With the right offset the marked extreme may lie left of the view:
@@ -481,27 +470,25 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
     const bool all = key == "Volume";
     const double base = s.getLocalY(s.yAxis.baseValue);
     auto& reuse = reuse_;
+    // The columns of each colour are one path.
+    CGPath* const columns = &reuse.paths[0];
     for (std::size_t i = start; i < end; ++i) {
         auto* const p = pointAt(i, id);
         if (!p || (!all && !p->value)) continue;
-        const auto& style = p->trend() == COChartItemTrend::down ? downStyle : upStyle;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(p->vol);
+        columns[p->trend() == COChartItemTrend::down ? 1 : 0].addRect(
+            {x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
+    }
+    for (int down = 0; down < 2; ++down) {
+        const auto& style = down ? downStyle : upStyle;
         const auto& column = reuse.shapes.next();
-        const CGRect box{x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y};
-        const LayerReuse::Key key{{box.origin.x, box.origin.y, box.size.width, box.size.height, lineWidth},
-                                  style.color.get(),
-                                  style.isSolid ? 1 : 0};
-        if (!LayerReuse::same(reuse.shapeKeys, reuse.shapes.used() - 1, key)) {
-            CGPath& path = reuse.paths[0];
-            path.addRect(box);
-            chartSetPath(*column, path);
-            chartSetStrokeColor(*column, style.color);
-            if (style.isSolid)
-                chartSetFillColor(*column, style.color);
-            else if (!column->fillColor() || column->fillColor()->alpha() != 0)
-                column->setFillColor(UIColor::clearColor());
-            chartSetLineWidth(*column, lineWidth);
-        }
+        chartSetPath(*column, columns[down]);
+        chartSetStrokeColor(*column, style.color);
+        if (style.isSolid)
+            chartSetFillColor(*column, style.color);
+        else if (!column->fillColor() || column->fillColor()->alpha() != 0)
+            column->setFillColor(UIColor::clearColor());
+        chartSetLineWidth(*column, lineWidth);
         reuse.placed.push_back(column);
     }
     chartPlaceSublayers(reuse.inner, reuse.placed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -45,13 +45,14 @@ struct COUltimateValueStyle {
 // Hands the chart's points to a model. A copy takes a reference on every
 // point, so a model that already holds the same points keeps them. Equal
 // bytes are surely the same pointers and compare at memory speed; any other
-// list is copied, which is right whatever it held.
-inline void shareChartPoints(COChartItems& held, const COChartItems& points) {
+// list is copied, which is right whatever it held. True when copied.
+inline bool shareChartPoints(COChartItems& held, const COChartItems& points) {
     if (held.size() == points.size() &&
         std::memcmp(static_cast<const void*>(held.data()), static_cast<const void*>(points.data()),
                     points.size() * sizeof(COChartItemPtr)) == 0)
-        return;
+        return false;
     held = points;
+    return true;
 }
 
 // One visual element of a series: it reads one key of the points and draws
@@ -84,6 +85,9 @@ public:
     int minDataCount = 41;
     double rightOffset = 60;
     std::weak_ptr<COSection> section;
+    // The chart's list of points that `datas` holds, 0 when none: see
+    // COSection::buildYAxis.
+    std::uint64_t pointsGeneration = 0;
     // The volume column of the standard volume series: whether its title
     // entry takes the title colour is an engine option of the section.
     bool isVolumeTitleModel = false;
@@ -124,36 +128,19 @@ protected:
         LayerReuse() = default;
         LayerReuse(const LayerReuse&) {}
         LayerReuse& operator=(const LayerReuse&) { return *this; }
-        // What drawSerie returns, and the layer in it holding one shape per point.
+        // What drawSerie returns, and the layer in it holding the shapes of the points.
         COShapeLayerPtr result = COShapeLayer::layer();
         COShapeLayerPtr inner = COShapeLayer::layer();
-        COLayerPool<COShapeLayer> shapes, others;
+        COLayerPool<COShapeLayer> shapes;
         GuideLayers guides[2];
         std::vector<std::shared_ptr<platform::CALayer>> placed, resultPlaced;
-        // What each layer of `shapes` and `others` was last drawn from: an
-        // equal key leaves the layer as it is, without building its path.
-        struct Key {
-            std::array<double, 6> v{};
-            const void* color = nullptr;
-            int flags = 0;
-            bool operator==(const Key&) const = default;
-        };
-        std::vector<Key> shapeKeys, otherKeys;
-        // The points of a line, as last drawn.
-        std::vector<platform::CGPoint> points, lastPoints;
         // Paths are built here and traded with the layers' own: a pass
         // allocates none once every layer has had its paths once. One for
-        // each kind of path a model draws, so the storage fits the next.
-        platform::CGPath paths[2];
-        static bool same(std::vector<Key>& keys, std::size_t index, const Key& key) {
-            if (index < keys.size() && keys[index] == key) return true;
-            if (index >= keys.size()) keys.resize(index + 1);
-            keys[index] = key;
-            return false;
-        }
+        // each path a model draws in a run (a candle's rising and falling
+        // wicks and bodies), so the storage fits the next.
+        platform::CGPath paths[4];
         void begin() {
             shapes.begin();
-            others.begin();
             placed.clear();
             resultPlaced.clear();
         }

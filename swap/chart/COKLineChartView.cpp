@@ -17,6 +17,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "swap/chart/COChartDeceleration.hpp"
 #include "swap/chart/COChartFormat.hpp"
+#include "swap/chart/COChartModel.hpp"
 #include "swap/chart/COChartNowMarker.hpp"
 
 namespace Swap {
@@ -184,18 +185,28 @@ void COKLineChartView::installNowMarker() {
 // --- Data and range ---
 
 void COKLineChartView::resetData() {
-    datas.clear();
+    resetPoints();
+    // The models then compare their points with the chart's only when this
+    // list changed, instead of each on every reload. Main thread only, as
+    // the whole engine.
+    static std::uint64_t lists = 0;
+    if (shareChartPoints(sharedPoints_, datas) || pointsGeneration == 0) pointsGeneration = ++lists;
+}
+
+void COKLineChartView::resetPoints() {
     auto d = delegate.lock();
-    if (!d) {
-        plotCount = 0;
+    plotCount = d ? d->numberOfPointsInKLineChart(*this) : 0;
+    if (plotCount < 1) {
+        datas.clear();
         return;
     }
-    plotCount = d->numberOfPointsInKLineChart(*this);
-    if (plotCount < 1) return;
-    datas.reserve(static_cast<std::size_t>(plotCount));
-    for (int i = 0; i < plotCount; ++i) {
-        auto item = d->kLineChartValueForPointAtIndex(*this, i);
-        datas.push_back(item ? std::move(item) : std::make_shared<COChartItem>());
+    if (!d->kLineChartFillPoints(*this, datas) || datas.size() != static_cast<std::size_t>(plotCount)) {
+        datas.clear();
+        datas.reserve(static_cast<std::size_t>(plotCount));
+        for (int i = 0; i < plotCount; ++i) {
+            auto item = d->kLineChartValueForPointAtIndex(*this, i);
+            datas.push_back(item ? std::move(item) : std::make_shared<COChartItem>());
+        }
     }
     const double m = style_ ? style_->macdBarMultiplier : macdBarMultiplier;
     for (const auto& algorithm : handlerOfAlgorithms) datas = algorithm->handleAlgorithm(std::move(datas), m);
@@ -398,7 +409,8 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
     auto d = delegate.lock();
     s.options = options;
     s.decimal = d ? d->kLineChartDecimalAt(*this, position).value_or(2) : 2;
-    if (!s.series.empty()) s.buildYAxis(static_cast<std::size_t>(rangeFrom), static_cast<std::size_t>(rangeTo), datas);
+    if (!s.series.empty())
+        s.buildYAxis(static_cast<std::size_t>(rangeFrom), static_cast<std::size_t>(rangeTo), datas, pointsGeneration);
     drawSection(s);
     auto underPoints = drawXLineAxis(s);
     const auto yLabels = drawYAxis(s);

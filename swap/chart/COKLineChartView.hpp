@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ public:
     virtual std::string kLineChartLabelOnYAxisForValue(COKLineChartView& chart, double value, int atIndex,
                                                        COSection& section) = 0;
 
+    // Every point at once into `points`, which holds the chart's points of
+    // the last reload for the host to fill again in place. False, the
+    // default, has the chart ask for the points one by one.
+    virtual bool kLineChartFillPoints(COKLineChartView&, COChartItems& /*points*/) { return false; }
     virtual std::optional<std::string> kLineChartLabelOnXAxisForIndex(COKLineChartView&, int) { return std::nullopt; }
     virtual void didFinishKLineChartRefresh(COKLineChartView&) {}
     virtual std::optional<int> kLineChartDecimalAt(COKLineChartView&, int) { return std::nullopt; }
@@ -113,6 +118,9 @@ public:
     int oneScreenCount = 33;
     platform::CGSize labelSize{40, 16};
     COChartItems datas;
+    // Names the list in `datas`: it changes when other points or the same
+    // in other places stand there, and is unique among all charts.
+    std::uint64_t pointsGeneration = 0;
     std::shared_ptr<platform::UIColor> selectedBGColor;
     std::shared_ptr<platform::UIColor> selectedTextColor;
     double nowValue = 0;
@@ -183,6 +191,7 @@ public:
 private:
     using XLabels = std::vector<std::pair<platform::CGRect, std::string>>;
     void initUI();
+    void resetPoints();
     void drawSectionStep(COSection& section, int position);
     void drawSection(COSection& section);
     XLabels drawXLineAxis(COSection& section);
@@ -242,6 +251,8 @@ private:
     std::vector<std::shared_ptr<platform::CALayer>> placed_, gridPlaced_, labelsPlaced_;
     // Where a pass builds its paths, traded with the layers' own (chartSetPath).
     platform::CGPath scratchPath_;
+    // The list last named by `pointsGeneration`.
+    COChartItems sharedPoints_;
     // Puts the pass's layers in the draw layer, unless they are there already.
     void placeLayers();
     std::string nowLabelText_;

@@ -59,7 +59,8 @@ bool COSection::hasUsableRange() const {
            yAxis.min != DBL_MAX;
 }
 
-void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas) {
+void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas,
+                           std::uint64_t generation) {
     yAxis.isUsed = false;
     std::vector<COSeriesPtr> chosen;
     bool sticky = false, symmetric = false;
@@ -80,7 +81,10 @@ void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const C
     }
     for (const auto& s : chosen) {
         for (const auto& model : s->chartModels) {
-            shareChartPoints(model->datas, datas);
+            if (generation == 0 || model->pointsGeneration != generation || model->datas.size() != datas.size()) {
+                shareChartPoints(model->datas, datas);
+                model->pointsGeneration = generation;
+            }
             buildYAxisPerModel(*model, startIndex, endIndex);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,7 +184,10 @@ public:
     double getRawValue(double y) const;
     COSeriesPtr getSeries(const std::string& key) const;
     void removeSeries(const std::string& key);
-    void buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas);
+    // `generation` names the chart's list `datas` (0: unknown): a model
+    // already holding that list keeps it without comparing.
+    void buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas,
+                    std::uint64_t generation = 0);
     void buildYAxisPerModel(COChartModel& model, std::size_t startIndex, std::size_t endIndex);
     void drawTitle(int index);
     std::optional<COTitleLine> getTitleAttributesByIndex(int index, const COSeries& series) const;

@@ -39,12 +39,16 @@ std::shared_ptr<platform::CABasicAnimation> klineSpinAnimation() {
 }
 
 // The point of one bar; its indicator values are left to the chart.
+void fillBarPoint(COChartItem& item, const EXSKLineChartItem& bar, bool isSwap) {
+    fillPointFromBar(item, bar);
+    item.buySellPointShow = bar.buySellPointShow;
+    item.buySellKlineShowTop = bar.buySellKlineShowTop;
+    item.buySellKlineShowBottom = bar.buySellKlineShowBottom;
+    item.isSwap = isSwap;
+}
+
 COChartItemPtr klineViewPoint(COChartItemPtr item, const EXSKLineChartItem& bar, bool isSwap) {
-    fillPointFromBar(*item, bar);
-    item->buySellPointShow = bar.buySellPointShow;
-    item->buySellKlineShowTop = bar.buySellKlineShowTop;
-    item->buySellKlineShowBottom = bar.buySellKlineShowBottom;
-    item->isSwap = isSwap;
+    fillBarPoint(*item, bar, isSwap);
     return item;
 }
 
@@ -284,6 +288,26 @@ COChartItemPtr EXCOKLineView::kLineChartValueForPointAtIndex(COKLineChartView&, 
     }
     points_.push_back(item);
     return klineViewPoint(std::move(item), bar, isSwap);
+}
+
+bool EXCOKLineView::kLineChartFillPoints(COKLineChartView&, COChartItems& points) {
+    // The n-th bar takes the n-th point of the last reload, as one asked in
+    // turn would, without a call and two reference counts per bar.
+    points_.clear();
+    lastPoints_.clear();
+    nextPointIndex_ = 0;
+    points.resize(kLineDatas.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        auto& item = points[i];
+        if (item) {
+            item->value.reset();
+            item->extVal.clear();
+        } else {
+            item = std::make_shared<COChartItem>();
+        }
+        fillBarPoint(*item, kLineDatas[i], isSwap);
+    }
+    return true;
 }
 
 std::string EXCOKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, double value, int, COSection& section) {

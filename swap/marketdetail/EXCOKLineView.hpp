@@ -81,6 +81,7 @@ public:
     // The chart's questions.
     int numberOfPointsInKLineChart(COKLineChartView& chart) override;
     COChartItemPtr kLineChartValueForPointAtIndex(COKLineChartView& chart, int index) override;
+    bool kLineChartFillPoints(COKLineChartView& chart, COChartItems& points) override;
     std::string kLineChartLabelOnYAxisForValue(COKLineChartView& chart, double value, int atIndex,
                                                COSection& section) override;
     std::optional<std::string> kLineChartLabelOnXAxisForIndex(COKLineChartView& chart, int index) override;

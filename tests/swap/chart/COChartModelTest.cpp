@@ -40,6 +40,10 @@ std::vector<std::shared_ptr<platform::CALayer>> pointLayers(const std::shared_pt
                                        : result->sublayers()[0]->sublayers();
 }
 
+const platform::CAShapeLayer& shape(const std::shared_ptr<platform::CALayer>& layer) {
+    return static_cast<const platform::CAShapeLayer&>(*layer);
+}
+
 std::vector<std::string> markerTexts(const std::shared_ptr<platform::CALayer>& layer) {
     std::vector<std::string> out;
     if (auto text = std::dynamic_pointer_cast<platform::CATextLayer>(layer))
@@ -104,12 +108,70 @@ TEST_F(COChartModelTest, ADojiDrawsAFlatLineInTheRiseColour) {
     auto& candles = *series->chartModels[0];
     candles.datas = makeBars({{50, 60, 40, 50, 1}});
     const auto layers = pointLayers(candles.drawSerie(0, 1, false));
-    ASSERT_EQ(layers.size(), 2u) << "a wick layer and its candle's body";
-    const auto& wick = static_cast<platform::CAShapeLayer&>(*layers[0]);
+    ASSERT_EQ(layers.size(), 4u) << "rising and falling wicks, then rising and falling bodies";
+    const auto& wick = shape(layers[0]);
     EXPECT_EQ(wick.strokeColor(), rise);
     EXPECT_EQ(wick.path()->elements().size(), 4u) << "the wick and the horizontal line at the open";
-    const auto& body = static_cast<platform::CAShapeLayer&>(*layers[1]);
-    EXPECT_TRUE(!body.path() || body.path()->isEmpty()) << "a doji's body draws nothing";
+    for (const std::size_t i : {1u, 2u, 3u}) EXPECT_TRUE(shape(layers[i]).path()->isEmpty()) << i;
+}
+
+TEST_F(COChartModelTest, CandlesAndColumnsDrawEachColourAsOnePath) {
+    auto section = paneOfWidth();
+    const auto rise = platform::UIColor::redColor(), fall = platform::UIColor::greenColor();
+    auto series = Swap::COSeries::getCandlePrice({rise}, {fall}, nullptr, section, false, {});
+    auto& candles = *series->chartModels[0];
+    // Rising, falling, rising, flat: 10-point slots with 1.65 of padding.
+    candles.datas = makeBars({{40, 70, 30, 60, 5}, {60, 80, 20, 50, 6}, {50, 55, 45, 52, 7}, {52, 60, 50, 52, 8}});
+    const auto layers = pointLayers(candles.drawSerie(0, 4, false));
+    ASSERT_EQ(layers.size(), 4u);
+    const auto& riseWicks = shape(layers[0]);
+    const auto& fallWicks = shape(layers[1]);
+    const auto& riseBodies = shape(layers[2]);
+    const auto& fallBodies = shape(layers[3]);
+    EXPECT_EQ(riseWicks.path()->elements().size(), 3u * 2 + 2) << "three wicks and the flat candle's line";
+    EXPECT_EQ(fallWicks.path()->elements().size(), 2u);
+    EXPECT_EQ(riseBodies.path()->elements().size(), 2u * 5) << "the flat candle has no body";
+    EXPECT_EQ(fallBodies.path()->elements().size(), 5u);
+    EXPECT_EQ(fallWicks.strokeColor(), fall);
+    EXPECT_EQ(riseBodies.fillColor(), rise);
+    EXPECT_EQ(fallBodies.fillColor(), fall);
+    EXPECT_EQ(fallBodies.lineWidth(), candles.lineWidth);
+    // The falling body spans its slot less the padding, from the open down to the close.
+    const auto box = fallBodies.path()->boundingBox();
+    EXPECT_DOUBLE_EQ(box.minX(), 10 + 1.65);
+    EXPECT_DOUBLE_EQ(box.width(), 10 - 2 * 1.65);
+    EXPECT_DOUBLE_EQ(box.minY(), section->getLocalY(60));
+    EXPECT_DOUBLE_EQ(box.maxY(), section->getLocalY(50));
+
+    section->yAxis.max = 10;
+    const auto volume = Swap::COChartModel::getVolume({rise}, {fall}, "Volume");
+    volume->section = section;
+    auto& columns = *volume;
+    columns.datas = candles.datas;
+    const auto drawn = pointLayers(columns.drawSerie(0, 4, false));
+    ASSERT_EQ(drawn.size(), 2u) << "rising then falling columns";
+    EXPECT_EQ(shape(drawn[0]).path()->elements().size(), 3u * 5) << "a flat bar's column rises";
+    EXPECT_EQ(shape(drawn[0]).fillColor(), rise);
+    EXPECT_EQ(shape(drawn[1]).fillColor(), fall);
+    EXPECT_DOUBLE_EQ(shape(drawn[1]).path()->boundingBox().minY(), section->getLocalY(6));
+}
+
+TEST_F(COChartModelTest, AnOrderMarkLiesOverTheCandlesBeforeItAndUnderThoseAfter) {
+    auto section = paneOfWidth();
+    auto series = Swap::COSeries::getCandlePrice({platform::UIColor::redColor()}, {platform::UIColor::greenColor()},
+                                                 nullptr, section, false, {});
+    auto& candles = *series->chartModels[0];
+    candles.datas = makeBars({{40, 70, 30, 60, 5}, {60, 80, 20, 50, 6}, {50, 55, 45, 52, 7}});
+    candles.datas[1]->buySellPointShow = true;
+    candles.datas[1]->buySellKlineShowTop = true;
+    const auto layers = pointLayers(candles.drawSerie(0, 3, false));
+    // Four shapes for the first two candles, the mark's box, triangle and
+    // text, then four for the last candle.
+    ASSERT_EQ(layers.size(), 4u + 3 + 4);
+    EXPECT_EQ(shape(layers[3]).path()->elements().size(), 5u) << "the marked candle is in the run under its mark";
+    EXPECT_EQ(shape(layers[9]).path()->elements().size(), 5u) << "the last candle's body, over the mark";
+    EXPECT_EQ(markerTexts(layers[6]), (std::vector<std::string>{"S"}));
+    EXPECT_TRUE(shape(layers[3 + 3 + 4]).path()->isEmpty()) << "no falling body after the mark";
 }
 
 TEST_F(COChartModelTest, KeyedCandlesAndColumnsDrawOnlyPointsCarryingTheirKey) {
@@ -120,14 +182,18 @@ TEST_F(COChartModelTest, KeyedCandlesAndColumnsDrawOnlyPointsCarryingTheirKey) {
     candles.datas = flatBars(6);
     candles.datas[2]->extVal.set("SAM_3_Timeline_BAR", 55);
     const auto drawn = pointLayers(candles.drawSerie(0, 6, false));
-    ASSERT_EQ(drawn.size(), 2u) << "one point: its (empty) wick layer and its body";
-    EXPECT_TRUE(static_cast<platform::CAShapeLayer&>(*drawn[0]).path()->isEmpty()) << "no shadow line";
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_TRUE(shape(drawn[0]).path()->isEmpty()) << "no shadow line";
+    EXPECT_EQ(shape(drawn[2]).path()->elements().size(), 5u) << "one point's body";
     auto volume =
         Swap::COSeries::getVolumeSAM(3, {platform::UIColor::whiteColor()}, platform::UIColor::whiteColor(), section);
     auto& columns = *volume->chartModels[1];
     columns.datas = flatBars(6);
     columns.datas[4]->extVal.set("SAM_3_Volume_BAR", 10);
-    EXPECT_EQ(pointLayers(columns.drawSerie(0, 6, false)).size(), 1u);
+    const auto columnLayers = pointLayers(columns.drawSerie(0, 6, false));
+    ASSERT_EQ(columnLayers.size(), 2u);
+    EXPECT_EQ(shape(columnLayers[0]).path()->elements().size() + shape(columnLayers[1]).path()->elements().size(), 5u)
+        << "one point's column";
 }
 
 TEST_F(COChartModelTest, ExtremeMarkersFollowTheirStyleAndSide) {

@@ -303,3 +303,34 @@ TEST_F(COKLineChartViewTest, AShortPaneKeepsItsLargestLabelAndDropsOnesThatWould
         }
     }
 }
+
+TEST_F(COKLineChartViewTest, ThePointsListKeepsItsNameOnlyWhileTheSamePointsStandInTheSamePlaces) {
+    makeChart(60);
+    const auto reload = [&] {
+        const auto before = chart->pointsGeneration;
+        chart->reloadData(COChartViewScrollPosition::end, true);
+        return chart->pointsGeneration != before;
+    };
+    EXPECT_NE(chart->pointsGeneration, 0u);
+    EXPECT_FALSE(reload()) << "the same points";
+    host->items.back()->closePrice += 1;
+    EXPECT_FALSE(reload()) << "a point changed in place is still the same point";
+    std::swap(host->items[3], host->items[4]);
+    EXPECT_TRUE(reload()) << "two points swapped";
+    host->items.back() = std::make_shared<Swap::COChartItem>(*host->items.back());
+    EXPECT_TRUE(reload()) << "the newest point replaced";
+    host->items.pop_back();
+    EXPECT_TRUE(reload()) << "a point fewer";
+    // Every model that took points since holds the chart's list as it now stands.
+    int holding = 0;
+    for (const auto& section : chart->sections)
+        for (const auto& series : section->series)
+            for (const auto& model : series->chartModels)
+                if (model->pointsGeneration == chart->pointsGeneration) {
+                    ++holding;
+                    EXPECT_TRUE(model->datas == chart->datas) << series->key;
+                }
+    EXPECT_GT(holding, 3);
+    host->items.clear();
+    EXPECT_TRUE(reload()) << "no points";
+}

@@ -84,6 +84,40 @@ TEST(COSectionRange, CandlesRangeHighsAndLowsOfTheVisiblePointsOnly) {
     EXPECT_EQ(section->yAxis.baseValue, 90);
 }
 
+TEST(COSectionRange, ModelsTakeTheChartsPointsOfEachReloadOnce) {
+    auto section = COSection::create();
+    section->series = {COSeries::getCandlePrice({}, {}, nullptr, section, false, {})};
+    auto& model = *section->series[0]->chartModels[0];
+    const auto first = makeBars({{100, 500, 1, 100, 1}, {100, 110, 90, 105, 1}});
+    const auto second = makeBars({{100, 130, 80, 100, 1}, {100, 140, 70, 105, 1}});
+    struct Step {
+        const char* name;
+        const Swap::COChartItems* points;
+        std::uint64_t generation;
+        double max;  // the range follows the points the model holds
+    };
+    const std::vector<Step> steps = {
+        {"a first reload", &first, 7, 500},
+        {"another reload", &second, 8, 140},
+        {"no reload named: compared", &first, 0, 500},
+        {"a reload named again: compared after the unnamed one", &second, 8, 140},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        section->buildYAxis(0, 2, *step.points, step.generation);
+        EXPECT_EQ(model.datas, *step.points);
+        EXPECT_EQ(section->yAxis.max, step.max);
+    }
+    // Points of the same reload are taken once: the held storage stays.
+    const auto* held = model.datas.data();
+    section->buildYAxis(0, 2, second, 8);
+    EXPECT_EQ(model.datas.data(), held);
+    // A list of another length is taken whatever the reload says.
+    model.datas.pop_back();
+    section->buildYAxis(0, 2, second, 8);
+    EXPECT_EQ(model.datas, second);
+}
+
 TEST(COSectionRange, APagingSectionRangesOnlyItsSelectedSeriesEvenWhenHidden) {
     auto section = COSection::create();
     section->paging = true;

@@ -201,6 +201,38 @@ TEST_F(ContractKLineViewTest, AReloadGivesEveryBarThePointAndIndicatorsOfAFreshC
     }
 }
 
+TEST_F(ContractKLineViewTest, AReloadRefillsTheChartsOwnPointsInPlace) {
+    auto view = shownView();
+    auto& chart = *view->chartsView;
+    const auto pointers = [&] {
+        std::vector<const COChartItem*> out;
+        for (const auto& p : chart.datas) out.push_back(p.get());
+        return out;
+    };
+    const auto before = pointers();
+    struct Step {
+        const char* name;
+        std::vector<EXSKLineChartItem> bars;
+    };
+    auto more = klineViewOtherIntervalBars(100);
+    const auto all = view->kLineDatas;
+    more.insert(more.end(), all.begin(), all.end());
+    for (const auto& step : std::vector<Step>{{"another interval", klineViewOtherIntervalBars(300)},
+                                              {"fewer bars", klineViewOtherIntervalBars(120)},
+                                              {"more bars", more}}) {
+        SCOPED_TRACE(step.name);
+        view->kLineDatas = step.bars;
+        chart.reloadData(COChartViewScrollPosition::end, true);
+        const auto now = pointers();
+        ASSERT_EQ(now.size(), step.bars.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (i < std::min<std::size_t>(before.size(), 120)) EXPECT_EQ(now[i], before[i]) << i;
+            EXPECT_EQ(chart.datas[i]->time, step.bars[i].time) << i;
+            EXPECT_EQ(chart.datas[i]->closePrice, step.bars[i].close) << i;
+        }
+    }
+}
+
 TEST_F(ContractKLineViewTest, APointAskedOutOfTurnLeavesTheChartsPointsAlone) {
     auto view = shownView();
     auto& chart = *view->chartsView;
