@@ -478,7 +478,7 @@ void walkSubviews(const UIView& owner, Visit visit) {
 void UIView::updateConstraintsIfNeeded() {
     // A view asking for it is marked for the layout pass, and so are its ancestors.
     walkSubviews(*this, [](UIView& sub) {
-        if (sub.subtreeNeedsLayout_) sub.updateConstraintsIfNeeded();
+        if (sub.subtreeNeedsLayout_ || sub.superview_.expired()) sub.updateConstraintsIfNeeded();
     });
     if (needsUpdateConstraints_) {
         needsUpdateConstraints_ = false;
@@ -625,7 +625,9 @@ void UIView::layoutPass(UIView* root, bool& changed) {
         if (UIView* top = rootRaw(); top != root && top->engine_ && top->engine_->isDirty()) changed = true;
     }
     walkSubviews(*this, [&](UIView& sub) {
-        if (sub.subtreeNeedsLayout_) {
+        // A view added before its superview was owned has no way back up to
+        // mark it, so it is visited whenever its superview is.
+        if (sub.subtreeNeedsLayout_ || sub.superview_.expired()) {
             sub.layoutPass(sub.isLayoutIsland() ? &sub : root, changed);
         } else {
 #ifdef TRADEHALL_DEBUG
@@ -637,7 +639,8 @@ void UIView::layoutPass(UIView* root, bool& changed) {
     // round or pass; so is a solver something changed after it was solved.
     bool pending = needsLayout_ || needsUpdateConstraints_ || visitedByEveryPass() ||
                    (engine_ && (engine_->isDirty() || engine_->isStale()));
-    for (std::size_t i = 0; !pending && i < subviews_.size(); ++i) pending = subviews_[i]->subtreeNeedsLayout_;
+    for (std::size_t i = 0; !pending && i < subviews_.size(); ++i)
+        pending = subviews_[i]->subtreeNeedsLayout_ || subviews_[i]->superview_.expired();
     subtreeNeedsLayout_ = pending;
 }
 
