@@ -98,8 +98,11 @@ void NSLayoutConstraint::setConstant(CGFloat constant) {
     if (!std::isfinite(constant) || constant == constant_) return;
     constant_ = constant;
     if (!active_) return;
-    if (auto installed = installedOn_.lock())
+    if (auto installed = installedOn_.lock()) {
         if (auto* e = installed->existingEngine()) e->updateConstant(this);
+        // The solver's view is walked at the next pass to solve it.
+        installed->markForLayoutPass();
+    }
 }
 
 void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
@@ -108,11 +111,13 @@ void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
     if (priority == priority_) return;
     priority_ = priority;
     if (!active_) return;
-    if (auto installed = installedOn_.lock())
+    if (auto installed = installedOn_.lock()) {
         if (auto* e = installed->existingEngine()) {
             e->removeConstraint(this);
             e->addConstraint(this);
         }
+        installed->markForLayoutPass();
+    }
 }
 
 NSLayoutConstraintPtr NSLayoutAnchor::make(NSLayoutRelation relation, const NSLayoutAnchor* other, CGFloat multiplier,

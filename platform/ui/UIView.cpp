@@ -3,7 +3,10 @@
 #include "platform/ui/UIWindow.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 
+#include "platform/core/Log.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -67,7 +70,10 @@ void UIView::layerBoundsDidChange(const CGRect& oldBounds) {
 void UIView::layerPlacementDidChange() {
     if (!translatesAutoresizingMask_ || !superview()) return;
     UIView* placing = placingEngineRoot();
-    if (placing->engine_) placing->engine_->viewFrameDidChange(this);
+    if (!placing->engine_) return;
+    // Views constrained to this one move with it at the next pass.
+    placing->engine_->viewFrameDidChange(this);
+    placing->markForLayoutPass();
 }
 
 void UIView::resizeSubviews(CGSize oldSize) {
@@ -406,6 +412,41 @@ bool UIView::hasAssociatedObject(const std::string& key) const {
 void UIView::setNeedsLayout() {
     LayoutEngine::viewsMayHaveChanged();
     needsLayout_ = true;
+    markForLayoutPass();
+}
+
+void UIView::setNeedsUpdateConstraints() {
+    needsUpdateConstraints_ = true;
+    markForLayoutPass();
+}
+
+void UIView::markForLayoutPass() {
+    subtreeNeedsLayout_ = true;
+    // A marked view's ancestors are all marked: the walk up stops at the first.
+    for (auto parent = superview_.lock(); parent && !parent->subtreeNeedsLayout_; parent = parent->superview_.lock())
+        parent->subtreeNeedsLayout_ = true;
+}
+
+bool UIView::visitedByEveryPass() const {
+    // The guide follows the view's place on the screen, which an ancestor's
+    // move changes without marking anything here.
+    return safeAreaGuide_ != nullptr;
+}
+
+void UIView::checkNothingForLayoutPass() const {
+    const bool toSolve = engine_ ? engine_->isDirty() || engine_->isStale() : isLayoutIsland() && !engineUnneeded_;
+    const char* left = needsLayout_              ? "its layout"
+                       : needsUpdateConstraints_ ? "its constraints"
+                       : subtreeNeedsLayout_     ? "a mark"
+                       : visitedByEveryPass()    ? "its guide"
+                       : toSolve                 ? "its solver"
+                                                 : nullptr;
+    if (left) {
+        log(LogLevel::Error, std::string("layout: a view left out of the layout pass still has ") + left +
+                                 " to do: " + typeid(*this).name());
+        std::abort();
+    }
+    for (const auto& sub : subviews_) sub->checkNothingForLayoutPass();
 }
 
 void UIView::layoutIfNeeded() {
@@ -435,7 +476,10 @@ void walkSubviews(const UIView& owner, Visit visit) {
 }  // namespace
 
 void UIView::updateConstraintsIfNeeded() {
-    walkSubviews(*this, [](UIView& sub) { sub.updateConstraintsIfNeeded(); });
+    // A view asking for it is marked for the layout pass, and so are its ancestors.
+    walkSubviews(*this, [](UIView& sub) {
+        if (sub.subtreeNeedsLayout_ || sub.superview_.expired()) sub.updateConstraintsIfNeeded();
+    });
     if (needsUpdateConstraints_) {
         needsUpdateConstraints_ = false;
         updateConstraints();
@@ -580,7 +624,24 @@ void UIView::layoutPass(UIView* root, bool& changed) {
         // Inside an island it may also have changed the tree's own solver, laid out already.
         if (UIView* top = rootRaw(); top != root && top->engine_ && top->engine_->isDirty()) changed = true;
     }
-    walkSubviews(*this, [&](UIView& sub) { sub.layoutPass(sub.isLayoutIsland() ? &sub : root, changed); });
+    walkSubviews(*this, [&](UIView& sub) {
+        // A view added before its superview was owned has no way back up to
+        // mark it, so it is visited whenever its superview is.
+        if (sub.subtreeNeedsLayout_ || sub.superview_.expired()) {
+            sub.layoutPass(sub.isLayoutIsland() ? &sub : root, changed);
+        } else {
+#ifdef TRADEHALL_DEBUG
+            sub.checkNothingForLayoutPass();
+#endif
+        }
+    });
+    // Still marked when a visit below (or here) asked again, for the next
+    // round or pass; so is a solver something changed after it was solved.
+    bool pending = needsLayout_ || needsUpdateConstraints_ || visitedByEveryPass() ||
+                   (engine_ && (engine_->isDirty() || engine_->isStale()));
+    for (std::size_t i = 0; !pending && i < subviews_.size(); ++i)
+        pending = subviews_[i]->subtreeNeedsLayout_ || subviews_[i]->superview_.expired();
+    subtreeNeedsLayout_ = pending;
 }
 
 UIEdgeInsets UIView::safeAreaInsets() const {
@@ -626,7 +687,11 @@ void UIView::sizeToFit() {
 void UIView::invalidateIntrinsicContentSize() {
     LayoutEngine::viewsMayHaveChanged();
     UIView* placing = placingEngineRoot();
-    if (placing->engine_) placing->engine_->intrinsicSizeDidChange(this);
+    if (placing->engine_) {
+        placing->engine_->intrinsicSizeDidChange(this);
+        // A superview's mark below reaches the solver's view otherwise.
+        if (placing == this) markForLayoutPass();
+    }
     if (auto parent = superview()) parent->setNeedsLayout();
 }
 
@@ -682,8 +747,12 @@ CGSize UIView::systemLayoutSizeFittingSize(CGSize target, UILayoutPriority horiz
     // nothing else there bears on them (the parent holds no constraint).
     if (auto parent = superview(); parent && translatesAutoresizingMask_ && !isLayoutIsland() &&
                                    parent.get() == self->placingEngineRoot() && parent->constraints_.empty()) {
-        if (LayoutEngine* e = parent->engine_.get())
-            if (auto size = e->fitTranslatingView(self, target, horizontal, vertical)) return *size;
+        if (LayoutEngine* e = parent->engine_.get()) {
+            // The trial leaves the solver to be solved again.
+            auto size = e->fitTranslatingView(self, target, horizontal, vertical);
+            parent->markForLayoutPass();
+            if (size) return *size;
+        }
     }
     LayoutEngine engine(self, true);
     std::vector<NSLayoutConstraint*> all;

@@ -63,10 +63,11 @@ class UILayoutGuide;
 // the layer: `frame` is derived from `center`, `bounds` and `transform`.
 //
 // Layout: `setNeedsLayout` marks a view, `layoutIfNeeded` lays out the whole
-// tree of marked views top-down. Views whose `translatesAutoresizingMask
-// IntoConstraints` is off are placed by their constraints, solved once per
-// tree by the root view's incremental solver; a view that owns its layout
-// has a solver of its own for what lies inside it.
+// tree of marked views top-down, descending only where something below
+// asks. Views whose `translatesAutoresizingMaskIntoConstraints` is off are
+// placed by their constraints, solved once per tree by the root view's
+// incremental solver; a view that owns its layout has a solver of its own
+// for what lies inside it.
 class UIView : public UIResponder, public std::enable_shared_from_this<UIView> {
 public:
     static std::shared_ptr<UIView> create(const CGRect& frame = CGRect{});
@@ -177,7 +178,7 @@ public:
     // Places subviews; the default does nothing beyond what constraints and
     // autoresizing already did.
     virtual void layoutSubviews() {}
-    void setNeedsUpdateConstraints() { needsUpdateConstraints_ = true; }
+    void setNeedsUpdateConstraints();
     void updateConstraintsIfNeeded();
     virtual void updateConstraints() {}
 
@@ -274,6 +275,13 @@ private:
     void resizeSubviews(CGSize oldSize);
     void layoutTree();
     void layoutPass(UIView* root, bool& changed);
+    // Marks this view and its ancestors as holding something for the next
+    // layout pass (a mark, a solver to solve, a guide to follow).
+    void markForLayoutPass();
+    // Would be visited by every pass: it keeps a guide or a solver of its own.
+    bool visitedByEveryPass() const;
+    // Debug builds: a subtree a pass leaves out holds nothing for it.
+    void checkNothingForLayoutPass() const;
     UIView* rootRaw();
     // Has a solver of its own inside a tree: owns its layout, is placed by its frame, has a superview.
     bool isLayoutIsland() const;
@@ -304,6 +312,9 @@ private:
     bool accessibilityViewIsModal_ = false;
 
     bool needsLayout_ = true;
+    // This view or one below it has something for the layout pass; a clean
+    // subtree is not walked.
+    bool subtreeNeedsLayout_ = true;
     bool needsUpdateConstraints_ = true;
     unsigned autoresizingMask_ = UIViewAutoresizingNone;
     bool autoresizesSubviews_ = true;

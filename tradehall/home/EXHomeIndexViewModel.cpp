@@ -14,6 +14,8 @@ namespace {
 template <typename T>
 std::vector<T> recordsOf(const platform::Value::Array& list) {
     std::vector<T> out;
+    // Index lists run to hundreds of items: grown once, not moved through every doubling.
+    out.reserve(list.size());
     for (const auto& item : list) {
         if (auto r = makeRecord<T>(item)) out.push_back(std::move(*r));
     }

@@ -10,6 +10,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "keelbase/foundation/DecimalPlain.hpp"
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
@@ -109,6 +110,13 @@ const EXRateInfo& EXHomeRowLookups::rate(std::string_view quote) {
         if (coin == quote) return info;
     }
     return rates_.emplace_back(std::string(quote), EXAppMarketManager::shared()->rateInfo(quote)).second;
+}
+
+const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::themeColor(std::string_view key) {
+    for (const auto& [known, color] : themeColors_) {
+        if (known == key) return color;
+    }
+    return themeColors_.emplace_back(std::string(key), Keelbase::themeColor(key)).second;
 }
 
 const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::changeColor(double change) {

@@ -61,16 +61,19 @@ public:
 
 using ScopedTickerPrecision = platform::ScopedSeam<EXHomeTickerPrecision>;
 
-// What settling many rows in one pass would otherwise look up for each row:
-// the fiat rate of each quote coin (by name in the store) and the change
-// colours (by key in the theme). Made for one pass, as both may change after.
+// What settling or drawing many rows in one pass would otherwise look up for
+// each row: the fiat rate of each quote coin (by name in the store), the
+// change colours and other theme colours (by key in the theme). Made for one
+// pass, as all may change after.
 class EXHomeRowLookups {
 public:
     const EXRateInfo& rate(std::string_view quote);
     const std::shared_ptr<platform::UIColor>& changeColor(double change);
+    const std::shared_ptr<platform::UIColor>& themeColor(std::string_view key);
 
 private:
     std::vector<std::pair<std::string, EXRateInfo>> rates_;
+    std::vector<std::pair<std::string, std::shared_ptr<platform::UIColor>>> themeColors_;
     std::shared_ptr<platform::UIColor> rise_, fall_, flat_;
     bool colorsRead_ = false;
 };

@@ -116,7 +116,7 @@ void EXHomeRankNewCell::onCreate() {
     contentView()->addSubview(amplitudeLabel);
 }
 
-void EXHomeRankNewCell::configure(const EXHomeTicker& item) {
+void EXHomeRankNewCell::configure(const EXHomeTicker& item, EXHomeRowLookups* lookups) {
     loadIcon(item);
     // A live update binds the same pair again with new figures: its name and
     // tag stay as they are drawn, only the figures are taken.
@@ -134,7 +134,7 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item) {
         const bool placed = bound_ && item.marketTag == itemModel.marketTag;
         bound_ = true;
         itemModel.showFrom(item);
-        showName(item.showName);
+        showName(item.showName, lookups);
         if (!placed) {
             tagBg->setHidden(item.marketTag.empty());
             if (!item.marketTag.empty()) {
@@ -150,9 +150,9 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item) {
     rmbLabel->setText(item.rmb);
 }
 
-void EXHomeRankNewCell::showName(const std::string& name) {
-    const auto& left = Keelbase::themeColor("bText1");
-    const auto& right = Keelbase::themeColor("bText2");
+void EXHomeRankNewCell::showName(const std::string& name, EXHomeRowLookups* lookups) {
+    const auto& left = lookups ? lookups->themeColor("bText1") : Keelbase::themeColor("bText1");
+    const auto& right = lookups ? lookups->themeColor("bText2") : Keelbase::themeColor("bText2");
     // A re-sort deals the page's few pairs out to the rows again: the names
     // are built once per pair and theme.
     for (const auto& kept : names_) {

@@ -51,7 +51,8 @@ public:
     // Icon loads this row started, for tests of the reuse rule.
     std::size_t iconLoads = 0;
 
-    void configure(const EXHomeTicker& item);
+    // `lookups`: the theme colours read once for every row a pass binds.
+    void configure(const EXHomeTicker& item, EXHomeRowLookups* lookups = nullptr);
     void layoutSubviews() override;
 
 protected:
@@ -59,7 +60,7 @@ protected:
 
 private:
     void loadIcon(const EXHomeTicker& item);
-    void showName(const std::string& name);
+    void showName(const std::string& name, EXHomeRowLookups* lookups);
     bool bound_ = false;
     struct KeptName {
         std::string name;

@@ -146,11 +146,12 @@ void EXRankingCollectionItem::rebindVisibleRows() {
         return;
     }
     ++reloads;
+    EXHomeRowLookups lookups;
     for (const auto& path : rankTable->indexPathsForVisibleRows()) {
         const auto row = static_cast<std::size_t>(path.row);
         if (row >= rankModel.list.size() || !rankModel.list[row]) continue;
         if (auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path)))
-            cell->configure(*rankModel.list[row]);
+            cell->configure(*rankModel.list[row], &lookups);
     }
 }
 

@@ -433,18 +433,34 @@ TEST_F(AutoLayout, TreeChangesAfterTheFirstLayoutAreFollowed) {
 namespace {
 
 // A screen placed by its frame under a 50-point header: a card pinned to
-// its edges, a badge of intrinsic size at the card's corner.
+// its edges, a badge of intrinsic size at the card's corner, and a tip
+// following a marker placed by its frame, wide by the stronger of two wishes.
 struct IslandScreen {
     UIViewPtr screen = UIView::create({0, 50, 375, 700});
     UIViewPtr card = autoLayoutView();
     std::shared_ptr<FixedIntrinsic> badge = std::make_shared<FixedIntrinsic>(CGSize{30, 12});
     NSLayoutConstraintPtr cardTop = card->topAnchor().constraintEqualToAnchor(screen->topAnchor(), 20);
+    UIViewPtr marker = UIView::create({0, 0, 10, 10});
+    UIViewPtr tip = autoLayoutView();
+    NSLayoutConstraintPtr tipWide = tip->widthAnchor().constraintEqualToConstant(100);
 
     explicit IslandScreen(bool ownsLayout) {
         screen->setOwnsLayout(ownsLayout);
         screen->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
         screen->addSubview(card);
         card->addSubview(badge);
+        screen->addSubview(marker);
+        screen->addSubview(tip);
+        tipWide->setPriority(UILayoutPriorityDefaultLow);
+        auto tipNarrow = tip->widthAnchor().constraintEqualToConstant(20);
+        tipNarrow->setPriority(500);
+        NSLayoutConstraint::activateConstraints({
+            tip->leftAnchor().constraintEqualToAnchor(marker->rightAnchor()),
+            tip->topAnchor().constraintEqualToAnchor(marker->bottomAnchor()),
+            tip->heightAnchor().constraintEqualToConstant(4),
+            tipWide,
+            tipNarrow,
+        });
         NSLayoutConstraint::activateConstraints({
             cardTop,
             card->leftAnchor().constraintEqualToAnchor(screen->leftAnchor(), 16),
@@ -498,6 +514,12 @@ TEST_F(AutoLayout, AScreenThatOwnsItsLayoutIsPlacedAsInTheWindowsSolverThroughEv
              root.addSubview(holder);
              holder->addSubview(s.screen);
          }},
+        // Neither marks a view for layout: the solver alone learns of them.
+        {"a view placed by its frame only moves",
+         [](IslandScreen& s, UIView&) {
+             s.marker->setFrame({40, 30, 10, 10});
+         }},
+        {"priority", [](IslandScreen& s, UIView&) { s.tipWide->setPriority(UILayoutPriorityDefaultHigh); }},
     };
     auto twin = UIView::create({0, 0, 375, 812});
     IslandScreen own(true), shared(false);
@@ -510,9 +532,13 @@ TEST_F(AutoLayout, AScreenThatOwnsItsLayoutIsPlacedAsInTheWindowsSolverThroughEv
         EXPECT_TRUE(own.screen->ownsLayout());
         EXPECT_GT(own.badge->frame().origin.x, 0);
         for (const auto& [mine, theirs] : {std::pair<UIViewPtr, UIViewPtr>{own.card, shared.card},
-                                           std::pair<UIViewPtr, UIViewPtr>{own.badge, shared.badge}})
+                                           std::pair<UIViewPtr, UIViewPtr>{own.badge, shared.badge},
+                                           std::pair<UIViewPtr, UIViewPtr>{own.tip, shared.tip}})
             expectRectNear(mine->convertRectToView(mine->bounds(), nullptr),
                            theirs->convertRectToView(theirs->bounds(), nullptr));
+        const CGRect marker = own.marker->frame();
+        const CGFloat width = own.tipWide->priority() > 500 ? 100 : 20;
+        expectRectNear(own.tip->frame(), {marker.maxX(), marker.maxY(), width, 4}, "the tip follows the marker");
     }
 }
 

@@ -386,6 +386,27 @@ TEST(UIViewLayout, EveryMarkedViewIsLaidOutWhateverThePassChangesOnTheWay) {
     }
 }
 
+// A view that adds its subviews while it is built, before anything owns it,
+// leaves them no way back up to it: a mark on one still reaches the pass.
+TEST(UIViewLayout, ASubviewAddedWhileItsSuperviewWasBuiltIsLaidOutWhenMarked) {
+    class Built : public HookView {
+    public:
+        Built() : HookView(CGRect{0, 0, 10, 10}) { addSubview(inner); }
+        std::shared_ptr<HookView> inner = hookView();
+    };
+    auto root = hookView();
+    auto built = std::make_shared<Built>();
+    root->addSubview(built);
+    root->layoutIfNeeded();
+    for (int round = 1; round <= 2; ++round) {
+        const int before = built->inner->layouts;
+        built->inner->setNeedsLayout();
+        root->layoutIfNeeded();
+        EXPECT_EQ(built->inner->layouts, before + 1) << round;
+        EXPECT_FALSE(built->inner->needsLayout()) << round;
+    }
+}
+
 TEST(UIViewLayout, SizeToFitUsesSizeThatFits) {
     class Fixed : public UIView {
     public:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -542,4 +543,14 @@ TEST_F(HomeTicker, RowsSettledWithSharedLookupsShowWhatEachRowShowsAlone) {
             EXPECT_TRUE(shown.isSettled()) << at;
         }
     }
+}
+
+// A pass reads each theme colour once: every key answers its own colour,
+// the same the theme gives, however the keys come in turn.
+TEST_F(HomeTicker, SharedLookupsAnswerEachThemeKeyWithTheThemesOwnColour) {
+    EXHomeRowLookups lookups;
+    for (const char* key : {"bText1", "bText2", "kline.up", "bText1", "bBg1", "kline.up", "bText2", "bBg1"}) {
+        EXPECT_EQ(lookups.themeColor(key), Keelbase::themeColor(key)) << key;
+    }
+    EXPECT_NE(lookups.themeColor("bText1"), lookups.themeColor("bText2"));
 }
