@@ -99,7 +99,9 @@ public:
 private:
     struct TextHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+        // Not noexcept on purpose: the standard maps then keep each key's hash in its node, so a look-up
+        // does not hash its bucket's neighbours again to find where the bucket ends.
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, CoinEntry, TextHash, std::equal_to<>> coinIndex_;
     std::unordered_map<std::string, CoinMapPtr, TextHash, std::equal_to<>> pairIndex_;
