@@ -262,17 +262,23 @@ std::optional<T> makeRecordFromJson(std::string_view text) {
 }
 
 // Records of an element type from a list; items that are not dictionaries are
-// left out. Nothing when the input is not a list.
+// left out. Filled where they stay: a record of many texts costs about as
+// much to move as to fill.
+template <typename T>
+std::vector<T> makeRecords(const platform::Value::Array& array) {
+    std::vector<T> out;
+    out.reserve(array.size());
+    for (const auto& item : array)
+        if (const auto* object = item.object()) mapper::fill(out.emplace_back(), *object);
+    return out;
+}
+
+// The same from a value; nothing when it is not a list.
 template <typename T>
 std::optional<std::vector<T>> makeRecords(const platform::Value& value) {
     const auto* array = value.array();
     if (!array) return std::nullopt;
-    std::vector<T> out;
-    out.reserve(array->size());
-    for (const auto& item : *array) {
-        if (auto r = makeRecord<T>(item)) out.push_back(std::move(*r));
-    }
-    return out;
+    return makeRecords<T>(*array);
 }
 
 template <typename T>

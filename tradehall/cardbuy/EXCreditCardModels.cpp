@@ -11,13 +11,8 @@ namespace {
 template <typename T>
 std::optional<std::vector<T>> cardbuyList(const platform::Value::Object& d, const char* key) {
     const auto* v = d.find(key);
-    if (!v || !v->array()) return std::nullopt;
-    std::vector<T> out;
-    out.reserve(v->array()->size());
-    // Filled where they stay: a record of many texts costs about as much to move as to fill.
-    for (const auto& item : *v->array())
-        if (const auto* object = item.object()) mapper::fill(out.emplace_back(), *object);
-    return out;
+    if (!v) return std::nullopt;
+    return platform::makeRecords<T>(*v);
 }
 
 std::optional<std::vector<EXCreditCoinRef>> cardbuyCoins(const platform::Value::Object& d, const char* key) {

@@ -11,17 +11,6 @@ namespace Tradehall {
 
 namespace {
 
-template <typename T>
-std::vector<T> recordsOf(const platform::Value::Array& list) {
-    std::vector<T> out;
-    // Index lists run to hundreds of items: grown once, not moved through every doubling.
-    out.reserve(list.size());
-    for (const auto& item : list) {
-        if (auto r = makeRecord<T>(item)) out.push_back(std::move(*r));
-    }
-    return out;
-}
-
 // The contract framework's display order of areas with their introduction keys.
 constexpr std::array<std::pair<BTContract_Block_Type, const char*>, 4> kAreaOrder{{
     {BTContract_Block_Type::CONTRACT_BLOCK_USDT, "cp_contract_data_text13"},
@@ -78,10 +67,10 @@ void EXHomeIndexViewModel::applyConfig(const EXHomeIndexModel& m) {
     if (auto type = homeKingKongType(m.cmsAppDataStyle)) kingkongType = *type;
     showScan = m.qrCodeLoginOpen == "1";
     if (auto type = homeSubBannerType(m.cmsAppDataOtherStyle)) subBannerType = *type;
-    noticeInfoList = recordsOf<NoticeInfoItem>(m.noticeInfoList);
-    cmsAppAdvertList = recordsOf<CmsAppDataItem>(m.cmsAppAdvertList);
-    cmsAppDataList = recordsOf<CmsAppDataItem>(m.cmsAppDataList);
-    cmsAppDataListOther = recordsOf<CmsAppDataItem>(m.cmsAppDataListOther);
+    noticeInfoList = platform::makeRecords<NoticeInfoItem>(m.noticeInfoList);
+    cmsAppAdvertList = platform::makeRecords<CmsAppDataItem>(m.cmsAppAdvertList);
+    cmsAppDataList = platform::makeRecords<CmsAppDataItem>(m.cmsAppDataList);
+    cmsAppDataListOther = platform::makeRecords<CmsAppDataItem>(m.cmsAppDataListOther);
 
     if (homeViewStatus() == kContractVariant) {
         applyContractTabs(m);
@@ -109,7 +98,7 @@ void EXHomeIndexViewModel::applyConfig(const EXHomeIndexModel& m) {
 }
 
 void EXHomeIndexViewModel::applyContractTabs(const EXHomeIndexModel& m) {
-    const auto contracts = recordsOf<EXHomeContractModel>(m.contract_home_symbol_list);
+    const auto contracts = platform::makeRecords<EXHomeContractModel>(m.contract_home_symbol_list);
     home_recommend_list.clear();
     for (const auto& [area, titleKey] : kAreaOrder) {
         EXRecommendList tab;
