@@ -478,7 +478,7 @@ void walkSubviews(const UIView& owner, Visit visit) {
 void UIView::updateConstraintsIfNeeded() {
     // A view asking for it is marked for the layout pass, and so are its ancestors.
     walkSubviews(*this, [](UIView& sub) {
-        if (sub.subtreeNeedsLayout_ || sub.superview_.expired()) sub.updateConstraintsIfNeeded();
+        if (sub.walkedByLayoutPass()) sub.updateConstraintsIfNeeded();
     });
     if (needsUpdateConstraints_) {
         needsUpdateConstraints_ = false;
@@ -625,9 +625,7 @@ void UIView::layoutPass(UIView* root, bool& changed) {
         if (UIView* top = rootRaw(); top != root && top->engine_ && top->engine_->isDirty()) changed = true;
     }
     walkSubviews(*this, [&](UIView& sub) {
-        // A view added before its superview was owned has no way back up to
-        // mark it, so it is visited whenever its superview is.
-        if (sub.subtreeNeedsLayout_ || sub.superview_.expired()) {
+        if (sub.walkedByLayoutPass()) {
             sub.layoutPass(sub.isLayoutIsland() ? &sub : root, changed);
         } else {
 #ifdef TRADEHALL_DEBUG
@@ -640,7 +638,7 @@ void UIView::layoutPass(UIView* root, bool& changed) {
     bool pending = needsLayout_ || needsUpdateConstraints_ || visitedByEveryPass() ||
                    (engine_ && (engine_->isDirty() || engine_->isStale()));
     for (std::size_t i = 0; !pending && i < subviews_.size(); ++i)
-        pending = subviews_[i]->subtreeNeedsLayout_ || subviews_[i]->superview_.expired();
+        pending = subviews_[i]->walkedByLayoutPass();
     subtreeNeedsLayout_ = pending;
 }
 

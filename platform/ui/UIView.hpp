@@ -278,8 +278,11 @@ private:
     // Marks this view and its ancestors as holding something for the next
     // layout pass (a mark, a solver to solve, a guide to follow).
     void markForLayoutPass();
-    // Would be visited by every pass: it keeps a guide or a solver of its own.
+    // Would be visited by every pass: it keeps a guide that follows its place on the screen.
     bool visitedByEveryPass() const;
+    // Walked by the next pass: marked, or added before its superview was
+    // owned, which leaves it no way back up to mark it.
+    bool walkedByLayoutPass() const { return subtreeNeedsLayout_ || superview_.expired(); }
     // Debug builds: a subtree a pass leaves out holds nothing for it.
     void checkNothingForLayoutPass() const;
     UIView* rootRaw();
