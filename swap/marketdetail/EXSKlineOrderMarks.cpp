@@ -1,7 +1,9 @@
 #include "swap/marketdetail/EXSKlineOrderMarks.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <memory>
 
 #include "platform/core/DispatchQueue.hpp"
@@ -11,12 +13,48 @@ namespace Swap {
 
 namespace {
 
-std::optional<std::int64_t> orderSeconds(const std::string& createdAt) {
-    std::int64_t ms = 0;
-    const auto [end, ec] = std::from_chars(createdAt.data(), createdAt.data() + createdAt.size(), ms);
-    if (ec != std::errc() || end != createdAt.data() + createdAt.size()) return std::nullopt;
-    return ms / 1000;
+// Eight ASCII digits, the first in the lowest byte, as their value; none
+// when a byte is not a digit.
+std::optional<std::uint64_t> eightDigits(std::uint64_t word) {
+    // Every high nibble 3, and still 3 after adding 6 (so no byte above '9').
+    constexpr std::uint64_t nibbles = 0xF0F0F0F0F0F0F0F0;
+    if (((word & nibbles) | (((word + 0x0606060606060606) & nibbles) >> 4)) != 0x3333333333333333) return std::nullopt;
+    word -= 0x3030303030303030;
+    word = word * 10 + (word >> 8);  // pairs
+    return (((word & 0x000000FF000000FF) * (100 + (1000000ULL << 32))) +
+            (((word >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32)))) >>
+           32;
 }
+
+std::uint64_t loadWord(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> exsOrderMilliseconds(std::string_view text) {
+    // Order times are 13 digits, parsed for every order on every page: 9 to
+    // 16 plain digits are read eight at a time (two overlapping words, the
+    // first word's surplus bytes replaced by '0's); anything else, signs
+    // and overflow included, goes through the standard parse.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (text.size() > 8 && text.size() <= 16) {
+            const auto lead = static_cast<unsigned>(16 - text.size()) * 8;  // surplus bits
+            const std::uint64_t zeros = 0x3030303030303030 & ~(~std::uint64_t{0} << lead);
+            const auto high = eightDigits(loadWord(text.data()) << lead | zeros);
+            const auto low = eightDigits(loadWord(text.data() + text.size() - 8));
+            if (high && low) return static_cast<std::int64_t>(*high * 100'000'000 + *low);
+        }
+    }
+    std::int64_t ms = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return ms;
+}
+
+namespace {
 
 // The index of the upper bound of `seconds` if the bars run without gaps
 // at `perSecond` bars a second, checked against its neighbours; -1 when
@@ -52,17 +90,18 @@ void exsMarkOrderBars(const std::vector<EXContractOrderModel>& orders, std::stri
     if (interval != "1month" && !length) return;
     const double perSecond = length && *length > 0 ? 1.0 / static_cast<double>(*length) : 0;
     for (const auto& order : orders) {
-        const auto seconds = orderSeconds(order.created_at);
-        if (!seconds) continue;
+        const auto ms = exsOrderMilliseconds(order.created_at);
+        if (!ms) continue;
+        const std::int64_t seconds = *ms / 1000;
         // The last bar starting at or before the order; equal starts all count.
         // Bars mostly run without gaps, so where the order falls is first guessed.
-        const auto guess = guessAfter(bars, *seconds, perSecond);
+        const auto guess = guessAfter(bars, seconds, perSecond);
         const auto later = [](std::int64_t t, const EXSKLineChartItem& bar) { return t < bar.time; };
-        auto after = guess >= 0 ? bars.begin() + guess : std::upper_bound(bars.begin(), bars.end(), *seconds, later);
+        auto after = guess >= 0 ? bars.begin() + guess : std::upper_bound(bars.begin(), bars.end(), seconds, later);
         if (after == bars.begin()) continue;
         const std::int64_t start = std::prev(after)->time;
-        const bool inside = length ? *seconds < start + *length
-                                   : EXContractOrderModel::getKLineEndStimap(*seconds, start, interval);
+        const bool inside =
+            length ? seconds < start + *length : EXContractOrderModel::getKLineEndStimap(seconds, start, interval);
         if (!inside) continue;
         for (auto it = std::prev(after);; --it) {
             if (it->time != start) break;
@@ -92,11 +131,11 @@ void exsApplyMarksById(const std::vector<EXSKLineChartItem>& marked, std::vector
 void exsMarkOrderBarsInBackground(std::vector<EXSKLineChartItem> bars, std::vector<EXContractOrderModel> orders,
                                   std::string interval, std::function<void(std::vector<EXSKLineChartItem>)> done) {
     auto work = std::make_shared<std::vector<EXSKLineChartItem>>(std::move(bars));
-    platform::DispatchQueue::global().async([work, orders = std::move(orders), interval = std::move(interval),
-                                             done = std::move(done)]() mutable {
-        exsMarkOrderBars(orders, interval, *work);
-        platform::DispatchQueue::main().async([work, done = std::move(done)] { done(std::move(*work)); });
-    });
+    platform::DispatchQueue::global().async(
+        [work, orders = std::move(orders), interval = std::move(interval), done = std::move(done)]() mutable {
+            exsMarkOrderBars(orders, interval, *work);
+            platform::DispatchQueue::main().async([work, done = std::move(done)] { done(std::move(*work)); });
+        });
 }
 
 }  // namespace Swap

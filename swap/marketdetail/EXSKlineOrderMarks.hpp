@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,10 @@ namespace Swap {
 // Whether the user's past orders are marked on the contract charts.
 inline constexpr const char* kSwapKlineHistoryShowKey = "swapKlineHistoryShow";
 bool exsOrderMarksShown();
+
+// An order's time as written ("created_at", milliseconds); none unless the
+// whole text is one integer.
+std::optional<std::int64_t> exsOrderMilliseconds(std::string_view text);
 
 // The user's past orders as buy and sell marks on one chart's candles.
 // Each order marks the candle its time falls in (from the candle's start up

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -99,6 +101,57 @@ TEST(ContractKlineOrderMarks, TheSearchAgreesWithTheWalkOverEveryCandle) {
             EXPECT_EQ(searched[i].buySellKlineShowTop, walked[i].buySellKlineShowTop) << i;
             EXPECT_EQ(searched[i].buySellKlineShowBottom, walked[i].buySellKlineShowBottom) << i;
         }
+    }
+}
+
+std::optional<std::int64_t> standardParse(std::string_view text) {
+    std::int64_t out = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return out;
+}
+
+TEST(ContractKlineOrderMarks, OrderTimesReadAsTheStandardParseReadsThem) {
+    const std::vector<std::pair<std::string, std::optional<std::int64_t>>> cases = {
+        {"1700000000250", 1'700'000'000'250},
+        {"0000000000001", 1},
+        {"123456789", 123'456'789},  // the shortest read word by word
+        {"12345678", 12'345'678},
+        {"9999999999999999", 9'999'999'999'999'999},
+        {"12345678901234567", 12'345'678'901'234'567},
+        {"9223372036854775807", 9'223'372'036'854'775'807},
+        {"9223372036854775808", std::nullopt},  // past the largest
+        {"-1700000000250", -1'700'000'000'250},
+        {"+1700000000250", std::nullopt},
+        {" 1700000000250", std::nullopt},
+        {"1700000000250 ", std::nullopt},
+        {"170000000025.0", std::nullopt},
+        {"1700000000/50", std::nullopt},  // '/' and ':' sit either side of the digits
+        {"17000:0000250", std::nullopt},
+        {std::string("17000\0"
+                     "0000250",
+                     13),
+         std::nullopt},
+        {"", std::nullopt},
+        {"soon", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(exsOrderMilliseconds(text), expected) << text;
+
+    // Every length up to 20 from digits mixed with the bytes next to them
+    // and high bytes, against the standard parse.
+    const std::string alphabet = std::string("0123456789") + "/:-+ \x80\xfa\xff" + std::string(1, '\0');
+    unsigned seed = 5;
+    for (int round = 0; round < 20000; ++round) {
+        seed = seed * 1103515245u + 12345u;
+        const std::size_t length = (seed >> 16) % 21;
+        std::string text;
+        for (std::size_t i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            // Mostly digits, so that long texts are often whole numbers.
+            const unsigned pick = (seed >> 16) % 64;
+            text += alphabet[pick < 50 ? pick % 10 : pick % alphabet.size()];
+        }
+        ASSERT_EQ(exsOrderMilliseconds(text), standardParse(text)) << text;
     }
 }
 
