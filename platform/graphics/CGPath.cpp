@@ -1,6 +1,8 @@
 #include "platform/graphics/CGPath.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
@@ -26,14 +28,16 @@ bool finite(CGPoint p) {
 
 }  // namespace
 
-void CGPath::moveTo(CGPoint p) {
+// The element adders are flattened: a chart pass appends hundreds of
+// elements, and the vector's append was left as a call of its own.
+[[gnu::flatten]] void CGPath::moveTo(CGPoint p) {
     if (!finite(p)) return;
     elements_.push_back({CGPathElementType::moveToPoint, {p}});
     current_ = subpathStart_ = p;
     hasCurrent_ = true;
 }
 
-void CGPath::addLineTo(CGPoint p) {
+[[gnu::flatten]] void CGPath::addLineTo(CGPoint p) {
     if (!finite(p)) return;
     if (!hasCurrent_) return moveTo(p);
     elements_.push_back({CGPathElementType::addLineToPoint, {p}});
@@ -117,15 +121,28 @@ void CGPath::clear() {
     hasCurrent_ = false;
 }
 
-void CGPath::addRect(const CGRect& r) {
+[[gnu::flatten]] void CGPath::addRect(const CGRect& r) {
     // Most rectangles are a path of their own: five elements at once
     // instead of growing through four allocations.
     if (elements_.empty()) elements_.reserve(5);
-    moveTo({r.origin.x, r.origin.y});
-    addLineTo({r.origin.x + r.size.width, r.origin.y});
-    addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});
-    addLineTo({r.origin.x, r.origin.y + r.size.height});
-    closeSubpath();
+    const CGPoint corners[4] = {{r.origin.x, r.origin.y},
+                                {r.origin.x + r.size.width, r.origin.y},
+                                {r.origin.x + r.size.width, r.origin.y + r.size.height},
+                                {r.origin.x, r.origin.y + r.size.height}};
+    if (!std::all_of(std::begin(corners), std::end(corners), [](CGPoint c) { return finite(c); })) {
+        // Element by element, which drops the corners that are not finite.
+        moveTo(corners[0]);
+        for (int i = 1; i < 4; ++i) addLineTo(corners[i]);
+        closeSubpath();
+        return;
+    }
+    // Candle bodies and columns are hundreds of rectangles a pass: the
+    // checks of each element are settled above for all five.
+    elements_.push_back({CGPathElementType::moveToPoint, {corners[0]}});
+    for (int i = 1; i < 4; ++i) elements_.push_back({CGPathElementType::addLineToPoint, {corners[i]}});
+    elements_.push_back({CGPathElementType::closeSubpath, {}});
+    current_ = subpathStart_ = corners[0];
+    hasCurrent_ = true;
 }
 
 void CGPath::addEllipseInRect(const CGRect& rect) {
@@ -162,7 +179,7 @@ void CGPath::addPath(const CGPath& other, const CGAffineTransform& t) {
     }
 }
 
-void CGPath::closeSubpath() {
+[[gnu::flatten]] void CGPath::closeSubpath() {
     if (!hasCurrent_) return;
     elements_.push_back({CGPathElementType::closeSubpath, {}});
     current_ = subpathStart_;

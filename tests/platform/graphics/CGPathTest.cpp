@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/CGPath.hpp"
 #include "tests/support/GeometryExpect.hpp"
@@ -104,6 +107,46 @@ TEST(CGPath, ArcToPointRoundsACorner) {
     EXPECT_NEAR(p.currentPoint().x, 100, 1e-9);
     EXPECT_NEAR(p.currentPoint().y, 10, 1e-9);
     EXPECT_FALSE(p.contains({99.5, 0.5}));  // the cut-off corner
+}
+
+// A rectangle is the four corners joined and closed, with what that does to
+// corners that are not finite and to the current point, in an empty path and
+// after an open subpath.
+TEST(CGPath, ARectangleIsItsCornersJoinedAndClosed) {
+    const double big = 1.5e308;
+    const std::vector<std::pair<const char*, CGRect>> rects = {
+        {"plain", {2, 3, 4, 5}},
+        {"empty", {7, 7, 0, 0}},
+        {"negative size", {10, 10, -4, -6}},
+        {"origin not a number", {NAN, 3, 4, 5}},
+        {"infinite width", {2, 3, INFINITY, 5}},
+        {"corners past the largest", {big, big, big, big}},
+        {"infinite origin", {-INFINITY, 0, 1, 1}},
+    };
+    for (const auto& [name, r] : rects) {
+        for (const bool afterLine : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (afterLine ? ", after an open subpath" : ""));
+            CGPath added, joined;
+            for (CGPath* p : {&added, &joined}) {
+                if (!afterLine) continue;
+                p->moveTo({-1, -1});
+                p->addLineTo({-2, -3});
+            }
+            added.addRect(r);
+            joined.moveTo({r.origin.x, r.origin.y});
+            joined.addLineTo({r.origin.x + r.size.width, r.origin.y});
+            joined.addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});
+            joined.addLineTo({r.origin.x, r.origin.y + r.size.height});
+            joined.closeSubpath();
+            EXPECT_EQ(added, joined);
+            EXPECT_EQ(added.hasCurrentPoint(), joined.hasCurrentPoint());
+            EXPECT_EQ(added.currentPoint(), joined.currentPoint());
+            // The next line starts from where each left off.
+            added.addLineTo({50, 60});
+            joined.addLineTo({50, 60});
+            EXPECT_EQ(added, joined);
+        }
+    }
 }
 
 // A cleared path is a new one: no elements and no current point, so the
