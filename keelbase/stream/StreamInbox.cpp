@@ -133,8 +133,7 @@ void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
 }
 
 bool StreamInbox::isClosed() const {
-    std::lock_guard lock(mutex_);
-    return closed_;
+    return closed_.load(std::memory_order_acquire);
 }
 
 StreamInbox::Counts StreamInbox::counts() const {

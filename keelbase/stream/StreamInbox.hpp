@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -176,7 +177,9 @@ private:
     bool flushPosted_ = false;
     std::size_t decodedSincePost_ = 0;
     std::size_t decodedBytesSincePost_ = 0;
-    bool closed_ = false;
+    // Written under the lock; read without it by `isClosed`, which a
+    // receiver asks once a frame while the lane takes the lock once a frame.
+    std::atomic<bool> closed_{false};
     // Main queue only: the batch being delivered and its items, kept for
     // the next flush; frames released while a flush delivers, handed back
     // together when it ends.

@@ -260,16 +260,18 @@ public:
 
     // Out of line, so the main thread's post stays a short leaf.
     [[gnu::noinline]] void postFromOtherThread(DispatchQueue::Task&& task) {
+        bool wake = false;
         {
             std::lock_guard lock(mutex_);
             const TimeInterval stamp = virtual_ ? virtualNow_ : turnTimeLocked();
             immediate_.push<true>(Key{stamp, nextSequence()}, std::move(task));
             // One wake per sleep: the sleeper takes everything once it runs.
-            if (waiters_ > 0 && !wakeSent_) {
-                wakeSent_ = true;
-                wake_.notify_all();
-            }
+            wake = waiters_ > 0 && !wakeSent_;
+            if (wake) wakeSent_ = true;
         }
+        // Woken with the lock still held, the sleeper would only block on it
+        // again, costing the poster a second system call to let it go.
+        if (wake) wake_.notify_all();
         wakeHost();
     }
 

@@ -294,6 +294,30 @@ TEST(StreamInbox, FramesTakenWhileTheMainSideDeliversComeInALaterTaskInOrder) {
     EXPECT_EQ(inbox->counts().frames, 0u);
 }
 
+// A receiver that closes the inbox part-way through a delivery, as a frame
+// that ends its connection does, takes none of the frames after it, and
+// nothing handed in later is delivered.
+TEST(StreamInbox, AReceiverThatClosesTheInboxMidDeliveryTakesNoMoreFrames) {
+    std::vector<std::string> got;
+    auto inbox = std::make_shared<StreamInbox>(
+        StreamInbox::Limits{}, [](std::string_view) { return false; },
+        [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
+            for (auto& item : items) {
+                if (self.isClosed()) return;
+                const platform::Value* mark = item.frame ? item.frame->find("mark") : nullptr;
+                got.push_back(mark && mark->string() ? *mark->string() : "?");
+                if (got.size() == 3) self.close();
+            }
+        });
+    for (int i = 0; i < 10; ++i) inbox->take(inboxFrame(kInboxDeals, std::to_string(i)), false);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return got.size() >= 3; }, kWait));
+    EXPECT_TRUE(inbox->isClosed());
+    inbox->take(inboxFrame(kInboxDeals, "late"), false);
+    ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+    RunLoop::runPending();
+    EXPECT_EQ(got, (std::vector<std::string>{"0", "1", "2"}));
+}
+
 // Frames handed back to an idle lane do not wake it: they wait until the
 // next frame is decoded, or until as many as the bound allows wait, or the
 // close, and are freed then.

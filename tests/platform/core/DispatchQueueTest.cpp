@@ -303,6 +303,31 @@ TEST(RunLoop, RealClockRunsDueWorkAndStops) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(RunLoop, EveryPostFromAnotherThreadWakesTheSleepingLoop) {
+    RunLoop::useRealClock();
+    // One post at a time, each only once the one before has run, so the
+    // loop has gone back to sleep for most of them; a lost wake would leave
+    // it asleep for an hour, and the watchdog ends the run instead.
+    constexpr int kRounds = 2000;
+    std::atomic<int> ran{0};
+    std::atomic<bool> lost{false};
+    std::thread poster([&] {
+        for (int i = 0; i < kRounds && !lost; ++i) {
+            DispatchQueue::main().async([&] { ran.fetch_add(1); });
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (ran.load() <= i && !lost) {
+                if (std::chrono::steady_clock::now() > deadline) lost = true;
+                std::this_thread::yield();
+            }
+        }
+        RunLoop::stop();
+    });
+    RunLoop::run();
+    poster.join();
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(ran.load(), kRounds);
+}
+
 TEST(RunLoop, RealTimeWaitEndsOnTimeWhileWorkKeepsFallingDue) {
     RunLoop::useRealClock();
     // Work that takes longer than its own period, as a busy machine makes of
