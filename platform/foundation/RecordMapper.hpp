@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <boost/describe.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -55,7 +58,7 @@ template <typename T>
 using OwnFields = boost::describe::describe_members<T, boost::describe::mod_public>;
 
 template <typename T>
-std::string_view keyFor(std::string_view field) {
+constexpr std::string_view keyFor(std::string_view field) {
     if constexpr (HasRenames<T>) {
         for (const auto& [name, key] : T::kRenamedKeys) {
             if (name == field) return key;
@@ -63,6 +66,41 @@ std::string_view keyFor(std::string_view field) {
     }
     return field;
 }
+
+// The keys a record reads, grouped by length, so a dictionary's key finds its
+// fields with a compare or two instead of a lookup per field. Two fields may
+// read one key; both are listed.
+template <typename T>
+struct KeyTable {
+    static constexpr std::size_t kFields = boost::mp11::mp_size<AllFields<T>>::value;
+    struct Entry {
+        std::string_view key;
+        std::size_t field = 0;
+    };
+    static constexpr std::array<Entry, kFields> entries = [] {
+        std::array<Entry, kFields> out{};
+        std::size_t at = 0;
+        boost::mp11::mp_for_each<AllFields<T>>([&](auto d) {
+            out[at] = {keyFor<T>(d.name), at};
+            ++at;
+        });
+        std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) {
+            return a.key.size() != b.key.size() ? a.key.size() < b.key.size() : a.field < b.field;
+        });
+        return out;
+    }();
+    static constexpr std::size_t kLongest = kFields ? entries[kFields - 1].key.size() : 0;
+    // Entries of keys of length n are [startOf[n], startOf[n + 1]).
+    static constexpr std::array<std::size_t, kLongest + 2> startOf = [] {
+        std::array<std::size_t, kLongest + 2> out{};
+        std::size_t at = 0;
+        for (std::size_t n = 0; n < out.size(); ++n) {
+            while (at < kFields && entries[at].key.size() < n) ++at;
+            out[n] = at;
+        }
+        return out;
+    }();
+};
 
 // Text form of a value: text as it is, a number as the text it was written
 // with (never through a double; exponent form written out, "8E-1" as "0.8"),
@@ -133,6 +171,7 @@ template <typename F>
 bool assign(F& field, const Value& v) {
     if (v.isNull()) return false;
     if constexpr (std::is_same_v<F, std::string>) {
+        if (const auto* s = v.string()) return field = *s, true;
         auto text = textOf(v);
         if (!text) return false;
         field = std::move(*text);
@@ -226,10 +265,29 @@ Value exportValue(const F& field) {
 // the after-fill hook runs. Answers whether any field was set.
 template <typename T>
 bool fill(T& record, const Value::Object& dict) {
+    using Table = KeyTable<T>;
     bool any = false;
-    boost::mp11::mp_for_each<AllFields<T>>([&](auto d) {
-        if (const auto* v = dict.find(keyFor<T>(d.name))) any = assign(record.*d.pointer, *v) || any;
-    });
+    if constexpr (Table::kFields > 0) {
+        // A reply's dictionary holds about the keys its record reads: walking
+        // it once is cheaper than a lookup per field. A dictionary far larger
+        // than the record is asked per field instead.
+        if (dict.size() <= 4 * Table::kFields + 4) {
+            for (const auto& [key, value] : dict) {
+                if (key.size() > Table::kLongest) continue;
+                for (std::size_t i = Table::startOf[key.size()]; i < Table::startOf[key.size() + 1]; ++i) {
+                    if (Table::entries[i].key != key) continue;
+                    boost::mp11::mp_with_index<Table::kFields>(Table::entries[i].field, [&](auto index) {
+                        using D = boost::mp11::mp_at_c<AllFields<T>, index>;
+                        any = assign(record.*D::pointer, value) || any;
+                    });
+                }
+            }
+        } else {
+            boost::mp11::mp_for_each<AllFields<T>>([&](auto d) {
+                if (const auto* v = dict.find(keyFor<T>(d.name))) any = assign(record.*d.pointer, *v) || any;
+            });
+        }
+    }
     if constexpr (HasAfterFill<T>) record.afterFill();
     return any;
 }

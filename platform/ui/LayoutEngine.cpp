@@ -585,17 +585,20 @@ bool LayoutEngine::solve() {
     return true;
 }
 
-bool LayoutEngine::solvedFrame(const UIView* view, CGRect& frame) const {
-    auto it = items_.find(view);
-    if (it == items_.end()) return false;
-    const Item& item = it->second;
+CGRect LayoutEngine::frameOf(const Item& item) const {
     double px = 0, py = 0;
     if (item.parent) {
         const Item& p = items_.at(item.parent);
         px = p.x.value();
         py = p.y.value();
     }
-    frame = {item.x.value() - px, item.y.value() - py, item.w.value(), item.h.value()};
+    return {item.x.value() - px, item.y.value() - py, item.w.value(), item.h.value()};
+}
+
+bool LayoutEngine::solvedFrame(const UIView* view, CGRect& frame) const {
+    auto it = items_.find(view);
+    if (it == items_.end()) return false;
+    frame = frameOf(it->second);
     return true;
 }
 
@@ -604,11 +607,10 @@ CGSize LayoutEngine::solvedRootSize() const {
     return {item.w.value(), item.h.value()};
 }
 
-std::vector<UIView*> LayoutEngine::constrainedViews() const {
-    std::vector<UIView*> out;
+void LayoutEngine::constrainedFrames(std::vector<std::pair<UIView*, CGRect>>& out) const {
+    out.clear();
     for (const auto& [view, item] : items_)
-        if (view != root_ && !item.translates) out.push_back(const_cast<UIView*>(view));
-    return out;
+        if (view != root_ && !item.translates) out.emplace_back(const_cast<UIView*>(view), frameOf(item));
 }
 
 }  // namespace platform

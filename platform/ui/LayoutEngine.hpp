@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
@@ -83,8 +84,9 @@ public:
     // The frame of `view` in its superview as solved; false when it takes no part.
     bool solvedFrame(const UIView* view, CGRect& frame) const;
     CGSize solvedRootSize() const;
-    // Views whose frames come from the solution (taking part, not translating, not the root).
-    std::vector<UIView*> constrainedViews() const;
+    // Views whose frames come from the solution (taking part, not translating,
+    // not the root) with those frames, into `out` (cleared first).
+    void constrainedFrames(std::vector<std::pair<UIView*, CGRect>>& out) const;
     bool contains(const UIView* view) const { return items_.count(view) > 0; }
 
 private:
@@ -105,6 +107,8 @@ private:
     };
 
     Item* ensureItem(UIView* view);
+    // The item's solved frame in its superview.
+    CGRect frameOf(const Item& item) const;
     void addPins(UIView* view, Item& item);
     // `size`: the view's own size when already read.
     void addIntrinsic(UIView* view, Item& item, std::optional<CGSize> size = std::nullopt);

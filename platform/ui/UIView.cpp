@@ -603,9 +603,12 @@ void UIView::layoutPass(UIView* root, bool& changed) {
                       : !built && root->engineUnneeded_ ? nullptr
                                                         : root->engine();
     if (e && e->isDirty() && e->solve()) {
-        for (UIView* v : e->constrainedViews()) {
-            CGRect f;
-            if (!e->solvedFrame(v, f)) continue;
+        // Filled into a spare kept between passes: a pass runs for every
+        // solver of the tree, and a solve's frames were a fresh list each.
+        thread_local std::vector<std::pair<UIView*, CGRect>> spare;
+        auto frames = std::move(spare);
+        e->constrainedFrames(frames);
+        for (const auto& [v, f] : frames) {
             const CALayer& l = *v->layer_;
             const CGSize s = l.bounds().size;
             const CGRect current{l.position().x - l.anchorPoint().x * s.width,
@@ -616,6 +619,7 @@ void UIView::layoutPass(UIView* root, bool& changed) {
                 {f.origin.x + l.anchorPoint().x * f.size.width, f.origin.y + l.anchorPoint().y * f.size.height});
             changed = true;
         }
+        spare = std::move(frames);
     }
     if (needsLayout_) {
         needsLayout_ = false;

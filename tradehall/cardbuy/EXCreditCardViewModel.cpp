@@ -21,6 +21,16 @@ std::string cardbuyTrimmed(std::string text) {
     return text;
 }
 
+// A text with a nonzero digit before its exponent reads as a nonzero double
+// or as none at all; only the others need the strict read to tell a zero.
+bool mayReadAsZero(std::string_view text) {
+    for (const char c : text) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return false;
+    }
+    return true;
+}
+
 long cardbuyWhole(const std::string& text) {
     long value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
@@ -57,8 +67,10 @@ std::string EXCreditCardViewModel::convertToCoin(const std::string& amount, int 
     // The rest is the kit's text division with the rate read once: a rate
     // that is not a decimal zero never reads as a zero double either, so
     // only a zero dividend comes back as it is.
-    const auto strict = Swap::exsStrictDouble(amount);
-    if (strict && *strict == 0) return cardbuyTrimmed(amount);
+    if (mayReadAsZero(amount)) {
+        const auto strict = Swap::exsStrictDouble(amount);
+        if (strict && *strict == 0) return cardbuyTrimmed(amount);
+    }
     const auto rounding = Swap::getNumberHandler(amount, rate, static_cast<std::int16_t>(decimals), false);
     return cardbuyTrimmed(Keelbase::Decimal::parse(amount).divide(divisor, rounding).toString());
 }

@@ -55,8 +55,8 @@ void EXRewardDetailsCell::onCreate() {
     });
 }
 
-void EXRewardDetailsCell::setItem(const std::optional<EXUserRewardRecoardItem>& value) {
-    item = value;
+void EXRewardDetailsCell::setItem(std::optional<EXUserRewardRecoardItem> value) {
+    item = std::move(value);
     if (!item) return;
     titleLabel->setText(item->taskName);
     timeLabel->setText(rewardTimeText(item->receiveTime));
@@ -116,8 +116,8 @@ void EXWaitToWithdrawCell::showCoin(const std::string& coin) {
     coinShowNameLabel->setText(name);
 }
 
-void EXWaitToWithdrawCell::setItem(const std::optional<EXUnWithdrawalItem>& value) {
-    item = value;
+void EXWaitToWithdrawCell::setItem(std::optional<EXUnWithdrawalItem> value) {
+    item = std::move(value);
     if (!item) return;
     coinLabel->setText(item->coin);
     coinAmountLabel->setText(item->unWithdrawAmount);
@@ -142,8 +142,8 @@ void EXWithdrawRecoadCell::onCreate() {
     });
 }
 
-void EXWithdrawRecoadCell::setWithdraw(const std::optional<EXWithdrawalItem>& value) {
-    withdraw = value;
+void EXWithdrawRecoadCell::setWithdraw(std::optional<EXWithdrawalItem> value) {
+    withdraw = std::move(value);
     if (!withdraw) return;
     coinLabel->setText(withdraw->coin);
     coinAmountLabel->setText(withdraw->amount);

@@ -19,7 +19,7 @@ public:
     using EXBaseCell::EXBaseCell;
     std::optional<EXUserRewardRecoardItem> item;
     std::shared_ptr<platform::UILabel> titleLabel, amountLabel, timeLabel;
-    void setItem(const std::optional<EXUserRewardRecoardItem>& value);
+    void setItem(std::optional<EXUserRewardRecoardItem> value);
 
 protected:
     void onCreate() override;
@@ -32,7 +32,7 @@ public:
     std::optional<EXUnWithdrawalItem> item;
     std::shared_ptr<platform::UIImageView> img;
     std::shared_ptr<platform::UILabel> coinLabel, coinAmountLabel, coinShowNameLabel, rmbAmountLabel, timeLabel;
-    void setItem(const std::optional<EXUnWithdrawalItem>& value);
+    void setItem(std::optional<EXUnWithdrawalItem> value);
     // The catalogue's name and icon of the coin; the placeholder without one.
     void showCoin(const std::string& coin);
 
@@ -45,7 +45,7 @@ class EXWithdrawRecoadCell : public EXWaitToWithdrawCell {
 public:
     using EXWaitToWithdrawCell::EXWaitToWithdrawCell;
     std::optional<EXWithdrawalItem> withdraw;
-    void setWithdraw(const std::optional<EXWithdrawalItem>& value);
+    void setWithdraw(std::optional<EXWithdrawalItem> value);
 
 protected:
     void onCreate() override;

@@ -83,7 +83,10 @@ TEST(CardBuyConversion, FollowsTheRateCutTowardZeroAndTrimmed) {
 // division behind a zero-rate check answers, over odd texts too.
 TEST(CardBuyConversion, ReadsTheRateOnceAndAnswersAsTheTextDivision) {
     const std::vector<std::string> amounts = {"100", "0", "0.000", "-0", "+5", " 7", "abc", "1e-400", "12.5x",
-                                              "-250.75", "1e30", "0.00000001", "99999999999999999999.99"};
+                                              "-250.75", "1e30", "0.00000001", "99999999999999999999.99",
+                                              // Zeros and near-zeros in other spellings.
+                                              "0e5", "0E-3", ".0", "00.00", "-0.0e10", "+0", "0.", "0x0",
+                                              "1e-324", "3e-324", "1e-310", "nan", "inf", "0e", "e5"};
     const std::vector<std::string> rates = {"3", "0.00", "-0", "1e-400", "abc", "-2", "43017.3", " 4", "+8",
                                             "7x", "1e-9", "0.0000001"};
     for (const auto& rate : rates) {

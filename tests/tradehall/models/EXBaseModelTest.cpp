@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <tuple>
 
 #include "platform/foundation/Json.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
@@ -157,6 +159,99 @@ TEST(EXBaseModel, ValuesOutsideAFieldsRangeReadAsMissingNeverWrapped) {
     ASSERT_TRUE(floats);
     EXPECT_EQ(floats->single, 7.0f) << "past float's range";
     EXPECT_EQ(floats->real, 1e300);
+}
+
+// Two fields read "coin"; several keys share a length.
+struct Mixed : EXBaseModel {
+    std::string side, type, coin = "none", alias;
+    int count = 3;
+    std::int64_t id = 0;
+    bool open = true;
+    double rate = 1.5;
+    std::vector<std::string> tags;
+    Inner inner;
+    int hookRuns = 0;
+    static constexpr std::pair<std::string_view, std::string_view> kRenamedKeys[] = {{"alias", "coin"}};
+    void afterFill() { ++hookRuns; }
+};
+BOOST_DESCRIBE_STRUCT(Mixed, (EXBaseModel), (side, type, coin, alias, count, id, open, rate, tags, inner))
+
+auto fieldsOf(const Mixed& m) {
+    return std::tuple(m.side, m.type, m.coin, m.alias, m.count, m.id, m.open, m.rate, m.tags, m.inner.name,
+                      m.inner.count);
+}
+
+// The fill as one lookup per field: what the mapper must give for any dictionary.
+template <typename T>
+bool fillFieldByField(T& record, const Value::Object& dict) {
+    bool any = false;
+    boost::mp11::mp_for_each<mapper::AllFields<T>>([&](auto d) {
+        if (const auto* v = dict.find(mapper::keyFor<T>(d.name))) any = mapper::assign(record.*d.pointer, *v) || any;
+    });
+    record.afterFill();
+    return any;
+}
+
+TEST(EXBaseModel, FillGivesWhatAFieldByFieldLookupGivesForAnyDictionary) {
+    const std::vector<std::string> keys = {"side",
+                                           "type",
+                                           "coin",
+                                           "alias",
+                                           "count",
+                                           "id",
+                                           "open",
+                                           "rate",
+                                           "tags",
+                                           "inner",
+                                           "",
+                                           "cion",
+                                           "sid",
+                                           "sides",
+                                           "x",
+                                           "hookRuns",
+                                           "a key longer than any field's"};
+    std::mt19937 random(64);
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const auto anyValue = [&]() -> Value {
+        switch (pick(9)) {
+            case 0:
+                return Value();
+            case 1:
+                return Value(static_cast<long long>(pick(2000)) - 1000);
+            case 2:
+                return Value(static_cast<double>(pick(100000)) / 64);
+            case 3:
+                return Value(std::to_string(pick(500)));
+            case 4:
+                return Value("BTC");
+            case 5:
+                return Value(pick(2) == 0);
+            case 6:
+                return Value(Value::Array{Value("a"), Value(2), Value()});
+            case 7:
+                return Value(Value::Object{{"name", "n"}, {"count", "4"}});
+            default:
+                return Value("4294967297");
+        }
+    };
+    for (int round = 0; round < 600; ++round) {
+        Value::Object dict;
+        const std::size_t wanted = pick(keys.size() + 1);
+        for (std::size_t i = 0; i < wanted; ++i) dict.set(keys[pick(keys.size())], anyValue());
+        // Some dictionaries far larger than the record: the fill asks those per field.
+        if (round % 4 == 0)
+            for (std::size_t i = 0, extra = 20 + pick(60); i < extra; ++i)
+                dict.set("k" + std::to_string(i), anyValue());
+        Mixed filled, expected;
+        const bool any = mapper::fill(filled, dict);
+        EXPECT_EQ(any, fillFieldByField(expected, dict)) << platform::json::serialize(Value(dict));
+        EXPECT_EQ(fieldsOf(filled), fieldsOf(expected)) << platform::json::serialize(Value(dict));
+        EXPECT_EQ(filled.hookRuns, 1);
+    }
+    Mixed both;
+    mapper::fill(both, Value::Object{{"coin", "ETH"}, {"alias", "ignored"}});
+    EXPECT_EQ(both.coin, "ETH");
+    EXPECT_EQ(both.alias, "ETH");
 }
 
 TEST(EXBaseModel, NonDictionaryInputMakesNoRecord) {
