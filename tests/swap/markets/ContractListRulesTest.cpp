@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
@@ -669,7 +670,7 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
                 break;
             }
             case 3: {
-                lazy.pass(lazyRows.size());
+                lazy.pass();
                 // Every row the flush wrote waits in the lazy buffer; every other is already alike.
                 const auto written = eager.flush(eagerRows);
                 for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -708,6 +709,73 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
     lazy.settle(lazyRows);
     EXPECT_FALSE(lazy.behind());
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(same(i)) << i;
+}
+
+// Against a plain model of the buffer (the newest ticker per channel since
+// the last flush or clear, written into every row of it at the flush):
+// random tickers, clears, rows laid anew and channels no row has, each
+// flush writing exactly the rows the model writes and with the same texts.
+TEST(ContractTickerFlush, EachFlushWritesWhatThePlainModelWrites) {
+    constexpr int kCount = 12;
+    auto contracts = storeNumberedContracts(kCount);
+    // Rows of a channel twice, and one of no stored contract.
+    std::vector<EXSwapItemModel> rows = contracts;
+    rows.push_back(contracts[3]);
+    rows.push_back(listRow(999, "GONE"));
+    auto model = rows;
+    EXContractTickerBuffer buffer;
+    buffer.setRows(rows);
+    std::map<std::string, EXCOTickerModel> pending;
+    std::mt19937 random(31);
+    for (int step = 0; step < 3000; ++step) {
+        const auto pick = random() % 10;
+        if (pick < 6) {
+            EXCOTickerModel ticker;
+            ticker.close = std::to_string(step);
+            ticker.rose = step % 4 == 0 ? std::string() : "0.0" + std::to_string(step);
+            ticker.vol = step % 13 == 0 ? std::string(30, 'v') : std::to_string(step % 97);
+            // One channel in 15 is no row's.
+            const auto channel = "market_e_c" + std::to_string(random() % (kCount + 3)) + "usdt_ticker";
+            buffer.receive(channel, ticker);
+            pending[channel] = ticker;
+        } else if (pick < 8) {
+            std::vector<int> expected;
+            for (std::size_t i = 0; i < model.size(); ++i) {
+                const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(model[i].instrument_id);
+                const auto heard = contract ? pending.find(EXContractTickerBuffer::channelOf(*contract)) : pending.end();
+                if (heard == pending.end()) continue;
+                model[i].last_px = heard->second.close;
+                model[i].change_rate = heard->second.rose;
+                model[i].qty24 = heard->second.vol;
+                expected.push_back(static_cast<int>(i));
+            }
+            pending.clear();
+            ASSERT_EQ(buffer.flush(rows), expected) << "step " << step;
+            ASSERT_TRUE(buffer.empty());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                ASSERT_EQ(rows[i].last_px, model[i].last_px) << i << " at step " << step;
+                ASSERT_EQ(rows[i].change_rate, model[i].change_rate) << i << " at step " << step;
+                ASSERT_EQ(rows[i].qty24, model[i].qty24) << i << " at step " << step;
+            }
+        } else if (pick == 8) {
+            buffer.clear();
+            pending.clear();
+            ASSERT_TRUE(buffer.empty());
+        } else {
+            // Laid anew, as a sort lays them; tickers heard before reach the rows where they are now.
+            std::vector<std::size_t> order(rows.size());
+            std::iota(order.begin(), order.end(), std::size_t{0});
+            std::shuffle(order.begin(), order.end(), random);
+            std::vector<EXSwapItemModel> next, nextModel;
+            for (const auto i : order) {
+                next.push_back(rows[i]);
+                nextModel.push_back(model[i]);
+            }
+            rows = std::move(next);
+            model = std::move(nextModel);
+            buffer.setRows(rows);
+        }
+    }
 }
 
 // The shipped texts in English.
