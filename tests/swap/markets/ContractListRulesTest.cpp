@@ -10,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -788,6 +791,41 @@ protected:
     }
     void TearDown() override { platform::Bundle::setMainPath({}); }
 };
+
+// A drawer row's background and change colours are those of the palette
+// now: recycled, highlighted or bound after the theme changed, in either
+// scope, and alike whether the list hands the colours over or the row reads them.
+TEST_F(ContractDrawerData, RowColoursFollowThePaletteThroughRecyclingAndThemeChanges) {
+    storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT)});
+    const auto& before = Keelbase::EXTheme::current();
+    for (const auto scope : {Keelbase::UIColorEx::global, Keelbase::UIColorEx::kLine}) {
+        auto cell = std::make_shared<EXDrawerListCell>(platform::UITableViewCellStyle::defaultStyle,
+                                                       EXDrawerListCell::kReuseID);
+        cell->setColorModue(scope);
+        for (const auto* theme : {&Keelbase::EXTheme::light(), &Keelbase::EXTheme::dark(),
+                                  &Keelbase::EXTheme::dayKLineNight(), &Keelbase::EXTheme::light()}) {
+            theme->active();
+            const Keelbase::UIColorEx palette(scope);
+            cell->setHighlighted(true, false);
+            EXPECT_EQ(cell->contentView()->backgroundColor(), palette.named("fill3")) << scope;
+            cell->setHighlighted(false, false);
+            EXPECT_EQ(cell->contentView()->backgroundColor(), palette.named("fill6")) << scope;
+            for (const char* change : {"0.05", "-0.05", "0", ""}) {
+                const auto row = listRow(1, "BTC-USDT", "27000", change);
+                const auto direction = exsRowChange(change).direction;
+                const auto& expected = direction == 0 ? Keelbase::ThemekLine::labcolorDark()
+                                                      : Keelbase::RiseFallColor::color(direction > 0);
+                cell->bindSwapModel(row);
+                EXPECT_EQ(cell->amplitudeLabel->textColor(), expected) << change;
+                const EXDrawerRowColours colours;
+                cell->bindSwapModel(row, &colours);
+                EXPECT_EQ(cell->amplitudeLabel->textColor(), expected) << change;
+                EXPECT_EQ(cell->priceLabel->textColor(), expected) << change;
+            }
+        }
+    }
+    before.active();
+}
 
 TEST_F(ContractDrawerData, TabsComeInTheirOrderAndRowsInTheDrawerOrder) {
     EXSwapPublicInfo::shared().setSwapInfo({});
