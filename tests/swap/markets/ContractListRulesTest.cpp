@@ -633,6 +633,20 @@ TEST(ContractTickerFlush, TextsOfAnyLengthAndChannelsInAnyOrderReachTheirOwnRows
     }
 }
 
+// Two lists of the same rows put in one random order.
+void layAnewAlike(std::vector<EXSwapItemModel>& rows, std::vector<EXSwapItemModel>& others, std::mt19937& random) {
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<EXSwapItemModel> next, nextOthers;
+    for (const auto i : order) {
+        next.push_back(rows[i]);
+        nextOthers.push_back(others[i]);
+    }
+    rows = std::move(next);
+    others = std::move(nextOthers);
+}
+
 // A pass that leaves its figures in the buffer gives every row, once settled,
 // what a flush writes: settled at once, late, after tickers heard since the
 // pass, or never until the rows are laid anew. Checked against a flushing
@@ -693,16 +707,7 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
                 lazy.settle(lazyRows);
                 for (std::size_t i = 0; i < rows.size(); ++i) ASSERT_TRUE(same(i)) << i << " at step " << step;
                 // Laid anew, as a sort lays them.
-                std::vector<std::size_t> order(rows.size());
-                std::iota(order.begin(), order.end(), std::size_t{0});
-                std::shuffle(order.begin(), order.end(), random);
-                std::vector<EXSwapItemModel> lazyNext, eagerNext;
-                for (const auto i : order) {
-                    lazyNext.push_back(lazyRows[i]);
-                    eagerNext.push_back(eagerRows[i]);
-                }
-                lazyRows = std::move(lazyNext);
-                eagerRows = std::move(eagerNext);
+                layAnewAlike(lazyRows, eagerRows, random);
                 lazy.setRows(lazyRows);
                 eager.setRows(eagerRows);
                 break;
@@ -766,16 +771,7 @@ TEST(ContractTickerFlush, EachFlushWritesWhatThePlainModelWrites) {
             ASSERT_TRUE(buffer.empty());
         } else {
             // Laid anew, as a sort lays them; tickers heard before reach the rows where they are now.
-            std::vector<std::size_t> order(rows.size());
-            std::iota(order.begin(), order.end(), std::size_t{0});
-            std::shuffle(order.begin(), order.end(), random);
-            std::vector<EXSwapItemModel> next, nextModel;
-            for (const auto i : order) {
-                next.push_back(rows[i]);
-                nextModel.push_back(model[i]);
-            }
-            rows = std::move(next);
-            model = std::move(nextModel);
+            layAnewAlike(rows, model, random);
             buffer.setRows(rows);
         }
     }
