@@ -55,7 +55,7 @@ std::shared_ptr<EXContractMarketReqVm> EXContractMarketReqVm::shared() {
 
 EXContractMarketReqVm::EXContractMarketReqVm() {
     // Copied once per review rather than once per row that reads it.
-    rx_wsReviewData.subscribe([this](const platform::ValueObject& review) { review_ = review; }).disposed(disposeBag);
+    rx_wsReviewData.subscribe([this](const platform::ValueObject& review) { review_ = review; }).disposed(keepsReview_);
 }
 
 Keelbase::StreamPolicy EXCOMarketService::streamPolicy() {

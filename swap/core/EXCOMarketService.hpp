@@ -79,6 +79,9 @@ public:
     // The one holder of the running application.
     static std::shared_ptr<EXContractMarketReqVm> shared();
     EXContractMarketReqVm();
+    // Its own subscription holds it: neither copied nor moved.
+    EXContractMarketReqVm(const EXContractMarketReqVm&) = delete;
+    EXContractMarketReqVm& operator=(const EXContractMarketReqVm&) = delete;
 
     rx::BehaviorRelay<platform::ValueObject> rx_wsReviewData{platform::ValueObject{}};
     rx::DisposeBag disposeBag;
@@ -94,6 +97,8 @@ public:
 
 private:
     platform::ValueObject review_;
+    // What keeps `review_` current, apart from the public bag, which callers may empty.
+    rx::DisposeBag keepsReview_;
 };
 
 // The contract market stream client: one socket, its heartbeat, recorded
