@@ -20,6 +20,8 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/foundation/Value.hpp"
+#include "swap/core/EXCOMarketService.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
@@ -85,6 +87,19 @@ void storeFiatRates() {
     Swap::EXSwapPublicInfo::shared().symboRate = Swap::EXSymboRateList::fromDictionary(*rates->object());
 }
 
+// The review of every contract the stream hands a running program: a row
+// bound before its first ticker shows the review's figures.
+void storeReview(int count) {
+    platform::ValueObject review;
+    for (int i = 0; i < count; ++i)
+        review.set("e_" + marketSymbol(i), platform::ValueObject{{"close", marketPrice(i, 7)},
+                                                                 {"rose", marketChange(i, 7)},
+                                                                 {"vol", std::to_string(180000 + i)},
+                                                                 {"high", marketPrice(i, 9)},
+                                                                 {"low", marketPrice(i, 3)}});
+    Swap::EXContractMarketReqVm::shared()->rx_wsReviewData.accept(review);
+}
+
 void setUpRun() {
     static bool done = [] {
         platform::RunLoop::adoptCurrentThread();
@@ -93,6 +108,7 @@ void setUpRun() {
         if (const char* resources = std::getenv("TRADEHALL_RESOURCES")) platform::Bundle::setMainPath(resources);
         storeContracts(kSearchRows);
         storeFiatRates();
+        storeReview(kSearchRows);
         return true;
     }();
     (void)done;
@@ -251,6 +267,9 @@ void BM_DrawerSearchKeystrokeOver500Rows(benchmark::State& state) {
     }
     if (scene.list->marketListTable()->indexPathsForVisibleRows().size() < 10)
         state.SkipWithError("the drawer shows fewer rows than a screen");
+    const auto first = std::dynamic_pointer_cast<Swap::EXDrawerListCell>(
+        scene.list->marketListTable()->cellForRowAtIndexPath({0, 0}));
+    if (!first || first->priceLabel->text() == "--") state.SkipWithError("the rows show no price from the review");
 }
 
 // Floor: a case-insensitive substring scan of names lowered beforehand, the matches copied out.

@@ -53,6 +53,11 @@ std::shared_ptr<EXContractMarketReqVm> EXContractMarketReqVm::shared() {
     return platform::AppContext::current().getShared<EXContractMarketReqVm>();
 }
 
+EXContractMarketReqVm::EXContractMarketReqVm() {
+    // Copied once per review rather than once per row that reads it.
+    rx_wsReviewData.subscribe([this](const platform::ValueObject& review) { review_ = review; }).disposed(keepsReview_);
+}
+
 Keelbase::StreamPolicy EXCOMarketService::streamPolicy() {
     Keelbase::StreamPolicy policy;
     policy.name = "contract stream";

@@ -78,13 +78,27 @@ class EXContractMarketReqVm {
 public:
     // The one holder of the running application.
     static std::shared_ptr<EXContractMarketReqVm> shared();
+    EXContractMarketReqVm();
+    // Its own subscription holds it: neither copied nor moved.
+    EXContractMarketReqVm(const EXContractMarketReqVm&) = delete;
+    EXContractMarketReqVm& operator=(const EXContractMarketReqVm&) = delete;
 
     rx::BehaviorRelay<platform::ValueObject> rx_wsReviewData{platform::ValueObject{}};
     rx::DisposeBag disposeBag;
 
+    // The review last accepted, read in place: rows bound by the dozen read
+    // an entry each, where the relay's value is a copy of every contract's.
+    // Main thread, as the stream accepts it.
+    const platform::ValueObject& review() const { return review_; }
+
     // Asks the stream for the review of all contracts while none is held.
     // Not recorded: a reconnection does not repeat it.
     void registerPubLicInfoSignal();
+
+private:
+    platform::ValueObject review_;
+    // What keeps `review_` current, apart from the public bag, which callers may empty.
+    rx::DisposeBag keepsReview_;
 };
 
 // The contract market stream client: one socket, its heartbeat, recorded

@@ -6,7 +6,7 @@
 namespace Swap {
 
 void EXContractMarketReqVm::registerPubLicInfoSignal() {
-    if (rx_wsReviewData.value().size() > 0) return;
+    if (!review().empty()) return;
     const platform::Value request(platform::ValueObject{
         {"event", "req"}, {"params", platform::Value(platform::ValueObject{{"channel", "review"}})}});
     // A socket that is not open takes nothing; the next call asks again.

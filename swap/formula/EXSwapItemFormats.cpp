@@ -128,13 +128,24 @@ void setDefaultTicerData(EXSwapItemModel& item) {
     const bool all = item.instrument_id == EXSwapItemModel::kAllContractsId;
     const EXContractsModel* contract = all ? nullptr : EXSwapPublicInfo::shared().getSwapInfo(item.instrument_id);
     if (!all && !contract) return;
-    const platform::ValueObject review = EXContractMarketReqVm::shared()->rx_wsReviewData.value();
-    const platform::Value* entry = review.find(contract ? std::string_view(contract->subSymbol) : std::string_view());
+    const platform::Value* entry = EXContractMarketReqVm::shared()->review().find(
+        contract ? std::string_view(contract->subSymbol) : std::string_view());
     if (!entry || !entry->object()) return;
-    const EXCOTickerModel ticker = EXCOTickerModel::fromDictionary(*entry->object());
-    item.change_rate = ticker.rose;
-    item.last_px = ticker.close;
-    item.qty24 = ticker.vol;
+    // The three figures as a ticker reads them, a missing one as empty; the
+    // rest of a ticker (its shown change) is not needed here.
+    const auto figure = [&](std::string_view key, std::string& field) {
+        const platform::Value* value = entry->object()->find(key);
+        if (const std::string* text = value ? value->string() : nullptr) {
+            field = *text;
+        } else if (const platform::ValueNumber* number = value ? value->number() : nullptr) {
+            field = number->text;
+        } else {
+            field.clear();
+        }
+    };
+    figure("rose", item.change_rate);
+    figure("close", item.last_px);
+    figure("vol", item.qty24);
 }
 
 void refreshMaketInfo(std::vector<EXSwapItemModel>& list) {

@@ -155,7 +155,7 @@ void EXCoMarketListVc::handleReceiver() {
     if (subIdxPaths.empty()) snapshotVisibleRows();
     if (!tickerReceiver_.empty()) {
         // Off-screen rows take their figures when read; the rows on screen now.
-        tickerReceiver_.pass(rowDatas_.size());
+        tickerReceiver_.pass();
         const auto& table = marketListTable();
         const EXSRowPass pass;
         for (const auto& path : subIdxPaths) {

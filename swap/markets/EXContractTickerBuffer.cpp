@@ -32,87 +32,65 @@ std::uint32_t EXContractTickerBuffer::entryOf(std::string_view channel) {
     if (added) {
         states_.emplace_back();
         figures_.emplace_back();
-        rowsAt_.push_back(rowsAt_.back());
-        waiting_.resize(states_.size());
     }
     return at;
 }
 
 void EXContractTickerBuffer::setRows(const std::vector<EXSwapItemModel>& rows) {
-    behind_.clear();
-    isBehind_.assign(rows.size(), 0);
     rowChannels_.assign(rows.size(), kNoChannel);
+    takenRounds_.assign(rows.size(), 0);
     const auto& store = EXSwapPublicInfo::shared();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const EXContractsModel* contract = store.getSwapInfo(rows[i].instrument_id);
         if (!contract) continue;
         const auto channel = channelOf(*contract);
-        if (!channel.empty()) rowChannels_[i] = entryOf(channel);
+        if (channel.empty()) continue;
+        rowChannels_[i] = entryOf(channel);
+        // What was passed before is given up; what is heard now reaches the row.
+        takenRounds_[i] = passedRound(states_[rowChannels_[i]]);
     }
-    // Each channel's rows in one run, in row order.
-    rowsAt_.assign(states_.size() + 1, 0);
-    for (const auto channel : rowChannels_)
-        if (channel != kNoChannel) ++rowsAt_[channel + 1];
-    for (std::size_t c = 0; c < states_.size(); ++c) rowsAt_[c + 1] += rowsAt_[c];
-    rows_.resize(rowsAt_.back());
-    std::vector<std::uint32_t> filled(rowsAt_.begin(), rowsAt_.end() - 1);
-    for (std::size_t i = 0; i < rowChannels_.size(); ++i)
-        if (rowChannels_[i] != kNoChannel) rows_[filled[rowChannels_[i]]++] = static_cast<int>(i);
+    unsettled_ = false;
 }
 
 void EXContractTickerBuffer::clear() {
-    for (std::size_t i = 0; i < waitingCount_; ++i) states_[waiting_[i]].waiting = false;
-    waitingCount_ = 0;
+    if (heardCount_ == 0) return;
+    // The round's figures are dropped: each channel heard in it is back at its earlier round.
+    for (auto& state : states_)
+        if (state.heardRound == round_) {
+            state.heardRound = state.earlierRound;
+            state.earlierRound = 0;
+            state.heardSet ^= 1;
+        }
+    heardCount_ = 0;
 }
 
 std::vector<int> EXContractTickerBuffer::flush(std::vector<EXSwapItemModel>& rows) {
-    pass(rows.size());
+    pass();
     std::vector<int> written;
-    written.reserve(behind_.size());
-    for (const int at : behind_)
-        if (isBehind(static_cast<std::size_t>(at))) {
-            written.push_back(at);
-            settle(rows, static_cast<std::size_t>(at));
+    if (!unsettled_) return written;
+    const std::size_t count = std::min(rows.size(), rowChannels_.size());
+    for (std::size_t at = 0; at < count; ++at)
+        if (isBehind(at)) {
+            written.push_back(static_cast<int>(at));
+            settle(rows, at);
         }
-    behind_.clear();
-    std::sort(written.begin(), written.end());
+    unsettled_ = false;
     return written;
 }
 
-void EXContractTickerBuffer::pass(std::size_t rowCount) {
-    // Rows settled one by one stay listed, and may be listed again, until the
-    // list outgrows the rows: then each row still behind is kept once.
-    if (behind_.size() >= 2 * isBehind_.size() + 16) {
-        std::erase_if(behind_, [&](int at) {
-            auto& mark = isBehind_[static_cast<std::size_t>(at)];
-            if (mark != 1) return true;
-            mark = 2;
-            return false;
-        });
-        for (const int at : behind_) isBehind_[static_cast<std::size_t>(at)] = 1;
-    }
-    const std::size_t rows = std::min(rowCount, isBehind_.size());
-    for (std::size_t i = 0; i < waitingCount_; ++i) {
-        const auto channel = waiting_[i];
-        auto& state = states_[channel];
-        state.waiting = false;
-        state.passed ^= 1;
-        for (auto r = rowsAt_[channel]; r != rowsAt_[channel + 1]; ++r) {
-            const int at = rows_[r];
-            const auto row = static_cast<std::size_t>(at);
-            if (row >= rows || isBehind_[row]) continue;
-            isBehind_[row] = 1;
-            behind_.push_back(at);
-        }
-    }
-    waitingCount_ = 0;
+void EXContractTickerBuffer::pass() {
+    if (heardCount_ == 0) return;
+    ++round_;
+    heardCount_ = 0;
+    unsettled_ = true;
 }
 
 void EXContractTickerBuffer::settle(std::vector<EXSwapItemModel>& rows, std::size_t at) {
-    if (at >= isBehind_.size() || !isBehind_[at] || at >= rows.size()) return;
-    isBehind_[at] = 0;
+    if (at >= rows.size() || !isBehind(at)) return;
     const auto channel = rowChannels_[at];
-    const auto& passed = figures_[channel][states_[channel].passed];
+    const auto& state = states_[channel];
+    takenRounds_[at] = passedRound(state);
+    const auto& passed = figures_[channel][passedSet(state)];
     auto& row = rows[at];
     passed.rose.copyTo(row.change_rate);
     passed.close.copyTo(row.last_px);
@@ -120,8 +98,9 @@ void EXContractTickerBuffer::settle(std::vector<EXSwapItemModel>& rows, std::siz
 }
 
 void EXContractTickerBuffer::settle(std::vector<EXSwapItemModel>& rows) {
-    for (const int at : behind_) settle(rows, static_cast<std::size_t>(at));
-    behind_.clear();
+    if (!unsettled_) return;
+    for (std::size_t at = 0; at < rows.size(); ++at) settle(rows, at);
+    unsettled_ = rows.size() < rowChannels_.size();
 }
 
 }  // namespace Swap

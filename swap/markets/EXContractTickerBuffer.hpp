@@ -39,35 +39,45 @@ public:
         heard_ = at;
         auto& state = states_[at];
         guess_ = state.next;
-        auto& heard = figures_[at][state.passed ^ 1];
+        if (state.heardRound != round_) {
+            // The first of this round: the figures heard before are passed by now, so they
+            // stay as the passed set and this round writes the other.
+            state.earlierRound = state.heardRound;
+            state.heardRound = round_;
+            state.heardSet ^= 1;
+            ++heardCount_;
+        }
+        auto& heard = figures_[at][state.heardSet];
         heard.close.assign(close);
         heard.rose.assign(rose);
         heard.vol.assign(vol);
-        if (state.waiting) return;
-        state.waiting = true;
-        // Room for every channel was made when it was added.
-        waiting_[waitingCount_++] = at;
     }
-    bool empty() const { return waitingCount_ == 0; }
-    std::size_t size() const { return waitingCount_; }
+    bool empty() const { return heardCount_ == 0; }
+    // The channels heard since the last pass.
+    std::size_t size() const { return heardCount_; }
+    // Forgets the tickers heard since the last pass.
     void clear();
     // Writes every buffered ticker into its rows (change, last price, volume)
     // and empties the buffer; the indices of the rows written, ascending
     // (with any a pass left behind). Tickers of channels no row has are dropped.
     std::vector<int> flush(std::vector<EXSwapItemModel>& rows);
-    // The same pass without writing: the rows flush would write are marked as
-    // behind and read their figures from the buffer once settled, so a pass
-    // copies no text and only rows read are written. Tickers heard after it
-    // reach the rows at the next pass only. `rowCount` is that of the rows
-    // last mapped.
-    void pass(std::size_t rowCount);
+    // The same pass without writing: the rows flush would write are behind
+    // and read their figures from the buffer once settled, so a pass copies
+    // no text and only rows read are written. Tickers heard after it reach
+    // the rows at the next pass only. A pass touches no channel and no row:
+    // it ends the round, and what was heard in it is what rows are behind.
+    void pass();
     // Whether a pass gave the row figures it has not taken yet.
-    bool isBehind(std::size_t row) const { return row < isBehind_.size() && isBehind_[row] != 0; }
+    bool isBehind(std::size_t row) const {
+        if (row >= rowChannels_.size() || rowChannels_[row] == kNoChannel) return false;
+        return passedRound(states_[rowChannels_[row]]) > takenRounds_[row];
+    }
     // Writes what the passes gave a row behind into it; a row up to date is left.
     void settle(std::vector<EXSwapItemModel>& rows, std::size_t at);
     // The same for every row behind.
     void settle(std::vector<EXSwapItemModel>& rows);
-    bool behind() const { return !behind_.empty(); }
+    // Whether any row may be behind: a pass gave figures since every row was last settled.
+    bool behind() const { return unsettled_; }
 
 private:
     static constexpr std::uint32_t kNoChannel = ~std::uint32_t{0};
@@ -117,43 +127,48 @@ private:
     struct Figures {
         Text close, rose, vol;
     };
-    // What a receive and a pass touch of a channel, apart from its texts, so
-    // that the 300 channels of a list share a few cache lines.
+    // What a receive touches of a channel, apart from its texts, so that the
+    // 300 channels of a list share a few cache lines. Rounds are counted by
+    // passes: figures heard in a round are passed once it ends.
     struct State {
         // The channel heard right after this one last time: a stream hands
         // its batch over channel by channel in much the same order each time.
         std::uint32_t next = kNoChannel;
-        bool waiting = false;
-        // Of the two figure sets, the one the last pass gave the rows; a
-        // ticker writes the other, and a pass turns them round.
-        std::uint8_t passed = 0;
+        // The round of the last ticker, and of the one before that round (0 for none).
+        std::uint32_t heardRound = 0;
+        std::uint32_t earlierRound = 0;
+        // The figure set the last round heard wrote; the other holds the earlier round's.
+        std::uint8_t heardSet = 0;
     };
+    // The round whose figures rows are given now, and the set that holds them.
+    std::uint32_t passedRound(const State& state) const {
+        return state.heardRound != round_ ? state.heardRound : state.earlierRound;
+    }
+    std::uint8_t passedSet(const State& state) const {
+        return state.heardRound != round_ ? state.heardSet : static_cast<std::uint8_t>(state.heardSet ^ 1);
+    }
     // Finds or adds the channel's entry: the path of a guess gone wrong.
     [[gnu::noinline]] std::uint32_t entryOf(std::string_view channel);
 
-    // Per channel heard or shown: its state, its two figure sets, and its
-    // rows (`rowsAt_[c]` to `rowsAt_[c + 1]` in `rows_`). Entries stay
-    // between flushes, so a ticker's texts are written over in place
+    // Per channel heard or shown: its state and its two figure sets. Entries
+    // stay between flushes, so a ticker's texts are written over in place
     // rather than made anew.
     std::vector<State> states_;
     std::vector<std::array<Figures, 2>> figures_;
-    std::vector<std::uint32_t> rowsAt_{0};
-    std::vector<int> rows_;
     // Channel name to its entry: tickers arrive by the hundred between
     // passes and each must find its channel without allocating.
     Keelbase::NameIndex index_;
-    // The channels with a ticker since the last flush, in arrival order:
-    // the first `waitingCount_`, in room for every channel.
-    std::vector<std::uint32_t> waiting_;
-    std::size_t waitingCount_ = 0;
+    // The round now (from 1), and how many channels it heard.
+    std::uint32_t round_ = 1;
+    std::size_t heardCount_ = 0;
     // The channel heard last, and the one guessed to come next.
     std::uint32_t heard_ = kNoChannel;
     std::uint32_t guess_ = kNoChannel;
-    // Each mapped row's channel (kNoChannel for none), and the rows behind
-    // their channel's passed figures, each once, marked in `isBehind_`.
+    // Each mapped row's channel (kNoChannel for none), and the round of the
+    // figures it holds: behind while its channel's passed round is later.
     std::vector<std::uint32_t> rowChannels_;
-    std::vector<int> behind_;
-    std::vector<char> isBehind_;
+    std::vector<std::uint32_t> takenRounds_;
+    bool unsettled_ = false;
 };
 
 }  // namespace Swap

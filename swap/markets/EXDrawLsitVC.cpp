@@ -102,6 +102,11 @@ std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>&
 
 // --- row ---
 
+EXDrawerRowColours::EXDrawerRowColours()
+    : neutral(Keelbase::ThemekLine::labcolorDark()),
+      rise(Keelbase::RiseFallColor::color(true)),
+      fall(Keelbase::RiseFallColor::color(false)) {}
+
 EXDrawerListCell::EXDrawerListCell(platform::UITableViewCellStyle style, const std::string& reuseIdentifier)
     : platform::UITableViewCell(style, reuseIdentifier) {
     starImg = platform::UIImageView::create();
@@ -122,7 +127,7 @@ EXDrawerListCell::EXDrawerListCell(platform::UITableViewCellStyle style, const s
     const auto& content = contentView();
     for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{starImg, nameLabel, priceLabel, amplitudeLabel})
         content->addSubview(view);
-    const auto& fill6 = Keelbase::UIColorEx(colorModue_).named("fill6");
+    const auto& fill6 = fill(false);
     content->setBackgroundColor(fill6);
     setBackgroundColor(fill6);
     selectionStyle = platform::UITableViewCellSelectionStyle::none;
@@ -163,18 +168,30 @@ void EXDrawerListCell::setColorModue(Keelbase::UIColorEx mode) {
     colorModue_ = mode;
     if (mode != Keelbase::UIColorEx::kLine) return;
     const Keelbase::UIColorEx palette(mode);
-    contentView()->setBackgroundColor(palette.named("fill6"));
-    setBackgroundColor(palette.named("fill6"));
+    contentView()->setBackgroundColor(fill(false));
+    setBackgroundColor(fill(false));
     nameLabel->setTextColor(palette.named("text1"));
     priceLabel->setTextColor(palette.named("text1"));
 }
 
-void EXDrawerListCell::setHighlighted(bool highlighted, bool animated) {
-    platform::UITableViewCell::setHighlighted(highlighted, animated);
-    contentView()->setBackgroundColor(Keelbase::UIColorEx(colorModue_).named(highlighted ? "fill3" : "fill6"));
+const Keelbase::ThemeColor& EXDrawerListCell::fill(bool highlighted) {
+    // The names' colours follow the scope's mode alone, resolved as a lookup resolves it.
+    const Keelbase::UIColorEx scope(colorModue_);
+    const auto mode = scope.color().resolved();
+    if (!fillsOf_ || fillsOf_->first != scope || fillsOf_->second != mode) {
+        fill3_ = scope.named("fill3", mode);
+        fill6_ = scope.named("fill6", mode);
+        fillsOf_.emplace(scope, mode);
+    }
+    return highlighted ? fill3_ : fill6_;
 }
 
-void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model) {
+void EXDrawerListCell::setHighlighted(bool highlighted, bool animated) {
+    platform::UITableViewCell::setHighlighted(highlighted, animated);
+    contentView()->setBackgroundColor(fill(highlighted));
+}
+
+void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours) {
     swapItem = model;
     auto& item = *swapItem;
     const bool starred = EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
@@ -187,25 +204,28 @@ void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model) {
         nameLabel->setText(contract ? contract->showName() : std::string());
     }
     if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
-    showTicker(item);
+    showTicker(item, colours);
 }
 
-void EXDrawerListCell::bindTicker(const EXSwapItemModel& model) {
+void EXDrawerListCell::bindTicker(const EXSwapItemModel& model, const EXDrawerRowColours* colours) {
     if (!swapItem || swapItem->instrument_id != model.instrument_id) {
-        bindSwapModel(model);
+        bindSwapModel(model, colours);
         return;
     }
     swapItem->last_px = model.last_px;
     swapItem->change_rate = model.change_rate;
     swapItem->qty24 = model.qty24;
-    showTicker(*swapItem);
+    showTicker(*swapItem, colours);
 }
 
-void EXDrawerListCell::showTicker(const EXSwapItemModel& item) {
+void EXDrawerListCell::showTicker(const EXSwapItemModel& item, const EXDrawerRowColours* colours) {
     priceLabel->setText(item.last_px);
     const auto change = exsRowChange(item.change_rate);
-    const auto& colour = change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
-                                               : Keelbase::RiseFallColor::color(change.direction > 0);
+    const auto& colour = colours ? (change.direction == 0  ? colours->neutral
+                                    : change.direction > 0 ? colours->rise
+                                                           : colours->fall)
+                         : change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
+                                                 : Keelbase::RiseFallColor::color(change.direction > 0);
     amplitudeLabel->setText(change.text);
     amplitudeLabel->setTextColor(colour);
     priceLabel->setTextColor(colour);
@@ -222,7 +242,7 @@ std::pair<bool, std::string> EXDrawerListCell::getCollectionStateAndTitle() cons
 
 void EXDrawerListCell::longCell() {
     if (!swapItem) return;
-    contentView()->setBackgroundColor(Keelbase::UIColorEx(colorModue_).named("fill3"));
+    contentView()->setBackgroundColor(fill(true));
     const auto [state, title] = getCollectionStateAndTitle();
     PopMenuItem item;
     item.name = title;
@@ -234,8 +254,7 @@ void EXDrawerListCell::longCell() {
         if (auto self = weak.lock()) self->updataCollection(state, nullptr);
     });
     menu->dismissend = [weak] {
-        if (auto self = weak.lock())
-            self->contentView()->setBackgroundColor(Keelbase::UIColorEx(self->colorModue_).named("fill6"));
+        if (auto self = weak.lock()) self->contentView()->setBackgroundColor(self->fill(false));
     };
 }
 
@@ -335,7 +354,9 @@ void EXDrawLsitVC::eventSub() {
 void EXDrawLsitVC::updateData(const std::string& key) {
     platform::log(platform::LogLevel::Debug, "updateData = " + key);
     searchkey = key;
+    passColours_.emplace();
     setRowDatas(exsDrawerFilter(orinDatas_, names_, key));
+    passColours_.reset();
     if (table_) subIdxPaths = table_->indexPathsForVisibleRows();
 }
 
@@ -391,10 +412,11 @@ void EXDrawLsitVC::updatePass() {
     if (isRolling || tickerReceiver_.empty()) return;
     (void)subcirDatas();
     const auto changed = tickerReceiver_.flush(rowDatas_);
+    const EXDrawerRowColours colours;
     for (const auto& path : subIdxPaths) {
         if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
         if (auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(marketListTable()->cellForRowAtIndexPath(path)))
-            cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)]);
+            cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)], &colours);
     }
 }
 
@@ -406,7 +428,7 @@ platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITab
     cell->setColorModue(colorModle);
     cell->userliker = isUserLike;
     auto& item = rowDatas_[row];
-    cell->bindSwapModel(item);
+    cell->bindSwapModel(item, passColours_ ? &*passColours_ : nullptr);
     // What binding filled from the cached review stays with the row: only these, and only then.
     if (item.last_px.empty()) {
         const auto& bound = *cell->swapItem;

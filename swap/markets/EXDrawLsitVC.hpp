@@ -52,6 +52,13 @@ private:
 std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
                                              const EXDrawerSearchNames& names, const std::string& key);
 
+// The change colours of the palette now: read once for the rows one
+// reload or pass binds rather than by name per row.
+struct EXDrawerRowColours {
+    EXDrawerRowColours();
+    Keelbase::ThemeColor neutral, rise, fall;
+};
+
 // A drawer row: star, name, last price and change; a long press adds or
 // removes the favourite.
 class EXDrawerListCell : public platform::UITableViewCell {
@@ -67,9 +74,10 @@ public:
 
     Keelbase::UIColorEx colorModue() const { return colorModue_; }
     void setColorModue(Keelbase::UIColorEx mode);
-    void bindSwapModel(const EXSwapItemModel& model);
+    // Without `colours`, the row reads the one colour it needs itself.
+    void bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours = nullptr);
     // A live update of the bound contract: its price and change only.
-    void bindTicker(const EXSwapItemModel& model);
+    void bindTicker(const EXSwapItemModel& model, const EXDrawerRowColours* colours = nullptr);
     // Whether the row is a favourite, and the menu title that offers the change.
     std::pair<bool, std::string> getCollectionStateAndTitle() const;
     void updataCollection(bool isCollecion, std::function<void()> callBack);
@@ -78,9 +86,16 @@ public:
 
 private:
     void addConstraint();
-    void showTicker(const EXSwapItemModel& item);
+    void showTicker(const EXSwapItemModel& item, const EXDrawerRowColours* colours);
+    // The background of the palette now, plain or highlighted.
+    const Keelbase::ThemeColor& fill(bool highlighted);
     std::shared_ptr<EXContractUserVm> covm_ = EXContractUserVm::create();
     Keelbase::UIColorEx colorModue_ = Keelbase::UIColorEx::global;
+    // The two backgrounds as last looked up, and the scope and mode they are
+    // of: a row is recycled by the dozen a keystroke and looks again only
+    // when the palette changed.
+    std::optional<std::pair<Keelbase::UIColorEx, Keelbase::UIColorEx::Color>> fillsOf_;
+    Keelbase::ThemeColor fill3_, fill6_;
 };
 
 // The list of one drawer tab: filtered by the search text, its visible rows
@@ -155,6 +170,8 @@ private:
     // The shown rows changed since the contracts and channels were worked out:
     // a keystroke does not pay for them, the next pass that needs them does.
     bool rowsChanged_ = true;
+    // While a keystroke's reload or a pass binds rows: the colours they share.
+    std::optional<EXDrawerRowColours> passColours_;
     EXContractTickerBuffer tickerReceiver_;
     std::optional<platform::TaskId> flushTask_;
     std::shared_ptr<EXContractUserVm> useLike_ = EXContractUserVm::create();

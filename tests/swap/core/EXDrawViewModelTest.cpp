@@ -62,6 +62,8 @@ TEST_F(MarketRelays, TheReviewIsAskedForOnlyWhileNoneIsHeld) {
     ASSERT_TRUE(connect());
     review->registerPubLicInfoSignal();
     ASSERT_TRUE(RunLoop::runUntil([&] { return review->rx_wsReviewData.value().size() > 0; }, testsupport::kWait));
+    // The review read in place is the stream's.
+    EXPECT_EQ(review->review(), review->rx_wsReviewData.value());
     EXPECT_EQ(reviewRequests(), 1u);
     review->registerPubLicInfoSignal();
     // A marker sent after it: once the stream has it, anything sent before has arrived too.

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Folders.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXCOMarketService.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -130,6 +131,43 @@ TEST(EXSwapItemFormats, ReviewDataFillsChangePriceAndVolumeOfKnownContracts) {
     EXContractMarketReqVm::shared()->rx_wsReviewData.accept(platform::ValueObject{});
     setDefaultTicerData(list[0]);
     EXPECT_EQ(list[0].last_px, "42000.5");
+}
+
+// Rows read the review's entry in place: the figures are those a ticker made
+// from the same entry would carry, texts and numbers alike, a missing one
+// empty, and a later review is the one read.
+TEST(EXSwapItemFormats, ReviewFiguresAreThoseOfATickerOfTheSameEntry) {
+    EXContractsModel btc;
+    btc.instrument_id = 1, btc.symbol = "BTC-USDT", btc.subSymbol = "e_btcusdt";
+    EXSwapPublicInfo::shared().setSwapInfo({btc});
+    const char* entries[] = {
+        R"({"rose":"0.0123","close":"42000.5","vol":"1500"})",
+        R"({"rose":-0.0050,"close":42000.50,"vol":1e3})",
+        R"({"close":"7"})",
+        R"({"rose":null,"close":true,"vol":["1"]})",
+        R"({})",
+    };
+    for (const char* entry : entries) {
+        const auto object = platform::json::parse(entry);
+        ASSERT_TRUE(object && object->object()) << entry;
+        EXContractMarketReqVm::shared()->rx_wsReviewData.accept(
+            platform::ValueObject{{"e_ethusdt", platform::ValueObject{{"close", "1"}}}, {"e_btcusdt", *object}});
+        const auto ticker = EXCOTickerModel::fromDictionary(*object->object());
+        EXSwapItemModel row{1, "BTC-USDT"};
+        row.change_rate = row.last_px = row.qty24 = "old";
+        setDefaultTicerData(row);
+        EXPECT_EQ(row.change_rate, ticker.rose) << entry;
+        EXPECT_EQ(row.last_px, ticker.close) << entry;
+        EXPECT_EQ(row.qty24, ticker.vol) << entry;
+    }
+    // An entry that is not an object, and a review without the contract, leave the row alone.
+    for (const auto& review : {platform::ValueObject{{"e_btcusdt", "42000"}}, platform::ValueObject{}}) {
+        EXContractMarketReqVm::shared()->rx_wsReviewData.accept(review);
+        EXSwapItemModel row{1, "BTC-USDT"};
+        row.last_px = "kept";
+        setDefaultTicerData(row);
+        EXPECT_EQ(row.last_px, "kept");
+    }
 }
 
 }  // namespace

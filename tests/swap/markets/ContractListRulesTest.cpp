@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -629,6 +633,20 @@ TEST(ContractTickerFlush, TextsOfAnyLengthAndChannelsInAnyOrderReachTheirOwnRows
     }
 }
 
+// Two lists of the same rows put in one random order.
+void layAnewAlike(std::vector<EXSwapItemModel>& rows, std::vector<EXSwapItemModel>& others, std::mt19937& random) {
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<EXSwapItemModel> next, nextOthers;
+    for (const auto i : order) {
+        next.push_back(rows[i]);
+        nextOthers.push_back(others[i]);
+    }
+    rows = std::move(next);
+    others = std::move(nextOthers);
+}
+
 // A pass that leaves its figures in the buffer gives every row, once settled,
 // what a flush writes: settled at once, late, after tickers heard since the
 // pass, or never until the rows are laid anew. Checked against a flushing
@@ -669,7 +687,7 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
                 break;
             }
             case 3: {
-                lazy.pass(lazyRows.size());
+                lazy.pass();
                 // Every row the flush wrote waits in the lazy buffer; every other is already alike.
                 const auto written = eager.flush(eagerRows);
                 for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -689,16 +707,7 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
                 lazy.settle(lazyRows);
                 for (std::size_t i = 0; i < rows.size(); ++i) ASSERT_TRUE(same(i)) << i << " at step " << step;
                 // Laid anew, as a sort lays them.
-                std::vector<std::size_t> order(rows.size());
-                std::iota(order.begin(), order.end(), std::size_t{0});
-                std::shuffle(order.begin(), order.end(), random);
-                std::vector<EXSwapItemModel> lazyNext, eagerNext;
-                for (const auto i : order) {
-                    lazyNext.push_back(lazyRows[i]);
-                    eagerNext.push_back(eagerRows[i]);
-                }
-                lazyRows = std::move(lazyNext);
-                eagerRows = std::move(eagerNext);
+                layAnewAlike(lazyRows, eagerRows, random);
                 lazy.setRows(lazyRows);
                 eager.setRows(eagerRows);
                 break;
@@ -708,6 +717,64 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
     lazy.settle(lazyRows);
     EXPECT_FALSE(lazy.behind());
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_TRUE(same(i)) << i;
+}
+
+// Against a plain model of the buffer (the newest ticker per channel since
+// the last flush or clear, written into every row of it at the flush):
+// random tickers, clears, rows laid anew and channels no row has, each
+// flush writing exactly the rows the model writes and with the same texts.
+TEST(ContractTickerFlush, EachFlushWritesWhatThePlainModelWrites) {
+    constexpr int kCount = 12;
+    auto contracts = storeNumberedContracts(kCount);
+    // Rows of a channel twice, and one of no stored contract.
+    std::vector<EXSwapItemModel> rows = contracts;
+    rows.push_back(contracts[3]);
+    rows.push_back(listRow(999, "GONE"));
+    auto model = rows;
+    EXContractTickerBuffer buffer;
+    buffer.setRows(rows);
+    std::map<std::string, EXCOTickerModel> pending;
+    std::mt19937 random(31);
+    for (int step = 0; step < 3000; ++step) {
+        const auto pick = random() % 10;
+        if (pick < 6) {
+            EXCOTickerModel ticker;
+            ticker.close = std::to_string(step);
+            ticker.rose = step % 4 == 0 ? std::string() : "0.0" + std::to_string(step);
+            ticker.vol = step % 13 == 0 ? std::string(30, 'v') : std::to_string(step % 97);
+            // One channel in 15 is no row's.
+            const auto channel = "market_e_c" + std::to_string(random() % (kCount + 3)) + "usdt_ticker";
+            buffer.receive(channel, ticker);
+            pending[channel] = ticker;
+        } else if (pick < 8) {
+            std::vector<int> expected;
+            for (std::size_t i = 0; i < model.size(); ++i) {
+                const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(model[i].instrument_id);
+                const auto heard = contract ? pending.find(EXContractTickerBuffer::channelOf(*contract)) : pending.end();
+                if (heard == pending.end()) continue;
+                model[i].last_px = heard->second.close;
+                model[i].change_rate = heard->second.rose;
+                model[i].qty24 = heard->second.vol;
+                expected.push_back(static_cast<int>(i));
+            }
+            pending.clear();
+            ASSERT_EQ(buffer.flush(rows), expected) << "step " << step;
+            ASSERT_TRUE(buffer.empty());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                ASSERT_EQ(rows[i].last_px, model[i].last_px) << i << " at step " << step;
+                ASSERT_EQ(rows[i].change_rate, model[i].change_rate) << i << " at step " << step;
+                ASSERT_EQ(rows[i].qty24, model[i].qty24) << i << " at step " << step;
+            }
+        } else if (pick == 8) {
+            buffer.clear();
+            pending.clear();
+            ASSERT_TRUE(buffer.empty());
+        } else {
+            // Laid anew, as a sort lays them; tickers heard before reach the rows where they are now.
+            layAnewAlike(rows, model, random);
+            buffer.setRows(rows);
+        }
+    }
 }
 
 // The shipped texts in English.
@@ -720,6 +787,41 @@ protected:
     }
     void TearDown() override { platform::Bundle::setMainPath({}); }
 };
+
+// A drawer row's background and change colours are those of the palette
+// now: recycled, highlighted or bound after the theme changed, in either
+// scope, and alike whether the list hands the colours over or the row reads them.
+TEST_F(ContractDrawerData, RowColoursFollowThePaletteThroughRecyclingAndThemeChanges) {
+    storeListContracts({listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT)});
+    const auto& before = Keelbase::EXTheme::current();
+    for (const auto scope : {Keelbase::UIColorEx::global, Keelbase::UIColorEx::kLine}) {
+        auto cell = std::make_shared<EXDrawerListCell>(platform::UITableViewCellStyle::defaultStyle,
+                                                       EXDrawerListCell::kReuseID);
+        cell->setColorModue(scope);
+        for (const auto* theme : {&Keelbase::EXTheme::light(), &Keelbase::EXTheme::dark(),
+                                  &Keelbase::EXTheme::dayKLineNight(), &Keelbase::EXTheme::light()}) {
+            theme->active();
+            const Keelbase::UIColorEx palette(scope);
+            cell->setHighlighted(true, false);
+            EXPECT_EQ(cell->contentView()->backgroundColor(), palette.named("fill3")) << scope;
+            cell->setHighlighted(false, false);
+            EXPECT_EQ(cell->contentView()->backgroundColor(), palette.named("fill6")) << scope;
+            for (const char* change : {"0.05", "-0.05", "0", ""}) {
+                const auto row = listRow(1, "BTC-USDT", "27000", change);
+                const auto direction = exsRowChange(change).direction;
+                const auto& expected = direction == 0 ? Keelbase::ThemekLine::labcolorDark()
+                                                      : Keelbase::RiseFallColor::color(direction > 0);
+                cell->bindSwapModel(row);
+                EXPECT_EQ(cell->amplitudeLabel->textColor(), expected) << change;
+                const EXDrawerRowColours colours;
+                cell->bindSwapModel(row, &colours);
+                EXPECT_EQ(cell->amplitudeLabel->textColor(), expected) << change;
+                EXPECT_EQ(cell->priceLabel->textColor(), expected) << change;
+            }
+        }
+    }
+    before.active();
+}
 
 TEST_F(ContractDrawerData, TabsComeInTheirOrderAndRowsInTheDrawerOrder) {
     EXSwapPublicInfo::shared().setSwapInfo({});
