@@ -211,10 +211,14 @@ const std::uint64_t* sortByHigh(std::uint64_t* from, std::uint64_t* to, std::siz
     const int passes = (span + 7) / 8;
     const int bits = (span + passes - 1) / passes;
     switch (passes) {
-        case 1: return radixPasses<1>(from, to, n, 32 + low, bits);
-        case 2: return radixPasses<2>(from, to, n, 32 + low, bits);
-        case 3: return radixPasses<3>(from, to, n, 32 + low, bits);
-        default: return radixPasses<4>(from, to, n, 32 + low, bits);
+        case 1:
+            return radixPasses<1>(from, to, n, 32 + low, bits);
+        case 2:
+            return radixPasses<2>(from, to, n, 32 + low, bits);
+        case 3:
+            return radixPasses<3>(from, to, n, 32 + low, bits);
+        default:
+            return radixPasses<4>(from, to, n, 32 + low, bits);
     }
 }
 

@@ -417,8 +417,8 @@ TEST(LeverAccountList, SortValuesOfEveryKindSortAsNumbersEqualOnesInMapOrder) {
 TEST(LeverAccountList, OwnSortValuesOfUnlistedPairsSortAmongTheCataloguesValues) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<double> kinds = {-inf, -1e300, -2.5, -0.0, 0.0, 5e-324, 0.5, 1, 1.5, 2,
-                                       255,  256,    257,  4096, 1e4, 1e300, inf,  nan, -7, 10001};
+    const std::vector<double> kinds = {-inf, -1e300, -2.5, -0.0, 0.0, 5e-324, 0.5, 1,   1.5, 2,
+                                       255,  256,    257,  4096, 1e4, 1e300,  inf, nan, -7,  10001};
     const auto before = [](double a, double b) { return std::isnan(a) ? false : std::isnan(b) || a < b; };
     std::uint32_t seed = 4242;
     const auto next = [&seed](std::uint32_t below) {
