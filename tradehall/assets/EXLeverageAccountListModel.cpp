@@ -175,7 +175,7 @@ private:
     std::size_t mask_ = 0;
 };
 
-// The passes of `sortByPlace`, their number fixed so that the counting runs
+// The passes of `sortByHigh`, their number fixed so that the counting runs
 // unrolled with the shifts in registers.
 template <int Passes>
 const std::uint64_t* radixPasses(std::uint64_t* from, std::uint64_t* to, std::size_t n, int low, int bits) {
@@ -201,9 +201,9 @@ const std::uint64_t* radixPasses(std::uint64_t* from, std::uint64_t* to, std::si
 // Sorts `n` words by their high half, equal halves in the order given, `to`
 // being room for as many; gives where they ended. A radix sort, least
 // significant digit first, each pass stable, over the bits in `varies`
-// only, in digits of equal width up to a byte: a list's ranks mostly differ
-// in their low 12 bits, two passes of 64 digits. A comparison sort of them
-// mispredicts about a thousand branches.
+// only, in digits of equal width up to a byte: against a catalogue of some
+// 2,000 pairs ranks differ in their low 12 bits, two passes of 64 digits.
+// A comparison sort of 300 mispredicts about a thousand branches.
 const std::uint64_t* sortByHigh(std::uint64_t* from, std::uint64_t* to, std::size_t n, std::uint32_t varies) {
     if (!varies) return from;
     const int low = std::countr_zero(varies);
@@ -359,10 +359,10 @@ void EXLeverageAccountListModel::setLeverMap(std::shared_ptr<const platform::Val
         // The name is read in place when it is text, as it always is; other
         // kinds take the mapper's text.
         std::optional<ListedPair> listed;
-        if (!nameValue) {
-        } else if (const auto* text = nameValue->string()) {
+        if (const auto* text = nameValue ? nameValue->string() : nullptr) {
             if (!text->empty()) listed = pairs.findAt(position, *text);
-        } else if (const auto converted = mapper::textOf(*nameValue); converted && !converted->empty()) {
+        } else if (const auto converted = nameValue ? mapper::textOf(*nameValue) : std::nullopt;
+                   converted && !converted->empty()) {
             listed = pairs.findAt(position, *converted);
         }
         if (listed) {
