@@ -115,14 +115,17 @@ public:
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, places_.size()}; }
 
-    // An account of a reply with its sort value.
+    // An account of a reply with its sort value and that value's rank: any
+    // number that orders as the values do, equal for equal values.
     struct Account {
         double sort;
         const platform::Value::Object* fields;
+        std::uint32_t order;
     };
     // Appends the accounts of the reply `owner`, given in the reply's order
     // (which is their order in memory, as a map's members lie), then sorts
-    // the list by sort value, equal values in the order they came in.
+    // the list by sort value, equal values in the order they came in; the
+    // new accounts are sorted by their ranks.
     void append(std::shared_ptr<const void> owner, std::vector<Account> accounts);
 
 private:

@@ -11,6 +11,7 @@
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
@@ -27,9 +28,19 @@ std::shared_ptr<platform::UILabel> detailLabel(bool title) {
 }  // namespace
 
 std::vector<EXBorrowRow> leverBorrowRows(const std::vector<EXCurrentBorrowListModel>& reply) {
+    // One block for the page, each row sharing it: a row kept past a later
+    // load keeps its page. The coin names are resolved here, once a load,
+    // not each time a row is shown.
+    auto page = std::make_shared<std::vector<EXCurrentBorrowListModel>>(reply);
+    const auto& catalogue = *EXAppMarketManager::shared()->marketVm;
+    const std::uint64_t generation = catalogue.indexGeneration();
     std::vector<EXBorrowRow> rows;
-    rows.reserve(reply.size());
-    for (const auto& borrowing : reply) rows.push_back(std::make_shared<const EXCurrentBorrowListModel>(borrowing));
+    rows.reserve(page->size());
+    for (auto& borrowing : *page) {
+        borrowing.coinName = catalogue.coinDisplayName(borrowing.coin);
+        borrowing.namesGeneration = generation;
+        rows.emplace_back(page, &borrowing);
+    }
     return rows;
 }
 

@@ -137,7 +137,7 @@ void EXCoinBorrowRecordCell::configure(const EXBorrowRow& row) {
     const auto& model = row ? *row : none;
     timeLab->setText(leverTimeText(model.ctime));
     if (type == EXCoinBorrowType::record) {
-        topSymbolLab->setText(leverCoinName(model.coin));
+        topSymbolLab->setText(leverCoinName(model));
         amountLab->setText(recordEight(model.borrowMoney));
         rateLab->setText(model.interestRate);
         noReturnLab->setText(recordEight(model.oweAmount));
@@ -146,7 +146,7 @@ void EXCoinBorrowRecordCell::configure(const EXBorrowRow& row) {
         return;
     }
     topSymbolLab->setText(recordUpper(model.base) + "/" + recordUpper(model.quote));
-    amountLab->setText(leverCoinName(model.coin));
+    amountLab->setText(leverCoinName(model));
     rateLab->setText(recordEight(model.borrowMoney));
     noReturnLab->setText(model.interestRate);
     interestLab->setText(recordEight(model.interest));

@@ -12,6 +12,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
@@ -77,6 +78,15 @@ std::string leverTimeText(std::string_view stamp) {
 std::string leverCoinName(const std::string& coin) {
     if (coin.empty()) return coin;
     return EXAppMarketManager::shared()->marketVm->coinDisplayName(coin);
+}
+
+std::string leverCoinName(const EXCurrentBorrowListModel& borrowing) {
+    // Rows ask once each time they are shown: the store is only looked at,
+    // not shared; a name was resolved only once it was made.
+    const auto* store = platform::AppContext::current().find<EXAppMarketManager>();
+    if (store && borrowing.namesGeneration && borrowing.namesGeneration == store->marketVm->indexGeneration())
+        return borrowing.coinName;
+    return leverCoinName(borrowing.coin);
 }
 
 std::string leverPairName(const std::string& name) {

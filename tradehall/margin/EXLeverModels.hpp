@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,21 +82,25 @@ BOOST_DESCRIBE_STRUCT(EXLeverFinanceBalanceModel, (EXBaseModel),
                        baseExNormalBalance, quoteEXNormalBalance, baseCanTransfer, quoteCanTransfer,
                        baseReturnPrecision, quoteReturnPrecision))
 
-// One borrowing.
+// One borrowing. What its row reads comes first, side by side.
 struct EXCurrentBorrowListModel : EXBaseModel {
-    std::string id;
-    std::string base;
-    std::string quote;
     std::string ctime;
-    std::string symbol;
     std::string coin;
-    std::string showName;
     std::string borrowMoney;
     std::string interestRate;
-    std::string oweInterest;
     std::string oweAmount;
-    std::string status;
+    std::string oweInterest;
+    // `coin` as the catalogue of index generation `namesGeneration` shows
+    // it, resolved once per load (`leverBorrowRows`); generation 0 when not.
+    std::string coinName;
+    std::uint64_t namesGeneration = 0;
     std::string interest;
+    std::string base;
+    std::string quote;
+    std::string status;
+    std::string id;
+    std::string symbol;
+    std::string showName;
 
     void setInterestRate(const std::string& value) { interestRate = leverRatePercent(value); }
     void afterFill() { setInterestRate(interestRate); }
@@ -144,6 +149,9 @@ BOOST_DESCRIBE_STRUCT(EXReturnInfoModel, (EXBaseModel), (financeList, count, pag
 // `showName` (the code when unknown or empty), a pair by the catalogue pair
 // of that exact name (the name when unknown).
 std::string leverCoinName(const std::string& coin);
+// A borrowing's coin as `leverCoinName` gives it: the name resolved with
+// the borrowing while the catalogue is still the one it was resolved with.
+std::string leverCoinName(const EXCurrentBorrowListModel& borrowing);
 std::string leverPairName(const std::string& name);
 // "btc/usdt" -> "BTCUSDT": the symbol the margin requests carry.
 std::string leverRequestSymbol(const std::string& pairName);

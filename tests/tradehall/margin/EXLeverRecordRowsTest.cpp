@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -64,6 +66,60 @@ TEST(LeverRecordRows, AReusedRowClearsWhatItsNewRecordDoesNotName) {
     row->configure(std::make_shared<const EXCurrentBorrowListModel>(loan));
     EXPECT_FALSE(row->returnBackView->isHidden());
     EXPECT_EQ(row->amountLab->text(), "1.50000000");
+}
+
+// A borrow row names its coin by the catalogue's `showName` as the
+// catalogue is when the row is shown: the name found at the load stands
+// only while the catalogue has not changed since, a record not made by a
+// load is looked up, and an unknown or empty code shows as it is. A row
+// kept after its load's list is gone still reads its borrowing.
+TEST(LeverRecordRows, BorrowRowsNameTheirCoinByTheCatalogueAsItIsWhenShown) {
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    const auto listCoin = [&vm](const char* shown) {
+        auto btc = std::make_shared<CoinListEntity>();
+        btc->name = "BTC";
+        btc->showName = shown;
+        vm.coinList = {btc};
+        vm.rebuildIndexes();
+    };
+    listCoin("Bitcoin");
+    std::vector<EXCurrentBorrowListModel> reply(3);
+    reply[0].coin = "BTC";
+    reply[0].borrowMoney = "1";
+    reply[1].coin = "XYZ";
+    reply[1].borrowMoney = "2";
+    reply[2].borrowMoney = "3";
+    auto record = EXBaseCell::create<EXCoinBorrowRecordCell>();
+    record->configureTitles();
+    auto history = EXBaseCell::create<EXCoinBorrowRecordCell>();
+    history->type = EXCoinBorrowType::history;
+    history->configureTitles();
+    const auto shown = [&](const EXBorrowRow& row) {
+        record->configure(row);
+        history->configure(row);
+        EXPECT_EQ(history->amountLab->text(), record->topSymbolLab->text());
+        return record->topSymbolLab->text();
+    };
+
+    EXBorrowRow kept;
+    {
+        const auto rows = leverBorrowRows(reply);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(shown(rows[0]), "Bitcoin");
+        EXPECT_EQ(shown(rows[1]), "XYZ");
+        EXPECT_EQ(shown(rows[2]), "");
+        listCoin("Bitcoin (new)");
+        EXPECT_EQ(shown(rows[0]), "Bitcoin (new)");
+        kept = rows[1];
+    }
+    EXPECT_EQ(kept->coin, "XYZ");
+    EXPECT_EQ(kept->borrowMoney, "2");
+    EXPECT_EQ(shown(kept), "XYZ");
+
+    // A record made by hand, with a name it was never resolved with.
+    auto byHand = reply[0];
+    byHand.coinName = "stale";
+    EXPECT_EQ(shown(std::make_shared<const EXCurrentBorrowListModel>(byHand)), "Bitcoin (new)");
 }
 
 }  // namespace Tradehall

@@ -409,6 +409,79 @@ TEST(LeverAccountList, SortValuesOfEveryKindSortAsNumbersEqualOnesInMapOrder) {
     }
 }
 
+// A reply's own sort values of unlisted pairs fall among the catalogue's:
+// equal to one of them, between two, below or above all, or missing (10000,
+// itself listed or not), and every kind of double on either side. The list
+// holds a stable sort by value, for a small catalogue and for one of more
+// than 65536 values, whose ranks take more than two sort passes.
+TEST(LeverAccountList, OwnSortValuesOfUnlistedPairsSortAmongTheCataloguesValues) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> kinds = {-inf, -1e300, -2.5, -0.0, 0.0, 5e-324, 0.5, 1,   1.5, 2,
+                                       255,  256,    257,  4096, 1e4, 1e300,  inf, nan, -7,  10001};
+    const auto before = [](double a, double b) { return std::isnan(a) ? false : std::isnan(b) || a < b; };
+    std::uint32_t seed = 4242;
+    const auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    auto& vm = *EXAppMarketManager::shared()->marketVm;
+    for (const int listedCount : {12, 90000}) {
+        SCOPED_TRACE(listedCount);
+        vm.marketList.clear();
+        std::vector<double> listedSorts;
+        for (int i = 0; i < listedCount; ++i) {
+            // A small catalogue draws from the kinds, a large one adds many values of its own.
+            const double sort = listedCount < 100 || i % 4 == 0 ? kinds[next(static_cast<std::uint32_t>(kinds.size()))]
+                                                                : static_cast<double>(i) * 0.25 - 3000;
+            listedSorts.push_back(sort);
+            vm.marketList.push_back(listed("L" + std::to_string(i) + "/USDT", sort));
+        }
+        vm.rebuildIndexes();
+        for (int round = 0; round < 6; ++round) {
+            SCOPED_TRACE(round);
+            const int members = static_cast<int>(next(350));
+            std::string text = R"({"leverMap": {)";
+            std::vector<std::pair<double, int>> expected;
+            for (int i = 0; i < members; ++i) {
+                text += (i ? ",\"m" : "\"m") + std::to_string(i) + R"(":{"name":")";
+                double sort = EXLeverageCoinMapItem::kUnlistedSort;
+                const auto kind = next(3);
+                if (kind == 0) {
+                    const auto pick = next(static_cast<std::uint32_t>(listedCount));
+                    text += "L" + std::to_string(pick) + "/USDT\"";
+                    sort = listedSorts[pick];
+                } else {
+                    text += "U" + std::to_string(i) + "/USDT\"";
+                    if (kind == 1) {
+                        // As a number where JSON has one, else as text; the
+                        // value is what the mapper reads from it.
+                        const double own = kinds[next(static_cast<std::uint32_t>(kinds.size()))];
+                        const std::string written = platform::shortestText(own);
+                        const bool plain = std::isfinite(own) && next(2) == 0;
+                        text += ",\"doubleSort\":" + (plain ? written : "\"" + written + "\"");
+                        (void)mapper::assign(sort, plain ? platform::Value(own) : platform::Value(written));
+                    }
+                }
+                text += R"(,"riskRate":")" + std::to_string(i) + "\"}";
+                expected.emplace_back(sort, i);
+            }
+            std::stable_sort(expected.begin(), expected.end(),
+                             [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+            const auto reply = platform::json::parse(text + "}}");
+            ASSERT_TRUE(reply) << text;
+            const auto model = EXLeverageAccountListModel::fromDictionary(*reply->object());
+            ASSERT_EQ(model.leverCoinMapListArr.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                const double sort = model.leverCoinMapListArr[i].doubleSort;
+                EXPECT_TRUE(sort == expected[i].first || (std::isnan(sort) && std::isnan(expected[i].first)))
+                    << i << ": " << sort << " against " << expected[i].first;
+                EXPECT_EQ(model.leverCoinMapListArr[i].riskRate(), std::to_string(expected[i].second)) << i;
+            }
+        }
+    }
+}
+
 std::shared_ptr<const platform::Value> parsedMap(std::string_view text) {
     auto map = platform::json::parse(text);
     return map ? std::make_shared<const platform::Value>(std::move(*map)) : nullptr;
