@@ -13,6 +13,7 @@
 #include "platform/core/Seam.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/format/EXDecimalHandler.hpp"
 
 namespace platform {
 class UIColor;
@@ -67,12 +68,17 @@ using ScopedTickerPrecision = platform::ScopedSeam<EXHomeTickerPrecision>;
 // pass, as all may change after.
 class EXHomeRowLookups {
 public:
-    const EXRateInfo& rate(std::string_view quote);
+    // A quote coin's rate with its digits read once.
+    struct Rate {
+        EXRateInfo info;
+        EXDecimalHandler::PlainRate plain;
+    };
+    const Rate& rate(std::string_view quote);
     const std::shared_ptr<platform::UIColor>& changeColor(double change);
     const std::shared_ptr<platform::UIColor>& themeColor(std::string_view key);
 
 private:
-    std::vector<std::pair<std::string, EXRateInfo>> rates_;
+    std::vector<std::pair<std::string, Rate>> rates_;
     std::vector<std::pair<std::string, std::shared_ptr<platform::UIColor>>> themeColors_;
     std::shared_ptr<platform::UIColor> rise_, fall_, flat_;
     bool colorsRead_ = false;
@@ -187,20 +193,25 @@ struct EXHomeTicker : EXBaseModel {
 
 private:
     void applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups = nullptr);
+    // The close and its value at the row's precision, from a ticker's raw close.
+    void writePrice(std::string_view raw);
 
     // The ticker taken and not yet formatted, and the one formatted last,
     // whose undrawn figures are made from it when read.
     EXHomeRawTickerPtr taken_;
     EXHomeRawTickerPtr settled_;
-    // The drawn figures' raw texts with the precisions they were last made
-    // at, and the texts then made: a text set since by anything else is made again.
-    struct DrawnFigures {
-        std::string rose, close;
+    // The precisions the drawn figures were last made at (their raw texts are
+    // settled_'s), and the texts then made: a text set since by anything else
+    // is made again.
+    struct DrawnPrecisions {
         int precision = 0;
         int volprecision = 0;
     };
-    DrawnFigures formatted_;
-    DrawnFigures made_;
+    struct DrawnTexts {
+        std::string rose, close;
+    };
+    DrawnPrecisions formatted_;
+    DrawnTexts made_;
     // The fiat value's inputs when it was last worked out, and the text then made.
     struct FiatMade {
         std::string quote, close, rate, sign, rmb;

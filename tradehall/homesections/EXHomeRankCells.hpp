@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,8 @@ protected:
 private:
     void loadIcon(const EXHomeTicker& item);
     void showName(const std::string& name, EXHomeRowLookups* lookups);
+    // The icon address of a pair's base coin in the catalogue, none without one.
+    const std::string& iconAddress(const std::string& name);
     bool bound_ = false;
     struct KeptName {
         std::string name;
@@ -70,6 +73,12 @@ private:
     };
     static constexpr std::size_t kKeptNames = 16;
     std::vector<KeptName> names_;
+    struct KeptIcon {
+        std::string name;
+        std::uint64_t generation = 0;
+        std::string address;
+    };
+    std::vector<KeptIcon> icons_;
 };
 
 // One coin of the turnover ranking: icon, name, fiat price, turnover.
