@@ -262,7 +262,14 @@ std::optional<float> EXHomeTicker::changeTextByDecimal(std::string& text, std::s
     return value;
 }
 
+std::uint64_t EXHomeTicker::nextShownGeneration() {
+    // Rows live on the main thread.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void EXHomeTicker::afterFill() {
+    shownGeneration_ = nextShownGeneration();
     formattedKnown_ = false;
     // The fill's texts stand: a ticker taken before it is taken anew.
     taken_.reset();
@@ -360,12 +367,15 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     // A figure is made again when its raw text or precision changed, or when
     // anything else set its text since; only then is its made text kept, as
     // the others already match.
+    bool shownChanged = false;
     if (!before || t.rose != before->rose || rose != made_.rose) {
         applyChange(t.rose, true, lookups);
         made_.rose = rose;
+        shownChanged = true;
     }
     // The contract framework's precision may change under the same price.
     if (contract_id != 0 || !before || t.close != before->close || close != made_.close) {
+        shownChanged = true;
         if (contract_id != 0) {
             close = contractPrice(t.close, contract_id);
         } else {
@@ -382,7 +392,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     undrawnPrecision_ = precision;
     undrawnVolprecision_ = volprecision;
     undrawnDue_ = true;
-    settleFiat(lookups);
+    if (settleFiat(lookups) || shownChanged) shownGeneration_ = nextShownGeneration();
 }
 
 void EXHomeTicker::writePrice(std::string_view raw) {
@@ -431,21 +441,21 @@ void EXHomeTicker::settleFigures() const {
     undrawnKnown_ = true;
 }
 
-void EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
+bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     // The quote coin is the name's second part, as handleRmbDisplay takes it.
     const std::string_view shown = name;
     const auto cut = shown.find(contract_id != 0 ? '-' : '/');
-    if (cut == std::string_view::npos) return;
+    if (cut == std::string_view::npos) return false;
     if (close.empty()) {
         rmb = close = "--";
-        return;
+        return true;
     }
     auto quote = shown.substr(cut + 1);
     quote = quote.substr(0, quote.find(contract_id != 0 ? '-' : '/'));
     // The rate moves under the same price, so the value is kept only while
     // the price, the coin and the rate it was made from all stay.
-    EXHomeRowLookups own;
-    const auto& [info, plainRate] = (lookups ? lookups : &own)->rate(quote);
+    std::optional<EXHomeRowLookups> own;
+    const auto& [info, plainRate] = (lookups ? lookups : &own.emplace())->rate(quote);
     auto& f = fiat_;
     // Each input is kept only when it moved: the price moves every cycle, the
     // coin and the rate seldom.
@@ -459,15 +469,17 @@ void EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     keep(f.quote, quote);
     keep(f.rate, info.rate);
     keep(f.sign, info.sign);
-    if (same && f.rmb == rmb) return;
+    if (same && f.rmb == rmb) return false;
     EXDecimalHandler::writeFiatValueText(rmb, info, plainRate, true, true, close);
     f.known = true;
     f.precision = info.precision;
     f.rmb = rmb;
+    return true;
 }
 
 void EXHomeTicker::showFrom(const EXHomeTicker& other) {
     if (this == &other) return;
+    shownGeneration_ = nextShownGeneration();
     // The texts come from the other row's tickers: a settle here makes them afresh.
     formattedKnown_ = false;
     // The undrawn figures the other row was left to make are made here if read.

@@ -138,6 +138,10 @@ struct EXHomeTicker : EXBaseModel {
     // those it was last formatted from keeps its text.
     void settle(EXHomeRowLookups* lookups = nullptr);
     bool isSettled() const { return !taken_; }
+    // Changes whenever a settle, a fill or showFrom changes what the row
+    // shows, and differs between rows made apart: a cell bound to this row at
+    // this generation still shows it as it is.
+    std::uint64_t shownGeneration() const { return shownGeneration_; }
     // The undrawn figures, made from the last settled ticker when first read.
     const std::string& amountText() const {
         settleFigures();
@@ -196,6 +200,9 @@ private:
     // The close and its value at the row's precision, from a ticker's raw close.
     void writePrice(std::string_view raw);
 
+    std::uint64_t shownGeneration_ = nextShownGeneration();
+    static std::uint64_t nextShownGeneration();
+
     // The ticker taken and not yet formatted, and the one formatted last,
     // whose undrawn figures are made from it when read.
     EXHomeRawTickerPtr taken_;
@@ -219,7 +226,8 @@ private:
         bool known = false;
     };
     FiatMade fiat_;
-    void settleFiat(EXHomeRowLookups* lookups);
+    // Whether it wrote the fiat value.
+    bool settleFiat(EXHomeRowLookups* lookups);
     // A fill makes the texts anew, so it forgets both.
     bool formattedKnown_ = false;
 

@@ -148,6 +148,8 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item, EXHomeRowLookups* lo
     amplitudeLabel->setText(item.rose);
     priceLabel->setText(item.close);
     rmbLabel->setText(item.rmb);
+    shownRow_ = &item;
+    shownGeneration_ = item.shownGeneration();
 }
 
 void EXHomeRankNewCell::showName(const std::string& name, EXHomeRowLookups* lookups) {

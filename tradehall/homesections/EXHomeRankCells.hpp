@@ -54,6 +54,10 @@ public:
 
     // `lookups`: the theme colours read once for every row a pass binds.
     void configure(const EXHomeTicker& item, EXHomeRowLookups* lookups = nullptr);
+    // Bound to this very row, which has shown nothing new since.
+    bool shows(const EXHomeTicker& item) const {
+        return bound_ && shownRow_ == &item && shownGeneration_ == item.shownGeneration();
+    }
     void layoutSubviews() override;
 
 protected:
@@ -65,6 +69,9 @@ private:
     // The icon address of a pair's base coin in the catalogue, none without one.
     const std::string& iconAddress(const std::string& name);
     bool bound_ = false;
+    // Only compared, never followed: the row may be gone.
+    const EXHomeTicker* shownRow_ = nullptr;
+    std::uint64_t shownGeneration_ = 0;
     struct KeptName {
         std::string name;
         platform::UIColorPtr left;

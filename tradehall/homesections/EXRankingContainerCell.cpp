@@ -138,8 +138,9 @@ void EXRankingCollectionItem::rebindVisibleRows() {
     for (const auto& path : rankTable->indexPathsForVisibleRows()) {
         const auto row = static_cast<std::size_t>(path.row);
         if (row >= rankModel.list.size() || !rankModel.list[row]) continue;
-        if (auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path)))
-            cell->configure(*rankModel.list[row], &lookups);
+        // A row that kept its place and took nothing new is left as drawn.
+        auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path));
+        if (cell && !cell->shows(*rankModel.list[row])) cell->configure(*rankModel.list[row], &lookups);
     }
 }
 
