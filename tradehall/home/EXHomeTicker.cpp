@@ -190,9 +190,14 @@ const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::changeColor(double c
 void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups) {
     const auto value = padded ? writeChangeText(rose, raw) : changeTextByDecimal(rose, raw, false);
     if (!value) return;
-    backColor = color =
+    std::shared_ptr<platform::UIColor> read;
+    const auto& shown =
         lookups ? lookups->changeColor(*value)
-                : Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value), Keelbase::ThemeLabel::colorDark());
+                : (read = Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value),
+                                                         Keelbase::ThemeLabel::colorDark()));
+    // Mostly the colour it had: kept without touching the counts.
+    if (color != shown) color = shown;
+    if (backColor != shown) backColor = shown;
     rose1 = *value;
 }
 
