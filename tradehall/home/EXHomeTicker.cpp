@@ -169,22 +169,17 @@ const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::themeColor(std::stri
 }
 
 const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::changeColor(double change) {
-    if (!colorsRead_) {
-        colorsRead_ = true;
-        const auto& flat = Keelbase::ThemeLabel::colorDark();
-        rise_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::rise, flat);
-        fall_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::fall, flat);
-        flat_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::flat, flat);
+    // Each direction's colour read when a row first needs it: a page of
+    // rising pairs reads one.
+    const auto direction = Keelbase::RiseFallColor::ofSign(change);
+    const auto at = static_cast<std::size_t>(direction);
+    if (!changeColorsRead_[at]) {
+        changeColorsRead_[at] = true;
+        changeColors_[at] = direction == Keelbase::RiseFall::flat
+                                ? Keelbase::ThemeLabel::colorDark()
+                                : Keelbase::RiseFallColor::color(direction == Keelbase::RiseFall::rise);
     }
-    switch (Keelbase::RiseFallColor::ofSign(change)) {
-        case Keelbase::RiseFall::rise:
-            return rise_;
-        case Keelbase::RiseFall::fall:
-            return fall_;
-        case Keelbase::RiseFall::flat:
-            break;
-    }
-    return flat_;
+    return changeColors_[at];
 }
 
 void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups) {

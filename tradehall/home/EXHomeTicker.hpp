@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -80,8 +81,9 @@ public:
 private:
     std::vector<std::pair<std::string, Rate>> rates_;
     std::vector<std::pair<std::string, std::shared_ptr<platform::UIColor>>> themeColors_;
-    std::shared_ptr<platform::UIColor> rise_, fall_, flat_;
-    bool colorsRead_ = false;
+    // By Keelbase::RiseFall: rise, fall, flat.
+    std::array<std::shared_ptr<platform::UIColor>, 3> changeColors_;
+    std::array<bool, 3> changeColorsRead_{};
 };
 
 // One ticker row of the home page: a spot pair or a contract, its figures as
