@@ -48,6 +48,28 @@ EXHomeTickerBuffer::Pending EXHomeTickerBuffer::take() {
     return out;
 }
 
+namespace {
+
+// A page holds ten rows: inserting each in place keeps equal changes in order
+// without the buffer the merge sort allocates; longer lists take the merge.
+template <typename Less>
+void stableSortRows(std::vector<std::shared_ptr<EXHomeTicker>>& rows, Less less) {
+    constexpr std::size_t kInsertedRows = 16;
+    if (rows.size() > kInsertedRows) {
+        std::stable_sort(rows.begin(), rows.end(), less);
+        return;
+    }
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (!less(rows[i], rows[i - 1])) continue;
+        auto row = std::move(rows[i]);
+        std::size_t at = i;
+        for (; at > 0 && less(row, rows[at - 1]); --at) rows[at] = std::move(rows[at - 1]);
+        rows[at] = std::move(row);
+    }
+}
+
+}  // namespace
+
 void EXHomeLivePrices::sortList(EXRecommendList& list, EXHomeRowLookups* lookups) {
     auto& rows = list.list;
     // A sorted list is the one drawn, and the sort reads the formatted change.
@@ -57,9 +79,9 @@ void EXHomeLivePrices::sortList(EXRecommendList& list, EXHomeRowLookups* lookups
     }
     if (list.key == EXRecommendList::hot) return;
     if (list.key == EXRecommendList::rasing) {
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
+        stableSortRows(rows, [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
     } else {
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->rose1 < b->rose1; });
+        stableSortRows(rows, [](const auto& a, const auto& b) { return a->rose1 < b->rose1; });
     }
 }
 

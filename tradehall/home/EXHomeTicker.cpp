@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
@@ -39,28 +41,64 @@ std::optional<float> floatText(std::string_view text) {
 // 10^shift, cut toward zero at `decimals` places with zeros kept: what the
 // decimal arithmetic gives such a figure, without reading it as a number.
 // Written into `text` (room for 48), its length returned; nothing for any
-// other text or past 18 digits.
-std::optional<std::size_t> plainCutInto(char* text, std::string_view raw, std::size_t shift, int decimals) {
-    if (decimals < 0 || decimals > 18) return std::nullopt;
-    const auto plain = Keelbase::plainDecimalShape(raw);
-    if (!plain || plain->negative || plain->count > 18) return std::nullopt;
-    const auto whole = static_cast<std::size_t>(plain->count - plain->places);
-    const std::string_view fraction = plain->places > 0 ? raw.substr(whole + 1) : std::string_view();
-    const auto digit = [&](std::size_t i) {
-        if (i < whole) return raw[i];
-        return i - whole < fraction.size() ? fraction[i - whole] : '0';
-    };
+// other text or past 18 digits. `value`, when given, gets the cut's digits as
+// one whole number, or nothing past 15 of them.
+std::optional<std::size_t> plainCutInto(char* text, std::string_view raw, std::size_t shift, int decimals,
+                                        std::optional<std::uint64_t>* value = nullptr) {
+    if (decimals < 0 || decimals > 18 || shift > 2) return std::nullopt;
+    // One pass gathers the digits in a row, zeros past the last: at most 18,
+    // the shift and 18 more.
+    constexpr std::size_t kMaxDigits = 18;
+    char digits[40];
+    const char* p = raw.data();
+    const char* const end = p + raw.size();
+    const auto isDigit = [](char c) { return static_cast<unsigned>(c - '0') <= 9; };
+    std::size_t count = 0;
+    for (; p != end && isDigit(*p); ++p) {
+        if (count == kMaxDigits) return std::nullopt;
+        digits[count++] = *p;
+    }
+    const std::size_t whole = count;
+    if (whole == 0) return std::nullopt;
+    if (p != end) {
+        // A point only between digits.
+        if (*p != '.' || ++p == end) return std::nullopt;
+        for (; p != end && isDigit(*p); ++p) {
+            if (count == kMaxDigits) return std::nullopt;
+            digits[count++] = *p;
+        }
+        if (p != end || count == whole) return std::nullopt;
+    }
     const std::size_t point = whole + shift;
+    const std::size_t last = point + static_cast<std::size_t>(decimals);
+    for (; count < last; ++count) digits[count] = '0';
     std::size_t first = 0;
-    while (first + 1 < point && digit(first) == '0') ++first;
-    // At most 20 whole digits, the point and 18 decimals.
+    while (first + 1 < point && digits[first] == '0') ++first;
     std::size_t n = 0;
-    for (std::size_t i = first; i < point; ++i) text[n++] = digit(i);
+    for (std::size_t i = first; i < point; ++i) text[n++] = digits[i];
     if (decimals > 0) {
         text[n++] = '.';
-        for (std::size_t i = point; i < point + static_cast<std::size_t>(decimals); ++i) text[n++] = digit(i);
+        for (std::size_t i = point; i < last; ++i) text[n++] = digits[i];
+    }
+    if (value) {
+        *value = std::nullopt;
+        if (last - first <= 15) {
+            std::uint64_t v = 0;
+            for (std::size_t i = first; i < last; ++i) v = v * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+            *value = v;
+        }
     }
     return n;
+}
+
+// Whole numbers below this are exact in a float.
+constexpr std::uint64_t kExactFloatWhole = std::uint64_t{1} << 24;
+
+// What from_chars reads from a cut of `places` decimals whose digits are
+// `digits`: at most 15 digits and one division by an exact power of ten
+// round as the full reading does.
+double cutValue(std::uint64_t digits, int places) {
+    return static_cast<double>(digits) / Keelbase::kExactDoublePowers[static_cast<std::size_t>(places)];
 }
 
 std::optional<std::string> plainCut(std::string_view raw, std::size_t shift, int decimals) {
@@ -105,45 +143,56 @@ void EXHomeTicker::setItemModel(std::optional<EXSwapItemModel> item) {
     itemModel = std::move(item);
 }
 
-const EXRateInfo& EXHomeRowLookups::rate(std::string_view quote) {
+namespace {
+
+// Compared in line: a pass asks for the same few keys once a row.
+bool sameKey(const std::string& kept, std::string_view key) {
+    return kept.size() == key.size() && std::memcmp(kept.data(), key.data(), key.size()) == 0;
+}
+
+}  // namespace
+
+const EXHomeRowLookups::Rate& EXHomeRowLookups::rate(std::string_view quote) {
     for (const auto& [coin, info] : rates_) {
-        if (coin == quote) return info;
+        if (sameKey(coin, quote)) return info;
     }
-    return rates_.emplace_back(std::string(quote), EXAppMarketManager::shared()->rateInfo(quote)).second;
+    auto info = EXAppMarketManager::shared()->rateInfo(quote);
+    const auto plain = EXDecimalHandler::plainRate(info);
+    return rates_.emplace_back(std::string(quote), Rate{std::move(info), plain}).second;
 }
 
 const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::themeColor(std::string_view key) {
     for (const auto& [known, color] : themeColors_) {
-        if (known == key) return color;
+        if (sameKey(known, key)) return color;
     }
     return themeColors_.emplace_back(std::string(key), Keelbase::themeColor(key)).second;
 }
 
 const std::shared_ptr<platform::UIColor>& EXHomeRowLookups::changeColor(double change) {
-    if (!colorsRead_) {
-        colorsRead_ = true;
-        const auto& flat = Keelbase::ThemeLabel::colorDark();
-        rise_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::rise, flat);
-        fall_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::fall, flat);
-        flat_ = Keelbase::RiseFallColor::color(Keelbase::RiseFall::flat, flat);
+    // Each direction's colour read when a row first needs it: a page of
+    // rising pairs reads one.
+    const auto direction = Keelbase::RiseFallColor::ofSign(change);
+    const auto at = static_cast<std::size_t>(direction);
+    if (!changeColorsRead_[at]) {
+        changeColorsRead_[at] = true;
+        changeColors_[at] = direction == Keelbase::RiseFall::flat
+                                ? Keelbase::ThemeLabel::colorDark()
+                                : Keelbase::RiseFallColor::color(direction == Keelbase::RiseFall::rise);
     }
-    switch (Keelbase::RiseFallColor::ofSign(change)) {
-        case Keelbase::RiseFall::rise:
-            return rise_;
-        case Keelbase::RiseFall::fall:
-            return fall_;
-        case Keelbase::RiseFall::flat:
-            break;
-    }
-    return flat_;
+    return changeColors_[at];
 }
 
 void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups) {
     const auto value = padded ? writeChangeText(rose, raw) : changeTextByDecimal(rose, raw, false);
     if (!value) return;
-    backColor = color =
+    std::shared_ptr<platform::UIColor> read;
+    const auto& shown =
         lookups ? lookups->changeColor(*value)
-                : Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value), Keelbase::ThemeLabel::colorDark());
+                : (read = Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value),
+                                                         Keelbase::ThemeLabel::colorDark()));
+    // Mostly the colour it had: kept without touching the counts.
+    if (color != shown) color = shown;
+    if (backColor != shown) backColor = shown;
     rose1 = *value;
 }
 
@@ -152,14 +201,21 @@ std::optional<float> EXHomeTicker::writeChangeText(std::string& text, std::strin
     // buffer and written once, with a place for its sign in front.
     const bool negative = !raw.empty() && raw.front() == '-';
     char shown[56];
-    const auto cut = plainCutInto(shown + 1, raw.substr(negative ? 1 : 0), 2, 2);
+    std::optional<std::uint64_t> digits;
+    const auto cut = plainCutInto(shown + 1, raw.substr(negative ? 1 : 0), 2, 2, &digits);
     if (!cut) return changeTextByDecimal(text, raw);
     char* const end = shown + 1 + *cut;
     char* begin = shown + 1;
     if (negative) *--begin = '-';
     float value = 0;
-    const auto [parsed, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || parsed != end) return changeTextByDecimal(text, raw);
+    if (digits && *digits < kExactFloatWhole) {
+        // Both exact in a float, so the one division rounds as from_chars does.
+        value = static_cast<float>(*digits) / 100.0f;
+        if (negative) value = -value;
+    } else {
+        const auto [parsed, ec] = std::from_chars(begin, end, value);
+        if (ec != std::errc() || parsed != end) return changeTextByDecimal(text, raw);
+    }
     if (value == 0) {
         text = "0.00%";
         return value;
@@ -206,7 +262,14 @@ std::optional<float> EXHomeTicker::changeTextByDecimal(std::string& text, std::s
     return value;
 }
 
+std::uint64_t EXHomeTicker::nextShownGeneration() {
+    // Rows live on the main thread.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void EXHomeTicker::afterFill() {
+    shownGeneration_ = nextShownGeneration();
     formattedKnown_ = false;
     // The fill's texts stand: a ticker taken before it is taken anew.
     taken_.reset();
@@ -295,40 +358,54 @@ void EXHomeTicker::takeTicker(EXHomeRawTickerPtr t) {
 void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     if (!taken_) return;
     const auto& t = *taken_;
-    const bool known =
-        formattedKnown_ && formatted_.precision == precision && formatted_.volprecision == volprecision;
+    // The ticker formatted last is the one settled last, so its texts are the
+    // raw texts the shown ones were made from.
+    const EXHomeRawTicker* const before =
+        formattedKnown_ && settled_ && formatted_.precision == precision && formatted_.volprecision == volprecision
+            ? settled_.get()
+            : nullptr;
     // A figure is made again when its raw text or precision changed, or when
-    // anything else set its text since; only then are its raw and made texts
-    // remembered, as the others already match.
-    const auto redo = [known](const std::string& raw, const std::string& rawBefore, const std::string& text,
-                              const std::string& made) { return !known || raw != rawBefore || text != made; };
-    auto& was = formatted_;
-    if (redo(t.rose, was.rose, rose, made_.rose)) {
+    // anything else set its text since; only then is its made text kept, as
+    // the others already match.
+    bool shownChanged = false;
+    if (!before || t.rose != before->rose || rose != made_.rose) {
         applyChange(t.rose, true, lookups);
-        was.rose = t.rose;
         made_.rose = rose;
+        shownChanged = true;
     }
     // The contract framework's precision may change under the same price.
-    if (contract_id != 0 || redo(t.close, was.close, close, made_.close)) {
+    if (contract_id != 0 || !before || t.close != before->close || close != made_.close) {
+        shownChanged = true;
         if (contract_id != 0) {
             close = contractPrice(t.close, contract_id);
         } else {
-            close = priceText(t.close, precision);
-            doubleClose = doubleText(close).value_or(0);
+            writePrice(t.close);
         }
-        was.close = t.close;
         // Before the fiat value, which writes "--" into an empty close.
         made_.close = close;
     }
-    was.precision = precision;
-    was.volprecision = volprecision;
+    formatted_.precision = precision;
+    formatted_.volprecision = volprecision;
     formattedKnown_ = true;
     // The undrawn figures wait for a reader, made from this ticker.
     settled_ = std::move(taken_);
     undrawnPrecision_ = precision;
     undrawnVolprecision_ = volprecision;
     undrawnDue_ = true;
-    settleFiat(lookups);
+    if (settleFiat(lookups) || shownChanged) shownGeneration_ = nextShownGeneration();
+}
+
+void EXHomeTicker::writePrice(std::string_view raw) {
+    char text[48];
+    std::optional<std::uint64_t> digits;
+    if (const auto n = plainCutInto(text, raw, 0, precision, &digits)) {
+        // Written into the row's own text, whose room stays from cycle to cycle.
+        close.assign(text, *n);
+        doubleClose = digits ? cutValue(*digits, precision) : doubleText(close).value_or(0);
+        return;
+    }
+    close = Keelbase::DecimalString1(raw, precision);
+    doubleClose = doubleText(close).value_or(0);
 }
 
 void EXHomeTicker::settleFigures() const {
@@ -364,39 +441,47 @@ void EXHomeTicker::settleFigures() const {
     undrawnKnown_ = true;
 }
 
-void EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
+bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     // The quote coin is the name's second part, as handleRmbDisplay takes it.
     const std::string_view shown = name;
     const auto cut = shown.find(contract_id != 0 ? '-' : '/');
-    if (cut == std::string_view::npos) return;
+    if (cut == std::string_view::npos) return false;
     if (close.empty()) {
         rmb = close = "--";
-        return;
+        return true;
     }
     auto quote = shown.substr(cut + 1);
     quote = quote.substr(0, quote.find(contract_id != 0 ? '-' : '/'));
     // The rate moves under the same price, so the value is kept only while
     // the price, the coin and the rate it was made from all stay.
-    EXRateInfo looked;
-    if (!lookups) looked = EXAppMarketManager::shared()->rateInfo(quote);
-    const EXRateInfo& info = lookups ? lookups->rate(quote) : looked;
+    std::optional<EXHomeRowLookups> own;
+    const auto& [info, plainRate] = (lookups ? lookups : &own.emplace())->rate(quote);
     auto& f = fiat_;
-    if (f.known && f.rmb == rmb && f.close == close && f.quote == quote && f.rate == info.rate &&
-        f.sign == info.sign && f.precision == info.precision) {
-        return;
-    }
-    rmb = EXDecimalHandler::fiatValueText(info, true, true, close);
+    // Each input is kept only when it moved: the price moves every cycle, the
+    // coin and the rate seldom.
+    bool same = f.known && f.precision == info.precision;
+    const auto keep = [&same](std::string& kept, std::string_view now) {
+        if (sameKey(kept, now)) return;
+        kept.assign(now);
+        same = false;
+    };
+    keep(f.close, close);
+    keep(f.quote, quote);
+    keep(f.rate, info.rate);
+    keep(f.sign, info.sign);
+    if (same && f.rmb == rmb) return false;
+    EXDecimalHandler::writeFiatValueText(rmb, info, plainRate, true, true, close);
     f.known = true;
-    f.quote = quote;
-    f.close = close;
-    f.rate = info.rate;
-    f.sign = info.sign;
     f.precision = info.precision;
     f.rmb = rmb;
+    return true;
 }
 
 void EXHomeTicker::showFrom(const EXHomeTicker& other) {
     if (this == &other) return;
+    shownGeneration_ = nextShownGeneration();
+    // The texts come from the other row's tickers: a settle here makes them afresh.
+    formattedKnown_ = false;
     // The undrawn figures the other row was left to make are made here if read.
     undrawnDue_ = other.undrawnDue_;
     if (undrawnDue_) {
@@ -404,8 +489,18 @@ void EXHomeTicker::showFrom(const EXHomeTicker& other) {
         undrawnPrecision_ = other.undrawnPrecision_;
         undrawnVolprecision_ = other.undrawnVolprecision_;
     }
+    // A text already the same keeps its storage: a re-dealt row differs from
+    // the last in a few texts only, and most others are empty on both.
     boost::mp11::mp_for_each<boost::describe::describe_members<EXHomeTicker, boost::describe::mod_public>>(
-        [&](auto member) { this->*member.pointer = other.*member.pointer; });
+        [&](auto member) {
+            auto& mine = this->*member.pointer;
+            const auto& theirs = other.*member.pointer;
+            if constexpr (std::is_same_v<std::decay_t<decltype(mine)>, std::string>) {
+                if (mine != theirs) mine = theirs;
+            } else {
+                mine = theirs;
+            }
+        });
     itemModel = other.itemModel;
     backColor = other.backColor;
     color = other.color;

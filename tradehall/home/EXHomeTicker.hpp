@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/core/Seam.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/format/EXDecimalHandler.hpp"
 
 namespace platform {
 class UIColor;
@@ -67,15 +69,21 @@ using ScopedTickerPrecision = platform::ScopedSeam<EXHomeTickerPrecision>;
 // pass, as all may change after.
 class EXHomeRowLookups {
 public:
-    const EXRateInfo& rate(std::string_view quote);
+    // A quote coin's rate with its digits read once.
+    struct Rate {
+        EXRateInfo info;
+        EXDecimalHandler::PlainRate plain;
+    };
+    const Rate& rate(std::string_view quote);
     const std::shared_ptr<platform::UIColor>& changeColor(double change);
     const std::shared_ptr<platform::UIColor>& themeColor(std::string_view key);
 
 private:
-    std::vector<std::pair<std::string, EXRateInfo>> rates_;
+    std::vector<std::pair<std::string, Rate>> rates_;
     std::vector<std::pair<std::string, std::shared_ptr<platform::UIColor>>> themeColors_;
-    std::shared_ptr<platform::UIColor> rise_, fall_, flat_;
-    bool colorsRead_ = false;
+    // By Keelbase::RiseFall: rise, fall, flat.
+    std::array<std::shared_ptr<platform::UIColor>, 3> changeColors_;
+    std::array<bool, 3> changeColorsRead_{};
 };
 
 // One ticker row of the home page: a spot pair or a contract, its figures as
@@ -132,6 +140,10 @@ struct EXHomeTicker : EXBaseModel {
     // those it was last formatted from keeps its text.
     void settle(EXHomeRowLookups* lookups = nullptr);
     bool isSettled() const { return !taken_; }
+    // Changes whenever a settle, a fill or showFrom changes what the row
+    // shows, and differs between rows made apart: a cell bound to this row at
+    // this generation still shows it as it is.
+    std::uint64_t shownGeneration() const { return shownGeneration_; }
     // The undrawn figures, made from the last settled ticker when first read.
     const std::string& amountText() const {
         settleFigures();
@@ -187,20 +199,28 @@ struct EXHomeTicker : EXBaseModel {
 
 private:
     void applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups = nullptr);
+    // The close and its value at the row's precision, from a ticker's raw close.
+    void writePrice(std::string_view raw);
+
+    std::uint64_t shownGeneration_ = nextShownGeneration();
+    static std::uint64_t nextShownGeneration();
 
     // The ticker taken and not yet formatted, and the one formatted last,
     // whose undrawn figures are made from it when read.
     EXHomeRawTickerPtr taken_;
     EXHomeRawTickerPtr settled_;
-    // The drawn figures' raw texts with the precisions they were last made
-    // at, and the texts then made: a text set since by anything else is made again.
-    struct DrawnFigures {
-        std::string rose, close;
+    // The precisions the drawn figures were last made at (their raw texts are
+    // settled_'s), and the texts then made: a text set since by anything else
+    // is made again.
+    struct DrawnPrecisions {
         int precision = 0;
         int volprecision = 0;
     };
-    DrawnFigures formatted_;
-    DrawnFigures made_;
+    struct DrawnTexts {
+        std::string rose, close;
+    };
+    DrawnPrecisions formatted_;
+    DrawnTexts made_;
     // The fiat value's inputs when it was last worked out, and the text then made.
     struct FiatMade {
         std::string quote, close, rate, sign, rmb;
@@ -208,7 +228,8 @@ private:
         bool known = false;
     };
     FiatMade fiat_;
-    void settleFiat(EXHomeRowLookups* lookups);
+    // Whether it wrote the fiat value.
+    bool settleFiat(EXHomeRowLookups* lookups);
     // A fill makes the texts anew, so it forgets both.
     bool formattedKnown_ = false;
 

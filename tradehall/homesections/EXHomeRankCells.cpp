@@ -148,6 +148,8 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item, EXHomeRowLookups* lo
     amplitudeLabel->setText(item.rose);
     priceLabel->setText(item.close);
     rmbLabel->setText(item.rmb);
+    shownRow_ = &item;
+    shownGeneration_ = item.shownGeneration();
 }
 
 void EXHomeRankNewCell::showName(const std::string& name, EXHomeRowLookups* lookups) {
@@ -157,7 +159,7 @@ void EXHomeRankNewCell::showName(const std::string& name, EXHomeRowLookups* look
     // are built once per pair and theme.
     for (const auto& kept : names_) {
         if (kept.name == name && kept.left == left && kept.right == right) {
-            nameLabel->setAttributedText(kept.text);
+            if (nameLabel->attributedText() != kept.text) nameLabel->setAttributedText(kept.text);
             return;
         }
     }
@@ -169,15 +171,27 @@ void EXHomeRankNewCell::showName(const std::string& name, EXHomeRowLookups* look
 
 void EXHomeRankNewCell::loadIcon(const EXHomeTicker& item) {
     if (item.name == itemModel.name && iconLoads > 0) return;
-    const auto shown = EXHomeLookups::pairShowName(item.name);
-    const auto slash = shown.find('/');
-    // A recycled row without a coin drops the last pair's icon.
-    const auto coin = slash == std::string::npos ? nullptr : EXHomeLookups::coinShownAs(shown.substr(0, slash));
-    const std::string& address = coin ? coin->icon : std::string();
+    const std::string& address = iconAddress(item.name);
     // A re-sort deals pairs to other rows; one whose icon is the same keeps it.
     if (iconLoads > 0 && EXWebImage::addressOf(*iconImgV) == address) return;
     ++iconLoads;
     EXWebImage::load(iconImgV, address, nullptr);
+}
+
+const std::string& EXHomeRankNewCell::iconAddress(const std::string& name) {
+    // A re-sort deals the page's few pairs out to the rows again: each pair's
+    // icon is looked up in the catalogue once, until the catalogue changes.
+    const auto generation = EXAppMarketManager::shared()->marketVm->indexGeneration();
+    for (const auto& kept : icons_) {
+        if (kept.generation == generation && kept.name == name) return kept.address;
+    }
+    const auto shown = EXHomeLookups::pairShowName(name);
+    const auto slash = shown.find('/');
+    // A recycled row without a coin drops the last pair's icon.
+    const auto coin = slash == std::string::npos ? nullptr : EXHomeLookups::coinShownAs(shown.substr(0, slash));
+    if (icons_.size() >= kKeptNames) icons_.erase(icons_.begin());
+    icons_.push_back({name, generation, coin ? coin->icon : std::string()});
+    return icons_.back().address;
 }
 
 void EXHomeRankNewCell::layoutSubviews() {

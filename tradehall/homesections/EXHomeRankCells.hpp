@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ public:
 
     // `lookups`: the theme colours read once for every row a pass binds.
     void configure(const EXHomeTicker& item, EXHomeRowLookups* lookups = nullptr);
+    // Bound to this very row, which has shown nothing new since.
+    bool shows(const EXHomeTicker& item) const {
+        return bound_ && shownRow_ == &item && shownGeneration_ == item.shownGeneration();
+    }
     void layoutSubviews() override;
 
 protected:
@@ -61,7 +66,12 @@ protected:
 private:
     void loadIcon(const EXHomeTicker& item);
     void showName(const std::string& name, EXHomeRowLookups* lookups);
+    // The icon address of a pair's base coin in the catalogue, none without one.
+    const std::string& iconAddress(const std::string& name);
     bool bound_ = false;
+    // Only compared, never followed: the row may be gone.
+    const EXHomeTicker* shownRow_ = nullptr;
+    std::uint64_t shownGeneration_ = 0;
     struct KeptName {
         std::string name;
         platform::UIColorPtr left;
@@ -70,6 +80,12 @@ private:
     };
     static constexpr std::size_t kKeptNames = 16;
     std::vector<KeptName> names_;
+    struct KeptIcon {
+        std::string name;
+        std::uint64_t generation = 0;
+        std::string address;
+    };
+    std::vector<KeptIcon> icons_;
 };
 
 // One coin of the turnover ranking: icon, name, fiat price, turnover.

@@ -16,6 +16,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
+#include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
 #include "tradehall/homesections/EXHomeListDiff.hpp"
 #include "tradehall/homesections/EXHomeRankCells.hpp"
@@ -71,20 +72,7 @@ void EXRankingCollectionItem::build() {
     addSubview(footer);
 }
 
-void EXRankingCollectionItem::sortList(EXRecommendList& list) {
-    auto& rows = list.list;
-    // The page draws these rows, and the sort reads the formatted change.
-    EXHomeRowLookups lookups;
-    for (const auto& row : rows) {
-        if (row) row->settle(&lookups);
-    }
-    if (list.key == EXRecommendList::hot) return;
-    if (list.key == EXRecommendList::rasing) {
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
-    } else {
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->rose1 < b->rose1; });
-    }
-}
+void EXRankingCollectionItem::sortList(EXRecommendList& list) { EXHomeLivePrices::sortList(list, nullptr); }
 
 void EXRankingCollectionItem::configure(const EXRecommendList& list, int) {
     currentSymbolInfo.clear();
@@ -150,8 +138,9 @@ void EXRankingCollectionItem::rebindVisibleRows() {
     for (const auto& path : rankTable->indexPathsForVisibleRows()) {
         const auto row = static_cast<std::size_t>(path.row);
         if (row >= rankModel.list.size() || !rankModel.list[row]) continue;
-        if (auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path)))
-            cell->configure(*rankModel.list[row], &lookups);
+        // A row that kept its place and took nothing new is left as drawn.
+        auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path));
+        if (cell && !cell->shows(*rankModel.list[row])) cell->configure(*rankModel.list[row], &lookups);
     }
 }
 

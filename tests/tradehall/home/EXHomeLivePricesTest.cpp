@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 
@@ -153,6 +156,33 @@ TEST_F(HomeLivePrices, SortIsStableRisingFallsOthersRiseHotKeepsItsOrder) {
         auto list = listOf(c.key, {liveRow("p", 1), liveRow("q", 1), liveRow("r", 2), liveRow("s", -1)});
         EXHomeLivePrices::sortList(list);
         EXPECT_EQ(symbolsIn(list), c.order) << c.key << ": p and q tie and keep their order";
+    }
+}
+
+// Short pages are sorted by insertion, longer ones by the merge: both orders,
+// ties included, are the standard stable sort's.
+TEST_F(HomeLivePrices, SortOfAnyLengthOrdersAsTheStandardStableSort) {
+    std::uint64_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    for (const char* key : {"rasing", "falling"}) {
+        for (std::size_t length = 0; length <= 40; ++length) {
+            for (int trial = 0; trial < 20; ++trial) {
+                std::vector<std::shared_ptr<EXHomeTicker>> rows;
+                // Few distinct changes, so most pages hold ties.
+                for (std::size_t i = 0; i < length; ++i)
+                    rows.push_back(liveRow("x", static_cast<float>(next() % 5) - 2.0f));
+                auto expected = rows;
+                std::stable_sort(expected.begin(), expected.end(), [key](const auto& a, const auto& b) {
+                    return std::string(key) == "rasing" ? b->rose1 < a->rose1 : a->rose1 < b->rose1;
+                });
+                auto list = listOf(key, rows);
+                EXHomeLivePrices::sortList(list);
+                ASSERT_EQ(list.list, expected) << key << " length " << length << " trial " << trial;
+            }
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
+#include "swap/models/EXSCoinMapEntity.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/models/EXMarketWsModel.hpp"
@@ -416,6 +417,31 @@ TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
                 << f << " at " << precision;
             ASSERT_EQ(EXHomeTicker::figureText(f, precision), Keelbase::DecimalString(f, precision))
                 << f << " at " << precision;
+        }
+    }
+}
+
+// A settled price's value is what reading its text gives, whichever way the
+// text was cut: plain prices take theirs from the cut's digits.
+TEST_F(HomeTicker, SettledPriceValueIsItsTextReadAsANumber) {
+    auto figures = kitFigures();
+    figures.insert(figures.end(), {"999999999999999", "9999999999999999", "0.000000000000001", "12345678.12345678",
+                                   "9007199254740993", "0.1", "0.3", "2.675", "1.005"});
+    EXHomeTicker r;
+    r.name = "BTC/USDT";
+    for (const auto& f : figures) {
+        for (const int precision : {0, 1, 2, 4, 8, 15, 18, 19}) {
+            r.precision = precision;
+            EXTickerModel t;
+            t.close = f;
+            r.updateModelWithTicker(t);
+            const double read = Swap::doubleText(r.close).value_or(0);
+            if (std::isnan(read)) {
+                ASSERT_TRUE(std::isnan(r.doubleClose)) << f << " at " << precision;
+                continue;
+            }
+            ASSERT_EQ(r.doubleClose, read) << f << " at " << precision << " shown " << r.close;
+            ASSERT_EQ(std::signbit(r.doubleClose), std::signbit(read)) << f << " at " << precision;
         }
     }
 }

@@ -154,6 +154,48 @@ TEST_F(RankingContainer, LiveTickersReachOnlyTheSelectedTabsPage) {
     EXPECT_EQ(top->priceLabel->text(), "9.50") << "the shown row follows the new order";
 }
 
+// A live update redraws the rows that moved or took a ticker that changed
+// what they show; a row that kept its place and its texts is left as drawn.
+TEST_F(RankingContainer, ALiveUpdateRedrawsOnlyRowsThatMovedOrChanged) {
+    cell->setRowDatas({rankList("rasing", {rankRow("a", 0), rankRow("b", 0), rankRow("c", 0)})});
+    auto page = selectedRanking();
+    ASSERT_TRUE(page);
+    cell->layoutIfNeeded();
+    page->rankTable->layoutIfNeeded();
+    const auto shownAt = [&](int row) {
+        return std::dynamic_pointer_cast<EXHomeRankNewCell>(
+            page->rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+    };
+    cell->updateTickers({{"a", EXHomeRawTicker::of(rankTick("3", "0.03"))},
+                         {"b", EXHomeRawTicker::of(rankTick("2", "0.02"))},
+                         {"c", EXHomeRawTicker::of(rankTick("1", "0.01"))}});
+    ASSERT_EQ(rankSymbols(page->rankModel), (std::vector<std::string>{"a", "b", "c"}));
+    // Marks on the drawn rows show which ones the next update draws again.
+    for (int row = 0; row < 3; ++row) shownAt(row)->priceLabel->setText("drawn before");
+    struct Step {
+        std::vector<std::pair<const char*, std::pair<const char*, const char*>>> tickers;
+        std::vector<std::string> order;
+        std::vector<std::string> prices;
+    };
+    for (const auto& step : std::vector<Step>{
+             // b's new price redraws b alone.
+             {{{"b", {"2.5", "0.02"}}}, {"a", "b", "c"}, {"drawn before", "2.50", "drawn before"}},
+             // A ticker with the same texts draws nothing.
+             {{{"c", {"1", "0.01"}}}, {"a", "b", "c"}, {"drawn before", "2.50", "drawn before"}},
+             // c rises to the top: every row holds another pair.
+             {{{"c", {"1", "0.09"}}}, {"c", "a", "b"}, {"1.00", "3.00", "2.50"}},
+         }) {
+        EXHomeTickers tickers;
+        for (const auto& [symbol, figures] : step.tickers)
+            tickers.emplace(symbol, EXHomeRawTicker::of(rankTick(figures.first, figures.second)));
+        cell->updateTickers(tickers);
+        EXPECT_EQ(rankSymbols(page->rankModel), step.order);
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(shownAt(row)->priceLabel->text(), step.prices[static_cast<std::size_t>(row)]) << row;
+        }
+    }
+}
+
 TEST_F(RankingContainer, RowHeightsFollowTheListAndTheFavouritesCounts) {
     std::vector<std::shared_ptr<EXHomeTicker>> seven;
     for (int i = 0; i < 7; ++i) seven.push_back(rankRow("p" + std::to_string(i), 0));
@@ -241,6 +283,17 @@ TEST_F(RankRows, TheSamePairKeepsItsIconAndAnEmptyTagHidesTheStrip) {
                                               {"SOL/USDT", 3, ""},
                                               {"XRP/USDT", 3, ""},
                                               {"eth/USDT", 4, "icons/eth.png"}}) {
+        EXHomeTicker t;
+        t.name = t.showName = step.name;
+        row->configure(t);
+        EXPECT_EQ(row->iconLoads, step.loads) << step.name;
+        EXPECT_EQ(EXWebImage::addressOf(*row->iconImgV), step.address) << step.name;
+    }
+    // A pair met before is looked up again in a new catalogue.
+    EXAppMarketManager::shared()->marketVm->setMarketModel(EXAppMarketModel::fromDictionary(*platform::json::parse(R"({
+      "coinList": {"s": {"name": "SOL", "showName": "sol", "icon": "icons/sol.png"}}})")
+                                                                                             ->object()));
+    for (const auto& step : std::vector<Step>{{"SOL/USDT", 5, "icons/sol.png"}, {"ETH/USDT", 6, ""}}) {
         EXHomeTicker t;
         t.name = t.showName = step.name;
         row->configure(t);

@@ -75,42 +75,38 @@ std::optional<Keelbase::PlainDecimal> fiatOperand(std::string_view text) {
 }
 
 // A plain amount times a plain rate, cut toward zero at the fiat precision,
-// worked out exactly in whole numbers. Nothing when either text is not plain, the
-// figures could outgrow the decimal arithmetic's 38 digits, or the value cuts
-// to zero (the general path's small-amount rule then applies).
-std::optional<std::string> plainFiatText(const EXRateInfo& info, bool addSign, bool addGrouping,
-                                         std::string_view amount) {
-    if (info.precision < 0 || info.precision > 18) return std::nullopt;
-    const auto a = fiatOperand(amount);
-    if (!a) return std::nullopt;
-    const auto r = fiatOperand(info.rate);
-    if (!r) return std::nullopt;
-    const int scale = a->places + r->places;
+// worked out exactly in whole numbers and written over `out`. False, `out`
+// untouched, when the figures could outgrow the decimal arithmetic's 38 digits
+// or the value cuts to zero (the general path's small-amount rule then applies).
+bool writePlainFiatText(std::string& out, const EXRateInfo& info, const Keelbase::PlainDecimal& a,
+                        const EXDecimalHandler::PlainRate& r, bool addSign, bool addGrouping) {
+    if (info.precision < 0 || info.precision > 18 || !r.plain) return false;
+    const int scale = a.places + r.places;
     // Digits of the product, lowest first.
     char digits[40];
     int n = 0;
-    if (a->count + r->count + std::max(0, info.precision - scale) <= 19) {
+    if (a.count + r.count + std::max(0, info.precision - scale) <= 19) {
         // Below 10^19 even when grown to the precision: 64 bits hold it, and a
         // 64-bit division per digit is far cheaper than a 128-bit one.
-        std::uint64_t product = a->digits * r->digits;
+        std::uint64_t product = a.digits * r.digits;
         if (scale > info.precision) {
             const int cut = scale - info.precision;
             product = cut > 19 ? 0 : product / Keelbase::powerOf10(static_cast<std::size_t>(cut));
         } else {
             product *= Keelbase::powerOf10(static_cast<std::size_t>(info.precision - scale));
         }
-        if (product == 0) return std::nullopt;
+        if (product == 0) return false;
         for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + product % 10);
     } else {
         using U128 = unsigned __int128;
-        U128 product = U128(a->digits) * r->digits;
+        U128 product = U128(a.digits) * r.digits;
         if (scale > info.precision) {
             product /= Keelbase::kPowersOf10[static_cast<std::size_t>(scale - info.precision)];
         } else {
-            if (a->count + r->count + (info.precision - scale) > 38) return std::nullopt;
+            if (a.count + r.count + (info.precision - scale) > 38) return false;
             product *= Keelbase::kPowersOf10[static_cast<std::size_t>(info.precision - scale)];
         }
-        if (product == 0) return std::nullopt;
+        if (product == 0) return false;
         for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + int(product % 10));
     }
     while (n <= info.precision) digits[n++] = '0';
@@ -127,11 +123,13 @@ std::optional<std::string> plainFiatText(const EXRateInfo& info, bool addSign, b
         shown[at++] = '.';
         for (int i = info.precision - 1; i >= 0; --i) shown[at++] = digits[i];
     }
-    std::string text;
-    text.reserve((addSign ? info.sign.size() : 0) + at);
-    if (addSign) text += info.sign;
-    text.append(shown, at);
-    return text;
+    if (addSign) {
+        out.assign(info.sign);
+        out.append(shown, at);
+    } else {
+        out.assign(shown, at);
+    }
+    return true;
 }
 
 }  // namespace
@@ -157,8 +155,21 @@ std::string EXDecimalHandler::fiatValueText(std::string_view coin, bool addSign,
 
 std::string EXDecimalHandler::fiatValueText(const EXRateInfo& info, bool addSign, bool addGrouping,
                                             std::string_view amount) {
-    if (auto text = plainFiatText(info, addSign, addGrouping, amount)) return std::move(*text);
-    return fiatValueTextByDecimal(info, addSign, addGrouping, amount);
+    std::string text;
+    writeFiatValueText(text, info, plainRate(info), addSign, addGrouping, amount);
+    return text;
+}
+
+EXDecimalHandler::PlainRate EXDecimalHandler::plainRate(const EXRateInfo& info) {
+    const auto r = fiatOperand(info.rate);
+    if (!r) return {};
+    return {r->digits, r->places, r->count, true};
+}
+
+void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate,
+                                          bool addSign, bool addGrouping, std::string_view amount) {
+    if (const auto a = fiatOperand(amount); a && writePlainFiatText(out, info, *a, rate, addSign, addGrouping)) return;
+    out = fiatValueTextByDecimal(info, addSign, addGrouping, amount);
 }
 
 std::string EXDecimalHandler::fiatValueTextByDecimal(const EXRateInfo& info, bool addSign, bool addGrouping,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,19 @@ public:
     static std::string fiatValueText(std::string_view coin, bool addSign, bool addGrouping, std::string_view amount);
     // The same by a rate already looked up, for callers pricing many amounts.
     static std::string fiatValueText(const EXRateInfo& rate, bool addSign, bool addGrouping, std::string_view amount);
+    // A rate's digits read once, for a pass that prices many amounts at it;
+    // `plain` is false for a rate that is no plain figure.
+    struct PlainRate {
+        std::uint64_t digits = 0;
+        int places = 0;
+        int count = 0;
+        bool plain = false;
+    };
+    static PlainRate plainRate(const EXRateInfo& rate);
+    // fiatValueText by a rate and its digits (`plain` read from the same
+    // rate), written over `out`, whose room it keeps.
+    static void writeFiatValueText(std::string& out, const EXRateInfo& rate, const PlainRate& plain, bool addSign,
+                                   bool addGrouping, std::string_view amount);
     // The general path through the decimal arithmetic, which the plain case
     // (digits and decimals times a plain rate) is worked out without.
     static std::string fiatValueTextByDecimal(const EXRateInfo& rate, bool addSign, bool addGrouping,
