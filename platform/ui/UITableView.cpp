@@ -680,11 +680,18 @@ void UITableView::layoutVisible() {
             if (visible_.count(ip)) continue;
             auto cell = makeCell(ip, ds.get());
             bool kept = cell->superview().get() == this && takeKept(cell.get());
+            // What attaching a kept cell would do: a stack view's size
+            // follows its arranged views unannounced. Read before measuring,
+            // so a kept cell measures in place as a new one would.
+            if (kept && cell->ownsLayout()) LayoutEngine::refreshIntrinsicSizesOf(*cell);
             Row& row = sections_[ip.section].rows[ip.row];
             if (!row.measured) {
-                // Measured out of the tree, as every cell is measured.
-                if (kept) cell->removeFromSuperview();
-                kept = false;
+                // A cell that owns its layout solves alone wherever it is;
+                // any other is measured out of the tree.
+                if (kept && !cell->ownsLayout()) {
+                    cell->removeFromSuperview();
+                    kept = false;
+                }
                 const CGFloat h = measureCell(*cell);
                 heightsChanged = h != row.height;
                 row = {h, true};
@@ -693,9 +700,6 @@ void UITableView::layoutVisible() {
             if (kept) {
                 // Where a fresh attach would put it, and laid out again as it would be.
                 if (subviews().front() != cell) sendSubviewToBack(cell);
-                // What attaching it would do: a stack view's size follows its
-                // arranged views unannounced.
-                if (cell->ownsLayout()) LayoutEngine::refreshIntrinsicSizesOf(*cell);
                 cell->setNeedsLayout();
             } else if (cell->superview().get() != this) {
                 insertSubview(cell, 0);

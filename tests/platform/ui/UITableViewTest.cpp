@@ -524,6 +524,11 @@ public:
         detail->setText(text.empty() ? "" : "2026-12-20 12:00:00");
         value->setText("+" + std::to_string(text.size()) + "USDT");
     }
+    void didMoveToSuperview() override {
+        UITableViewCell::didMoveToSuperview();
+        ++moves;
+    }
+    int moves = 0;
     std::shared_ptr<UILabel> title, detail, value;
 };
 
@@ -616,8 +621,23 @@ void expectReusedCellsMeasureAsNewOnes() {
         for (int pass = 0; pass < 3; ++pass) {
             rows->texts = texts;
             std::rotate(rows->texts.begin(), rows->texts.begin() + pass * 2, rows->texts.end());
+            const auto movesOf = [&] {
+                int n = 0;
+                for (const auto& cell : table->visibleCells()) n += static_cast<TitledCell<Preferred>&>(*cell).moves;
+                return n;
+            };
+            const bool allShown = !table->visibleCells().empty();
+            const int movesBefore = movesOf();
             table->reloadData();
             window->layoutIfNeeded();
+            // Rows measured as they show measure their kept cells in place.
+            if (c.estimate > 0 && allShown) EXPECT_EQ(movesOf(), movesBefore) << "pass " << pass;
+            std::vector<UIView*> cellsInTree, rowsBackToFront;
+            for (const auto& sub : table->subviews())
+                if (dynamic_cast<UITableViewCell*>(sub.get())) cellsInTree.push_back(sub.get());
+            const auto shown = table->visibleCells();
+            for (auto it = shown.rbegin(); it != shown.rend(); ++it) rowsBackToFront.push_back(it->get());
+            EXPECT_EQ(cellsInTree, rowsBackToFront) << "pass " << pass;
             CGFloat top = 0;
             for (std::size_t r = 0; r < rows->texts.size(); ++r) {
                 const NSIndexPath ip{0, static_cast<int>(r)};
