@@ -122,7 +122,12 @@ const std::string& UILabel::text() const {
     return attributed_ ? attributed_->string() : text_;
 }
 
-void UILabel::setText(std::string text) {
+void UILabel::setText(const std::string& text) {
+    if (!attributed_ && text == text_) return;
+    setText(std::string(text));
+}
+
+void UILabel::setText(std::string&& text) {
     // Buttons set their title again on every change of state.
     if (!attributed_ && text == text_) return;
     const std::optional<CGSize> before = laidOutOneLineSize();

@@ -29,7 +29,9 @@ public:
     ~UILabel() override;
 
     const std::string& text() const;
-    void setText(std::string text);
+    // An equal text is not copied: rows set the same texts on every pass.
+    void setText(const std::string& text);
+    void setText(std::string&& text);
     // The text as attributed text (built from the plain properties when
     // plain text was set); null when there is no text.
     std::shared_ptr<NSAttributedString> attributedText() const;
