@@ -79,8 +79,8 @@ std::optional<Keelbase::PlainDecimal> fiatOperand(std::string_view text) {
 // untouched, when the figures could outgrow the decimal arithmetic's 38 digits
 // or the value cuts to zero (the general path's small-amount rule then applies).
 bool writePlainFiatText(std::string& out, const EXRateInfo& info, const Keelbase::PlainDecimal& a,
-                        const EXDecimalHandler::PlainRate& r, bool addSign, bool addGrouping) {
-    if (info.precision < 0 || info.precision > 18 || !r.plain) return false;
+                        const Keelbase::PlainDecimal& r, bool addSign, bool addGrouping) {
+    if (info.precision < 0 || info.precision > 18) return false;
     const int scale = a.places + r.places;
     // Digits of the product, lowest first.
     char digits[40];
@@ -161,14 +161,14 @@ std::string EXDecimalHandler::fiatValueText(const EXRateInfo& info, bool addSign
 }
 
 EXDecimalHandler::PlainRate EXDecimalHandler::plainRate(const EXRateInfo& info) {
-    const auto r = fiatOperand(info.rate);
-    if (!r) return {};
-    return {r->digits, r->places, r->count, true};
+    return fiatOperand(info.rate);
 }
 
 void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate,
                                           bool addSign, bool addGrouping, std::string_view amount) {
-    if (const auto a = fiatOperand(amount); a && writePlainFiatText(out, info, *a, rate, addSign, addGrouping)) return;
+    if (const auto a = rate ? fiatOperand(amount) : std::nullopt;
+        a && writePlainFiatText(out, info, *a, *rate, addSign, addGrouping))
+        return;
     out = fiatValueTextByDecimal(info, addSign, addGrouping, amount);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "keelbase/foundation/DecimalPlain.hpp"
 
 namespace Tradehall {
 
@@ -19,13 +21,8 @@ public:
     // The same by a rate already looked up, for callers pricing many amounts.
     static std::string fiatValueText(const EXRateInfo& rate, bool addSign, bool addGrouping, std::string_view amount);
     // A rate's digits read once, for a pass that prices many amounts at it;
-    // `plain` is false for a rate that is no plain figure.
-    struct PlainRate {
-        std::uint64_t digits = 0;
-        int places = 0;
-        int count = 0;
-        bool plain = false;
-    };
+    // empty for a rate that is no plain figure.
+    using PlainRate = std::optional<Keelbase::PlainDecimal>;
     static PlainRate plainRate(const EXRateInfo& rate);
     // fiatValueText by a rate and its digits (`plain` read from the same
     // rate), written over `out`, whose room it keeps.
