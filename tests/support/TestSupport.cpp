@@ -14,15 +14,29 @@ const char* testResourcesFolder();
 namespace testsupport {
 namespace {
 
+// A death test's child re-runs the test in a process of its own and ends
+// with _Exit, so it never removes what it made: it works inside the root of
+// the process that started it, in a folder of its own, and that process
+// removes everything.
+constexpr const char* kRootVariable = "TRADEHALL_TEST_TEMP_ROOT";
+
 struct TempRoot {
     std::filesystem::path path;
+    bool owned = true;
     TempRoot() {
-        std::random_device rd;
-        path = std::filesystem::temp_directory_path() /
-               ("tradehall-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        const std::string own = std::to_string(::getpid());
+        if (const char* parent = std::getenv(kRootVariable); parent && *parent) {
+            path = std::filesystem::path(parent) / ("child-" + own);
+            owned = false;
+        } else {
+            std::random_device rd;
+            path = std::filesystem::temp_directory_path() / ("tradehall-test-" + own + "-" + std::to_string(rd()));
+        }
         std::filesystem::create_directories(path);
+        if (owned) ::setenv(kRootVariable, path.c_str(), 1);
     }
     ~TempRoot() {
+        if (!owned) return;
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
