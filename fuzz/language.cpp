@@ -13,14 +13,24 @@
 
 namespace {
 
-const std::filesystem::path& packFile() {
-    static const std::filesystem::path path = [] {
+// One scratch file for the whole run, removed when the run ends.
+struct PackFile {
+    std::filesystem::path path;
+    PackFile() {
         std::string name = (std::filesystem::temp_directory_path() / "fuzz-language-XXXXXX").string();
         const int fd = mkstemp(name.data());
         if (fd >= 0) close(fd);
-        return std::filesystem::path(name);
-    }();
-    return path;
+        path = name;
+    }
+    ~PackFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
+const std::filesystem::path& packFile() {
+    static const PackFile file;
+    return file.path;
 }
 
 bool namesAFile(std::string_view key) {
