@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
 #include "tradehall/assets/EXAssetsVm.hpp"
@@ -119,8 +120,7 @@ BENCHMARK(BM_NewRowsThenKeystroke)->Unit(benchmark::kMicrosecond);
 // The keystroke: the view model's search with the switch on, published to
 // the spot page's rows, as the page gets it on every key.
 void BM_ViewModelKeystroke(benchmark::State& state) {
-    char folder[] = "/tmp/bench-assets-search-XXXXXX";
-    platform::Folders::setDataDirectory(mkdtemp(folder));
+    platform::Folders::setDataDirectory(benchsupport::scratchFolder("assets-search"));
     auto market = Tradehall::EXAppMarketManager::shared()->marketVm;
     market->coinList = catalogue().coinList;
     market->followCoinList = catalogue().followCoinList;

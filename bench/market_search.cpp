@@ -13,6 +13,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
@@ -29,8 +30,7 @@ const std::vector<std::string>& searchKeys() {
 
 Tradehall::CoinMapList& searchCatalogue() {
     static Tradehall::CoinMapList* pairs = [] {
-        char folder[] = "/tmp/bench-market-search-XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("market-search"));
         const std::string reply = boost::json::serialize(
             ExchangeSim::Catalogue({.seed = 1, .coins = 1500, .quotes = 10, .pairs = 3000, .multiChainCoins = 300})
                 .marketReply());

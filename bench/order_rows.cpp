@@ -14,6 +14,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -46,8 +47,7 @@ struct RowsFixture {
     std::unordered_map<std::string, CoinListPtr> byCoin;
 
     RowsFixture() {
-        char folder[] = "/tmp/bench-order-rows-XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("order-rows"));
         const ExchangeSim::Catalogue catalogue(
             {.seed = 3, .coins = 500, .quotes = 5, .pairs = 2000, .multiChainCoins = 20});
         const std::string reply = boost::json::serialize(catalogue.marketReply());
