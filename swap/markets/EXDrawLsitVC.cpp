@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -87,17 +88,18 @@ void EXDrawerSearchNames::find(std::string_view upperKey, std::vector<std::uint3
     }
 }
 
-std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
-                                             const EXDrawerSearchNames& names, const std::string& key) {
-    if (key.empty()) return rows;
+std::vector<std::uint32_t> exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names,
+                                           const std::string& key) {
     std::vector<std::uint32_t> at;
+    if (key.empty()) {
+        at.resize(count);
+        std::iota(at.begin(), at.end(), std::uint32_t{0});
+        return at;
+    }
     names.find(exsUpper(key), at);
-    // Counted first, so the rows are copied once into room of their size.
-    std::vector<EXSwapItemModel> found;
-    found.reserve(at.size());
-    for (const auto i : at)
-        if (i < rows.size()) found.push_back(rows[i]);
-    return found;
+    // Names made for other rows than these are not theirs to pick.
+    while (!at.empty() && at.back() >= count) at.pop_back();
+    return at;
 }
 
 // --- row ---
@@ -280,22 +282,35 @@ EXDrawLsitVC::~EXDrawLsitVC() {
 }
 
 void EXDrawLsitVC::setOrinDatas(std::vector<EXSwapItemModel> rows) {
+    if (!showsOwnRows_) {
+        // The rows on show stay as they are until the list filters again.
+        ownRows_.clear();
+        ownRows_.reserve(shown_.size());
+        for (const auto at : shown_) ownRows_.push_back(std::move(orinDatas_[at]));
+        std::iota(shown_.begin(), shown_.end(), std::uint32_t{0});
+        showsOwnRows_ = true;
+        heldChanged_ = true;
+    }
     orinDatas_ = std::move(rows);
     names_ = EXDrawerSearchNames(orinDatas_);
 }
 
 void EXDrawLsitVC::setRowDatas(std::vector<EXSwapItemModel> rows) {
-    rowDatas_ = std::move(rows);
+    ownRows_ = std::move(rows);
+    showsOwnRows_ = true;
+    shown_.resize(ownRows_.size());
+    std::iota(shown_.begin(), shown_.end(), std::uint32_t{0});
     rowsChanged_ = true;
+    heldChanged_ = true;
     if (table_) table_->reloadData();
 }
 
 const std::vector<EXContractsModel>& EXDrawLsitVC::subcirDatas() {
     if (rowsChanged_) {
         subcirDatas_.clear();
-        subcirDatas_.reserve(rowDatas_.size());
-        for (const auto& row : rowDatas_) subcirDatas_.push_back(exsRowContract(row));
-        tickerReceiver_.setRows(rowDatas_);
+        subcirDatas_.reserve(shown_.size());
+        const auto& held = heldRows();
+        for (const auto at : shown_) subcirDatas_.push_back(exsRowContract(held[at]));
         rowsChanged_ = false;
     }
     return subcirDatas_;
@@ -354,8 +369,16 @@ void EXDrawLsitVC::eventSub() {
 void EXDrawLsitVC::updateData(const std::string& key) {
     platform::log(platform::LogLevel::Debug, "updateData = " + key);
     searchkey = key;
+    // Picked from the tab's own rows, which keep what tickers and the review wrote into them.
+    shown_ = exsDrawerFilter(orinDatas_.size(), names_, key);
+    if (showsOwnRows_) {
+        showsOwnRows_ = false;
+        ownRows_.clear();
+        heldChanged_ = true;
+    }
+    rowsChanged_ = true;
     passColours_.emplace();
-    setRowDatas(exsDrawerFilter(orinDatas_, names_, key));
+    if (table_) table_->reloadData();
     passColours_.reset();
     if (table_) subIdxPaths = table_->indexPathsForVisibleRows();
 }
@@ -410,13 +433,20 @@ void EXDrawLsitVC::updatePass() {
     if (subIdxPaths.empty() && table_) subIdxPaths = table_->indexPathsForVisibleRows();
     // While the list moves the tickers wait, newest per channel, for the first pass after it stops.
     if (isRolling || tickerReceiver_.empty()) return;
-    (void)subcirDatas();
-    const auto changed = tickerReceiver_.flush(rowDatas_);
+    auto& held = heldRows();
+    if (heldChanged_) {
+        // Every held row is mapped, so a keystroke needs no mapping of its own.
+        tickerReceiver_.setRows(held);
+        heldChanged_ = false;
+    }
+    const auto changed = tickerReceiver_.flush(held);
     const EXDrawerRowColours colours;
     for (const auto& path : subIdxPaths) {
-        if (path.section != 0 || !std::binary_search(changed.begin(), changed.end(), path.row)) continue;
+        if (path.section != 0 || path.row < 0 || static_cast<std::size_t>(path.row) >= shown_.size()) continue;
+        const auto at = shown_[static_cast<std::size_t>(path.row)];
+        if (!std::binary_search(changed.begin(), changed.end(), static_cast<int>(at))) continue;
         if (auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(marketListTable()->cellForRowAtIndexPath(path)))
-            cell->bindTicker(rowDatas_[static_cast<std::size_t>(path.row)], &colours);
+            cell->bindTicker(held[at], &colours);
     }
 }
 
@@ -424,10 +454,10 @@ platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITab
                                                                 const platform::NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(table.dequeueReusableCell(EXDrawerListCell::kReuseID, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (!cell || row >= rowDatas_.size()) return cell;
+    if (!cell || row >= shown_.size()) return cell;
     cell->setColorModue(colorModle);
     cell->userliker = isUserLike;
-    auto& item = rowDatas_[row];
+    auto& item = heldRows()[shown_[row]];
     cell->bindSwapModel(item, passColours_ ? &*passColours_ : nullptr);
     // What binding filled from the cached review stays with the row: only these, and only then.
     if (item.last_px.empty()) {
@@ -448,10 +478,10 @@ platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITab
 
 void EXDrawLsitVC::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= rowDatas_.size()) return;
+    if (row >= shown_.size()) return;
     MarketEventType event;
     event.kind = MarketEventType::Kind::selectFinsh;
-    event.item = rowDatas_[row];
+    event.item = heldRows()[shown_[row]];
     vm->eventSubject.onNext(event);
 }
 

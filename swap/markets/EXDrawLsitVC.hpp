@@ -48,9 +48,26 @@ private:
     std::array<std::uint32_t, 256> counts_{};
 };
 
-// The rows whose names hold the key, ignoring case, in their order.
-std::vector<EXSwapItemModel> exsDrawerFilter(const std::vector<EXSwapItemModel>& rows,
-                                             const EXDrawerSearchNames& names, const std::string& key);
+// Which of `count` rows have names holding the key, ignoring case: their
+// indices, ascending (all of them for an empty key).
+std::vector<std::uint32_t> exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names,
+                                           const std::string& key);
+
+// The rows a drawer list shows, in order: rows it holds, picked by index, so
+// that a keystroke hands the table positions rather than copies of rows.
+class EXDrawerShownRows {
+public:
+    EXDrawerShownRows(const std::vector<EXSwapItemModel>& rows, const std::vector<std::uint32_t>& picked)
+        : rows_(&rows), picked_(&picked) {}
+    std::size_t size() const { return picked_->size(); }
+    bool empty() const { return picked_->empty(); }
+    const EXSwapItemModel& operator[](std::size_t at) const { return (*rows_)[(*picked_)[at]]; }
+    const EXSwapItemModel& front() const { return (*this)[0]; }
+
+private:
+    const std::vector<EXSwapItemModel>* rows_;
+    const std::vector<std::uint32_t>* picked_;
+};
 
 // The change colours of the palette now: read once for the rows one
 // reload or pass binds rather than by name per row.
@@ -120,7 +137,8 @@ public:
     // Every row of the tab; each row's name is upper-cased once here, not per keystroke.
     const std::vector<EXSwapItemModel>& orinDatas() const { return orinDatas_; }
     void setOrinDatas(std::vector<EXSwapItemModel> rows);
-    const std::vector<EXSwapItemModel>& rowDatas() const { return rowDatas_; }
+    // The rows shown; valid until the rows change.
+    EXDrawerShownRows rowDatas() const { return {heldRows(), shown_}; }
     void setRowDatas(std::vector<EXSwapItemModel> rows);
     // The contract of each shown row, worked out when asked for.
     const std::vector<EXContractsModel>& subcirDatas();
@@ -140,7 +158,7 @@ public:
     void listDidAppear() override;
     void listWillDisappear() override;
 
-    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rowDatas_.size()); }
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(shown_.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
@@ -162,14 +180,24 @@ public:
 private:
     void scheduleFlush();
     void stoppedScrolling();
+    // The rows the shown ones are picked from: the tab's own, or those last set as shown.
+    const std::vector<EXSwapItemModel>& heldRows() const { return showsOwnRows_ ? ownRows_ : orinDatas_; }
+    std::vector<EXSwapItemModel>& heldRows() { return showsOwnRows_ ? ownRows_ : orinDatas_; }
     std::vector<EXSwapItemModel> orinDatas_;
     // The upper-cased shown names of `orinDatas_`; a row whose contract is not stored has none.
     EXDrawerSearchNames names_;
-    std::vector<EXSwapItemModel> rowDatas_;
+    // Rows set as shown from outside, and whether they are the held rows
+    // (until the next filter picks from `orinDatas_` again).
+    std::vector<EXSwapItemModel> ownRows_;
+    bool showsOwnRows_ = false;
+    // The shown rows: indices into the held rows, ascending.
+    std::vector<std::uint32_t> shown_;
     std::vector<EXContractsModel> subcirDatas_;
-    // The shown rows changed since the contracts and channels were worked out:
-    // a keystroke does not pay for them, the next pass that needs them does.
+    // The shown rows changed since their contracts were worked out, and the
+    // held rows since their channels were: a keystroke does not pay for
+    // them, the next pass or read that needs them does.
     bool rowsChanged_ = true;
+    bool heldChanged_ = true;
     // While a keystroke's reload or a pass binds rows: the colours they share.
     std::optional<EXDrawerRowColours> passColours_;
     EXContractTickerBuffer tickerReceiver_;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "keelbase/foundation/DecimalPlain.hpp"
@@ -109,7 +110,7 @@ namespace {
 // the decimal path makes it: times 100, rounded half away from zero to three
 // places, the third then cut. Worked in whole numbers, as a list pass makes
 // a badge per row on screen; a zero or any other form is left to that path.
-std::optional<EXSRowChange> plainRowChange(std::string_view text) {
+bool plainRowChange(std::string_view text, EXSRowChange& change) {
     const bool negative = !text.empty() && text.front() == '-';
     if (negative) text.remove_prefix(1);
     const auto point = text.find('.');
@@ -118,14 +119,14 @@ std::optional<EXSRowChange> plainRowChange(std::string_view text) {
     // Thousandths of at most 18 digits: 13 whole digits, 15 in all.
     if (whole.empty() || (point != std::string_view::npos && fraction.empty()) || whole.size() > 13 ||
         whole.size() + fraction.size() > 15)
-        return std::nullopt;
+        return false;
     std::int64_t digits = 0;
     for (const std::string_view part : {whole, fraction})
         for (const char c : part) {
-            if (c < '0' || c > '9') return std::nullopt;
+            if (c < '0' || c > '9') return false;
             digits = digits * 10 + (c - '0');
         }
-    if (digits == 0) return std::nullopt;
+    if (digits == 0) return false;
     // The percentage in thousandths: digits / 10^decimals * 100 * 1000.
     std::int64_t thousandths = digits;
     if (fraction.size() <= 5) {
@@ -135,7 +136,7 @@ std::optional<EXSRowChange> plainRowChange(std::string_view text) {
         for (std::size_t i = 5; i < fraction.size(); ++i) unit *= 10;
         thousandths = digits / unit + (digits % unit * 2 >= unit ? 1 : 0);
         // Rounded to nothing: the decimal path drops a minus then.
-        if (thousandths == 0) return std::nullopt;
+        if (thousandths == 0) return false;
     }
     const std::int64_t hundredths = thousandths / 10;
     char shown[32];
@@ -146,10 +147,9 @@ std::optional<EXSRowChange> plainRowChange(std::string_view text) {
     *end++ = static_cast<char>('0' + hundredths % 100 / 10);
     *end++ = static_cast<char>('0' + hundredths % 10);
     *end++ = '%';
-    EXSRowChange change;
     change.direction = negative ? -1 : 1;
     change.text.assign(shown, end);
-    return change;
+    return true;
 }
 
 // Writes digits / 10^decimals as the decimal path prints it: no exponent,
@@ -208,12 +208,12 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const std::option
 // numbers where the product is exact, cut to two decimals as the decimal
 // path cuts a positive amount. None for anything else: that is left to the
 // decimal path.
-std::optional<std::string> plainRatePrice(std::string_view price, const EXSPlainDigits& rate, std::string_view sign) {
+bool plainRatePrice(std::string& text, std::string_view price, const EXSPlainDigits& rate, std::string_view sign) {
     const auto plainPrice = exsPlainDigits(price);
-    if (!plainPrice) return std::nullopt;
+    if (!plainPrice) return false;
     const int decimals = plainPrice->decimals + rate.decimals;
     const int widen = decimals < 2 ? 2 - decimals : 0;
-    if (plainPrice->count + rate.count + widen > 18) return std::nullopt;
+    if (plainPrice->count + rate.count + widen > 18) return false;
     std::uint64_t cents = plainPrice->digits * rate.digits;
     if (widen > 0) {
         cents *= Keelbase::powerOf10(widen);
@@ -224,11 +224,12 @@ std::optional<std::string> plainRatePrice(std::string_view price, const EXSPlain
     // Made in one buffer and copied out once.
     static constexpr std::string_view kAbout = "≈";
     char shown[80];
-    if (sign.size() > sizeof shown - kAbout.size() - 48) return std::nullopt;
+    if (sign.size() > sizeof shown - kAbout.size() - 48) return false;
     char* end = std::copy(kAbout.begin(), kAbout.end(), shown);
     end = std::copy(sign.begin(), sign.end(), end);
     end = writePlainText(end, cents, 2);
-    return std::string(shown, end);
+    text.assign(shown, end);
+    return true;
 }
 
 void writeRowVolume(std::string& text, const std::string& qty24, const EXContractsModel* contract,
@@ -252,7 +253,9 @@ std::string exsRowVolume(const std::string& qty24, const EXContractsModel* contr
 }
 
 EXSRowChange exsRowChange(const std::string& change_rate) {
-    if (auto plain = plainRowChange(change_rate)) return std::move(*plain);
+    // Made in place and handed back whole, not moved out of a wrapper.
+    EXSRowChange change;
+    if (plainRowChange(change_rate, change)) return change;
     return exsDecimalRowChange(change_rate);
 }
 
@@ -388,8 +391,8 @@ std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContracts
             rateRead_ = fiatRate;
             rateDigits_ = exsPlainDigits(*fiatRate);
         }
-        if (rateDigits_)
-            if (auto plain = plainRatePrice(item.last_px, *rateDigits_, fiatSign)) return std::move(*plain);
+        std::string text;
+        if (rateDigits_ && plainRatePrice(text, item.last_px, *rateDigits_, fiatSign)) return text;
     }
     return EXSwapItemFormats::showRatePriceAt(item.last_px, contract, fiatSign, *fiatRate, usdtToUsdRate);
 }
@@ -430,7 +433,10 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // value or coin, or its caption changed.
     const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
     const std::string_view coin = contract ? std::string_view(contract->base_coin) : std::string_view();
-    const bool sameContract = shownFace_ == face && shownCoin_ == coin;
+    const auto same = [](const std::string& shown, std::string_view now) {
+        return shown.size() == now.size() && (now.empty() || std::memcmp(shown.data(), now.data(), now.size()) == 0);
+    };
+    const bool sameContract = same(shownFace_, face) && same(shownCoin_, coin);
     if ((changed & kVolumeFigure) || !sameContract || shownVolumeTitle_ != pass.volumeTitle) {
         if (!sameContract) {
             shownFace_ = face;

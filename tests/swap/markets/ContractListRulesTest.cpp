@@ -56,6 +56,13 @@ std::vector<std::int64_t> listIds(const std::vector<EXSwapItemModel>& rows) {
     return ids;
 }
 
+// The ids of the rows a filter picked, in its order.
+std::vector<std::int64_t> pickedIds(const std::vector<EXSwapItemModel>& rows, const std::vector<std::uint32_t>& picked) {
+    std::vector<std::int64_t> ids;
+    for (const auto at : picked) ids.push_back(rows.at(at).instrument_id);
+    return ids;
+}
+
 EXContractsModel listContract(std::int64_t id, std::string symbol, std::string subSymbol, Area area,
                               std::int64_t sort = 0) {
     EXContractsModel contract;
@@ -866,8 +873,8 @@ TEST_F(ContractDrawerData, TheSearchMatchesTheShownNameInAnyCase) {
     const Case cases[] = {{"btc", {1}},  {"ETH", {2}},         {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
                           {"lost", {}},  {"all", {-1}},        {"xyz", {}},       {"usdteth", {}},
                           {"t", {1, 2, -1}}, {"btc-usdt", {1}}, {"BTC-USDT-", {}}};
-    for (const auto& c : cases) EXPECT_EQ(listIds(exsDrawerFilter(rows, names, c.key)), c.ids) << c.key;
-    EXPECT_EQ(listIds(exsDrawerFilter(rows, names, std::string("T\0E", 3))), std::vector<std::int64_t>{});
+    for (const auto& c : cases) EXPECT_EQ(pickedIds(rows, exsDrawerFilter(rows.size(), names, c.key)), c.ids) << c.key;
+    EXPECT_EQ(pickedIds(rows, exsDrawerFilter(rows.size(), names, std::string("T\0E", 3))), std::vector<std::int64_t>{});
 }
 
 // The one sweep over the joined names finds what a search name by name finds,
@@ -900,7 +907,8 @@ TEST_F(ContractDrawerData, TheSearchSweepFindsWhatASearchNameByNameFinds) {
                 const auto name = exsDrawerSearchName(row);
                 if (name && name->find(upperKey) != std::string::npos) expected.push_back(row.instrument_id);
             }
-            ASSERT_EQ(listIds(exsDrawerFilter(rows, names, key)), expected) << "round " << round << " key " << key;
+            ASSERT_EQ(pickedIds(rows, exsDrawerFilter(rows.size(), names, key)), expected)
+                << "round " << round << " key " << key;
         }
     }
 }
@@ -960,6 +968,69 @@ TEST_F(ContractListPage, APassShowsRowsOnScreenAndKeepsTheRestInTheModel) {
     sorted = page->getSortCoins();
     EXPECT_EQ(sorted.front().instrument_id, 26);
     EXPECT_EQ(sorted.front().last_px, "500");
+}
+
+// The drawer list picks its shown rows from the tab's own: a keystroke shows
+// the matches in order, a row keeps what a pass gave it across keystrokes
+// (also while it was filtered out), rows set as shown stay until the list
+// filters again, and so do they when the tab's rows are replaced.
+TEST_F(ContractListPage, TheDrawerListPicksItsRowsFromTheTabAndKeepsWhatPassesGaveThem) {
+    const auto rows = storeNumberedContracts(30);
+    auto list = EXDrawLsitVC::create();
+    list->view()->setFrame({0, 0, 280, 600});
+    list->view()->layoutIfNeeded();
+    list->eventSub();
+    list->setOrinDatas(rows);
+    list->setRowDatas({rows[3], rows[4]});
+    const auto shownIds = [&] {
+        std::vector<std::int64_t> ids;
+        const auto shown = list->rowDatas();
+        for (std::size_t i = 0; i < shown.size(); ++i) ids.push_back(shown[i].instrument_id);
+        return ids;
+    };
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{4, 5}));
+    list->updateData("c1");
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{2, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    ASSERT_EQ(list->subcirDatas().size(), 11u);
+    EXPECT_EQ(list->subcirDatas()[3].instrument_id, 13);
+    const auto hear = [&](const std::string& channel, const char* close) {
+        MarketEventType event;
+        event.kind = MarketEventType::Kind::updateTicker;
+        event.text = channel;
+        event.ticker.close = close;
+        event.ticker.rose = "0.05";
+        event.ticker.vol = "1000";
+        list->vm->eventSubject.onNext(event);
+    };
+    const auto shownPrice = [&](int row) {
+        const auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(
+            list->marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+        return cell ? cell->priceLabel->text() : std::string("no cell");
+    };
+    list->isRolling = false;
+    hear("market_e_c12usdt_ticker", "12.5");
+    hear("market_e_c25usdt_ticker", "25.5");
+    list->updatePass();
+    EXPECT_EQ(shownPrice(3), "12.5");
+    // The keystroke shows C12 first, with the figures the pass gave it.
+    list->updateData("C12");
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{13}));
+    EXPECT_EQ(list->rowDatas()[0].last_px, "12.5");
+    EXPECT_EQ(shownPrice(0), "12.5");
+    list->updateData("");
+    ASSERT_EQ(list->rowDatas().size(), 30u);
+    EXPECT_EQ(list->rowDatas()[25].last_px, "25.5") << "filtered out when the pass came";
+    // New tab rows (a favourites reload): the rows on show stay until the list filters.
+    list->updateData("c25");
+    list->setOrinDatas({rows[0], rows[1]});
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{26}));
+    EXPECT_EQ(list->rowDatas()[0].last_px, "25.5");
+    list->updateData("");
+    EXPECT_EQ(shownIds(), (std::vector<std::int64_t>{1, 2}));
+    hear("market_e_c1usdt_ticker", "1.5");
+    list->updatePass();
+    EXPECT_EQ(list->rowDatas()[1].last_px, "1.5");
+    EXPECT_EQ(shownPrice(1), "1.5");
 }
 
 }  // namespace
