@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -103,8 +104,7 @@ void storeReview(int count) {
 void setUpRun() {
     static bool done = [] {
         platform::RunLoop::adoptCurrentThread();
-        char folder[] = "/tmp/bench-contract-markets-XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("contract-markets"));
         if (const char* resources = std::getenv("TRADEHALL_RESOURCES")) platform::Bundle::setMainPath(resources);
         storeContracts(kSearchRows);
         storeFiatRates();
