@@ -125,8 +125,28 @@ std::string DecimalString(std::string_view self, std::int64_t decimals) {
 }
 
 std::string DecimalString1(std::string_view self, std::int64_t decimals) {
-    std::string text = Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString();
+    std::string text = decimalString1Value(self, decimals).toString();
     return decimals > 0 ? patchDecimalZero(decimals, std::move(text)) : text;
+}
+
+Decimal decimalString1Value(std::string_view self, std::int64_t decimals) {
+    return Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals));
+}
+
+Decimal operandOfText(std::string_view other) {
+    return operand(other);
+}
+
+std::string multipliedShownValue(const Decimal& value, std::string_view shown, std::int64_t shownDecimals,
+                                 const Decimal& factor, std::string_view other, std::int64_t decimals) {
+    constexpr std::int64_t kMostPlaces = 64;
+    if (shownDecimals <= 0 || shownDecimals > kMostPlaces || decimals <= 0 || decimals > kMostPlaces)
+        return multiplied(shown, other, decimals, true);
+    // Both texts have their places filled out, so the form the value is held
+    // in never shows: read back, the shown text is this value, negative
+    // exactly when its text starts with "-".
+    const DecimalRounding rounding{lowBits(decimals), value.sign() < 0 ? RoundingMode::Up : RoundingMode::Down};
+    return patchDecimalZero(decimals, value.multiply(factor, rounding).toString());
 }
 
 void writeDecimalString1(std::string& out, const Decimal& value, std::int64_t decimals) {

@@ -280,10 +280,19 @@ void CurrentDateFormatter::refresh(std::uint64_t generation) {
 }
 
 std::string CurrentDateFormatter::string(double secondsSince1970) {
+    std::string out;
+    write(out, secondsSince1970);
+    return out;
+}
+
+void CurrentDateFormatter::write(std::string& out, double secondsSince1970) {
     // Read before the settings: a change made meanwhile shows at the next call.
     const std::uint64_t generation = Locale::currentGeneration() + TimeZone::currentGeneration();
     if (!formatter_ || generation != generation_) refresh(generation);
-    if (!numbered_ || !std::isfinite(secondsSince1970)) return formatter_->string(secondsSince1970);
+    if (!numbered_ || !std::isfinite(secondsSince1970)) {
+        out = formatter_->string(secondsSince1970);
+        return;
+    }
     const double at = secondsSince1970 * 1000.0;
     if (at >= dayFrom_ && at < dayUntil_) {
         // The same offset and local day as the kept text: only the time differs.
@@ -291,17 +300,20 @@ std::string CurrentDateFormatter::string(double secondsSince1970) {
         if (local >= dayStart_ && local < dayStart_ + 86400000.0) {
             const auto inDay = static_cast<unsigned>(local - dayStart_) / 1000;
             const unsigned values[] = {inDay / 3600, inDay / 60 % 60, inDay % 60};
-            std::string out = dayText_;
+            out.assign(dayText_);
             for (const auto& [place, part] : timeFields_) {
                 const unsigned v = values[static_cast<std::size_t>(part)];
                 out[place] = static_cast<char>('0' + v / 10);
                 out[place + 1] = static_cast<char>('0' + v % 10);
             }
-            return out;
+            return;
         }
     }
     auto text = writeNumbered(parts_, length_, secondsSince1970, formatter_->timeZone());
-    if (!text) return formatter_->string(secondsSince1970);
+    if (!text) {
+        out = formatter_->string(secondsSince1970);
+        return;
+    }
     // Kept for the instants of this local day under this offset.
     if (const auto span = offsetSpanAt(formatter_->timeZone(), at); span && span->from < span->until) {
         const auto ms = static_cast<std::int64_t>(std::floor(at + span->offset));
@@ -313,7 +325,7 @@ std::string CurrentDateFormatter::string(double secondsSince1970) {
         dayUntil_ = span->until;
         dayText_ = *text;
     }
-    return std::move(*text);
+    out = std::move(*text);
 }
 
 }  // namespace platform

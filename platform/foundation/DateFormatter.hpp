@@ -54,6 +54,8 @@ public:
     const std::string& dateFormat() const { return pattern_; }
     // "" for a non-finite instant.
     std::string string(double secondsSince1970);
+    // The same text written over `out`, whose room it keeps.
+    void write(std::string& out, double secondsSince1970);
 
 private:
     void refresh(std::uint64_t generation);

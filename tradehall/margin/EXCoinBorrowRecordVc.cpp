@@ -135,7 +135,8 @@ void EXCoinBorrowRecordCell::configure(const EXBorrowRow& row) {
     static const EXCurrentBorrowListModel none;
     currentModel = row;
     const auto& model = row ? *row : none;
-    timeLab->setText(leverTimeText(model.ctime));
+    writeLeverTimeText(timeText_, model.ctime);
+    timeLab->setText(std::move(timeText_));
     if (type == EXCoinBorrowType::record) {
         topSymbolLab->setText(leverCoinName(model));
         amountLab->setText(recordEight(model.borrowMoney));

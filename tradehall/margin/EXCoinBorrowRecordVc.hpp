@@ -52,6 +52,12 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    // The time text is written here and handed to its label, which hands
+    // back the room of the text it held: rows reused down a list format
+    // their 19 characters without allocating.
+    std::string timeText_;
 };
 
 // The pair account at the top of the borrow records: risk ratio with its

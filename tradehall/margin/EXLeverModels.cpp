@@ -57,6 +57,12 @@ std::string eightDecimals(const std::string& balance) {
 }  // namespace
 
 std::string leverTimeText(std::string_view stamp) {
+    std::string out;
+    writeLeverTimeText(out, stamp);
+    return out;
+}
+
+void writeLeverTimeText(std::string& out, std::string_view stamp) {
     static constexpr std::string_view kPattern = "yyyy-MM-dd HH:mm:ss";
     // Plain digits read here as DateTools reads them: past 12 characters a
     // stamp is milliseconds and its first 10 are the seconds. Any other text
@@ -70,9 +76,12 @@ std::string leverTimeText(std::string_view stamp) {
         at = at * 10 + digit(stamp[i]);
     }
     for (std::size_t i = read; i < stamp.size(); ++i) plain &= digit(stamp[i]) <= 9;
-    if (!plain) return Keelbase::DateTools::strToTimeString(stamp, kPattern);
+    if (!plain) {
+        out = Keelbase::DateTools::strToTimeString(stamp, kPattern);
+        return;
+    }
     thread_local platform::CurrentDateFormatter formatter{std::string(kPattern)};
-    return formatter.string(static_cast<double>(at));
+    formatter.write(out, static_cast<double>(at));
 }
 
 std::string leverCoinName(const std::string& coin) {

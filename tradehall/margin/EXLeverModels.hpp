@@ -158,5 +158,7 @@ std::string leverRequestSymbol(const std::string& pairName);
 // A record's stamp as DateTools writes it in "yyyy-MM-dd HH:mm:ss", through
 // a formatter kept per thread, as rows of a list come one after another.
 std::string leverTimeText(std::string_view stamp);
+// The same text written over `out`, whose room it keeps.
+void writeLeverTimeText(std::string& out, std::string_view stamp);
 
 }  // namespace Tradehall

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NSStringCaculateValues.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
@@ -112,12 +113,19 @@ void CoinDetailsEntity::applyTickerTexts(const EXTickerModel& ticker, const EXRa
     high = Keelbase::DecimalString(ticker.high, precision);
     low = Keelbase::DecimalString(ticker.low, precision);
     open = Keelbase::DecimalString(ticker.open, precision);
-    close = Keelbase::DecimalString1(ticker.close, precision);
+    // The close is read once: its value writes the close and its fiat value.
+    const Keelbase::Decimal shownClose = Keelbase::decimalString1Value(ticker.close, precision);
+    Keelbase::writeDecimalString1(close, shownClose, precision);
     doubleClose = doubleText(close).value_or(0);
     rose = ticker.showRose;
     rose1 = ticker.roseNumber;
     vol = ticker.vol.empty() ? "--" : Keelbase::NumberHandler::privateDealDataFormate(ticker.vol, volprecision);
-    updateFiatValue(rate);
+    if (name.find('/') == std::string::npos) return;
+    // Written into the text's own room.
+    rmb.assign("≈");
+    rmb += rate.sign;
+    rmb += Keelbase::multipliedShownValue(shownClose, close, precision, Keelbase::operandOfText(rate.rate), rate.rate,
+                                          rate.precision);
 }
 
 void CoinDetailsEntity::setEntityWithDict(const platform::Value::Object& d) {

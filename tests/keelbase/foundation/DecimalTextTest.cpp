@@ -152,6 +152,54 @@ TEST(DecimalTextTest, ValueWrittenToItsPlacesMatchesDecimalString1OfItsText) {
     }
 }
 
+// A figure shown by DecimalString1 and then multiplied, read once: the
+// shown text written from its value, and the product from the value and a
+// factor read once, must be what the text operations give. Signs, leading
+// space, cuts to a signless zero, not a number, exponents, 38 digits and
+// more, and counts either side of those the value form takes.
+TEST(DecimalTextTest, ShownFigureMultipliedFromItsValueMatchesTheTextOperations) {
+    std::vector<std::string> texts = {"0", "-0", "-0.00001", " -1.5", " 2.5", "", "NaN", "abc", "12345.678",
+                                      "-12345.678", "0.00005", "99999999999999999999999999999999999999",
+                                      "-0.99999999999999999999999999999999999999", "1e-40", "123456.5e30", "1e200",
+                                      "7e3", "1.", ".5", "+3.14159"};
+    std::vector<std::string> factors = {"7.1", "0", "", "abc", "-2", "1e3", "0.000001", "123456789.123456789",
+                                        "-0.5", "99999999999999999999999999999999999999", "1e-30"};
+    const std::size_t edgeTexts = texts.size();
+    const std::size_t edgeFactors = factors.size();
+    std::mt19937_64 random(66);
+    const auto randomFigure = [&random] {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const auto digits = 1 + random() % 40;
+        for (std::uint64_t d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        if (random() % 4 != 0) text.insert(text.size() - random() % digits, ".");
+        if (random() % 5 == 0) text += "e" + std::to_string(static_cast<int>(random() % 41) - 20);
+        return text;
+    };
+    for (int i = 0; i < 500; ++i) texts.push_back(randomFigure());
+    for (int i = 0; i < 40; ++i) factors.push_back(randomFigure());
+    const std::vector<std::int64_t> shownCounts = {-2, 0, 1, 2, 4, 8, 18, 38, 64, 65};
+    const std::vector<std::int64_t> productCounts = {-1, 0, 1, 2, 8, 64, 65};
+    std::string shown = "left from the row before, longer than any short figure";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& text = texts[i];
+        for (const std::int64_t shownCount : shownCounts) {
+            const Decimal value = decimalString1Value(text, shownCount);
+            writeDecimalString1(shown, value, shownCount);
+            ASSERT_EQ(shown, DecimalString1(text, shownCount)) << text << " at " << shownCount;
+            for (std::size_t f = 0; f < factors.size(); ++f) {
+                // Edge texts meet every factor; generated ones a few of each kind.
+                if (i >= edgeTexts && f % 7 != i % 7 && f >= edgeFactors / 2) continue;
+                const Decimal factor = operandOfText(factors[f]);
+                for (const std::int64_t count : productCounts) {
+                    ASSERT_EQ(multipliedShownValue(value, shown, shownCount, factor, factors[f], count),
+                              stringByMultiplyingBy1(shown, factors[f], count, true))
+                        << text << " at " << shownCount << " times " << factors[f] << " at " << count;
+                }
+            }
+        }
+    }
+}
+
 TEST(DecimalTextTest, ValueWriterTakesCommonFiguresAndLeavesTheRestUntouched) {
     struct Case {
         const char* value;

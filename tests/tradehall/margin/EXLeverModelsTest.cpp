@@ -182,6 +182,9 @@ TEST(LeverTimeText, WritesWhatTheKitWritesForEveryStamp) {
         "000000000001", "123456789012", "1234567890123", "0001765000000", "17650000009999999", "7",
         // Longer than 12 bytes but not than 12 characters; digits then other text.
         "1234567890\u00e9\u00e9", "1765000000abc", "1765000000000\u00e9"};
+    // Written over the text of the stamp before, as a reused row does; it
+    // starts longer than any time text.
+    std::string kept(64, 'x');
     for (const char* zone : {"GMT", "Asia/Shanghai", "Europe/Berlin", "America/St_Johns", "Asia/Kathmandu"}) {
         platform::TimeZone::setCurrent(platform::TimeZone::named(zone));
         for (const char* locale : {"en_US", "ar_EG", "zh_Hans_CN"}) {
@@ -191,6 +194,8 @@ TEST(LeverTimeText, WritesWhatTheKitWritesForEveryStamp) {
                 const auto expected = Keelbase::DateTools::strToTimeString(stamp, "yyyy-MM-dd HH:mm:ss");
                 EXPECT_EQ(leverTimeText(stamp), expected);
                 EXPECT_EQ(leverTimeText(stamp), expected);
+                writeLeverTimeText(kept, stamp);
+                EXPECT_EQ(kept, expected);
             }
         }
     }
@@ -205,8 +210,13 @@ TEST(LeverTimeText, ListsOfNearbyStampsWriteWhatTheKitWrites) {
     std::vector<std::string> stamps;
     for (long long at = 1761400000000LL; at < 1761500000000LL; at += 997003) stamps.push_back(std::to_string(at));
     for (long long at = 1761500000; at > 1761300000; at -= 7207) stamps.push_back(std::to_string(at));
-    for (const auto& stamp : stamps)
-        ASSERT_EQ(leverTimeText(stamp), Keelbase::DateTools::strToTimeString(stamp, "yyyy-MM-dd HH:mm:ss")) << stamp;
+    std::string kept;
+    for (const auto& stamp : stamps) {
+        const auto expected = Keelbase::DateTools::strToTimeString(stamp, "yyyy-MM-dd HH:mm:ss");
+        ASSERT_EQ(leverTimeText(stamp), expected) << stamp;
+        writeLeverTimeText(kept, stamp);
+        ASSERT_EQ(kept, expected) << stamp;
+    }
 }
 
 }  // namespace Tradehall

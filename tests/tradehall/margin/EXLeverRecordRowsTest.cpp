@@ -68,6 +68,21 @@ TEST(LeverRecordRows, AReusedRowClearsWhatItsNewRecordDoesNotName) {
     EXPECT_EQ(row->amountLab->text(), "1.50000000");
 }
 
+// A reused row's time follows each borrowing it is given: the same stamp
+// again, another day, an empty stamp and one that is no plain number.
+TEST(LeverRecordRows, AReusedBorrowRowShowsTheTimeOfEachBorrowing) {
+    auto row = EXBaseCell::create<EXCoinBorrowRecordCell>();
+    row->type = EXCoinBorrowType::record;
+    row->configureTitles();
+    for (const char* stamp : {"1765000000000", "1765000000000", "1765000001000", "1700000000000", "", "abc",
+                              "1765000000", "1765000000000", "1765000000000"}) {
+        EXCurrentBorrowListModel loan;
+        loan.ctime = stamp;
+        row->configure(std::make_shared<const EXCurrentBorrowListModel>(loan));
+        EXPECT_EQ(row->timeLab->text(), leverTimeText(stamp)) << stamp;
+    }
+}
+
 // A borrow row names its coin by the catalogue's `showName` as the
 // catalogue is when the row is shown: the name found at the load stands
 // only while the catalogue has not changed since, a record not made by a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -66,6 +67,32 @@ TEST_F(CoinDetailsRow, TickerFillsPricesVolumesAndFiatValue) {
     EXPECT_TRUE(testsupport::sameColor(row->color, Keelbase::ThemekLine::up()));
     EXPECT_TRUE(testsupport::sameColor(row->backColor, row->color));
     EXPECT_EQ(row->rmb, "≈$191703.55");
+}
+
+// The close is read once for its text and its fiat value: both are what the
+// text operations write, for signs, leading space, cuts to zero, no number,
+// counts the value form leaves to the text, and rates empty, zero or none.
+TEST_F(CoinDetailsRow, CloseAndFiatValueAreWhatTheTextOperationsWrite) {
+    const char* closes[] = {"27000.5", "-3.14159", " -2.5", "0.00001", "-0.00001", "", "abc",
+                            "1e3",     "0",        "99999999999999999999.999999999999999999"};
+    const int precisions[] = {-1, 0, 2, 8, 70};
+    const EXRateInfo rates[] = {{"$", "7.1", 2},  {"", "0", 2},     {"€", "", 4},          {"$", "abc", 2},
+                                {"¥", "6.9", 0}, {"$", "7.1", -1}, {"$", "0.000123", 70}, {"$", "-1.5", 8}};
+    for (const char* close : closes) {
+        const auto tick = ticker((std::string(R"({"close": ")") + close + "\"}").c_str());
+        for (const int precision : precisions) {
+            for (const auto& rate : rates) {
+                SCOPED_TRACE(std::string(close) + " at " + std::to_string(precision) + " times " + rate.rate + " at " +
+                             std::to_string(rate.precision));
+                auto row = btcRow();
+                row->precision = precision;
+                row->updateModelWithTicker(tick, rate);
+                const auto shown = Keelbase::DecimalString1(tick.close, precision);
+                EXPECT_EQ(row->close, shown);
+                EXPECT_EQ(row->rmb, "≈" + rate.sign + Keelbase::stringByMultiplyingBy1(shown, rate.rate, rate.precision, true));
+            }
+        }
+    }
 }
 
 TEST_F(CoinDetailsRow, VolumesAreAbbreviatedWithTwoDecimals) {
