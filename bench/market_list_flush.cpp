@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "bench/support/RunCost.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -66,8 +67,7 @@ struct FlushScene {
 FlushScene& flushScene() {
     static FlushScene* scene = [] {
         platform::RunLoop::adoptCurrentThread();
-        char folder[] = "/tmp/bench-market-list-XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("market-list"));
         Tradehall::EXAppMarketManager::shared()->marketVm->currentRateMap =
             *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "7.1"})")->object();
         auto* s = new FlushScene;
