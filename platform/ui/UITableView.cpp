@@ -316,7 +316,9 @@ UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow, UIT
 
 CGFloat UITableView::measureCell(UITableViewCell& cell) const {
     const CGFloat w = bounds().size.width;
-    cell.setFrame({0, 0, w, cell.bounds().size.height});
+    // Only the width counts; a kept cell stays where it stands.
+    const CGRect frame = cell.frame();
+    cell.setFrame({frame.origin.x, frame.origin.y, w, frame.size.height});
     const CGSize fit = cell.contentView()->systemLayoutSizeFittingSize({w, 0}, UILayoutPriorityRequired,
                                                                        UILayoutPriorityFittingSizeLevel);
     if (fit.height > 0) return fit.height;
