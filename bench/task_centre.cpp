@@ -2,6 +2,7 @@
 // (a) mapping a 20-record page of received rewards and one reload of its
 //     table with row heights, beside a bare JSON parse of the same bytes.
 //     Its share of a 16.7 ms frame is the path's time over 16 700 us.
+//     Also with two pages in turn, so every row's texts change each reload.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,45 +18,76 @@ using namespace Tradehall;
 
 constexpr int kRecords = 20;
 
+// Records from `first` on: a page starting elsewhere gives every row other texts.
+std::string rewardPageFrom(int first) {
+    std::string out = R"({"list": [)";
+    for (int i = first; i < first + kRecords; ++i) {
+        if (i > first) out += ",";
+        out += R"({"id": )" + std::to_string(i) + R"(, "coin": "USDT", "taskType": 0, "taskCategory": 1,)" +
+               R"( "taskCycles": "1", "amount": "0.)" + std::to_string(i + 1) + R"(", "usdtAmount": "0.)" +
+               std::to_string(i + 1) + R"(", "rewardType": 0, "receiveTime": "17979840)" + std::to_string(10 + i) +
+               R"(000", "taskName": "Daily sign-in number )" + std::to_string(i) + R"("})";
+    }
+    return out + "]}";
+}
+
 const std::string& rewardPage() {
-    static const std::string text = [] {
-        std::string out = R"({"list": [)";
-        for (int i = 0; i < kRecords; ++i) {
-            if (i) out += ",";
-            out += R"({"id": )" + std::to_string(i) + R"(, "coin": "USDT", "taskType": 0, "taskCategory": 1,)" +
-                   R"( "taskCycles": "1", "amount": "0.)" + std::to_string(i + 1) + R"(", "usdtAmount": "0.)" +
-                   std::to_string(i + 1) + R"(", "rewardType": 0, "receiveTime": "17979840)" +
-                   std::to_string(10 + i) + R"(000", "taskName": "Daily sign-in number )" + std::to_string(i) +
-                   R"("})";
-        }
-        return out + "]}";
-    }();
+    static const std::string text = rewardPageFrom(0);
     return text;
 }
 
-void RewardPageMapAndReload(benchmark::State& state) {
+// Two pages taken in turn, so each reload binds every row anew.
+const std::string& changedRewardPage(std::size_t turn) {
+    static const std::string pages[2] = {rewardPageFrom(0), rewardPageFrom(kRecords)};
+    return pages[turn % 2];
+}
+
+template <typename Page>
+void mapAndReload(benchmark::State& state, Page page) {
     auto vm = EXTaskViewModel::create();
-    auto page = EXRewardListView::initWithViewModel(vm);
-    page->rewadType = RewardType::rewadDetail;
-    page->setFrame({0, 0, 375, 600});
-    page->tableView()->setFrame({0, 0, 375, 600});
+    auto view = EXRewardListView::initWithViewModel(vm);
+    view->rewadType = RewardType::rewadDetail;
+    view->setFrame({0, 0, 375, 600});
+    view->tableView()->setFrame({0, 0, 375, 600});
+    std::size_t turn = 0;
     for (auto _ : state) {
-        const auto parsed = platform::json::parse(rewardPage());
+        const auto parsed = platform::json::parse(page(turn++));
         vm->userRewardRecoardData = EXUserRewardRecoardData::fromDictionary(*parsed->object());
-        page->tableView()->reloadData();
-        page->layoutIfNeeded();
-        benchmark::DoNotOptimize(page->tableView()->contentSize());
+        view->tableView()->reloadData();
+        view->layoutIfNeeded();
+        benchmark::DoNotOptimize(view->tableView()->contentSize());
     }
+}
+
+template <typename Page>
+void parseOnly(benchmark::State& state, Page page) {
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        auto parsed = platform::json::parse(page(turn++));
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+
+void RewardPageMapAndReload(benchmark::State& state) {
+    mapAndReload(state, [](std::size_t) -> const std::string& { return rewardPage(); });
 }
 BENCHMARK(RewardPageMapAndReload)->Unit(benchmark::kMicrosecond);
 
 void FloorParseRewardPage(benchmark::State& state) {
-    for (auto _ : state) {
-        auto parsed = platform::json::parse(rewardPage());
-        benchmark::DoNotOptimize(parsed);
-    }
+    parseOnly(state, [](std::size_t) -> const std::string& { return rewardPage(); });
 }
 BENCHMARK(FloorParseRewardPage)->Unit(benchmark::kMicrosecond);
+
+// The same with every row's texts changing on each reload.
+void ChangedRewardPageMapAndReload(benchmark::State& state) {
+    mapAndReload(state, changedRewardPage);
+}
+BENCHMARK(ChangedRewardPageMapAndReload)->Unit(benchmark::kMicrosecond);
+
+void FloorParseChangedRewardPage(benchmark::State& state) {
+    parseOnly(state, changedRewardPage);
+}
+BENCHMARK(FloorParseChangedRewardPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

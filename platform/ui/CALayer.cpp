@@ -265,7 +265,9 @@ void CALayer::setFrame(const CGRect& frame) {
     const CGRect old = bounds_;
     recordChange("position", position_, position);
     recordChange("bounds", old, CGRect{old.origin, r.size});
-    if (position != position_ || r.size != old.size) changed();
+    // Layouts set frames again on every pass; one that stays put moves nothing.
+    if (position == position_ && r.size == old.size) return;
+    changed();
     position_ = position;
     bounds_.size = r.size;
     if (view_) {

@@ -107,6 +107,18 @@ private:
     int last_ = -1;
 };
 
+// Each view in turn sent to the very back leaves them backmost, the last
+// first. Views that stand so already (the cells a reload kept on their
+// rows) are not moved.
+void sendToBackInTurn(UIView& parent, const std::vector<UITableViewCellPtr>& views) {
+    const auto& subs = parent.subviews();
+    bool standing = views.size() <= subs.size();
+    for (std::size_t i = 0; standing && i < views.size(); ++i) standing = subs[views.size() - 1 - i] == views[i];
+    if (standing) return;
+    for (const auto& view : views)
+        if (subs.empty() || subs.front() != view) parent.sendSubviewToBack(view);
+}
+
 constexpr std::uint32_t kSeparatorGrey = 0xC6C6C8;
 const UIEdgeInsets kDefaultCellSeparatorInset{0, 15, 0, 0};
 
@@ -304,7 +316,9 @@ UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow, UIT
 
 CGFloat UITableView::measureCell(UITableViewCell& cell) const {
     const CGFloat w = bounds().size.width;
-    cell.setFrame({0, 0, w, cell.bounds().size.height});
+    // Only the width counts; a kept cell stays where it stands.
+    const CGRect frame = cell.frame();
+    cell.setFrame({frame.origin.x, frame.origin.y, w, frame.size.height});
     const CGSize fit = cell.contentView()->systemLayoutSizeFittingSize({w, 0}, UILayoutPriorityRequired,
                                                                        UILayoutPriorityFittingSizeLevel);
     if (fit.height > 0) return fit.height;
@@ -601,7 +615,10 @@ void UITableView::recycleAll(bool keepAttached) {
     std::vector<NSIndexPath> all;
     for (const auto& [ip, cell] : visible_) all.push_back(ip);
     auto d = delegate();
-    for (const auto& ip : all) recycleCell(ip, d.get(), keepAttached);
+    // From the last row up: the pool hands cells back last in first out, so
+    // each row on screen gets its own cell again and, with the same data,
+    // finds its texts and its place among the subviews unchanged.
+    for (auto it = all.rbegin(); it != all.rend(); ++it) recycleCell(*it, d.get(), keepAttached);
     std::vector<int> hs, fs;
     for (const auto& [s, v] : headers_) hs.push_back(s);
     for (const auto& [s, v] : footers_) fs.push_back(s);
@@ -652,6 +669,8 @@ void UITableView::layoutVisible() {
     // In index path order, as the sections and rows are walked.
     std::vector<NSIndexPath> wanted;
     std::vector<NSIndexPath> gone;
+    // Cells put on rows, in order: each goes to the back, as a fresh attach puts it.
+    std::vector<UITableViewCellPtr> placed;
     for (int round = 0; round < 256; ++round) {
         const CGRect vis = bounds();
         const CGFloat top = vis.origin.y, bottom = vis.maxY();
@@ -698,12 +717,12 @@ void UITableView::layoutVisible() {
             }
             visible_[ip] = cell;
             if (kept) {
-                // Where a fresh attach would put it, and laid out again as it would be.
-                if (subviews().front() != cell) sendSubviewToBack(cell);
+                // Laid out again as a fresh attach would be; its place is set below.
                 cell->setNeedsLayout();
             } else if (cell->superview().get() != this) {
                 insertSubview(cell, 0);
             }
+            placed.push_back(cell);
             cell->setHidden(false);
             cell->setSelected(selected_.count(ip) != 0);
             if (d) d->willDisplayCell(*this, *cell, ip);
@@ -713,6 +732,7 @@ void UITableView::layoutVisible() {
         placeRows();
         measuredAny = true;
     }
+    sendToBackInTurn(*this, placed);
     if (measuredAny) updateOffsets();
     const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
     for (const auto& [ip, cell] : visible_) {

@@ -353,6 +353,29 @@ TEST_F(AutoLayout, TranslatingViewsKeepTheirFramesAndAnchorOthers) {
     manual->setFrame({0, 0, 60, 20});
     root->layoutIfNeeded();
     expectRectNear(follower->frame(), {0, 30, 120, 5});
+
+    // A frame given again where the view stands announces nothing; any other,
+    // moved or resized or both, moves the follower at the next pass.
+    struct Case {
+        const char* name;
+        std::vector<CGRect> frames;  // given in turn before one pass
+    };
+    const std::vector<Case> cases{
+        {"equal", {{0, 0, 60, 20}}},
+        {"moved", {{5, 0, 60, 20}}},
+        {"resized", {{5, 0, 40, 50}}},
+        {"resized about its centre", {{-5, -15, 60, 80}}},
+        {"away and back before the pass", {{90, 90, 5, 5}, {-5, -15, 60, 80}}},
+        {"moved, then equal again", {{1, 2, 3, 4}, {1, 2, 3, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& frame : c.frames) manual->setFrame(frame);
+        root->layoutIfNeeded();
+        const CGRect m = c.frames.back();
+        expectRectNear(manual->frame(), m, "manual");
+        expectRectNear(follower->frame(), {m.origin.x, m.maxY() + 10, m.size.width * 2, 5}, "follower");
+    }
 }
 
 TEST_F(AutoLayout, ConstraintsChangedDuringLayoutSettleInTheSamePass) {

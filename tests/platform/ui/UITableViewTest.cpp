@@ -170,9 +170,9 @@ TEST_F(TableTest, EstimatedHeightsAreCorrectedAsRowsShowWithoutMeasuringTheRest)
 }
 
 TEST_F(TableTest, CellsReusedAcrossReloadsMeasureAndLayOutEachNewRowAsANewCellWould) {
-    // Each reload hands the cells out in another order, so every cell meets
-    // rows of other heights; its own solver, kept through reuse, must place
-    // and measure them as a new cell does.
+    // Each page gives the rows other heights, so every cell meets rows of
+    // other heights; its own solver, kept through reuse, must place and
+    // measure them as a new cell does.
     source->rows = {6};
     table->rowHeight = UITableViewAutomaticDimension;
     const std::vector<std::vector<CGFloat>> pages{
@@ -617,7 +617,7 @@ void expectReusedCellsMeasureAsNewOnes() {
         rows->font = UIFont::systemFontOfSize(c.fontSize);
         table->estimatedRowHeight = c.estimate;
         table->setFrame({0, 0, c.width, 2000});
-        // Each pass hands the kept cells rows in another order.
+        // Each pass gives the kept cells the texts of other rows.
         for (int pass = 0; pass < 3; ++pass) {
             rows->texts = texts;
             std::rotate(rows->texts.begin(), rows->texts.begin() + pass * 2, rows->texts.end());
@@ -807,15 +807,15 @@ TEST_F(TableReloadTest, AReloadBindsItsCellsInPlaceAndSendsTheUnshownOnesOut) {
         table->reloadData();
         window->layoutIfNeeded();
 
-        // Every row on screen ends, then the new rows take the cells last in first out.
+        // Every row on screen ends, from the last up; then each row that
+        // showed before takes its own cell again, and the rest new ones.
         std::vector<std::string> expected;
-        for (int r = 0; r < shownBefore; ++r)
+        for (int r = shownBefore - 1; r >= 0; --r)
             expected.push_back("end " + std::to_string(r) + " #" + std::to_string(showing[r]->number));
         for (int r = 0; r < shownAfter; ++r) {
-            const int fromRow = shownBefore - 1 - r;
-            const int number =
-                fromRow >= 0 ? showing[fromRow]->number : static_cast<int>(madeBefore) + (r - shownBefore);
-            if (fromRow >= 0) expected.push_back("reuse #" + std::to_string(number));
+            const bool showed = r < shownBefore;
+            const int number = showed ? showing[r]->number : static_cast<int>(madeBefore) + (r - shownBefore);
+            if (showed) expected.push_back("reuse #" + std::to_string(number));
             expected.push_back("row " + std::to_string(r) + " #" + std::to_string(number));
         }
         EXPECT_EQ(rows->log, expected);
