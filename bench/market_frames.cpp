@@ -5,13 +5,16 @@
 // realistic mix, beside a floor that only inflates and parses the same
 // frames with the same inflater and parser on one thread. The mix: a
 // 200-symbol batch of tickers, a depth of 150 levels, a 300-bar K-line page
-// and a 20-deal trade reply.
+// and a 20-deal trade reply. With BENCH_CPUS=decode,main the floor and the
+// path's lane decode on one chosen CPU, main and the socket's thread run on
+// the other, so the ratio is not one of where each side landed.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "bench/support/Placement.hpp"
 #include "bench/support/RunCost.hpp"
 #include "bench/support/StreamFeed.hpp"
 #include "keelbase/stream/StreamInbox.hpp"
@@ -100,12 +103,15 @@ std::int64_t mixBytes(Stream stream) {
 void finish(benchmark::State& state, Stream stream) {
     state.SetBytesProcessed(state.iterations() * mixBytes(stream));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames(stream).size()));
-    state.SetLabel(kStreamNames[stream]);
+    state.SetLabel(std::string(kStreamNames[stream]) + (benchplace::chosen() ? " pinned" : ""));
 }
 
 void BM_FloorInflateAndParse(benchmark::State& state) {
     const auto stream = static_cast<Stream>(state.range(0));
     const auto& mix = frames(stream);
+    // Pinned, the floor decodes on the CPU the path's lane decodes on.
+    const auto cpus = benchplace::chosen();
+    const benchplace::Pin pin(cpus ? cpus->decode : -1);
     const benchcost::RunCost cost;
     for (auto _ : state) {
         for (const auto& frame : mix) {
@@ -163,6 +169,8 @@ void contractPipeline(benchmark::State& state) {
 
 void BM_FramePipeline(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
+    const auto cpus = benchplace::chosen();
+    const benchplace::Pin pin(cpus ? cpus->main : -1, cpus ? cpus->decode : -1);
     {
         // The review holders the streams fill belong to this run.
         platform::AppContext context;
