@@ -165,14 +165,22 @@ TEST(JsonTest, InvalidUtf8InStringsIsReplacedSoTheOutputStaysJson) {
 TEST(JsonTest, EveryByteAtEveryPlaceOfATextIsWrittenPlainOrEscaped) {
     const auto escaped = [](unsigned char b) -> std::string {
         switch (b) {
-            case '"': return "\\\"";
-            case '\\': return "\\\\";
-            case '\b': return "\\b";
-            case '\f': return "\\f";
-            case '\n': return "\\n";
-            case '\r': return "\\r";
-            case '\t': return "\\t";
-            default: break;
+            case '"':
+                return "\\\"";
+            case '\\':
+                return "\\\\";
+            case '\b':
+                return "\\b";
+            case '\f':
+                return "\\f";
+            case '\n':
+                return "\\n";
+            case '\r':
+                return "\\r";
+            case '\t':
+                return "\\t";
+            default:
+                break;
         }
         // A lone byte past ASCII is no UTF-8: it becomes U+FFFD.
         if (b >= 0x80) return "\xEF\xBF\xBD";

@@ -164,8 +164,8 @@ EXDecimalHandler::PlainRate EXDecimalHandler::plainRate(const EXRateInfo& info) 
     return fiatOperand(info.rate);
 }
 
-void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate,
-                                          bool addSign, bool addGrouping, std::string_view amount) {
+void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate, bool addSign,
+                                          bool addGrouping, std::string_view amount) {
     if (const auto digits = rate ? Keelbase::plainDecimal(amount) : std::nullopt) {
         writeFiatValueText(out, info, rate, addSign, addGrouping, amount, *digits);
         return;
@@ -173,8 +173,8 @@ void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& in
     out = fiatValueTextByDecimal(info, addSign, addGrouping, amount);
 }
 
-void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate,
-                                          bool addSign, bool addGrouping, std::string_view amount,
+void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate, bool addSign,
+                                          bool addGrouping, std::string_view amount,
                                           const Keelbase::PlainDecimal& digits) {
     // As fiatOperand takes them.
     const bool operand = !digits.negative && digits.count <= 18;
