@@ -1,7 +1,10 @@
 #include "platform/foundation/Json.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include <boost/json/basic_parser_impl.hpp>
@@ -209,18 +212,34 @@ void writeNumber(std::string& out, const ValueNumber& n) {
     }
 }
 
-void writeString(std::string& out, std::string_view s) {
-    // Most texts need no escape and are plain ASCII: written as they are.
-    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
-    });
-    if (plain) {
-        out += '"';
-        out += s;
-        out += '"';
-        return;
+// Printable ASCII other than the quote and the backslash: written as it is.
+constexpr auto kPlainByte = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool isPlainText(std::string_view s) {
+    // Eight bytes at a time: a high bit set marks a control byte, a byte past
+    // ASCII, a quote or a backslash among them.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        const std::uint64_t below = (x - kOnes * 0x20) & ~x & kHigh;
+        if ((x & kHigh) | below | zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\'))) return false;
     }
+    for (; p != end; ++p) {
+        if (!kPlainByte[static_cast<unsigned char>(*p)]) return false;
+    }
+    return true;
+}
+
+void writeEscaped(std::string& out, std::string_view s) {
     // JSON text is UTF-8; bytes that are not become U+FFFD rather than
     // making the whole document unreadable.
     if (!TextUnits::isValidUtf8(s)) {
@@ -229,6 +248,19 @@ void writeString(std::string& out, std::string_view s) {
         return;
     }
     out += boost::json::serialize(boost::json::string_view(s.data(), s.size()));
+}
+
+// The quoted text, `close` standing for its closing quote: a key's closes
+// with its colon, so a member costs one append fewer.
+void writeString(std::string& out, std::string_view s, std::string_view close = "\"") {
+    if (isPlainText(s)) {
+        out += '"';
+        out.append(s.data(), s.size());
+    } else {
+        writeEscaped(out, s);
+        close.remove_prefix(1);
+    }
+    out.append(close.data(), close.size());
 }
 
 void indent(std::string& out, int depth) {
@@ -275,8 +307,7 @@ void write(std::string& out, const Value& v, const WriteOptions& options, int de
                 if (!first) out += ',';
                 first = false;
                 if (options.pretty) indent(out, depth + 1);
-                writeString(out, key);
-                out += options.pretty ? " : " : ":";
+                writeString(out, key, options.pretty ? "\" : " : "\":");
                 write(out, value, options, depth + 1);
             }
             if (options.pretty && !o.empty()) indent(out, depth);

@@ -376,6 +376,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     // The contract framework's precision may change under the same price.
     if (contract_id != 0 || !before || t.close != before->close || close != made_.close) {
         shownChanged = true;
+        closeDigits_.reset();
         if (contract_id != 0) {
             close = contractPrice(t.close, contract_id);
         } else {
@@ -401,7 +402,14 @@ void EXHomeTicker::writePrice(std::string_view raw) {
     if (const auto n = plainCutInto(text, raw, 0, precision, &digits)) {
         // Written into the row's own text, whose room stays from cycle to cycle.
         close.assign(text, *n);
-        doubleClose = digits ? cutValue(*digits, precision) : doubleText(close).value_or(0);
+        if (!digits) {
+            doubleClose = doubleText(close).value_or(0);
+            return;
+        }
+        doubleClose = cutValue(*digits, precision);
+        // As the kit reads the text: every digit, the point aside.
+        const int count = static_cast<int>(*n) - (precision > 0 ? 1 : 0);
+        closeDigits_ = Keelbase::PlainDecimal{*digits, precision, count, false, *n};
         return;
     }
     close = Keelbase::DecimalString1(raw, precision);
@@ -465,12 +473,31 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
         kept.assign(now);
         same = false;
     };
-    keep(f.close, close);
+    // A price cut as text is compared by its digits, which the settle has
+    // just made (close is made_.close here), rather than by its text.
+    if (closeDigits_) {
+        const auto& d = *closeDigits_;
+        const auto& was = f.closeDigits;
+        if (!was || was->digits != d.digits || was->places != d.places || was->count != d.count) {
+            f.closeDigits = d;
+            same = false;
+        }
+    } else {
+        if (f.closeDigits) {
+            f.closeDigits.reset();
+            same = false;
+        }
+        keep(f.close, close);
+    }
     keep(f.quote, quote);
     keep(f.rate, info.rate);
     keep(f.sign, info.sign);
     if (same && f.rmb == rmb) return false;
-    EXDecimalHandler::writeFiatValueText(rmb, info, plainRate, true, true, close);
+    if (closeDigits_) {
+        EXDecimalHandler::writeFiatValueText(rmb, info, plainRate, true, true, close, *closeDigits_);
+    } else {
+        EXDecimalHandler::writeFiatValueText(rmb, info, plainRate, true, true, close);
+    }
     f.known = true;
     f.precision = info.precision;
     f.rmb = rmb;

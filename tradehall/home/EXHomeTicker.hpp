@@ -221,9 +221,14 @@ private:
     };
     DrawnPrecisions formatted_;
     DrawnTexts made_;
+    // The digits of made_.close as the cut wrote them, so its fiat value is
+    // worked out without reading the text again; none when not cut as text.
+    std::optional<Keelbase::PlainDecimal> closeDigits_;
     // The fiat value's inputs when it was last worked out, and the text then made.
     struct FiatMade {
         std::string quote, close, rate, sign, rmb;
+        // The price's digits when it was made from them; `close` is then unused.
+        std::optional<Keelbase::PlainDecimal> closeDigits;
         int precision = 0;
         bool known = false;
     };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using platform::Value;
 namespace json = platform::json;
@@ -154,6 +156,65 @@ TEST(JsonTest, InvalidUtf8InStringsIsReplacedSoTheOutputStaysJson) {
     const std::string text = json::serialize(v);
     EXPECT_EQ(text, "{\"k\xEF\xBF\xBD\":\"a\xEF\xBF\xBD(b\"}");
     EXPECT_TRUE(json::parse(text));
+}
+
+// Every byte at every place of texts of 1 to 19 bytes, alone among plain
+// ones, as a value and as a key: the writer reads plain texts a word at a
+// time, so each place of a word and of the tail past the last word is met.
+// Texts longer than the writer's short buffer take its other way.
+TEST(JsonTest, EveryByteAtEveryPlaceOfATextIsWrittenPlainOrEscaped) {
+    const auto escaped = [](unsigned char b) -> std::string {
+        switch (b) {
+            case '"':
+                return "\\\"";
+            case '\\':
+                return "\\\\";
+            case '\b':
+                return "\\b";
+            case '\f':
+                return "\\f";
+            case '\n':
+                return "\\n";
+            case '\r':
+                return "\\r";
+            case '\t':
+                return "\\t";
+            default:
+                break;
+        }
+        // A lone byte past ASCII is no UTF-8: it becomes U+FFFD.
+        if (b >= 0x80) return "\xEF\xBF\xBD";
+        return std::string(1, static_cast<char>(b));
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> places;
+    for (std::size_t length = 1; length <= 19; ++length) {
+        for (std::size_t at = 0; at < length; ++at) places.emplace_back(length, at);
+    }
+    for (const std::size_t length : {std::size_t{253}, std::size_t{254}, std::size_t{300}}) {
+        for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) places.emplace_back(length, at);
+    }
+    for (const auto& [length, at] : places) {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string text(length, 'a');
+            text[at] = static_cast<char>(byte);
+            const std::string value = json::serialize(Value(text));
+            Value object(Value::Object{});
+            object[text] = Value(text);
+            const std::string member = json::serialize(object);
+            const auto b = static_cast<unsigned char>(byte);
+            if (b < 0x20 && escaped(b).size() == 1) {
+                // A six-character escape: read back, as its letters are the escaper's to choose.
+                const auto back = json::parse(value);
+                ASSERT_TRUE(back && back->string()) << byte << " at " << at << " of " << length;
+                EXPECT_EQ(*back->string(), text);
+                EXPECT_EQ(json::parse(member), object);
+                continue;
+            }
+            const std::string quoted = "\"" + text.substr(0, at) + escaped(b) + text.substr(at + 1) + "\"";
+            ASSERT_EQ(value, quoted) << byte << " at " << at << " of " << length;
+            ASSERT_EQ(member, "{" + quoted + ":" + quoted + "}") << byte << " at " << at << " of " << length;
+        }
+    }
 }
 
 TEST(JsonTest, DataIsWrittenAsBase64Text) {

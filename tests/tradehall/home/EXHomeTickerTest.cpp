@@ -16,6 +16,7 @@
 #include "tradehall/models/EXMarketWsModel.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/format/EXDecimalHandler.hpp"
 
 using namespace Tradehall;
 
@@ -421,28 +422,56 @@ TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
     }
 }
 
-// A settled price's value is what reading its text gives, whichever way the
-// text was cut: plain prices take theirs from the cut's digits.
-TEST_F(HomeTicker, SettledPriceValueIsItsTextReadAsANumber) {
+// The kit's figures and long ones about the cut's limits, each settled at
+// every precision a row meets, in turn on one row.
+template <typename Check>
+void settleEveryPrice(EXHomeTicker& r, const Check& check) {
     auto figures = kitFigures();
-    figures.insert(figures.end(), {"999999999999999", "9999999999999999", "0.000000000000001", "12345678.12345678",
-                                   "9007199254740993", "0.1", "0.3", "2.675", "1.005"});
-    EXHomeTicker r;
-    r.name = "BTC/USDT";
+    figures.insert(figures.end(), {"999999999999999", "9999999999999999", "0.000000000000001", "0.00001",
+                                   "12345678.12345678", "123456789012345", "9007199254740993", "0.1", "0.3", "2.675",
+                                   "1.005"});
     for (const auto& f : figures) {
         for (const int precision : {0, 1, 2, 4, 8, 15, 18, 19}) {
             r.precision = precision;
             EXTickerModel t;
             t.close = f;
             r.updateModelWithTicker(t);
-            const double read = Swap::doubleText(r.close).value_or(0);
-            if (std::isnan(read)) {
-                ASSERT_TRUE(std::isnan(r.doubleClose)) << f << " at " << precision;
-                continue;
-            }
-            ASSERT_EQ(r.doubleClose, read) << f << " at " << precision << " shown " << r.close;
-            ASSERT_EQ(std::signbit(r.doubleClose), std::signbit(read)) << f << " at " << precision;
+            check(f, precision);
         }
+    }
+}
+
+// A settled price's value is what reading its text gives, whichever way the
+// text was cut: plain prices take theirs from the cut's digits.
+TEST_F(HomeTicker, SettledPriceValueIsItsTextReadAsANumber) {
+    EXHomeTicker r;
+    r.name = "BTC/USDT";
+    settleEveryPrice(r, [&r](const std::string& f, int precision) {
+        const double read = Swap::doubleText(r.close).value_or(0);
+        if (std::isnan(read)) {
+            ASSERT_TRUE(std::isnan(r.doubleClose)) << f << " at " << precision;
+            return;
+        }
+        ASSERT_EQ(r.doubleClose, read) << f << " at " << precision << " shown " << r.close;
+        ASSERT_EQ(std::signbit(r.doubleClose), std::signbit(read)) << f << " at " << precision;
+    });
+}
+
+// A settled fiat value is what the shared formatter makes of the shown price,
+// whether the settle took the price's digits from its own cut or read the
+// text, and whatever price, rate and precision the row showed before.
+TEST_F(HomeTicker, SettledFiatValueIsTheFormattersOfTheShownPrice) {
+    EXHomeTicker r;
+    r.name = "BTC/USDT";
+    for (const char* rate : {"1.0002", "7.1", "0.00000001", "9999.9999", "99999999.99", "123456789.123456789", "x"}) {
+        EXAppMarketManager::shared()->marketVm->currentRateMap = *platform::json::parse(
+            std::string(R"({"lang_logo": "$", "coin_precision": "2", "USDT": ")") + rate + "\"}")->object();
+        settleEveryPrice(r, [&r, rate](const std::string& f, int precision) {
+            // A price that shows nothing shows no value either.
+            if (r.close == "--" && r.rmb == "--") return;
+            ASSERT_EQ(r.rmb, EXDecimalHandler::fiatValueText("USDT", true, true, r.close))
+                << f << " at " << precision << " by " << rate << " shown " << r.close;
+        });
     }
 }
 

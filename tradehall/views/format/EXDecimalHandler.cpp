@@ -164,11 +164,21 @@ EXDecimalHandler::PlainRate EXDecimalHandler::plainRate(const EXRateInfo& info) 
     return fiatOperand(info.rate);
 }
 
-void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate,
-                                          bool addSign, bool addGrouping, std::string_view amount) {
-    if (const auto a = rate ? fiatOperand(amount) : std::nullopt;
-        a && writePlainFiatText(out, info, *a, *rate, addSign, addGrouping))
+void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate, bool addSign,
+                                          bool addGrouping, std::string_view amount) {
+    if (const auto digits = rate ? Keelbase::plainDecimal(amount) : std::nullopt) {
+        writeFiatValueText(out, info, rate, addSign, addGrouping, amount, *digits);
         return;
+    }
+    out = fiatValueTextByDecimal(info, addSign, addGrouping, amount);
+}
+
+void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate, bool addSign,
+                                          bool addGrouping, std::string_view amount,
+                                          const Keelbase::PlainDecimal& digits) {
+    // As fiatOperand takes them.
+    const bool operand = !digits.negative && digits.count <= 18;
+    if (rate && operand && writePlainFiatText(out, info, digits, *rate, addSign, addGrouping)) return;
     out = fiatValueTextByDecimal(info, addSign, addGrouping, amount);
 }
 

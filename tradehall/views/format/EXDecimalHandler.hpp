@@ -28,6 +28,10 @@ public:
     // rate), written over `out`, whose room it keeps.
     static void writeFiatValueText(std::string& out, const EXRateInfo& rate, const PlainRate& plain, bool addSign,
                                    bool addGrouping, std::string_view amount);
+    // The same with the amount's digits as Keelbase::plainDecimal reads them
+    // from `amount`, for a caller that has just written the amount itself.
+    static void writeFiatValueText(std::string& out, const EXRateInfo& rate, const PlainRate& plain, bool addSign,
+                                   bool addGrouping, std::string_view amount, const Keelbase::PlainDecimal& digits);
     // The general path through the decimal arithmetic, which the plain case
     // (digits and decimals times a plain rate) is worked out without.
     static std::string fiatValueTextByDecimal(const EXRateInfo& rate, bool addSign, bool addGrouping,
