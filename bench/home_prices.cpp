@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
@@ -43,8 +44,7 @@ Tradehall::EXTickerModel benchTick(int i, int round) {
 
 void benchFolder() {
     static bool done = [] {
-        char folder[] = "/tmp/bench_home_XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("home-prices"));
         // The rows price themselves in fiat as the program's do.
         Tradehall::EXAppMarketManager::shared()->marketVm->currentRateMap =
             *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "7.1"})")->object();

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
@@ -73,8 +74,7 @@ struct RankScene {
 RankScene& rankScene() {
     static RankScene* scene = [] {
         platform::RunLoop::adoptCurrentThread();
-        char folder[] = "/tmp/bench-home-ranking-XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("home-ranking"));
         // The rows price themselves in fiat at the rates the program holds.
         Tradehall::EXAppMarketManager::shared()->marketVm->currentRateMap =
             *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "7.1"})")->object();
