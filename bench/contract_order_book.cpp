@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -55,8 +56,7 @@ double levelQty(int i) {
 
 struct BookSetup {
     BookSetup(int orders, bool coin) {
-        char folder[] = "/tmp/bench-contract-order-book-XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("contract-order-book"));
         platform::UserDefaults::resetStandard();
         platform::UserDefaults::standard().setBool("EXS_UNIT_VOL", coin);
         Keelbase::LanguageHandler::setPhoneLanguage("en_US");

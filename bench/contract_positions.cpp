@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ScratchFolder.hpp"
 #include "bench/support/MarketFrameTexts.hpp"
 #include "bench/support/ScaledInt128.hpp"
 #include "keelbase/foundation/Decimal.hpp"
@@ -49,8 +50,7 @@ i128 divCut(i128 a, i128 b) {
 
 struct PositionsSetup {
     explicit PositionsSetup(bool latest) : latest(latest) {
-        char folder[] = "/tmp/bench-contract-positions-XXXXXX";
-        platform::Folders::setDataDirectory(mkdtemp(folder));
+        platform::Folders::setDataDirectory(benchsupport::scratchFolder("contract-positions"));
         platform::UserDefaults::resetStandard();
         platform::UserDefaults::standard().setBool("EXS_IS_NEWPRICE", latest);
         std::vector<EXContractsModel> contracts;
