@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -43,15 +45,24 @@ struct COUltimateValueStyle {
 };
 
 // Hands the chart's points to a model. A copy takes a reference on every
-// point, so a model that already holds the same points keeps them. Equal
-// bytes are surely the same pointers and compare at memory speed; any other
-// list is copied, which is right whatever it held. True when copied.
+// point, so a model keeps the points it already holds. Equal bytes are surely
+// the same pointers and compare at memory speed: a page put in front leaves
+// the held points in their places and adds new ones behind them, so only the
+// points from the first difference on are taken again. True when any was.
 inline bool shareChartPoints(COChartItems& held, const COChartItems& points) {
-    if (held.size() == points.size() &&
-        std::memcmp(static_cast<const void*>(held.data()), static_cast<const void*>(points.data()),
-                    points.size() * sizeof(COChartItemPtr)) == 0)
-        return false;
-    held = points;
+    constexpr std::size_t kBlock = 64;
+    const auto equalBytes = [&](std::size_t from, std::size_t count) {
+        return std::memcmp(static_cast<const void*>(held.data() + from), static_cast<const void*>(points.data() + from),
+                           count * sizeof(COChartItemPtr)) == 0;
+    };
+    const std::size_t common = std::min(held.size(), points.size());
+    std::size_t same = 0;
+    while (same + kBlock <= common && equalBytes(same, kBlock)) same += kBlock;
+    while (same < common && equalBytes(same, 1)) ++same;
+    if (same == points.size() && held.size() == points.size()) return false;
+    held.resize(points.size());
+    std::copy(points.begin() + static_cast<std::ptrdiff_t>(same), points.end(),
+              held.begin() + static_cast<std::ptrdiff_t>(same));
     return true;
 }
 

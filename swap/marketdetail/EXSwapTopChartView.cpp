@@ -69,7 +69,7 @@ std::string EXSwapTopChartView::kLineChartLabelOnYAxisForValue(COKLineChartView&
 
 std::optional<std::string> EXSwapTopChartView::kLineChartLabelOnXAxisForIndex(COKLineChartView&, int index) {
     if (index < 0 || index >= static_cast<int>(kLineDatas.size())) return std::string();
-    return kLineDatas[static_cast<std::size_t>(index)].ds;
+    return kLineDatas[static_cast<std::size_t>(index)].ds.str();
 }
 
 std::optional<int> EXSwapTopChartView::kLineChartDecimalAt(COKLineChartView&, int section) {

@@ -13,7 +13,7 @@ void readInteger(const platform::Value::Object& d, std::string_view key, std::in
     if (const platform::Value* v = d.find(key); v && (v->isNumber() || v->isString())) field = v->toInt64();
 }
 
-void readText(const platform::Value::Object& d, std::string_view key, std::string& field) {
+void readText(const platform::Value::Object& d, std::string_view key, EXSKLineBarText& field) {
     if (const platform::Value* v = d.find(key); v && !v->isNull()) field = v->toText();
 }
 

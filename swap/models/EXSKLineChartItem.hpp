@@ -1,13 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
 
 namespace Swap {
+
+// A text a bar carries. Bars are copied by the thousand on every page (the
+// service's merged list, each chart's copy) and their texts are nearly always
+// empty: an empty one copies as a null pointer, a set one is shared and never
+// changed in place.
+class EXSKLineBarText {
+public:
+    EXSKLineBarText() = default;
+    EXSKLineBarText(std::string_view text)
+        : text_(text.empty() ? nullptr : std::make_shared<const std::string>(text)) {}
+    EXSKLineBarText(const std::string& text) : EXSKLineBarText(std::string_view(text)) {}
+    EXSKLineBarText(const char* text) : EXSKLineBarText(std::string_view(text)) {}
+
+    const std::string& str() const {
+        static const std::string none;
+        return text_ ? *text_ : none;
+    }
+    operator const std::string&() const { return str(); }
+    bool empty() const { return !text_; }
+    friend bool operator==(const EXSKLineBarText& a, std::string_view b) { return a.str() == b; }
+
+private:
+    std::shared_ptr<const std::string> text_;
+};
 
 // One K-line bar as the stream delivers it. `id` is the bar's time stamp in
 // seconds; setting it sets `time` too, and setting `open` derives the change
@@ -21,8 +47,8 @@ public:
     double amount = 0;
     double close = 0;
     double vol = 0;
-    std::string ds;
-    std::string tradeId;
+    EXSKLineBarText ds;
+    EXSKLineBarText tradeId;
     bool isSwap = false;
     bool buySellPointShow = false;
     bool buySellKlineShowTop = false;

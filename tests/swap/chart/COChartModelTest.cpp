@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -290,5 +292,57 @@ TEST_F(COChartModelTest, AModelTakesTheChartsPointsAgainOnlyAfterAReset) {
     for (const auto& next : {fresh(3), replacedLast, replacedMiddle, shown, otherOwner, fresh(4), COChartItems{}}) {
         Swap::shareChartPoints(held, next);
         EXPECT_EQ(held, next);
+    }
+}
+
+// Lists around the compare's block size, changed as reloads change them: a
+// page in front (new points behind the kept ones), a live bar, a point
+// replaced anywhere, a shorter or longer list. Whatever was held, the model
+// ends holding exactly the chart's points, each with the references a plain
+// copy gives, and says whether it took any.
+TEST_F(COChartModelTest, AModelTakingChangedPointsEndsWithExactlyTheChartsPoints) {
+    unsigned seed = 5;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t sizes[] = {0, 1, 63, 64, 65, 127, 128, 130, 300};
+        COChartItems before;
+        for (std::size_t i = 0, n = sizes[next() % std::size(sizes)]; i < n; ++i)
+            before.push_back(std::make_shared<Swap::COChartItem>());
+        COChartItems after = before;
+        switch (next() % 5) {
+            case 0:  // a page in front: the kept points stay, new ones come behind
+                for (std::size_t i = 0, n = next() % 70; i < n; ++i) after.push_back(std::make_shared<Swap::COChartItem>());
+                break;
+            case 1:
+                if (!after.empty()) after[next() % after.size()] = std::make_shared<Swap::COChartItem>();
+                break;
+            case 2:
+                after.resize(after.empty() ? 0 : next() % after.size());
+                break;
+            case 3:  // the same point through another owner differs in its bytes only
+                if (!after.empty()) {
+                    auto& at = after[next() % after.size()];
+                    at = COChartItemPtr(std::make_shared<int>(0), at.get());
+                }
+                break;
+            default:
+                break;
+        }
+        const auto sameOwner = [](const COChartItemPtr& a, const COChartItemPtr& b) {
+            return !a.owner_before(b) && !b.owner_before(a);
+        };
+        COChartItems held = before;
+        const bool taken = Swap::shareChartPoints(held, after);
+        ASSERT_EQ(held.size(), after.size()) << "round " << round;
+        bool differs = before.size() != after.size();
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            const bool kept = i < before.size() && before[i] == after[i] && sameOwner(before[i], after[i]);
+            differs = differs || (i < before.size() && !kept);
+            EXPECT_EQ(held[i], after[i]) << "round " << round << " at " << i;
+            EXPECT_TRUE(sameOwner(held[i], after[i])) << "round " << round << " at " << i;
+            // One reference each for the chart's list and the model's, one more for a point kept from before.
+            EXPECT_EQ(held[i].use_count(), kept ? 3 : 2) << "round " << round << " at " << i;
+        }
+        EXPECT_EQ(taken, differs) << "round " << round;
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/foundation/Json.hpp"
 #include "swap/models/EXSKLineChartItem.hpp"
@@ -61,4 +62,42 @@ TEST(ContractBarRecord, AMessageIsALiveBarOrAPageOfHistory) {
     // The page keeps the order it came in.
     EXPECT_EQ(page.data[0].id(), 120);
     EXPECT_EQ(page.data[1].id(), 60);
+}
+
+// A bar's texts read as the frame gives them, and a copied bar keeps its own
+// texts whatever is later set on the one it was copied from.
+TEST(ContractBarRecord, TextsReadAsGivenAndCopiesKeepTheirOwn) {
+    struct Row {
+        const char* json;
+        std::string ds, tradeId;
+    };
+    const Row rows[] = {
+        {R"({"id":60,"ds":"12/19 10:01","tradeId":"77"})", "12/19 10:01", "77"},
+        {R"({"id":60,"tradeId":77})", "", "77"},
+        {R"({"id":60,"ds":"","tradeId":null})", "", ""},
+        {R"({"id":60})", "", ""},
+        {R"({"id":60,"ds":"a text longer than any short string keeps","tradeId":"0"})",
+         "a text longer than any short string keeps", "0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.json);
+        auto bar = EXSKLineChartItem::fromDictionary(klineBarJson(row.json));
+        EXPECT_EQ(bar.ds.str(), row.ds);
+        EXPECT_EQ(bar.tradeId.str(), row.tradeId);
+        EXPECT_EQ(bar.ds.empty(), row.ds.empty());
+        EXPECT_TRUE(bar.tradeId == row.tradeId);
+
+        const auto kept = bar;
+        std::vector<EXSKLineChartItem> list{bar, bar};
+        bar.ds = "changed";
+        bar.tradeId = std::string();
+        list[1].ds = "";
+        EXPECT_EQ(kept.ds.str(), row.ds);
+        EXPECT_EQ(kept.tradeId.str(), row.tradeId);
+        EXPECT_EQ(list[0].ds.str(), row.ds);
+        EXPECT_EQ(list[1].ds.str(), "");
+        EXPECT_EQ(list[1].tradeId.str(), row.tradeId);
+        EXPECT_EQ(bar.ds.str(), "changed");
+        EXPECT_TRUE(bar.tradeId.empty());
+    }
 }

@@ -24,7 +24,8 @@ TEST(KLineChartItem, IdSetsTimeAndOpenDerivesTheChangeFromClose) {
     EXPECT_DOUBLE_EQ(bar.amplitude, 10);
     EXPECT_DOUBLE_EQ(bar.amplitudeRatio, 10);
     EXPECT_DOUBLE_EQ(bar.close, 110);
-    EXPECT_EQ(bar.tradeId, "77");
+    EXPECT_EQ(bar.tradeId.str(), "77");
+    EXPECT_EQ(bar.ds.str(), "d");
 
     const auto flat = KLineChartItem::fromDictionary(klineObject(R"({"open": 0, "close": 5})"));
     EXPECT_DOUBLE_EQ(flat.amplitude, 0);
