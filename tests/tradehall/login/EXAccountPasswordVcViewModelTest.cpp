@@ -126,6 +126,13 @@ TEST_F(PasswordStepVm, TheForgottenAccountIsAPhoneOrAMailByItsText) {
 
 TEST_F(PasswordStepVm, EachResetStepIsSentOnceAndTheChainEndsAtTheRoot) {
     auto forgot = make(EXAccountPasswordIntent::forgot);
+    // Asked in the turn that sends the first code: by the time a wait has
+    // returned, its answer may already be in.
+    std::optional<bool> resentWhileOut;
+    forgot->onVerificationAsked = [&](bool google) {
+        askedGoogle = google;
+        resentWhileOut = forgot->sendVerificationCode();
+    };
     forgot->textsChanged(mail, "");
     ASSERT_TRUE(forgot->requestResetStepOne(mail, "+44"));
     EXPECT_FALSE(forgot->requestResetStepOne(mail, "+44")) << "the first is still out";
@@ -135,7 +142,7 @@ TEST_F(PasswordStepVm, EachResetStepIsSentOnceAndTheChainEndsAtTheRoot) {
     EXPECT_EQ(exchange->api->lastRequest("user/reset_password_step_one")->textParam("email"), mail);
     EXPECT_EQ(forgot->accountContext->countryCode, "") << "a mail account takes no dialling code";
     EXPECT_FALSE(forgot->accountContext->token.empty());
-    EXPECT_FALSE(forgot->sendVerificationCode()) << "the first code is still on its way";
+    EXPECT_EQ(resentWhileOut, false) << "the first code is still on its way";
     ASSERT_TRUE(waitFor([&] { return !codeFor(mail).empty(); }));
     ASSERT_TRUE(answered(*forgot));
     EXPECT_EQ(sent("v4/common/emailValidCode"), 1u);
