@@ -95,6 +95,19 @@ void FloorLowestAndHighestParsedRatios(benchmark::State& state) {
 }
 BENCHMARK(FloorLowestAndHighestParsedRatios)->Unit(benchmark::kMicrosecond);
 
+// The floor as first set: a sort of the same parsed ratios.
+void FloorSortParsedRatios(benchmark::State& state) {
+    std::vector<Keelbase::Decimal> parsed;
+    for (const auto& r : levelRatios()) parsed.push_back(Keelbase::Decimal::parse(r));
+    std::vector<Keelbase::Decimal> sorted;
+    for (auto _ : state) {
+        sorted = parsed;
+        std::sort(sorted.begin(), sorted.end());
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(FloorSortParsedRatios)->Unit(benchmark::kMicrosecond);
+
 void ScaleRangeTextOfHundredLevels(benchmark::State& state) {
     Tradehall::EXAgentContractModel model;
     int level = 1;
