@@ -10,6 +10,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXCOStreamRecords.hpp"
 
 namespace Swap::EXSwapItemFormats {
 
@@ -134,14 +135,8 @@ void setDefaultTicerData(EXSwapItemModel& item) {
     // The three figures as a ticker reads them, a missing one as empty; the
     // rest of a ticker (its shown change) is not needed here.
     const auto figure = [&](std::string_view key, std::string& field) {
-        const platform::Value* value = entry->object()->find(key);
-        if (const std::string* text = value ? value->string() : nullptr) {
-            field = *text;
-        } else if (const platform::ValueNumber* number = value ? value->number() : nullptr) {
-            field = number->text;
-        } else {
-            field.clear();
-        }
+        field.clear();
+        exsTakeText(*entry->object(), key, field);
     };
     figure("rose", item.change_rate);
     figure("close", item.last_px);

@@ -20,9 +20,7 @@
 
 namespace Swap {
 
-namespace {
-
-void takeText(const platform::ValueObject& object, std::string_view key, std::string& field) {
+void exsTakeText(const platform::ValueObject& object, std::string_view key, std::string& field) {
     const platform::Value* value = object.find(key);
     if (!value) return;
     if (const std::string* text = value->string()) {
@@ -31,8 +29,6 @@ void takeText(const platform::ValueObject& object, std::string_view key, std::st
         field = number->text;
     }
 }
-
-}  // namespace
 
 double exsDepthNumber(const platform::Value& value) {
     if (const std::string* text = value.string()) {
@@ -80,14 +76,14 @@ std::vector<EXCOTickDataItem> dealsOf(const platform::Value* list) {
 
 EXCOTickerModel EXCOTickerModel::fromDictionary(const platform::ValueObject& o) {
     EXCOTickerModel m;
-    takeText(o, "amount", m.amount);
-    takeText(o, "close", m.close);
-    takeText(o, "high", m.high);
-    takeText(o, "low", m.low);
-    takeText(o, "open", m.open);
-    takeText(o, "rose", m.rose);
-    takeText(o, "ticker", m.ticker);
-    takeText(o, "vol", m.vol);
+    exsTakeText(o, "amount", m.amount);
+    exsTakeText(o, "close", m.close);
+    exsTakeText(o, "high", m.high);
+    exsTakeText(o, "low", m.low);
+    exsTakeText(o, "open", m.open);
+    exsTakeText(o, "rose", m.rose);
+    exsTakeText(o, "ticker", m.ticker);
+    exsTakeText(o, "vol", m.vol);
     m.didFinishMapping();
     return m;
 }
@@ -118,10 +114,10 @@ std::shared_ptr<platform::UIColor> EXCOTickerModel::themeColor() const {
 
 EXCOMarketWsModel EXCOMarketWsModel::fromDictionary(const platform::ValueObject& o) {
     EXCOMarketWsModel m;
-    takeText(o, "channel", m.channel);
-    takeText(o, "event_rep", m.event_rep);
-    takeText(o, "ts", m.ts);
-    takeText(o, "status", m.status);
+    exsTakeText(o, "channel", m.channel);
+    exsTakeText(o, "event_rep", m.event_rep);
+    exsTakeText(o, "ts", m.ts);
+    exsTakeText(o, "status", m.status);
     if (const platform::Value* data = o.find("data"); data && data->object()) m.data = *data->object();
     if (const platform::Value* tick = o.find("tick"); tick && tick->object())
         m.tick = EXCOTickerModel::fromDictionary(*tick->object());
@@ -130,11 +126,11 @@ EXCOMarketWsModel EXCOMarketWsModel::fromDictionary(const platform::ValueObject&
 
 EXSContractWsDepthModel EXSContractWsDepthModel::fromDictionary(const platform::ValueObject& o, bool keepLevels) {
     EXSContractWsDepthModel m;
-    takeText(o, "channel", m.channel);
-    takeText(o, "data", m.data);
-    takeText(o, "eventRep", m.eventRep);
-    takeText(o, "status", m.status);
-    takeText(o, "ts", m.ts);
+    exsTakeText(o, "channel", m.channel);
+    exsTakeText(o, "data", m.data);
+    exsTakeText(o, "eventRep", m.eventRep);
+    exsTakeText(o, "status", m.status);
+    exsTakeText(o, "ts", m.ts);
     const platform::Value* tick = o.find("tick");
     if (!tick || !tick->object()) return m;
     static const platform::Value::Array kNoLevels;
@@ -171,11 +167,11 @@ void EXSContractWsDepthModel::convertLevels(const platform::Value::Array& asks, 
 
 EXCOTickDataItem EXCOTickDataItem::fromDictionary(const platform::ValueObject& o) {
     EXCOTickDataItem m;
-    takeText(o, "time", m.time);
-    takeText(o, "side", m.side);
-    takeText(o, "price", m.price);
-    takeText(o, "vol", m.vol);
-    takeText(o, "ts", m.ts);
+    exsTakeText(o, "time", m.time);
+    exsTakeText(o, "side", m.side);
+    exsTakeText(o, "price", m.price);
+    exsTakeText(o, "vol", m.vol);
+    exsTakeText(o, "ts", m.ts);
     if (const platform::Value* precision = o.find("precision"); precision && precision->isNumber())
         m.precision = static_cast<int>(precision->toInt64());
     m.didFinishMapping();
@@ -190,7 +186,7 @@ void EXCOTickDataItem::didFinishMapping() {
 
 EXCODealTickModel EXCODealTickModel::fromDictionary(const platform::ValueObject& o) {
     EXCODealTickModel m;
-    takeText(o, "channel", m.channel);
+    exsTakeText(o, "channel", m.channel);
     m.data = dealsOf(o.find("data"));
     if (const platform::Value* tick = o.find("tick"); tick && tick->object()) {
         m.tick = EXCODealTickItem{dealsOf(tick->find("data"))};

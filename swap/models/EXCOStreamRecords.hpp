@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
@@ -45,6 +46,10 @@ struct EXSTickModel {
     platform::Value::Array asks;
     platform::Value::Array buys;
 };
+
+// A ticker figure of `object` into `field`: a text as it is, a number as the
+// text it was written with; anything else leaves `field` as it was.
+void exsTakeText(const platform::ValueObject& object, std::string_view key, std::string& field);
 
 // A book value as a number: a number as read, a text by its leading digits.
 double exsDepthNumber(const platform::Value& value);
