@@ -126,7 +126,10 @@ EXMarketWsModel EXMarketWsModel::fromDictionary(const platform::ValueObject& fra
     model.status = textOf(frame.find("status"));
     if (const auto* data = frame.find("data"); data && data->isObject()) model.data = *data->object();
     if (const auto* tick = frame.find("tick"); tick && tick->isObject()) {
-        model.tick = EXTickerModel::fromDictionary(*tick);
+        // Filled in place: a ticker mapped apart and moved in would ask the
+        // theme for its colour once more, the most of a ticker's cost on main.
+        fillFields(model.tick, *tick->object());
+        model.tick.didFinishMapping();
         model.hasTick = true;
     }
     return model;

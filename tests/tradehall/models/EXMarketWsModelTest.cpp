@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ColorCompare.hpp"
@@ -73,6 +77,36 @@ TEST(EXTickerModel, NumbersArriveAsTheirDecimalText) {
     EXPECT_EQ(model.tick.close, "27000.10000000000000001");
     EXPECT_EQ(model.tick.vol, "12");
     EXPECT_EQ(model.tick.showRose, "+1.53%");
+}
+
+// A message's ticker is the one its tick maps to alone, field by field,
+// derived change and colour included.
+TEST(EXTickerModel, MessageTickerIsTheTickMappedAlone) {
+    const std::vector<std::string> ticks = {
+        R"({"close":"1.5","rose":"0.0123","vol":"7","amount":"3","high":"2","low":"1","open":"1.4","ticker":"x"})",
+        R"({"rose":"-0.04567","close":27000.10000000000000001})",
+        R"({"rose":"0"})",
+        R"({"rose":""})",
+        R"({"rose":"abc","vol":true,"open":null})",
+        R"({"close":"9","unknown":"u","rose":1e-7})",
+        R"({})",
+    };
+    for (const auto& text : ticks) {
+        SCOPED_TRACE(text);
+        const auto tick = platform::json::parse(text);
+        ASSERT_TRUE(tick && tick->isObject());
+        const auto alone = EXTickerModel::fromDictionary(*tick);
+        const auto model = EXMarketWsModel::fromDictionary(
+            platform::ValueObject{{"channel", platform::Value("market_btcusdt_ticker")}, {"tick", *tick}});
+        EXPECT_TRUE(model.hasTick);
+        const auto& got = model.tick;
+        EXPECT_EQ(
+            std::tie(got.amount, got.close, got.high, got.low, got.open, got.rose, got.ticker, got.vol, got.showRose),
+            std::tie(alone.amount, alone.close, alone.high, alone.low, alone.open, alone.rose, alone.ticker, alone.vol,
+                     alone.showRose));
+        EXPECT_FLOAT_EQ(got.roseNumber, alone.roseNumber);
+        EXPECT_TRUE(testsupport::sameColor(got.color, alone.color));
+    }
 }
 
 TEST(EXTickerModel, MessageWithoutTickCarriesTheDefaultTicker) {
