@@ -84,6 +84,8 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
     platform::RunLoop::runPending();
     const std::size_t each = published - before;
     if (each == 0) return state.SkipWithError("nothing was published");
+    const benchcost::PoolCpu pool;
+    const double poolBefore = pool.seconds();
     const benchcost::RunCost cost;
     for (auto _ : state) {
         const std::size_t target = published + each;
@@ -92,6 +94,11 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
             return state.SkipWithError("a mix did not come through");
     }
     cost.report(state);
+    // The decoding lane's own share of the time off main; the rest is the
+    // socket's thread.
+    if (poolBefore >= 0)
+        state.counters["lane_cpu_us"] =
+            benchmark::Counter((pool.seconds() - poolBefore) * 1e6, benchmark::Counter::kAvgIterations);
 }
 
 std::int64_t mixBytes(Stream stream) {

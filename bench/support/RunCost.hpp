@@ -5,10 +5,17 @@
 // off a core (involuntary ones), for the process and for the calling thread.
 // On a shared machine wall time swings with the load; these move far less.
 #include <benchmark/benchmark.h>
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#include "platform/core/DispatchQueue.hpp"
 
 namespace benchcost {
 
@@ -59,6 +66,54 @@ public:
 
 private:
     Usage start_;
+};
+
+// The processor time the background pool's threads (so every decoding lane)
+// have taken since the start, read from their own clocks: beside the
+// process's time it tells a lane's work from a socket thread's.
+class PoolCpu {
+public:
+    PoolCpu() {
+        // More lanes than workers: a lane past the last worker wraps to the first.
+        constexpr std::size_t kLanes = 64;
+        // Shared with the tasks, which may outlive a wait that timed out.
+        struct Found {
+            std::mutex mutex;
+            std::vector<std::thread::id> threads;
+            std::vector<clockid_t> clocks;
+        };
+        const auto found = std::make_shared<Found>();
+        for (std::size_t lane = 0; lane < kLanes; ++lane) {
+            platform::DispatchQueue::global().asyncOnLane(lane, [found] {
+                clockid_t clock;
+                if (pthread_getcpuclockid(pthread_self(), &clock) != 0) return;
+                std::lock_guard lock(found->mutex);
+                const auto self = std::this_thread::get_id();
+                if (std::find(found->threads.begin(), found->threads.end(), self) != found->threads.end()) return;
+                found->threads.push_back(self);
+                found->clocks.push_back(clock);
+            });
+        }
+        ok_ = platform::DispatchQueue::waitForBackgroundWork(10);
+        std::lock_guard lock(found->mutex);
+        clocks_ = found->clocks;
+    }
+
+    // Negative when the workers could not be reached.
+    double seconds() const {
+        if (!ok_) return -1;
+        double total = 0;
+        for (const clockid_t clock : clocks_) {
+            timespec now{};
+            clock_gettime(clock, &now);
+            total += static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+        }
+        return total;
+    }
+
+private:
+    std::vector<clockid_t> clocks_;
+    bool ok_ = false;
 };
 
 // Over repetitions, the least disturbed one: on a shared machine a path and
