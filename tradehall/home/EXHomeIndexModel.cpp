@@ -92,34 +92,8 @@ std::optional<EXHomeIndexModel> EXHomeIndexModel::fromJson(std::string_view text
 }
 
 EXHomeIndexModel EXHomeIndexModel::copyable() const {
-    // The same fields as the cache text, so a copy's own copy is itself.
-    platform::Value::Object copy;
-    copy.set("cmsAppAdvertList", platform::Value(cmsAppAdvertList()));
-    copy.set("noticeInfoList", platform::Value(noticeInfoList()));
-    copy.set("cmsAppDataList", platform::Value(cmsAppDataList()));
-    copy.set("cmsAppDataListOther", platform::Value(cmsAppDataListOther()));
-    copy.set("home_recommend_list", platform::Value(platform::Value::Array{}));
-    platform::Value::Array headers;
-    for (const auto& entry : header_symbol()) {
-        const auto* pair = entry.object();
-        // A header entry that is no dictionary drops them all.
-        if (!pair) {
-            headers.clear();
-            break;
-        }
-        auto cleared = *pair;
-        cleared.set("close", platform::Value(""));
-        cleared.set("rose", platform::Value(""));
-        headers.push_back(platform::Value(std::move(cleared)));
-    }
-    copy.set("header_symbol", platform::Value(std::move(headers)));
-    copy.set("co_header_symbols", platform::Value(platform::Value::Object{}));
-    copy.set("co_home_symbol_list", platform::Value(platform::Value::Array{}));
-    copy.set("contract_home_symbol_list", platform::Value(platform::Value::Array{}));
-    copy.set("cmsAppDataStyle", platform::Value(cmsAppDataStyle));
-    copy.set("cmsAppDataOtherStyle", platform::Value(cmsAppDataOtherStyle));
-    copy.set("qrCodeLoginOpen", platform::Value(EXHomeIndexModel{}.qrCodeLoginOpen));
-    return fromDictionary(std::make_shared<const platform::Value::Object>(std::move(copy)));
+    // The copy is what the next start reads back: one rule for both.
+    return fromJson(copyableJson()).value_or(EXHomeIndexModel{});
 }
 
 namespace {
@@ -148,7 +122,7 @@ std::size_t jsonSizeOf(const platform::Value& value) {
 }  // namespace
 
 std::string EXHomeIndexModel::copyableJson() const {
-    // Keys in the order of the record's fields, as the exporter writes them.
+    // Keys in the order of the record's fields, as the cache text has had them.
     std::size_t expected = 4096;
     for (const auto* items :
          {cmsAppAdvertList_, noticeInfoList_, cmsAppDataList_, cmsAppDataListOther_, header_symbol_}) {
@@ -181,7 +155,7 @@ std::string EXHomeIndexModel::copyableJson() const {
     list("cmsAppDataList", cmsAppDataList());
     list("cmsAppDataListOther", cmsAppDataListOther());
     list("home_recommend_list", {});
-    // As `copyable`: a header entry that is no dictionary drops them all.
+    // A header entry that is no dictionary drops them all.
     const auto& headers = header_symbol();
     const bool headersKept = std::all_of(headers.begin(), headers.end(),
                                          [](const platform::Value& entry) { return entry.object() != nullptr; });

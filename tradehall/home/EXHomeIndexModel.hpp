@@ -94,8 +94,8 @@ struct EXHomeIndexModel {
     // What the home page keeps for its next start: the content lists, header
     // pairs without their price and change, no ranking tabs.
     EXHomeIndexModel copyable() const;
-    // The JSON of `copyable()`, keys in field order, written from the lists
-    // where they stand rather than from a copy of them.
+    // The cache text of `copyable()`, keys in field order, written from the
+    // lists where they stand rather than from a copy of them.
     std::string copyableJson() const;
     // The shared reply is kept; a bare dictionary is copied into one.
     static EXHomeIndexModel fromDictionary(const std::shared_ptr<const platform::Value::Object>& d);
