@@ -1,13 +1,16 @@
 // The home page's price pipeline and its index. (a) A ticker frame into the
 // 2-second buffer, at 1,000 and 20,000 frames a second over 500 pairs with
-// 50 on the page, beside the floor of a bare hash-map write of the price. (b) One 2-second apply onto the rows of 50 pairs on the page
-// (lookups, stable sorts of up to ten, the rows' own updates) beside the
-// floor of writing the same prices into the row records alone. (c) Parse,
-// map and price-free cache copy of a ~300 KB index beside a bare parse.
+// 50 on the page, beside the floor of a bare hash-map write of the price.
+// (b) One 2-second apply onto the rows of 50 pairs on the page (lookups,
+// stable sorts of up to ten, the rows' own updates) beside the floor of
+// writing the same prices into the row records alone. (c) Parse, map,
+// price-free cache copy and the service's kept model of a ~300 KB index
+// beside a bare parse.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -190,8 +193,8 @@ void BM_ApplyOneCycle(benchmark::State& state) {
     state.counters["redraws_per_cycle"] = static_cast<double>(redraws) / static_cast<double>(state.iterations());
     state.counters["redraws_per_frame_apply"] = 2.0 * 1000.0 * kOnPage / kPairs;
     // The apply's time as a share of one 16.7 ms frame.
-    state.counters["share_of_frame"] = benchmark::Counter(
-        0.0167, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["share_of_frame"] =
+        benchmark::Counter(0.0167, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
 
@@ -244,11 +247,16 @@ std::string benchIndex() {
 void BM_IndexParseMapAndCacheCopy(benchmark::State& state) {
     const std::string text = benchIndex();
     for (auto _ : state) {
+        // The request layer shares the parsed reply with the model.
         auto parsed = platform::json::parse(text);
-        auto model = Tradehall::EXHomeIndexModel::fromDictionary(*parsed->object());
-        Tradehall::EXHomeIndexViewModel view;
-        view.applyConfig(model);
+        const auto reply = std::make_shared<const platform::Value>(std::move(*parsed));
+        auto model = Tradehall::EXHomeIndexModel::fromDictionary(
+            std::shared_ptr<const platform::Value::Object>(reply, reply->object()));
         auto copy = model.copyableJson();
+        // The service keeps the reply's model for the page's later loads.
+        const auto kept = model;
+        Tradehall::EXHomeIndexViewModel view;
+        view.applyConfig(kept);
         benchmark::DoNotOptimize(copy.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

@@ -199,16 +199,63 @@ bool isJsonNumber(std::string_view t) {
     return i == t.size();
 }
 
-void writeNumber(std::string& out, const ValueNumber& n) {
+// Appends through a cursor: the text is grown a little ahead of it and cut
+// back to what was written when the writer ends, so a short text costs a
+// bounds check and a copy rather than an append's bookkeeping.
+class Sink {
+public:
+    explicit Sink(std::string& out) : out_(out), used_(out.size()) {}
+    Sink(const Sink&) = delete;
+    Sink& operator=(const Sink&) = delete;
+    ~Sink() { out_.resize(used_); }
+
+    void put(char c) {
+        *room(1) = c;
+        ++used_;
+    }
+    void put(std::string_view s) {
+        if (s.empty()) return;
+        std::memcpy(room(s.size()), s.data(), s.size());
+        used_ += s.size();
+    }
+    // `lead` (a few bytes), then `s` after a quote, then `close` (a few bytes).
+    void quoted(std::string_view lead, std::string_view s, std::string_view close) {
+        const std::size_t n = lead.size() + 1 + s.size() + close.size();
+        char* p = room(n);
+        for (const char c : lead) *p++ = c;
+        *p++ = '"';
+        if (!s.empty()) std::memcpy(p, s.data(), s.size());
+        p += s.size();
+        for (const char c : close) *p++ = c;
+        used_ += n;
+    }
+
+private:
+    char* room(std::size_t n) {
+        if (out_.size() - used_ < n) {
+            // A little ahead, inside the capacity there is: past it the
+            // string's own growth doubles, and no writer clears much more
+            // than it writes, however many small writers share one text.
+            const std::size_t want = used_ + n;
+            out_.resize(std::max(want, std::min(out_.capacity(), want + 256)));
+        }
+        return out_.data() + used_;
+    }
+
+    std::string& out_;
+    std::size_t used_;
+};
+
+void writeNumber(Sink& out, const ValueNumber& n) {
     if (isJsonNumber(n.text)) {
-        out += n.text;
+        out.put(n.text);
     } else if (n.isInteger) {
         // Text such as "+5" or "007" that reads as a number but is not JSON.
-        out += std::to_string(n.integer);
+        out.put(std::to_string(n.integer));
     } else if (std::isfinite(n.real)) {
-        out += shortestText(n.real);
+        out.put(shortestText(n.real));
     } else {
-        out += "null";  // non-finite numbers have no JSON form
+        out.put("null");  // non-finite numbers have no JSON form
     }
 }
 
@@ -239,42 +286,42 @@ bool isPlainText(std::string_view s) {
     return true;
 }
 
-void writeEscaped(std::string& out, std::string_view s) {
+void writeEscaped(Sink& out, std::string_view s) {
     // JSON text is UTF-8; bytes that are not become U+FFFD rather than
     // making the whole document unreadable.
     if (!TextUnits::isValidUtf8(s)) {
         const std::string repaired = TextUnits::toValidUtf8(s);
-        out += boost::json::serialize(boost::json::string_view(repaired.data(), repaired.size()));
+        out.put(boost::json::serialize(boost::json::string_view(repaired.data(), repaired.size())));
         return;
     }
-    out += boost::json::serialize(boost::json::string_view(s.data(), s.size()));
+    out.put(boost::json::serialize(boost::json::string_view(s.data(), s.size())));
 }
 
-// The quoted text, `close` standing for its closing quote: a key's closes
-// with its colon, so a member costs one append fewer.
-void writeString(std::string& out, std::string_view s, std::string_view close = "\"") {
+// `lead` and the quoted text, `close` standing for its closing quote: a
+// member's comma, key, quote and colon go in one copy.
+void writeString(Sink& out, std::string_view s, std::string_view lead = "", std::string_view close = "\"") {
     if (isPlainText(s)) {
-        out += '"';
-        out.append(s.data(), s.size());
-    } else {
-        writeEscaped(out, s);
-        close.remove_prefix(1);
+        out.quoted(lead, s, close);
+        return;
     }
-    out.append(close.data(), close.size());
+    out.put(lead);
+    writeEscaped(out, s);
+    close.remove_prefix(1);
+    out.put(close);
 }
 
-void indent(std::string& out, int depth) {
-    out += '\n';
-    out.append(static_cast<std::size_t>(depth) * 2, ' ');
+void indent(Sink& out, int depth) {
+    out.put('\n');
+    for (int i = 0; i < depth; ++i) out.put("  ");
 }
 
-void write(std::string& out, const Value& v, const WriteOptions& options, int depth) {
+void write(Sink& out, const Value& v, const WriteOptions& options, int depth) {
     switch (v.type()) {
         case Value::Type::Null:
-            out += "null";
+            out.put("null");
             break;
         case Value::Type::Bool:
-            out += *v.boolean() ? "true" : "false";
+            out.put(*v.boolean() ? "true" : "false");
             break;
         case Value::Type::Number:
             writeNumber(out, *v.number());
@@ -289,29 +336,39 @@ void write(std::string& out, const Value& v, const WriteOptions& options, int de
         }
         case Value::Type::Array: {
             const auto& a = *v.array();
-            out += '[';
+            out.put('[');
             for (std::size_t i = 0; i < a.size(); ++i) {
-                if (i) out += ',';
+                if (i) out.put(',');
                 if (options.pretty) indent(out, depth + 1);
                 write(out, a[i], options, depth + 1);
             }
             if (options.pretty && !a.empty()) indent(out, depth);
-            out += ']';
+            out.put(']');
             break;
         }
         case Value::Type::Object: {
             const auto& o = *v.object();
-            out += '{';
+            const std::string_view close = options.pretty ? "\" : " : "\":";
+            out.put('{');
             bool first = true;
             for (const auto& [key, value] : o) {
-                if (!first) out += ',';
+                std::string_view lead = first ? "" : ",";
                 first = false;
-                if (options.pretty) indent(out, depth + 1);
-                writeString(out, key, options.pretty ? "\" : " : "\":");
-                write(out, value, options, depth + 1);
+                if (options.pretty) {
+                    out.put(lead);
+                    indent(out, depth + 1);
+                    lead = "";
+                }
+                writeString(out, key, lead, close);
+                // A text member, the common case, goes without the dispatch.
+                if (const auto* text = value.string()) {
+                    writeString(out, *text);
+                } else {
+                    write(out, value, options, depth + 1);
+                }
             }
             if (options.pretty && !o.empty()) indent(out, depth);
-            out += '}';
+            out.put('}');
             break;
         }
     }
@@ -371,12 +428,13 @@ std::size_t nestingDepth(const Value& value, std::size_t limit) {
 
 std::string serialize(const Value& value, WriteOptions options) {
     std::string out;
-    write(out, value, options, 0);
+    serializeAppend(out, value, options);
     return out;
 }
 
 void serializeAppend(std::string& out, const Value& value, WriteOptions options) {
-    write(out, value, options, 0);
+    Sink sink(out);
+    write(sink, value, options, 0);
 }
 
 }  // namespace platform::json

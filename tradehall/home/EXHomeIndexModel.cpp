@@ -50,25 +50,50 @@ std::optional<HomeSubBannerType> homeSubBannerType(std::string_view raw) {
     return std::nullopt;
 }
 
-EXHomeIndexModel EXHomeIndexModel::copyable() const {
-    EXHomeIndexModel copy;
-    copy.cmsAppAdvertList = cmsAppAdvertList;
-    copy.noticeInfoList = noticeInfoList;
-    copy.cmsAppDataList = cmsAppDataList;
-    copy.cmsAppDataListOther = cmsAppDataListOther;
-    copy.cmsAppDataStyle = cmsAppDataStyle;
-    copy.cmsAppDataOtherStyle = cmsAppDataOtherStyle;
-    platform::Value::Array headers;
-    for (const auto& entry : header_symbol) {
-        const auto* pair = entry.object();
-        if (!pair) return copy;
-        auto cleared = *pair;
-        cleared.set("close", platform::Value(""));
-        cleared.set("rose", platform::Value(""));
-        headers.push_back(platform::Value(std::move(cleared)));
+const platform::Value::Array EXHomeIndexModel::kNoList;
+const platform::Value::Object EXHomeIndexModel::kNoObject;
+
+EXHomeIndexModel EXHomeIndexModel::fromDictionary(const std::shared_ptr<const platform::Value::Object>& d) {
+    EXHomeIndexModel model;
+    if (!d) return model;
+    model.reply_ = d;
+    const auto list = [&d](std::string_view key, const platform::Value::Array*& field) {
+        if (const auto* value = d->find(key); value && value->array()) field = value->array();
+    };
+    list("cmsAppAdvertList", model.cmsAppAdvertList_);
+    list("noticeInfoList", model.noticeInfoList_);
+    list("cmsAppDataList", model.cmsAppDataList_);
+    list("cmsAppDataListOther", model.cmsAppDataListOther_);
+    list("home_recommend_list", model.home_recommend_list_);
+    list("header_symbol", model.header_symbol_);
+    if (const auto* value = d->find("co_header_symbols"); value && value->object()) {
+        model.co_header_symbols_ = value->object();
     }
-    copy.header_symbol = std::move(headers);
-    return copy;
+    list("co_home_symbol_list", model.co_home_symbol_list_);
+    list("contract_home_symbol_list", model.contract_home_symbol_list_);
+    // The texts read as the record mapper reads a text field.
+    const auto text = [&d](std::string_view key, std::string& field) {
+        if (const auto* value = d->find(key)) (void)mapper::assign(field, *value);
+    };
+    text("cmsAppDataStyle", model.cmsAppDataStyle);
+    text("cmsAppDataOtherStyle", model.cmsAppDataOtherStyle);
+    text("qrCodeLoginOpen", model.qrCodeLoginOpen);
+    return model;
+}
+
+EXHomeIndexModel EXHomeIndexModel::fromDictionary(const platform::Value::Object& d) {
+    return fromDictionary(std::make_shared<const platform::Value::Object>(d));
+}
+
+std::optional<EXHomeIndexModel> EXHomeIndexModel::fromJson(std::string_view text) {
+    auto parsed = platform::json::parse(text);
+    if (!parsed || !parsed->object()) return std::nullopt;
+    return fromDictionary(std::make_shared<const platform::Value::Object>(std::move(*parsed->object())));
+}
+
+EXHomeIndexModel EXHomeIndexModel::copyable() const {
+    // The copy is what the next start reads back: one rule for both.
+    return fromJson(copyableJson()).value_or(EXHomeIndexModel{});
 }
 
 namespace {
@@ -97,9 +122,10 @@ std::size_t jsonSizeOf(const platform::Value& value) {
 }  // namespace
 
 std::string EXHomeIndexModel::copyableJson() const {
-    // Keys in the order of the record's fields, as the exporter writes them.
+    // Keys in the order of the record's fields, as the cache text has had them.
     std::size_t expected = 4096;
-    for (const auto* items : {&cmsAppAdvertList, &noticeInfoList, &cmsAppDataList, &cmsAppDataListOther, &header_symbol}) {
+    for (const auto* items :
+         {cmsAppAdvertList_, noticeInfoList_, cmsAppDataList_, cmsAppDataListOther_, header_symbol_}) {
         for (const auto& item : *items) expected += jsonSizeOf(item) + 1;
     }
     std::string out;
@@ -124,19 +150,20 @@ std::string EXHomeIndexModel::copyableJson() const {
         key(name);
         platform::json::serializeAppend(out, platform::Value(value));
     };
-    list("cmsAppAdvertList", cmsAppAdvertList);
-    list("noticeInfoList", noticeInfoList);
-    list("cmsAppDataList", cmsAppDataList);
-    list("cmsAppDataListOther", cmsAppDataListOther);
+    list("cmsAppAdvertList", cmsAppAdvertList());
+    list("noticeInfoList", noticeInfoList());
+    list("cmsAppDataList", cmsAppDataList());
+    list("cmsAppDataListOther", cmsAppDataListOther());
     list("home_recommend_list", {});
-    // As `copyable`: a header entry that is no dictionary drops them all.
-    const bool headersKept = std::all_of(header_symbol.begin(), header_symbol.end(),
+    // A header entry that is no dictionary drops them all.
+    const auto& headers = header_symbol();
+    const bool headersKept = std::all_of(headers.begin(), headers.end(),
                                          [](const platform::Value& entry) { return entry.object() != nullptr; });
     key("header_symbol");
     out += '[';
-    for (std::size_t i = 0; headersKept && i < header_symbol.size(); ++i) {
+    for (std::size_t i = 0; headersKept && i < headers.size(); ++i) {
         if (i) out += ',';
-        auto cleared = *header_symbol[i].object();
+        auto cleared = *headers[i].object();
         cleared.set("close", platform::Value(""));
         cleared.set("rose", platform::Value(""));
         platform::json::serializeAppend(out, platform::Value(std::move(cleared)));

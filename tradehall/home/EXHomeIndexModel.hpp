@@ -72,34 +72,52 @@ enum class HomeSubBannerType { singleColoum, doubleColoum };
 std::optional<HomeKingKongType> homeKingKongType(std::string_view raw);
 std::optional<HomeSubBannerType> homeSubBannerType(std::string_view raw);
 
-// The home index reply with its lists held as sent.
-struct EXHomeIndexModel : EXBaseModel {
-    platform::Value::Array cmsAppAdvertList;
-    platform::Value::Array noticeInfoList;
-    platform::Value::Array cmsAppDataList;
-    platform::Value::Array cmsAppDataListOther;
-    platform::Value::Array home_recommend_list;
-    platform::Value::Array header_symbol;
-    platform::Value::Object co_header_symbols;
-    platform::Value::Array co_home_symbol_list;
-    platform::Value::Array contract_home_symbol_list;
+// The home index reply. Its lists stay where they lie in the reply, which
+// the model shares rather than copies: the page and the cache copy each read
+// them once, and a model kept for later costs a pointer.
+struct EXHomeIndexModel {
     std::string cmsAppDataStyle;
     std::string cmsAppDataOtherStyle;
     std::string qrCodeLoginOpen = "1";
 
+    // The reply's lists as sent; empty when missing or of another kind.
+    const platform::Value::Array& cmsAppAdvertList() const { return *cmsAppAdvertList_; }
+    const platform::Value::Array& noticeInfoList() const { return *noticeInfoList_; }
+    const platform::Value::Array& cmsAppDataList() const { return *cmsAppDataList_; }
+    const platform::Value::Array& cmsAppDataListOther() const { return *cmsAppDataListOther_; }
+    const platform::Value::Array& home_recommend_list() const { return *home_recommend_list_; }
+    const platform::Value::Array& header_symbol() const { return *header_symbol_; }
+    const platform::Value::Object& co_header_symbols() const { return *co_header_symbols_; }
+    const platform::Value::Array& co_home_symbol_list() const { return *co_home_symbol_list_; }
+    const platform::Value::Array& contract_home_symbol_list() const { return *contract_home_symbol_list_; }
+
     // What the home page keeps for its next start: the content lists, header
     // pairs without their price and change, no ranking tabs.
     EXHomeIndexModel copyable() const;
-    // `exportJson(copyable())`, written from the lists where they stand
-    // rather than from two copies of them.
+    // The cache text of `copyable()`, keys in field order, written from the
+    // lists where they stand rather than from a copy of them.
     std::string copyableJson() const;
-    static EXHomeIndexModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHomeIndexModel>(d).value_or(EXHomeIndexModel{});
-    }
+    // The shared reply is kept; a bare dictionary is copied into one.
+    static EXHomeIndexModel fromDictionary(const std::shared_ptr<const platform::Value::Object>& d);
+    static EXHomeIndexModel fromDictionary(const platform::Value::Object& d);
+    // From JSON text, as the cache copy is read back; nothing when it does
+    // not parse to a dictionary.
+    static std::optional<EXHomeIndexModel> fromJson(std::string_view text);
+
+private:
+    std::shared_ptr<const platform::Value::Object> reply_;
+    const platform::Value::Array* cmsAppAdvertList_ = &kNoList;
+    const platform::Value::Array* noticeInfoList_ = &kNoList;
+    const platform::Value::Array* cmsAppDataList_ = &kNoList;
+    const platform::Value::Array* cmsAppDataListOther_ = &kNoList;
+    const platform::Value::Array* home_recommend_list_ = &kNoList;
+    const platform::Value::Array* header_symbol_ = &kNoList;
+    const platform::Value::Object* co_header_symbols_ = &kNoObject;
+    const platform::Value::Array* co_home_symbol_list_ = &kNoList;
+    const platform::Value::Array* contract_home_symbol_list_ = &kNoList;
+
+    static const platform::Value::Array kNoList;
+    static const platform::Value::Object kNoObject;
 };
-BOOST_DESCRIBE_STRUCT(EXHomeIndexModel, (EXBaseModel),
-                      (cmsAppAdvertList, noticeInfoList, cmsAppDataList, cmsAppDataListOther, home_recommend_list,
-                       header_symbol, co_header_symbols, co_home_symbol_list, contract_home_symbol_list,
-                       cmsAppDataStyle, cmsAppDataOtherStyle, qrCodeLoginOpen))
 
 }  // namespace Tradehall

@@ -67,23 +67,23 @@ void EXHomeIndexViewModel::applyConfig(const EXHomeIndexModel& m) {
     if (auto type = homeKingKongType(m.cmsAppDataStyle)) kingkongType = *type;
     showScan = m.qrCodeLoginOpen == "1";
     if (auto type = homeSubBannerType(m.cmsAppDataOtherStyle)) subBannerType = *type;
-    noticeInfoList = platform::makeRecords<NoticeInfoItem>(m.noticeInfoList);
-    cmsAppAdvertList = platform::makeRecords<CmsAppDataItem>(m.cmsAppAdvertList);
-    cmsAppDataList = platform::makeRecords<CmsAppDataItem>(m.cmsAppDataList);
-    cmsAppDataListOther = platform::makeRecords<CmsAppDataItem>(m.cmsAppDataListOther);
+    noticeInfoList = platform::makeRecords<NoticeInfoItem>(m.noticeInfoList());
+    cmsAppAdvertList = platform::makeRecords<CmsAppDataItem>(m.cmsAppAdvertList());
+    cmsAppDataList = platform::makeRecords<CmsAppDataItem>(m.cmsAppDataList());
+    cmsAppDataListOther = platform::makeRecords<CmsAppDataItem>(m.cmsAppDataListOther());
 
     if (homeViewStatus() == kContractVariant) {
         applyContractTabs(m);
         return;
     }
     header_symbol.clear();
-    for (const auto& item : m.header_symbol) {
+    for (const auto& item : m.header_symbol()) {
         if (auto ticker = makeRecord<EXHomeTicker>(item)) {
             header_symbol.push_back(std::make_shared<EXHomeTicker>(std::move(*ticker)));
         }
     }
     home_recommend_list.clear();
-    for (const auto& item : m.home_recommend_list) {
+    for (const auto& item : m.home_recommend_list()) {
         if (auto tab = EXRecommendList::fromValue(item)) home_recommend_list.push_back(std::move(*tab));
     }
     if (home_recommend_list.empty()) return;
@@ -98,7 +98,7 @@ void EXHomeIndexViewModel::applyConfig(const EXHomeIndexModel& m) {
 }
 
 void EXHomeIndexViewModel::applyContractTabs(const EXHomeIndexModel& m) {
-    const auto contracts = platform::makeRecords<EXHomeContractModel>(m.contract_home_symbol_list);
+    const auto contracts = platform::makeRecords<EXHomeContractModel>(m.contract_home_symbol_list());
     home_recommend_list.clear();
     for (const auto& [area, titleKey] : kAreaOrder) {
         EXRecommendList tab;

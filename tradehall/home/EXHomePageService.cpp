@@ -30,7 +30,7 @@ void EXHomeCache::saveIndexModel(const EXHomeIndexModel& model) {
 std::optional<EXHomeIndexModel> EXHomeCache::cachedIndexModel() const {
     const auto text = XUserDefault::string(kCacheKey);
     if (!text || text->empty()) return std::nullopt;
-    return makeRecordFromJson<EXHomeIndexModel>(*text);
+    return EXHomeIndexModel::fromJson(*text);
 }
 
 PersonCenterBanner& EXHomePageService::personBanner() {

@@ -217,6 +217,39 @@ TEST(JsonTest, EveryByteAtEveryPlaceOfATextIsWrittenPlainOrEscaped) {
     }
 }
 
+TEST(JsonTest, AppendedDocumentsFollowTheTextAlreadyThereWhateverItsRoom) {
+    // Documents short and long, one member past another's end, escapes on
+    // either side of the room the writer keeps ahead.
+    std::vector<Value> documents{Value("a"), Value(Value::Array{})};
+    for (const std::size_t length :
+         {std::size_t{14}, std::size_t{255}, std::size_t{256}, std::size_t{257}, std::size_t{5000}}) {
+        Value object(Value::Object{});
+        object[std::string(length, 'k')] = Value(std::string(length, 'v'));
+        object["q"] = Value(std::string(length, '"'));
+        object["n"] = Value(Value::Array{Value(1), Value(std::string(length, 'w')), Value(nullptr)});
+        documents.push_back(object);
+    }
+    const std::string expectedPretty = "{\n  \"a\" : [\n    1\n  ]\n}";
+    for (const std::size_t before :
+         {std::size_t{0}, std::size_t{3}, std::size_t{15}, std::size_t{16}, std::size_t{300}}) {
+        for (const std::size_t reserved : {std::size_t{0}, before + 1, before + 300, before + 20000}) {
+            for (const auto& document : documents) {
+                std::string text(before, 'p');
+                text.reserve(reserved);
+                const std::string once = json::serialize(document);
+                json::serializeAppend(text, document);
+                json::serializeAppend(text, document);
+                ASSERT_EQ(text, std::string(before, 'p') + once + once) << before << " " << reserved;
+                EXPECT_EQ(text.size(), before + 2 * once.size());
+            }
+            std::string pretty(before, 'p');
+            pretty.reserve(reserved);
+            json::serializeAppend(pretty, *json::parse(R"({"a":[1]})"), {.pretty = true});
+            EXPECT_EQ(pretty, std::string(before, 'p') + expectedPretty);
+        }
+    }
+}
+
 TEST(JsonTest, DataIsWrittenAsBase64Text) {
     EXPECT_EQ(json::serialize(Value::data({'a', 'b', 'c'})), "\"YWJj\"");
 }

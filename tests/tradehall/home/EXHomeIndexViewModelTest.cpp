@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <random>
+
 #include "platform/foundation/Json.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
@@ -175,25 +180,165 @@ TEST_F(HomeIndex, OutsidePageFlagJoinsTheAddressAsOneQueryItem) {
 }
 
 TEST_F(HomeIndex, CopyForTheNextStartClearsPricesAndDropsRankings) {
-    auto m = indexReply(R"({"cmsAppDataList": [{"title": "a"}], "cmsAppDataStyle": "2", "qrCodeLoginOpen": "0",
+    const auto m = indexReply(R"({"cmsAppDataList": [{"title": "a"}], "cmsAppDataStyle": "2", "qrCodeLoginOpen": "0",
         "home_recommend_list": [{"key": "hot"}], "contract_home_symbol_list": [{"area": 1}],
         "header_symbol": [{"symbol": "btcusdt", "close": "1", "rose": "0.1", "vol": "5"}, {"symbol": "ethusdt"}]})");
     const auto copy = m.copyable();
-    EXPECT_EQ(copy.cmsAppDataList, m.cmsAppDataList);
+    EXPECT_EQ(copy.cmsAppDataList(), m.cmsAppDataList());
     EXPECT_EQ(copy.cmsAppDataStyle, "2");
     EXPECT_EQ(copy.qrCodeLoginOpen, "1");
-    EXPECT_TRUE(copy.home_recommend_list.empty());
-    EXPECT_TRUE(copy.contract_home_symbol_list.empty());
-    ASSERT_EQ(copy.header_symbol.size(), 2u);
-    EXPECT_EQ(platform::json::serialize(copy.header_symbol[0]),
+    EXPECT_TRUE(copy.home_recommend_list().empty());
+    EXPECT_TRUE(copy.contract_home_symbol_list().empty());
+    ASSERT_EQ(copy.header_symbol().size(), 2u);
+    EXPECT_EQ(platform::json::serialize(copy.header_symbol()[0]),
               R"({"symbol":"btcusdt","close":"","rose":"","vol":"5"})");
-    EXPECT_EQ(platform::json::serialize(copy.header_symbol[1]), R"({"symbol":"ethusdt","close":"","rose":""})");
+    EXPECT_EQ(platform::json::serialize(copy.header_symbol()[1]), R"({"symbol":"ethusdt","close":"","rose":""})");
+    EXPECT_EQ(copy.copyableJson(), m.copyableJson()) << "a copy's copy is itself";
 
-    m.header_symbol.push_back(platform::Value("not a pair"));
-    EXPECT_TRUE(m.copyable().header_symbol.empty());
+    const auto junk = indexReply(R"({"header_symbol": [{"symbol": "btcusdt"}, "not a pair"]})");
+    EXPECT_TRUE(junk.copyable().header_symbol().empty());
 }
 
-TEST_F(HomeIndex, TheCacheTextIsTheExportOfTheCopyWithoutMakingIt) {
+TEST_F(HomeIndex, TheModelSharesTheReplyAndOutlivesTheRequestsHoldOfIt) {
+    auto reply = std::make_shared<const platform::Value>(*platform::json::parse(
+        R"({"data": {"cmsAppDataList": [{"title": "kept"}], "header_symbol": [{"symbol": "btcusdt"}]}})"));
+    const auto* data = reply->find("data");
+    auto model =
+        EXHomeIndexModel::fromDictionary(std::shared_ptr<const platform::Value::Object>(reply, data->object()));
+    EXPECT_EQ(&model.cmsAppDataList(), data->find("cmsAppDataList")->array()) << "the list is read where it lies";
+
+    reply.reset();
+    std::optional<EXHomeIndexModel> kept = model;
+    model = EXHomeIndexModel{};
+    EXPECT_TRUE(model.cmsAppDataList().empty());
+    ASSERT_EQ(kept->cmsAppDataList().size(), 1u);
+    EXPECT_EQ(kept->cmsAppDataList()[0].find("title")->toText(), "kept");
+    EXPECT_EQ(kept->header_symbol()[0].find("symbol")->toText(), "btcusdt");
+    EXPECT_TRUE(
+        EXHomeIndexModel::fromDictionary(std::shared_ptr<const platform::Value::Object>()).header_symbol().empty());
+}
+
+namespace {
+
+// The index record as the mapper used to fill and export it, field by field:
+// the cache text a start-up reads back is its export of the copy.
+struct IndexRecord : EXBaseModel {
+    platform::Value::Array cmsAppAdvertList;
+    platform::Value::Array noticeInfoList;
+    platform::Value::Array cmsAppDataList;
+    platform::Value::Array cmsAppDataListOther;
+    platform::Value::Array home_recommend_list;
+    platform::Value::Array header_symbol;
+    platform::Value::Object co_header_symbols;
+    platform::Value::Array co_home_symbol_list;
+    platform::Value::Array contract_home_symbol_list;
+    std::string cmsAppDataStyle;
+    std::string cmsAppDataOtherStyle;
+    std::string qrCodeLoginOpen = "1";
+};
+BOOST_DESCRIBE_STRUCT(IndexRecord, (EXBaseModel),
+                      (cmsAppAdvertList, noticeInfoList, cmsAppDataList, cmsAppDataListOther, home_recommend_list,
+                       header_symbol, co_header_symbols, co_home_symbol_list, contract_home_symbol_list,
+                       cmsAppDataStyle, cmsAppDataOtherStyle, qrCodeLoginOpen))
+
+std::string referenceCacheText(const IndexRecord& full) {
+    IndexRecord copy;
+    copy.cmsAppAdvertList = full.cmsAppAdvertList;
+    copy.noticeInfoList = full.noticeInfoList;
+    copy.cmsAppDataList = full.cmsAppDataList;
+    copy.cmsAppDataListOther = full.cmsAppDataListOther;
+    copy.cmsAppDataStyle = full.cmsAppDataStyle;
+    copy.cmsAppDataOtherStyle = full.cmsAppDataOtherStyle;
+    for (const auto& entry : full.header_symbol) {
+        if (!entry.object()) {
+            copy.header_symbol.clear();
+            break;
+        }
+        auto cleared = *entry.object();
+        cleared.set("close", platform::Value(""));
+        cleared.set("rose", platform::Value(""));
+        copy.header_symbol.push_back(platform::Value(std::move(cleared)));
+    }
+    return exportJson(copy);
+}
+
+void expectSameAsTheRecord(const platform::Value::Object& reply) {
+    const auto record = makeRecord<IndexRecord>(reply).value_or(IndexRecord{});
+    const auto model = EXHomeIndexModel::fromDictionary(reply);
+    EXPECT_EQ(model.cmsAppAdvertList(), record.cmsAppAdvertList);
+    EXPECT_EQ(model.noticeInfoList(), record.noticeInfoList);
+    EXPECT_EQ(model.cmsAppDataList(), record.cmsAppDataList);
+    EXPECT_EQ(model.cmsAppDataListOther(), record.cmsAppDataListOther);
+    EXPECT_EQ(model.home_recommend_list(), record.home_recommend_list);
+    EXPECT_EQ(model.header_symbol(), record.header_symbol);
+    EXPECT_EQ(model.co_header_symbols(), record.co_header_symbols);
+    EXPECT_EQ(model.co_home_symbol_list(), record.co_home_symbol_list);
+    EXPECT_EQ(model.contract_home_symbol_list(), record.contract_home_symbol_list);
+    EXPECT_EQ(model.cmsAppDataStyle, record.cmsAppDataStyle);
+    EXPECT_EQ(model.cmsAppDataOtherStyle, record.cmsAppDataOtherStyle);
+    EXPECT_EQ(model.qrCodeLoginOpen, record.qrCodeLoginOpen);
+    const auto text = model.copyableJson();
+    EXPECT_EQ(text, referenceCacheText(record));
+    // What the next start reads back is the same copy.
+    const auto back = EXHomeIndexModel::fromJson(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->copyableJson(), text);
+}
+
+// A value of every kind the mapper and writer tell apart, texts with bytes
+// that need escapes, that are past ASCII or not UTF-8 at all.
+platform::Value randomValue(std::mt19937& rng, int depth) {
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const auto text = [&] {
+        static const char* const parts[] = {"a",
+                                            "Item ",
+                                            "\"",
+                                            "\\",
+                                            "\n",
+                                            "\x01",
+                                            "\x1f",
+                                            "/",
+                                            "é",
+                                            "€",
+                                            "\xff",
+                                            "\xc3",
+                                            "https://img.example/x.png",
+                                            "0.10",
+                                            " ",
+                                            "\x7f",
+                                            "中"};
+        std::string s;
+        for (int n = pick(6); n > 0; --n) s += parts[pick(static_cast<int>(std::size(parts)))];
+        return s;
+    };
+    switch (depth > 2 ? pick(5) : pick(7)) {
+        case 0:
+            return platform::Value();
+        case 1:
+            return platform::Value(pick(2) == 0);
+        case 2: {
+            static const char* const numbers[] = {"0", "-0", "12", "1.50", "1e5", "-2.5E-3", "12345678901234567890"};
+            return *platform::json::parse(numbers[pick(static_cast<int>(std::size(numbers)))]);
+        }
+        case 3:
+        case 4:
+            return platform::Value(text());
+        case 5: {
+            platform::Value::Array items;
+            for (int n = pick(4); n > 0; --n) items.push_back(randomValue(rng, depth + 1));
+            return platform::Value(std::move(items));
+        }
+        default: {
+            platform::Value::Object object;
+            for (int n = pick(5); n > 0; --n) object.set(pick(3) == 0 ? "close" : text(), randomValue(rng, depth + 1));
+            return platform::Value(std::move(object));
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(HomeIndex, TheCacheTextIsTheRecordExportOfOldByteForByte) {
     const char* replies[] = {
         R"({"cmsAppAdvertList": [{"title": "Quote \" and \\ and é and \n", "sort": 3, "extra": [1, {"a": null}]}],
             "noticeInfoList": [{"title": "n", "ctime": 1700000000000}], "cmsAppDataList": [{"title": "a"}],
@@ -202,11 +347,56 @@ TEST_F(HomeIndex, TheCacheTextIsTheExportOfTheCopyWithoutMakingIt) {
             "contract_home_symbol_list": [{"area": 1}],
             "header_symbol": [{"symbol": "btcusdt", "close": "1", "rose": "0.1", "vol": "5"}, {"symbol": "ethusdt"}]})",
         R"({"header_symbol": [{"symbol": "btcusdt"}, "not a pair"], "cmsAppDataList": [{"title": "b"}]})",
+        R"({"header_symbol": [{"symbol": "btcusdt", "rose": null}, {"close": {"deep": [1]}}]})",
         R"({})",
+        // Lists of another kind read as empty; texts from numbers, switches and containers.
+        R"({"cmsAppAdvertList": "x", "noticeInfoList": {"a": 1}, "cmsAppDataList": null, "header_symbol": 5,
+            "co_header_symbols": [1], "cmsAppDataStyle": 2, "cmsAppDataOtherStyle": true, "qrCodeLoginOpen": null})",
+        R"({"cmsAppDataStyle": 1.50, "cmsAppDataOtherStyle": [1, "a"], "qrCodeLoginOpen": {"x": 8E-1}})",
+        R"({"cmsAppDataStyle": "1", "cmsAppDataStyle": "2", "cmsAppDataList": [1], "cmsAppDataList": [{"t": "later"}]})",
+        R"({"cmsAppDataList": [{"title": "\u0000\u001f\u2028 \ud83d\ude00", "n": -0, "e": 1E+2}], "extra": [1, 2]})",
     };
     for (const char* reply : replies) {
         SCOPED_TRACE(reply);
-        const auto m = indexReply(reply);
-        EXPECT_EQ(m.copyableJson(), exportJson(m.copyable()));
+        const auto parsed = platform::json::parse(reply);
+        ASSERT_TRUE(parsed && parsed->object());
+        expectSameAsTheRecord(*parsed->object());
+    }
+
+    // Generated replies: each of the record's keys present or not, with a
+    // value of any kind, lists mostly of dictionaries.
+    static const char* const keys[] = {"cmsAppAdvertList",
+                                       "noticeInfoList",
+                                       "cmsAppDataList",
+                                       "cmsAppDataListOther",
+                                       "home_recommend_list",
+                                       "header_symbol",
+                                       "co_header_symbols",
+                                       "co_home_symbol_list",
+                                       "contract_home_symbol_list",
+                                       "cmsAppDataStyle",
+                                       "cmsAppDataOtherStyle",
+                                       "qrCodeLoginOpen",
+                                       "other"};
+    std::mt19937 rng(53);
+    for (int round = 0; round < 300; ++round) {
+        platform::Value::Object reply;
+        for (const char* key : keys) {
+            if (rng() % 3 == 0) continue;
+            if (rng() % 4 == 0) {
+                reply.set(key, randomValue(rng, 0));
+                continue;
+            }
+            platform::Value::Array items;
+            for (int n = static_cast<int>(rng() % 4); n > 0; --n) {
+                auto item = randomValue(rng, 1);
+                if (!item.object() && rng() % 4 != 0) item = platform::Value(platform::Value::Object{{"close", item}});
+                items.push_back(std::move(item));
+            }
+            reply.set(key, platform::Value(std::move(items)));
+        }
+        SCOPED_TRACE(platform::json::serialize(platform::Value(reply)));
+        expectSameAsTheRecord(reply);
+        if (HasFailure()) break;
     }
 }

@@ -87,8 +87,8 @@ TEST_F(HomeService, CachedFirstThenNetworkAndOnlyTheFirstLoadOfAServiceShowsTheC
     auto first = load(*service);
     ASSERT_TRUE(first.completed);
     ASSERT_EQ(first.models.size(), 2u);
-    EXPECT_EQ(textAt(first.models[0].noticeInfoList.at(0), "title"), "cached");
-    EXPECT_EQ(textAt(first.models[1].noticeInfoList.at(0), "title"), "network");
+    EXPECT_EQ(textAt(first.models[0].noticeInfoList().at(0), "title"), "cached");
+    EXPECT_EQ(textAt(first.models[1].noticeInfoList().at(0), "title"), "network");
 
     auto second = load(*service);
     ASSERT_EQ(second.models.size(), 1u) << "a later load goes straight to the network";
@@ -102,9 +102,9 @@ TEST_F(HomeService, CacheCopyHoldsNoPricesNorRankings) {
     ASSERT_TRUE(stored);
     const auto cached = EXHomeCache::shared().cachedIndexModel();
     ASSERT_TRUE(cached);
-    EXPECT_TRUE(cached->home_recommend_list.empty());
-    ASSERT_EQ(cached->header_symbol.size(), 1u);
-    const auto& pair = cached->header_symbol[0];
+    EXPECT_TRUE(cached->home_recommend_list().empty());
+    ASSERT_EQ(cached->header_symbol().size(), 1u);
+    const auto& pair = cached->header_symbol()[0];
     EXPECT_EQ(textAt(pair, "symbol"), "btcusdt");
     EXPECT_EQ(textAt(pair, "close"), "");
     EXPECT_EQ(textAt(pair, "rose"), "");
@@ -112,8 +112,8 @@ TEST_F(HomeService, CacheCopyHoldsNoPricesNorRankings) {
 }
 
 TEST_F(HomeService, AFailingNetworkAfterTheCacheEndsWithTheError) {
-    EXHomeCache::shared().saveIndexModel(EXHomeIndexModel::fromDictionary(
-        *platform::json::parse(R"({"cmsAppDataStyle": "1"})")->object()));
+    EXHomeCache::shared().saveIndexModel(
+        EXHomeIndexModel::fromDictionary(*platform::json::parse(R"({"cmsAppDataStyle": "1"})")->object()));
     api->forceCode("500", "broken", "common/index_v6");
     auto service = EXHomePageService::create();
     auto seen = load(*service);
@@ -130,8 +130,8 @@ TEST_F(HomeService, RequestBodyFollowsTheThemeAndTheLayout) {
         const char* timeType;
         const char* type;
     };
-    for (const auto& c : std::vector<Case>{{false, 0, "1", "<none>"}, {true, 0, "2", "<none>"},
-                                           {false, 3, "1", "2"}, {true, 2, "2", "<none>"}}) {
+    for (const auto& c : std::vector<Case>{
+             {false, 0, "1", "<none>"}, {true, 0, "2", "<none>"}, {false, 3, "1", "2"}, {true, 2, "2", "<none>"}}) {
         ui.night = c.night;
         ui.homeLayout = c.layout;
         auto service = EXHomePageService::create();
