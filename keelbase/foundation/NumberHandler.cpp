@@ -1,6 +1,7 @@
 #include "keelbase/foundation/NumberHandler.hpp"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -8,6 +9,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
@@ -64,8 +66,22 @@ std::string privateShortening(const Decimal& amount) {
     const DecimalRounding twoPlaces{2, amount.isNegative() ? RoundingMode::Up : RoundingMode::Down};
     for (const auto& s : kShortenings) {
         if (!reachesShortening(amount, s.power)) continue;
+        const Decimal quotient = amount.multiplyByPowerOf10(-s.power, twoPlaces);
+        // Six digits or fewer come back from the float unchanged (a float
+        // keeps six), so the common quotient, 1.00 to 9999.99, is written
+        // straight at its two places; rows format a volume per ticker.
+        if (const auto hundredths = decimalScaledWhole(quotient, 2);
+            hundredths && *hundredths >= 0 && *hundredths < 1'000'000) {
+            char shown[16];
+            char* end = std::to_chars(shown, shown + 8, *hundredths / 100).ptr;
+            *end++ = '.';
+            *end++ = static_cast<char>('0' + *hundredths % 100 / 10);
+            *end++ = static_cast<char>('0' + *hundredths % 10);
+            *end++ = *s.letter;
+            return std::string(shown, end);
+        }
         // The quotient is written as the float it reads as; an infinite one is no amount.
-        const float q = asFloat(amount.multiplyByPowerOf10(-s.power, twoPlaces).toDouble());
+        const float q = asFloat(quotient.toDouble());
         if (std::isinf(q)) return std::string(kNoAmount) + s.letter;
         return DecimalString1(platform::NumberText::description(q), 2) + s.letter;
     }

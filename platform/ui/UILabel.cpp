@@ -124,7 +124,11 @@ const std::string& UILabel::text() const {
 
 void UILabel::setText(const std::string& text) {
     if (!attributed_ && text == text_) return;
-    setText(std::string(text));
+    // Copied into the label's own room rather than through a new string.
+    const std::optional<CGSize> before = laidOutOneLineSize();
+    attributed_.reset();
+    text_.assign(text);
+    textDidChange(before);
 }
 
 void UILabel::setText(std::string&& text) {
@@ -229,7 +233,7 @@ void UILabel::textDidChange(std::optional<CGSize> before) {
     // the label's first placing) asks for the layout.
     const bool read = std::any_of(measured_.begin(), measured_.end(), [](const auto& m) { return m.width >= 0; });
     measured_ = {};
-    drawn_ = {};
+    if (drawn_.layout) drawn_ = {};
     if (!read) {
         setNeedsDisplay();
         return;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <unordered_set>
 
+#include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/NSStringCaculateValues.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -34,24 +36,27 @@ std::string_view zoneTitleKey(EXCoinZoneType zone) {
 }
 
 // The fiat rate of the quote coin a pass over the rows meets, asked of the
-// market store once per quote instead of once per row, and the change
-// colours, read from the theme once per pass.
+// market store and read as a number once per quote instead of once per row,
+// and the change colours, read from the theme once per pass.
 class PassLookups {
 public:
     const CoinDetailsChangeColours colours = CoinDetailsChangeColours::current();
 
-    const EXRateInfo& of(const CoinDetailsEntity& row) {
+    // Writes one ticker into a row with its quote's rate.
+    void update(CoinDetailsEntity& row, const EXTickerModel& ticker) {
         const std::string_view quote = row.quoteCoin();
         if (!rate_ || quote != quote_) {
             quote_ = quote;
             rate_ = EXAppMarketManager::shared()->rateInfo(quote);
+            factor_ = Keelbase::operandOfText(rate_->rate);
         }
-        return *rate_;
+        row.updateModelWithTicker(ticker, *rate_, factor_, colours);
     }
 
 private:
     std::string quote_;
     std::optional<EXRateInfo> rate_;
+    Keelbase::Decimal factor_;
 };
 
 }  // namespace
@@ -146,7 +151,7 @@ std::vector<int> EXMarketListModel::flush() {
         const auto found = snapshot.find(source[row]->symbol);
         if (found == snapshot.end()) continue;
         changed[row] = 1;
-        source[row]->updateModelWithTicker(found->second, rates.of(*source[row]), rates.colours);
+        rates.update(*source[row], found->second);
     }
 
     if (sortFollowsTickers(currentSortType)) {
@@ -183,7 +188,7 @@ std::vector<int> EXMarketListModel::applyReview(const platform::Value::Object& r
         const auto rows = rowsByPair_.find(std::string(pair));
         if (rows == rowsByPair_.end()) continue;
         const auto ticker = EXTickerModel::fromDictionary(tick, tickerColours);
-        for (auto* record : rows->second) record->updateModelWithTicker(ticker, rates.of(*record), rates.colours);
+        for (auto* record : rows->second) rates.update(*record, ticker);
     }
     const CoinDetailsList& source = rowSource();
     std::vector<int> refreshed;

@@ -1,7 +1,10 @@
 #include "tradehall/stores/CoinDetailsEntity.hpp"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
+#include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NSStringCaculateValues.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -36,6 +39,18 @@ std::string withoutMinus(std::string_view text) {
 // Dictionary values: a missing, null or "null" entry is empty.
 std::string priceOrDash(const std::string& value, int decimals) {
     return value.empty() ? "--" : Keelbase::DecimalString(value, decimals);
+}
+
+// What `doubleText(shown)` reads, where `shown` was written from `value` at
+// `places`. With its places filled out (1 to 64) the text is that value, so
+// its nearest double is the value's, and reading it again is spared; a zero,
+// no number, and a value past the doubles are read from the text.
+std::optional<double> shownDouble(const Keelbase::Decimal& value, const std::string& shown, int places) {
+    if (places >= 1 && places <= 64 && !value.isNaN() && !value.isZero()) {
+        const double d = value.toDouble();
+        if (std::isfinite(d)) return d;
+    }
+    return doubleText(shown);
 }
 
 }  // namespace
@@ -93,13 +108,19 @@ void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker) {
 }
 
 void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate) {
-    applyTickerTexts(ticker, rate);
+    applyTickerTexts(ticker, rate, Keelbase::operandOfText(rate.rate));
     applyChangeColour(rose1);
 }
 
 void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate,
                                               const CoinDetailsChangeColours& colours) {
-    applyTickerTexts(ticker, rate);
+    updateModelWithTicker(ticker, rate, Keelbase::operandOfText(rate.rate), colours);
+}
+
+void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate,
+                                              const Keelbase::Decimal& rateFactor,
+                                              const CoinDetailsChangeColours& colours) {
+    applyTickerTexts(ticker, rate, rateFactor);
     // As applyChangeColour, from colours read for the whole pass.
     const auto direction = Keelbase::RiseFallColor::ofSign(rose1);
     color = direction == Keelbase::RiseFall::flat
@@ -108,15 +129,16 @@ void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker, const
     backColor = color;
 }
 
-void CoinDetailsEntity::applyTickerTexts(const EXTickerModel& ticker, const EXRateInfo& rate) {
+void CoinDetailsEntity::applyTickerTexts(const EXTickerModel& ticker, const EXRateInfo& rate,
+                                         const Keelbase::Decimal& rateFactor) {
     amount = Keelbase::DecimalString(ticker.amount, volprecision);
     high = Keelbase::DecimalString(ticker.high, precision);
     low = Keelbase::DecimalString(ticker.low, precision);
     open = Keelbase::DecimalString(ticker.open, precision);
-    // The close is read once: its value writes the close and its fiat value.
+    // The close is read once: its value writes the close, its double and its fiat value.
     const Keelbase::Decimal shownClose = Keelbase::decimalString1Value(ticker.close, precision);
     Keelbase::writeDecimalString1(close, shownClose, precision);
-    doubleClose = doubleText(close).value_or(0);
+    doubleClose = shownDouble(shownClose, close, precision).value_or(0);
     rose = ticker.showRose;
     rose1 = ticker.roseNumber;
     vol = ticker.vol.empty() ? "--" : Keelbase::NumberHandler::privateDealDataFormate(ticker.vol, volprecision);
@@ -124,8 +146,7 @@ void CoinDetailsEntity::applyTickerTexts(const EXTickerModel& ticker, const EXRa
     // Written into the text's own room.
     rmb.assign("≈");
     rmb += rate.sign;
-    rmb += Keelbase::multipliedShownValue(shownClose, close, precision, Keelbase::operandOfText(rate.rate), rate.rate,
-                                          rate.precision);
+    rmb += Keelbase::multipliedShownValue(shownClose, close, precision, rateFactor, rate.rate, rate.precision);
 }
 
 void CoinDetailsEntity::setEntityWithDict(const platform::Value::Object& d) {

@@ -7,6 +7,10 @@
 #include "tradehall/models/EXMarketWsModel.hpp"
 #include "tradehall/models/SuperEntity.hpp"
 
+namespace Keelbase {
+class Decimal;
+}  // namespace Keelbase
+
 namespace platform {
 class UIColor;
 class UIFont;
@@ -88,6 +92,10 @@ public:
     // The same with the change colours looked up too.
     void updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate,
                                const CoinDetailsChangeColours& colours);
+    // The same with the rate read too (`Keelbase::operandOfText(rate.rate)`):
+    // a pass reads it once per quote coin, not per row.
+    void updateModelWithTicker(const EXTickerModel& ticker, const EXRateInfo& rate, const Keelbase::Decimal& rateFactor,
+                               const CoinDetailsChangeColours& colours);
     // The quote coin of the name ("USDT" of "BTC/USDT"); empty without a "/".
     std::string_view quoteCoin() const;
     // Fills the texts from a ticker dictionary ("amount", "close", ...), then
@@ -109,7 +117,7 @@ public:
 
 private:
     void applyChangeColour(float change);
-    void applyTickerTexts(const EXTickerModel& ticker, const EXRateInfo& rate);
+    void applyTickerTexts(const EXTickerModel& ticker, const EXRateInfo& rate, const Keelbase::Decimal& rateFactor);
     void updateFiatValue();
     void updateFiatValue(const EXRateInfo& rate);
 };

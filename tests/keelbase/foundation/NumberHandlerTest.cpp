@@ -1,10 +1,15 @@
 #include "keelbase/foundation/NumberHandler.hpp"
 
+#include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/foundation/NumberText.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Keelbase {
@@ -106,6 +111,32 @@ TEST(NumberHandlerTest, PrivateShorteningOfAVolumeCutsItFirst) {
     for (const auto& c : cases)
         EXPECT_EQ(NumberHandler::privateDealDataFormate(c.input, c.decimals), c.expected)
             << c.input << " at " << c.decimals;
+}
+
+// A shortened quotient is written as the float it reads as. Those of six
+// digits and fewer are written from their digits: every such quotient
+// (sampled here across 0.00 to 9999.99, its ends and the powers of ten in it
+// whole) must read as the float route writes it, and the seven-digit ones
+// past it, cut from longer amounts, still go that route.
+TEST(NumberHandlerTest, ShortQuotientsAreWrittenAsTheirFloatReadsThem) {
+    const auto floatRoute = [](std::int64_t hundredths, const char* letter) {
+        const Decimal quotient = Decimal::fromInt64(hundredths).multiplyByPowerOf10(-2);
+        return DecimalString1(platform::NumberText::description(static_cast<float>(quotient.toDouble())), 2) + letter;
+    };
+    std::vector<std::int64_t> quotients = {100,    101,    109,     110,     999,        1000,    99999,    100000,
+                                           100001, 999999, 1000000, 1000001, 1677721600, 9999999, 12345678, 13107221};
+    for (std::int64_t k = 100; k < 1000000; k += 37) quotients.push_back(k);
+    const std::pair<int, const char*> steps[] = {{9, "B"}, {6, "M"}, {3, "K"}};
+    for (const auto k : quotients) {
+        for (const auto& [power, letter] : steps) {
+            // The amount whose quotient is k hundredths, with digits below them that the cut drops.
+            const std::string amount = std::to_string(k) + std::string(static_cast<std::size_t>(power - 2), '0') + ".7";
+            if (power == 3 && k >= 100000) continue;  // reaches the next step
+            if (power == 6 && k >= 100000) continue;
+            ASSERT_EQ(NumberHandler::privateDealDataFormate(amount), floatRoute(k, letter)) << amount;
+            ASSERT_EQ(NumberHandler::privateDealDataFormate(amount, 1), floatRoute(k, letter)) << amount;
+        }
+    }
 }
 
 TEST(NumberHandlerTest, CutsToAWidthAndDropsATrailingPoint) {

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NSStringCaculateValues.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/text/NSAttributedString.hpp"
+#include "swap/models/EXSCoinMapEntity.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/market/MarketTestSupport.hpp"
 #include "tradehall/stores/CoinDetailsEntity.hpp"
@@ -69,27 +78,75 @@ TEST_F(CoinDetailsRow, TickerFillsPricesVolumesAndFiatValue) {
     EXPECT_EQ(row->rmb, "≈$191703.55");
 }
 
-// The close is read once for its text and its fiat value: both are what the
-// text operations write, for signs, leading space, cuts to zero, no number,
-// counts the value form leaves to the text, and rates empty, zero or none.
-TEST_F(CoinDetailsRow, CloseAndFiatValueAreWhatTheTextOperationsWrite) {
-    const char* closes[] = {"27000.5", "-3.14159", " -2.5", "0.00001", "-0.00001", "", "abc",
-                            "1e3",     "0",        "99999999999999999999.999999999999999999"};
-    const int precisions[] = {-1, 0, 2, 8, 70};
-    const EXRateInfo rates[] = {{"$", "7.1", 2},  {"", "0", 2},     {"€", "", 4},          {"$", "abc", 2},
+// The close is read once for its text, its double and its fiat value: all
+// three are what the text operations write and what the close's text reads
+// as (to the bit, a zero's sign included), for signs, leading space, cuts to
+// zero, no number, exponents past the doubles, counts the value form leaves
+// to the text, and rates empty, zero or none; a pass that read the rate once
+// writes the same as a row reading it itself. Generated closes too.
+TEST_F(CoinDetailsRow, CloseItsDoubleAndFiatValueAreWhatTheTextOperationsWrite) {
+    std::vector<std::string> closes = {"27000.5",
+                                       "-3.14159",
+                                       " -2.5",
+                                       "0.00001",
+                                       "-0.00001",
+                                       "",
+                                       "abc",
+                                       "1e3",
+                                       "0",
+                                       "-0",
+                                       "99999999999999999999.999999999999999999",
+                                       "1e400",
+                                       "-1e309",
+                                       "1.7976931348623157e308",
+                                       "1.7976931348623159e308",
+                                       "4.9e-324",
+                                       "NaN",
+                                       "9007199254740993",
+                                       "0.30000000000000004",
+                                       "+1.5",
+                                       "1.",
+                                       ".5"};
+    const std::size_t edges = closes.size();
+    std::mt19937_64 random(91);
+    for (int i = 0; i < 300; ++i) {
+        std::string text = random() % 3 == 0 ? "-" : "";
+        const auto digits = 1 + random() % 38;
+        for (std::uint64_t d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+        if (random() % 4 != 0) text.insert(text.size() - random() % digits, ".");
+        if (random() % 4 == 0) text += "e" + std::to_string(static_cast<int>(random() % 701) - 350);
+        closes.push_back(text);
+    }
+    const int precisions[] = {-1, 0, 1, 2, 8, 22, 23, 64, 65, 70};
+    const EXRateInfo rates[] = {{"$", "7.1", 2}, {"", "0", 2},     {"€", "", 4},          {"$", "abc", 2},
                                 {"¥", "6.9", 0}, {"$", "7.1", -1}, {"$", "0.000123", 70}, {"$", "-1.5", 8}};
-    for (const char* close : closes) {
-        const auto tick = ticker((std::string(R"({"close": ")") + close + "\"}").c_str());
+    const auto colours = CoinDetailsChangeColours::current();
+    for (std::size_t c = 0; c < closes.size(); ++c) {
+        const auto& close = closes[c];
+        const auto tick = ticker((R"({"close": ")" + close + "\"}").c_str());
         for (const int precision : precisions) {
-            for (const auto& rate : rates) {
-                SCOPED_TRACE(std::string(close) + " at " + std::to_string(precision) + " times " + rate.rate + " at " +
+            const auto shown = Keelbase::DecimalString1(tick.close, precision);
+            const double shownDouble = Swap::doubleText(shown).value_or(0);
+            for (std::size_t r = 0; r < std::size(rates); ++r) {
+                // Generated closes meet a rate each.
+                if (c >= edges && r != c % std::size(rates)) continue;
+                const auto& rate = rates[r];
+                SCOPED_TRACE(close + " at " + std::to_string(precision) + " times " + rate.rate + " at " +
                              std::to_string(rate.precision));
                 auto row = btcRow();
                 row->precision = precision;
                 row->updateModelWithTicker(tick, rate);
-                const auto shown = Keelbase::DecimalString1(tick.close, precision);
                 EXPECT_EQ(row->close, shown);
-                EXPECT_EQ(row->rmb, "≈" + rate.sign + Keelbase::stringByMultiplyingBy1(shown, rate.rate, rate.precision, true));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(row->doubleClose), std::bit_cast<std::uint64_t>(shownDouble));
+                EXPECT_EQ(row->rmb,
+                          "≈" + rate.sign + Keelbase::stringByMultiplyingBy1(shown, rate.rate, rate.precision, true));
+                auto passed = btcRow();
+                passed->precision = precision;
+                passed->updateModelWithTicker(tick, rate, Keelbase::operandOfText(rate.rate), colours);
+                EXPECT_EQ(passed->close, row->close);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(passed->doubleClose),
+                          std::bit_cast<std::uint64_t>(row->doubleClose));
+                EXPECT_EQ(passed->rmb, row->rmb);
             }
         }
     }
