@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "platform/foundation/NumberText.hpp"
@@ -548,22 +547,11 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
         case COYAxisShowPosition::none:
             break;
     }
-    std::set<double> values;
-    if (y.tickInterval > 0 && std::isfinite(y.max) && std::isfinite(y.min)) {
-        const double step = (y.max - y.min) / y.tickInterval;
-        for (int n = 0; n <= y.tickInterval; ++n) {
-            const double v = y.baseValue + step * n;
-            if (v > y.max) break;
-            values.insert(v);
-        }
-        for (int n = 0; n <= y.tickInterval; ++n) {
-            const double v = y.baseValue - step * n;
-            if (v < y.min) break;
-            values.insert(v);
-        }
-    }
+    auto& values = tickValues_;
+    coAxisTicks(y, values);
     if (values.empty()) return labels;
-    const double smallest = *values.begin(), largest = *values.rbegin();
+    labels.reserve(values.size());
+    const double smallest = values.front(), largest = values.back();
     const bool hasReference = y.referenceStyle.kind != COAxisReferenceStyle::Kind::none;
     auto d = delegate.lock();
     int position = 0;
@@ -607,17 +595,22 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
     }
     // A short pane cannot hold all its labels apart: the larger values keep
     // theirs, a label that would run into one of them is left out.
-    std::vector<bool> kept(labels.size(), false);
+    auto& kept = keptLabels_;
+    kept.assign(labels.size(), 0);
     for (std::size_t i = labels.size(); i-- > 0;) {
         bool clear = true;
         for (std::size_t j = i + 1; j < labels.size() && clear; ++j)
             clear = !kept[j] || !labels[i].first.intersects(labels[j].first);
         kept[i] = clear;
     }
-    XLabels apart;
+    std::size_t apart = 0;
     for (std::size_t i = 0; i < labels.size(); ++i)
-        if (kept[i]) apart.push_back(std::move(labels[i]));
-    return apart;
+        if (kept[i]) {
+            if (apart != i) labels[apart] = std::move(labels[i]);
+            ++apart;
+        }
+    labels.resize(apart);
+    return labels;
 }
 
 void COKLineChartView::drawYAxisLabel(const XLabels& labels) {
@@ -652,15 +645,18 @@ void COKLineChartView::drawLogo(COSection& s) {
 }
 
 void COKLineChartView::drawChart(COSection& s) {
-    std::vector<COSeriesPtr> drawn;
+    // A paging section draws only its chosen series.
+    std::size_t first = 0, end = s.series.size();
     if (s.paging) {
-        if (s.selectedIndex >= 0 && s.selectedIndex < static_cast<int>(s.series.size()))
-            drawn.push_back(s.series[static_cast<std::size_t>(s.selectedIndex)]);
-    } else {
-        drawn = s.series;
+        const bool chosen = s.selectedIndex >= 0 && s.selectedIndex < static_cast<int>(s.series.size());
+        first = chosen ? static_cast<std::size_t>(s.selectedIndex) : 0;
+        end = chosen ? first + 1 : 0;
     }
-    std::vector<std::shared_ptr<platform::CALayer>> inSection, inSeries;
-    for (const auto& series : drawn) {
+    auto& inSection = sectionPlaced_;
+    auto& inSeries = seriesPlaced_;
+    inSection.clear();
+    for (std::size_t i = first; i < end; ++i) {
+        const auto& series = s.series[i];
         inSeries.clear();
         if (!series->hidden) {
             // The models were handed this pass's points when the section's axis was built.
@@ -672,7 +668,9 @@ void COKLineChartView::drawChart(COSection& s) {
         chartPlaceSublayers(series->seriesLayer, inSeries);
         inSection.push_back(series->seriesLayer);
     }
+    inSeries.clear();
     chartPlaceSublayers(s.sectionLayer, inSection);
+    inSection.clear();
     s.sectionLayer->setZPosition(100);
     placed_.push_back(s.sectionLayer);
 }

@@ -248,7 +248,11 @@ private:
         void begin();
     };
     LayerPools pools_;
-    std::vector<std::shared_ptr<platform::CALayer>> placed_, gridPlaced_, labelsPlaced_;
+    std::vector<std::shared_ptr<platform::CALayer>> placed_, gridPlaced_, labelsPlaced_, seriesPlaced_,
+        sectionPlaced_;
+    // The y axis's tick values and which of its labels are kept, taken again by each pass.
+    std::vector<double> tickValues_;
+    std::vector<char> keptLabels_;
     // Where a pass builds its paths, traded with the layers' own (chartSetPath).
     platform::CGPath scratchPath_;
     // The list last named by `pointsGeneration`.

@@ -31,10 +31,26 @@ COSection::COSection()
       labelFont(chartMinimumRegularFont()),
       backgroundColor(platform::UIColor::blackColor()) {}
 
-double COSection::getLocalY(double value) const {
-    if (yAxis.max == yAxis.min) return 0;
-    return frame.maxY() - padding.bottom -
-           (value - yAxis.min) * (frame.height() - padding.top - padding.bottom) / (yAxis.max - yAxis.min);
+void coAxisTicks(const COYAxis& y, std::vector<double>& values) {
+    values.clear();
+    // A pass has a handful: a sorted list whose storage the caller keeps
+    // costs less than a tree made each time.
+    const auto add = [&values](double v) {
+        const auto at = std::lower_bound(values.begin(), values.end(), v);
+        if (at == values.end() || v < *at) values.insert(at, v);
+    };
+    if (y.tickInterval <= 0 || !std::isfinite(y.max) || !std::isfinite(y.min)) return;
+    const double step = (y.max - y.min) / y.tickInterval;
+    for (int n = 0; n <= y.tickInterval; ++n) {
+        const double v = y.baseValue + step * n;
+        if (v > y.max) break;
+        add(v);
+    }
+    for (int n = 0; n <= y.tickInterval; ++n) {
+        const double v = y.baseValue - step * n;
+        if (v < y.min) break;
+        add(v);
+    }
 }
 
 double COSection::getRawValue(double y) const {
@@ -165,17 +181,16 @@ void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, 
 
 void COSection::drawTitle(int k) {
     if (!showTitle || k == -1) return;
-    COTitleLine titles;
+    // Built in the section's own list, whose storage each redraw takes again.
+    auto& titles = titleLine_;
+    titles.clear();
     if (paging) {
         if (selectedIndex < 0 || selectedIndex >= static_cast<int>(series.size())) return;
-        auto line = getTitleAttributesByIndex(k, *series[static_cast<std::size_t>(selectedIndex)]);
-        if (!line) return;
-        titles = std::move(*line);
+        if (!appendTitleEntries(k, *series[static_cast<std::size_t>(selectedIndex)], titles)) return;
     } else {
-        for (const auto& s : series)
-            if (auto line = getTitleAttributesByIndex(k, *s)) titles.insert(titles.end(), line->begin(), line->end());
+        for (const auto& s : series) appendTitleEntries(k, *s, titles);
     }
-    setHeader(titles);
+    showHeader(titles, &titles);
 }
 
 std::string COSection::valueText(double value, const COSeries& s, bool volume) const {
@@ -194,9 +209,21 @@ std::string COSection::valueText(double value, const COSeries& s, bool volume) c
 }
 
 std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const COSeries& s) const {
-    if (s.hidden || !s.showTitle || k == -1) return std::nullopt;
     COTitleLine line;
+    if (!appendTitleEntries(k, s, line)) return std::nullopt;
+    return line;
+}
+
+bool COSection::appendTitleEntries(int k, const COSeries& s, COTitleLine& line) const {
+    if (s.hidden || !s.showTitle || k == -1) return false;
     if (!s.title.empty()) line.push_back({s.title + "  ", titleColor});
+    // "title: value  " in one string, without the temporaries of a sum.
+    const auto titled = [](const std::string& title, std::string_view value) {
+        std::string t;
+        t.reserve(title.size() + value.size() + 4);
+        t.append(title).append(": ").append(value).append("  ");
+        return t;
+    };
     for (const auto& model : s.chartModels) {
         if (k < 0 || static_cast<std::size_t>(k) >= model->datas.size()) continue;
         auto& p = *model->datas[static_cast<std::size_t>(k)];
@@ -208,15 +235,14 @@ std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const COS
                 break;
             case COChartModel::Kind::column:
                 if (model->key != "Volume") continue;
-                t = model->title + ": " + valueText(p.vol, s, true) + "  ";
+                t = titled(model->title, valueText(p.vol, s, true));
                 break;
             default:
                 if (!p.value)
-                    t = model->title + ": --  ";
-                else if (model->key.find("Volume") != std::string::npos)
-                    t = model->title + ": " + valueText(*p.value, s, true) + "  ";
+                    t = titled(model->title, "--");
                 else
-                    t = model->title + ": " + valueText(*p.value, s, false) + "  ";
+                    t = titled(model->title,
+                               valueText(*p.value, s, model->key.find("Volume") != std::string::npos));
                 break;
         }
         bool useTitle = model->useTitleColor;
@@ -225,7 +251,7 @@ std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const COS
                               : (p.trend() == COChartItemTrend::down ? model->downStyle.color : model->upStyle.color);
         line.push_back({std::move(t), std::move(color)});
     }
-    return line;
+    return true;
 }
 
 std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const std::string& seriesKey) const {
@@ -235,6 +261,10 @@ std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const std
 }
 
 void COSection::setHeader(const COTitleLine& titles) {
+    showHeader(titles, nullptr);
+}
+
+void COSection::showHeader(const COTitleLine& titles, COTitleLine* spare) {
     const auto runFont = options.titleRunsUseLabelFont ? labelFont : chartMinimumRegularFont();
     // Most redraws show the same values again.
     if (!header_ || titles != headerLine_ || runFont != headerFont_) {
@@ -246,7 +276,10 @@ void COSection::setHeader(const COTitleLine& titles) {
             text->appendAttributedString(platform::NSAttributedString(entry.title, attributes));
         }
         header_ = text;
-        headerLine_ = titles;
+        if (spare)
+            headerLine_.swap(*spare);
+        else
+            headerLine_ = titles;
         headerFont_ = runFont;
     }
     drawTitleForHeader(header_);
@@ -254,7 +287,7 @@ void COSection::setHeader(const COTitleLine& titles) {
 
 void COSection::drawTitleForHeader(const std::shared_ptr<platform::NSAttributedString>& title) {
     if (!showTitle) return;
-    const std::string plain = title ? title->string() : std::string();
+    const std::string_view plain = title ? std::string_view(title->string()) : std::string_view();
     const double h = ch_newSizeWithConstrained(plain, chartMinimumRegularFont(), {frame.width(), 1e9}).height;
     const double y = titleShowOutSide ? 9 : frame.minY() + 2;
     const double width = titleShowOutSide ? frame.width() : frame.width() - padding.left - padding.right;

@@ -59,6 +59,11 @@ struct COYAxis {
     static COAxisReferenceStyle defaultReference();
 };
 
+// The axis's tick values in order, each once: from the base value up to the
+// top and down to the bottom by (max - min) / tickInterval. None without a
+// finite range or a positive tick count.
+void coAxisTicks(const COYAxis& axis, std::vector<double>& ticks);
+
 struct COXAxis {
     int tickInterval = 6;
     COAxisReferenceStyle referenceStyle = defaultReference();
@@ -180,7 +185,12 @@ public:
     // Set by the chart that draws the section.
     COChartEngineOptions options;
 
-    double getLocalY(double value) const;
+    // Inline: the models ask it for every point they draw.
+    double getLocalY(double value) const {
+        if (yAxis.max == yAxis.min) return 0;
+        return frame.maxY() - padding.bottom -
+               (value - yAxis.min) * (frame.height() - padding.top - padding.bottom) / (yAxis.max - yAxis.min);
+    }
     double getRawValue(double y) const;
     COSeriesPtr getSeries(const std::string& key) const;
     void removeSeries(const std::string& key);
@@ -205,6 +215,10 @@ public:
 
 private:
     std::string valueText(double value, const COSeries& series, bool volume) const;
+    // Adds the series' entries of the title at `index`; false when it shows no title.
+    bool appendTitleEntries(int index, const COSeries& series, COTitleLine& line) const;
+    // `setHeader`, taking the line by a swap with `spare` when the header changes.
+    void showHeader(const COTitleLine& titles, COTitleLine* spare);
     // Title values already written: the title shows the same bar on most redraws.
     struct ValueText {
         double value;
@@ -218,6 +232,8 @@ private:
     bool titleDrawn_ = false;
     std::shared_ptr<platform::NSAttributedString> header_;
     COTitleLine headerLine_;
+    // The line a redraw builds its title in.
+    COTitleLine titleLine_;
     std::shared_ptr<platform::UIFont> headerFont_;
 };
 

@@ -10,6 +10,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/animation/CAAnimation.hpp"
 #include "platform/foundation/TimeZone.hpp"
+#include "platform/foundation/UserDefaults.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/chart/COChartLayers.hpp"
@@ -336,8 +337,14 @@ std::string EXCOKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, dou
 
 std::optional<std::string> EXCOKLineView::kLineChartLabelOnXAxisForIndex(COKLineChartView&, int index) {
     if (index < 0 || index >= static_cast<int>(kLineDatas.size())) return std::string();
-    const auto scale = storedKlineScale();
-    const bool dateOnly = !scale.empty() && klineDateOnlyScale(scale);
+    auto& defaults = platform::UserDefaults::standard();
+    if (scaleDefaults_ != &defaults || scaleChanges_ != defaults.changeCount()) {
+        scaleDefaults_ = &defaults;
+        scaleChanges_ = defaults.changeCount();
+        const auto scale = storedKlineScale();
+        dateOnlyScale_ = !scale.empty() && klineDateOnlyScale(scale);
+    }
+    const bool dateOnly = dateOnlyScale_;
     const std::int64_t time = kLineDatas[static_cast<std::size_t>(index)].time;
     const auto zone = platform::TimeZone::current();
     for (const auto& label : xLabels_)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,11 @@ private:
     };
     std::vector<YLabel> yLabels_;
     std::vector<XLabel> xLabels_;
+    // Whether the stored interval shows dates alone, as read at the settings'
+    // change count: every label of a pass would read it again.
+    const void* scaleDefaults_ = nullptr;
+    std::uint64_t scaleChanges_ = 0;
+    bool dateOnlyScale_ = false;
 };
 
 // The K-line view that always draws the small price-line style.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,5 +147,66 @@ TEST_F(COChartLayerReuseTest, AChartKeepingItsLayersDrawsEachStateAsAChartDrawin
         step.apply(*chart);
         const auto fresh = drawnAfresh(*chart, carried, host);
         EXPECT_EQ(drawnPixels(*chart), drawnPixels(*fresh));
+    }
+}
+
+// The same check over generated sequences: live bars, another interval's
+// points, a tapped bar, moves, zooms, series shown and hidden and the lower
+// page flipped, in any order, so that whatever a pass keeps of the last one
+// (layers, the title line, the ticks) shows only what a first pass shows.
+TEST_F(COChartLayerReuseTest, GeneratedSequencesDrawEachStateAsAChartDrawingItAfresh) {
+    using Chart = COKLineChartView;
+    const auto reload = [](Chart& c) { c.reloadData(COChartViewScrollPosition::end, true); };
+    const char* const keys[] = {Swap::COSeriesKey::ma, Swap::COSeriesKey::ema, Swap::COSeriesKey::boll,
+                                Swap::COSeriesKey::sar};
+    for (unsigned seed : {1u, 2u, 3u}) {
+        makeChart(120);
+        unsigned state = seed;
+        const auto next = [&state](unsigned bound) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % bound;
+        };
+        for (int step = 0; step < 24; ++step) {
+            const unsigned kind = next(7);
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step) + ", kind " +
+                         std::to_string(kind));
+            const Carried carried(*chart);
+            switch (kind) {
+                case 0: {
+                    auto& live = *host->items.back();
+                    live.closePrice += static_cast<double>(next(5)) - 2;
+                    live.highPrice = std::max(live.highPrice, live.closePrice + static_cast<double>(next(3)));
+                    live.lowPrice = std::min(live.lowPrice, live.closePrice - static_cast<double>(next(3)));
+                    reload(*chart);
+                    break;
+                }
+                case 1:
+                    // Two intervals taking turns, as pages of two intervals do.
+                    host->items = charttest::makeWalk(120 + next(3) * 40, next(2) ? 90 : 100);
+                    reload(*chart);
+                    break;
+                case 2:
+                    chart->selectedIndex = chart->rangeFrom + static_cast<int>(next(std::max(
+                                                                   1, chart->rangeTo - chart->rangeFrom)));
+                    chart->redraw();
+                    break;
+                case 3:
+                    chart->moveChart(static_cast<int>(next(30)) + 1, next(2) == 0);
+                    break;
+                case 4:
+                    chart->zoomChart(static_cast<int>(next(40)) + 10, next(2) == 0);
+                    break;
+                case 5:
+                    chart->setSerie(next(2) == 0, keys[next(4)], 0);
+                    reload(*chart);
+                    break;
+                default:
+                    chart->sections[2]->selectedIndex = static_cast<int>(next(2));
+                    chart->redraw();
+                    break;
+            }
+            const auto fresh = drawnAfresh(*chart, carried, host);
+            EXPECT_EQ(drawnPixels(*chart), drawnPixels(*fresh));
+        }
     }
 }

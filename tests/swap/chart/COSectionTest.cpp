@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,95 @@ TEST(COSectionMapping, ValuesMapToThePaddedPlotAndBack) {
     section->yAxis.max = 10;
     EXPECT_EQ(section->getLocalY(15), 0) << "a flat axis maps to 0 instead of dividing by zero";
     EXPECT_EQ(section->getRawValue(50), 0);
+}
+
+namespace {
+
+// The ticks as a set of the values collects them, the way they were first
+// gathered: in order, each once.
+std::vector<double> ticksOfASet(const Swap::COYAxis& y) {
+    std::set<double> values;
+    if (y.tickInterval > 0 && std::isfinite(y.max) && std::isfinite(y.min)) {
+        const double step = (y.max - y.min) / y.tickInterval;
+        for (int n = 0; n <= y.tickInterval; ++n) {
+            const double v = y.baseValue + step * n;
+            if (v > y.max) break;
+            values.insert(v);
+        }
+        for (int n = 0; n <= y.tickInterval; ++n) {
+            const double v = y.baseValue - step * n;
+            if (v < y.min) break;
+            values.insert(v);
+        }
+    }
+    return {values.begin(), values.end()};
+}
+
+// Equal element by element, a NaN matching a NaN.
+void expectSameTicks(const std::vector<double>& got, const std::vector<double>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (std::isnan(want[i]))
+            EXPECT_TRUE(std::isnan(got[i])) << i;
+        else
+            EXPECT_EQ(got[i], want[i]) << i;
+    }
+}
+
+}  // namespace
+
+TEST(COSectionTicks, TicksAreTheSortedDistinctStepsAroundTheBaseValue) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* name;
+        double min, max, base;
+        int ticks;
+    };
+    const std::vector<Row> rows = {
+        {"base at the bottom", 100, 140, 100, 4},
+        {"base at the top", 100, 140, 140, 4},
+        {"base inside: steps both ways meet at the base", 100, 140, 117.5, 4},
+        {"base outside the range", 100, 140, 90, 4},
+        {"a flat range: one value", 5, 5, 5, 4},
+        {"one tick", 0, 1, 0.5, 1},
+        {"no tick count", 0, 1, 0, 0},
+        {"a negative tick count", 0, 1, 0, -2},
+        {"a range too wide for a finite step", -1.7e308, 1.7e308, 0, 2},
+        {"an infinite top", 0, inf, 0, 4},
+        {"a NaN bottom", nan, 10, 0, 4},
+        {"an infinite base", 0, 10, inf, 4},
+        {"a NaN base", 0, 10, nan, 4},
+        {"steps that round onto each other", 0.1, 0.3, 0.2, 8},
+    };
+    std::vector<double> ticks{42};  // what a last pass left is replaced
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Swap::COYAxis axis;
+        axis.min = row.min;
+        axis.max = row.max;
+        axis.baseValue = row.base;
+        axis.tickInterval = row.ticks;
+        Swap::coAxisTicks(axis, ticks);
+        expectSameTicks(ticks, ticksOfASet(axis));
+    }
+    unsigned seed = 5;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) % 100000) / 1000;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        Swap::COYAxis axis;
+        axis.min = next() - 50;
+        axis.max = axis.min + (i % 7 == 0 ? 0 : next());
+        axis.baseValue = i % 3 == 0 ? axis.min : axis.min + next() - 10;
+        axis.tickInterval = 1 + i % 9;
+        Swap::coAxisTicks(axis, ticks);
+        expectSameTicks(ticks, ticksOfASet(axis));
+        if (HasFailure()) {
+            ADD_FAILURE() << "axis " << i << ": " << axis.min << ".." << axis.max << " base " << axis.baseValue;
+            break;
+        }
+    }
 }
 
 class COSectionTitles : public testing::Test {

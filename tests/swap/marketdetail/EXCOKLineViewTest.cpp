@@ -308,7 +308,8 @@ TEST_F(ContractKLineViewTest, AxisLabelsFollowTheIntervalAndTheDecimals) {
                           {"Line", "MM/dd HH:mm"},
                           {"1day", "MM/dd"},
                           {"1week", "MM/dd"},
-                          {"1month", "MM/dd"}};
+                          {"1month", "MM/dd"},
+                          {"1min", "MM/dd HH:mm"}};
     for (const auto& row : xRows) {
         SCOPED_TRACE(row.format);
         if (row.scale)
