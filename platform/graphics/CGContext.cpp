@@ -646,7 +646,12 @@ std::shared_ptr<UIImage> CGContext::makeImage() const {
 }
 
 std::vector<std::uint8_t> CGContext::pngData() const {
-    return makeImage()->pngData();
+    // Grey contexts draw in colour and are reduced to grey by the image.
+    if (format_ == CGBitmapFormat::gray8) return makeImage()->pngData();
+    auto* s = static_cast<cairo_surface_t*>(surface_);
+    cairo_surface_flush(s);
+    return detail::pngOfPixels(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                               cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s), format_);
 }
 
 }  // namespace platform

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/graphics/UIImage.hpp"
 
 namespace platform::detail {
@@ -14,6 +17,11 @@ cairo_surface_t* newSourceSurface(const CGBitmap& bitmap);
 
 // A copy of an image surface's pixels in the given format.
 CGBitmap bitmapFromSurface(cairo_surface_t* surface, CGBitmapFormat format);
+
+// PNG bytes of pixels in a bitmap's layout (alpha divided out of argb32;
+// rgb24 and gray8 as opaque RGB); empty on failure.
+std::vector<std::uint8_t> pngOfPixels(const std::uint8_t* pixels, int width, int height, int stride,
+                                      CGBitmapFormat format);
 
 // A cleared bitmap of the size in a Cairo-compatible stride.
 CGBitmap makeBitmap(int width, int height, CGBitmapFormat format);
