@@ -152,10 +152,12 @@ namespace {
 
 // The layer drawn into a fresh transparent surface of `size` at `scale`.
 std::shared_ptr<platform::UIImage> renderLayer(UIView& view, CGSize size, CGFloat scale) {
-    auto context = platform::CGContext::createBitmap(size, scale, false);
-    if (!context) return nullptr;
-    view.layer()->renderInContext(context);
-    return context->makeImage();
+    if (!(scale > 0)) return nullptr;
+    // The renderer hands its pixels to the image instead of copying them.
+    auto image = platform::UIGraphicsImageRenderer(size, {.scale = scale}).image([&](platform::CGContext&) {
+        view.layer()->renderInContext(platform::UIGraphicsGetCurrentContext());
+    });
+    return image && !image->isEmpty() ? image : nullptr;
 }
 
 }  // namespace
