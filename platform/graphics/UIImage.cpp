@@ -664,6 +664,12 @@ std::shared_ptr<UIImage> UIImage::croppedToPixelRect(const CGRect& pixelRect) co
     if (r.isEmpty()) return nullptr;
     const int x0 = static_cast<int>(std::floor(r.minX())), y0 = static_cast<int>(std::floor(r.minY()));
     const int x1 = static_cast<int>(std::ceil(r.maxX())), y1 = static_cast<int>(std::ceil(r.maxY()));
+    if (x0 == 0 && y0 == 0 && x1 == bitmap_->width && y1 == bitmap_->height) {
+        // The whole image: its pixels are shared, as images never change them.
+        auto img = std::make_shared<UIImage>(Private{}, bitmap_, scale_);
+        img->renderingMode_ = renderingMode_;
+        return img;
+    }
     CGBitmap out = detail::makeBitmap(x1 - x0, y1 - y0, bitmap_->format);
     if (out.data.empty()) return nullptr;
     const int bpp = bitmap_->format == CGBitmapFormat::gray8 ? 1 : 4;
