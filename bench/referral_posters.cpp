@@ -1,10 +1,10 @@
 // The referral pages' two costs. Saving an invitation poster: the 495 x 897
-// card with its QR code rendered and encoded as the PNG the album takes, at
-// 1x and 3x, beside the floor of a Cairo surface of the same pixels filled
-// and written as PNG; peak heap (Cairo's included) is counted by the
-// allocator wrappers of bench/support/HeapHooks.cpp. And the rebate range
-// over 100 agent levels beside the floor of finding the lowest and highest of
-// the same ratios already parsed as decimals.
+// card with its QR code captured as the sheet captures it and encoded as the
+// PNG the album takes, at 1x and 3x, beside the floor of a Cairo surface of
+// the same pixels filled and written as PNG; peak heap (Cairo's included) is
+// counted by the allocator wrappers of bench/support/HeapHooks.cpp. And the
+// rebate range over 100 agent levels beside the floor of finding the lowest
+// and highest of the same ratios already parsed as decimals.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -18,9 +18,10 @@
 #include "bench/support/CairoPng.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "swap/ui/EXSUIKitExtensions.hpp"
 #include "tradehall/referral/EXAgentModels.hpp"
 #include "tradehall/referral/EXInvitationPosterView.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -47,9 +48,12 @@ void FloorPosterCairoFillAndPng(benchmark::State& state) {
 BENCHMARK(FloorPosterCairoFillAndPng)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The saved card as the sheet makes it: picture, QR code of the link, account
-// and tip, laid out at the poster's size; each round renders and encodes it.
+// and tip, laid out at the poster's size; each round captures it through the
+// sheet's own snapshot (its delay passed on the virtual clock) and encodes it.
 void SaveInvitationPosterToPng(benchmark::State& state) {
     const auto scale = static_cast<double>(state.range(0));
+    platform::RunLoop::adoptCurrentThread();
+    platform::RunLoop::useVirtualClock(0);
     platform::UIScreen::mainScreen().setScale(scale);
     auto user = Tradehall::UserInfoEntity::sharedInstance();
     user->inviteUrl = "https://www.trovane.example/register?inviteCode=TV10001";
@@ -61,9 +65,17 @@ void SaveInvitationPosterToPng(benchmark::State& state) {
     card->layoutIfNeeded();
     double peak = 0;
     std::size_t bytes = 0;
+    const platform::CGRect area{0, 0, kPosterWidth, kPosterHeight};
     for (auto _ : state) {
         PeakScope scope;
-        auto image = Swap::asImage(*card);
+        std::shared_ptr<platform::UIImage> image;
+        Keelbase::snapShotArea(*card, area,
+                               [&image](std::shared_ptr<platform::UIImage> shot) { image = std::move(shot); });
+        platform::RunLoop::advance(0.3);
+        if (!image) {
+            state.SkipWithError("the snapshot gave no image");
+            break;
+        }
         bytes = image->pngData().size();
         image.reset();
         peak = scope.mebibytes();
@@ -71,6 +83,8 @@ void SaveInvitationPosterToPng(benchmark::State& state) {
     state.counters["peak_MiB"] = peak;
     state.counters["png_KiB"] = static_cast<double>(bytes) / 1024.0;
     platform::UIScreen::mainScreen().setScale(3);
+    platform::RunLoop::reset();
+    platform::RunLoop::useRealClock();
 }
 BENCHMARK(SaveInvitationPosterToPng)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 

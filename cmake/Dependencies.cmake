@@ -23,6 +23,8 @@ pkg_check_modules(SECP256K1 REQUIRED IMPORTED_TARGET libsecp256k1)
 # Upload photos are encoded with libjpeg directly, so an encoding can stop
 # as soon as it is known to be too large.
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
+# Saved pictures are written with libpng directly, to choose each row's filter.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 
 if(TRADEHALL_BUILD_TESTS)
   find_package(GTest REQUIRED)

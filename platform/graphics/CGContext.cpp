@@ -1,6 +1,8 @@
 #include "platform/graphics/CGContext.hpp"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include <cairo.h>
 
@@ -143,13 +145,51 @@ std::shared_ptr<CGContext> CGContext::createWithData(std::uint8_t* pixels, int p
     return std::make_shared<CGContext>(Private{}, s, CGBitmapFormat::argb32, scale);
 }
 
-std::shared_ptr<CGContext> CGContext::createBitmap(CGSize size, CGFloat scale, bool opaque) {
-    if (!finite(size.width) || !finite(size.height) || !finite(scale) || scale <= 0) return nullptr;
+namespace {
+
+// The pixel sides of `size` points at `scale`, rounded up; none for an empty
+// or absurd size.
+std::optional<std::pair<int, int>> pixelSides(CGSize size, CGFloat scale) {
+    if (!finite(size.width) || !finite(size.height) || !finite(scale) || scale <= 0) return std::nullopt;
     const double w = std::ceil(size.width * scale - 1e-9), h = std::ceil(size.height * scale - 1e-9);
     if (w <= 0 || h <= 0 || !detail::bitmapSizeAllowed(static_cast<long long>(w), static_cast<long long>(h)))
-        return nullptr;
-    return createBitmap(static_cast<int>(w), static_cast<int>(h),
-                        opaque ? CGBitmapFormat::rgb24 : CGBitmapFormat::argb32, scale);
+        return std::nullopt;
+    return std::pair{static_cast<int>(w), static_cast<int>(h)};
+}
+
+const cairo_user_data_key_t kOwnedPixels{};
+
+void releasePixels(void* held) {
+    delete static_cast<std::shared_ptr<CGBitmap>*>(held);
+}
+
+}  // namespace
+
+std::shared_ptr<CGContext> CGContext::createBitmap(CGSize size, CGFloat scale, bool opaque) {
+    const auto sides = pixelSides(size, scale);
+    if (!sides) return nullptr;
+    return createBitmap(sides->first, sides->second, opaque ? CGBitmapFormat::rgb24 : CGBitmapFormat::argb32, scale);
+}
+
+detail::ImageContext detail::createImageContext(CGSize size, CGFloat scale) {
+    ImageContext out;
+    const auto sides = pixelSides(size, scale);
+    if (!sides) return out;
+    auto pixels = std::make_shared<CGBitmap>(makeBitmap(sides->first, sides->second, CGBitmapFormat::argb32));
+    if (pixels->data.empty()) return out;
+    auto context = CGContext::createWithData(pixels->data.data(), pixels->width, pixels->height, pixels->stride, scale);
+    if (!context) return out;
+    // The surface holds the pixels too, so a context kept past the image
+    // still draws into live memory.
+    auto* held = new std::shared_ptr<CGBitmap>(pixels);
+    cairo_surface_t* surface = cairo_get_target(C(context->nativeHandle()));
+    if (cairo_surface_set_user_data(surface, &kOwnedPixels, held, releasePixels) != CAIRO_STATUS_SUCCESS) {
+        delete held;
+        return out;
+    }
+    out.context = std::move(context);
+    out.pixels = std::move(pixels);
+    return out;
 }
 
 CGContext::CGContext(Private, void* surface, CGBitmapFormat format, CGFloat scale)
@@ -646,7 +686,12 @@ std::shared_ptr<UIImage> CGContext::makeImage() const {
 }
 
 std::vector<std::uint8_t> CGContext::pngData() const {
-    return makeImage()->pngData();
+    // Grey contexts draw in colour and are reduced to grey by the image.
+    if (format_ == CGBitmapFormat::gray8) return makeImage()->pngData();
+    auto* s = static_cast<cairo_surface_t*>(surface_);
+    cairo_surface_flush(s);
+    return detail::pngOfPixels(cairo_image_surface_get_data(s), cairo_image_surface_get_width(s),
+                               cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s), format_);
 }
 
 }  // namespace platform

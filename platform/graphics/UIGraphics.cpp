@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/UIImage.hpp"
+#include "platform/graphics/detail/CairoImage.hpp"
 
 namespace platform {
 namespace {
@@ -74,7 +75,16 @@ void UIGraphicsEndImageContext() {
 
 std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(const std::function<void(CGContext&)>& actions) const {
     const CGFloat scale = format_.scale == 0 ? UIGraphicsDefaultScale() : format_.scale;
-    auto ctx = CGContext::createBitmap(size_, scale, format_.opaque);
+    // A transparent render draws straight into the image's pixels.
+    std::shared_ptr<CGBitmap> pixels;
+    std::shared_ptr<CGContext> ctx;
+    if (format_.opaque) {
+        ctx = CGContext::createBitmap(size_, scale, true);
+    } else {
+        auto made = detail::createImageContext(size_, scale);
+        ctx = std::move(made.context);
+        pixels = std::move(made.pixels);
+    }
     if (!ctx) return UIImage::create();
     stack().push_back({ctx, false});
     const std::size_t depth = stack().size();
@@ -82,7 +92,11 @@ std::shared_ptr<UIImage> UIGraphicsImageRenderer::image(const std::function<void
     // Whatever the actions left pushed above ours goes with it.
     auto& s = stack();
     if (s.size() >= depth) s.resize(depth - 1);
-    return ctx->makeImage();
+    if (!pixels) return ctx->makeImage();
+    ctx.reset();
+    // A context kept beyond the actions may draw on: the image is then a copy.
+    if (pixels.use_count() > 1) return UIImage::imageWithBitmap(*pixels, scale);
+    return UIImage::imageWithBitmap(std::move(*pixels), scale);
 }
 
 }  // namespace platform

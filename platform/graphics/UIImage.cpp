@@ -16,6 +16,7 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
@@ -86,7 +87,19 @@ CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int ss = cairo_image_surface_get_stride(s);
     const unsigned char* src = cairo_image_surface_get_data(s);
-    CGBitmap b = makeBitmap(w, h, format);
+    CGBitmap b;
+    if (format != CGBitmapFormat::gray8 && src && bitmapSizeAllowed(w, h) &&
+        ss == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) {
+        // The same layout: the pixels are copied once, not into a cleared buffer.
+        b.width = w, b.height = h, b.stride = ss, b.format = format;
+        b.data.assign(src, src + static_cast<std::size_t>(ss) * h);
+        if (format == CGBitmapFormat::rgb24) {
+            auto* px = reinterpret_cast<std::uint32_t*>(b.data.data());
+            for (std::size_t i = 0, n = b.data.size() / 4; i < n; ++i) px[i] |= 0xFF000000u;
+        }
+        return b;
+    }
+    b = makeBitmap(w, h, format);
     if (b.data.empty() || !src) return b;
     for (int y = 0; y < h; ++y) {
         if (format == CGBitmapFormat::gray8) {
@@ -311,12 +324,6 @@ cairo_filter_t filterFor(CGInterpolationQuality q) {
         default:
             return CAIRO_FILTER_GOOD;
     }
-}
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
-    out->insert(out->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -657,6 +664,12 @@ std::shared_ptr<UIImage> UIImage::croppedToPixelRect(const CGRect& pixelRect) co
     if (r.isEmpty()) return nullptr;
     const int x0 = static_cast<int>(std::floor(r.minX())), y0 = static_cast<int>(std::floor(r.minY()));
     const int x1 = static_cast<int>(std::ceil(r.maxX())), y1 = static_cast<int>(std::ceil(r.maxY()));
+    if (x0 == 0 && y0 == 0 && x1 == bitmap_->width && y1 == bitmap_->height) {
+        // The whole image: its pixels are shared, as images never change them.
+        auto img = std::make_shared<UIImage>(Private{}, bitmap_, scale_);
+        img->renderingMode_ = renderingMode_;
+        return img;
+    }
     CGBitmap out = detail::makeBitmap(x1 - x0, y1 - y0, bitmap_->format);
     if (out.data.empty()) return nullptr;
     const int bpp = bitmap_->format == CGBitmapFormat::gray8 ? 1 : 4;
@@ -795,13 +808,132 @@ std::shared_ptr<UIImage> UIImage::rotated(UIImageOrientation o) const {
     return img;
 }
 
-std::vector<std::uint8_t> UIImage::pngData() const {
+namespace {
+
+void pngAppend(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void pngFlush(png_structp) {}
+
+[[noreturn]] void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void pngQuiet(png_structp, png_const_charp) {}
+
+// A row whose pixels mostly repeat their left neighbour (flat colour, text on
+// a plain ground) deflates best unfiltered: the repeats become long matches,
+// while filtered residuals of such rows compress worse and cost five trial
+// passes to choose. Other rows keep the adaptive choice among all filters.
+bool mostlyFlat(const std::uint8_t* line, int width, CGBitmapFormat format) {
+    int same = 0;
+    if (format == CGBitmapFormat::gray8) {
+        for (int x = 1; x < width; ++x) same += line[x] == line[x - 1];
+    } else {
+        // The fourth byte of an opaque pixel is undefined.
+        const std::uint32_t mask = format == CGBitmapFormat::rgb24 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+        std::uint32_t previous = 0;
+        std::memcpy(&previous, line, 4);
+        for (int x = 1; x < width; ++x) {
+            std::uint32_t p = 0;
+            std::memcpy(&p, line + static_cast<std::size_t>(x) * 4, 4);
+            same += ((p ^ previous) & mask) == 0;
+            previous = p;
+        }
+    }
+    return 2 * same >= width;
+}
+
+bool everyPixelOpaque(const std::uint8_t* pixels, int width, int height, int stride) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* line = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t p = 0;
+            std::memcpy(&p, line + static_cast<std::size_t>(x) * 4, 4);
+            all &= p;
+        }
+        if ((all >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+// One row of pixels as PNG samples: RGBA with the alpha divided out, or RGB
+// (`alpha` false) for opaque ones.
+void pngRow(const std::uint8_t* line, int width, CGBitmapFormat format, bool alpha, std::uint8_t* out) {
+    if (format == CGBitmapFormat::gray8) {
+        for (int x = 0; x < width; ++x) out[x * 3] = out[x * 3 + 1] = out[x * 3 + 2] = line[x];
+        return;
+    }
+    for (int x = 0; x < width; ++x) {
+        std::uint32_t p = 0;
+        std::memcpy(&p, line + static_cast<std::size_t>(x) * 4, 4);
+        const unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (!alpha) {
+            out[x * 3] = static_cast<std::uint8_t>(r);
+            out[x * 3 + 1] = static_cast<std::uint8_t>(g);
+            out[x * 3 + 2] = static_cast<std::uint8_t>(b);
+            continue;
+        }
+        const unsigned a = p >> 24;
+        std::uint8_t* o = out + static_cast<std::size_t>(x) * 4;
+        // Rounded as Cairo's writer rounds; a channel past its alpha is clamped.
+        const auto straight = [a](unsigned c) {
+            return static_cast<std::uint8_t>(a == 255 ? c : a == 0 ? 0 : std::min(255u, (c * 255 + a / 2) / a));
+        };
+        o[0] = straight(r);
+        o[1] = straight(g);
+        o[2] = straight(b);
+        o[3] = static_cast<std::uint8_t>(a);
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> detail::pngOfPixels(const std::uint8_t* pixels, int width, int height, int stride,
+                                              CGBitmapFormat format) {
     std::vector<std::uint8_t> out;
-    cairo_surface_t* s = detail::newSourceSurface(*bitmap_);
-    if (!s) return out;
-    if (cairo_surface_write_to_png_stream(s, appendBytes, &out) != CAIRO_STATUS_SUCCESS) out.clear();
-    cairo_surface_destroy(s);
+    if (!pixels || width <= 0 || height <= 0 || !bitmapSizeAllowed(width, height)) return out;
+    // Opaque images are written without alpha, as Cairo's writer did.
+    const bool alpha = format == CGBitmapFormat::argb32 && !everyPixelOpaque(pixels, width, height, stride);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * (alpha ? 4 : 3));
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
+    if (!png) return out;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        out.clear();
+        return out;
+    }
+    png_set_write_fn(png, &out, pngAppend, pngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // A white background, as the files written through Cairo carry.
+    png_color_16 white{};
+    white.red = white.green = white.blue = white.gray = 255;
+    png_set_bKGD(png, info, &white);
+    png_write_info(png, info);
+    // libpng keeps the previous row only for filters declared before the
+    // first row, so that row is written with all of them allowed.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* line = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+        if (y > 0)
+            png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                           mostlyFlat(line, width, format) ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
+        pngRow(line, width, format, alpha, row.data());
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
     return out;
+}
+
+std::vector<std::uint8_t> UIImage::pngData() const {
+    const CGBitmap& b = *bitmap_;
+    if (b.data.empty()) return {};
+    return detail::pngOfPixels(b.data.data(), b.width, b.height, b.stride, b.format);
 }
 
 namespace {

@@ -152,10 +152,12 @@ namespace {
 
 // The layer drawn into a fresh transparent surface of `size` at `scale`.
 std::shared_ptr<platform::UIImage> renderLayer(UIView& view, CGSize size, CGFloat scale) {
-    auto context = platform::CGContext::createBitmap(size, scale, false);
-    if (!context) return nullptr;
-    view.layer()->renderInContext(context);
-    return context->makeImage();
+    if (!(scale > 0)) return nullptr;
+    // The renderer hands its pixels to the image instead of copying them.
+    auto image = platform::UIGraphicsImageRenderer(size, {.scale = scale}).image([&](platform::CGContext&) {
+        view.layer()->renderInContext(platform::UIGraphicsGetCurrentContext());
+    });
+    return image && !image->isEmpty() ? image : nullptr;
 }
 
 }  // namespace
@@ -186,28 +188,24 @@ void snapShotArea(UIView& view, const CGRect& rect, ImageCompletion completion) 
     const CGFloat w = scale > 0 ? rect.size.width * scale : rect.size.width;
     const CGFloat h = scale > 0 ? rect.size.height * scale : rect.size.height;
     if (!(scale > 0)) scale = 1;
-    // One surface of w x h pixels: the content is drawn at the screen scale,
-    // and the cut below takes it whole at scale 1.
-    auto surface = platform::CGContext::createBitmap(CGSize{rect.size.width, rect.size.height}, scale, false);
     auto self = view.shared_from_this();
-    platform::DispatchQueue::main().asyncAfter(
-        0.3, [self, surface, rect, w, h, oldFrame, completion = std::move(completion)] {
-            std::shared_ptr<platform::UIImage> image;
-            if (surface) {
-                platform::UIGraphicsPushContext(surface);
-                for (const auto& subview : self->subviews()) subview->drawViewHierarchyInRect(subview->frame(), true);
-                platform::UIGraphicsPopContext();
-                image = surface->makeImage();
-            }
-            std::shared_ptr<platform::UIImage> result;
-            if (image) {
-                auto cut = image->croppedToPixelRect(CGRect{rect.origin.x, rect.origin.y, w, h});
-                result = cut ? cut->imageWithScale(1) : image;
-            }
-            // Nothing drawn is an answer too, so the caller never waits forever.
-            if (completion) completion(std::move(result));
-            self->setFrame(oldFrame);
+    platform::DispatchQueue::main().asyncAfter(0.3, [self, scale, rect, w, h, oldFrame,
+                                                     completion = std::move(completion)] {
+        // One image of w x h pixels: the content is drawn at the screen
+        // scale, straight into the image, and the cut below takes it whole
+        // at scale 1.
+        auto image = platform::UIGraphicsImageRenderer(rect.size, {.scale = scale}).image([&](platform::CGContext&) {
+            for (const auto& subview : self->subviews()) subview->drawViewHierarchyInRect(subview->frame(), true);
         });
+        std::shared_ptr<platform::UIImage> result;
+        if (image && !image->isEmpty()) {
+            auto cut = image->croppedToPixelRect(CGRect{rect.origin.x, rect.origin.y, w, h});
+            result = cut ? cut->imageWithScale(1) : image;
+        }
+        // Nothing drawn is an answer too, so the caller never waits forever.
+        if (completion) completion(std::move(result));
+        self->setFrame(oldFrame);
+    });
 }
 
 void captureImage(UIView& view, platform::UIScrollView& scrollView, CGFloat snapWidth, ImageCompletion completion) {

@@ -172,6 +172,22 @@ TEST(UIImage, CropClipsToTheImageAndRotateTurnsClockwise) {
     EXPECT_EQ(crop->pixelWidth(), 2);
     EXPECT_EQ(crop->pixelAt(0, 0), kBlack);
     EXPECT_FALSE(img->croppedToPixelRect({10, 10, 5, 5}));
+    // A cut of the whole image is the same plain picture, however it was dressed.
+    const auto dressed = img->imageWithScale(2)
+                             ->imageWithRenderingMode(UIImageRenderingMode::alwaysTemplate)
+                             ->resizableImageWithCapInsets({1, 1, 1, 1}, UIImageResizingMode::stretch)
+                             ->withTintColor(UIColor::redColor());
+    for (const CGRect whole : {CGRect{0, 0, 6, 6}, CGRect{-3, -3, 20, 20}}) {
+        const auto all = dressed->croppedToPixelRect(whole);
+        ASSERT_TRUE(all);
+        EXPECT_EQ(all->pixelWidth(), 6);
+        EXPECT_EQ(all->scale(), 2);
+        EXPECT_EQ(all->renderingMode(), UIImageRenderingMode::alwaysTemplate);
+        EXPECT_FALSE(all->isResizable());
+        EXPECT_FALSE(all->tintColor());
+        EXPECT_EQ(all->pixelAt(0, 0), kImageRed);
+        EXPECT_EQ(all->pixelAt(5, 5), kBlack);
+    }
     const auto turned = img->rotated(UIImageOrientation::right);
     EXPECT_EQ(turned->pixelAt(5, 0), kImageRed);  // top-left went to top-right
     EXPECT_EQ(turned->pixelAt(0, 0), kWhite);  // bottom-left came to top-left
