@@ -417,8 +417,84 @@ void UITableView::deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPa
 
 void UITableView::moveRowAtIndexPath(const NSIndexPath& from, const NSIndexPath& to) {
     if (from.section == to.section && from.row == to.row) return;
-    // Leaving its old place and arriving at the new one is the whole move.
-    updateRows({from}, {to}, UITableViewRowAnimation::none);
+    const int count = modelValid_ && from.section >= 0 && from.section < static_cast<int>(sections_.size())
+                          ? static_cast<int>(sections_[from.section].rows.size())
+                          : 0;
+    if (from.section != to.section || from.row < 0 || from.row >= count || to.row < 0 || to.row >= count) {
+        // Leaving its old place and arriving at the new one is the whole move.
+        updateRows({from}, {to}, UITableViewRowAnimation::none);
+        return;
+    }
+    std::vector<int> newRowOfOld(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        int at = r;
+        if (r == from.row) {
+            at = to.row;
+        } else if (from.row < r && r <= to.row) {
+            at = r - 1;
+        } else if (to.row <= r && r < from.row) {
+            at = r + 1;
+        }
+        newRowOfOld[static_cast<std::size_t>(r)] = at;
+    }
+    moveRowsInSection(from.section, newRowOfOld);
+}
+
+void UITableView::moveRowsInSection(int section, const std::vector<int>& newRowOfOld) {
+    auto ds = dataSource();
+    if (!modelValid_ || !ds || section < 0 || section >= static_cast<int>(sections_.size())) {
+        reloadData();
+        return;
+    }
+    Section& sec = sections_[section];
+    const std::size_t count = sec.rows.size();
+    if (newRowOfOld.size() != count || ds->numberOfRowsInSection(*this, section) != static_cast<int>(count)) {
+        reloadData();
+        return;
+    }
+    std::vector<Row> rows(count);
+    std::vector<bool> filled(count, false);
+    bool moves = false;
+    bool sameHeights = true;
+    for (std::size_t r = 0; r < count; ++r) {
+        const int to = newRowOfOld[r];
+        if (to < 0 || static_cast<std::size_t>(to) >= count || filled[static_cast<std::size_t>(to)]) {
+            reloadData();
+            return;
+        }
+        filled[static_cast<std::size_t>(to)] = true;
+        rows[static_cast<std::size_t>(to)] = sec.rows[r];
+        moves = moves || static_cast<std::size_t>(to) != r;
+        sameHeights = sameHeights && sec.rows[r].height == sec.rows[static_cast<std::size_t>(to)].height;
+    }
+    if (!moves) return;
+    if (swipe_ && swipe_->indexPath.section == section) closeSwipeActions();
+    sec.rows = std::move(rows);
+    // The cells' and selections' entries are re-keyed, not made again.
+    std::vector<decltype(visible_)::node_type> cells;
+    for (auto it = visible_.lower_bound({section, 0}); it != visible_.end() && it->first.section == section;)
+        cells.push_back(visible_.extract(it++));
+    for (auto& node : cells) {
+        node.key().row = newRowOfOld[static_cast<std::size_t>(node.key().row)];
+        visible_.insert(std::move(node));
+    }
+    std::vector<decltype(selected_)::node_type> picked;
+    for (auto it = selected_.lower_bound({section, 0}); it != selected_.end() && it->section == section;)
+        picked.push_back(selected_.extract(it++));
+    for (auto& node : picked) {
+        node.value().row = newRowOfOld[static_cast<std::size_t>(node.value().row)];
+        selected_.insert(std::move(node));
+    }
+    if (!sameHeights) {
+        // Rows of other heights move the rows between: some may come on screen or leave it.
+        updateOffsets();
+        layoutVisible();
+        return;
+    }
+    const CGFloat w = bounds().size.width;
+    const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
+    for (auto it = visible_.lower_bound({section, 0}); it != visible_.end() && it->first.section == section; ++it)
+        placeCell(it->first, *it->second, w, separator);
 }
 
 namespace {
@@ -735,16 +811,7 @@ void UITableView::layoutVisible() {
     sendToBackInTurn(*this, placed);
     if (measuredAny) updateOffsets();
     const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
-    for (const auto& [ip, cell] : visible_) {
-        const Section& sec = sections_[ip.section];
-        cell->setFrame({0, sec.rowTops[ip.row], w, sec.rows[ip.row].height});
-        // A line under every row but the last of its section; a cell's own
-        // inset wins over the table's.
-        const bool last = ip.row + 1 == static_cast<int>(sec.rows.size());
-        const UIEdgeInsets inset =
-            cell->separatorInset != kDefaultCellSeparatorInset ? cell->separatorInset : separatorInset;
-        cell->setSeparator(separatorStyle == UITableViewCellSeparatorStyle::singleLine && !last, separator, inset);
-    }
+    for (const auto& [ip, cell] : visible_) placeCell(ip, *cell, w, separator);
     placeHeadersAndFooters(bounds());
     placeSectionIndex();
     if (tableFooterView_) {
@@ -753,6 +820,17 @@ void UITableView::layoutVisible() {
     }
     if (swipe_) placeSwipeButtons();
     laying_ = false;
+}
+
+void UITableView::placeCell(const NSIndexPath& ip, UITableViewCell& cell, CGFloat width,
+                            const std::shared_ptr<UIColor>& separator) {
+    const Section& sec = sections_[ip.section];
+    cell.setFrame({0, sec.rowTops[ip.row], width, sec.rows[ip.row].height});
+    // A line under every row but the last of its section; a cell's own
+    // inset wins over the table's.
+    const bool last = ip.row + 1 == static_cast<int>(sec.rows.size());
+    const UIEdgeInsets inset = cell.separatorInset != kDefaultCellSeparatorInset ? cell.separatorInset : separatorInset;
+    cell.setSeparator(separatorStyle == UITableViewCellSeparatorStyle::singleLine && !last, separator, inset);
 }
 
 void UITableView::placeHeadersAndFooters(const CGRect& vis) {
