@@ -101,8 +101,7 @@ bool EXRankingCollectionItem::updateTicker(const EXTickerModel& ticker, const st
     const auto found = currentSymbolInfo.find(symbol);
     if (found == currentSymbolInfo.end()) return false;
     found->second->updateModelWithTicker(ticker);
-    sortList(rankModel);
-    rebindVisibleRows();
+    resort();
     return true;
 }
 
@@ -117,9 +116,37 @@ bool EXRankingCollectionItem::updateTickers(const EXHomeTickers& tickers) {
         taken = true;
     }
     if (!taken) return false;
-    sortList(rankModel);
-    rebindVisibleRows();
+    resort();
     return true;
+}
+
+void EXRankingCollectionItem::resort() {
+    shownOrder_.clear();
+    for (const auto& row : rankModel.list) shownOrder_.push_back(row.get());
+    sortList(rankModel);
+    // Each shown cell goes with its row to the row's new place, so a pair that
+    // only moved keeps its name, tag and icon and takes just its new figures.
+    const auto& rows = rankModel.list;
+    const std::size_t count = rows.size();
+    if (rankTable->numberOfRowsInSection(0) == static_cast<int>(count)) {
+        newPlaces_.clear();
+        for (std::size_t at = 0; at < count; ++at) newPlaces_.emplace_back(rows[at].get(), static_cast<int>(at));
+        std::sort(newPlaces_.begin(), newPlaces_.end());
+        // A record twice on the page has no one place: its cells are re-bound where they are.
+        const bool distinct = std::adjacent_find(newPlaces_.begin(), newPlaces_.end(), [](const auto& a, const auto& b) {
+                                  return a.first == b.first;
+                              }) == newPlaces_.end();
+        newRowOfOld_.clear();
+        bool moved = false;
+        for (std::size_t was = 0; distinct && was < count; ++was) {
+            const auto at = std::lower_bound(newPlaces_.begin(), newPlaces_.end(), std::pair{shownOrder_[was], 0},
+                                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            newRowOfOld_.push_back(at->second);
+            moved = moved || at->second != static_cast<int>(was);
+        }
+        if (distinct && moved) rankTable->moveRowsInSection(0, newRowOfOld_);
+    }
+    rebindVisibleRows();
 }
 
 void EXRankingCollectionItem::reload() {
