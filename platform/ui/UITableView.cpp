@@ -452,31 +452,56 @@ void UITableView::moveRowsInSection(int section, const std::vector<int>& newRowO
         reloadData();
         return;
     }
-    std::vector<Row> rows(count);
-    std::vector<bool> filled(count, false);
+    // The old row of each new one, -1 until one arrives: a place given twice is no reordering.
+    std::vector<int> oldRowOfNew(count, -1);
     bool moves = false;
     bool sameHeights = true;
     for (std::size_t r = 0; r < count; ++r) {
         const int to = newRowOfOld[r];
-        if (to < 0 || static_cast<std::size_t>(to) >= count || filled[static_cast<std::size_t>(to)]) {
+        if (to < 0 || static_cast<std::size_t>(to) >= count || oldRowOfNew[static_cast<std::size_t>(to)] >= 0) {
             reloadData();
             return;
         }
-        filled[static_cast<std::size_t>(to)] = true;
-        rows[static_cast<std::size_t>(to)] = sec.rows[r];
+        oldRowOfNew[static_cast<std::size_t>(to)] = static_cast<int>(r);
         moves = moves || static_cast<std::size_t>(to) != r;
         sameHeights = sameHeights && sec.rows[r].height == sec.rows[static_cast<std::size_t>(to)].height;
     }
     if (!moves) return;
     if (swipe_ && swipe_->indexPath.section == section) closeSwipeActions();
+    std::vector<Row> rows(count);
+    for (std::size_t to = 0; to < count; ++to) rows[to] = sec.rows[static_cast<std::size_t>(oldRowOfNew[to])];
     sec.rows = std::move(rows);
-    // The cells' and selections' entries are re-keyed, not made again.
-    std::vector<decltype(visible_)::node_type> cells;
-    for (auto it = visible_.lower_bound({section, 0}); it != visible_.end() && it->first.section == section;)
-        cells.push_back(visible_.extract(it++));
-    for (auto& node : cells) {
-        node.key().row = newRowOfOld[static_cast<std::size_t>(node.key().row)];
-        visible_.insert(std::move(node));
+    const auto first = visible_.lower_bound({section, 0});
+    auto end = first;
+    std::size_t shown = 0;
+    for (; end != visible_.end() && end->first.section == section; ++end) ++shown;
+    // With the heights in place, the same places show; when each shown row
+    // also goes to a shown place, the cells trade places among themselves.
+    bool staysShown = sameHeights;
+    if (staysShown && shown > 0) {
+        // Shown rows are mostly one run: then a place is shown when it is inside it.
+        const int low = first->first.row;
+        const int high = std::prev(end)->first.row;
+        const bool run = static_cast<std::size_t>(high - low + 1) == shown;
+        for (auto it = first; staysShown && it != end; ++it) {
+            const int to = newRowOfOld[static_cast<std::size_t>(it->first.row)];
+            staysShown = run ? low <= to && to <= high : visible_.count({section, to}) != 0;
+        }
+    }
+    if (staysShown) {
+        std::vector<UITableViewCellPtr> byOldRow(count);
+        for (auto it = first; it != end; ++it) byOldRow[static_cast<std::size_t>(it->first.row)] = std::move(it->second);
+        for (auto it = first; it != end; ++it)
+            it->second = std::move(byOldRow[static_cast<std::size_t>(oldRowOfNew[static_cast<std::size_t>(it->first.row)])]);
+    } else {
+        // Rows come on screen or leave it: the cells are re-keyed and the screen worked out again.
+        std::vector<decltype(visible_)::node_type> cells;
+        cells.reserve(shown);
+        for (auto it = first; it != end;) cells.push_back(visible_.extract(it++));
+        for (auto& node : cells) {
+            node.key().row = newRowOfOld[static_cast<std::size_t>(node.key().row)];
+            visible_.insert(std::move(node));
+        }
     }
     std::vector<decltype(selected_)::node_type> picked;
     for (auto it = selected_.lower_bound({section, 0}); it != selected_.end() && it->section == section;)
@@ -485,14 +510,16 @@ void UITableView::moveRowsInSection(int section, const std::vector<int>& newRowO
         node.value().row = newRowOfOld[static_cast<std::size_t>(node.value().row)];
         selected_.insert(std::move(node));
     }
-    if (!sameHeights) {
-        // Rows of other heights move the rows between: some may come on screen or leave it.
+    if (!staysShown) {
         updateOffsets();
         layoutVisible();
         return;
     }
     const CGFloat w = bounds().size.width;
-    const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
+    // Hidden lines need no colour.
+    const auto separator = separatorStyle != UITableViewCellSeparatorStyle::singleLine ? separatorColor
+                           : separatorColor                                             ? separatorColor
+                                                                                        : UIColor::hex(kSeparatorGrey);
     for (auto it = visible_.lower_bound({section, 0}); it != visible_.end() && it->first.section == section; ++it)
         placeCell(it->first, *it->second, w, separator);
 }
@@ -954,12 +981,14 @@ UITableViewCellPtr UITableView::cellForRowAtIndexPath(const NSIndexPath& ip) con
 
 std::vector<UITableViewCellPtr> UITableView::visibleCells() const {
     std::vector<UITableViewCellPtr> out;
+    out.reserve(visible_.size());
     for (const auto& [ip, c] : visible_) out.push_back(c);
     return out;
 }
 
 std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows() const {
     std::vector<NSIndexPath> out;
+    out.reserve(visible_.size());
     for (const auto& [ip, c] : visible_) out.push_back(ip);
     return out;
 }

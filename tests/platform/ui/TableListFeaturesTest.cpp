@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -241,6 +242,32 @@ TEST_F(TableListFeatures, ReorderedRowsTakeTheirCellsHeightsAndSelectionAlong) {
     window->layoutIfNeeded();
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(cellOf(row)->textLabel()->text(), source->sections[0].second[static_cast<std::size_t>(row)]) << row;
+    }
+}
+
+TEST_F(TableListFeatures, ARowReorderedOntoTheScreenGetsACellAndOneReorderedOffItLeaves) {
+    auto& rows = source->sections[0].second;
+    rows.clear();
+    for (int i = 0; i < 20; ++i) rows.push_back("R" + std::to_string(i));
+    table->reloadData();
+    window->layoutIfNeeded();
+    ASSERT_FALSE(table->cellForRowAtIndexPath({0, 19})) << "the last row is off screen";
+    const auto firstCell = table->cellForRowAtIndexPath({0, 0});
+    // The first and the last row trade places.
+    std::swap(rows.front(), rows.back());
+    std::vector<int> newRowOfOld(20);
+    for (int i = 0; i < 20; ++i) newRowOfOld[static_cast<std::size_t>(i)] = i;
+    std::swap(newRowOfOld.front(), newRowOfOld.back());
+    table->moveRowsInSection(0, newRowOfOld);
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 19})) << "the first row went off screen with its cell";
+    const auto shown = table->visibleCells();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), firstCell) != 0, firstCell->textLabel()->text() == "R19")
+        << "a cell left on screen shows its row";
+    for (const auto& ip : table->indexPathsForVisibleRows()) {
+        EXPECT_EQ(table->cellForRowAtIndexPath(ip)->textLabel()->text(),
+                  source->sections[ip.section].second[static_cast<std::size_t>(ip.row)])
+            << ip.section << "/" << ip.row;
+        EXPECT_EQ(table->cellForRowAtIndexPath(ip)->frame(), table->rectForRowAtIndexPath(ip));
     }
 }
 
