@@ -1,6 +1,7 @@
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
@@ -162,11 +163,17 @@ void EXRankingCollectionItem::rebindVisibleRows() {
     }
     ++reloads;
     EXHomeRowLookups lookups;
-    for (const auto& path : rankTable->indexPathsForVisibleRows()) {
-        const auto row = static_cast<std::size_t>(path.row);
-        if (row >= rankModel.list.size() || !rankModel.list[row]) continue;
-        // A row that kept its place and took nothing new is left as drawn.
-        auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path));
+    // The two lists run in the same order, one entry per row on screen.
+    const auto paths = rankTable->indexPathsForVisibleRows();
+    const auto cells = rankTable->visibleCells();
+    for (std::size_t at = 0; at < paths.size() && at < cells.size(); ++at) {
+        const auto row = static_cast<std::size_t>(paths[at].row);
+        if (paths[at].section != 0 || row >= rankModel.list.size() || !rankModel.list[row]) continue;
+        // This page's rows are all ranking cells; the type is checked without a cast's search.
+        auto* cell = cells[at] && typeid(*cells[at]) == typeid(EXHomeRankNewCell)
+                         ? static_cast<EXHomeRankNewCell*>(cells[at].get())
+                         : dynamic_cast<EXHomeRankNewCell*>(cells[at].get());
+        // A row that took nothing new is left as drawn, also where it moved to.
         if (cell && !cell->shows(*rankModel.list[row])) cell->configure(*rankModel.list[row], &lookups);
     }
 }
