@@ -116,12 +116,13 @@ RankScene& rankScene() {
     return *scene;
 }
 
-void BM_RankingContainerLiveUpdate(benchmark::State& state) {
+// Pushes the rounds in turn into the selected page and lays its table out.
+void updateInTurn(benchmark::State& state, const std::vector<Tradehall::EXHomeTickers>& rounds) {
     auto& scene = rankScene();
     auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(scene.cell->selectedPage());
     std::size_t round = 0;
     for (auto _ : state) {
-        scene.cell->updateTickers(scene.rounds[round]);
+        scene.cell->updateTickers(rounds[round]);
         page->rankTable->layoutIfNeeded();
         round ^= 1;
     }
@@ -129,21 +130,11 @@ void BM_RankingContainerLiveUpdate(benchmark::State& state) {
     state.counters["of_frame"] =
         benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_RankingContainerLiveUpdate(benchmark::State& state) { updateInTurn(state, rankScene().rounds); }
 BENCHMARK(BM_RankingContainerLiveUpdate);
 
-void BM_RankingContainerQuietUpdate(benchmark::State& state) {
-    auto& scene = rankScene();
-    auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(scene.cell->selectedPage());
-    std::size_t round = 0;
-    for (auto _ : state) {
-        scene.cell->updateTickers(scene.quietRounds[round]);
-        page->rankTable->layoutIfNeeded();
-        round ^= 1;
-    }
-    benchmark::DoNotOptimize(page->reloads);
-    state.counters["of_frame"] =
-        benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void BM_RankingContainerQuietUpdate(benchmark::State& state) { updateInTurn(state, rankScene().quietRounds); }
 BENCHMARK(BM_RankingContainerQuietUpdate);
 
 void BM_FloorStableSortOfThreePages(benchmark::State& state) {

@@ -66,6 +66,18 @@ protected:
     std::shared_ptr<EXRankingCollectionItem> selectedRanking() {
         return std::dynamic_pointer_cast<EXRankingCollectionItem>(cell->selectedPage());
     }
+    // A single rising tab of these rows, shown and laid out.
+    std::shared_ptr<EXRankingCollectionItem> showRising(std::vector<std::shared_ptr<EXHomeTicker>> rows) {
+        cell->setRowDatas({rankList("rasing", std::move(rows))});
+        auto page = selectedRanking();
+        cell->layoutIfNeeded();
+        if (page) page->rankTable->layoutIfNeeded();
+        return page;
+    }
+    static std::shared_ptr<EXHomeRankNewCell> shownRow(EXRankingCollectionItem& page, int row) {
+        return std::dynamic_pointer_cast<EXHomeRankNewCell>(
+            page.rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+    }
 
     std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create({0, 0, 375, 812});
     std::shared_ptr<EXRankingContainerCell> cell = EXBaseCell::create<EXRankingContainerCell>();
@@ -159,15 +171,9 @@ TEST_F(RankingContainer, LiveTickersReachOnlyTheSelectedTabsPage) {
 // A live update redraws the rows that took a ticker that changed what they
 // show; a row that kept its texts is left as drawn, also where it moved to.
 TEST_F(RankingContainer, ALiveUpdateRedrawsOnlyRowsThatChanged) {
-    cell->setRowDatas({rankList("rasing", {rankRow("a", 0), rankRow("b", 0), rankRow("c", 0)})});
-    auto page = selectedRanking();
+    auto page = showRising({rankRow("a", 0), rankRow("b", 0), rankRow("c", 0)});
     ASSERT_TRUE(page);
-    cell->layoutIfNeeded();
-    page->rankTable->layoutIfNeeded();
-    const auto shownAt = [&](int row) {
-        return std::dynamic_pointer_cast<EXHomeRankNewCell>(
-            page->rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
-    };
+    const auto shownAt = [&](int row) { return shownRow(*page, row); };
     cell->updateTickers({{"a", EXHomeRawTicker::of(rankTick("3", "0.03"))},
                          {"b", EXHomeRawTicker::of(rankTick("2", "0.02"))},
                          {"c", EXHomeRawTicker::of(rankTick("1", "0.01"))}});
@@ -205,15 +211,9 @@ TEST_F(RankingContainer, ALiveUpdateRedrawsOnlyRowsThatChanged) {
 // A re-sort moves each shown cell with its pair: the pair keeps the name it
 // built, its tag and its icon, and takes only its new figures.
 TEST_F(RankingContainer, CellsMoveWithTheirPairsWhenAReSortReordersTheRows) {
-    cell->setRowDatas({rankList("rasing", {rankRow("a", 0), rankRow("b", 0), rankRow("c", 0), rankRow("d", 0)})});
-    auto page = selectedRanking();
+    auto page = showRising({rankRow("a", 0), rankRow("b", 0), rankRow("c", 0), rankRow("d", 0)});
     ASSERT_TRUE(page);
-    cell->layoutIfNeeded();
-    page->rankTable->layoutIfNeeded();
-    const auto shownAt = [&](int row) {
-        return std::dynamic_pointer_cast<EXHomeRankNewCell>(
-            page->rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
-    };
+    const auto shownAt = [&](int row) { return shownRow(*page, row); };
     struct Shown {
         std::shared_ptr<EXHomeRankNewCell> cell;
         std::shared_ptr<platform::NSAttributedString> name;
