@@ -3,7 +3,9 @@
 // selected page, its figures taken, the page stably re-sorted by change and
 // its table reloaded and laid out), beside the floor of a plain stable sort
 // of the same three arrays of 10. The path is also given as a share of a
-// 16.7 ms frame ("of_frame").
+// 16.7 ms frame ("of_frame"). Beside it, a quieter market's update: every
+// pair sends, four of the ten move their price and none its change, so the
+// ranks stay.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,10 +67,22 @@ std::vector<Tradehall::EXRecommendList> rankLists() {
     return lists;
 }
 
+// A quiet push: each pair keeps its change, and in odd rounds every third
+// pair's price is a tick higher (four of the page's ten).
+Tradehall::EXTickerModel quietTick(int i, int round) {
+    auto tick = rankTick(i, 0);
+    tick.close = std::to_string(100 + (i * 37) % 900) + (round % 2 == 1 && i % 3 == 0 ? ".1235" : ".1234");
+    tick.rose = "0.0" + std::to_string((i * 13) % 90 + 10);
+    tick.vol = std::to_string(1000 + (i * 53 + round * 17) % 90000) + ".5317";
+    tick.didFinishMapping();
+    return tick;
+}
+
 struct RankScene {
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Tradehall::EXRankingContainerCell> cell;
     std::vector<Tradehall::EXHomeTickers> rounds;
+    std::vector<Tradehall::EXHomeTickers> quietRounds;
 };
 
 RankScene& rankScene() {
@@ -92,18 +106,23 @@ RankScene& rankScene() {
             for (int i = 0; i < kTickers; ++i)
                 tickers.emplace(rankPair(i < 10 ? i : 30 + i), Tradehall::EXHomeRawTicker::of(rankTick(i, round)));
             s->rounds.push_back(std::move(tickers));
+            Tradehall::EXHomeTickers quiet;
+            for (int i = 0; i < kTickers; ++i)
+                quiet.emplace(rankPair(i < 10 ? i : 30 + i), Tradehall::EXHomeRawTicker::of(quietTick(i, round)));
+            s->quietRounds.push_back(std::move(quiet));
         }
         return s;
     }();
     return *scene;
 }
 
-void BM_RankingContainerLiveUpdate(benchmark::State& state) {
+// Pushes the rounds in turn into the selected page and lays its table out.
+void updateInTurn(benchmark::State& state, const std::vector<Tradehall::EXHomeTickers>& rounds) {
     auto& scene = rankScene();
     auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(scene.cell->selectedPage());
     std::size_t round = 0;
     for (auto _ : state) {
-        scene.cell->updateTickers(scene.rounds[round]);
+        scene.cell->updateTickers(rounds[round]);
         page->rankTable->layoutIfNeeded();
         round ^= 1;
     }
@@ -111,7 +130,12 @@ void BM_RankingContainerLiveUpdate(benchmark::State& state) {
     state.counters["of_frame"] =
         benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_RankingContainerLiveUpdate(benchmark::State& state) { updateInTurn(state, rankScene().rounds); }
 BENCHMARK(BM_RankingContainerLiveUpdate);
+
+void BM_RankingContainerQuietUpdate(benchmark::State& state) { updateInTurn(state, rankScene().quietRounds); }
+BENCHMARK(BM_RankingContainerQuietUpdate);
 
 void BM_FloorStableSortOfThreePages(benchmark::State& state) {
     std::vector<std::vector<std::shared_ptr<Tradehall::EXHomeTicker>>> rows;

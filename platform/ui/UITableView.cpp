@@ -417,8 +417,111 @@ void UITableView::deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPa
 
 void UITableView::moveRowAtIndexPath(const NSIndexPath& from, const NSIndexPath& to) {
     if (from.section == to.section && from.row == to.row) return;
-    // Leaving its old place and arriving at the new one is the whole move.
-    updateRows({from}, {to}, UITableViewRowAnimation::none);
+    const int count = modelValid_ && from.section >= 0 && from.section < static_cast<int>(sections_.size())
+                          ? static_cast<int>(sections_[from.section].rows.size())
+                          : 0;
+    if (from.section != to.section || from.row < 0 || from.row >= count || to.row < 0 || to.row >= count) {
+        // Leaving its old place and arriving at the new one is the whole move.
+        updateRows({from}, {to}, UITableViewRowAnimation::none);
+        return;
+    }
+    std::vector<int> newRowOfOld(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        int at = r;
+        if (r == from.row) {
+            at = to.row;
+        } else if (from.row < r && r <= to.row) {
+            at = r - 1;
+        } else if (to.row <= r && r < from.row) {
+            at = r + 1;
+        }
+        newRowOfOld[static_cast<std::size_t>(r)] = at;
+    }
+    moveRowsInSection(from.section, newRowOfOld);
+}
+
+void UITableView::moveRowsInSection(int section, const std::vector<int>& newRowOfOld) {
+    auto ds = dataSource();
+    if (!modelValid_ || !ds || section < 0 || section >= static_cast<int>(sections_.size())) {
+        reloadData();
+        return;
+    }
+    Section& sec = sections_[section];
+    const std::size_t count = sec.rows.size();
+    if (newRowOfOld.size() != count || ds->numberOfRowsInSection(*this, section) != static_cast<int>(count)) {
+        reloadData();
+        return;
+    }
+    // The old row of each new one, -1 until one arrives: a place given twice is no reordering.
+    std::vector<int> oldRowOfNew(count, -1);
+    bool moves = false;
+    bool sameHeights = true;
+    for (std::size_t r = 0; r < count; ++r) {
+        const int to = newRowOfOld[r];
+        if (to < 0 || static_cast<std::size_t>(to) >= count || oldRowOfNew[static_cast<std::size_t>(to)] >= 0) {
+            reloadData();
+            return;
+        }
+        oldRowOfNew[static_cast<std::size_t>(to)] = static_cast<int>(r);
+        moves = moves || static_cast<std::size_t>(to) != r;
+        sameHeights = sameHeights && sec.rows[r].height == sec.rows[static_cast<std::size_t>(to)].height;
+    }
+    if (!moves) return;
+    if (swipe_ && swipe_->indexPath.section == section) closeSwipeActions();
+    std::vector<Row> rows(count);
+    for (std::size_t to = 0; to < count; ++to) rows[to] = sec.rows[static_cast<std::size_t>(oldRowOfNew[to])];
+    sec.rows = std::move(rows);
+    const auto first = visible_.lower_bound({section, 0});
+    auto end = first;
+    std::size_t shown = 0;
+    for (; end != visible_.end() && end->first.section == section; ++end) ++shown;
+    // With the heights in place, the same places show; when each shown row
+    // also goes to a shown place, the cells trade places among themselves.
+    bool staysShown = sameHeights;
+    if (staysShown && shown > 0) {
+        // Shown rows are mostly one run: then a place is shown when it is inside it.
+        const int low = first->first.row;
+        const int high = std::prev(end)->first.row;
+        const bool run = static_cast<std::size_t>(high - low + 1) == shown;
+        for (auto it = first; staysShown && it != end; ++it) {
+            const int to = newRowOfOld[static_cast<std::size_t>(it->first.row)];
+            staysShown = run ? low <= to && to <= high : visible_.count({section, to}) != 0;
+        }
+    }
+    if (staysShown) {
+        std::vector<UITableViewCellPtr> byOldRow(count);
+        for (auto it = first; it != end; ++it) byOldRow[static_cast<std::size_t>(it->first.row)] = std::move(it->second);
+        for (auto it = first; it != end; ++it)
+            it->second = std::move(byOldRow[static_cast<std::size_t>(oldRowOfNew[static_cast<std::size_t>(it->first.row)])]);
+    } else {
+        // Rows come on screen or leave it: the cells are re-keyed and the screen worked out again.
+        std::vector<decltype(visible_)::node_type> cells;
+        cells.reserve(shown);
+        for (auto it = first; it != end;) cells.push_back(visible_.extract(it++));
+        for (auto& node : cells) {
+            node.key().row = newRowOfOld[static_cast<std::size_t>(node.key().row)];
+            visible_.insert(std::move(node));
+        }
+    }
+    std::vector<decltype(selected_)::node_type> picked;
+    for (auto it = selected_.lower_bound({section, 0}); it != selected_.end() && it->section == section;)
+        picked.push_back(selected_.extract(it++));
+    for (auto& node : picked) {
+        node.value().row = newRowOfOld[static_cast<std::size_t>(node.value().row)];
+        selected_.insert(std::move(node));
+    }
+    if (!staysShown) {
+        updateOffsets();
+        layoutVisible();
+        return;
+    }
+    const CGFloat w = bounds().size.width;
+    // Hidden lines need no colour.
+    const auto separator = separatorStyle != UITableViewCellSeparatorStyle::singleLine ? separatorColor
+                           : separatorColor                                             ? separatorColor
+                                                                                        : UIColor::hex(kSeparatorGrey);
+    for (auto it = visible_.lower_bound({section, 0}); it != visible_.end() && it->first.section == section; ++it)
+        placeCell(it->first, *it->second, w, separator);
 }
 
 namespace {
@@ -735,16 +838,7 @@ void UITableView::layoutVisible() {
     sendToBackInTurn(*this, placed);
     if (measuredAny) updateOffsets();
     const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
-    for (const auto& [ip, cell] : visible_) {
-        const Section& sec = sections_[ip.section];
-        cell->setFrame({0, sec.rowTops[ip.row], w, sec.rows[ip.row].height});
-        // A line under every row but the last of its section; a cell's own
-        // inset wins over the table's.
-        const bool last = ip.row + 1 == static_cast<int>(sec.rows.size());
-        const UIEdgeInsets inset =
-            cell->separatorInset != kDefaultCellSeparatorInset ? cell->separatorInset : separatorInset;
-        cell->setSeparator(separatorStyle == UITableViewCellSeparatorStyle::singleLine && !last, separator, inset);
-    }
+    for (const auto& [ip, cell] : visible_) placeCell(ip, *cell, w, separator);
     placeHeadersAndFooters(bounds());
     placeSectionIndex();
     if (tableFooterView_) {
@@ -753,6 +847,17 @@ void UITableView::layoutVisible() {
     }
     if (swipe_) placeSwipeButtons();
     laying_ = false;
+}
+
+void UITableView::placeCell(const NSIndexPath& ip, UITableViewCell& cell, CGFloat width,
+                            const std::shared_ptr<UIColor>& separator) {
+    const Section& sec = sections_[ip.section];
+    cell.setFrame({0, sec.rowTops[ip.row], width, sec.rows[ip.row].height});
+    // A line under every row but the last of its section; a cell's own
+    // inset wins over the table's.
+    const bool last = ip.row + 1 == static_cast<int>(sec.rows.size());
+    const UIEdgeInsets inset = cell.separatorInset != kDefaultCellSeparatorInset ? cell.separatorInset : separatorInset;
+    cell.setSeparator(separatorStyle == UITableViewCellSeparatorStyle::singleLine && !last, separator, inset);
 }
 
 void UITableView::placeHeadersAndFooters(const CGRect& vis) {
@@ -876,12 +981,14 @@ UITableViewCellPtr UITableView::cellForRowAtIndexPath(const NSIndexPath& ip) con
 
 std::vector<UITableViewCellPtr> UITableView::visibleCells() const {
     std::vector<UITableViewCellPtr> out;
+    out.reserve(visible_.size());
     for (const auto& [ip, c] : visible_) out.push_back(c);
     return out;
 }
 
 std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows() const {
     std::vector<NSIndexPath> out;
+    out.reserve(visible_.size());
     for (const auto& [ip, c] : visible_) out.push_back(ip);
     return out;
 }

@@ -174,6 +174,11 @@ public:
                                 UITableViewRowAnimation animation = UITableViewRowAnimation::automatic);
     // A row the data source has just moved: the rows between shift by one.
     void moveRowAtIndexPath(const NSIndexPath& from, const NSIndexPath& to);
+    // The data source has just reordered a section: its old row i is now row
+    // `newRowOfOld[i]`. Rows keep their heights, and cells on screen move with
+    // their rows as they are bound, so the data source is asked for none.
+    // Anything but a reordering of the rows the data source now counts reloads.
+    void moveRowsInSection(int section, const std::vector<int>& newRowOfOld);
     static constexpr double kRowAnimationDuration = 0.3;
 
     // --- Geometry and cells ---
@@ -259,6 +264,8 @@ private:
     CGFloat placeRows();
     bool validIndexPath(const NSIndexPath& ip) const;
     void layoutVisible();
+    // A cell on screen at its row's place, with the line under it.
+    void placeCell(const NSIndexPath& ip, UITableViewCell& cell, CGFloat width, const std::shared_ptr<UIColor>& separator);
     UITableViewCellPtr makeCell(const NSIndexPath& ip, UITableViewDataSource* ds);
     void recycleCell(const NSIndexPath& ip);
     // `keepAttached`: the cell stays in the view tree, in `reloadKept_`, for a reload to bind again.

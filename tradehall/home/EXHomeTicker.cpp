@@ -152,12 +152,35 @@ bool sameKey(const std::string& kept, std::string_view key) {
 
 }  // namespace
 
+namespace {
+
+// The quote coins' rates as the passes before read them, kept while the rate
+// table stays the one they were read from.
+struct KeptRates {
+    static constexpr std::size_t kMost = 32;
+    std::uint64_t generation = 0;
+    std::vector<std::pair<std::string, EXHomeRowLookups::Rate>> rates;
+};
+
+}  // namespace
+
 const EXHomeRowLookups::Rate& EXHomeRowLookups::rate(std::string_view quote) {
     for (const auto& [coin, info] : rates_) {
         if (sameKey(coin, quote)) return info;
     }
-    auto info = EXAppMarketManager::shared()->rateInfo(quote);
+    auto& kept = platform::AppContext::current().get<KeptRates>();
+    const auto store = EXAppMarketManager::shared();
+    const auto generation = store->marketVm->currentRateMap.generation();
+    if (kept.generation != generation || kept.rates.size() >= KeptRates::kMost) {
+        kept.rates.clear();
+        kept.generation = generation;
+    }
+    const auto known = std::find_if(kept.rates.begin(), kept.rates.end(),
+                                    [&](const auto& entry) { return sameKey(entry.first, quote); });
+    if (known != kept.rates.end()) return rates_.emplace_back(*known).second;
+    auto info = store->rateInfo(quote);
     const auto plain = EXDecimalHandler::plainRate(info);
+    kept.rates.emplace_back(std::string(quote), Rate{info, plain});
     return rates_.emplace_back(std::string(quote), Rate{std::move(info), plain}).second;
 }
 

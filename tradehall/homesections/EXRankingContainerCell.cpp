@@ -1,6 +1,7 @@
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
@@ -101,8 +102,7 @@ bool EXRankingCollectionItem::updateTicker(const EXTickerModel& ticker, const st
     const auto found = currentSymbolInfo.find(symbol);
     if (found == currentSymbolInfo.end()) return false;
     found->second->updateModelWithTicker(ticker);
-    sortList(rankModel);
-    rebindVisibleRows();
+    resort();
     return true;
 }
 
@@ -117,9 +117,37 @@ bool EXRankingCollectionItem::updateTickers(const EXHomeTickers& tickers) {
         taken = true;
     }
     if (!taken) return false;
-    sortList(rankModel);
-    rebindVisibleRows();
+    resort();
     return true;
+}
+
+void EXRankingCollectionItem::resort() {
+    shownOrder_.clear();
+    for (const auto& row : rankModel.list) shownOrder_.push_back(row.get());
+    sortList(rankModel);
+    // Each shown cell goes with its row to the row's new place, so a pair that
+    // only moved keeps its name, tag and icon and takes just its new figures.
+    const auto& rows = rankModel.list;
+    const std::size_t count = rows.size();
+    if (rankTable->numberOfRowsInSection(0) == static_cast<int>(count)) {
+        newPlaces_.clear();
+        for (std::size_t at = 0; at < count; ++at) newPlaces_.emplace_back(rows[at].get(), static_cast<int>(at));
+        std::sort(newPlaces_.begin(), newPlaces_.end());
+        // A record twice on the page has no one place: its cells are re-bound where they are.
+        const bool distinct = std::adjacent_find(newPlaces_.begin(), newPlaces_.end(), [](const auto& a, const auto& b) {
+                                  return a.first == b.first;
+                              }) == newPlaces_.end();
+        newRowOfOld_.clear();
+        bool moved = false;
+        for (std::size_t was = 0; distinct && was < count; ++was) {
+            const auto at = std::lower_bound(newPlaces_.begin(), newPlaces_.end(), std::pair{shownOrder_[was], 0},
+                                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            newRowOfOld_.push_back(at->second);
+            moved = moved || at->second != static_cast<int>(was);
+        }
+        if (distinct && moved) rankTable->moveRowsInSection(0, newRowOfOld_);
+    }
+    rebindVisibleRows();
 }
 
 void EXRankingCollectionItem::reload() {
@@ -135,11 +163,17 @@ void EXRankingCollectionItem::rebindVisibleRows() {
     }
     ++reloads;
     EXHomeRowLookups lookups;
-    for (const auto& path : rankTable->indexPathsForVisibleRows()) {
-        const auto row = static_cast<std::size_t>(path.row);
-        if (row >= rankModel.list.size() || !rankModel.list[row]) continue;
-        // A row that kept its place and took nothing new is left as drawn.
-        auto cell = std::dynamic_pointer_cast<EXHomeRankNewCell>(rankTable->cellForRowAtIndexPath(path));
+    // The two lists run in the same order, one entry per row on screen.
+    const auto paths = rankTable->indexPathsForVisibleRows();
+    const auto cells = rankTable->visibleCells();
+    for (std::size_t at = 0; at < paths.size() && at < cells.size(); ++at) {
+        const auto row = static_cast<std::size_t>(paths[at].row);
+        if (paths[at].section != 0 || row >= rankModel.list.size() || !rankModel.list[row]) continue;
+        // This page's rows are all ranking cells; the type is checked without a cast's search.
+        auto* cell = cells[at] && typeid(*cells[at]) == typeid(EXHomeRankNewCell)
+                         ? static_cast<EXHomeRankNewCell*>(cells[at].get())
+                         : dynamic_cast<EXHomeRankNewCell*>(cells[at].get());
+        // A row that took nothing new is left as drawn, also where it moved to.
         if (cell && !cell->shows(*rankModel.list[row])) cell->configure(*rankModel.list[row], &lookups);
     }
 }

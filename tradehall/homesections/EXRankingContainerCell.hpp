@@ -82,6 +82,13 @@ private:
     // A live update: the same rows re-sorted, so the visible cells are re-bound
     // in place; a table of another length is reloaded.
     void rebindVisibleRows();
+    // Takes what `updateTickers` found, re-sorts, moves the shown cells with
+    // their rows and re-binds them.
+    void resort();
+    // The page's rows in the order the table shows them, before a re-sort.
+    std::vector<const EXHomeTicker*> shownOrder_;
+    std::vector<std::pair<const EXHomeTicker*, int>> newPlaces_;
+    std::vector<int> newRowOfOld_;
 };
 
 // The turnover page: coins with their fiat price and turnover.

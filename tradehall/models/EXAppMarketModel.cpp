@@ -9,6 +9,12 @@
 
 namespace Tradehall {
 
+std::uint64_t EXRateTable::nextGeneration() {
+    // Tables live on the main thread.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 namespace {
 
 void sortPairs(CoinMapList& list) {

@@ -33,6 +33,51 @@ using CoinListPtr = std::shared_ptr<CoinListEntity>;
 using CoinMapList = std::vector<CoinMapPtr>;
 using CoinListList = std::vector<CoinListPtr>;
 
+// The rate table in use. Every change through it, a write to one value too,
+// gives it a generation no table had before, so a reader may keep what it
+// worked out from the table while the generation stays.
+class EXRateTable {
+public:
+    EXRateTable() = default;
+    EXRateTable(platform::Value::Object table) : table_(std::move(table)) {}
+    EXRateTable(const EXRateTable& other) : table_(other.table_) {}
+    EXRateTable& operator=(const EXRateTable& other) {
+        table_ = other.table_;
+        touch();
+        return *this;
+    }
+    EXRateTable& operator=(platform::Value::Object table) {
+        table_ = std::move(table);
+        touch();
+        return *this;
+    }
+
+    const platform::Value::Object& table() const { return table_; }
+    operator const platform::Value::Object&() const { return table_; }
+    const platform::Value* find(std::string_view key) const { return table_.find(key); }
+    bool empty() const { return table_.empty(); }
+    std::size_t size() const { return table_.size(); }
+    platform::Value::Object::const_iterator begin() const { return table_.begin(); }
+    platform::Value::Object::const_iterator end() const { return table_.end(); }
+    // The value is written after the call: counted as changed now.
+    platform::Value& operator[](std::string_view key) {
+        touch();
+        return table_[key];
+    }
+    bool erase(std::string_view key) {
+        touch();
+        return table_.erase(key);
+    }
+    std::uint64_t generation() const { return generation_; }
+
+private:
+    void touch() { generation_ = nextGeneration(); }
+    static std::uint64_t nextGeneration();
+
+    platform::Value::Object table_;
+    std::uint64_t generation_ = nextGeneration();
+};
+
 // The market catalogue built from one reply: pair lists and per-quote maps,
 // coin and chain lists, the rate tables and the one in use. A record may sit
 // in several lists and maps; they share it.
@@ -53,7 +98,7 @@ public:
     CoinListList followCoinList;
     std::map<std::string, CoinListList, std::less<>> followCoinDict;
     platform::Value::Object appCoinRate;
-    platform::Value::Object currentRateMap;
+    EXRateTable currentRateMap;
     std::string fiatSymbol;
 
     // Stores the tables and the fiat code they were asked for, picks the table

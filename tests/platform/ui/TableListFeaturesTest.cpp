@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,19 @@ public:
     std::vector<std::pair<std::string, std::vector<std::string>>> sections;
     std::vector<std::string> index;
     std::shared_ptr<UISwipeActionsConfiguration> trailing;
+    // Rows of these names are this high; the others take the table's height.
+    std::map<std::string, CGFloat> heights;
+    int boundCells = 0;
 
     int numberOfSectionsInTableView(UITableView&) override { return static_cast<int>(sections.size()); }
     int numberOfRowsInSection(UITableView&, int s) override { return static_cast<int>(sections[s].second.size()); }
+    std::optional<CGFloat> heightForRowAtIndexPath(UITableView&, const NSIndexPath& ip) override {
+        const auto found = heights.find(sections[ip.section].second[ip.row]);
+        if (found == heights.end()) return std::nullopt;
+        return found->second;
+    }
     UITableViewCellPtr cellForRowAtIndexPath(UITableView& t, const NSIndexPath& ip) override {
+        ++boundCells;
         auto cell = t.dequeueReusableCell("Named", ip);
         cell->textLabel()->setText(sections[ip.section].second[ip.row]);
         return cell;
@@ -198,6 +209,91 @@ TEST_F(TableListFeatures, AMovedRowTakesItsNewPlaceAndTheRowsBetweenShiftByOne) 
     // Other sections keep their cells and places.
     EXPECT_EQ(table->cellForRowAtIndexPath({1, 0}), bch);
     EXPECT_EQ(bch->frame().origin.y, bchY);
+}
+
+TEST_F(TableListFeatures, ReorderedRowsTakeTheirCellsHeightsAndSelectionAlong) {
+    source->heights = {{"ALGO", 88}};
+    table->reloadData();
+    window->layoutIfNeeded();
+    table->selectRowAtIndexPath(NSIndexPath{0, 1}, false, UITableViewScrollPosition::none);
+    auto cellOf = [&](int row) { return table->cellForRowAtIndexPath({0, row}); };
+    const std::vector<UITableViewCellPtr> before{cellOf(0), cellOf(1), cellOf(2)};
+    const auto bch = table->cellForRowAtIndexPath({1, 0});
+    const CGFloat bchY = bch->frame().origin.y;
+    const int bound = source->boundCells;
+
+    // ADA, ALGO, ATOM become ATOM, ADA, ALGO.
+    source->sections[0].second = {"ATOM", "ADA", "ALGO"};
+    table->moveRowsInSection(0, {1, 2, 0});
+    EXPECT_EQ(source->boundCells, bound) << "the cells move as they are bound";
+    EXPECT_EQ(cellOf(0), before[2]);
+    EXPECT_EQ(cellOf(1), before[0]);
+    EXPECT_EQ(cellOf(2), before[1]);
+    EXPECT_EQ(cellOf(0)->frame(), (CGRect{0, 24, 375, 44}));
+    EXPECT_EQ(cellOf(1)->frame(), (CGRect{0, 68, 375, 44}));
+    EXPECT_EQ(cellOf(2)->frame(), (CGRect{0, 112, 375, 88})) << "a row keeps its height";
+    EXPECT_EQ(table->rectForRowAtIndexPath({0, 2}).size.height, 88);
+    EXPECT_EQ(table->indexPathForSelectedRow(), (NSIndexPath{0, 2})) << "the selection follows its row";
+    // The line under a row follows its place: none under the section's new last row.
+    EXPECT_FALSE(cellOf(0)->separatorView()->isHidden());
+    EXPECT_TRUE(!cellOf(2)->separatorView() || cellOf(2)->separatorView()->isHidden());
+    EXPECT_EQ(table->cellForRowAtIndexPath({1, 0}), bch);
+    EXPECT_EQ(bch->frame().origin.y, bchY);
+    window->layoutIfNeeded();
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(cellOf(row)->textLabel()->text(), source->sections[0].second[static_cast<std::size_t>(row)]) << row;
+    }
+}
+
+TEST_F(TableListFeatures, ARowReorderedOntoTheScreenGetsACellAndOneReorderedOffItLeaves) {
+    auto& rows = source->sections[0].second;
+    rows.clear();
+    for (int i = 0; i < 20; ++i) rows.push_back("R" + std::to_string(i));
+    table->reloadData();
+    window->layoutIfNeeded();
+    ASSERT_FALSE(table->cellForRowAtIndexPath({0, 19})) << "the last row is off screen";
+    const auto firstCell = table->cellForRowAtIndexPath({0, 0});
+    // The first and the last row trade places.
+    std::swap(rows.front(), rows.back());
+    std::vector<int> newRowOfOld(20);
+    for (int i = 0; i < 20; ++i) newRowOfOld[static_cast<std::size_t>(i)] = i;
+    std::swap(newRowOfOld.front(), newRowOfOld.back());
+    table->moveRowsInSection(0, newRowOfOld);
+    EXPECT_FALSE(table->cellForRowAtIndexPath({0, 19})) << "the first row went off screen with its cell";
+    const auto shown = table->visibleCells();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), firstCell) != 0, firstCell->textLabel()->text() == "R19")
+        << "a cell left on screen shows its row";
+    for (const auto& ip : table->indexPathsForVisibleRows()) {
+        EXPECT_EQ(table->cellForRowAtIndexPath(ip)->textLabel()->text(),
+                  source->sections[ip.section].second[static_cast<std::size_t>(ip.row)])
+            << ip.section << "/" << ip.row;
+        EXPECT_EQ(table->cellForRowAtIndexPath(ip)->frame(), table->rectForRowAtIndexPath(ip));
+    }
+}
+
+TEST_F(TableListFeatures, AReorderThatIsNoReorderingOfTheRowsReloads) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        std::vector<int> newRowOfOld;
+    };
+    for (const auto& c : std::vector<Case>{{"a place given twice", {"ATOM", "ADA", "ALGO"}, {0, 0, 1}},
+                                           {"a place past the end", {"ATOM", "ADA", "ALGO"}, {1, 2, 3}},
+                                           {"too few places", {"ATOM", "ADA", "ALGO"}, {1, 0}},
+                                           {"another count", {"ATOM", "ADA", "ALGO", "AXS"}, {1, 2, 0}}}) {
+        source->sections[0].second = {"ADA", "ALGO", "ATOM"};
+        table->reloadData();
+        window->layoutIfNeeded();
+        source->sections[0].second = c.rows;
+        const int bound = source->boundCells;
+        table->moveRowsInSection(0, c.newRowOfOld);
+        EXPECT_GT(source->boundCells, bound) << c.what;
+        EXPECT_EQ(table->numberOfRowsInSection(0), static_cast<int>(c.rows.size())) << c.what;
+        for (std::size_t row = 0; row < c.rows.size(); ++row) {
+            EXPECT_EQ(table->cellForRowAtIndexPath({0, static_cast<int>(row)})->textLabel()->text(), c.rows[row])
+                << c.what << " " << row;
+        }
+    }
 }
 
 TEST_F(TableListFeatures, CountsThatDoNotAddUpReloadInsteadOfCorruptingTheRows) {

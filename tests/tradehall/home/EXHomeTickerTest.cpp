@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,29 @@ TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
         r.rmb = "~";
         r.updateModelWithTicker(stepTick(steps[0]));
         EXPECT_EQ(r.rmb, c.rmb) << c.rates << " " << c.name;
+    }
+    // Rates read by an earlier pass are kept, yet a write to one rate, an
+    // erased rate and a table put back all reach the next settle.
+    auto& rates = EXAppMarketManager::shared()->marketVm->currentRateMap;
+    rates = *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "2"})")->object();
+    r.name = "BTC/USDT";
+    r.updateModelWithTicker(stepTick(steps[0]));
+    EXPECT_EQ(r.rmb, "$86,200.20");
+    const auto saved = rates;
+    struct RateStep {
+        const char* what;
+        std::function<void()> change;
+        const char* rmb;
+    };
+    for (const auto& step : std::vector<RateStep>{
+             {"one rate written", [&] { rates["USDT"] = platform::Value("3"); }, "$129,300.30"},
+             {"the sign written", [&] { rates["lang_logo"] = platform::Value("€"); }, "€129,300.30"},
+             {"the rate erased", [&] { rates.erase("USDT"); }, "0.00"},
+             {"the table put back", [&] { rates = saved; }, "$86,200.20"},
+         }) {
+        step.change();
+        r.updateModelWithTicker(stepTick(steps[0]));
+        EXPECT_EQ(r.rmb, step.rmb) << step.what;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
 #include "keelbase/ui/lists/EXRecommendView.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -63,6 +65,18 @@ protected:
     }
     std::shared_ptr<EXRankingCollectionItem> selectedRanking() {
         return std::dynamic_pointer_cast<EXRankingCollectionItem>(cell->selectedPage());
+    }
+    // A single rising tab of these rows, shown and laid out.
+    std::shared_ptr<EXRankingCollectionItem> showRising(std::vector<std::shared_ptr<EXHomeTicker>> rows) {
+        cell->setRowDatas({rankList("rasing", std::move(rows))});
+        auto page = selectedRanking();
+        cell->layoutIfNeeded();
+        if (page) page->rankTable->layoutIfNeeded();
+        return page;
+    }
+    static std::shared_ptr<EXHomeRankNewCell> shownRow(EXRankingCollectionItem& page, int row) {
+        return std::dynamic_pointer_cast<EXHomeRankNewCell>(
+            page.rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
     }
 
     std::shared_ptr<platform::UIWindow> window = platform::UIWindow::create({0, 0, 375, 812});
@@ -154,18 +168,12 @@ TEST_F(RankingContainer, LiveTickersReachOnlyTheSelectedTabsPage) {
     EXPECT_EQ(top->priceLabel->text(), "9.50") << "the shown row follows the new order";
 }
 
-// A live update redraws the rows that moved or took a ticker that changed
-// what they show; a row that kept its place and its texts is left as drawn.
-TEST_F(RankingContainer, ALiveUpdateRedrawsOnlyRowsThatMovedOrChanged) {
-    cell->setRowDatas({rankList("rasing", {rankRow("a", 0), rankRow("b", 0), rankRow("c", 0)})});
-    auto page = selectedRanking();
+// A live update redraws the rows that took a ticker that changed what they
+// show; a row that kept its texts is left as drawn, also where it moved to.
+TEST_F(RankingContainer, ALiveUpdateRedrawsOnlyRowsThatChanged) {
+    auto page = showRising({rankRow("a", 0), rankRow("b", 0), rankRow("c", 0)});
     ASSERT_TRUE(page);
-    cell->layoutIfNeeded();
-    page->rankTable->layoutIfNeeded();
-    const auto shownAt = [&](int row) {
-        return std::dynamic_pointer_cast<EXHomeRankNewCell>(
-            page->rankTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
-    };
+    const auto shownAt = [&](int row) { return shownRow(*page, row); };
     cell->updateTickers({{"a", EXHomeRawTicker::of(rankTick("3", "0.03"))},
                          {"b", EXHomeRawTicker::of(rankTick("2", "0.02"))},
                          {"c", EXHomeRawTicker::of(rankTick("1", "0.01"))}});
@@ -182,8 +190,12 @@ TEST_F(RankingContainer, ALiveUpdateRedrawsOnlyRowsThatMovedOrChanged) {
              {{{"b", {"2.5", "0.02"}}}, {"a", "b", "c"}, {"drawn before", "2.50", "drawn before"}},
              // A ticker with the same texts draws nothing.
              {{{"c", {"1", "0.01"}}}, {"a", "b", "c"}, {"drawn before", "2.50", "drawn before"}},
-             // c rises to the top: every row holds another pair.
-             {{{"c", {"1", "0.09"}}}, {"c", "a", "b"}, {"1.00", "3.00", "2.50"}},
+             // c rises to the top and is drawn anew; a and b move down as drawn.
+             {{{"c", {"1", "0.09"}}}, {"c", "a", "b"}, {"1.00", "drawn before", "2.50"}},
+             // Every pair moves and takes new figures.
+             {{{"a", {"4", "0.10"}}, {"b", {"5", "0.11"}}, {"c", {"6", "0.08"}}},
+              {"b", "a", "c"},
+              {"5.00", "4.00", "6.00"}},
          }) {
         EXHomeTickers tickers;
         for (const auto& [symbol, figures] : step.tickers)
@@ -194,6 +206,57 @@ TEST_F(RankingContainer, ALiveUpdateRedrawsOnlyRowsThatMovedOrChanged) {
             EXPECT_EQ(shownAt(row)->priceLabel->text(), step.prices[static_cast<std::size_t>(row)]) << row;
         }
     }
+}
+
+// A re-sort moves each shown cell with its pair: the pair keeps the name it
+// built, its tag and its icon, and takes only its new figures.
+TEST_F(RankingContainer, CellsMoveWithTheirPairsWhenAReSortReordersTheRows) {
+    auto page = showRising({rankRow("a", 0), rankRow("b", 0), rankRow("c", 0), rankRow("d", 0)});
+    ASSERT_TRUE(page);
+    const auto shownAt = [&](int row) { return shownRow(*page, row); };
+    struct Shown {
+        std::shared_ptr<EXHomeRankNewCell> cell;
+        std::shared_ptr<platform::NSAttributedString> name;
+        std::size_t iconLoads;
+    };
+    const auto shownPairs = [&] {
+        std::map<std::string, Shown> out;
+        for (int row = 0; row < 4; ++row) {
+            auto shown = shownAt(row);
+            if (!shown) continue;
+            out[shown->itemModel.symbol] = {shown, shown->nameLabel->attributedText(), shown->iconLoads};
+        }
+        return out;
+    };
+    const auto tick = [](std::initializer_list<std::pair<const char*, std::pair<const char*, const char*>>> figures) {
+        EXHomeTickers tickers;
+        for (const auto& [symbol, f] : figures) tickers.emplace(symbol, EXHomeRawTicker::of(rankTick(f.first, f.second)));
+        return tickers;
+    };
+    cell->updateTickers(tick({{"a", {"1", "0.01"}}, {"b", {"2", "0.02"}}, {"c", {"3", "0.03"}}, {"d", {"4", "0.04"}}}));
+    ASSERT_EQ(rankSymbols(page->rankModel), (std::vector<std::string>{"d", "c", "b", "a"}));
+    const auto before = shownPairs();
+    ASSERT_EQ(before.size(), 4u);
+    const auto reloads = page->tableReloads;
+
+    cell->updateTickers(tick({{"a", {"5", "0.08"}}, {"b", {"6", "0.06"}}, {"c", {"7", "0.05"}}, {"d", {"8", "0.07"}}}));
+    ASSERT_EQ(rankSymbols(page->rankModel), (std::vector<std::string>{"a", "d", "b", "c"}));
+    EXPECT_EQ(page->tableReloads, reloads);
+    const std::vector<std::pair<std::string, std::string>> expected{{"a", "5.00"}, {"d", "8.00"}, {"b", "6.00"}, {"c", "7.00"}};
+    for (int row = 0; row < 4; ++row) {
+        const auto& [symbol, price] = expected[static_cast<std::size_t>(row)];
+        auto shown = shownAt(row);
+        ASSERT_TRUE(shown) << row;
+        const auto& was = before.at(symbol);
+        EXPECT_EQ(shown, was.cell) << symbol << " keeps its cell";
+        EXPECT_EQ(shown->nameLabel->attributedText(), was.name) << symbol << " keeps its drawn name";
+        EXPECT_EQ(shown->iconLoads, was.iconLoads) << symbol;
+        EXPECT_EQ(shown->priceLabel->text(), price) << symbol;
+        EXPECT_EQ(shown->itemModel.close, price) << symbol;
+        EXPECT_EQ(shown->frame().origin.y, EXHomeRankSizes::kRow * row) << symbol;
+    }
+    // A tap reaches the pair now at that place.
+    EXPECT_EQ(page->rankTable->indexPathForCell(*before.at("a").cell), platform::NSIndexPath::indexPathForRow(0, 0));
 }
 
 TEST_F(RankingContainer, RowHeightsFollowTheListAndTheFavouritesCounts) {
