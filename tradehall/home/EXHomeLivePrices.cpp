@@ -73,9 +73,13 @@ void stableSortRows(std::vector<std::shared_ptr<EXHomeTicker>>& rows, Less less)
 void EXHomeLivePrices::sortList(EXRecommendList& list, EXHomeRowLookups* lookups) {
     auto& rows = list.list;
     // A sorted list is the one drawn, and the sort reads the formatted change.
-    EXHomeRowLookups own;
+    if (!lookups) {
+        EXHomeRowLookups own;
+        sortList(list, &own);
+        return;
+    }
     for (const auto& row : rows) {
-        if (row) row->settle(lookups ? lookups : &own);
+        if (row) row->settle(lookups);
     }
     if (list.key == EXRecommendList::hot) return;
     if (list.key == EXRecommendList::rasing) {

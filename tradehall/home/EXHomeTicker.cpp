@@ -29,6 +29,17 @@ namespace Tradehall {
 
 namespace {
 
+// Writes over a row's text in its own room: a settle rewrites a few short
+// texts a row each cycle, mostly of the length they had.
+void writeText(std::string& to, const char* from, std::size_t size) {
+    if (to.size() != size) to.resize(size);
+    if (size != 0) std::memcpy(to.data(), from, size);
+}
+
+void writeText(std::string& to, const std::string& from) {
+    writeText(to, from.data(), from.size());
+}
+
 std::optional<float> floatText(std::string_view text) {
     if (text.empty()) return std::nullopt;
     float out = 0;
@@ -46,49 +57,53 @@ std::optional<float> floatText(std::string_view text) {
 std::optional<std::size_t> plainCutInto(char* text, std::string_view raw, std::size_t shift, int decimals,
                                         std::optional<std::uint64_t>* value = nullptr) {
     if (decimals < 0 || decimals > 18 || shift > 2) return std::nullopt;
-    // One pass gathers the digits in a row, zeros past the last: at most 18,
-    // the shift and 18 more.
-    constexpr std::size_t kMaxDigits = 18;
-    char digits[40];
+    constexpr std::ptrdiff_t kMaxDigits = 18;
+    const auto isDigit = [](char c) { return static_cast<unsigned>(c - '0') <= 9; };
+    // Checked first, then written in one pass with no copy of the digits:
+    // a settle cuts two figures a row.
     const char* p = raw.data();
     const char* const end = p + raw.size();
-    const auto isDigit = [](char c) { return static_cast<unsigned>(c - '0') <= 9; };
-    std::size_t count = 0;
-    for (; p != end && isDigit(*p); ++p) {
-        if (count == kMaxDigits) return std::nullopt;
-        digits[count++] = *p;
-    }
-    const std::size_t whole = count;
-    if (whole == 0) return std::nullopt;
+    const char* const wholeBegin = p;
+    while (p != end && isDigit(*p)) ++p;
+    const char* const wholeEnd = p;
+    if (wholeEnd == wholeBegin || wholeEnd - wholeBegin > kMaxDigits) return std::nullopt;
+    const char* fraction = p;
     if (p != end) {
         // A point only between digits.
         if (*p != '.' || ++p == end) return std::nullopt;
-        for (; p != end && isDigit(*p); ++p) {
-            if (count == kMaxDigits) return std::nullopt;
-            digits[count++] = *p;
+        fraction = p;
+        while (p != end && isDigit(*p)) ++p;
+        if (p != end || p == fraction || (wholeEnd - wholeBegin) + (end - fraction) > kMaxDigits) {
+            return std::nullopt;
         }
-        if (p != end || count == whole) return std::nullopt;
     }
-    const std::size_t point = whole + shift;
-    const std::size_t last = point + static_cast<std::size_t>(decimals);
-    for (; count < last; ++count) digits[count] = '0';
-    std::size_t first = 0;
-    while (first + 1 < point && digits[first] == '0') ++first;
-    std::size_t n = 0;
-    for (std::size_t i = first; i < point; ++i) text[n++] = digits[i];
+    const char* const fractionEnd = p;
+    // The fraction's digits in turn, zeros past its end.
+    const auto next = [&fraction, fractionEnd] { return fraction != fractionEnd ? *fraction++ : '0'; };
+    char* out = text;
+    std::uint64_t v = 0;
+    const auto wholeDigit = [&out, &v, text](char c) {
+        // Leading zeros dropped; one is put back below when all were zeros.
+        if (out == text && c == '0') return;
+        *out++ = c;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    };
+    for (const char* w = wholeBegin; w != wholeEnd; ++w) wholeDigit(*w);
+    for (std::size_t i = 0; i < shift; ++i) wholeDigit(next());
+    if (out == text) *out++ = '0';
+    std::size_t digits = static_cast<std::size_t>(out - text);
     if (decimals > 0) {
-        text[n++] = '.';
-        for (std::size_t i = point; i < last; ++i) text[n++] = digits[i];
-    }
-    if (value) {
-        *value = std::nullopt;
-        if (last - first <= 15) {
-            std::uint64_t v = 0;
-            for (std::size_t i = first; i < last; ++i) v = v * 10 + static_cast<std::uint64_t>(digits[i] - '0');
-            *value = v;
+        *out++ = '.';
+        for (int i = 0; i < decimals; ++i) {
+            const char c = next();
+            *out++ = c;
+            v = v * 10 + static_cast<std::uint64_t>(c - '0');
         }
+        digits += static_cast<std::size_t>(decimals);
     }
-    return n;
+    // Past 15 digits the whole number may have wrapped: none is given.
+    if (value) *value = digits <= 15 ? std::optional<std::uint64_t>(v) : std::nullopt;
+    return static_cast<std::size_t>(out - text);
 }
 
 // Whole numbers below this are exact in a float.
@@ -245,7 +260,7 @@ std::optional<float> EXHomeTicker::writeChangeText(std::string& text, std::strin
     }
     if (value > 0) *--begin = '+';
     *end = '%';
-    text.assign(begin, end + 1);
+    writeText(text, begin, static_cast<std::size_t>(end + 1 - begin));
     return value;
 }
 
@@ -393,7 +408,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     bool shownChanged = false;
     if (!before || t.rose != before->rose || rose != made_.rose) {
         applyChange(t.rose, true, lookups);
-        made_.rose = rose;
+        writeText(made_.rose, rose);
         shownChanged = true;
     }
     // The contract framework's precision may change under the same price.
@@ -406,7 +421,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
             writePrice(t.close);
         }
         // Before the fiat value, which writes "--" into an empty close.
-        made_.close = close;
+        writeText(made_.close, close);
     }
     formatted_.precision = precision;
     formatted_.volprecision = volprecision;
@@ -424,7 +439,7 @@ void EXHomeTicker::writePrice(std::string_view raw) {
     std::optional<std::uint64_t> digits;
     if (const auto n = plainCutInto(text, raw, 0, precision, &digits)) {
         // Written into the row's own text, whose room stays from cycle to cycle.
-        close.assign(text, *n);
+        writeText(close, text, *n);
         if (!digits) {
             doubleClose = doubleText(close).value_or(0);
             return;
@@ -473,6 +488,12 @@ void EXHomeTicker::settleFigures() const {
 }
 
 bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
+    // A pass hands in its lookups; a row settled alone makes its own here
+    // only, not on every row of a pass.
+    if (!lookups) {
+        EXHomeRowLookups own;
+        return settleFiat(&own);
+    }
     // The quote coin is the name's second part, as handleRmbDisplay takes it.
     const std::string_view shown = name;
     const auto cut = shown.find(contract_id != 0 ? '-' : '/');
@@ -485,8 +506,7 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     quote = quote.substr(0, quote.find(contract_id != 0 ? '-' : '/'));
     // The rate moves under the same price, so the value is kept only while
     // the price, the coin and the rate it was made from all stay.
-    std::optional<EXHomeRowLookups> own;
-    const auto& [info, plainRate] = (lookups ? lookups : &own.emplace())->rate(quote);
+    const auto& [info, plainRate] = lookups->rate(quote);
     auto& f = fiat_;
     // Each input is kept only when it moved: the price moves every cycle, the
     // coin and the rate seldom.
@@ -523,7 +543,7 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     }
     f.known = true;
     f.precision = info.precision;
-    f.rmb = rmb;
+    writeText(f.rmb, rmb);
     return true;
 }
 
