@@ -68,9 +68,13 @@ std::string_view trimmed(std::string_view s) {
 }
 
 // Digits with optional decimals, no sign, at most 18 digits.
+bool isFiatOperand(const Keelbase::PlainDecimal& digits) {
+    return !digits.negative && digits.count <= 18;
+}
+
 std::optional<Keelbase::PlainDecimal> fiatOperand(std::string_view text) {
     auto operand = Keelbase::plainDecimal(text);
-    if (!operand || operand->negative || operand->count > 18) return std::nullopt;
+    if (!operand || !isFiatOperand(*operand)) return std::nullopt;
     return operand;
 }
 
@@ -176,9 +180,7 @@ void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& in
 void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate, bool addSign,
                                           bool addGrouping, std::string_view amount,
                                           const Keelbase::PlainDecimal& digits) {
-    // As fiatOperand takes them.
-    const bool operand = !digits.negative && digits.count <= 18;
-    if (rate && operand && writePlainFiatText(out, info, digits, *rate, addSign, addGrouping)) return;
+    if (rate && isFiatOperand(digits) && writePlainFiatText(out, info, digits, *rate, addSign, addGrouping)) return;
     out = fiatValueTextByDecimal(info, addSign, addGrouping, amount);
 }
 
