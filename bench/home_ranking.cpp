@@ -5,7 +5,8 @@
 // of the same three arrays of 10. The path is also given as a share of a
 // 16.7 ms frame ("of_frame"). Beside it, a quieter market's update: every
 // pair sends, four of the ten move their price and none its change, so the
-// ranks stay.
+// ranks stay. Each round starts from a screen with no damage left, as a
+// frame's drawing leaves it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -122,6 +124,8 @@ void updateInTurn(benchmark::State& state, const std::vector<Tradehall::EXHomeTi
     auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(scene.cell->selectedPage());
     std::size_t round = 0;
     for (auto _ : state) {
+        // Each push lands in a frame of its own: the screen took the last one's damage.
+        (void)platform::ScreenDamage::take();
         scene.cell->updateTickers(rounds[round]);
         page->rankTable->layoutIfNeeded();
         round ^= 1;

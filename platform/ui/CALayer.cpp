@@ -263,8 +263,11 @@ void CALayer::setFrame(const CGRect& frame) {
     const CGRect r = frame.standardized();
     const CGPoint position{r.origin.x + anchorPoint_.x * r.size.width, r.origin.y + anchorPoint_.y * r.size.height};
     const CGRect old = bounds_;
-    recordChange("position", position_, position);
-    recordChange("bounds", old, CGRect{old.origin, r.size});
+    // Recorded only inside an animation block: rows set frames on every re-sort.
+    if (view_ && UIViewAnimation::isCapturing()) {
+        recordChange("position", position_, position);
+        recordChange("bounds", old, CGRect{old.origin, r.size});
+    }
     // Layouts set frames again on every pass; one that stays put moves nothing.
     if (position == position_ && r.size == old.size) return;
     changed();

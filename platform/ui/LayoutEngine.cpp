@@ -112,8 +112,36 @@ std::string describeConstraint(const NSLayoutConstraint& constraint) {
     return describe(constraint);
 }
 
+namespace {
+
+// How many solvers of the thread place each view inside their trees. Rows
+// move on every re-sort of a list, and mostly no solver holds pins for them:
+// this tells so without a walk up the tree to its solver.
+std::unordered_map<const UIView*, int>& placedViews() {
+    thread_local std::unordered_map<const UIView*, int> placed;
+    return placed;
+}
+
+void forgetPlaced(const UIView* view) {
+    auto& placed = placedViews();
+    auto it = placed.find(view);
+    if (it != placed.end() && --it->second <= 0) placed.erase(it);
+}
+
+}  // namespace
+
 LayoutEngine::LayoutEngine(UIView* root, bool fitting) : root_(root), fitting_(fitting) {
     ensureItem(root);
+}
+
+LayoutEngine::~LayoutEngine() {
+    for (const auto& [view, item] : items_)
+        if (view != root_) forgetPlaced(view);
+}
+
+bool LayoutEngine::placesAnywhere(const UIView* view) {
+    const auto& placed = placedViews();
+    return !placed.empty() && placed.count(view) > 0;
 }
 
 LayoutEngine::Item* LayoutEngine::ensureItem(UIView* view) {
@@ -127,6 +155,7 @@ LayoutEngine::Item* LayoutEngine::ensureItem(UIView* view) {
         if (!parent || !ensureItem(parent)) return nullptr;
     }
     Item& item = items_[view];
+    if (view != root_) ++placedViews()[view];
     ++revision_;
     item.parent = parent;
     item.translates = view->translatesAutoresizingMaskIntoConstraints();
@@ -292,11 +321,11 @@ void LayoutEngine::updateConstant(NSLayoutConstraint* c) {
     dirty_ = true;
 }
 
-void LayoutEngine::viewFrameDidChange(UIView* view) {
+bool LayoutEngine::viewFrameDidChange(UIView* view) {
     auto it = items_.find(view);
-    if (it == items_.end()) return;
+    if (it == items_.end()) return false;
     Item& item = it->second;
-    if (item.pins.empty()) return;
+    if (item.pins.empty()) return false;
     if (view == root_) {
         if (item.pins.size() == 4) {
             const cw::Solver::ConstantChange changes[2] = {{&item.pins[2], -view->bounds().size.width},
@@ -317,6 +346,7 @@ void LayoutEngine::viewFrameDidChange(UIView* view) {
             for (const auto& change : changes) solver_.updateConstant(*change.constraint, change.constant);
     }
     dirty_ = true;
+    return true;
 }
 
 void LayoutEngine::intrinsicSizeDidChange(UIView* view) {
@@ -408,6 +438,7 @@ void LayoutEngine::removeViews(const std::vector<UIView*>& views, const std::vec
         if (it == items_.end()) continue;
         dropPinsAndIntrinsic(v, it->second);
         items_.erase(it);
+        if (v != root_) forgetPlaced(v);
         ++revision_;
     }
 }

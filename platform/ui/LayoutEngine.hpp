@@ -33,12 +33,19 @@ class LayoutEngine {
 public:
     // `fitting`: the root's own size is left to its constraints (no pins).
     LayoutEngine(UIView* root, bool fitting = false);
+    ~LayoutEngine();
+    LayoutEngine(const LayoutEngine&) = delete;
+    LayoutEngine& operator=(const LayoutEngine&) = delete;
 
     void addConstraint(NSLayoutConstraint* c);
     void removeConstraint(NSLayoutConstraint* c);
     void updateConstant(NSLayoutConstraint* c);
-    // Re-reads a translating view's frame into its pins.
-    void viewFrameDidChange(UIView* view);
+    // Re-reads a translating view's frame into its pins; false when this
+    // solver does not place the view by its frame (nothing changed).
+    bool viewFrameDidChange(UIView* view);
+    // Some solver of the thread places `view` inside its tree (as a view of
+    // it, not its root): false means a move of the view concerns none.
+    static bool placesAnywhere(const UIView* view);
     void intrinsicSizeDidChange(UIView* view);
     // Reads every view's own size again: a view may change it unannounced
     // (a stack view's follows its arranged views), which a solver made

@@ -68,12 +68,13 @@ void UIView::layerBoundsDidChange(const CGRect& oldBounds) {
 }
 
 void UIView::layerPlacementDidChange() {
-    if (!translatesAutoresizingMask_ || !superview()) return;
+    // Mostly a view no solver places (a row moving in its table): nothing to
+    // tell, without the walk up to its tree's solver.
+    if (!translatesAutoresizingMask_ || !LayoutEngine::placesAnywhere(this) || !superview()) return;
     UIView* placing = placingEngineRoot();
     if (!placing->engine_) return;
     // Views constrained to this one move with it at the next pass.
-    placing->engine_->viewFrameDidChange(this);
-    placing->markForLayoutPass();
+    if (placing->engine_->viewFrameDidChange(this)) placing->markForLayoutPass();
 }
 
 void UIView::resizeSubviews(CGSize oldSize) {

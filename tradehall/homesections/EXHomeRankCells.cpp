@@ -144,7 +144,8 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item, EXHomeRowLookups* lo
             setNeedsLayout();
         }
     }
-    amplitudeLabel->setBackgroundColor(item.backColor);
+    // Mostly the same rise or fall colour as before.
+    if (amplitudeLabel->backgroundColor() != item.backColor) amplitudeLabel->setBackgroundColor(item.backColor);
     amplitudeLabel->setText(item.rose);
     priceLabel->setText(item.close);
     rmbLabel->setText(item.rmb);

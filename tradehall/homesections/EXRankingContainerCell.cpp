@@ -130,20 +130,18 @@ void EXRankingCollectionItem::resort() {
     const auto& rows = rankModel.list;
     const std::size_t count = rows.size();
     if (rankTable->numberOfRowsInSection(0) == static_cast<int>(count)) {
-        newPlaces_.clear();
-        for (std::size_t at = 0; at < count; ++at) newPlaces_.emplace_back(rows[at].get(), static_cast<int>(at));
-        std::sort(newPlaces_.begin(), newPlaces_.end());
-        // A record twice on the page has no one place: its cells are re-bound where they are.
-        const bool distinct = std::adjacent_find(newPlaces_.begin(), newPlaces_.end(), [](const auto& a, const auto& b) {
-                                  return a.first == b.first;
-                              }) == newPlaces_.end();
-        newRowOfOld_.clear();
+        // A page is a few rows: each row's old place is found by a scan.
+        newRowOfOld_.assign(count, -1);
+        bool distinct = true;
         bool moved = false;
-        for (std::size_t was = 0; distinct && was < count; ++was) {
-            const auto at = std::lower_bound(newPlaces_.begin(), newPlaces_.end(), std::pair{shownOrder_[was], 0},
-                                             [](const auto& a, const auto& b) { return a.first < b.first; });
-            newRowOfOld_.push_back(at->second);
-            moved = moved || at->second != static_cast<int>(was);
+        for (std::size_t at = 0; at < count; ++at) {
+            const auto was = static_cast<std::size_t>(
+                std::find(shownOrder_.begin(), shownOrder_.end(), rows[at].get()) - shownOrder_.begin());
+            // A record twice on the page has no one place: its cells are re-bound where they are.
+            distinct = was < count && newRowOfOld_[was] < 0;
+            if (!distinct) break;
+            newRowOfOld_[was] = static_cast<int>(at);
+            moved = moved || was != at;
         }
         if (distinct && moved) rankTable->moveRowsInSection(0, newRowOfOld_);
     }

@@ -87,7 +87,6 @@ private:
     void resort();
     // The page's rows in the order the table shows them, before a re-sort.
     std::vector<const EXHomeTicker*> shownOrder_;
-    std::vector<std::pair<const EXHomeTicker*, int>> newPlaces_;
     std::vector<int> newRowOfOld_;
 };
 

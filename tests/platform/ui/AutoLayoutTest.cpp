@@ -406,6 +406,55 @@ TEST_F(AutoLayout, ConstraintsChangedDuringLayoutSettleInTheSamePass) {
     EXPECT_NEAR(child->frame().size.width, 150, 1e-6);
 }
 
+TEST_F(AutoLayout, AViewMovedByItsFrameReachesEverySolverThatPlacesIt) {
+    auto box = UIView::create({0, 100, 375, 200});
+    auto marker = UIView::create({10, 10, 20, 20});
+    auto tip = autoLayoutView();
+    auto loose = UIView::create({0, 0, 50, 50});
+    auto header = autoLayoutView();
+    root->addSubview(box);
+    box->addSubview(marker);
+    box->addSubview(tip);
+    box->addSubview(loose);
+    root->addSubview(header);
+    NSLayoutConstraint::activateConstraints({
+        tip->leftAnchor().constraintEqualToAnchor(marker->rightAnchor()),
+        tip->topAnchor().constraintEqualToAnchor(marker->bottomAnchor()),
+        tip->widthAnchor().constraintEqualToConstant(5),
+        tip->heightAnchor().constraintEqualToConstant(5),
+    });
+    // One the root holds: measuring the box then takes a solver of its own.
+    NSLayoutConstraint::activateConstraints({
+        header->topAnchor().constraintEqualToAnchor(root->topAnchor()),
+        header->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
+        header->widthAnchor().constraintEqualToConstant(10),
+        header->heightAnchor().constraintEqualToConstant(10),
+    });
+    root->layoutIfNeeded();
+    expectRectNear(tip->frame(), {30, 30, 5, 5});
+    EXPECT_TRUE(LayoutEngine::placesAnywhere(marker.get()));
+    EXPECT_FALSE(LayoutEngine::placesAnywhere(loose.get())) << "no constraint reaches it";
+    EXPECT_FALSE(LayoutEngine::placesAnywhere(root.get())) << "a root is not placed by its own solver";
+
+    // The measure's solver held the marker too; going, it leaves the tree's.
+    (void)box->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize);
+    EXPECT_TRUE(LayoutEngine::placesAnywhere(marker.get()));
+    marker->setFrame({40, 30, 20, 20});
+    root->layoutIfNeeded();
+    expectRectNear(tip->frame(), {60, 50, 5, 5}, "moved");
+    loose->setFrame({5, 5, 50, 50});
+    root->layoutIfNeeded();
+    expectRectNear(tip->frame(), {60, 50, 5, 5}, "a loose view moved");
+
+    marker->removeFromSuperview();
+    EXPECT_FALSE(LayoutEngine::placesAnywhere(marker.get())) << "left the tree";
+    const UIView* kept = tip.get();
+    EXPECT_TRUE(LayoutEngine::placesAnywhere(kept));
+    root.reset();
+    box.reset();
+    EXPECT_FALSE(LayoutEngine::placesAnywhere(kept)) << "its solver went with the tree";
+}
+
 TEST_F(AutoLayout, TreeChangesAfterTheFirstLayoutAreFollowed) {
     auto header = autoLayoutView();
     root->addSubview(header);

@@ -105,6 +105,14 @@ TEST(UILabelSize, EveryChangeThatMovesTheTextIsMeasuredAgain) {
     const std::vector<Step> steps{
         {"longer text", [](UILabel& l) { l.setText("Price and volume"); }},
         {"same text again", [](UILabel& l) { l.setText("Price and volume"); }},
+        {"a held text", [](UILabel& l) {
+             const std::string held = "Volume";
+             l.setText(held);
+         }},
+        {"a held text again", [](UILabel& l) {
+             const std::string held = "Volume";
+             l.setText(held);
+         }},
         {"bigger font", [](UILabel& l) { l.setFont(UIFont::systemFontOfSize(22)); }},
         {"attributed text", [](UILabel& l) { l.setAttributedText(std::make_shared<NSAttributedString>("Hi")); }},
         {"plain text after attributed", [](UILabel& l) { l.setText("Hi"); }},

@@ -259,6 +259,35 @@ TEST_F(RankingContainer, CellsMoveWithTheirPairsWhenAReSortReordersTheRows) {
     EXPECT_EQ(page->rankTable->indexPathForCell(*before.at("a").cell), platform::NSIndexPath::indexPathForRow(0, 0));
 }
 
+// A record twice on the page has no one place to move to: its rows are
+// re-bound where they stand, neither moved nor reloaded.
+TEST_F(RankingContainer, ARecordTwiceOnThePageIsReBoundInPlace) {
+    auto twice = rankRow("a", 0);
+    auto page = showRising({twice, rankRow("b", 0), twice, rankRow("c", 0)});
+    ASSERT_TRUE(page);
+    cell->updateTickers({{"a", EXHomeRawTicker::of(rankTick("1", "0.01"))},
+                         {"b", EXHomeRawTicker::of(rankTick("2", "0.05"))},
+                         {"c", EXHomeRawTicker::of(rankTick("3", "0.03"))}});
+    ASSERT_EQ(rankSymbols(page->rankModel), (std::vector<std::string>{"b", "c", "a", "a"}));
+    std::vector<std::shared_ptr<EXHomeRankNewCell>> cells;
+    for (int row = 0; row < 4; ++row) {
+        cells.push_back(shownRow(*page, row));
+        ASSERT_TRUE(cells.back()) << row;
+        // Marks show which rows the next update draws again.
+        cells.back()->priceLabel->setText("drawn before");
+    }
+    const auto reloads = page->tableReloads;
+    cell->updateTickers({{"c", EXHomeRawTicker::of(rankTick("3", "0.06"))}});
+    ASSERT_EQ(rankSymbols(page->rankModel), (std::vector<std::string>{"c", "b", "a", "a"}));
+    EXPECT_EQ(page->tableReloads, reloads);
+    const std::vector<std::string> prices{"3.00", "2.00", "drawn before", "drawn before"};
+    for (int row = 0; row < 4; ++row) {
+        auto shown = shownRow(*page, row);
+        EXPECT_EQ(shown, cells[static_cast<std::size_t>(row)]) << row << " stays where it stood";
+        EXPECT_EQ(shown->priceLabel->text(), prices[static_cast<std::size_t>(row)]) << row;
+    }
+}
+
 TEST_F(RankingContainer, RowHeightsFollowTheListAndTheFavouritesCounts) {
     std::vector<std::shared_ptr<EXHomeTicker>> seven;
     for (int i = 0; i < 7; ++i) seven.push_back(rankRow("p" + std::to_string(i), 0));
