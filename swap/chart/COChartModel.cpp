@@ -1,6 +1,7 @@
 #include "swap/chart/COChartModel.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -125,8 +126,13 @@ double COChartModel::slotX(const COSection& s, const Slots& slots, std::size_t i
 }
 
 std::string COChartModel::guideText(double value, const COSection& s) const {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (const auto& known : guideTexts_)
+        if (known.bits == bits && known.decimal == s.decimal) return known.text;
     std::string text = platform::NumberText::description(value);
     if (s.decimal != 0) text = chartDecimalString1(platform::NumberText::plainDecimal(text), s.decimal);
+    if (guideTexts_.size() >= 16) guideTexts_.clear();
+    guideTexts_.push_back({bits, s.decimal, text});
     return text;
 }
 

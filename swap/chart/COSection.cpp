@@ -77,7 +77,7 @@ bool COSection::hasUsableRange() const {
 }
 
 void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas,
-                           std::uint64_t generation) {
+                           std::uint64_t generation, const COPointsChange& change) {
     yAxis.isUsed = false;
     std::vector<COSeriesPtr> chosen;
     bool sticky = false, symmetric = false;
@@ -99,7 +99,11 @@ void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const C
     for (const auto& s : chosen) {
         for (const auto& model : s->chartModels) {
             if (generation == 0 || model->pointsGeneration != generation || model->datas.size() != datas.size()) {
-                shareChartPoints(model->datas, datas);
+                if (generation != 0 && change.from != 0 && model->pointsGeneration == change.from &&
+                    model->datas.size() == change.fromSize)
+                    takeChartPoints(model->datas, datas, change.same);
+                else
+                    shareChartPoints(model->datas, datas);
                 model->pointsGeneration = generation;
             }
             buildYAxisPerModel(*model, startIndex, endIndex);

@@ -223,6 +223,41 @@ TEST_F(COChartModelTest, ExtremeMarkersFollowTheirStyleAndSide) {
     EXPECT_DOUBLE_EQ(left->sublayers().back()->frame().minX(), 40);
 }
 
+// A marker's text follows the value and the pane's decimals across redraws
+// of one model, as a fresh model writes it: a text kept from an earlier pass
+// is never shown for another value or other decimals, nor -0 for 0.
+TEST_F(COChartModelTest, MarkerTextsFollowTheValueAndDecimalsAcrossRedraws) {
+    auto section = paneOfWidth();
+    section->yAxis.min = -10;
+    const auto white = platform::UIColor::whiteColor();
+    const auto lineOf = [&] {
+        auto line = std::make_shared<Swap::COLineModel>();
+        line->section = section;
+        line->key = "K";
+        line->showMinVal = true;
+        line->ultimateValueStyle = Swap::COUltimateValueStyle::arrow(white);
+        line->datas = flatBars(3);
+        return line;
+    };
+    const auto kept = lineOf();
+    struct Step {
+        double low;
+        int decimal;
+    };
+    const std::vector<Step> steps = {{-1.5, 2}, {-1.5, 4}, {-1.5, 0}, {0.0, 2}, {-0.0, 2}, {0.0, 0}, {-0.0, 0},
+                                     {-1.5, 2}, {2.25, 2}, {-1.5, 4}, {0.0, 0}, {1e-7, 3}, {1e-7, 0}, {-1.5, 2}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::to_string(step.low) + " at " + std::to_string(step.decimal));
+            section->decimal = step.decimal;
+            const auto fresh = lineOf();
+            for (const auto& line : {kept, fresh})
+                for (std::size_t i = 0; i < 3; ++i) line->datas[i]->extVal.set("K", i == 1 ? step.low : 9.0);
+            EXPECT_EQ(markerTexts(kept->drawSerie(0, 3, false)), markerTexts(fresh->drawSerie(0, 3, false)));
+        }
+    }
+}
+
 TEST_F(COChartModelTest, AMaximumScrolledOffIsFoundAgainAmongThePointsInView) {
     auto section = paneOfWidth(400);
     section->yAxis.min = 0;
