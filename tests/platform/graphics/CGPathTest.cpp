@@ -16,6 +16,15 @@ constexpr double kPi = std::numbers::pi;
 
 using testsupport::expectRectNear;
 
+// A rectangle built element by element: its corners joined and closed.
+void addJoinedRect(CGPath& path, const CGRect& r) {
+    path.moveTo({r.origin.x, r.origin.y});
+    path.addLineTo({r.origin.x + r.size.width, r.origin.y});
+    path.addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});
+    path.addLineTo({r.origin.x, r.origin.y + r.size.height});
+    path.closeSubpath();
+}
+
 // Two squares, the inner one drawn in the same direction as the outer.
 CGPath squareWithInnerSquare() {
     CGPath p;
@@ -134,11 +143,7 @@ TEST(CGPath, ARectangleIsItsCornersJoinedAndClosed) {
                 p->addLineTo({-2, -3});
             }
             added.addRect(r);
-            joined.moveTo({r.origin.x, r.origin.y});
-            joined.addLineTo({r.origin.x + r.size.width, r.origin.y});
-            joined.addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});
-            joined.addLineTo({r.origin.x, r.origin.y + r.size.height});
-            joined.closeSubpath();
+            addJoinedRect(joined, r);
             EXPECT_EQ(added, joined);
             EXPECT_EQ(added.hasCurrentPoint(), joined.hasCurrentPoint());
             EXPECT_EQ(added.currentPoint(), joined.currentPoint());
@@ -177,11 +182,7 @@ TEST(CGPath, ManyRectanglesInOnePathAreEachTheirCornersJoinedAndClosed) {
         CGRect r{next() / 4.0 - 50, next() / 8.0, next() / 16.0 - 10, next() / 32.0};
         if (pick > 990) r.size.width = INFINITY;
         added.addRect(r);
-        joined.moveTo({r.origin.x, r.origin.y});
-        joined.addLineTo({r.origin.x + r.size.width, r.origin.y});
-        joined.addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});
-        joined.addLineTo({r.origin.x, r.origin.y + r.size.height});
-        joined.closeSubpath();
+        addJoinedRect(joined, r);
         ASSERT_EQ(added, joined) << "after step " << i;
         ASSERT_EQ(added.currentPoint(), joined.currentPoint()) << "after step " << i;
         longest = std::max(longest, added.elements().size());

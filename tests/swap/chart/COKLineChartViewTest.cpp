@@ -20,7 +20,22 @@ using Swap::COSectionValueType;
 
 namespace {
 
-class COKLineChartViewTest : public ChartViewFixture {};
+class COKLineChartViewTest : public ChartViewFixture {
+protected:
+    // How many models hold the chart's list as it now stands; each of them
+    // must hold exactly its points.
+    int modelsHoldingTheChartsPoints() {
+        int holding = 0;
+        for (const auto& section : chart->sections)
+            for (const auto& series : section->series)
+                for (const auto& model : series->chartModels)
+                    if (model->pointsGeneration == chart->pointsGeneration) {
+                        ++holding;
+                        EXPECT_TRUE(model->datas == chart->datas) << series->key;
+                    }
+        return holding;
+    }
+};
 
 }  // namespace
 
@@ -342,15 +357,7 @@ TEST_F(COKLineChartViewTest, GeneratedEditsLeaveEveryModelHoldingTheChartsPoints
         }
         chart->setSerie(next(2) == 0, toggled[next(static_cast<unsigned>(toggled.size()))], 0);
         chart->reloadData(COChartViewScrollPosition::end, true);
-        int holding = 0;
-        for (const auto& section : chart->sections)
-            for (const auto& series : section->series)
-                for (const auto& model : series->chartModels)
-                    if (model->pointsGeneration == chart->pointsGeneration) {
-                        ++holding;
-                        ASSERT_TRUE(model->datas == chart->datas) << series->key;
-                    }
-        EXPECT_GT(holding, 0);
+        EXPECT_GT(modelsHoldingTheChartsPoints(), 0);
     }
 }
 
@@ -372,15 +379,7 @@ TEST_F(COKLineChartViewTest, ThePointsListKeepsItsNameOnlyWhileTheSamePointsStan
     host->items.pop_back();
     EXPECT_TRUE(reload()) << "a point fewer";
     // Every model that took points since holds the chart's list as it now stands.
-    int holding = 0;
-    for (const auto& section : chart->sections)
-        for (const auto& series : section->series)
-            for (const auto& model : series->chartModels)
-                if (model->pointsGeneration == chart->pointsGeneration) {
-                    ++holding;
-                    EXPECT_TRUE(model->datas == chart->datas) << series->key;
-                }
-    EXPECT_GT(holding, 3);
+    EXPECT_GT(modelsHoldingTheChartsPoints(), 3);
     host->items.clear();
     EXPECT_TRUE(reload()) << "no points";
 }
