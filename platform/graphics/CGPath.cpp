@@ -137,10 +137,14 @@ void CGPath::clear() {
         return;
     }
     // Candle bodies and columns are hundreds of rectangles a pass: the
-    // checks of each element are settled above for all five.
-    elements_.push_back({CGPathElementType::moveToPoint, {corners[0]}});
-    for (int i = 1; i < 4; ++i) elements_.push_back({CGPathElementType::addLineToPoint, {corners[i]}});
-    elements_.push_back({CGPathElementType::closeSubpath, {}});
+    // checks of each element are settled above for all five, and the five
+    // go in as one copy with one check of the room.
+    const CGPathElement five[5] = {{CGPathElementType::moveToPoint, {corners[0]}},
+                                   {CGPathElementType::addLineToPoint, {corners[1]}},
+                                   {CGPathElementType::addLineToPoint, {corners[2]}},
+                                   {CGPathElementType::addLineToPoint, {corners[3]}},
+                                   {CGPathElementType::closeSubpath, {}}};
+    elements_.insert(elements_.end(), std::begin(five), std::end(five));
     current_ = subpathStart_ = corners[0];
     hasCurrent_ = true;
 }

@@ -1,6 +1,7 @@
 #include "swap/chart/COChartModel.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -29,6 +30,29 @@ std::shared_ptr<platform::CAShapeLayer> newModelLayer() {
 double modelScreenScale() {
     return platform::UIScreen::mainScreen().scale();
 }
+
+// Where the drawing loops put a point, worked out as `COSection::getLocalY`
+// and `COChartModel::slotX` work it (the same sums in the same order, so the
+// same numbers to the bit), with the section's terms read once per pass
+// instead of two calls per point.
+struct COPointPlacer {
+    COPointPlacer(const COSection& s, double pw, double offset, std::size_t start)
+        : flat(s.yAxis.max == s.yAxis.min),
+          bottom(s.frame.maxY() - s.padding.bottom),
+          height(s.frame.height() - s.padding.top - s.padding.bottom),
+          span(s.yAxis.max - s.yAxis.min),
+          min(s.yAxis.min),
+          left(s.frame.minX() + s.padding.left),
+          pw(pw),
+          offset(offset),
+          start(start) {}
+    double y(double value) const { return flat ? 0 : bottom - (value - min) * height / span; }
+    double x(std::size_t i) const { return left + pw * static_cast<double>(i - start) - offset; }
+
+    bool flat;
+    double bottom, height, span, min, left, pw, offset;
+    std::size_t start;
+};
 
 }  // namespace
 
@@ -102,8 +126,13 @@ double COChartModel::slotX(const COSection& s, const Slots& slots, std::size_t i
 }
 
 std::string COChartModel::guideText(double value, const COSection& s) const {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (const auto& known : guideTexts_)
+        if (known.bits == bits && known.decimal == s.decimal) return known.text;
     std::string text = platform::NumberText::description(value);
     if (s.decimal != 0) text = chartDecimalString1(platform::NumberText::plainDecimal(text), s.decimal);
+    if (guideTexts_.size() >= 16) guideTexts_.clear();
+    guideTexts_.push_back({bits, s.decimal, text});
     return text;
 }
 
@@ -234,6 +263,7 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
+    const COPointPlacer place(s, slots.pw, slots.offset, start);
     const COKeyId id = chartKeyId(key);
     const bool timeline = key == "Timeline_Timeline";
     // Built straight into the scratch path: the layer keeps its own when they are equal.
@@ -249,8 +279,8 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
         auto* const p = pointAt(i, id);
         if (!p || !p->value) continue;
         const double v = *p->value;
-        const double xc = slotX(s, slots, i, start) + slots.pw / 2;
-        const double y = s.getLocalY(v);
+        const double xc = place.x(i) + slots.pw / 2;
+        const double y = place.y(v);
         if (!started)
             line.moveTo({xc, y});
         else
@@ -363,6 +393,7 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
     if (!section || start >= end) return finishPass();
     auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
+    const COPointPlacer place(s, slots.pw, slots.offset, start);
     const COKeyId id = chartKeyId(key);
     const bool all = key == "Candle";
     auto& reuse = reuse_;
@@ -393,12 +424,12 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
     for (std::size_t i = start; i < end; ++i) {
         auto* const p = pointAt(i, id);
         if (!p || (!all && !p->value)) continue;
-        const double x0 = slotX(s, slots, i, start), xc = x0 + slots.pw / 2, pad = slots.pad;
+        const double x0 = place.x(i), xc = x0 + slots.pw / 2, pad = slots.pad;
         if (x0 + slots.pw > 0) s.lastPointEndx = x0 + slots.pw;
         const auto trend = p->trend();
         const int down = trend == COChartItemTrend::down ? 1 : 0;
-        const double yHigh = s.getLocalY(p->highPrice), yLow = s.getLocalY(p->lowPrice);
-        const double yOpen = s.getLocalY(p->openPrice), yClose = s.getLocalY(p->closePrice);
+        const double yHigh = place.y(p->highPrice), yLow = place.y(p->lowPrice);
+        const double yOpen = place.y(p->openPrice), yClose = place.y(p->closePrice);
         CGPath& wick = wicks[down];
         if (drawShadow) {
             wick.moveTo({xc, yHigh});
@@ -468,14 +499,15 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
     const Slots slots = lineSlots(s, start, end);
     const COKeyId id = chartKeyId(key);
     const bool all = key == "Volume";
-    const double base = s.getLocalY(s.yAxis.baseValue);
+    const COPointPlacer place(s, slots.pw, slots.offset, start);
+    const double base = place.y(s.yAxis.baseValue);
     auto& reuse = reuse_;
     // The columns of each colour are one path.
     CGPath* const columns = &reuse.paths[0];
     for (std::size_t i = start; i < end; ++i) {
         auto* const p = pointAt(i, id);
         if (!p || (!all && !p->value)) continue;
-        const double x0 = slotX(s, slots, i, start), y = s.getLocalY(p->vol);
+        const double x0 = place.x(i), y = place.y(p->vol);
         columns[p->trend() == COChartItemTrend::down ? 1 : 0].addRect(
             {x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
     }

@@ -49,7 +49,8 @@ struct COUltimateValueStyle {
 // the same pointers and compare at memory speed: a page put in front leaves
 // the held points in their places and adds new ones behind them, so only the
 // points from the first difference on are taken again. True when any was.
-inline bool shareChartPoints(COChartItems& held, const COChartItems& points) {
+// How many first points two lists have in common.
+inline std::size_t sameChartPoints(const COChartItems& held, const COChartItems& points) {
     constexpr std::size_t kBlock = 64;
     const auto equalBytes = [&](std::size_t from, std::size_t count) {
         return std::memcmp(static_cast<const void*>(held.data() + from), static_cast<const void*>(points.data() + from),
@@ -59,12 +60,30 @@ inline bool shareChartPoints(COChartItems& held, const COChartItems& points) {
     std::size_t same = 0;
     while (same + kBlock <= common && equalBytes(same, kBlock)) same += kBlock;
     while (same < common && equalBytes(same, 1)) ++same;
-    if (same == points.size() && held.size() == points.size()) return false;
+    return same;
+}
+
+// Makes `held` the list `points`, whose first `same` it already holds.
+inline void takeChartPoints(COChartItems& held, const COChartItems& points, std::size_t same) {
     held.resize(points.size());
     std::copy(points.begin() + static_cast<std::ptrdiff_t>(same), points.end(),
               held.begin() + static_cast<std::ptrdiff_t>(same));
+}
+
+inline bool shareChartPoints(COChartItems& held, const COChartItems& points) {
+    const std::size_t same = sameChartPoints(held, points);
+    if (same == points.size() && held.size() == points.size()) return false;
+    takeChartPoints(held, points, same);
     return true;
 }
+
+// How a chart's list of points came from the list it named before: a model
+// still holding that one takes the points from `same` on without comparing.
+struct COPointsChange {
+    std::uint64_t from = 0;  // the earlier list's name; 0 for none
+    std::size_t fromSize = 0;
+    std::size_t same = 0;
+};
 
 // One visual element of a series: it reads one key of the points and draws
 // the visible range into a fresh layer tree.
@@ -171,6 +190,14 @@ protected:
     double slotX(const COSection& s, const Slots& slots, std::size_t i, std::size_t start) const;
     // The text of an extreme value as the markers show it.
     std::string guideText(double value, const COSection& s) const;
+    // Texts already written: most redraws show the same extremes again.
+    // Keyed by the value's bits, so -0 and 0 keep their own texts.
+    struct GuideText {
+        std::uint64_t bits;
+        int decimal;
+        std::string text;
+    };
+    mutable std::vector<GuideText> guideTexts_;
     void addMarkers(const COSection& s, double maxValue, platform::CGPoint maxPoint, double minValue,
                     platform::CGPoint minPoint);
 };

@@ -189,7 +189,13 @@ void COKLineChartView::resetData() {
     // list changed, instead of each on every reload. Main thread only, as
     // the whole engine.
     static std::uint64_t lists = 0;
-    if (shareChartPoints(sharedPoints_, datas) || pointsGeneration == 0) pointsGeneration = ++lists;
+    const std::size_t same = sameChartPoints(sharedPoints_, datas);
+    if (same == datas.size() && sharedPoints_.size() == datas.size() && pointsGeneration != 0) return;
+    // A model still holding the list before takes the rest of this one
+    // without comparing its thousands of points again.
+    pointsChange_ = {pointsGeneration, sharedPoints_.size(), same};
+    takeChartPoints(sharedPoints_, datas, same);
+    pointsGeneration = ++lists;
 }
 
 void COKLineChartView::resetPoints() {
@@ -409,7 +415,8 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
     s.options = options;
     s.decimal = d ? d->kLineChartDecimalAt(*this, position).value_or(2) : 2;
     if (!s.series.empty())
-        s.buildYAxis(static_cast<std::size_t>(rangeFrom), static_cast<std::size_t>(rangeTo), datas, pointsGeneration);
+        s.buildYAxis(static_cast<std::size_t>(rangeFrom), static_cast<std::size_t>(rangeTo), datas, pointsGeneration,
+                     pointsChange_);
     drawSection(s);
     auto underPoints = drawXLineAxis(s);
     const auto yLabels = drawYAxis(s);

@@ -255,8 +255,9 @@ private:
     std::vector<char> keptLabels_;
     // Where a pass builds its paths, traded with the layers' own (chartSetPath).
     platform::CGPath scratchPath_;
-    // The list last named by `pointsGeneration`.
+    // The list last named by `pointsGeneration`, and how it came from the one before.
     COChartItems sharedPoints_;
+    COPointsChange pointsChange_;
     // Puts the pass's layers in the draw layer, unless they are there already.
     void placeLayers();
     std::string nowLabelText_;

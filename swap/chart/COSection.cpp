@@ -8,6 +8,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/text/NSAttributedString.hpp"
+#include "platform/text/NSAttributedStringBuilder.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIView.hpp"
 #include "swap/chart/COChartFormat.hpp"
@@ -76,7 +77,7 @@ bool COSection::hasUsableRange() const {
 }
 
 void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas,
-                           std::uint64_t generation) {
+                           std::uint64_t generation, const COPointsChange& change) {
     yAxis.isUsed = false;
     std::vector<COSeriesPtr> chosen;
     bool sticky = false, symmetric = false;
@@ -98,7 +99,11 @@ void COSection::buildYAxis(std::size_t startIndex, std::size_t endIndex, const C
     for (const auto& s : chosen) {
         for (const auto& model : s->chartModels) {
             if (generation == 0 || model->pointsGeneration != generation || model->datas.size() != datas.size()) {
-                shareChartPoints(model->datas, datas);
+                if (generation != 0 && change.from != 0 && model->pointsGeneration == change.from &&
+                    model->datas.size() == change.fromSize)
+                    takeChartPoints(model->datas, datas, change.same);
+                else
+                    shareChartPoints(model->datas, datas);
                 model->pointsGeneration = generation;
             }
             buildYAxisPerModel(*model, startIndex, endIndex);
@@ -153,24 +158,28 @@ void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, 
         yAxis.max = std::max(yAxis.max, v);
         yAxis.min = std::min(yAxis.min, v);
     };
-    for (std::size_t i = startIndex; i < endIndex; ++i) {
-        auto& p = *model.datas[i];
-        switch (model.kind()) {
-            case COChartModel::Kind::candle:
+    // The kind is asked once, not per point: it is a virtual call.
+    switch (model.kind()) {
+        case COChartModel::Kind::candle:
+            for (std::size_t i = startIndex; i < endIndex; ++i) {
+                const auto& p = *model.datas[i];
                 yAxis.max = std::max(yAxis.max, p.highPrice);
                 yAxis.min = std::min(yAxis.min, p.lowPrice);
-                break;
-            case COChartModel::Kind::line:
-            case COChartModel::Kind::bar:
+            }
+            break;
+        case COChartModel::Kind::line:
+        case COChartModel::Kind::bar:
+            for (std::size_t i = startIndex; i < endIndex; ++i) {
+                auto& p = *model.datas[i];
                 p.value = p.ext(id);
                 if (p.value) widen(*p.value);
-                break;
-            case COChartModel::Kind::column:
-                widen(p.vol);
-                break;
-            default:
-                break;
-        }
+            }
+            break;
+        case COChartModel::Kind::column:
+            for (std::size_t i = startIndex; i < endIndex; ++i) widen(model.datas[i]->vol);
+            break;
+        default:
+            break;
     }
     if (yAxis.max == yAxis.min) {
         yAxis.max *= 1.3;
@@ -268,14 +277,18 @@ void COSection::showHeader(const COTitleLine& titles, COTitleLine* spare) {
     const auto runFont = options.titleRunsUseLabelFont ? labelFont : chartMinimumRegularFont();
     // Most redraws show the same values again.
     if (!header_ || titles != headerLine_ || runFont != headerFont_) {
-        auto text = platform::NSMutableAttributedString::create();
+        // One text and one run list, not an attributed string per entry.
+        platform::NSAttributedStringBuilder text;
+        std::size_t bytes = 0;
+        for (const auto& entry : titles) bytes += entry.title.size();
+        text.reserve(bytes, titles.size());
+        platform::NSTextAttributes attributes;
+        attributes.font = runFont;
         for (const auto& entry : titles) {
-            platform::NSTextAttributes attributes;
             attributes.foregroundColor = entry.color;
-            attributes.font = runFont;
-            text->appendAttributedString(platform::NSAttributedString(entry.title, attributes));
+            text.append(entry.title, attributes);
         }
-        header_ = text;
+        header_ = text.take();
         if (spare)
             headerLine_.swap(*spare);
         else

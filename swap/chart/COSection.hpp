@@ -195,9 +195,10 @@ public:
     COSeriesPtr getSeries(const std::string& key) const;
     void removeSeries(const std::string& key);
     // `generation` names the chart's list `datas` (0: unknown): a model
-    // already holding that list keeps it without comparing.
+    // already holding that list keeps it without comparing, and one holding
+    // the list `change` came from takes only the points past those in common.
     void buildYAxis(std::size_t startIndex, std::size_t endIndex, const COChartItems& datas,
-                    std::uint64_t generation = 0);
+                    std::uint64_t generation = 0, const COPointsChange& change = {});
     void buildYAxisPerModel(COChartModel& model, std::size_t startIndex, std::size_t endIndex);
     void drawTitle(int index);
     std::optional<COTitleLine> getTitleAttributesByIndex(int index, const COSeries& series) const;

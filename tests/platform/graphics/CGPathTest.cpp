@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -14,6 +15,15 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 using testsupport::expectRectNear;
+
+// A rectangle built element by element: its corners joined and closed.
+void addJoinedRect(CGPath& path, const CGRect& r) {
+    path.moveTo({r.origin.x, r.origin.y});
+    path.addLineTo({r.origin.x + r.size.width, r.origin.y});
+    path.addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});
+    path.addLineTo({r.origin.x, r.origin.y + r.size.height});
+    path.closeSubpath();
+}
 
 // Two squares, the inner one drawn in the same direction as the outer.
 CGPath squareWithInnerSquare() {
@@ -133,11 +143,7 @@ TEST(CGPath, ARectangleIsItsCornersJoinedAndClosed) {
                 p->addLineTo({-2, -3});
             }
             added.addRect(r);
-            joined.moveTo({r.origin.x, r.origin.y});
-            joined.addLineTo({r.origin.x + r.size.width, r.origin.y});
-            joined.addLineTo({r.origin.x + r.size.width, r.origin.y + r.size.height});
-            joined.addLineTo({r.origin.x, r.origin.y + r.size.height});
-            joined.closeSubpath();
+            addJoinedRect(joined, r);
             EXPECT_EQ(added, joined);
             EXPECT_EQ(added.hasCurrentPoint(), joined.hasCurrentPoint());
             EXPECT_EQ(added.currentPoint(), joined.currentPoint());
@@ -147,6 +153,41 @@ TEST(CGPath, ARectangleIsItsCornersJoinedAndClosed) {
             EXPECT_EQ(added, joined);
         }
     }
+}
+
+// Hundreds of rectangles in one path, as a pass of candle bodies builds
+// them, with lines and cleared paths between: each is its corners joined and
+// closed, whatever room the path had left when it came.
+TEST(CGPath, ManyRectanglesInOnePathAreEachTheirCornersJoinedAndClosed) {
+    unsigned seed = 17;
+    const auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % 1000;
+    };
+    CGPath added, joined;
+    std::size_t longest = 0;
+    for (int i = 0; i < 700; ++i) {
+        const unsigned pick = next();
+        if (pick < 4) {
+            added.clear();
+            joined.clear();
+            continue;
+        }
+        if (pick < 120) {
+            const CGPoint p{next() / 7.0, next() / 3.0};
+            added.addLineTo(p);
+            joined.addLineTo(p);
+            continue;
+        }
+        CGRect r{next() / 4.0 - 50, next() / 8.0, next() / 16.0 - 10, next() / 32.0};
+        if (pick > 990) r.size.width = INFINITY;
+        added.addRect(r);
+        addJoinedRect(joined, r);
+        ASSERT_EQ(added, joined) << "after step " << i;
+        ASSERT_EQ(added.currentPoint(), joined.currentPoint()) << "after step " << i;
+        longest = std::max(longest, added.elements().size());
+    }
+    EXPECT_GT(longest, 500u) << "paths long enough to grow many times";
 }
 
 // A cleared path is a new one: no elements and no current point, so the

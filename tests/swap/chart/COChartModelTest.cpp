@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <iterator>
 #include <memory>
@@ -222,6 +223,41 @@ TEST_F(COChartModelTest, ExtremeMarkersFollowTheirStyleAndSide) {
     EXPECT_DOUBLE_EQ(left->sublayers().back()->frame().minX(), 40);
 }
 
+// A marker's text follows the value and the pane's decimals across redraws
+// of one model, as a fresh model writes it: a text kept from an earlier pass
+// is never shown for another value or other decimals, nor -0 for 0.
+TEST_F(COChartModelTest, MarkerTextsFollowTheValueAndDecimalsAcrossRedraws) {
+    auto section = paneOfWidth();
+    section->yAxis.min = -10;
+    const auto white = platform::UIColor::whiteColor();
+    const auto lineOf = [&] {
+        auto line = std::make_shared<Swap::COLineModel>();
+        line->section = section;
+        line->key = "K";
+        line->showMinVal = true;
+        line->ultimateValueStyle = Swap::COUltimateValueStyle::arrow(white);
+        line->datas = flatBars(3);
+        return line;
+    };
+    const auto kept = lineOf();
+    struct Step {
+        double low;
+        int decimal;
+    };
+    const std::vector<Step> steps = {{-1.5, 2}, {-1.5, 4}, {-1.5, 0}, {0.0, 2}, {-0.0, 2}, {0.0, 0}, {-0.0, 0},
+                                     {-1.5, 2}, {2.25, 2}, {-1.5, 4}, {0.0, 0}, {1e-7, 3}, {1e-7, 0}, {-1.5, 2}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& step : steps) {
+            SCOPED_TRACE(std::to_string(step.low) + " at " + std::to_string(step.decimal));
+            section->decimal = step.decimal;
+            const auto fresh = lineOf();
+            for (const auto& line : {kept, fresh})
+                for (std::size_t i = 0; i < 3; ++i) line->datas[i]->extVal.set("K", i == 1 ? step.low : 9.0);
+            EXPECT_EQ(markerTexts(kept->drawSerie(0, 3, false)), markerTexts(fresh->drawSerie(0, 3, false)));
+        }
+    }
+}
+
 TEST_F(COChartModelTest, AMaximumScrolledOffIsFoundAgainAmongThePointsInView) {
     auto section = paneOfWidth(400);
     section->yAxis.min = 0;
@@ -344,5 +380,76 @@ TEST_F(COChartModelTest, AModelTakingChangedPointsEndsWithExactlyTheChartsPoints
             EXPECT_EQ(held[i].use_count(), kept ? 3 : 2) << "round " << round << " at " << i;
         }
         EXPECT_EQ(taken, differs) << "round " << round;
+    }
+}
+
+// Candles and columns stand where the section's scale puts their values, to
+// the bit: generated panes (offsets, paddings, flat and negative ranges),
+// windows of few points and of stretched ones, each point against
+// `getLocalY` and its slot.
+TEST_F(COChartModelTest, GeneratedPanesPlaceEveryCandleAndColumnOnTheSectionScale) {
+    unsigned seed = 31;
+    const auto next = [&](double from, double to) {
+        seed = seed * 1103515245u + 12345u;
+        return from + (to - from) * ((seed >> 8) % 100000) / 100000.0;
+    };
+    const auto rise = platform::UIColor::redColor(), fall = platform::UIColor::greenColor();
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto section = COSection::create();
+        section->frame = {next(0, 30), next(0, 200), next(200, 500), next(60, 300)};
+        section->padding = {next(0, 20), next(0, 40), next(0, 20), next(0, 40)};
+        section->yAxis.min = next(-50, 90);
+        section->yAxis.max = round % 7 == 0 ? section->yAxis.min : section->yAxis.min + next(0.001, 200);
+        const std::size_t count = round % 2 ? 30 : 80;
+        std::vector<charttest::Bar> bars;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double open = next(-40, 120), close = i % 9 == 0 ? open : next(-40, 120);
+            bars.push_back({open, std::max(open, close) + next(0, 5), std::min(open, close) - next(0, 5), close,
+                            next(0, 1000)});
+        }
+        auto series = Swap::COSeries::getCandlePrice({rise}, {fall}, nullptr, section, false, {});
+        auto& candles = *series->chartModels[0];
+        candles.datas = makeBars(bars);
+        const std::size_t start = count / 3, end = round % 3 ? count : count - 5;
+        const auto layers = pointLayers(candles.drawSerie(start, end, false));
+        ASSERT_EQ(layers.size(), 4u);
+        const auto& s = *section;
+        const std::size_t n = end - start;
+        const double width = s.frame.width() - s.padding.left - s.padding.right;
+        const bool stretched = count >= static_cast<std::size_t>(candles.minDataCount);
+        const double pw = stretched ? width / static_cast<double>(n) : candles.normalPlotWidth;
+        const double offset = stretched && end == count ? candles.rightOffset : 0;
+        const auto& riseWicks = shape(layers[0]).path()->elements();
+        const auto& fallWicks = shape(layers[1]).path()->elements();
+        std::size_t atRise = 0, atFall = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            const auto& p = *candles.datas[i];
+            const bool down = p.closePrice < p.openPrice;
+            const auto& wicks = down ? fallWicks : riseWicks;
+            std::size_t& at = down ? atFall : atRise;
+            ASSERT_LT(at + 1, wicks.size());
+            const double xc = s.frame.minX() + s.padding.left + pw * static_cast<double>(i - start) - offset + pw / 2;
+            EXPECT_EQ(wicks[at].points[0].x, xc) << i;
+            EXPECT_EQ(wicks[at].points[0].y, s.getLocalY(p.highPrice)) << i;
+            EXPECT_EQ(wicks[at + 1].points[0].y, s.getLocalY(p.lowPrice)) << i;
+            at += p.closePrice == p.openPrice ? 4 : 2;
+        }
+
+        section->yAxis.baseValue = section->yAxis.min;
+        const auto volume = Swap::COChartModel::getVolume({rise}, {fall}, "Volume");
+        volume->section = section;
+        volume->datas = candles.datas;
+        const auto drawn = pointLayers(volume->drawSerie(start, end, false));
+        ASSERT_EQ(drawn.size(), 2u);
+        std::size_t columnAt[2] = {0, 0};
+        for (std::size_t i = start; i < end; ++i) {
+            const auto& p = *volume->datas[i];
+            const int down = p.closePrice < p.openPrice ? 1 : 0;
+            const auto& columns = shape(drawn[down]).path()->elements();
+            ASSERT_LT(columnAt[down], columns.size());
+            EXPECT_EQ(columns[columnAt[down]].points[0].y, s.getLocalY(p.vol)) << i;
+            columnAt[down] += 5;
+        }
     }
 }

@@ -20,7 +20,22 @@ using Swap::COSectionValueType;
 
 namespace {
 
-class COKLineChartViewTest : public ChartViewFixture {};
+class COKLineChartViewTest : public ChartViewFixture {
+protected:
+    // How many models hold the chart's list as it now stands; each of them
+    // must hold exactly its points.
+    int modelsHoldingTheChartsPoints() {
+        int holding = 0;
+        for (const auto& section : chart->sections)
+            for (const auto& series : section->series)
+                for (const auto& model : series->chartModels)
+                    if (model->pointsGeneration == chart->pointsGeneration) {
+                        ++holding;
+                        EXPECT_TRUE(model->datas == chart->datas) << series->key;
+                    }
+        return holding;
+    }
+};
 
 }  // namespace
 
@@ -304,6 +319,48 @@ TEST_F(COKLineChartViewTest, AShortPaneKeepsItsLargestLabelAndDropsOnesThatWould
     }
 }
 
+// Generated edits of the points (older pages in front, newer behind, one
+// replaced or swapped, a cut, the same again) while series are hidden and
+// shown between reloads, so that models skip lists: after each reload every
+// model holding the chart's list has exactly its points, whether it took the
+// change without comparing or compared what it held.
+TEST_F(COKLineChartViewTest, GeneratedEditsLeaveEveryModelHoldingTheChartsPoints) {
+    makeChart(120);
+    unsigned seed = 3;
+    const auto next = [&](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    const std::vector<std::string> toggled = {"MA", "BOLL", "Candle", "volume"};
+    for (int step = 0; step < 80; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        auto& items = host->items;
+        const auto fresh = charttest::makeWalk(1 + next(40), 80 + step);
+        switch (next(6)) {
+            case 0:
+                items.insert(items.begin(), fresh.begin(), fresh.end());
+                break;
+            case 1:
+                items.insert(items.end(), fresh.begin(), fresh.end());
+                break;
+            case 2:
+                if (!items.empty()) items[next(static_cast<unsigned>(items.size()))] = fresh.front();
+                break;
+            case 3:
+                if (items.size() > 2) std::swap(items[0], items[1 + next(static_cast<unsigned>(items.size() - 1))]);
+                break;
+            case 4:
+                items.resize(items.size() / 2 + 1);
+                break;
+            default:
+                break;
+        }
+        chart->setSerie(next(2) == 0, toggled[next(static_cast<unsigned>(toggled.size()))], 0);
+        chart->reloadData(COChartViewScrollPosition::end, true);
+        EXPECT_GT(modelsHoldingTheChartsPoints(), 0);
+    }
+}
+
 TEST_F(COKLineChartViewTest, ThePointsListKeepsItsNameOnlyWhileTheSamePointsStandInTheSamePlaces) {
     makeChart(60);
     const auto reload = [&] {
@@ -322,15 +379,7 @@ TEST_F(COKLineChartViewTest, ThePointsListKeepsItsNameOnlyWhileTheSamePointsStan
     host->items.pop_back();
     EXPECT_TRUE(reload()) << "a point fewer";
     // Every model that took points since holds the chart's list as it now stands.
-    int holding = 0;
-    for (const auto& section : chart->sections)
-        for (const auto& series : section->series)
-            for (const auto& model : series->chartModels)
-                if (model->pointsGeneration == chart->pointsGeneration) {
-                    ++holding;
-                    EXPECT_TRUE(model->datas == chart->datas) << series->key;
-                }
-    EXPECT_GT(holding, 3);
+    EXPECT_GT(modelsHoldingTheChartsPoints(), 3);
     host->items.clear();
     EXPECT_TRUE(reload()) << "no points";
 }
