@@ -199,6 +199,10 @@ bool isJsonNumber(std::string_view t) {
     return i == t.size();
 }
 
+// Bytes a writer may store past what it writes: short texts go as whole
+// words, and whatever lands past the cursor is written over or cut.
+constexpr std::size_t kSlack = 16;
+
 // Appends through a cursor: the text is grown a little ahead of it and cut
 // back to what was written when the writer ends, so a short text costs a
 // bounds check and a copy rather than an append's bookkeeping.
@@ -218,28 +222,21 @@ public:
         std::memcpy(room(s.size()), s.data(), s.size());
         used_ += s.size();
     }
-    // `lead` (a few bytes), then `s` after a quote, then `close` (a few bytes).
-    void quoted(std::string_view lead, std::string_view s, std::string_view close) {
-        const std::size_t n = lead.size() + 1 + s.size() + close.size();
-        char* p = room(n);
-        for (const char c : lead) *p++ = c;
-        *p++ = '"';
-        if (!s.empty()) std::memcpy(p, s.data(), s.size());
-        p += s.size();
-        for (const char c : close) *p++ = c;
-        used_ += n;
+    // Room for `n` bytes and kSlack more at the cursor; `advance` keeps them.
+    char* room(std::size_t n) {
+        if (out_.size() - used_ < n + kSlack) [[unlikely]]
+            grow(n + kSlack);
+        return out_.data() + used_;
     }
+    void advance(std::size_t n) { used_ += n; }
 
 private:
-    char* room(std::size_t n) {
-        if (out_.size() - used_ < n) {
-            // A little ahead, inside the capacity there is: past it the
-            // string's own growth doubles, and no writer clears much more
-            // than it writes, however many small writers share one text.
-            const std::size_t want = used_ + n;
-            out_.resize(std::max(want, std::min(out_.capacity(), want + 256)));
-        }
-        return out_.data() + used_;
+    [[gnu::noinline]] void grow(std::size_t n) {
+        // A little ahead, inside the capacity there is: past it the
+        // string's own growth doubles, and no writer clears much more
+        // than it writes, however many small writers share one text.
+        const std::size_t want = used_ + n;
+        out_.resize(std::max(want, std::min(out_.capacity(), want + 256)));
     }
 
     std::string& out_;
@@ -266,25 +263,79 @@ constexpr auto kPlainByte = [] {
     return plain;
 }();
 
-bool isPlainText(std::string_view s) {
-    // Eight bytes at a time: a high bit set marks a control byte, a byte past
-    // ASCII, a quote or a backslash among them.
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    const auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+// Sixteen bytes of text at a time, as the compiler's vector of bytes.
+using Chunk = signed char __attribute__((vector_size(16)));
+
+template <typename W>
+W loadWord(const char* p) {
+    W w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+template <typename W>
+void storeWord(char* p, W w) {
+    std::memcpy(p, &w, sizeof w);
+}
+
+// Whether a chunk of text holds a byte that needs an escape or a check: a
+// control byte or a byte past ASCII (both below 0x20 as signed bytes), a
+// quote or a backslash.
+bool unplain(Chunk c) {
+    const auto marked = (c < 0x20) | (c == '"') | (c == '\\');
+    std::uint64_t halves[2];
+    std::memcpy(halves, &marked, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// Copies `s` to `to` when it is plain and says whether it was. Chunks are
+// read within the text only, the last one overlapping the one before it,
+// and a text under a chunk is read as two overlapping halves.
+[[gnu::always_inline]] inline bool copyPlain(char* to, std::string_view s) {
     const char* p = s.data();
-    const char* const end = p + s.size();
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p, 8);
-        const std::uint64_t below = (x - kOnes * 0x20) & ~x & kHigh;
-        if ((x & kHigh) | below | zeroByte(x ^ (kOnes * '"')) | zeroByte(x ^ (kOnes * '\\'))) return false;
+    const std::size_t n = s.size();
+    if (n >= 16) {
+        std::size_t i = 0;
+        for (; i + 16 < n; i += 16) {
+            const auto c = loadWord<Chunk>(p + i);
+            if (unplain(c)) return false;
+            storeWord(to + i, c);
+        }
+        const auto c = loadWord<Chunk>(p + n - 16);
+        storeWord(to + n - 16, c);
+        return !unplain(c);
     }
-    for (; p != end; ++p) {
-        if (!kPlainByte[static_cast<unsigned char>(*p)]) return false;
+    if (n >= 8) {
+        const std::uint64_t halves[2] = {loadWord<std::uint64_t>(p), loadWord<std::uint64_t>(p + n - 8)};
+        storeWord(to, halves[0]);
+        storeWord(to + n - 8, halves[1]);
+        return !unplain(loadWord<Chunk>(reinterpret_cast<const char*>(halves)));
+    }
+    if (n >= 4) {
+        const std::uint32_t head = loadWord<std::uint32_t>(p), tail = loadWord<std::uint32_t>(p + n - 4);
+        const std::uint32_t halves[4] = {head, tail, head, tail};
+        storeWord(to, halves[0]);
+        storeWord(to + n - 4, halves[1]);
+        return !unplain(loadWord<Chunk>(reinterpret_cast<const char*>(halves)));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!kPlainByte[static_cast<unsigned char>(p[i])]) return false;
+        to[i] = p[i];
     }
     return true;
 }
+
+// A few bytes around a text (a member's comma, the closing quote and
+// colon), stored as one word and counted by their size.
+struct Around {
+    char bytes[4] = {};
+    std::size_t size = 0;
+    constexpr Around(std::string_view s) : size(s.size()) {
+        for (std::size_t i = 0; i < s.size(); ++i) bytes[i] = s[i];
+    }
+    std::string_view view() const { return {bytes, size}; }
+};
+constexpr Around kNoLead(""), kQuote("\"");
 
 void writeEscaped(Sink& out, std::string_view s) {
     // JSON text is UTF-8; bytes that are not become U+FFFD rather than
@@ -297,17 +348,29 @@ void writeEscaped(Sink& out, std::string_view s) {
     out.put(boost::json::serialize(boost::json::string_view(s.data(), s.size())));
 }
 
+// The way of a text that needs escapes, kept out of line so that the plain
+// way saves no registers for it.
+[[gnu::noinline]] void writeEscapedText(Sink& out, std::string_view s, const Around& lead, const Around& close) {
+    out.put(lead.view());
+    writeEscaped(out, s);
+    out.put(close.view().substr(1));
+}
+
 // `lead` and the quoted text, `close` standing for its closing quote: a
 // member's comma, key, quote and colon go in one copy.
-void writeString(Sink& out, std::string_view s, std::string_view lead = "", std::string_view close = "\"") {
-    if (isPlainText(s)) {
-        out.quoted(lead, s, close);
+[[gnu::always_inline]] inline void writeString(Sink& out, std::string_view s, const Around& lead = kNoLead,
+                                               const Around& close = kQuote) {
+    static_assert(sizeof(Around::bytes) <= kSlack);
+    char* p = out.room(lead.size + 1 + s.size() + close.size);
+    std::memcpy(p, lead.bytes, sizeof lead.bytes);
+    p[lead.size] = '"';
+    char* text = p + lead.size + 1;
+    if (!copyPlain(text, s)) [[unlikely]] {
+        writeEscapedText(out, s, lead, close);
         return;
     }
-    out.put(lead);
-    writeEscaped(out, s);
-    close.remove_prefix(1);
-    out.put(close);
+    std::memcpy(text + s.size(), close.bytes, sizeof close.bytes);
+    out.advance(lead.size + 1 + s.size() + close.size);
 }
 
 void indent(Sink& out, int depth) {
@@ -348,18 +411,19 @@ void write(Sink& out, const Value& v, const WriteOptions& options, int depth) {
         }
         case Value::Type::Object: {
             const auto& o = *v.object();
-            const std::string_view close = options.pretty ? "\" : " : "\":";
+            static constexpr Around kComma(","), kClose("\":"), kPrettyClose("\" : ");
+            const Around& close = options.pretty ? kPrettyClose : kClose;
             out.put('{');
             bool first = true;
             for (const auto& [key, value] : o) {
-                std::string_view lead = first ? "" : ",";
+                const Around* lead = first ? &kNoLead : &kComma;
                 first = false;
                 if (options.pretty) {
-                    out.put(lead);
+                    out.put(lead->view());
                     indent(out, depth + 1);
-                    lead = "";
+                    lead = &kNoLead;
                 }
-                writeString(out, key, lead, close);
+                writeString(out, key, *lead, close);
                 // A text member, the common case, goes without the dispatch.
                 if (const auto* text = value.string()) {
                     writeString(out, *text);

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -274,13 +275,17 @@ bool fill(T& record, const Value::Object& dict) {
         if (dict.size() <= 4 * Table::kFields + 4) {
             for (const auto& [key, value] : dict) {
                 if (key.size() > Table::kLongest) continue;
-                for (std::size_t i = Table::startOf[key.size()]; i < Table::startOf[key.size() + 1]; ++i) {
-                    if (Table::entries[i].key != key) continue;
-                    boost::mp11::mp_with_index<Table::kFields>(Table::entries[i].field, [&](auto index) {
-                        using D = boost::mp11::mp_at_c<AllFields<T>, index>;
+                // A switch on the key's length, then compares of that many
+                // bytes with the fields' keys of that length, each inlined.
+                boost::mp11::mp_with_index<Table::kLongest + 1>(key.size(), [&](auto length) {
+                    constexpr std::size_t from = Table::startOf[length];
+                    boost::mp11::mp_for_each<boost::mp11::mp_iota_c<Table::startOf[length + 1] - from>>([&](auto j) {
+                        constexpr auto entry = Table::entries[from + j];
+                        if (std::memcmp(key.data(), entry.key.data(), length) != 0) return;
+                        using D = boost::mp11::mp_at_c<AllFields<T>, entry.field>;
                         any = assign(record.*D::pointer, value) || any;
                     });
-                }
+                });
             }
         } else {
             boost::mp11::mp_for_each<AllFields<T>>([&](auto d) {

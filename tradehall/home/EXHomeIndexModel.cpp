@@ -29,8 +29,9 @@ std::optional<EXRecommendList> EXRecommendList::fromValue(const platform::Value&
     if (const auto* rows = value.find("list"); rows && rows->array()) {
         for (const auto& row : *rows->array()) {
             if (tab->list.size() == kMaxRows) break;
-            if (auto ticker = makeRecord<EXHomeTicker>(row)) {
-                tab->list.push_back(std::make_shared<EXHomeTicker>(std::move(*ticker)));
+            // Filled where it is shared: a row is too large to move twice.
+            if (const auto* object = row.object()) {
+                platform::mapper::fill(*tab->list.emplace_back(std::make_shared<EXHomeTicker>()), *object);
             }
         }
     }
@@ -111,7 +112,11 @@ std::size_t jsonSizeOf(const platform::Value& value) {
         }
         case platform::Value::Type::Object: {
             std::size_t size = 2;
-            for (const auto& [key, item] : *value.object()) size += key.size() + 4 + jsonSizeOf(item);
+            for (const auto& [key, item] : *value.object()) {
+                // A text member, the common case, without the call.
+                const auto* text = item.string();
+                size += key.size() + 4 + (text ? text->size() + 2 : jsonSizeOf(item));
+            }
             return size;
         }
         default:

@@ -78,8 +78,8 @@ void EXHomeIndexViewModel::applyConfig(const EXHomeIndexModel& m) {
     }
     header_symbol.clear();
     for (const auto& item : m.header_symbol()) {
-        if (auto ticker = makeRecord<EXHomeTicker>(item)) {
-            header_symbol.push_back(std::make_shared<EXHomeTicker>(std::move(*ticker)));
+        if (const auto* object = item.object()) {
+            platform::mapper::fill(*header_symbol.emplace_back(std::make_shared<EXHomeTicker>()), *object);
         }
     }
     home_recommend_list.clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,10 +159,10 @@ TEST(JsonTest, InvalidUtf8InStringsIsReplacedSoTheOutputStaysJson) {
     EXPECT_TRUE(json::parse(text));
 }
 
-// Every byte at every place of texts of 1 to 19 bytes, alone among plain
+// Every byte at every place of texts of 1 to 40 bytes, alone among plain
 // ones, as a value and as a key: the writer reads plain texts a word at a
-// time, so each place of a word and of the tail past the last word is met.
-// Texts longer than the writer's short buffer take its other way.
+// time, the last word overlapping the one before, and texts under a word in
+// halves or bytes, so each place of each of those ways is met.
 TEST(JsonTest, EveryByteAtEveryPlaceOfATextIsWrittenPlainOrEscaped) {
     const auto escaped = [](unsigned char b) -> std::string {
         switch (b) {
@@ -187,7 +188,7 @@ TEST(JsonTest, EveryByteAtEveryPlaceOfATextIsWrittenPlainOrEscaped) {
         return std::string(1, static_cast<char>(b));
     };
     std::vector<std::pair<std::size_t, std::size_t>> places;
-    for (std::size_t length = 1; length <= 19; ++length) {
+    for (std::size_t length = 1; length <= 40; ++length) {
         for (std::size_t at = 0; at < length; ++at) places.emplace_back(length, at);
     }
     for (const std::size_t length : {std::size_t{253}, std::size_t{254}, std::size_t{300}}) {
@@ -214,6 +215,70 @@ TEST(JsonTest, EveryByteAtEveryPlaceOfATextIsWrittenPlainOrEscaped) {
             ASSERT_EQ(value, quoted) << byte << " at " << at << " of " << length;
             ASSERT_EQ(member, "{" + quoted + ":" + quoted + "}") << byte << " at " << at << " of " << length;
         }
+    }
+}
+
+// Generated texts of plain runs, escapes and UTF-8 of two to four bytes, as
+// values, keys and list items in documents of several members, compact and
+// pretty, give what escaping them piece by piece gives.
+TEST(JsonTest, GeneratedTextsAreWrittenAsTheirPiecesEscaped) {
+    const std::vector<std::pair<std::string, std::string>> pieces = {
+        {"a", "a"},
+        {"Z", "Z"},
+        {"/", "/"},
+        {" ", " "},
+        {"~", "~"},
+        {"\x7f", "\x7f"},
+        {"https://ex.example/a?b=1", "https://ex.example/a?b=1"},
+        {"\"", "\\\""},
+        {"\\", "\\\\"},
+        {"\n", "\\n"},
+        {"\t", "\\t"},
+        {"\r", "\\r"},
+        {"\b", "\\b"},
+        {"\f", "\\f"},
+        {"\xc3\xa9", "\xc3\xa9"},
+        {"\xe2\x82\xac", "\xe2\x82\xac"},
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"}};
+    std::mt19937 random(53);
+    const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const auto text = [&] {
+        std::pair<std::string, std::string> out{"", "\""};
+        // Mostly plain, as replies are; now and then a piece to escape.
+        for (std::size_t i = 0, n = pick(50); i < n; ++i) {
+            const auto& piece = pieces[pick(4) == 0 ? pick(pieces.size()) : pick(6)];
+            out.first += piece.first;
+            out.second += piece.second;
+        }
+        out.second += '"';
+        return out;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        Value::Object object;
+        Value::Array list;
+        std::string compact = "{", pretty = "{";
+        std::string compactList = "[", prettyList = "[";
+        for (std::size_t i = 0, n = 1 + pick(6); i < n; ++i) {
+            auto key = text();
+            auto value = text();
+            if (object.contains(key.first)) continue;
+            object.set(key.first, Value(value.first));
+            list.push_back(Value(value.first));
+            const std::string comma = compact.size() > 1 ? "," : "";
+            compact += comma + key.second + ":" + value.second;
+            pretty += comma + "\n  " + key.second + " : " + value.second;
+            compactList += (compactList.size() > 1 ? "," : "") + value.second;
+            prettyList += (prettyList.size() > 1 ? "," : "") + std::string("\n  ") + value.second;
+        }
+        compact += "}";
+        pretty += "\n}";
+        compactList += "]";
+        prettyList += "\n]";
+        ASSERT_EQ(json::serialize(Value(object)), compact);
+        ASSERT_EQ(json::serialize(Value(object), {.pretty = true}), pretty);
+        ASSERT_EQ(json::serialize(Value(list)), compactList);
+        ASSERT_EQ(json::serialize(Value(list), {.pretty = true}), prettyList);
+        ASSERT_EQ(json::parse(compact), Value(object));
     }
 }
 

@@ -109,15 +109,18 @@ TEST_F(HomeIndex, ListsBecomeRecordsAndRankingTabsKeepTenNumberedRows) {
     EXHomeIndexViewModel vm;
     vm.applyConfig(indexReply(R"({"noticeInfoList": [{"id": 1, "title": "n"}, "junk"],
         "cmsAppDataList": [{"title": "a"}, {"title": "b", "isOutsideUrl": "1"}],
-        "header_symbol": [{"symbol": "xusdt", "close": "1"}],
-        "home_recommend_list": [{"key": "hot", "list": [)" +
+        "header_symbol": ["junk", {"symbol": "xusdt", "close": "1"}, 7],
+        "home_recommend_list": [{"key": "hot", "list": ["junk", )" +
                               rows +
                               R"(]}, {"key": "deal", "list": [{"symbol": "a"}, {"symbol": "b"}, {"symbol": "c"}]}]})"));
     ASSERT_EQ(vm.noticeInfoList.size(), 1u);
     EXPECT_EQ(vm.noticeInfoList[0].id, "1");
     ASSERT_EQ(vm.cmsAppDataList.size(), 2u);
     EXPECT_EQ(vm.cmsAppDataList[0].isOutsideUrl, "0");
+    // Rows that are no dictionaries are left out and take no place among the ten.
     ASSERT_EQ(vm.header_symbol.size(), 1u);
+    EXPECT_EQ(vm.header_symbol[0]->symbol, "xusdt");
+    EXPECT_EQ(vm.header_symbol[0]->close, "1");
     ASSERT_EQ(vm.home_recommend_list.size(), 3u);
     const auto& hot = vm.home_recommend_list[1].list;
     ASSERT_EQ(hot.size(), 10u);

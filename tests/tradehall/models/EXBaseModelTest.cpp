@@ -161,7 +161,8 @@ TEST(EXBaseModel, ValuesOutsideAFieldsRangeReadAsMissingNeverWrapped) {
     EXPECT_EQ(floats->real, 1e300);
 }
 
-// Two fields read "coin"; several keys share a length.
+// Two fields read "coin"; several keys share a length, and some their
+// first and last letters.
 struct Mixed : EXBaseModel {
     std::string side, type, coin = "none", alias;
     int count = 3;
@@ -193,23 +194,9 @@ bool fillFieldByField(T& record, const Value::Object& dict) {
 }
 
 TEST(EXBaseModel, FillGivesWhatAFieldByFieldLookupGivesForAnyDictionary) {
-    const std::vector<std::string> keys = {"side",
-                                           "type",
-                                           "coin",
-                                           "alias",
-                                           "count",
-                                           "id",
-                                           "open",
-                                           "rate",
-                                           "tags",
-                                           "inner",
-                                           "",
-                                           "cion",
-                                           "sid",
-                                           "sides",
-                                           "x",
-                                           "hookRuns",
-                                           "a key longer than any field's"};
+    const std::vector<std::string> keys = {
+        "side", "type", "coin", "alias", "count", "id",  "open",  "rate", "tags",     "inner",
+        "",     "cion", "tyre", "typ",   "types", "sid", "sides", "x",    "hookRuns", "a key longer than any field's"};
     std::mt19937 random(64);
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     const auto anyValue = [&]() -> Value {
