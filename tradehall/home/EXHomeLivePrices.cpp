@@ -13,7 +13,7 @@ void eraseEvery(std::string& text, std::string_view marker) {
 }  // namespace
 
 void EXHomeTickerBuffer::keepOnly(const std::vector<std::string>& symbols) {
-    std::unordered_map<std::string, Slot> kept;
+    decltype(slots_) kept;
     kept.reserve(symbols.size());
     waiting_ = 0;
     for (const auto& symbol : symbols) {
