@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "keelbase/foundation/ShortText.hpp"
+
 namespace Keelbase {
 
 namespace {
@@ -38,42 +40,40 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// Exactly `count` digits of v, zeros in front.
-void writePaddedDigits(char* at, std::uint64_t v, int count) {
-    char* p = at + count;
+// The last `count` digits of v, zeros in front, ending at `end`; returns
+// where they start.
+char* writeDigitsBefore(char* end, std::uint64_t v, int count) {
     for (; count >= 2; count -= 2, v /= 100) {
+        end -= 2;
+        std::memcpy(end, &kDigitPairs[static_cast<std::size_t>(v % 100) * 2], 2);
+    }
+    if (count == 1) *--end = static_cast<char>('0' + v % 10);
+    return end;
+}
+
+// A figure that fits 64 bits, written from its right end: the places, the
+// point, then the whole digits grouped in threes where asked. Every step
+// divides by a constant, which costs a multiply.
+void writeNarrowUnits(char* end, std::uint64_t v, int places, int wholeDigits, bool grouping) {
+    char* p = end;
+    for (int left = places; left > 0; left -= 2, v /= 100) {
+        if (left == 1) {
+            *--p = static_cast<char>('0' + v % 10);
+            v /= 10;
+            break;
+        }
         p -= 2;
         std::memcpy(p, &kDigitPairs[static_cast<std::size_t>(v % 100) * 2], 2);
     }
-    if (count == 1) *--p = static_cast<char>('0' + v % 10);
-}
-
-// The whole digits, grouped in threes where asked, then the point and the
-// places; the figure fits 64 bits, so no step divides 128 bits.
-void writeNarrowUnits(char* at, std::uint64_t whole, int wholeDigits, std::uint64_t fraction, int places,
-                      bool grouping) {
-    if (grouping && wholeDigits > 3) {
-        // The first group holds one to three digits, every later one three.
-        int first = wholeDigits % 3;
-        if (first == 0) first = 3;
-        std::uint64_t rest = powerOf10(static_cast<std::size_t>(wholeDigits - first));
-        writePaddedDigits(at, whole / rest, first);
-        at += first;
-        whole %= rest;
-        for (int left = wholeDigits - first; left > 0; left -= 3) {
-            rest /= 1000;
-            *at++ = ',';
-            writePaddedDigits(at, whole / rest, 3);
-            at += 3;
-            whole %= rest;
+    if (places > 0) *--p = '.';
+    int left = wholeDigits;
+    if (grouping) {
+        for (; left > 3; left -= 3, v /= 1000) {
+            p = writeDigitsBefore(p, v % 1000, 3);
+            *--p = ',';
         }
-    } else {
-        writePaddedDigits(at, whole, wholeDigits);
-        at += wholeDigits;
     }
-    if (places == 0) return;
-    *at++ = '.';
-    writePaddedDigits(at, fraction, places);
+    writeDigitsBefore(p, v, left);
 }
 
 // Any figure, a digit a step from the right; the 128-bit division it takes
@@ -131,22 +131,18 @@ void writePlainUnits(std::string& out, DecimalWide units, int places, const Plai
             dropTrailingZeros(units, places);
         }
     }
-    // Past 19 places a 64-bit figure has no whole part.
-    const bool split = narrow && places <= 19;
-    const std::uint64_t whole = split ? small / powerOf10(static_cast<std::size_t>(places)) : 0;
-    const int digits = narrow ? unitsDigits(split ? whole : 0) + places : unitsDigits(units);
-    const int wholeDigits = narrow ? digits - places : std::max(1, digits - places);
+    const int digits = narrow ? unitsDigits(small) : unitsDigits(units);
+    const int wholeDigits = std::max(1, digits - places);
     const int separators = form.grouping ? (wholeDigits - 1) / 3 : 0;
     const std::size_t lead = form.lead.size() + form.sign.size();
     const std::size_t size =
         lead + static_cast<std::size_t>(wholeDigits + separators + (places > 0 ? 1 + places : 0));
     if (out.size() != size) out.resize(size);
     char* const text = out.data();
-    if (!form.lead.empty()) std::memcpy(text, form.lead.data(), form.lead.size());
-    if (!form.sign.empty()) std::memcpy(text + form.lead.size(), form.sign.data(), form.sign.size());
+    copyShortText(text, form.lead.data(), form.lead.size());
+    copyShortText(text + form.lead.size(), form.sign.data(), form.sign.size());
     if (narrow) {
-        const std::uint64_t fraction = split ? small % powerOf10(static_cast<std::size_t>(places)) : small;
-        writeNarrowUnits(text + lead, whole, wholeDigits, fraction, places, form.grouping);
+        writeNarrowUnits(text + size, small, places, wholeDigits, form.grouping);
     } else {
         writeWideUnits(text + size, units, places, wholeDigits, form.grouping);
     }

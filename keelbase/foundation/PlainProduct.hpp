@@ -18,7 +18,7 @@ std::optional<DecimalWide> plainProductCut(const PlainDecimal& a, const PlainDec
 // How writePlainUnits shows a figure.
 struct PlainUnitsForm {
     // Written before the figure, in two parts as callers hold them ("≈", "$").
-    std::string_view lead, sign;
+    std::string_view lead = {}, sign = {};
     // Zeros kept to every place; otherwise trailing zeros and a bare point go.
     bool keepZeros = true;
     // "," between groups of three whole digits.
