@@ -110,6 +110,8 @@ EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankI
             result.rankingChanged = true;
         }
     }
+    // The header pairs are a few, and each mostly takes a ticker.
+    result.headerRows.reserve(model.header_symbol.size());
     for (std::size_t j = 0; j < model.header_symbol.size(); ++j) {
         auto tick = taken.find(model.header_symbol[j]->symbol);
         if (tick == taken.end()) continue;

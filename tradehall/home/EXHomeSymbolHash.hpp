@@ -5,12 +5,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "keelbase/foundation/ShortText.hpp"
+
 namespace Tradehall {
 
 // The hash and equality of the maps keyed by pair ("btcusdt"): an apply looks
 // up every row's pair each cycle, and the standard hash runs its general byte
 // loop for each. A pair's name of up to 16 characters is read in two word
 // loads and mixed by one wide multiply; the rest folds 16 characters a step.
+// Names are told apart by two word compares.
 namespace homesymbol {
 
 inline std::uint64_t word8(const char* p) {
@@ -76,18 +79,7 @@ struct EXHomeSymbolHash {
 
 struct EXHomeSymbolEqual {
     using is_transparent = void;
-    bool operator()(std::string_view x, std::string_view y) const noexcept {
-        using namespace homesymbol;
-        const std::size_t size = x.size();
-        if (size != y.size()) return false;
-        const char* p = x.data();
-        const char* q = y.data();
-        if (size >= 8 && size <= 16) {
-            return ((word8(p) ^ word8(q)) | (word8(p + size - 8) ^ word8(q + size - 8))) == 0;
-        }
-        if (size >= 4 && size < 8) return ((word4(p) ^ word4(q)) | (word4(p + size - 4) ^ word4(q + size - 4))) == 0;
-        return std::memcmp(p, q, size) == 0;
-    }
+    bool operator()(std::string_view x, std::string_view y) const noexcept { return Keelbase::sameShortText(x, y); }
 };
 
 }  // namespace Tradehall
