@@ -26,25 +26,20 @@ std::string textOf(std::size_t size) {
 
 }  // namespace
 
-// Each character counts, at every length: an equality that skipped one would
-// take another pair's ticker, a hash that skipped one would pile pairs up.
-TEST(HomeSymbolHash, EveryCharacterOfEveryLengthCountsForEqualityAndHash) {
+// Each character counts for the hash, at every length: one it skipped
+// would pile pairs that differ there into one bucket. (Telling names apart
+// is the kit's short-text compare, tested with it.)
+TEST(HomeSymbolHash, EveryCharacterOfEveryLengthCountsForTheHash) {
     const EXHomeSymbolHash hash;
-    const EXHomeSymbolEqual equal;
     for (std::size_t size = 0; size <= kLongest; ++size) {
         const std::string text = textOf(size);
-        // A copy in other storage, so equality reads the characters, not the address.
-        const std::string copy(text.begin(), text.end());
-        EXPECT_TRUE(equal(text, copy)) << size;
-        EXPECT_EQ(hash(text), hash(copy)) << size;
-        EXPECT_FALSE(equal(text, text + "a")) << size;
-        EXPECT_FALSE(equal(text + "a", text)) << size;
+        // A copy in other storage, so the hash reads the characters, not the address.
+        EXPECT_EQ(hash(text), hash(std::string(text.begin(), text.end()))) << size;
+        EXPECT_NE(hash(text), hash(text + "a")) << size;
         for (std::size_t at = 0; at < size; ++at) {
             for (const char other : {'A', '0', '\0', '\xff'}) {
                 std::string changed = text;
                 changed[at] = other;
-                EXPECT_FALSE(equal(text, changed)) << size << " at " << at;
-                EXPECT_FALSE(equal(changed, text)) << size << " at " << at;
                 EXPECT_NE(hash(text), hash(changed)) << size << " at " << at;
             }
         }
