@@ -167,6 +167,14 @@ namespace {
     return Keelbase::sameShortText(kept, key);
 }
 
+// Keeps `now` as an input a text was made from; false when it moved. In
+// line like the compare: a settle keeps three a row.
+[[gnu::always_inline]] inline bool keptAs(std::string& kept, std::string_view now) {
+    if (sameKey(kept, now)) return true;
+    kept.assign(now);
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -517,11 +525,6 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     // Each input is kept only when it moved: the price moves every cycle, the
     // coin and the rate seldom.
     bool same = f.known && f.precision == info.precision;
-    const auto keep = [&same](std::string& kept, std::string_view now) {
-        if (sameKey(kept, now)) return;
-        kept.assign(now);
-        same = false;
-    };
     // A price cut as text is compared by its digits, which the settle has
     // just made (close is made_.close here), rather than by its text.
     if (closeDigits_) {
@@ -536,11 +539,11 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
             f.closeDigits.reset();
             same = false;
         }
-        keep(f.close, close);
+        same &= keptAs(f.close, close);
     }
-    keep(f.quote, quote);
-    keep(f.rate, info.rate);
-    keep(f.sign, info.sign);
+    same &= keptAs(f.quote, quote);
+    same &= keptAs(f.rate, info.rate);
+    same &= keptAs(f.sign, info.sign);
     if (same && sameKey(f.rmb, rmb)) return false;
     if (closeDigits_) {
         EXDecimalHandler::writeFiatValueText(rmb, info, plainRate, true, true, close, *closeDigits_);
