@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "keelbase/foundation/DecimalPlain.hpp"
+#include "keelbase/foundation/PlainProduct.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -204,31 +205,18 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const std::option
     return true;
 }
 
-// The fiat value of a plain positive price at a plain rate, worked in whole
-// numbers where the product is exact, cut to two decimals as the decimal
-// path cuts a positive amount. None for anything else: that is left to the
-// decimal path.
-bool plainRatePrice(std::string& text, std::string_view price, const EXSPlainDigits& rate, std::string_view sign) {
-    const auto plainPrice = exsPlainDigits(price);
+// The fiat value of a plain positive price at a plain rate, worked in the
+// kit's whole numbers where the product is exact, cut to two decimals as the
+// decimal path cuts a positive amount, written over `text` (made per row on
+// screen). False for anything else: that is left to the decimal path.
+bool plainRatePrice(std::string& text, std::string_view price, const Keelbase::PlainDecimal& rate,
+                    std::string_view sign) {
+    const auto plainPrice = Keelbase::plainDecimal(price);
     if (!plainPrice) return false;
-    const int decimals = plainPrice->decimals + rate.decimals;
-    const int widen = decimals < 2 ? 2 - decimals : 0;
-    if (plainPrice->count + rate.count + widen > 18) return false;
-    std::uint64_t cents = plainPrice->digits * rate.digits;
-    if (widen > 0) {
-        cents *= Keelbase::powerOf10(widen);
-    } else {
-        // Below 10^18, so past 18 places nothing is left.
-        cents = decimals - 2 > 18 ? 0 : cents / Keelbase::powerOf10(decimals - 2);
-    }
-    // Made in one buffer and copied out once.
-    static constexpr std::string_view kAbout = "≈";
-    char shown[80];
-    if (sign.size() > sizeof shown - kAbout.size() - 48) return false;
-    char* end = std::copy(kAbout.begin(), kAbout.end(), shown);
-    end = std::copy(sign.begin(), sign.end(), end);
-    end = writePlainText(end, cents, 2);
-    text.assign(shown, end);
+    constexpr int kCents = 2;
+    const auto cents = Keelbase::plainProductCut(*plainPrice, rate, kCents);
+    if (!cents) return false;
+    Keelbase::writePlainUnits(text, *cents, kCents, {.lead = "≈", .sign = sign, .keepZeros = false});
     return true;
 }
 
@@ -389,7 +377,7 @@ std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContracts
     if (!usdQuote) {
         if (rateRead_ != fiatRate) {
             rateRead_ = fiatRate;
-            rateDigits_ = exsPlainDigits(*fiatRate);
+            rateDigits_ = Keelbase::plainDecimal(*fiatRate);
         }
         std::string text;
         if (rateDigits_ && plainRatePrice(text, item.last_px, *rateDigits_, fiatSign)) return text;

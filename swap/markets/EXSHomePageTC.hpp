@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
@@ -85,7 +86,7 @@ private:
     // The rate as whole digits, read once a pass rather than per row, beside
     // the text it was read from.
     mutable std::optional<std::string> rateRead_;
-    mutable std::optional<EXSPlainDigits> rateDigits_;
+    mutable std::optional<Keelbase::PlainDecimal> rateDigits_;
 };
 
 // One contract ticker row: name, 24-hour volume, star, latest price, fiat

@@ -13,7 +13,7 @@ void eraseEvery(std::string& text, std::string_view marker) {
 }  // namespace
 
 void EXHomeTickerBuffer::keepOnly(const std::vector<std::string>& symbols) {
-    std::unordered_map<std::string, Slot> kept;
+    decltype(slots_) kept;
     kept.reserve(symbols.size());
     waiting_ = 0;
     for (const auto& symbol : symbols) {
@@ -110,6 +110,8 @@ EXHomeApplyResult EXHomeLivePrices::apply(EXHomeIndexViewModel& model, int rankI
             result.rankingChanged = true;
         }
     }
+    // The header pairs are a few, and each mostly takes a ticker.
+    result.headerRows.reserve(model.header_symbol.size());
     for (std::size_t j = 0; j < model.header_symbol.size(); ++j) {
         auto tick = taken.find(model.header_symbol[j]->symbol);
         if (tick == taken.end()) continue;

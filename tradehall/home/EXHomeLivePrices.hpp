@@ -66,7 +66,7 @@ private:
     };
     // The named pairs' slots are made once and their two tickers reused, so
     // a frame writes into strings that already hold a price of the same length.
-    std::unordered_map<std::string, Slot> slots_;
+    std::unordered_map<std::string, Slot, EXHomeSymbolHash, EXHomeSymbolEqual> slots_;
     std::size_t waiting_ = 0;
     bool filtering_ = false;
 };

@@ -16,6 +16,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/ShortText.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -33,7 +34,7 @@ namespace {
 // texts a row each cycle, mostly of the length they had.
 void writeText(std::string& to, const char* from, std::size_t size) {
     if (to.size() != size) to.resize(size);
-    if (size != 0) std::memcpy(to.data(), from, size);
+    Keelbase::copyShortText(to.data(), from, size);
 }
 
 void writeText(std::string& to, const std::string& from) {
@@ -160,9 +161,18 @@ void EXHomeTicker::setItemModel(std::optional<EXSwapItemModel> item) {
 
 namespace {
 
-// Compared in line: a pass asks for the same few keys once a row.
-bool sameKey(const std::string& kept, std::string_view key) {
-    return kept.size() == key.size() && std::memcmp(kept.data(), key.data(), key.size()) == 0;
+// Compared in line: a pass asks for the same few keys once a row, and
+// compares each figure with the one it was made from.
+[[gnu::always_inline]] inline bool sameKey(std::string_view kept, std::string_view key) {
+    return Keelbase::sameShortText(kept, key);
+}
+
+// Keeps `now` as an input a text was made from; false when it moved. In
+// line like the compare: a settle keeps three a row.
+[[gnu::always_inline]] inline bool keptAs(std::string& kept, std::string_view now) {
+    if (sameKey(kept, now)) return true;
+    kept.assign(now);
+    return false;
 }
 
 }  // namespace
@@ -406,13 +416,13 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     // anything else set its text since; only then is its made text kept, as
     // the others already match.
     bool shownChanged = false;
-    if (!before || t.rose != before->rose || rose != made_.rose) {
+    if (!before || !sameKey(t.rose, before->rose) || !sameKey(rose, made_.rose)) {
         applyChange(t.rose, true, lookups);
         writeText(made_.rose, rose);
         shownChanged = true;
     }
     // The contract framework's precision may change under the same price.
-    if (contract_id != 0 || !before || t.close != before->close || close != made_.close) {
+    if (contract_id != 0 || !before || !sameKey(t.close, before->close) || !sameKey(close, made_.close)) {
         shownChanged = true;
         closeDigits_.reset();
         if (contract_id != 0) {
@@ -495,15 +505,19 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
         return settleFiat(&own);
     }
     // The quote coin is the name's second part, as handleRmbDisplay takes it.
-    const std::string_view shown = name;
-    const auto cut = shown.find(contract_id != 0 ? '-' : '/');
-    if (cut == std::string_view::npos) return false;
+    // Found in line: a name is a few characters, short of what the library
+    // search is set up for.
+    const char separator = contract_id != 0 ? '-' : '/';
+    const char* const shown = name.data();
+    const char* const shownEnd = shown + name.size();
+    const char* const cut = std::find(shown, shownEnd, separator);
+    if (cut == shownEnd) return false;
     if (close.empty()) {
         rmb = close = "--";
         return true;
     }
-    auto quote = shown.substr(cut + 1);
-    quote = quote.substr(0, quote.find(contract_id != 0 ? '-' : '/'));
+    const char* const quoteEnd = std::find(cut + 1, shownEnd, separator);
+    const std::string_view quote(cut + 1, static_cast<std::size_t>(quoteEnd - (cut + 1)));
     // The rate moves under the same price, so the value is kept only while
     // the price, the coin and the rate it was made from all stay.
     const auto& [info, plainRate] = lookups->rate(quote);
@@ -511,11 +525,6 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     // Each input is kept only when it moved: the price moves every cycle, the
     // coin and the rate seldom.
     bool same = f.known && f.precision == info.precision;
-    const auto keep = [&same](std::string& kept, std::string_view now) {
-        if (sameKey(kept, now)) return;
-        kept.assign(now);
-        same = false;
-    };
     // A price cut as text is compared by its digits, which the settle has
     // just made (close is made_.close here), rather than by its text.
     if (closeDigits_) {
@@ -530,12 +539,12 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
             f.closeDigits.reset();
             same = false;
         }
-        keep(f.close, close);
+        same &= keptAs(f.close, close);
     }
-    keep(f.quote, quote);
-    keep(f.rate, info.rate);
-    keep(f.sign, info.sign);
-    if (same && f.rmb == rmb) return false;
+    same &= keptAs(f.quote, quote);
+    same &= keptAs(f.rate, info.rate);
+    same &= keptAs(f.sign, info.sign);
+    if (same && sameKey(f.rmb, rmb)) return false;
     if (closeDigits_) {
         EXDecimalHandler::writeFiatValueText(rmb, info, plainRate, true, true, close, *closeDigits_);
     } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Seam.hpp"
+#include "tradehall/home/EXHomeSymbolHash.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/format/EXDecimalHandler.hpp"
@@ -34,7 +35,7 @@ struct EXHomeRawTicker {
 };
 using EXHomeRawTickerPtr = std::shared_ptr<const EXHomeRawTicker>;
 // One cycle's tickers by pair.
-using EXHomeTickers = std::unordered_map<std::string, EXHomeRawTickerPtr>;
+using EXHomeTickers = std::unordered_map<std::string, EXHomeRawTickerPtr, EXHomeSymbolHash, EXHomeSymbolEqual>;
 
 // The contract ticker behind a contract row, as far as the row needs it.
 struct EXSwapItemModel {

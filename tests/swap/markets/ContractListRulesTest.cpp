@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <random>
@@ -296,11 +297,24 @@ TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
     for (int i = 0; i < 1200; ++i) {
         prices.push_back(generatedDecimal(i + 7, 1000000000000LL, i % 9));
     }
+    // Long figures, whose product with a long rate passes 64 bits.
+    std::uint64_t seed = 99;
+    for (int i = 0; i < 300; ++i) {
+        std::string digits;
+        for (int n = 0; n < 12 + i % 8; ++n) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            digits += static_cast<char>('0' + (seed >> 33) % 10);
+        }
+        const auto cut = static_cast<std::size_t>(1 + i % 11);
+        prices.push_back(digits.substr(0, cut) + (i % 3 ? "." + digits.substr(cut) : digits.substr(cut)));
+    }
     auto usdt = listContract(1, "BTC-USDT", "e_btcusdt", Area::CONTRACT_BLOCK_USDT);
     usdt.quote_coin = "usdt";
     auto usd = listContract(2, "BTC-USD", "btcusd", Area::CONTRACT_BLOCK_INVERSE);
     usd.quote_coin = "usd";
-    const char* rates[] = {"1", "1.0002", "7.1234", "0.9", "150", "0.000001", "12345678.12345678", "-1", "", "x"};
+    const char* rates[] = {"1",  "1.0002", "7.1234", "0.9", "150", "0.000001", "12345678.12345678",
+                           "-1", "",       "x",      "999999999.999999999", "123456789012345678",
+                           "0.000000000000000001", "1234567890123456789"};
     for (const char* rate : rates)
         for (const EXContractsModel* contract : std::vector<const EXContractsModel*>{&usdt, &usd, nullptr}) {
             EXSRowPass pass("Vol");

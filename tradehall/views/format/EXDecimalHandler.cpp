@@ -10,6 +10,7 @@
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/DecimalPlain.hpp"
+#include "keelbase/foundation/PlainProduct.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -67,72 +68,18 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-// Digits with optional decimals, no sign, at most 18 digits.
-bool isFiatOperand(const Keelbase::PlainDecimal& digits) {
-    return !digits.negative && digits.count <= 18;
-}
-
-std::optional<Keelbase::PlainDecimal> fiatOperand(std::string_view text) {
-    auto operand = Keelbase::plainDecimal(text);
-    if (!operand || !isFiatOperand(*operand)) return std::nullopt;
-    return operand;
-}
-
 // A plain amount times a plain rate, cut toward zero at the fiat precision,
 // worked out exactly in whole numbers and written over `out`. False, `out`
-// untouched, when the figures could outgrow the decimal arithmetic's 38 digits
+// untouched, where the kit's whole-number product does not take the figures
 // or the value cuts to zero (the general path's small-amount rule then applies).
 bool writePlainFiatText(std::string& out, const EXRateInfo& info, const Keelbase::PlainDecimal& a,
                         const Keelbase::PlainDecimal& r, bool addSign, bool addGrouping) {
-    if (info.precision < 0 || info.precision > 18) return false;
-    const int scale = a.places + r.places;
-    // Digits of the product, lowest first.
-    char digits[40];
-    int n = 0;
-    if (a.count + r.count + std::max(0, info.precision - scale) <= 19) {
-        // Below 10^19 even when grown to the precision: 64 bits hold it, and a
-        // 64-bit division per digit is far cheaper than a 128-bit one.
-        std::uint64_t product = a.digits * r.digits;
-        if (scale > info.precision) {
-            const int cut = scale - info.precision;
-            product = cut > 19 ? 0 : product / Keelbase::powerOf10(static_cast<std::size_t>(cut));
-        } else {
-            product *= Keelbase::powerOf10(static_cast<std::size_t>(info.precision - scale));
-        }
-        if (product == 0) return false;
-        for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + product % 10);
-    } else {
-        using U128 = unsigned __int128;
-        U128 product = U128(a.digits) * r.digits;
-        if (scale > info.precision) {
-            product /= Keelbase::kPowersOf10[static_cast<std::size_t>(scale - info.precision)];
-        } else {
-            if (a.count + r.count + (info.precision - scale) > 38) return false;
-            product *= Keelbase::kPowersOf10[static_cast<std::size_t>(info.precision - scale)];
-        }
-        if (product == 0) return false;
-        for (; product != 0; product /= 10) digits[n++] = static_cast<char>('0' + int(product % 10));
-    }
-    while (n <= info.precision) digits[n++] = '0';
-    const int whole = n - info.precision;
-    // 40 digits, their 13 separators and the point.
-    char shown[56];
-    std::size_t at = 0;
-    for (int i = 0; i < whole; ++i) {
-        // Grouped only past three whole digits, as groupThousands does.
-        if (addGrouping && whole > 3 && i > 0 && (whole - i) % 3 == 0) shown[at++] = ',';
-        shown[at++] = digits[n - 1 - i];
-    }
-    if (info.precision > 0) {
-        shown[at++] = '.';
-        for (int i = info.precision - 1; i >= 0; --i) shown[at++] = digits[i];
-    }
-    if (addSign) {
-        out.assign(info.sign);
-        out.append(shown, at);
-    } else {
-        out.assign(shown, at);
-    }
+    const auto units = Keelbase::plainProductCut(a, r, info.precision);
+    if (!units || *units == 0) return false;
+    Keelbase::writePlainUnits(out, *units, info.precision,
+                              {.sign = addSign ? std::string_view(info.sign) : std::string_view(),
+                               .keepZeros = true,
+                               .grouping = addGrouping});
     return true;
 }
 
@@ -165,7 +112,7 @@ std::string EXDecimalHandler::fiatValueText(const EXRateInfo& info, bool addSign
 }
 
 EXDecimalHandler::PlainRate EXDecimalHandler::plainRate(const EXRateInfo& info) {
-    return fiatOperand(info.rate);
+    return Keelbase::plainDecimal(info.rate);
 }
 
 void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate, bool addSign,
@@ -180,7 +127,7 @@ void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& in
 void EXDecimalHandler::writeFiatValueText(std::string& out, const EXRateInfo& info, const PlainRate& rate, bool addSign,
                                           bool addGrouping, std::string_view amount,
                                           const Keelbase::PlainDecimal& digits) {
-    if (rate && isFiatOperand(digits) && writePlainFiatText(out, info, digits, *rate, addSign, addGrouping)) return;
+    if (rate && writePlainFiatText(out, info, digits, *rate, addSign, addGrouping)) return;
     out = fiatValueTextByDecimal(info, addSign, addGrouping, amount);
 }
 
