@@ -28,6 +28,30 @@ constexpr std::size_t kKeptRawBytes = 256u * 1024u;
 // Name slots a batch keeps between flushes.
 constexpr std::size_t kKeptSlots = 4096;
 
+// The lock the lanes and the socket's thread take once a frame, each for a
+// moment: a taker that finds it held tries again for about a microsecond
+// before it sleeps, as a sleep and its wake cost far more than the wait.
+class ShortLock {
+public:
+    explicit ShortLock(std::mutex& mutex) : mutex_(mutex) {
+        for (int i = 0; i < 64; ++i) {
+            if (mutex_.try_lock()) return;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        mutex_.lock();
+    }
+    ~ShortLock() {
+        mutex_.unlock();
+    }
+    ShortLock(const ShortLock&) = delete;
+    ShortLock& operator=(const ShortLock&) = delete;
+
+private:
+    std::mutex& mutex_;
+};
+
 std::string_view channelOf(const platform::ValueObject& frame) {
     const platform::Value* channel = frame.find("channel");
     const std::string* text = channel ? channel->string() : nullptr;
@@ -72,7 +96,7 @@ bool StreamInbox::take(std::string_view bytes, bool text) {
     bool start[kLanes] = {};
     bool more = true;
     {
-        std::lock_guard lock(mutex_);
+        const ShortLock lock(mutex_);
         if (closed_) return true;
         ++taken_;
         ++rawFrames_;
@@ -264,7 +288,7 @@ void StreamInbox::drain(std::size_t index) {
         std::optional<std::size_t> helper;
         {
             // One lock a frame: the last one decoded is placed, the next taken.
-            std::lock_guard lock(mutex_);
+            const ShortLock lock(mutex_);
             if (closed_) {
                 lane.decoding = lane.busy = false;
                 done = true;
