@@ -88,6 +88,9 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
     if (each == 0) return state.SkipWithError("nothing was published");
     const benchcost::PoolCpu pool;
     const double poolBefore = pool.seconds();
+    const double lanesWaitedBefore = pool.readyWait();
+    const long mainTid = benchcost::currentTid();
+    const double mainWaitedBefore = benchcost::readyWaitSeconds(mainTid);
     const benchcost::RunCost cost;
     for (auto _ : state) {
         const std::size_t target = published + each;
@@ -101,6 +104,16 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
     if (poolBefore >= 0)
         state.counters["lane_cpu_us"] =
             benchmark::Counter((pool.seconds() - poolBefore) * 1e6, benchmark::Counter::kAvgIterations);
+    // Time the lanes (together) and main were ready to run but had no
+    // processor: on a loaded machine, much of the wall time beyond their work.
+    const double lanesWaited = pool.readyWait();
+    if (lanesWaitedBefore >= 0 && lanesWaited >= 0)
+        state.counters["lane_ready_wait_us"] =
+            benchmark::Counter((lanesWaited - lanesWaitedBefore) * 1e6, benchmark::Counter::kAvgIterations);
+    const double mainWaited = benchcost::readyWaitSeconds(mainTid);
+    if (mainWaitedBefore >= 0 && mainWaited >= 0)
+        state.counters["main_ready_wait_us"] =
+            benchmark::Counter((mainWaited - mainWaitedBefore) * 1e6, benchmark::Counter::kAvgIterations);
 }
 
 std::int64_t mixBytes(Stream stream) {
