@@ -22,9 +22,10 @@ namespace Keelbase {
 // The network thread hands them in as they arrive; two lanes inflate and
 // parse them side by side, each taking the next frame as it comes free, and
 // the frames are put back in the order they came; they wait, per channel,
-// until one task of the main queue takes them all. A frame that carries a channel's whole state
-// (a book, a ticker) replaces the one of its channel still waiting; other
-// frames keep their order, the oldest dropped past a bound. While more raw
+// until one task of the main queue takes them all. A frame that carries a
+// channel's whole state (a book, a ticker) replaces the one of its channel
+// still waiting; other frames keep their order, the oldest dropped past a
+// bound. While more raw
 // bytes wait than the bound allows, the socket stops reading, so a peer that
 // sends faster than frames are decoded is held back by the transport and
 // neither memory nor the main queue grow with it.
@@ -55,9 +56,11 @@ public:
         std::uint8_t lane = 0;
     };
     // Lanes that decode one connection's frames side by side, and how many
-    // frames one may run ahead of the oldest still decoding on the other.
+    // frames one may run ahead of the oldest still decoding on the other: a
+    // whole burst, so a lane that lost its processor a while holds the other
+    // back neither from the burst nor into a sleep and a second wake.
     static constexpr std::size_t kLanes = 2;
-    static constexpr std::size_t kAhead = 32;
+    static constexpr std::size_t kAhead = 256;
     // True for a channel whose pushes each carry its whole state.
     using Replaces = std::function<bool(std::string_view channel)>;
     // Runs on the main queue with the frames that waited, in order; a

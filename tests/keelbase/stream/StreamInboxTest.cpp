@@ -388,7 +388,7 @@ TEST(StreamInbox, FramesDecodedOutOfOrderOnTwoLanesArriveInTheOrderTheyCame) {
     };
     const std::vector<Case> cases = {
         {"a few frames after the slow one", 5, 5, false},
-        {"more than a lane may run ahead", 100, StreamInbox::kAhead - 1, false},
+        {"more than a lane may run ahead", static_cast<int>(StreamInbox::kAhead) + 50, StreamInbox::kAhead - 1, false},
         {"closed while the slow one decodes", 20, 20, true},
     };
     const std::string slowChannel = "market_slow_trade_ticker";
