@@ -6,8 +6,10 @@
 // frames with the same inflater and parser on one thread. The mix: a
 // 200-symbol batch of tickers, a depth of 150 levels, a 300-bar K-line page
 // and a 20-deal trade reply. With BENCH_CPUS=decode,main the floor and the
-// path's lane decode on one chosen CPU, main and the socket's thread run on
-// the other, so the ratio is not one of where each side landed.
+// path's lanes decode on one chosen CPU, main and the socket's thread run on
+// the other, so the ratio is not one of where each side landed; with
+// BENCH_CPUS=decode,main,lane the lanes have the third CPU too, as the
+// program's two lanes have two CPUs when the machine has them free.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -86,6 +88,9 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
     if (each == 0) return state.SkipWithError("nothing was published");
     const benchcost::PoolCpu pool;
     const double poolBefore = pool.seconds();
+    const double lanesWaitedBefore = pool.readyWait();
+    const long mainTid = benchcost::currentTid();
+    const double mainWaitedBefore = benchcost::readyWaitSeconds(mainTid);
     const benchcost::RunCost cost;
     for (auto _ : state) {
         const std::size_t target = published + each;
@@ -94,11 +99,21 @@ void feedMix(benchmark::State& state, const Socket& socket, Stream stream, const
             return state.SkipWithError("a mix did not come through");
     }
     cost.report(state);
-    // The decoding lane's own share of the time off main; the rest is the
-    // socket's thread.
+    // The decoding lanes' own share of the time off main (both lanes
+    // together); the rest is the socket's thread.
     if (poolBefore >= 0)
         state.counters["lane_cpu_us"] =
             benchmark::Counter((pool.seconds() - poolBefore) * 1e6, benchmark::Counter::kAvgIterations);
+    // Time the lanes (together) and main were ready to run but had no
+    // processor: on a loaded machine, much of the wall time beyond their work.
+    const double lanesWaited = pool.readyWait();
+    if (lanesWaitedBefore >= 0 && lanesWaited >= 0)
+        state.counters["lane_ready_wait_us"] =
+            benchmark::Counter((lanesWaited - lanesWaitedBefore) * 1e6, benchmark::Counter::kAvgIterations);
+    const double mainWaited = benchcost::readyWaitSeconds(mainTid);
+    if (mainWaitedBefore >= 0 && mainWaited >= 0)
+        state.counters["main_ready_wait_us"] =
+            benchmark::Counter((mainWaited - mainWaitedBefore) * 1e6, benchmark::Counter::kAvgIterations);
 }
 
 std::int64_t mixBytes(Stream stream) {
@@ -110,7 +125,10 @@ std::int64_t mixBytes(Stream stream) {
 void finish(benchmark::State& state, Stream stream) {
     state.SetBytesProcessed(state.iterations() * mixBytes(stream));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames(stream).size()));
-    state.SetLabel(std::string(kStreamNames[stream]) + (benchplace::chosen() ? " pinned" : ""));
+    const auto cpus = benchplace::chosen();
+    state.SetLabel(std::string(kStreamNames[stream]) + (!cpus             ? ""
+                                                        : cpus->lane >= 0 ? " pinned, lanes on two CPUs"
+                                                                          : " pinned"));
 }
 
 void BM_FloorInflateAndParse(benchmark::State& state) {
@@ -177,7 +195,7 @@ void contractPipeline(benchmark::State& state) {
 void BM_FramePipeline(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     const auto cpus = benchplace::chosen();
-    const benchplace::Pin pin(cpus ? cpus->main : -1, cpus ? cpus->decode : -1);
+    const benchplace::Pin pin(cpus ? cpus->main : -1, cpus ? cpus->decode : -1, cpus ? cpus->lane : -1);
     {
         // The review holders the streams fill belong to this run.
         platform::AppContext context;

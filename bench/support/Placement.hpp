@@ -5,7 +5,9 @@
 // land on different CPUs give a ratio of their placement. With BENCH_CPUS set
 // to two CPUs ("decode,main", e.g. "3,4") the floor's thread and the decoding
 // lanes run on the first, the main queue and the socket's thread on the
-// second; unset, threads go where the system puts them, as in the program.
+// second; a third ("decode,main,lane", e.g. "3,4,5") gives the lanes that CPU
+// beside the first, so two lanes can decode side by side. Unset, threads go
+// where the system puts them, as in the program.
 #include <pthread.h>
 #include <sched.h>
 
@@ -20,6 +22,8 @@ namespace benchplace {
 struct Cpus {
     int decode = -1;
     int main = -1;
+    // A second CPU for the lanes, or -1.
+    int lane = -1;
 };
 
 // Read once, before any thread is pinned: only CPUs this process may run on
@@ -28,12 +32,14 @@ inline std::optional<Cpus> chosen() {
     static const std::optional<Cpus> cpus = []() -> std::optional<Cpus> {
         const char* text = std::getenv("BENCH_CPUS");
         Cpus read;
-        if (!text || std::sscanf(text, "%d,%d", &read.decode, &read.main) != 2 || read.decode < 0 || read.main < 0 ||
-            read.decode >= CPU_SETSIZE || read.main >= CPU_SETSIZE)
-            return std::nullopt;
+        const int count = text ? std::sscanf(text, "%d,%d,%d", &read.decode, &read.main, &read.lane) : 0;
+        if (count < 2) return std::nullopt;
+        if (count < 3) read.lane = -1;
+        const auto usable = [](int cpu) { return cpu >= 0 && cpu < CPU_SETSIZE; };
+        if (!usable(read.decode) || !usable(read.main) || (count == 3 && !usable(read.lane))) return std::nullopt;
         cpu_set_t allowed;
         if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(read.decode, &allowed) ||
-            !CPU_ISSET(read.main, &allowed))
+            !CPU_ISSET(read.main, &allowed) || (read.lane >= 0 && !CPU_ISSET(read.lane, &allowed)))
             return std::nullopt;
         return read;
     }();
@@ -44,10 +50,12 @@ inline bool pinCurrentThread(const cpu_set_t& set) {
     return pthread_setaffinity_np(pthread_self(), sizeof set, &set) == 0;
 }
 
-inline cpu_set_t only(int cpu) {
+// `cpu`, and `also` unless it is negative.
+inline cpu_set_t only(int cpu, int also = -1) {
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu, &set);
+    if (also >= 0) CPU_SET(also, &set);
     return set;
 }
 
@@ -61,15 +69,16 @@ inline bool pinLanes(const cpu_set_t& set) {
 }
 
 // For its scope, the calling thread on `cpu` and, unless `laneCpu` is
-// negative, the lanes on `laneCpu`; a thread started meanwhile inherits the
-// caller's pin. A negative `cpu` pins nothing.
+// negative, the lanes on `laneCpu` (and `otherLaneCpu` too, unless negative);
+// a thread started meanwhile inherits the caller's pin. A negative `cpu`
+// pins nothing.
 class Pin {
 public:
-    explicit Pin(int cpu, int laneCpu = -1) {
+    explicit Pin(int cpu, int laneCpu = -1, int otherLaneCpu = -1) {
         if (cpu < 0) return;
         pthread_getaffinity_np(pthread_self(), sizeof before_, &before_);
         active_ = pinCurrentThread(only(cpu));
-        if (active_ && laneCpu >= 0) lanes_ = pinLanes(only(laneCpu));
+        if (active_ && laneCpu >= 0) lanes_ = pinLanes(only(laneCpu, otherLaneCpu));
     }
     ~Pin() {
         if (!active_) return;

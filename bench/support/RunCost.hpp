@@ -7,11 +7,15 @@
 #include <benchmark/benchmark.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -68,6 +72,24 @@ private:
     Usage start_;
 };
 
+// How long a thread has waited, ready to run, for a processor since it
+// started (the scheduler's run-queue time); negative where the system does
+// not tell. On a loaded machine it is where wall time goes that no thread's
+// processor time shows.
+inline double readyWaitSeconds(long tid) {
+    const std::string path = "/proc/self/task/" + std::to_string(tid) + "/schedstat";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) return -1;
+    unsigned long long ran = 0, waited = 0;
+    const bool read = std::fscanf(file, "%llu %llu", &ran, &waited) == 2;
+    std::fclose(file);
+    return read ? static_cast<double>(waited) * 1e-9 : -1;
+}
+
+inline long currentTid() {
+    return static_cast<long>(::syscall(SYS_gettid));
+}
+
 // The processor time the background pool's threads (so every decoding lane)
 // have taken since the start, read from their own clocks: beside the
 // process's time it tells a lane's work from a socket thread's.
@@ -81,6 +103,7 @@ public:
             std::mutex mutex;
             std::vector<std::thread::id> threads;
             std::vector<clockid_t> clocks;
+            std::vector<long> tids;
         };
         const auto found = std::make_shared<Found>();
         for (std::size_t lane = 0; lane < kLanes; ++lane) {
@@ -92,11 +115,13 @@ public:
                 if (std::find(found->threads.begin(), found->threads.end(), self) != found->threads.end()) return;
                 found->threads.push_back(self);
                 found->clocks.push_back(clock);
+                found->tids.push_back(currentTid());
             });
         }
         ok_ = platform::DispatchQueue::waitForBackgroundWork(10);
         std::lock_guard lock(found->mutex);
         clocks_ = found->clocks;
+        tids_ = found->tids;
     }
 
     // Negative when the workers could not be reached.
@@ -111,8 +136,22 @@ public:
         return total;
     }
 
+    // The workers' time ready to run but waiting for a processor; negative
+    // when it cannot be read.
+    double readyWait() const {
+        if (!ok_) return -1;
+        double total = 0;
+        for (const long tid : tids_) {
+            const double waited = readyWaitSeconds(tid);
+            if (waited < 0) return -1;
+            total += waited;
+        }
+        return total;
+    }
+
 private:
     std::vector<clockid_t> clocks_;
+    std::vector<long> tids_;
     bool ok_ = false;
 };
 

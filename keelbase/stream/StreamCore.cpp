@@ -65,6 +65,7 @@ bool StreamCore::connect(const std::string& url) {
                                                    for (auto& item : items) {
                                                        // A frame may end the connection it came on.
                                                        if (inbox.isClosed()) return;
+                                                       releaseLane_ = item.lane;
                                                        if (item.frame) {
                                                            routeFrame(std::move(*item.frame));
                                                        } else {
@@ -186,7 +187,7 @@ void StreamCore::routeFrame(platform::ValueObject frame) {
 }
 
 void StreamCore::release(platform::ValueObject frame) const {
-    if (inbox_) inbox_->release(std::move(frame));
+    if (inbox_) inbox_->release(std::move(frame), releaseLane_);
 }
 
 void StreamCore::didOpen(platform::WebSocket& socket) {

@@ -109,7 +109,9 @@ public:
     // Answers a ping (per policy) or routes the frame.
     void routeFrame(platform::ValueObject frame);
     // A routed frame its receivers are done with: freed where it was
-    // decoded when it came through the inbox, here otherwise.
+    // decoded when it came through the inbox, here otherwise. Receivers give
+    // it back while it is routed, so it goes to the lane of the frame being
+    // routed.
     void release(platform::ValueObject frame) const;
 
 private:
@@ -129,6 +131,8 @@ private:
     std::shared_ptr<platform::Timer> heartbeat_;
     // The current socket's frames on their way off the main queue and back.
     std::shared_ptr<StreamInbox> inbox_;
+    // The lane that decoded the frame being routed.
+    std::size_t releaseLane_ = 0;
     // Frames decoded on main are inflated here, one after another.
     std::vector<std::uint8_t> inflated_;
     StreamBackoff backoff_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -27,6 +28,30 @@ constexpr std::size_t kKeptRawBytes = 256u * 1024u;
 // Name slots a batch keeps between flushes.
 constexpr std::size_t kKeptSlots = 4096;
 
+// The lock the lanes and the socket's thread take once a frame, each for a
+// moment: a taker that finds it held tries again for about a microsecond
+// before it sleeps, as a sleep and its wake cost far more than the wait.
+class ShortLock {
+public:
+    explicit ShortLock(std::mutex& mutex) : mutex_(mutex) {
+        for (int i = 0; i < 64; ++i) {
+            if (mutex_.try_lock()) return;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        mutex_.lock();
+    }
+    ~ShortLock() {
+        mutex_.unlock();
+    }
+    ShortLock(const ShortLock&) = delete;
+    ShortLock& operator=(const ShortLock&) = delete;
+
+private:
+    std::mutex& mutex_;
+};
+
 std::string_view channelOf(const platform::ValueObject& frame) {
     const platform::Value* channel = frame.find("channel");
     const std::string* text = channel ? channel->string() : nullptr;
@@ -36,34 +61,57 @@ std::string_view channelOf(const platform::ValueObject& frame) {
 }  // namespace
 
 StreamInbox::StreamInbox(Limits limits, Replaces replaces, Deliver deliver)
-    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)), lane_([] {
-          static std::atomic<std::size_t> next{0};
-          return next++;
-      }()) {}
+    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)) {
+    // Consecutive lane numbers land on distinct workers whatever their count.
+    static std::atomic<std::size_t> next{0};
+    const std::size_t first = next.fetch_add(kLanes);
+    for (std::size_t i = 0; i < kLanes; ++i) lanes_[i].number = first + i;
+}
 
-// Always on the inbox's own lane: a frame's nodes are then taken and given
+// Always on the lane's own thread: a frame's nodes are then taken and given
 // back by one thread, where hopping between threads made every free cross
 // heaps.
-void StreamInbox::startDraining() {
-    platform::DispatchQueue::global().asyncOnLane(lane_, [self = shared_from_this()] { self->drain(); });
+void StreamInbox::startDraining(std::size_t lane) {
+    platform::DispatchQueue::global().asyncOnLane(lanes_[lane].number,
+                                                  [self = shared_from_this(), lane] { self->drain(lane); });
+}
+
+std::optional<std::size_t> StreamInbox::laneToStartLocked() {
+    const std::size_t waiting = reading_.frames.size() - nextRaw_ + raw_.frames.size();
+    std::size_t aboutToTake = 0;
+    std::optional<std::size_t> idle;
+    for (std::size_t i = 0; i < kLanes; ++i) {
+        if (!lanes_[i].decoding) {
+            if (!idle) idle = i;
+        } else if (!lanes_[i].busy) {
+            ++aboutToTake;
+        }
+    }
+    if (!idle || waiting <= aboutToTake) return std::nullopt;
+    lanes_[*idle].decoding = true;
+    return idle;
 }
 
 bool StreamInbox::take(std::string_view bytes, bool text) {
-    bool start = false;
+    bool start[kLanes] = {};
     bool more = true;
     {
-        std::lock_guard lock(mutex_);
+        const ShortLock lock(mutex_);
         if (closed_) return true;
         ++taken_;
         ++rawFrames_;
         rawBytes_ += bytes.size();
         raw_.frames.push_back({raw_.bytes.size(), bytes.size(), text});
         raw_.bytes.append(bytes);
-        start = !decoding_;
-        decoding_ = true;
+        if (const auto lane = laneToStartLocked()) {
+            start[*lane] = true;
+            // Frames handed back to an idle lane are freed once frames come again.
+            startSpentLocked(start);
+        }
         more = rawBytes_ < limits_.rawBytes;
     }
-    if (start) startDraining();
+    for (std::size_t i = 0; i < kLanes; ++i)
+        if (start[i]) startDraining(i);
     return more;
 }
 
@@ -83,53 +131,69 @@ void StreamInbox::close() {
     std::function<void()> resume;
     RawFrames raw;
     Batch batch;
-    std::vector<platform::ValueObject> spent;
+    std::vector<platform::ValueObject> spent[kLanes];
+    std::vector<Slot> slots;
     {
         std::lock_guard lock(mutex_);
         closed_ = true;
         std::swap(raw, raw_);
         std::swap(batch, batch_);
-        spent.swap(spent_);
-        rawFrames_ = rawBytes_ = frames_ = frameBytes_ = 0;
+        for (std::size_t i = 0; i < kLanes; ++i) spent[i].swap(lanes_[i].spent);
+        slots.swap(slots_);
+        rawFrames_ = rawBytes_ = frames_ = frameBytes_ = parked_ = parkedBytes_ = 0;
         resume.swap(resume_);
     }
     // A paused socket is let go, so that its close is not held up.
     if (resume) resume();
 }
 
-void StreamInbox::release(platform::ValueObject frame) {
+void StreamInbox::release(platform::ValueObject frame, std::size_t lane) {
     PLATFORM_DCHECK_MAIN_THREAD();
+    lane %= kLanes;
     if (delivering_) {
-        releasedInFlush_.push_back(std::move(frame));
+        releasedInFlush_[lane].push_back(std::move(frame));
         return;
     }
-    std::vector<platform::ValueObject> one;
-    one.push_back(std::move(frame));
-    handBack(one);
+    std::vector<platform::ValueObject> frames[kLanes];
+    frames[lane].push_back(std::move(frame));
+    handBack(frames);
 }
 
-void StreamInbox::handBack(std::vector<platform::ValueObject>& frames) {
-    if (frames.empty()) return;
-    bool start = false;
+void StreamInbox::handBack(std::vector<platform::ValueObject> (&frames)[kLanes]) {
+    if (std::all_of(std::begin(frames), std::end(frames), [](const auto& f) { return f.empty(); })) return;
+    bool start[kLanes] = {};
     {
         std::unique_lock lock(mutex_);
         if (closed_) {
             lock.unlock();
-            frames.clear();
+            for (auto& f : frames) f.clear();
             return;
         }
-        if (spent_.empty()) {
-            spent_.swap(frames);
-        } else {
-            std::move(frames.begin(), frames.end(), std::back_inserter(spent_));
+        std::size_t waiting = 0;
+        for (std::size_t i = 0; i < kLanes; ++i) {
+            std::vector<platform::ValueObject>& spent = lanes_[i].spent;
+            if (spent.empty()) {
+                spent.swap(frames[i]);
+            } else {
+                std::move(frames[i].begin(), frames[i].end(), std::back_inserter(spent));
+            }
+            waiting += spent.size();
         }
         // A lane at work takes them between decodes; an idle one is left
-        // asleep until the next frame comes, unless too many pile up.
-        start = !decoding_ && spent_.size() >= limits_.spentFrames;
-        if (start) decoding_ = true;
+        // asleep until frames come again, unless too many pile up.
+        if (waiting >= limits_.spentFrames) startSpentLocked(start);
     }
-    frames.clear();
-    if (start) startDraining();
+    for (auto& f : frames) f.clear();
+    for (std::size_t i = 0; i < kLanes; ++i)
+        if (start[i]) startDraining(i);
+}
+
+void StreamInbox::startSpentLocked(bool (&start)[kLanes]) {
+    for (std::size_t i = 0; i < kLanes; ++i) {
+        if (lanes_[i].decoding || lanes_[i].spent.empty()) continue;
+        lanes_[i].decoding = true;
+        start[i] = true;
+    }
 }
 
 bool StreamInbox::isClosed() const {
@@ -138,7 +202,9 @@ bool StreamInbox::isClosed() const {
 
 StreamInbox::Counts StreamInbox::counts() const {
     std::lock_guard lock(mutex_);
-    return {taken_, rawFrames_, rawBytes_, frames_, dropped_, replaced_, spent_.size()};
+    std::size_t spent = 0;
+    for (const Lane& lane : lanes_) spent += lane.spent.size();
+    return {taken_, rawFrames_, rawBytes_, frames_, dropped_, replaced_, spent, parked_};
 }
 
 void StreamInbox::capBook(platform::ValueObject& frame, std::size_t levels) {
@@ -154,7 +220,8 @@ void StreamInbox::capBook(platform::ValueObject& frame, std::size_t levels) {
     }
 }
 
-std::optional<StreamInbox::Waiting> StreamInbox::decode(std::string_view bytes, bool text) {
+std::optional<StreamInbox::Waiting> StreamInbox::decode(Lane& lane, bool text) {
+    const std::string_view bytes = lane.bytes;
     if (text) {
         Waiting waiting;
         waiting.bytes = bytes.size();
@@ -162,14 +229,14 @@ std::optional<StreamInbox::Waiting> StreamInbox::decode(std::string_view bytes, 
         return waiting;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (bytes.empty() || platform::Compression::inflate(std::span(data, bytes.size()), inflated_,
+    if (bytes.empty() || platform::Compression::inflate(std::span(data, bytes.size()), lane.inflated,
                                                         limits_.maxFrameBytes) != platform::InflateError::None)
         return std::nullopt;
-    auto parsed =
-        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
+    auto parsed = platform::json::parse(
+        std::string_view(reinterpret_cast<const char*>(lane.inflated.data()), lane.inflated.size()));
     if (!parsed || !parsed->isObject()) return std::nullopt;
     Waiting waiting;
-    waiting.bytes = inflated_.size();
+    waiting.bytes = lane.inflated.size();
     waiting.item.frame = std::move(*parsed->object());
     // A huge book is cut here, so the main queue never walks its levels.
     capBook(*waiting.item.frame, limits_.maxBookLevels);
@@ -179,32 +246,64 @@ std::optional<StreamInbox::Waiting> StreamInbox::decode(std::string_view bytes, 
     return waiting;
 }
 
-void StreamInbox::drain() {
+void StreamInbox::placeLocked(std::uint64_t seq, std::optional<Waiting> decoded) {
+    Slot& slot = slots_[seq % kAhead];
+    if (seq != nextToHold_ && decoded) {
+        ++parked_;
+        parkedBytes_ += decoded->bytes;
+    }
+    slot.decoded = std::move(decoded);
+    slot.done = true;
+    while (nextToHold_ < nextSeq_) {
+        Slot& next = slots_[nextToHold_ % kAhead];
+        if (!next.done) break;
+        if (next.decoded) {
+            if (nextToHold_ != seq) {
+                --parked_;
+                parkedBytes_ -= next.decoded->bytes;
+            }
+            ++decodedSincePost_;
+            decodedBytesSincePost_ += next.decoded->bytes;
+            const std::string_view channel = next.decoded->item.frame ? channelOf(*next.decoded->item.frame) : kText;
+            hold(std::move(*next.decoded), channel);
+            next.decoded.reset();
+        }
+        next.done = false;
+        ++nextToHold_;
+    }
+}
+
+void StreamInbox::drain(std::size_t index) {
+    Lane& lane = lanes_[index];
     // Frames handed back are freed one per frame decoded: each free then
     // leaves warm memory for the decode that follows, where freeing a whole
     // batch at once left the next decodes taking cold memory.
     std::optional<Waiting> decoded;
+    std::optional<std::uint64_t> seq;
     while (true) {
         std::function<void()> resume;
-        std::string_view bytes;
         bool text = false;
         bool done = false;
         bool post = false;
+        std::optional<std::size_t> helper;
         {
-            // One lock a frame: the last one decoded is held, the next taken.
-            std::lock_guard lock(mutex_);
+            // One lock a frame: the last one decoded is placed, the next taken.
+            const ShortLock lock(mutex_);
             if (closed_) {
-                decoding_ = false;
+                lane.decoding = lane.busy = false;
                 done = true;
-                nextRaw_ = reading_.frames.size();
             } else {
-                if (decoded) {
-                    ++decodedSincePost_;
-                    decodedBytesSincePost_ += decoded->bytes;
-                    const std::string_view channel = decoded->item.frame ? channelOf(*decoded->item.frame) : kText;
-                    hold(std::move(*decoded), channel);
+                if (seq) placeLocked(*seq, std::move(decoded));
+                seq.reset();
+                lane.busy = false;
+                if (lane.handedBack.empty()) {
+                    lane.handedBack.swap(lane.spent);
+                } else if (!lane.spent.empty()) {
+                    std::move(lane.spent.begin(), lane.spent.end(), std::back_inserter(lane.handedBack));
+                    lane.spent.clear();
                 }
-                if (nextRaw_ == reading_.frames.size()) {
+                if (nextRaw_ == reading_.frames.size() && !raw_.frames.empty()) {
+                    // Every frame of it was copied out, so no lane reads it.
                     // A flood's buffer is not kept for good.
                     if (reading_.bytes.capacity() > kKeptRawBytes) reading_ = RawFrames();
                     reading_.frames.clear();
@@ -212,30 +311,33 @@ void StreamInbox::drain() {
                     nextRaw_ = 0;
                     std::swap(reading_, raw_);
                 }
-                if (handedBack_.empty()) {
-                    handedBack_.swap(spent_);
-                } else if (!spent_.empty()) {
-                    std::move(spent_.begin(), spent_.end(), std::back_inserter(handedBack_));
-                    spent_.clear();
-                }
-                if (nextRaw_ == reading_.frames.size()) {
-                    decoding_ = false;
+                // A lane runs at most so far ahead of the oldest frame still
+                // decoding, so what waits for it stays bounded; that lane
+                // starts this one again once it has moved on.
+                const bool ahead = nextSeq_ - nextToHold_ >= kAhead || parkedBytes_ >= limits_.frameBytes;
+                if (nextRaw_ == reading_.frames.size() || ahead) {
+                    lane.decoding = false;
                     done = true;
                 } else {
                     const RawFrames::Frame& frame = reading_.frames[nextRaw_++];
-                    bytes = std::string_view(reading_.bytes).substr(frame.at, frame.size);
+                    lane.bytes.assign(reading_.bytes, frame.at, frame.size);
                     text = frame.text;
+                    seq = nextSeq_++;
+                    lane.busy = true;
                     --rawFrames_;
                     rawBytes_ -= frame.size;
                     // Reading goes on once half the bound is free again.
                     if (resume_ && rawBytes_ <= limits_.rawBytes / 2) resume.swap(resume_);
+                    helper = laneToStartLocked();
                 }
                 // A burst goes to the main queue in few tasks, each waking
-                // it once: when nothing more waits to be decoded, or every
-                // so many frames or bytes, so a flood that never pauses
-                // still reaches it.
+                // it once: when nothing more waits to be decoded or held, or
+                // every so many frames or bytes, so a flood that never
+                // pauses still reaches it.
+                const bool drained =
+                    nextToHold_ == nextSeq_ && nextRaw_ == reading_.frames.size() && raw_.frames.empty();
                 post = !flushPosted_ && frames_ > 0 &&
-                       (done || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
+                       (drained || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
                 if (post) {
                     flushPosted_ = true;
                     decodedSincePost_ = decodedBytesSincePost_ = 0;
@@ -243,6 +345,7 @@ void StreamInbox::drain() {
             }
         }
         decoded.reset();
+        if (helper) startDraining(*helper);
         if (resume) resume();
         if (post) {
             platform::DispatchQueue::main().async([weak = weak_from_this()] {
@@ -250,16 +353,17 @@ void StreamInbox::drain() {
             });
         }
         if (done) {
-            handedBack_.clear();
-            nextToFree_ = 0;
+            lane.handedBack.clear();
+            lane.nextToFree = 0;
             return;
         }
-        if (nextToFree_ < handedBack_.size()) handedBack_[nextToFree_++] = platform::ValueObject();
-        if (nextToFree_ == handedBack_.size()) {
-            handedBack_.clear();
-            nextToFree_ = 0;
+        if (lane.nextToFree < lane.handedBack.size()) lane.handedBack[lane.nextToFree++] = platform::ValueObject();
+        if (lane.nextToFree == lane.handedBack.size()) {
+            lane.handedBack.clear();
+            lane.nextToFree = 0;
         }
-        decoded = decode(bytes, text);
+        decoded = decode(lane, text);
+        if (decoded) decoded->item.lane = static_cast<std::uint8_t>(index);
     }
 }
 
@@ -293,7 +397,7 @@ void StreamInbox::Batch::append(std::uint32_t channel, Waiting waiting) {
     ++c.count;
 }
 
-void StreamInbox::Batch::remove(std::uint32_t channel, std::uint32_t previous) {
+StreamInbox::Item StreamInbox::Batch::remove(std::uint32_t channel, std::uint32_t previous) {
     Channel& c = channels[channel];
     const std::uint32_t at = previous == kEnd ? c.first : frames[previous].next;
     const std::uint32_t after = frames[at].next;
@@ -304,7 +408,7 @@ void StreamInbox::Batch::remove(std::uint32_t channel, std::uint32_t previous) {
     }
     if (c.last == at) c.last = previous;
     --c.count;
-    frames[at].item = Item();
+    return std::exchange(frames[at].item, Item());
 }
 
 void StreamInbox::Batch::pack(std::size_t live) {
@@ -340,7 +444,7 @@ void StreamInbox::hold(Waiting waiting, std::string_view name) {
             frameBytes_ -= batch_.frames[at].bytes;
             --frames_;
             ++replaced_;
-            batch_.remove(channel, previous);
+            spendLocked(batch_.remove(channel, previous));
             break;
         }
     }
@@ -351,7 +455,7 @@ void StreamInbox::hold(Waiting waiting, std::string_view name) {
         frameBytes_ -= batch_.frames[batch_.channels[channel].first].bytes;
         --frames_;
         ++dropped_;
-        batch_.remove(channel, kEnd);
+        spendLocked(batch_.remove(channel, kEnd));
     }
     while (frames_ > limits_.frames || (frameBytes_ > limits_.frameBytes && frames_ > 1)) dropOldest();
     // Slots of dropped frames and channels are packed away once they
@@ -366,7 +470,11 @@ void StreamInbox::dropOldest() {
     frameBytes_ -= batch_.frames[batch_.channels[oldest].first].bytes;
     --frames_;
     ++dropped_;
-    batch_.remove(oldest, kEnd);
+    spendLocked(batch_.remove(oldest, kEnd));
+}
+
+void StreamInbox::spendLocked(Item item) {
+    if (item.frame) lanes_[item.lane % kLanes].spent.push_back(std::move(*item.frame));
 }
 
 void StreamInbox::flush() {

@@ -19,11 +19,13 @@
 namespace Keelbase {
 
 // Frames of one connection on their way from the socket to the main queue.
-// The network thread hands them in as they arrive; one background job at a
-// time inflates and parses them; they wait, per channel, until one task of
-// the main queue takes them all. A frame that carries a channel's whole state
-// (a book, a ticker) replaces the one of its channel still waiting; other
-// frames keep their order, the oldest dropped past a bound. While more raw
+// The network thread hands them in as they arrive; two lanes inflate and
+// parse them side by side, each taking the next frame as it comes free, and
+// the frames are put back in the order they came; they wait, per channel,
+// until one task of the main queue takes them all. A frame that carries a
+// channel's whole state (a book, a ticker) replaces the one of its channel
+// still waiting; other frames keep their order, the oldest dropped past a
+// bound. While more raw
 // bytes wait than the bound allows, the socket stops reading, so a peer that
 // sends faster than frames are decoded is held back by the transport and
 // neither memory nor the main queue grow with it.
@@ -46,11 +48,19 @@ public:
         std::size_t spentFrames = 1024;
     };
     // One frame as the main queue gets it: a text message, or a decoded
-    // binary one.
+    // binary one, with the lane that decoded it, to which `release` hands it
+    // back.
     struct Item {
         std::optional<platform::ValueObject> frame;
         std::string text;
+        std::uint8_t lane = 0;
     };
+    // Lanes that decode one connection's frames side by side, and how many
+    // frames one may run ahead of the oldest still decoding on the other: a
+    // whole burst, so a lane that lost its processor a while holds the other
+    // back neither from the burst nor into a sleep and a second wake.
+    static constexpr std::size_t kLanes = 2;
+    static constexpr std::size_t kAhead = 256;
     // True for a channel whose pushes each carry its whole state.
     using Replaces = std::function<bool(std::string_view channel)>;
     // Runs on the main queue with the frames that waited, in order; a
@@ -63,12 +73,12 @@ public:
     bool take(std::string_view bytes, bool text) override;
     void whenReady(std::function<void()> resume) override;
 
-    // Main queue: a frame the receivers are done with, freed on the
-    // decoding thread. Its nodes came from that thread's heap; freed on main,
-    // each would contend with the decoding of the next frames. An idle lane
-    // is not woken for it: the next frame's decoding frees it, or the lane
-    // once `spentFrames` wait, or `close`.
-    void release(platform::ValueObject frame);
+    // Main queue: a frame the receivers are done with, freed on the lane
+    // that decoded it (its `Item::lane`). Its nodes came from that thread's
+    // heap; freed on main, each would contend with the decoding of the next
+    // frames. An idle lane is not woken for it: the lane's next decoding
+    // frees it, or the lane once `spentFrames` wait on all lanes, or `close`.
+    void release(platform::ValueObject frame, std::size_t lane);
 
     // Main queue: nothing more is delivered; what waits is dropped.
     void close();
@@ -83,8 +93,10 @@ public:
         std::size_t frames = 0;
         std::size_t dropped = 0;
         std::size_t replaced = 0;
-        // Frames handed back and not yet taken by the lane to be freed.
+        // Frames handed back and not yet taken by their lanes to be freed.
         std::size_t spent = 0;
+        // Frames decoded while an older one still decodes on the other lane.
+        std::size_t parked = 0;
     };
     Counts counts() const;
 
@@ -94,9 +106,9 @@ public:
 
 private:
     // Raw frames one after another in one buffer. The network thread fills
-    // one while the decoding job reads the other; they trade places when the
-    // job has read all of its own, so neither side allocates per frame or
-    // frees what the other one allocated.
+    // one while the lanes read the other; they trade places when the lanes
+    // have taken all of it, so neither side allocates per frame or frees
+    // what the other one allocated.
     struct RawFrames {
         struct Frame {
             std::size_t at = 0;
@@ -139,34 +151,72 @@ private:
         // The live channel of that name, or a new one after all others.
         std::uint32_t channelFor(std::string_view name);
         void append(std::uint32_t channel, Waiting waiting);
-        // Unlinks (and empties) the frame after `previous`, or the first.
-        void remove(std::uint32_t channel, std::uint32_t previous);
+        // Unlinks the frame after `previous`, or the first, and gives it up.
+        Item remove(std::uint32_t channel, std::uint32_t previous);
         // Packs the frames and channels still waiting into fresh storage.
         void pack(std::size_t live);
         void clear();
     };
 
-    void startDraining();
-    void drain();
-    // Main queue: hands released frames to the decoding thread; empties `frames`.
-    void handBack(std::vector<platform::ValueObject>& frames);
-    std::optional<Waiting> decode(std::string_view bytes, bool text);
+    // A frame taken by a lane, in arrival order, until its turn to be held.
+    struct Slot {
+        std::optional<Waiting> decoded;
+        bool done = false;
+    };
+    // One decoding lane: what it is handed back under the lock, and what
+    // only its own job touches, on lines of its own.
+    struct alignas(64) Lane {
+        std::size_t number = 0;
+        // Under the lock: a job runs or is posted; it holds a frame it took.
+        bool decoding = false;
+        bool busy = false;
+        std::vector<platform::ValueObject> spent;
+        // Only its job: the frame it decodes, copied out of the shared
+        // buffer, the frames handed back it frees one per decode, and the
+        // inflated bytes.
+        alignas(64) std::string bytes;
+        std::vector<platform::ValueObject> handedBack;
+        std::size_t nextToFree = 0;
+        std::vector<std::uint8_t> inflated;
+    };
+
+    void startDraining(std::size_t lane);
+    void drain(std::size_t lane);
+    // Main queue: hands released frames, by lane, to their lanes; empties `frames`.
+    void handBack(std::vector<platform::ValueObject> (&frames)[kLanes]);
+    // Under the lock: marks each idle lane with frames handed back to start.
+    void startSpentLocked(bool (&start)[kLanes]);
+    std::optional<Waiting> decode(Lane& lane, bool text);
+    // Under the lock. An idle lane to start while more frames wait than the
+    // lanes about to take one will take, marked as decoding; or none.
+    std::optional<std::size_t> laneToStartLocked();
+    // Under the lock: the decoded frame (or none) of slot `seq`, and every
+    // frame ready after the oldest, held in arrival order.
+    void placeLocked(std::uint64_t seq, std::optional<Waiting> decoded);
     // Under the lock.
     void hold(Waiting waiting, std::string_view channel);
     void dropOldest();
+    // A frame stood in for or dropped goes back to its lane to be freed.
+    void spendLocked(Item item);
     void flush();
 
     const Limits limits_;
     const Replaces replaces_;
     const Deliver deliver_;
-    const std::size_t lane_;
 
     mutable std::mutex mutex_;
     RawFrames raw_;
     std::size_t rawFrames_ = 0;
-    std::vector<platform::ValueObject> spent_;
     std::size_t rawBytes_ = 0;
-    bool decoding_ = false;
+    // The raw frames the lanes take from, and the next of them.
+    RawFrames reading_;
+    std::size_t nextRaw_ = 0;
+    // Slots of the frames taken and not yet held, by sequence number.
+    std::vector<Slot> slots_ = std::vector<Slot>(kAhead);
+    std::uint64_t nextSeq_ = 0;
+    std::uint64_t nextToHold_ = 0;
+    std::size_t parked_ = 0;
+    std::size_t parkedBytes_ = 0;
     std::function<void()> resume_;
     Batch batch_;
     std::size_t frames_ = 0;
@@ -181,20 +231,13 @@ private:
     // receiver asks once a frame while the lane takes the lock once a frame.
     std::atomic<bool> closed_{false};
     // Main queue only: the batch being delivered and its items, kept for
-    // the next flush; frames released while a flush delivers, handed back
-    // together when it ends.
+    // the next flush; frames released while a flush delivers are handed
+    // back together when it ends.
     Batch flushing_;
     std::vector<Item> items_;
     bool delivering_ = false;
-    std::vector<platform::ValueObject> releasedInFlush_;
-    // Only the decoding job touches these: the raw frames it reads, the
-    // next of them, the frames handed back it frees one per decode, and
-    // the inflated bytes.
-    RawFrames reading_;
-    std::size_t nextRaw_ = 0;
-    std::vector<platform::ValueObject> handedBack_;
-    std::size_t nextToFree_ = 0;
-    std::vector<std::uint8_t> inflated_;
+    std::vector<platform::ValueObject> releasedInFlush_[kLanes];
+    Lane lanes_[kLanes];
 };
 
 }  // namespace Keelbase

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "keelbase/foundation/StreamChannels.hpp"
@@ -234,7 +238,7 @@ TEST(StreamInbox, FramesHandedBackWhileOthersDecodeChangeNothingDelivered) {
             for (auto& item : items) {
                 const platform::Value* mark = item.frame ? item.frame->find("mark") : nullptr;
                 got.push_back(mark && mark->string() ? *mark->string() : "?");
-                if (item.frame) self.release(std::move(*item.frame));
+                if (item.frame) self.release(std::move(*item.frame), item.lane);
             }
         });
     // Three rounds of a burst of one frame per channel, several flushes long.
@@ -279,7 +283,7 @@ TEST(StreamInbox, FramesTakenWhileTheMainSideDeliversComeInALaterTaskInOrder) {
             for (auto& item : items) {
                 const platform::Value* mark = item.frame ? item.frame->find("mark") : nullptr;
                 got.push_back(mark && mark->string() ? *mark->string() : "?");
-                if (item.frame) self.release(std::move(*item.frame));
+                if (item.frame) self.release(std::move(*item.frame), item.lane);
             }
             if (waves < 4) sendWave();
         });
@@ -345,7 +349,7 @@ TEST(StreamInbox, FramesHandedBackToAnIdleLaneWaitForItsNextDecoding) {
             [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
                 for (auto& item : items) {
                     got.push_back(*item.frame->find("mark")->string());
-                    self.release(std::move(*item.frame));
+                    self.release(std::move(*item.frame), item.lane);
                 }
             });
         for (int i = 0; i < c.frames; ++i)
@@ -367,6 +371,95 @@ TEST(StreamInbox, FramesHandedBackToAnIdleLaneWaitForItsNextDecoding) {
 
         inbox->close();
         EXPECT_EQ(inbox->counts().spent, 0u) << "the close frees what waits";
+    }
+}
+
+// A frame that decodes slowly on one lane holds back none of the frames
+// after it from the other lane, and none of them overtakes it: they reach the
+// main queue in the order they came, each with the lane that decoded it, the
+// other lane running at most `kAhead` frames ahead. Closed meanwhile, the
+// inbox delivers none of them and keeps none.
+TEST(StreamInbox, FramesDecodedOutOfOrderOnTwoLanesArriveInTheOrderTheyCame) {
+    struct Case {
+        std::string name;
+        int after;
+        std::size_t decodedMeanwhile;
+        bool closeMeanwhile;
+    };
+    const std::vector<Case> cases = {
+        {"a few frames after the slow one", 5, 5, false},
+        {"more than a lane may run ahead", static_cast<int>(StreamInbox::kAhead) + 50, StreamInbox::kAhead - 1, false},
+        {"closed while the slow one decodes", 20, 20, true},
+    };
+    const std::string slowChannel = "market_slow_trade_ticker";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mutex mutex;
+        std::condition_variable released;
+        bool letGo = false;
+        std::size_t decodedWhileHeld = 0;
+        StreamInbox::Limits limits;
+        limits.framesPerChannel = limits.frames = 4096;
+        std::vector<std::string> got;
+        std::vector<std::size_t> lanes;
+        // The channel test runs on the lane as each frame is decoded: the
+        // slow frame waits in it until let go.
+        auto inbox = std::make_shared<StreamInbox>(
+            limits,
+            [&](std::string_view channel) {
+                std::unique_lock lock(mutex);
+                if (channel == slowChannel) {
+                    released.wait_for(lock, std::chrono::duration<double>(kWait), [&] { return letGo; });
+                } else if (!letGo) {
+                    ++decodedWhileHeld;
+                }
+                return false;
+            },
+            [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
+                for (auto& item : items) {
+                    got.push_back(*item.frame->find("mark")->string());
+                    lanes.push_back(item.lane);
+                    self.release(std::move(*item.frame), item.lane);
+                }
+            });
+        std::vector<std::string> sent = {"slow"};
+        inbox->take(inboxFrame(slowChannel, "slow"), false);
+        for (int i = 0; i < c.after; ++i) {
+            sent.push_back(std::to_string(i));
+            inbox->take(inboxFrame(kInboxDeals, sent.back()), false);
+        }
+        // Waits for the other lane to decode what it may meanwhile.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWait);
+        while (inbox->counts().parked < c.decodedMeanwhile && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        const StreamInbox::Counts meanwhile = inbox->counts();
+        if (c.closeMeanwhile) inbox->close();
+        {
+            std::lock_guard lock(mutex);
+            letGo = true;
+        }
+        released.notify_all();
+        EXPECT_EQ(meanwhile.parked, c.decodedMeanwhile) << "decoded behind the slow frame";
+        EXPECT_EQ(meanwhile.frames, 0u) << "none held before it";
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        RunLoop::runPending();
+        if (c.closeMeanwhile) {
+            EXPECT_TRUE(got.empty());
+            EXPECT_EQ(inbox->counts().parked, 0u);
+            continue;
+        }
+        {
+            std::lock_guard lock(mutex);
+            EXPECT_EQ(decodedWhileHeld, c.decodedMeanwhile) << "no lane ran further ahead";
+        }
+        EXPECT_EQ(got, sent);
+        ASSERT_EQ(lanes.size(), sent.size());
+        for (std::size_t i = 1; i <= c.decodedMeanwhile; ++i) EXPECT_NE(lanes[i], lanes[0]) << got[i];
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        const StreamInbox::Counts after = inbox->counts();
+        EXPECT_EQ(after.parked, 0u);
+        EXPECT_EQ(after.frames, 0u);
+        EXPECT_EQ(after.dropped, 0u);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
@@ -322,6 +323,108 @@ TEST_F(MarketServiceOffline, SubscriptionListsKeepOneCopyOfEachText) {
     service->cancelSubscriptions();
     EXPECT_TRUE(service->resumeTasks.empty());
     EXPECT_TRUE(service->suspendTasks.empty());
+}
+
+// What one route of frames publishes, as lines: each record message with its
+// whole frame, each list message with its model, each under its channel.
+struct PublishedLines {
+    rx::DisposeBag bag;
+    std::vector<std::pair<std::string, std::string>> lines;  // channel, line
+
+    void attach(EXMarketService& service) {
+        service.onwskLineEventCallback
+            .subscribe([this](const EXMarketKlineMessage& m) {
+                lines.emplace_back(m.channel, std::string(Tradehall::rawValue(m.event)) + " " + m.symbol + " " +
+                                                  platform::json::serialize(platform::Value(m.frame)));
+            })
+            .disposed(bag);
+        service.onwsEventCallback
+            .subscribe([this](const EXMarketWsMessage& m) {
+                const auto& t = m.model.tick;
+                lines.emplace_back(m.model.channel, std::string(Tradehall::rawValue(m.event)) + " " + m.symbol + " " +
+                                                        m.model.ts + " " + (m.model.hasTick ? "tick " : "none ") +
+                                                        t.amount + " " + t.close + " " + t.high + " " + t.low + " " +
+                                                        t.open + " " + t.rose + " " + t.vol + " " + t.showRose);
+            })
+            .disposed(bag);
+    }
+    // Each channel's lines in the order they came; channels may interleave
+    // differently, as frames waiting together go by channel.
+    std::vector<std::pair<std::string, std::string>> byChannel() const {
+        auto sorted = lines;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return sorted;
+    }
+};
+
+// A burst decoded on the two lanes off the main queue publishes what the
+// same frames decoded here, one by one, publish: every message, each
+// channel's in the order its frames came, and the same review.
+TEST(MarketServiceFrameRoutes, ABurstDecodedOnTheLanesPublishesWhatDecodingOnMainDoes) {
+    std::vector<std::string> jsons;
+    for (int i = 0; i < 120; ++i) {
+        const std::string pair = "p" + std::to_string(i) + "usdt";
+        switch (i % 7) {
+            case 0:
+                jsons.push_back(R"({"channel":"market_)" + pair + R"(_ticker"})");
+                break;
+            case 1:
+                jsons.push_back(R"({"channel":"market_btcusdt_trade_ticker","ts":)" + std::to_string(i) +
+                                R"(,"tick":{"data":[{"price":")" + std::to_string(i) + R"(.5","vol":"1"}]}})");
+                break;
+            default:
+                jsons.push_back(R"({"channel":"market_)" + pair + R"(_ticker","ts":)" + std::to_string(1000 + i) +
+                                R"(,"tick":{"close":")" + std::to_string(i * 13 % 97) + "." + std::to_string(i % 10) +
+                                R"(","open":")" + std::to_string(i % 50 + 1) + R"(","vol":)" + std::to_string(i) +
+                                "}}");
+        }
+        if (i == 40) {
+            std::string book = R"({"channel":"market_btcusdt_depth_step0","tick":{"asks":[)";
+            for (int l = 0; l < 150; ++l) book += std::string(l ? "," : "") + "[" + std::to_string(100 + l) + ",1]";
+            jsons.push_back(book + R"(],"buys":[[99,2]]}})");
+        }
+        if (i == 60) {
+            std::string page = R"({"event_rep":"rep","channel":"market_btcusdt_kline_1min","data":[)";
+            for (int b = 0; b < 300; ++b) page += std::string(b ? "," : "") + R"({"id":)" + std::to_string(b) + "}";
+            jsons.push_back(page + "]}");
+        }
+        if (i == 80) jsons.push_back(R"({"channel":"reviewV2","data":{"p3usdt":{"close":"5"}}})");
+        if (i == 90) jsons.push_back("not json");
+    }
+    const auto route = [&](bool onLanes) {
+        auto service = EXMarketService::create();
+        service->connect("ws://placeholder.invalid/kline-api/ws");
+        service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
+        service->sendRecord(record("req", "market_btcusdt_kline_1min"));
+        service->sendRecord(record("sub", "market_btcusdt_trade_ticker"));
+        service->subscribe("sub_batch", "market_p0usdt_ticker", "");
+        Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.accept(std::make_shared<platform::ValueObject>());
+        PublishedLines published;
+        published.attach(*service);
+        if (onLanes) {
+            const auto sink = service->webSocket()->frameSink();
+            EXPECT_NE(sink, nullptr);
+            if (!sink) return std::make_pair(published.byChannel(), std::string());
+            for (const auto& json : jsons) {
+                const auto bytes = frameOf(json);
+                sink->take(std::string(bytes.begin(), bytes.end()), false);
+            }
+            // The burst is in when the lanes are idle and the main queue ran.
+            for (int turn = 0; turn < 3; ++turn) {
+                EXPECT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+                RunLoop::runPending();
+            }
+        } else {
+            for (const auto& json : jsons) service->handleBinaryFrame(frameOf(json));
+        }
+        const auto review = Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.value();
+        return std::make_pair(published.byChannel(), platform::json::serialize(platform::Value(*review)));
+    };
+    const auto onMain = route(false);
+    const auto onLanes = route(true);
+    EXPECT_GT(onMain.first.size(), 100u);
+    EXPECT_EQ(onLanes.first, onMain.first);
+    EXPECT_EQ(onLanes.second, onMain.second);
 }
 
 TEST(MarketServiceNoSocket, OperationsBeforeConnectDoNothing) {
