@@ -11,6 +11,7 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homesections/EXBannerCell.hpp"
