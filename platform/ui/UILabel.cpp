@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/TextBackend.hpp"
@@ -124,7 +123,6 @@ const std::string& UILabel::text() const {
 }
 
 void UILabel::setText(const std::string& text) {
-    // Buttons set their title again on every change of state.
     if (!attributed_ && text == text_) return;
     // Copied into the label's own room rather than through a new string.
     const std::optional<CGSize> before = laidOutOneLineSize();
@@ -133,9 +131,14 @@ void UILabel::setText(const std::string& text) {
     textDidChange(before);
 }
 
-// A label's texts are short: taking the caller's string saves nothing over
-// the copy into the room the label already has.
-void UILabel::setText(std::string&& text) { setText(std::as_const(text)); }
+void UILabel::setText(std::string&& text) {
+    // Buttons set their title again on every change of state.
+    if (!attributed_ && text == text_) return;
+    const std::optional<CGSize> before = laidOutOneLineSize();
+    attributed_.reset();
+    text_ = std::move(text);
+    textDidChange(before);
+}
 
 std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
     if (attributed_) return attributed_;
