@@ -131,6 +131,8 @@ void UILabel::setText(const std::string& text) {
     textDidChange(before);
 }
 
+// Taken over by move: the caller gets the label's old string back, and rows
+// that write their next text into it keep its room.
 void UILabel::setText(std::string&& text) {
     // Buttons set their title again on every change of state.
     if (!attributed_ && text == text_) return;
