@@ -54,14 +54,7 @@ cpp_int pow10(std::int64_t n) {
     return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(n));
 }
 
-// 1 for zero, at most 39. From the bit length, which leaves two candidates.
-int digitCount(u128 v) {
-    v |= 1;  // zero counts as one digit, like one; no other count changes
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    const int bits = high != 0 ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(static_cast<std::uint64_t>(v));
-    const int d = (bits * 1233) >> 12;  // floor(bits * log10(2)): the count is d or d + 1
-    return d + (v >= kPow10[static_cast<std::size_t>(d)] ? 1 : 0);
-}
+int digitCount(u128 v) { return decimalDigitCount(v); }
 
 // Decimal digits of a positive integer.
 std::int64_t digitCount(const cpp_int& v) {

@@ -26,6 +26,16 @@ constexpr std::uint64_t powerOf10(std::size_t n) {
     return static_cast<std::uint64_t>(kPowersOf10[n]);
 }
 
+// How many digits v is written with, one for zero, at most 39. From the
+// bit length, which leaves two candidates.
+inline int decimalDigitCount(DecimalWide v) {
+    v |= 1;  // zero counts as one digit, like one; no other count changes
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    const int bits = high != 0 ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(static_cast<std::uint64_t>(v));
+    const int d = (bits * 1233) >> 12;  // floor(bits * log10(2)): the count is d or d + 1
+    return d + (v >= kPowersOf10[static_cast<std::size_t>(d)] ? 1 : 0);
+}
+
 // 10^0 to 10^22: the powers of ten a double holds exactly.
 inline constexpr std::array<double, 23> kExactDoublePowers = [] {
     std::array<double, 23> p{};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,21 +13,6 @@ namespace {
 
 constexpr int kMostFactorDigits = 18;
 constexpr int kMostProductDigits = 38;
-
-// How many digits v is written with, at least one.
-int unitsDigits(std::uint64_t v) {
-    if (v == 0) return 1;
-    // 1233 / 4096 is just over log10(2): the guess is the count or one short.
-    const int guess = (std::bit_width(v) * 1233) >> 12;
-    return guess + (v >= powerOf10(static_cast<std::size_t>(guess)) ? 1 : 0);
-}
-
-int unitsDigits(DecimalWide v) {
-    if (v <= UINT64_MAX) return unitsDigits(static_cast<std::uint64_t>(v));
-    int n = 20;
-    while (n < kMostProductDigits + 1 && v >= kPowersOf10[static_cast<std::size_t>(n)]) ++n;
-    return n;
-}
 
 // "00" to "99": two digits a step, as the standard's own integer writing does.
 constexpr std::array<char, 200> kDigitPairs = [] {
@@ -131,7 +115,7 @@ void writePlainUnits(std::string& out, DecimalWide units, int places, const Plai
             dropTrailingZeros(units, places);
         }
     }
-    const int digits = narrow ? unitsDigits(small) : unitsDigits(units);
+    const int digits = decimalDigitCount(narrow ? small : units);
     const int wholeDigits = std::max(1, digits - places);
     const int separators = form.grouping ? (wholeDigits - 1) / 3 : 0;
     const std::size_t lead = form.lead.size() + form.sign.size();

@@ -1,7 +1,6 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -98,12 +97,7 @@ void EXSHomePageHV::clickBtn(EXCODoubleArrorwIconButton& sender) {
 
 // --- row texts ---
 
-int exsSignificantDigits(std::uint64_t value) {
-    if (value == 0) return 0;
-    // 1233 / 4096 is just over log10(2): the guess is the count or one short.
-    const int guess = (std::bit_width(value) * 1233) >> 12;
-    return guess + (value >= Keelbase::powerOf10(static_cast<std::size_t>(guess)) ? 1 : 0);
-}
+int exsSignificantDigits(std::uint64_t value) { return value == 0 ? 0 : Keelbase::decimalDigitCount(value); }
 
 namespace {
 
