@@ -132,4 +132,13 @@ void writePlainUnits(std::string& out, DecimalWide units, int places, const Plai
     }
 }
 
+char* writePlainFigure(char* out, std::uint64_t units, int places) {
+    if (places < 0 || places > kMostProductDigits) return out;
+    dropTrailingZeros(units, places);
+    const int wholeDigits = std::max(1, decimalDigitCount(units) - places);
+    char* const end = out + wholeDigits + (places > 0 ? 1 + places : 0);
+    writeNarrowUnits(end, units, places, wholeDigits, false);
+    return end;
+}
+
 }  // namespace Keelbase

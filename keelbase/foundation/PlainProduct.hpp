@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,5 +30,10 @@ struct PlainUnitsForm {
 // figure (at least one whole digit, no exponent), written over `out`, whose
 // room it keeps. Nothing is written for other places.
 void writePlainUnits(std::string& out, DecimalWide units, int places, const PlainUnitsForm& form);
+
+// units x 10^-places (places 0 to 38) with trailing zeros and a bare point
+// dropped, written at `out`, which has room for 40; returns where it ends.
+// For texts put together in a buffer before they are copied out once.
+char* writePlainFigure(char* out, std::uint64_t units, int places);
 
 }  // namespace Keelbase

@@ -147,25 +147,6 @@ bool plainRowChange(std::string_view text, EXSRowChange& change) {
     return true;
 }
 
-// Writes digits / 10^decimals as the decimal path prints it: no exponent,
-// trailing zeros and a bare point dropped; `out` has room for 48. Written in
-// place, as a pass makes a volume and a fiat value per row on screen.
-char* writePlainText(char* out, std::uint64_t digits, int decimals) {
-    char* end = std::to_chars(out, out + 24, digits / Keelbase::powerOf10(decimals)).ptr;
-    std::uint64_t fraction = digits % Keelbase::powerOf10(decimals);
-    if (fraction != 0) {
-        while (fraction % 10 == 0) {
-            fraction /= 10;
-            --decimals;
-        }
-        *end++ = '.';
-        char* const digitsEnd = end + decimals;
-        for (char* at = digitsEnd; at != end; fraction /= 10) *--at = static_cast<char>('0' + fraction % 10);
-        end = digitsEnd;
-    }
-    return end;
-}
-
 // The volume of a plain positive quantity and face value, worked in whole
 // numbers where the product is exact within 12 decimals: the figure in
 // billions, millions or thousands cut to two decimals and four characters,
@@ -187,12 +168,12 @@ bool plainRowVolume(std::string& text, std::string_view qty24, const std::option
     for (const auto& [power, suffix] : kSteps) {
         const int scale = decimals + power;
         if (scale > 18 || product < Keelbase::powerOf10(scale)) continue;
-        end = std::min(writePlainText(shown, product / Keelbase::powerOf10(scale - 2), 2), shown + 4);
+        end = std::min(Keelbase::writePlainFigure(shown, product / Keelbase::powerOf10(scale - 2), 2), shown + 4);
         if (end[-1] == '.') --end;
         *end++ = suffix;
         break;
     }
-    if (end == shown) end = writePlainText(shown, product, decimals);
+    if (end == shown) end = Keelbase::writePlainFigure(shown, product, decimals);
     *end++ = ' ';
     text.assign(shown, end);
     text += coin;

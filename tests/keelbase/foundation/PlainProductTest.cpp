@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,30 @@ TEST(PlainProduct, WritesLeadSignGroupsAndZerosAsAsked) {
     // Places it cannot write leave the text alone.
     writePlainUnits(wide, 1, 39, {});
     EXPECT_EQ(wide, "100000000000000000000");
+}
+
+// The buffer form writes what the text form writes without zeros, ends where
+// it says and touches nothing past that.
+TEST(PlainProduct, WritesAFigureIntoABufferAsTheTextFormDoes) {
+    Generator gen{17};
+    std::vector<std::pair<std::uint64_t, int>> cases{{0, 0}, {0, 5}, {10, 1}, {1200, 2}, {5, 3}, {7, 38},
+                                                     {UINT64_MAX, 0}, {UINT64_MAX, 20}, {UINT64_MAX, 38}};
+    for (int i = 0; i < 5000; ++i) {
+        const std::uint64_t units = (gen.next() << 31 ^ gen.next()) % powerOf10(gen.next() % 20);
+        cases.emplace_back(units * powerOf10(gen.next() % 3), static_cast<int>(gen.next() % 22));
+    }
+    for (const auto& [units, places] : cases) {
+        std::string expected;
+        writePlainUnits(expected, units, places, {.keepZeros = false});
+        char buffer[48];
+        std::memset(buffer, '#', sizeof buffer);
+        char* const end = writePlainFigure(buffer, units, places);
+        EXPECT_EQ(std::string(buffer, end), expected) << units << " at " << places;
+        EXPECT_TRUE(std::all_of(end, buffer + sizeof buffer, [](char c) { return c == '#'; }));
+    }
+    char buffer[4] = "ab";
+    EXPECT_EQ(writePlainFigure(buffer, 1, 39), buffer);
+    EXPECT_EQ(writePlainFigure(buffer, 1, -1), buffer);
 }
 
 }  // namespace
