@@ -1,14 +1,21 @@
 // The main queue on the real clock, as the program runs it: posts from the
 // main thread beside a plain queue of std::function, and posts from another
 // thread, run by the main thread as they arrive, beside a mutex-guarded queue
-// doing the same hand-off.
+// doing the same hand-off. Then single posts that find the main loop or a
+// pool lane asleep, as a decoding lane's post finds main and a socket's
+// first frame finds the lane: from post to run, beside a bare condition
+// variable waking a thread that sleeps on it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "bench/support/RunCost.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -126,6 +133,155 @@ void FloorLockedQueueFromAnotherThread(benchmark::State& state) {
 BENCHMARK(FloorLockedQueueFromAnotherThread)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->ComputeStatistics("min", benchcost::fastest);
+
+// Wakes ------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+// Long enough for the woken side to have gone to sleep again, as between
+// the posts of a burst's lanes; not timed.
+constexpr auto kAsleep = std::chrono::microseconds(300);
+
+void busyFor(Clock::duration span) {
+    const auto until = Clock::now() + span;
+    while (Clock::now() < until) {
+    }
+}
+
+// Each wake's time as the iteration's, and the median and slowest tenth of
+// the run's wakes: their mean is mostly the few the scheduler held back.
+class Wakes {
+public:
+    void add(benchmark::State& state, Clock::time_point posted, Clock::time_point ran) {
+        const double seconds = std::chrono::duration<double>(ran - posted).count();
+        state.SetIterationTime(seconds);
+        seconds_.push_back(seconds);
+    }
+    void report(benchmark::State& state) {
+        if (seconds_.empty()) return;
+        std::sort(seconds_.begin(), seconds_.end());
+        state.counters["wake_median_us"] = seconds_[seconds_.size() / 2] * 1e6;
+        state.counters["wake_p90_us"] = seconds_[seconds_.size() * 9 / 10] * 1e6;
+    }
+
+private:
+    std::vector<double> seconds_;
+};
+
+// One post from another thread to the sleeping main loop, timed from the
+// post until the task runs on main.
+void MainQueueWakeFromAnotherThread(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    platform::RunLoop::useRealClock();
+    std::atomic<bool> go{false};
+    std::atomic<bool> done{false};
+    Clock::time_point posted;
+    Clock::time_point ran;
+    std::thread poster([&] {
+        for (;;) {
+            while (!go.load(std::memory_order_acquire))
+                if (done.load(std::memory_order_relaxed)) return;
+            go.store(false, std::memory_order_relaxed);
+            busyFor(kAsleep);
+            posted = Clock::now();
+            platform::DispatchQueue::main().async([&] {
+                ran = Clock::now();
+                platform::RunLoop::stop();
+            });
+        }
+    });
+    const benchcost::RunCost cost;
+    Wakes wakes;
+    for (auto _ : state) {
+        go.store(true, std::memory_order_release);
+        platform::RunLoop::run();
+        wakes.add(state, posted, ran);
+    }
+    cost.report(state);
+    wakes.report(state);
+    done = true;
+    poster.join();
+}
+BENCHMARK(MainQueueWakeFromAnotherThread)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->ComputeStatistics("min", benchcost::fastest);
+
+// One post to a pool lane whose thread sleeps, timed from the post until the
+// task starts on the lane.
+void LaneWakeFromAnotherThread(benchmark::State& state) {
+    std::atomic<bool> started{false};
+    Clock::time_point ran;
+    const benchcost::RunCost cost;
+    Wakes wakes;
+    for (auto _ : state) {
+        busyFor(kAsleep);
+        const auto posted = Clock::now();
+        platform::DispatchQueue::global().asyncOnLane(0, [&] {
+            ran = Clock::now();
+            started.store(true, std::memory_order_release);
+        });
+        while (!started.load(std::memory_order_acquire)) {
+        }
+        started.store(false, std::memory_order_relaxed);
+        wakes.add(state, posted, ran);
+    }
+    cost.report(state);
+    wakes.report(state);
+    platform::DispatchQueue::waitForBackgroundWork(10);
+}
+BENCHMARK(LaneWakeFromAnotherThread)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->ComputeStatistics("min", benchcost::fastest);
+
+// The same wake without a queue: a thread asleep on a condition variable,
+// woken by a flag set under its mutex and a notify after the unlock.
+void FloorConditionWake(benchmark::State& state) {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool posted = false;
+    bool done = false;
+    std::atomic<bool> started{false};
+    Clock::time_point ran;
+    std::thread sleeper([&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return posted || done; });
+            if (done) return;
+            posted = false;
+            ran = Clock::now();
+            started.store(true, std::memory_order_release);
+        }
+    });
+    const benchcost::RunCost cost;
+    Wakes wakes;
+    for (auto _ : state) {
+        busyFor(kAsleep);
+        const auto at = Clock::now();
+        {
+            std::lock_guard lock(mutex);
+            posted = true;
+        }
+        wake.notify_one();
+        while (!started.load(std::memory_order_acquire)) {
+        }
+        started.store(false, std::memory_order_relaxed);
+        wakes.add(state, at, ran);
+    }
+    cost.report(state);
+    wakes.report(state);
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    wake.notify_one();
+    sleeper.join();
+}
+BENCHMARK(FloorConditionWake)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
     ->ComputeStatistics("min", benchcost::fastest);
 
 }  // namespace
