@@ -1,6 +1,7 @@
 #include "swap/markets/EXCoMarketListVc.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -29,6 +30,17 @@ EXContractsModel exsRowContract(const EXSwapItemModel& row) {
     if (const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(row.instrument_id)) return *contract;
     return EXContractsModel{};
 }
+
+namespace {
+
+// The page's own rows are of the registered class: its type is checked
+// before the general cast, which walks the class tree on every call.
+EXSHomePageTC* exsHomePageRow(platform::UITableViewCell* cell) {
+    if (cell && typeid(*cell) == typeid(EXSHomePageTC)) return static_cast<EXSHomePageTC*>(cell);
+    return dynamic_cast<EXSHomePageTC*>(cell);
+}
+
+}  // namespace
 
 // --- page ---
 
@@ -162,7 +174,7 @@ void EXCoMarketListVc::handleReceiver() {
             if (path.section != 0 || path.row < 0 || !tickerReceiver_.isBehind(static_cast<std::size_t>(path.row)))
                 continue;
             const auto cell = table->cellForRowAtIndexPath(path);
-            if (auto* row = dynamic_cast<EXSHomePageTC*>(cell.get()))
+            if (auto* row = exsHomePageRow(cell.get()))
                 row->bindTicker(settledRow(static_cast<std::size_t>(path.row)), pass);
         }
     }

@@ -5,20 +5,23 @@
 
 namespace Swap {
 
-void EXContractTickerBuffer::Text::spill(std::string_view text) {
-    if (!spilled_) spilled_ = std::make_unique<std::string>();
-    *spilled_ = text;
-    size_ = kSpilled;
+std::string& EXContractTickerBuffer::spilled(const Figures& figures, Figure figure) const {
+    const std::size_t at = 3 * static_cast<std::size_t>(&figures - figures_.data()) + figure;
+    if (spilled_.size() <= at) spilled_.resize(3 * figures_.size());
+    return spilled_[at];
 }
 
-void EXContractTickerBuffer::Text::copyTo(std::string& out) const {
-    if (size_ == kSpilled) {
-        out = *spilled_;
+void EXContractTickerBuffer::spill(Figures& figures, Figure figure, std::string_view text) {
+    spilled(figures, figure) = text;
+    figures.sizes[figure] = Figures::kSpilled;
+}
+
+void EXContractTickerBuffer::Figures::copyTo(Figure figure, const EXContractTickerBuffer& buffer,
+                                             std::string& out) const {
+    if (sizes[figure] == kSpilled) {
+        out = buffer.spilled(*this, figure);
     } else {
-        // Cleared and appended: the row's own room is reused without the
-        // overlap checks of an assign.
-        out.clear();
-        out.append(bytes_, size_);
+        exsWriteText(out, std::string_view(bytes + kAt[figure], sizes[figure]));
     }
 }
 
@@ -31,7 +34,7 @@ std::uint32_t EXContractTickerBuffer::entryOf(std::string_view channel) {
     const auto [at, added] = index_.insert(channel, static_cast<std::uint32_t>(states_.size()));
     if (added) {
         states_.emplace_back();
-        figures_.emplace_back();
+        figures_.resize(figures_.size() + 2);
     }
     return at;
 }
@@ -90,11 +93,11 @@ void EXContractTickerBuffer::settle(std::vector<EXSwapItemModel>& rows, std::siz
     const auto channel = rowChannels_[at];
     const auto& state = states_[channel];
     takenRounds_[at] = passedRound(state);
-    const auto& passed = figures_[channel][passedSet(state)];
+    const auto& passed = figures_[2 * channel + passedSet(state)];
     auto& row = rows[at];
-    passed.rose.copyTo(row.change_rate);
-    passed.close.copyTo(row.last_px);
-    passed.vol.copyTo(row.qty24);
+    passed.copyTo(kRose, *this, row.change_rate);
+    passed.copyTo(kClose, *this, row.last_px);
+    passed.copyTo(kVol, *this, row.qty24);
 }
 
 void EXContractTickerBuffer::settle(std::vector<EXSwapItemModel>& rows) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "keelbase/foundation/NameIndex.hpp"
+#include "swap/markets/EXSShortText.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -47,10 +47,10 @@ public:
             state.heardSet ^= 1;
             ++heardCount_;
         }
-        auto& heard = figures_[at][state.heardSet];
-        heard.close.assign(close);
-        heard.rose.assign(rose);
-        heard.vol.assign(vol);
+        auto& heard = figures_[2 * at + state.heardSet];
+        heard.put(kClose, close, *this);
+        heard.put(kRose, rose, *this);
+        heard.put(kVol, vol, *this);
     }
     bool empty() const { return heardCount_ == 0; }
     // The channels heard since the last pass.
@@ -81,52 +81,34 @@ public:
 
 private:
     static constexpr std::uint32_t kNoChannel = ~std::uint32_t{0};
-    // A ticker text kept in place. Most are a few characters and are copied
-    // in a few word moves, with no call and no allocation; a longer one goes
-    // to a string of its own, kept for the next.
-    class Text {
-    public:
-        void assign(std::string_view text) {
-            if (text.size() > kRoom) [[unlikely]] {
-                spill(text);
+    enum Figure : std::uint8_t { kClose, kRose, kVol };
+    // One ticker's three texts kept in place, in one cache line: a list hears
+    // 300 channels between passes, and a receive then writes one line, not
+    // two. Most texts are a few characters and are copied in a few word
+    // moves, with no call and no allocation; a longer one goes to a string
+    // of the buffer's own, kept for the next.
+    struct alignas(64) Figures {
+        void put(Figure figure, std::string_view text, EXContractTickerBuffer& buffer) {
+            if (text.size() > kRoom[figure]) [[unlikely]] {
+                buffer.spill(*this, figure, text);
                 return;
             }
-            size_ = static_cast<std::uint8_t>(text.size());
-            copyShort(bytes_, text.data(), text.size());
+            sizes[figure] = static_cast<std::uint8_t>(text.size());
+            exsCopyShort(bytes + kAt[figure], text.data(), text.size());
         }
-        void copyTo(std::string& out) const;
+        void copyTo(Figure figure, const EXContractTickerBuffer& buffer, std::string& out) const;
 
-    private:
-        static constexpr std::size_t kRoom = 23;
         static constexpr std::uint8_t kSpilled = 0xFF;
-        // Copies `size` bytes (at most 23) by words, overlapping at the end.
-        static void copyShort(char* to, const char* from, std::size_t size) {
-            const auto move = [&]<typename Word>(Word, std::size_t at) {
-                Word word;
-                std::memcpy(&word, from + at, sizeof word);
-                std::memcpy(to + at, &word, sizeof word);
-            };
-            if (size >= 8) {
-                move(std::uint64_t{}, 0);
-                if (size > 16) move(std::uint64_t{}, 8);
-                move(std::uint64_t{}, size - 8);
-            } else if (size >= 4) {
-                move(std::uint32_t{}, 0);
-                move(std::uint32_t{}, size - 4);
-            } else if (size > 0) {
-                to[0] = from[0];
-                to[size / 2] = from[size / 2];
-                to[size - 1] = from[size - 1];
-            }
-        }
-        void spill(std::string_view text);
-        std::uint8_t size_ = 0;
-        char bytes_[kRoom];
-        std::unique_ptr<std::string> spilled_;
+        // Each text's room and where it starts: a change ("-0.0123") is shorter than a price or a volume.
+        static constexpr std::size_t kRoom[3] = {23, 15, 23};
+        static constexpr std::size_t kAt[3] = {0, 23, 38};
+        std::uint8_t sizes[3] = {};
+        char bytes[61];
     };
-    struct Figures {
-        Text close, rose, vol;
-    };
+    static_assert(sizeof(Figures) == 64);
+    // Keeps a text longer than its room in the channel's spilled strings.
+    [[gnu::noinline]] void spill(Figures& figures, Figure figure, std::string_view text);
+    std::string& spilled(const Figures& figures, Figure figure) const;
     // What a receive touches of a channel, apart from its texts, so that the
     // 300 channels of a list share a few cache lines. Rounds are counted by
     // passes: figures heard in a round are passed once it ends.
@@ -150,11 +132,13 @@ private:
     // Finds or adds the channel's entry: the path of a guess gone wrong.
     [[gnu::noinline]] std::uint32_t entryOf(std::string_view channel);
 
-    // Per channel heard or shown: its state and its two figure sets. Entries
-    // stay between flushes, so a ticker's texts are written over in place
-    // rather than made anew.
+    // Per channel heard or shown: its state and its two figure sets (at 2 x
+    // its entry). Entries stay between flushes, so a ticker's texts are
+    // written over in place rather than made anew.
     std::vector<State> states_;
-    std::vector<std::array<Figures, 2>> figures_;
+    std::vector<Figures> figures_;
+    // Texts past their room, by figure set and figure (3 a set), made on the first.
+    mutable std::vector<std::string> spilled_;
     // Channel name to its entry: tickers arrive by the hundred between
     // passes and each must find its channel without allocating.
     Keelbase::NameIndex index_;

@@ -20,6 +20,7 @@
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
+#include "swap/markets/EXSShortText.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
@@ -379,8 +380,8 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const EXSRowPass& p
     // copied nor formatted again.
     unsigned changed = 0;
     const auto take = [&](std::string& shown, const std::string& heard, unsigned figure) {
-        if (shown == heard) return;
-        shown = heard;
+        if (exsSameText(shown, heard)) return;
+        exsWriteText(shown, heard);
         changed |= figure;
     };
     take(swapItem->last_px, model.last_px, kPriceFigure);
@@ -396,18 +397,16 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // value or coin, or its caption changed.
     const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
     const std::string_view coin = contract ? std::string_view(contract->base_coin) : std::string_view();
-    const auto same = [](const std::string& shown, std::string_view now) {
-        return shown.size() == now.size() && (now.empty() || std::memcmp(shown.data(), now.data(), now.size()) == 0);
-    };
-    const bool sameContract = same(shownFace_, face) && same(shownCoin_, coin);
-    if ((changed & kVolumeFigure) || !sameContract || shownVolumeTitle_ != pass.volumeTitle) {
+    const bool sameContract = exsSameText(shownFace_, face) && exsSameText(shownCoin_, coin);
+    const bool sameTitle = exsSameText(shownVolumeTitle_, pass.volumeTitle);
+    if ((changed & kVolumeFigure) || !sameContract || !sameTitle) {
         if (!sameContract) {
             shownFace_ = face;
             shownCoin_ = coin;
             shownFaceDigits_ = exsPlainDigits(face);
         }
         writeRowVolume(shownVolume_, item.qty24, contract, shownFaceDigits_);
-        if (shownVolumeTitle_ != pass.volumeTitle) shownVolumeTitle_ = pass.volumeTitle;
+        if (!sameTitle) shownVolumeTitle_ = pass.volumeTitle;
         // Made at its size at once: "caption volume".
         std::string deal(pass.volumeTitle.size() + 1 + shownVolume_.size(), ' ');
         std::copy(shownVolume_.begin(), shownVolume_.end(),
@@ -428,14 +427,22 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // contract's quote changed: most prices stand still between passes.
     const bool usdQuote = contract && contract->quote_coin == std::string_view("usd");
     bool fiatChanged = (changed & kPriceFigure) != 0;
-    const auto keep = [&](auto& shown, const auto& now) {
-        if (shown == now) return;
+    const auto keep = [&](std::string& shown, const std::string& now) {
+        if (exsSameText(shown, now)) return;
         shown = now;
         fiatChanged = true;
     };
-    keep(shownFiatRate_, pass.fiatRate);
+    if (shownFiatRate_.has_value() != pass.fiatRate.has_value()) {
+        shownFiatRate_ = pass.fiatRate;
+        fiatChanged = true;
+    } else if (pass.fiatRate) {
+        keep(*shownFiatRate_, *pass.fiatRate);
+    }
     keep(shownFiatSign_, pass.fiatSign);
-    keep(shownUsdQuote_, usdQuote);
+    if (shownUsdQuote_ != usdQuote) {
+        shownUsdQuote_ = usdQuote;
+        fiatChanged = true;
+    }
     if (usdQuote) keep(shownUsdtRate_, pass.usdtToUsdRate);
     if (fiatChanged) rmbLabel->setText(pass.ratePrice(item, contract, usdQuote));
 }
