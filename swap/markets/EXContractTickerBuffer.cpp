@@ -21,7 +21,7 @@ void EXContractTickerBuffer::Figures::copyTo(Figure figure, const EXContractTick
     if (sizes[figure] == kSpilled) {
         out = buffer.spilled(*this, figure);
     } else {
-        exsWriteText(out, std::string_view(bytes + kAt[figure], sizes[figure]));
+        Keelbase::writeShortText(out, std::string_view(bytes + kAt[figure], sizes[figure]));
     }
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "keelbase/foundation/NameIndex.hpp"
-#include "swap/markets/EXSShortText.hpp"
+#include "keelbase/foundation/ShortText.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -94,7 +94,7 @@ private:
                 return;
             }
             sizes[figure] = static_cast<std::uint8_t>(text.size());
-            exsCopyShort(bytes + kAt[figure], text.data(), text.size());
+            Keelbase::copyShortText(bytes + kAt[figure], text.data(), text.size());
         }
         void copyTo(Figure figure, const EXContractTickerBuffer& buffer, std::string& out) const;
 

@@ -10,6 +10,7 @@
 #include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/PlainProduct.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/ShortText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -20,7 +21,6 @@
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/markets/EXSShortText.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
@@ -380,8 +380,8 @@ void EXSHomePageTC::bindTicker(const EXSwapItemModel& model, const EXSRowPass& p
     // copied nor formatted again.
     unsigned changed = 0;
     const auto take = [&](std::string& shown, const std::string& heard, unsigned figure) {
-        if (exsSameText(shown, heard)) return;
-        exsWriteText(shown, heard);
+        if (Keelbase::sameShortText(shown, heard)) return;
+        Keelbase::writeShortText(shown, heard);
         changed |= figure;
     };
     take(swapItem->last_px, model.last_px, kPriceFigure);
@@ -397,8 +397,8 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // value or coin, or its caption changed.
     const std::string_view face = contract ? std::string_view(contract->face_value) : std::string_view();
     const std::string_view coin = contract ? std::string_view(contract->base_coin) : std::string_view();
-    const bool sameContract = exsSameText(shownFace_, face) && exsSameText(shownCoin_, coin);
-    const bool sameTitle = exsSameText(shownVolumeTitle_, pass.volumeTitle);
+    const bool sameContract = Keelbase::sameShortText(shownFace_, face) && Keelbase::sameShortText(shownCoin_, coin);
+    const bool sameTitle = Keelbase::sameShortText(shownVolumeTitle_, pass.volumeTitle);
     if ((changed & kVolumeFigure) || !sameContract || !sameTitle) {
         if (!sameContract) {
             shownFace_ = face;
@@ -428,7 +428,7 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     const bool usdQuote = contract && contract->quote_coin == std::string_view("usd");
     bool fiatChanged = (changed & kPriceFigure) != 0;
     const auto keep = [&](std::string& shown, const std::string& now) {
-        if (exsSameText(shown, now)) return;
+        if (Keelbase::sameShortText(shown, now)) return;
         shown = now;
         fiatChanged = true;
     };
