@@ -9,7 +9,7 @@
 // path's one lane decode on one chosen CPU, main and the socket's thread run
 // on the other, so the ratio is not one of where each side landed; with
 // BENCH_CPUS=decode,main,lane two lanes decode on the first and the third,
-// as the program's do where it has three CPUs or more.
+// as the program's two lanes do on CPUs of their own.
 #include <benchmark/benchmark.h>
 
 #include <string>

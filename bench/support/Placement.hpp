@@ -9,8 +9,9 @@
 // beside the first, so two lanes can decode side by side. Unset, threads go
 // where the system puts them, as in the program.
 //
-// The lanes are as many as the program would use on that many CPUs: one on
-// two, two on three; unpinned, as many as this process's CPUs give.
+// Pinned, the lanes are as many as the CPUs they are given: one with two
+// CPUs, two with three; unpinned, as many as this process's CPUs give, as in
+// the program (so `taskset -c 4` gives one lane).
 // BENCH_LANES=1 or 2 sets the count whatever the CPUs, to compare the two
 // forms on one placement.
 #include <pthread.h>

@@ -21,7 +21,7 @@ void StreamDecodeLanes::choose(std::size_t lanes) {
 }
 
 std::size_t StreamDecodeLanes::forCpus(std::size_t cpus) {
-    return cpus >= 3 ? StreamInbox::kLanes : 1;
+    return cpus >= 2 ? StreamInbox::kLanes : 1;
 }
 
 std::size_t StreamDecodeLanes::usableCpus() {

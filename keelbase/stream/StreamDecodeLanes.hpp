@@ -5,11 +5,11 @@
 
 namespace Keelbase {
 
-// How many lanes decode each connection's frames in this run. Two lanes pay
-// only where each has a processor beside the main thread's: with fewer than
-// three usable CPUs they take turns on one and lose to a single lane. The
-// count is of the CPUs this process may run on (its affinity), not of the
-// machine's, so a program confined to two CPUs decodes on one lane.
+// How many lanes decode each connection's frames in this run: two wherever
+// the process may run on two CPUs or more, one where it has a single CPU, on
+// which two lanes could only take turns. On two CPUs two lanes still win by
+// far, as the main thread sleeps through most of a burst. The count is of the
+// CPUs this process may run on (its affinity), not of the machine's.
 class StreamDecodeLanes {
 public:
     // Counted from the calling thread's CPUs.

@@ -14,14 +14,14 @@ namespace {
 
 using Keelbase::StreamDecodeLanes;
 
-// Two lanes only where each can have a processor beside the main thread's.
-TEST(StreamDecodeLanes, TwoLanesFromThreeUsableCpusOneBelow) {
-    const std::vector<std::pair<std::size_t, std::size_t>> cases = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {64, 2}};
+// Two lanes wherever they need not take turns on one CPU.
+TEST(StreamDecodeLanes, TwoLanesFromTwoUsableCpusOneOnASingleCpu) {
+    const std::vector<std::pair<std::size_t, std::size_t>> cases = {{1, 1}, {2, 2}, {3, 2}, {4, 2}, {64, 2}};
     for (const auto& [cpus, lanes] : cases) EXPECT_EQ(StreamDecodeLanes::forCpus(cpus), lanes) << cpus << " CPUs";
 }
 
 // The CPUs counted are those the thread may run on, not the machine's: a
-// process confined to two of them (as by taskset) decodes on one lane.
+// process confined to one of them (as by taskset) decodes on one lane.
 TEST(StreamDecodeLanes, TheCountFollowsTheCpusTheProcessMayUse) {
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
@@ -45,7 +45,7 @@ TEST(StreamDecodeLanes, TheCountFollowsTheCpusTheProcessMayUse) {
         });
         confinedThread.join();
         EXPECT_EQ(usable, confined);
-        EXPECT_EQ(lanes, confined >= 3 ? 2u : 1u);
+        EXPECT_EQ(lanes, confined >= 2 ? 2u : 1u);
     }
 }
 
