@@ -24,14 +24,13 @@ namespace Keelbase {
 // The network thread hands them in as they arrive; one lane, or two side by
 // side, inflate and parse them, each taking the next frame as it comes free
 // (two lanes take a big frame first), and the frames are put back in the
-// order they came; they wait, per channel,
-// until one task of the main queue takes them all. A frame that carries a
-// channel's whole state (a book, a ticker) replaces the one of its channel
-// still waiting; other frames keep their order, the oldest dropped past a
-// bound. While more raw
-// bytes wait than the bound allows, the socket stops reading, so a peer that
-// sends faster than frames are decoded is held back by the transport and
-// neither memory nor the main queue grow with it.
+// order they came; they wait, per channel, until one task of the main queue
+// takes them all. A frame that carries a channel's whole state (a book, a
+// ticker) replaces the one of its channel still waiting; other frames keep
+// their order, the oldest dropped past a bound. While more raw bytes wait
+// than the bound allows, the socket stops reading, so a peer that sends
+// faster than frames are decoded is held back by the transport and neither
+// memory nor the main queue grow with it.
 class StreamInbox : public platform::WebSocketFrameSink, public std::enable_shared_from_this<StreamInbox> {
 public:
     // Lanes that decode one connection's frames side by side, and how many
