@@ -6,10 +6,10 @@
 // frames with the same inflater and parser on one thread. The mix: a
 // 200-symbol batch of tickers, a depth of 150 levels, a 300-bar K-line page
 // and a 20-deal trade reply. With BENCH_CPUS=decode,main the floor and the
-// path's lanes decode on one chosen CPU, main and the socket's thread run on
-// the other, so the ratio is not one of where each side landed; with
-// BENCH_CPUS=decode,main,lane the lanes have the third CPU too, as the
-// program's two lanes have two CPUs when the machine has them free.
+// path's one lane decode on one chosen CPU, main and the socket's thread run
+// on the other, so the ratio is not one of where each side landed; with
+// BENCH_CPUS=decode,main,lane two lanes decode on the first and the third,
+// as the program's two lanes do on CPUs of their own.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "bench/support/Placement.hpp"
 #include "bench/support/RunCost.hpp"
 #include "bench/support/StreamFeed.hpp"
+#include "keelbase/stream/StreamDecodeLanes.hpp"
 #include "keelbase/stream/StreamInbox.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
@@ -122,13 +123,16 @@ std::int64_t mixBytes(Stream stream) {
     return total;
 }
 
-void finish(benchmark::State& state, Stream stream) {
+// `lanes`: the path's, named in the label; 0 for the floor.
+void finish(benchmark::State& state, Stream stream, std::size_t lanes) {
     state.SetBytesProcessed(state.iterations() * mixBytes(stream));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames(stream).size()));
     const auto cpus = benchplace::chosen();
-    state.SetLabel(std::string(kStreamNames[stream]) + (!cpus             ? ""
-                                                        : cpus->lane >= 0 ? " pinned, lanes on two CPUs"
-                                                                          : " pinned"));
+    const std::string onLanes = lanes == 0 ? "" : ", " + std::to_string(lanes) + (lanes == 1 ? " lane" : " lanes");
+    state.SetLabel(std::string(kStreamNames[stream]) + onLanes +
+                   (!cpus             ? ""
+                    : cpus->lane >= 0 ? ", pinned, lanes on two CPUs"
+                                      : ", pinned"));
 }
 
 void BM_FloorInflateAndParse(benchmark::State& state) {
@@ -147,7 +151,7 @@ void BM_FloorInflateAndParse(benchmark::State& state) {
         }
     }
     cost.report(state);
-    finish(state, stream);
+    finish(state, stream, 0);
 }
 BENCHMARK(BM_FloorInflateAndParse)
     ->DenseRange(0, 1)
@@ -199,13 +203,14 @@ void BM_FramePipeline(benchmark::State& state) {
     {
         // The review holders the streams fill belong to this run.
         platform::AppContext context;
+        if (const auto lanes = benchplace::lanes()) Keelbase::StreamDecodeLanes::shared().choose(*lanes);
         const auto stream = static_cast<Stream>(state.range(0));
         if (stream == kSpot) {
             spotPipeline(state);
         } else {
             contractPipeline(state);
         }
-        finish(state, stream);
+        finish(state, stream, Keelbase::StreamDecodeLanes::shared().count());
     }
     platform::DispatchQueue::waitForBackgroundWork(10);
     platform::RunLoop::reset();

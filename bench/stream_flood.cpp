@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "bench/support/Placement.hpp"
+#include "keelbase/stream/StreamDecodeLanes.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -81,6 +83,7 @@ void BM_FloodToTheBook(benchmark::State& state) {
     platform::RunLoop::useRealClock();
     {
         platform::AppContext context;
+        if (const auto lanes = benchplace::lanes()) Keelbase::StreamDecodeLanes::shared().choose(*lanes);
         auto service = Tradehall::EXMarketService::create();
         // The socket never connects; its frames come from the feeder below.
         service->connect("ws://placeholder.invalid/kline-api/ws");

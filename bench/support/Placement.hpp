@@ -8,6 +8,12 @@
 // second; a third ("decode,main,lane", e.g. "3,4,5") gives the lanes that CPU
 // beside the first, so two lanes can decode side by side. Unset, threads go
 // where the system puts them, as in the program.
+//
+// Pinned, the lanes are as many as the CPUs they are given: one with two
+// CPUs, two with three; unpinned, as many as this process's CPUs give, as in
+// the program (so `taskset -c 4` gives one lane).
+// BENCH_LANES=1 or 2 sets the count whatever the CPUs, to compare the two
+// forms on one placement.
 #include <pthread.h>
 #include <sched.h>
 
@@ -44,6 +50,17 @@ inline std::optional<Cpus> chosen() {
         return read;
     }();
     return cpus;
+}
+
+// The decoding lanes a connection gets in this run, or none for the
+// program's own choice.
+inline std::optional<std::size_t> lanes() {
+    if (const char* text = std::getenv("BENCH_LANES")) {
+        const int count = std::atoi(text);
+        if (count >= 1) return static_cast<std::size_t>(count);
+    }
+    if (const auto cpus = chosen()) return cpus->lane >= 0 ? 2 : 1;
+    return std::nullopt;
 }
 
 inline bool pinCurrentThread(const cpu_set_t& set) {

@@ -1,6 +1,7 @@
 #include "keelbase/stream/StreamCore.hpp"
 
 #include "keelbase/foundation/StreamChannels.hpp"
+#include "keelbase/stream/StreamDecodeLanes.hpp"
 #include "keelbase/stream/StreamInbox.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -58,6 +59,7 @@ bool StreamCore::connect(const std::string& url) {
         StreamInbox::Limits limits;
         limits.maxFrameBytes = policy_.maxFrameBytes;
         limits.maxBookLevels = policy_.maxBookLevels;
+        limits.lanes = StreamDecodeLanes::shared().count();
         // The inbox is closed before the core goes, and a closed one
         // delivers nothing, so it may reach the core directly.
         inbox_ = std::make_shared<StreamInbox>(limits, policy_.replacesWaiting,

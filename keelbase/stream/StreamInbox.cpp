@@ -61,7 +61,10 @@ std::string_view channelOf(const platform::ValueObject& frame) {
 }  // namespace
 
 StreamInbox::StreamInbox(Limits limits, Replaces replaces, Deliver deliver)
-    : limits_(limits), replaces_(std::move(replaces)), deliver_(std::move(deliver)) {
+    : limits_(limits),
+      laneCount_(std::clamp<std::size_t>(limits.lanes, 1, kLanes)),
+      replaces_(std::move(replaces)),
+      deliver_(std::move(deliver)) {
     // Consecutive lane numbers land on distinct workers whatever their count.
     static std::atomic<std::size_t> next{0};
     const std::size_t first = next.fetch_add(kLanes);
@@ -77,10 +80,10 @@ void StreamInbox::startDraining(std::size_t lane) {
 }
 
 std::optional<std::size_t> StreamInbox::laneToStartLocked() {
-    const std::size_t waiting = reading_.frames.size() - nextRaw_ + raw_.frames.size();
+    const std::size_t waiting = rawFrames_;
     std::size_t aboutToTake = 0;
     std::optional<std::size_t> idle;
-    for (std::size_t i = 0; i < kLanes; ++i) {
+    for (std::size_t i = 0; i < laneCount_; ++i) {
         if (!lanes_[i].decoding) {
             if (!idle) idle = i;
         } else if (!lanes_[i].busy) {
@@ -99,6 +102,8 @@ bool StreamInbox::take(std::string_view bytes, bool text) {
         const ShortLock lock(mutex_);
         if (closed_) return true;
         ++taken_;
+        const std::uint64_t seq = readingSeq_ + reading_.frames.size() + raw_.frames.size();
+        if (laneCount_ > 1 && !text && bytes.size() >= kBigFrameBytes) big_.push_back(seq);
         ++rawFrames_;
         rawBytes_ += bytes.size();
         raw_.frames.push_back({raw_.bytes.size(), bytes.size(), text});
@@ -140,6 +145,7 @@ void StreamInbox::close() {
         std::swap(batch, batch_);
         for (std::size_t i = 0; i < kLanes; ++i) spent[i].swap(lanes_[i].spent);
         slots.swap(slots_);
+        big_.clear();
         rawFrames_ = rawBytes_ = frames_ = frameBytes_ = parked_ = parkedBytes_ = 0;
         resume.swap(resume_);
     }
@@ -189,7 +195,7 @@ void StreamInbox::handBack(std::vector<platform::ValueObject> (&frames)[kLanes])
 }
 
 void StreamInbox::startSpentLocked(bool (&start)[kLanes]) {
-    for (std::size_t i = 0; i < kLanes; ++i) {
+    for (std::size_t i = 0; i < laneCount_; ++i) {
         if (lanes_[i].decoding || lanes_[i].spent.empty()) continue;
         lanes_[i].decoding = true;
         start[i] = true;
@@ -246,6 +252,42 @@ std::optional<StreamInbox::Waiting> StreamInbox::decode(Lane& lane, bool text) {
     return waiting;
 }
 
+std::pair<StreamInbox::RawFrames*, StreamInbox::RawFrames::Frame*> StreamInbox::rawLocked(std::uint64_t seq) {
+    const std::uint64_t at = seq - readingSeq_;
+    if (at < reading_.frames.size()) return {&reading_, &reading_.frames[at]};
+    return {&raw_, &raw_.frames[at - reading_.frames.size()]};
+}
+
+void StreamInbox::skipTakenLocked() {
+    while (true) {
+        while (nextRaw_ < reading_.frames.size() && reading_.frames[nextRaw_].taken) ++nextRaw_;
+        if (nextRaw_ < reading_.frames.size() || raw_.frames.empty()) return;
+        // Every frame of it was copied out, so no lane reads it. A flood's
+        // buffer is not kept for good.
+        readingSeq_ += reading_.frames.size();
+        if (reading_.bytes.capacity() > kKeptRawBytes) reading_ = RawFrames();
+        reading_.frames.clear();
+        reading_.bytes.clear();
+        nextRaw_ = 0;
+        std::swap(reading_, raw_);
+    }
+}
+
+std::optional<std::uint64_t> StreamInbox::nextToTakeLocked() {
+    skipTakenLocked();
+    if (nextRaw_ == reading_.frames.size()) return std::nullopt;
+    const std::uint64_t next = readingSeq_ + nextRaw_;
+    // A lane runs at most so far ahead of the oldest frame still decoding,
+    // so what waits for it stays bounded; that lane starts this one again
+    // once it has moved on. The oldest itself is always taken.
+    const auto within = [&](std::uint64_t seq) {
+        return seq == nextToHold_ || (seq - nextToHold_ < kAhead && parkedBytes_ < limits_.frameBytes);
+    };
+    if (!big_.empty() && big_.front() != next && within(big_.front())) return big_.front();
+    if (!within(next)) return std::nullopt;
+    return next;
+}
+
 void StreamInbox::placeLocked(std::uint64_t seq, std::optional<Waiting> decoded) {
     Slot& slot = slots_[seq % kAhead];
     if (seq != nextToHold_ && decoded) {
@@ -254,7 +296,7 @@ void StreamInbox::placeLocked(std::uint64_t seq, std::optional<Waiting> decoded)
     }
     slot.decoded = std::move(decoded);
     slot.done = true;
-    while (nextToHold_ < nextSeq_) {
+    while (nextToHold_ < takenEnd_) {
         Slot& next = slots_[nextToHold_ % kAhead];
         if (!next.done) break;
         if (next.decoded) {
@@ -302,40 +344,29 @@ void StreamInbox::drain(std::size_t index) {
                     std::move(lane.spent.begin(), lane.spent.end(), std::back_inserter(lane.handedBack));
                     lane.spent.clear();
                 }
-                if (nextRaw_ == reading_.frames.size() && !raw_.frames.empty()) {
-                    // Every frame of it was copied out, so no lane reads it.
-                    // A flood's buffer is not kept for good.
-                    if (reading_.bytes.capacity() > kKeptRawBytes) reading_ = RawFrames();
-                    reading_.frames.clear();
-                    reading_.bytes.clear();
-                    nextRaw_ = 0;
-                    std::swap(reading_, raw_);
-                }
-                // A lane runs at most so far ahead of the oldest frame still
-                // decoding, so what waits for it stays bounded; that lane
-                // starts this one again once it has moved on.
-                const bool ahead = nextSeq_ - nextToHold_ >= kAhead || parkedBytes_ >= limits_.frameBytes;
-                if (nextRaw_ == reading_.frames.size() || ahead) {
-                    lane.decoding = false;
-                    done = true;
-                } else {
-                    const RawFrames::Frame& frame = reading_.frames[nextRaw_++];
-                    lane.bytes.assign(reading_.bytes, frame.at, frame.size);
-                    text = frame.text;
-                    seq = nextSeq_++;
+                if (const auto next = nextToTakeLocked()) {
+                    const auto [from, frame] = rawLocked(*next);
+                    lane.bytes.assign(from->bytes, frame->at, frame->size);
+                    text = frame->text;
+                    frame->taken = true;
+                    if (!big_.empty() && big_.front() == *next) big_.pop_front();
+                    seq = *next;
+                    takenEnd_ = std::max(takenEnd_, *next + 1);
                     lane.busy = true;
                     --rawFrames_;
-                    rawBytes_ -= frame.size;
+                    rawBytes_ -= frame->size;
                     // Reading goes on once half the bound is free again.
                     if (resume_ && rawBytes_ <= limits_.rawBytes / 2) resume.swap(resume_);
                     helper = laneToStartLocked();
+                } else {
+                    lane.decoding = false;
+                    done = true;
                 }
                 // A burst goes to the main queue in few tasks, each waking
                 // it once: when nothing more waits to be decoded or held, or
                 // every so many frames or bytes, so a flood that never
                 // pauses still reaches it.
-                const bool drained =
-                    nextToHold_ == nextSeq_ && nextRaw_ == reading_.frames.size() && raw_.frames.empty();
+                const bool drained = rawFrames_ == 0 && nextToHold_ == takenEnd_;
                 post = !flushPosted_ && frames_ > 0 &&
                        (drained || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
                 if (post) {

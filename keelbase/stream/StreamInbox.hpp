@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "keelbase/foundation/NameIndex.hpp"
@@ -19,18 +21,29 @@
 namespace Keelbase {
 
 // Frames of one connection on their way from the socket to the main queue.
-// The network thread hands them in as they arrive; two lanes inflate and
-// parse them side by side, each taking the next frame as it comes free, and
-// the frames are put back in the order they came; they wait, per channel,
-// until one task of the main queue takes them all. A frame that carries a
-// channel's whole state (a book, a ticker) replaces the one of its channel
-// still waiting; other frames keep their order, the oldest dropped past a
-// bound. While more raw
-// bytes wait than the bound allows, the socket stops reading, so a peer that
-// sends faster than frames are decoded is held back by the transport and
-// neither memory nor the main queue grow with it.
+// The network thread hands them in as they arrive; one lane, or two side by
+// side, inflate and parse them, each taking the next frame as it comes free
+// (two lanes take a big frame first), and the frames are put back in the
+// order they came; they wait, per channel, until one task of the main queue
+// takes them all. A frame that carries a channel's whole state (a book, a
+// ticker) replaces the one of its channel still waiting; other frames keep
+// their order, the oldest dropped past a bound. While more raw bytes wait
+// than the bound allows, the socket stops reading, so a peer that sends
+// faster than frames are decoded is held back by the transport and neither
+// memory nor the main queue grow with it.
 class StreamInbox : public platform::WebSocketFrameSink, public std::enable_shared_from_this<StreamInbox> {
 public:
+    // Lanes that decode one connection's frames side by side, and how many
+    // frames one may run ahead of the oldest still decoding on the other: a
+    // whole burst, so a lane that lost its processor a while holds the other
+    // back neither from the burst nor into a sleep and a second wake.
+    static constexpr std::size_t kLanes = 2;
+    static constexpr std::size_t kAhead = 256;
+    // A frame of at least this many raw bytes is taken before smaller ones
+    // that came ahead of it, when more than one lane decodes: it would
+    // otherwise be the last one left, decoded by one lane while the others
+    // wait. It is still delivered in its place.
+    static constexpr std::size_t kBigFrameBytes = 2048;
     struct Limits {
         // Inflated size of one frame; past it the frame is dropped.
         std::size_t maxFrameBytes = 2u * 1024u * 1024u;
@@ -46,6 +59,8 @@ public:
         // Frames handed back that wait for the next decoding to free them
         // before an idle lane is woken for them alone.
         std::size_t spentFrames = 1024;
+        // Lanes decoding side by side, from 1 to `kLanes`.
+        std::size_t lanes = kLanes;
     };
     // One frame as the main queue gets it: a text message, or a decoded
     // binary one, with the lane that decoded it, to which `release` hands it
@@ -55,12 +70,6 @@ public:
         std::string text;
         std::uint8_t lane = 0;
     };
-    // Lanes that decode one connection's frames side by side, and how many
-    // frames one may run ahead of the oldest still decoding on the other: a
-    // whole burst, so a lane that lost its processor a while holds the other
-    // back neither from the burst nor into a sleep and a second wake.
-    static constexpr std::size_t kLanes = 2;
-    static constexpr std::size_t kAhead = 256;
     // True for a channel whose pushes each carry its whole state.
     using Replaces = std::function<bool(std::string_view channel)>;
     // Runs on the main queue with the frames that waited, in order; a
@@ -95,7 +104,7 @@ public:
         std::size_t replaced = 0;
         // Frames handed back and not yet taken by their lanes to be freed.
         std::size_t spent = 0;
-        // Frames decoded while an older one still decodes on the other lane.
+        // Frames decoded while an older one is not decoded yet.
         std::size_t parked = 0;
     };
     Counts counts() const;
@@ -114,6 +123,8 @@ private:
             std::size_t at = 0;
             std::size_t size = 0;
             bool text = false;
+            // Taken ahead of its turn (a big frame).
+            bool taken = false;
         };
         std::string bytes;
         std::vector<Frame> frames;
@@ -187,6 +198,14 @@ private:
     // Under the lock: marks each idle lane with frames handed back to start.
     void startSpentLocked(bool (&start)[kLanes]);
     std::optional<Waiting> decode(Lane& lane, bool text);
+    // Under the lock: the buffer and frame of arrival number `seq`.
+    std::pair<RawFrames*, RawFrames::Frame*> rawLocked(std::uint64_t seq);
+    // Under the lock: moves past frames taken ahead of their turn, and to
+    // the other buffer once this one is all taken.
+    void skipTakenLocked();
+    // Under the lock: the arrival number of the frame this lane takes next,
+    // or none while it may not run further ahead.
+    std::optional<std::uint64_t> nextToTakeLocked();
     // Under the lock. An idle lane to start while more frames wait than the
     // lanes about to take one will take, marked as decoding; or none.
     std::optional<std::size_t> laneToStartLocked();
@@ -201,6 +220,7 @@ private:
     void flush();
 
     const Limits limits_;
+    const std::size_t laneCount_;
     const Replaces replaces_;
     const Deliver deliver_;
 
@@ -208,12 +228,17 @@ private:
     RawFrames raw_;
     std::size_t rawFrames_ = 0;
     std::size_t rawBytes_ = 0;
-    // The raw frames the lanes take from, and the next of them.
+    // The raw frames the lanes take from, the arrival number of its first,
+    // and the next of them in turn.
     RawFrames reading_;
+    std::uint64_t readingSeq_ = 0;
     std::size_t nextRaw_ = 0;
-    // Slots of the frames taken and not yet held, by sequence number.
+    // Arrival numbers of the big frames not yet taken, oldest first.
+    std::deque<std::uint64_t> big_;
+    // Slots of the frames taken and not yet held, by arrival number.
     std::vector<Slot> slots_ = std::vector<Slot>(kAhead);
-    std::uint64_t nextSeq_ = 0;
+    // One past the newest frame taken.
+    std::uint64_t takenEnd_ = 0;
     std::uint64_t nextToHold_ = 0;
     std::size_t parked_ = 0;
     std::size_t parkedBytes_ = 0;

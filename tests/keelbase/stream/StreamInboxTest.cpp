@@ -463,4 +463,105 @@ TEST(StreamInbox, FramesDecodedOutOfOrderOnTwoLanesArriveInTheOrderTheyCame) {
     }
 }
 
+// With two lanes a big frame waiting behind small ones is taken before them,
+// so it is not the last frame left, decoded by one lane while the other
+// waits; one lane takes frames as they came. Either way the main queue gets
+// them in the order they came.
+TEST(StreamInbox, TwoLanesTakeABigFrameFirstAndStillDeliverItInItsPlace) {
+    struct Case {
+        std::string name;
+        std::size_t lanes;
+        bool bigFirst;
+    };
+    const std::vector<Case> cases = {{"two lanes", 2, true}, {"one lane", 1, false}};
+    // Digits that hardly compress, so the frame stays big once compressed.
+    std::string noise;
+    for (std::uint32_t x = 12345; noise.size() < 3 * StreamInbox::kBigFrameBytes;) {
+        x = x * 1103515245u + 12345u;
+        noise += std::to_string(x >> 8);
+    }
+    const std::string big = inboxFrame("market_big_kline_1min", "big" + noise);
+    ASSERT_GE(big.size(), StreamInbox::kBigFrameBytes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::string> entered;
+        std::vector<std::string> letGo;
+        std::vector<std::string> decoded;
+        const auto has = [](const std::vector<std::string>& list, const std::string& name) {
+            return std::find(list.begin(), list.end(), name) != list.end();
+        };
+        StreamInbox::Limits limits;
+        limits.lanes = c.lanes;
+        std::vector<std::string> got;
+        // The channel test runs on the lane as each frame is decoded: a slow
+        // frame holds its lane there until let go.
+        auto inbox = std::make_shared<StreamInbox>(
+            limits,
+            [&](std::string_view channel) {
+                const std::string name(channel);
+                std::unique_lock lock(mutex);
+                if (name.starts_with("market_slow")) {
+                    entered.push_back(name);
+                    changed.notify_all();
+                    changed.wait_for(lock, std::chrono::duration<double>(kWait), [&] { return has(letGo, name); });
+                } else {
+                    decoded.push_back(name);
+                    changed.notify_all();
+                }
+                return false;
+            },
+            [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
+                for (auto& item : items) {
+                    const std::string& mark = *item.frame->find("mark")->string();
+                    got.push_back(mark.starts_with("big") ? "big" : mark);
+                    self.release(std::move(*item.frame), item.lane);
+                }
+            });
+        const auto waitFor = [&](auto ready) {
+            std::unique_lock lock(mutex);
+            return changed.wait_for(lock, std::chrono::duration<double>(kWait), ready);
+        };
+        const auto release = [&](const std::vector<std::string>& names) {
+            std::lock_guard lock(mutex);
+            letGo.insert(letGo.end(), names.begin(), names.end());
+            changed.notify_all();
+        };
+        inbox->take(inboxFrame("market_slow1_trade_ticker", "sl1"), false);
+        inbox->take(inboxFrame("market_slow2_trade_ticker", "sl2"), false);
+        // Every lane holds a slow frame before the others come in.
+        ASSERT_TRUE(waitFor([&] { return entered.size() == c.lanes; }));
+        std::vector<std::string> small;
+        for (int i = 0; i < 11; ++i) {
+            small.push_back("market_s" + std::to_string(i) + "_trade_ticker");
+            if (i == 10) inbox->take(big, false);
+            inbox->take(inboxFrame(small.back(), "s" + std::to_string(i)), false);
+        }
+        std::vector<std::string> expected = small;
+        expected.insert(c.bigFirst ? expected.begin() : expected.begin() + 10, "market_big_kline_1min");
+        if (c.lanes == 2) {
+            // The first lane decodes them all while the second still holds its frame.
+            release({"market_slow1_trade_ticker"});
+            ASSERT_TRUE(waitFor([&] { return decoded.size() == expected.size(); }));
+            release({"market_slow2_trade_ticker"});
+        } else {
+            release({"market_slow1_trade_ticker", "market_slow2_trade_ticker"});
+        }
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        {
+            std::lock_guard lock(mutex);
+            EXPECT_EQ(decoded, expected);
+        }
+        RunLoop::runPending();
+        std::vector<std::string> delivered = {"sl1", "sl2"};
+        for (int i = 0; i < 10; ++i) delivered.push_back("s" + std::to_string(i));
+        delivered.push_back("big");
+        delivered.push_back("s10");
+        EXPECT_EQ(got, delivered);
+        EXPECT_EQ(inbox->counts().parked, 0u);
+        EXPECT_EQ(inbox->counts().frames, 0u);
+    }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/stream/StreamDecodeLanes.hpp"
+#include "keelbase/stream/StreamInbox.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -357,9 +359,10 @@ struct PublishedLines {
     }
 };
 
-// A burst decoded on the two lanes off the main queue publishes what the
-// same frames decoded here, one by one, publish: every message, each
-// channel's in the order its frames came, and the same review.
+// A burst decoded off the main queue, on one lane or on two, publishes what
+// the same frames decoded here, one by one, publish: every message, each
+// channel's in the order its frames came, and the same review. Its bar page
+// is big enough for two lanes to take it before the frames ahead of it.
 TEST(MarketServiceFrameRoutes, ABurstDecodedOnTheLanesPublishesWhatDecodingOnMainDoes) {
     std::vector<std::string> jsons;
     for (int i = 0; i < 120; ++i) {
@@ -385,13 +388,20 @@ TEST(MarketServiceFrameRoutes, ABurstDecodedOnTheLanesPublishesWhatDecodingOnMai
         }
         if (i == 60) {
             std::string page = R"({"event_rep":"rep","channel":"market_btcusdt_kline_1min","data":[)";
-            for (int b = 0; b < 300; ++b) page += std::string(b ? "," : "") + R"({"id":)" + std::to_string(b) + "}";
+            for (int b = 0; b < 300; ++b)
+                page += std::string(b ? "," : "") + R"({"id":)" + std::to_string(1700000000 + b * 60) + R"(,"open":")" +
+                        std::to_string(27000 + b * 37 % 101) + "." + std::to_string(b * 7 % 100) + R"(","vol":")" +
+                        std::to_string(b * b % 9973) + "." + std::to_string(b * 13 % 1000) + "\"}";
             jsons.push_back(page + "]}");
+            EXPECT_GE(frameOf(jsons.back()).size(), Keelbase::StreamInbox::kBigFrameBytes);
         }
         if (i == 80) jsons.push_back(R"({"channel":"reviewV2","data":{"p3usdt":{"close":"5"}}})");
         if (i == 90) jsons.push_back("not json");
     }
-    const auto route = [&](bool onLanes) {
+    // Lanes 0: decoded on main.
+    const auto route = [&](std::size_t lanes) {
+        const bool onLanes = lanes > 0;
+        if (onLanes) Keelbase::StreamDecodeLanes::shared().choose(lanes);
         auto service = EXMarketService::create();
         service->connect("ws://placeholder.invalid/kline-api/ws");
         service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
@@ -420,11 +430,14 @@ TEST(MarketServiceFrameRoutes, ABurstDecodedOnTheLanesPublishesWhatDecodingOnMai
         const auto review = Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.value();
         return std::make_pair(published.byChannel(), platform::json::serialize(platform::Value(*review)));
     };
-    const auto onMain = route(false);
-    const auto onLanes = route(true);
+    const auto onMain = route(0);
     EXPECT_GT(onMain.first.size(), 100u);
-    EXPECT_EQ(onLanes.first, onMain.first);
-    EXPECT_EQ(onLanes.second, onMain.second);
+    for (const std::size_t lanes : {1u, 2u}) {
+        SCOPED_TRACE(std::to_string(lanes) + " lanes");
+        const auto onLanes = route(lanes);
+        EXPECT_EQ(onLanes.first, onMain.first);
+        EXPECT_EQ(onLanes.second, onMain.second);
+    }
 }
 
 TEST(MarketServiceNoSocket, OperationsBeforeConnectDoNothing) {
