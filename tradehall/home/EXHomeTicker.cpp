@@ -30,17 +30,6 @@ namespace Tradehall {
 
 namespace {
 
-// Writes over a row's text in its own room: a settle rewrites a few short
-// texts a row each cycle, mostly of the length they had.
-void writeText(std::string& to, const char* from, std::size_t size) {
-    if (to.size() != size) to.resize(size);
-    Keelbase::copyShortText(to.data(), from, size);
-}
-
-void writeText(std::string& to, const std::string& from) {
-    writeText(to, from.data(), from.size());
-}
-
 std::optional<float> floatText(std::string_view text) {
     if (text.empty()) return std::nullopt;
     float out = 0;
@@ -270,7 +259,7 @@ std::optional<float> EXHomeTicker::writeChangeText(std::string& text, std::strin
     }
     if (value > 0) *--begin = '+';
     *end = '%';
-    writeText(text, begin, static_cast<std::size_t>(end + 1 - begin));
+    Keelbase::writeShortText(text, std::string_view(begin, static_cast<std::size_t>(end + 1 - begin)));
     return value;
 }
 
@@ -418,7 +407,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
     bool shownChanged = false;
     if (!before || !sameKey(t.rose, before->rose) || !sameKey(rose, made_.rose)) {
         applyChange(t.rose, true, lookups);
-        writeText(made_.rose, rose);
+        Keelbase::writeShortText(made_.rose, rose);
         shownChanged = true;
     }
     // The contract framework's precision may change under the same price.
@@ -431,7 +420,7 @@ void EXHomeTicker::settle(EXHomeRowLookups* lookups) {
             writePrice(t.close);
         }
         // Before the fiat value, which writes "--" into an empty close.
-        writeText(made_.close, close);
+        Keelbase::writeShortText(made_.close, close);
     }
     formatted_.precision = precision;
     formatted_.volprecision = volprecision;
@@ -449,7 +438,7 @@ void EXHomeTicker::writePrice(std::string_view raw) {
     std::optional<std::uint64_t> digits;
     if (const auto n = plainCutInto(text, raw, 0, precision, &digits)) {
         // Written into the row's own text, whose room stays from cycle to cycle.
-        writeText(close, text, *n);
+        Keelbase::writeShortText(close, std::string_view(text, *n));
         if (!digits) {
             doubleClose = doubleText(close).value_or(0);
             return;
@@ -552,7 +541,7 @@ bool EXHomeTicker::settleFiat(EXHomeRowLookups* lookups) {
     }
     f.known = true;
     f.precision = info.precision;
-    writeText(f.rmb, rmb);
+    Keelbase::writeShortText(f.rmb, rmb);
     return true;
 }
 
