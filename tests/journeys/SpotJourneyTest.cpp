@@ -151,7 +151,11 @@ TEST_F(Journey, ASpotOrderWhoseReplyIsLostShowsWhatTheExchangeDid) {
     EXPECT_EQ(priceField->text(), "40000");
     EXPECT_EQ(amountField->text(), "0.01");
 
-    // And buy takes a tap again.
+    // And buy takes a tap again, once every open-orders request the script
+    // held has its answer: the refresh the lost order started may be one
+    // that came after the one waited for above.
+    ASSERT_TRUE(waitUntil([&] { return exchange().server().heldCount() == 0; }, 120)) << screen();
+    settle(1);
     ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 10)) << screen();
     mark();
     tap("Buy BTC");

@@ -56,6 +56,7 @@ public:
     HttpRouter router;
     std::atomic<std::uint16_t> port{0};
     std::atomic<std::uint64_t> requests{0};
+    std::atomic<std::uint64_t> held{0};
     std::atomic<std::uint64_t> nextSessionId{0};
 
     ServerOptions options() const { return options_; }
@@ -358,10 +359,12 @@ private:
         if (fault.drop > 0) return shutdown();
         const bool dropReply = fault.dropReply > 0;
         if (fault.delay > 0) {
+            ++server_->held;
             timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(fault.delay)));
             timer_.async_wait(
                 [self = shared_from_this(), simRequest = std::move(simRequest), dropReply](beast::error_code ec) {
+                    --self->server_->held;
                     if (ec) return;
                     self->answer(self->server_->handle(simRequest), dropReply);
                 });
@@ -516,6 +519,9 @@ void Server::resetFaults() {
 }
 std::uint64_t Server::requestCount() const {
     return impl_->requests;
+}
+std::uint64_t Server::heldCount() const {
+    return impl_->held;
 }
 
 }  // namespace ExchangeSim

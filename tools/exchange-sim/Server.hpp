@@ -64,6 +64,8 @@ public:
 
     // Requests answered or dropped so far, control requests excluded.
     std::uint64_t requestCount() const;
+    // Requests whose answer a scripted delay still holds.
+    std::uint64_t heldCount() const;
 
     class Impl;
 
