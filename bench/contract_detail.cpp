@@ -140,8 +140,10 @@ void BM_HistoryPageMergedAndTheChartReloaded(benchmark::State& state) {
             }
         })
         .disposed(bag);
+    // Timed by hand: pausing the library's timer reads the CPU clock, a
+    // system call on this kind of machine, and half of each pair would land
+    // inside the page's time.
     for (auto _ : state) {
-        state.PauseTiming();
         service->originHistoryModel.data = held;
         service->hasFinishAllHistory = false;
         // The first page of an interval when nothing is held, else the
@@ -155,11 +157,17 @@ void BM_HistoryPageMergedAndTheChartReloaded(benchmark::State& state) {
         }
         Swap::EXCOKlineModel page;
         page.data = held.empty() && (other = !other) ? otherInterval : older;
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         service->handleHistoryLine(std::move(page));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_HistoryPageMergedAndTheChartReloaded)->Arg(300)->Arg(3000)->Arg(6000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryPageMergedAndTheChartReloaded)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(6000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LiveBarRedrawAt3000(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
