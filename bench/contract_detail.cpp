@@ -5,8 +5,9 @@
 //     inflating and parsing the same frame (aim: within 1.5x of the floor);
 // (b) a history page merged by the K-line service and the chart reloaded at
 //     300, 3,000 and 6,000 bars, beside the chart engine's indicators alone
-//     over the same bars (aim: within 1.5x), and one live bar merged and
-//     redrawn at 3,000 bars, reported as a share of a 16.7 ms frame;
+//     over the same bars (aim: within 1.5x), also with the two in turns in
+//     one benchmark, and one live bar merged and redrawn at 3,000 bars,
+//     reported as a share of a 16.7 ms frame;
 // (c) the user's 200 past orders marked on 3,000 candles, beside one binary
 //     search of the candles per order (aim: within 2x).
 #include <benchmark/benchmark.h>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr std::size_t kCap = 32u * 1024u * 1024u;
+constexpr std::int64_t kFirstBar = 1'700'000'000;
 
 const std::vector<std::uint8_t>& contractDepthFrame() {
     static const auto frame = platform::Compression::gzip(benchframes::depthFrame(150));
@@ -95,74 +97,133 @@ Swap::COChartItems chartItemsOf(const std::vector<Swap::EXSKLineChartItem>& bars
     return items;
 }
 
-void BM_FloorIndicatorsOverTheBars(benchmark::State& state) {
-    const auto style = Swap::EXCOKlineStyle::normalStyle(true);
-    const auto bars = contractBars(static_cast<int>(state.range(0)), 1'700'000'000);
-    const auto items = chartItemsOf(bars);
-    for (auto _ : state) {
-        auto computed = items;
-        for (const auto& algorithm : style->algorithms) computed = algorithm->handleAlgorithm(std::move(computed), 1);
+// The chart engine's indicators alone, over a copy of the same bars each time.
+class IndicatorsFloor {
+public:
+    explicit IndicatorsFloor(int count)
+        : style_(Swap::EXCOKlineStyle::normalStyle(true)), items_(chartItemsOf(contractBars(count, kFirstBar))) {}
+    void run() {
+        auto computed = items_;
+        for (const auto& algorithm : style_->algorithms) computed = algorithm->handleAlgorithm(std::move(computed), 1);
         benchmark::DoNotOptimize(computed.data());
     }
+
+private:
+    Swap::COKLineChartStylePtr style_;
+    Swap::COChartItems items_;
+};
+
+void BM_FloorIndicatorsOverTheBars(benchmark::State& state) {
+    IndicatorsFloor floor(static_cast<int>(state.range(0)));
+    for (auto _ : state) floor.run();
 }
 BENCHMARK(BM_FloorIndicatorsOverTheBars)->Arg(300)->Arg(3000)->Arg(6000)->Unit(benchmark::kMicrosecond);
 
 // The newest page the service takes first, then the older pages in front,
 // handed to the chart as the detail screen does: a first page shows the
 // newest bars, an older one shifts the window by the bars put in front.
+class HistoryPagePath {
+public:
+    explicit HistoryPagePath(int total)
+        : older_(contractBars(300, kFirstBar)),
+          held_(contractBars(total - 300, kFirstBar + 300 * 60)),
+          // A first page replaces another interval's bars, so it never finds
+          // the chart already showing it: two intervals' first pages take turns.
+          otherInterval_(contractBars(300, kFirstBar + 7, 11)),
+          view_(Swap::EXCOKLineView::create(Swap::EXCOKlineStyle::normalStyle(true))),
+          service_(std::make_shared<Swap::EXSContractKLineService>()) {
+        view_->setFrame({0, 0, 375, 429});
+        service_->kLineHistroyDatas
+            .subscribe([this](const Swap::EXSKLineHistoryPage& page) {
+                auto& chart = *view_->chartsView;
+                view_->kLineDatas = *page.bars;
+                if (page.olderPage) {
+                    const int from = chart.rangeFrom, to = chart.rangeTo;
+                    chart.rangeFrom = from + service_->lastPrependedCount;
+                    chart.rangeTo = to + service_->lastPrependedCount;
+                    chart.range = std::max(1, to - from);
+                    chart.reloadData(Swap::COChartViewScrollPosition::none, true);
+                } else {
+                    chart.reloadData(Swap::COChartViewScrollPosition::end, true);
+                }
+            })
+            .disposed(bag_);
+    }
+
+    // One page handled; returns its seconds. Timed by hand: pausing the
+    // library's timer reads the CPU clock, a system call on this kind of
+    // machine, and half of each pair would land inside the page's time.
+    double run() {
+        service_->originHistoryModel.data = held_;
+        service_->hasFinishAllHistory = false;
+        // The first page of an interval when nothing is held, else the
+        // previous one, asked for when the user has scrolled to the oldest bar.
+        if (held_.empty()) {
+            service_->getKlineHistory(false);
+        } else {
+            view_->kLineDatas = held_;
+            view_->chartsView->reloadData(Swap::COChartViewScrollPosition::top, true);
+            service_->wsHistoryKLinePre();
+        }
+        Swap::EXCOKlineModel page;
+        page.data = held_.empty() && (other_ = !other_) ? otherInterval_ : older_;
+        const auto start = std::chrono::steady_clock::now();
+        service_->handleHistoryLine(std::move(page));
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    const std::vector<Swap::EXSKLineChartItem> older_, held_, otherInterval_;
+    bool other_ = false;
+    std::shared_ptr<Swap::EXCOKLineView> view_;
+    std::shared_ptr<Swap::EXSContractKLineService> service_;
+    rx::DisposeBag bag_;
+};
+
 void BM_HistoryPageMergedAndTheChartReloaded(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     platform::AppContext context;
-    const int total = static_cast<int>(state.range(0));
-    const std::int64_t first = 1'700'000'000;
-    const auto older = contractBars(300, first);
-    const auto held = contractBars(total - 300, first + 300 * 60);
-    // A first page replaces another interval's bars, so it never finds the
-    // chart already showing it: two intervals' first pages take turns.
-    const auto otherInterval = contractBars(300, first + 7, 11);
-    bool other = false;
-    auto view = Swap::EXCOKLineView::create(Swap::EXCOKlineStyle::normalStyle(true));
-    view->setFrame({0, 0, 375, 429});
-    auto& chart = *view->chartsView;
-    auto service = std::make_shared<Swap::EXSContractKLineService>();
-    rx::DisposeBag bag;
-    service->kLineHistroyDatas
-        .subscribe([&](const Swap::EXSKLineHistoryPage& page) {
-            view->kLineDatas = *page.bars;
-            if (page.olderPage) {
-                const int from = chart.rangeFrom, to = chart.rangeTo;
-                chart.rangeFrom = from + service->lastPrependedCount;
-                chart.rangeTo = to + service->lastPrependedCount;
-                chart.range = std::max(1, to - from);
-                chart.reloadData(Swap::COChartViewScrollPosition::none, true);
-            } else {
-                chart.reloadData(Swap::COChartViewScrollPosition::end, true);
-            }
-        })
-        .disposed(bag);
-    // Timed by hand: pausing the library's timer reads the CPU clock, a
-    // system call on this kind of machine, and half of each pair would land
-    // inside the page's time.
-    for (auto _ : state) {
-        service->originHistoryModel.data = held;
-        service->hasFinishAllHistory = false;
-        // The first page of an interval when nothing is held, else the
-        // previous one, asked for when the user has scrolled to the oldest bar.
-        if (held.empty()) {
-            service->getKlineHistory(false);
-        } else {
-            view->kLineDatas = held;
-            chart.reloadData(Swap::COChartViewScrollPosition::top, true);
-            service->wsHistoryKLinePre();
-        }
-        Swap::EXCOKlineModel page;
-        page.data = held.empty() && (other = !other) ? otherInterval : older;
-        const auto start = std::chrono::steady_clock::now();
-        service->handleHistoryLine(std::move(page));
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    HistoryPagePath path(static_cast<int>(state.range(0)));
+    for (auto _ : state) state.SetIterationTime(path.run());
 }
 BENCHMARK(BM_HistoryPageMergedAndTheChartReloaded)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(6000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The page and the floor in turns, one of each an iteration. This machine
+// drifts between speeds for seconds at a time, so two benchmarks run one
+// after the other can each land in a different one; taking turns puts both
+// sides in every stretch. Reports the medians of both and their ratio.
+void BM_HistoryPageInTurnsWithTheIndicators(benchmark::State& state) {
+    platform::RunLoop::adoptCurrentThread();
+    platform::AppContext context;
+    const int total = static_cast<int>(state.range(0));
+    HistoryPagePath path(total);
+    IndicatorsFloor floor(total);
+    std::vector<double> pathTimes, floorTimes;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        floor.run();
+        floorTimes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        pathTimes.push_back(path.run());
+        state.SetIterationTime(pathTimes.back());
+    }
+    const double pathMedian = median(std::move(pathTimes)), floorMedian = median(std::move(floorTimes));
+    state.counters["path_us"] = pathMedian * 1e6;
+    state.counters["floor_us"] = floorMedian * 1e6;
+    state.counters["ratio"] = floorMedian > 0 ? pathMedian / floorMedian : 0;
+}
+BENCHMARK(BM_HistoryPageInTurnsWithTheIndicators)
     ->Arg(300)
     ->Arg(3000)
     ->Arg(6000)
@@ -174,7 +235,7 @@ void BM_LiveBarRedrawAt3000(benchmark::State& state) {
     platform::AppContext context;
     auto view = Swap::EXCOKLineView::create(Swap::EXCOKlineStyle::normalStyle(true));
     view->setFrame({0, 0, 375, 429});
-    view->kLineDatas = contractBars(3000, 1'700'000'000);
+    view->kLineDatas = contractBars(3000, kFirstBar);
     view->chartsView->reloadData(Swap::COChartViewScrollPosition::end, true);
     auto live = view->kLineDatas.back();
     double total = 0;
@@ -202,7 +263,7 @@ std::vector<Swap::EXContractOrderModel> pastOrders(const std::vector<Swap::EXSKL
 }
 
 void BM_FloorOneSearchPerOrder(benchmark::State& state) {
-    const auto bars = contractBars(3000, 1'700'000'000);
+    const auto bars = contractBars(3000, kFirstBar);
     const auto orders = pastOrders(bars, 200);
     std::vector<std::int64_t> times;
     for (const auto& order : orders) times.push_back(std::stoll(order.created_at) / 1000);
@@ -219,7 +280,7 @@ void BM_FloorOneSearchPerOrder(benchmark::State& state) {
 BENCHMARK(BM_FloorOneSearchPerOrder)->Unit(benchmark::kMicrosecond);
 
 void BM_PastOrderMarksOver3000Bars(benchmark::State& state) {
-    auto bars = contractBars(3000, 1'700'000'000);
+    auto bars = contractBars(3000, kFirstBar);
     const auto orders = pastOrders(bars, 200);
     for (auto _ : state) {
         Swap::exsMarkOrderBars(orders, "1min", bars);
