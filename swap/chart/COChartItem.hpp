@@ -21,6 +21,16 @@ using COKeyId = std::uint32_t;
 COKeyId chartKeyId(std::string_view key);
 const std::string& chartKeyName(COKeyId id);
 
+// A holder's key as it was last looked up, and its id: asked again with the
+// same text in the same run's table, it answers without hashing. Keyed by
+// the text itself, so a holder whose key is written anywhere stays right.
+struct COKeyIdMemo {
+    std::string key;
+    std::uint64_t table = 0;  // the table the id came from; 0 for none
+    COKeyId id = 0;
+};
+COKeyId chartKeyId(std::string_view key, COKeyIdMemo& memo);
+
 // A point's indicator values by key.
 class COExtValues {
 public:
@@ -44,6 +54,13 @@ public:
         return at < more_.size() ? more_[at] : std::nullopt;
     }
     std::optional<double> get(std::string_view key) const { return get(chartKeyId(key)); }
+    // `get` for the drawing loops: the value in place, null when none. An
+    // optional returned by value costs them copies through the stack.
+    const double* find(COKeyId id) const {
+        if (id < kInline) return present_ >> id & 1 ? &inline_[id] : nullptr;
+        const std::size_t at = id - kInline;
+        return at < more_.size() && more_[at] ? &*more_[at] : nullptr;
+    }
     bool contains(std::string_view key) const { return get(key).has_value(); }
     void erase(std::string_view key) {
         const auto id = chartKeyId(key);
@@ -81,7 +98,7 @@ private:
 };
 
 // One K-line interval. The algorithms fill `extVal`; the drawing models read
-// it by key and leave the value they read in `value`.
+// it by key, and `COChartModel::at` leaves the value it read in `value`.
 class COChartItem {
 public:
     std::int64_t time = 0;

@@ -74,7 +74,7 @@ COChartModel::COChartModel(COChartStyle up, COChartStyle down, std::string t, st
 }
 
 COChartItemPtr COChartModel::at(std::size_t index) const {
-    return at(index, chartKeyId(key));
+    return at(index, keyId());
 }
 
 COChartItemPtr COChartModel::at(std::size_t index, COKeyId id) const {
@@ -264,51 +264,49 @@ std::shared_ptr<platform::CAShapeLayer> COLineModel::drawSerie(std::size_t start
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COPointPlacer place(s, slots.pw, slots.offset, start);
-    const COKeyId id = chartKeyId(key);
+    const COKeyId id = keyId();
     const bool timeline = key == "Timeline_Timeline";
-    // Built straight into the scratch path: the layer keeps its own when they are equal.
-    CGPath& line = reuse_.paths[0];
-    // Only the time line fills the area under it.
-    CGPath area;
-    bool started = false;
-    std::size_t firstDrawn = 0;
+    const std::size_t last = std::min(end, datas.size());
+    auto& points = reuse_.points;
+    points.resize(last > start ? last - start : 0);
+    std::size_t drawn = 0, firstDrawn = 0, lastDrawn = 0;
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
-    std::shared_ptr<platform::CALayer> dot;
-    for (std::size_t i = start; i < end; ++i) {
-        auto* const p = pointAt(i, id);
-        if (!p || !p->value) continue;
-        const double v = *p->value;
-        const double xc = place.x(i) + slots.pw / 2;
-        const double y = place.y(v);
-        if (!started)
-            line.moveTo({xc, y});
-        else
-            line.addLineTo({xc, y});
-        if (!started) {
-            if (timeline) {
-                area.moveTo({xc, s.frame.maxY()});
-                area.addLineTo({xc, y});
-            }
-            started = true;
-            firstDrawn = i;
-        } else {
-            if (timeline) area.addLineTo({xc, y});
-        }
-        if (i == datas.size() - 1 && timeline) {
-            dot = platform::CALayer::layer();
-            dot->setFrame(CGRect{xc - 2, y - 2, 4, 4});
-            dot->setCornerRadius(2);
-            dot->setMasksToBounds(true);
-            dot->setBackgroundColor(chartThemeColor("kline.viewhighlight"));
-        }
+    for (std::size_t i = start; i < last; ++i) {
+        const double* const value = datas[i]->extVal.find(id);
+        if (!value) continue;
+        const double v = *value;
+        const CGPoint at{place.x(i) + slots.pw / 2, place.y(v)};
+        if (drawn == 0) firstDrawn = i;
+        lastDrawn = i;
+        points[drawn++] = at;
         if (v > maxValue) {
             maxValue = v;
-            maxPoint = {xc, y};
+            maxPoint = at;
         }
         if (v < minValue) {
             minValue = v;
-            minPoint = {xc, y};
+            minPoint = at;
+        }
+    }
+    const bool started = drawn > 0;
+    // Built straight into the scratch path: the layer keeps its own when they are equal.
+    CGPath& line = reuse_.paths[0];
+    if (started) line.moveTo(points[0]);
+    for (std::size_t n = 1; n < drawn; ++n) line.addLineTo(points[n]);
+    // Only the time line fills the area under it.
+    CGPath area;
+    std::shared_ptr<platform::CALayer> dot;
+    if (timeline && started) {
+        area.moveTo({points[0].x, s.frame.maxY()});
+        for (std::size_t n = 0; n < drawn; ++n) area.addLineTo(points[n]);
+        if (lastDrawn == datas.size() - 1) {
+            const CGPoint at = points[drawn - 1];
+            dot = platform::CALayer::layer();
+            dot->setFrame(CGRect{at.x - 2, at.y - 2, 4, 4});
+            dot->setCornerRadius(2);
+            dot->setMasksToBounds(true);
+            dot->setBackgroundColor(chartThemeColor("kline.viewhighlight"));
         }
     }
     if (dot) reuse_.resultPlaced.push_back(dot);
@@ -394,7 +392,7 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
     auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
     const COPointPlacer place(s, slots.pw, slots.offset, start);
-    const COKeyId id = chartKeyId(key);
+    const COKeyId id = keyId();
     const bool all = key == "Candle";
     auto& reuse = reuse_;
     // The wicks and the bodies of each colour are one path apiece, so a pass
@@ -421,15 +419,16 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
     };
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
-    for (std::size_t i = start; i < end; ++i) {
-        auto* const p = pointAt(i, id);
-        if (!p || (!all && !p->value)) continue;
+    const std::size_t last = std::min(end, datas.size());
+    for (std::size_t i = start; i < last; ++i) {
+        const auto& p = *datas[i];
+        if (!all && !p.extVal.find(id)) continue;
         const double x0 = place.x(i), xc = x0 + slots.pw / 2, pad = slots.pad;
         if (x0 + slots.pw > 0) s.lastPointEndx = x0 + slots.pw;
-        const auto trend = p->trend();
+        const auto trend = p.trend();
         const int down = trend == COChartItemTrend::down ? 1 : 0;
-        const double yHigh = place.y(p->highPrice), yLow = place.y(p->lowPrice);
-        const double yOpen = place.y(p->openPrice), yClose = place.y(p->closePrice);
+        const double yHigh = place.y(p.highPrice), yLow = place.y(p.lowPrice);
+        const double yOpen = place.y(p.openPrice), yClose = place.y(p.closePrice);
         CGPath& wick = wicks[down];
         if (drawShadow) {
             wick.moveTo({xc, yHigh});
@@ -443,20 +442,20 @@ std::shared_ptr<platform::CAShapeLayer> COCandleModel::drawSerie(std::size_t sta
                                      ? CGRect{x0 + pad, yClose, slots.pw - 2 * pad, yOpen - yClose}
                                      : CGRect{x0 + pad, yOpen, slots.pw - 2 * pad, yClose - yOpen});
         }
-        if (p->highPrice > maxValue) {
-            maxValue = p->highPrice;
+        if (p.highPrice > maxValue) {
+            maxValue = p.highPrice;
             maxPoint = {xc, yHigh};
         }
-        if (p->lowPrice < minValue) {
-            minValue = p->lowPrice;
+        if (p.lowPrice < minValue) {
+            minValue = p.lowPrice;
             minPoint = {xc, yLow};
         }
-        if (p->buySellPointShow) {
+        if (p.buySellPointShow) {
             // Marks are few and made afresh.
             placeRun();
             auto marks = newModelLayer();
-            if (p->buySellKlineShowTop) drawBuySell(*marks, {xc, yHigh - 3}, true, "S", chartDownColor());
-            if (p->buySellKlineShowBottom) drawBuySell(*marks, {xc, yLow + 3}, false, "B", chartUpColor());
+            if (p.buySellKlineShowTop) drawBuySell(*marks, {xc, yHigh - 3}, true, "S", chartDownColor());
+            if (p.buySellKlineShowBottom) drawBuySell(*marks, {xc, yLow + 3}, false, "B", chartUpColor());
             reuse.placed.insert(reuse.placed.end(), marks->sublayers().begin(), marks->sublayers().end());
         }
     }
@@ -497,19 +496,29 @@ std::shared_ptr<platform::CAShapeLayer> COColumnModel::drawSerie(std::size_t sta
     if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
-    const COKeyId id = chartKeyId(key);
+    const COKeyId id = keyId();
     const bool all = key == "Volume";
     const COPointPlacer place(s, slots.pw, slots.offset, start);
     const double base = place.y(s.yAxis.baseValue);
     auto& reuse = reuse_;
+    // Each column's left and top, and whether it falls.
+    const std::size_t last = std::min(end, datas.size());
+    auto& points = reuse.points;
+    auto& falls = reuse.falls;
+    points.resize(last > start ? last - start : 0);
+    falls.resize(points.size());
+    std::size_t count = 0;
+    for (std::size_t i = start; i < last; ++i) {
+        const auto& p = *datas[i];
+        if (!all && !p.extVal.find(id)) continue;
+        falls[count] = p.trend() == COChartItemTrend::down;
+        points[count++] = {place.x(i), place.y(p.vol)};
+    }
     // The columns of each colour are one path.
     CGPath* const columns = &reuse.paths[0];
-    for (std::size_t i = start; i < end; ++i) {
-        auto* const p = pointAt(i, id);
-        if (!p || (!all && !p->value)) continue;
-        const double x0 = place.x(i), y = place.y(p->vol);
-        columns[p->trend() == COChartItemTrend::down ? 1 : 0].addRect(
-            {x0 + slots.pad, y, slots.pw - 2 * slots.pad, base - y});
+    for (std::size_t n = 0; n < count; ++n) {
+        const CGPoint at = points[n];
+        columns[falls[n]].addRect({at.x + slots.pad, at.y, slots.pw - 2 * slots.pad, base - at.y});
     }
     for (int down = 0; down < 2; ++down) {
         const auto& style = down ? downStyle : upStyle;
@@ -536,13 +545,14 @@ std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start,
     if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
-    const COKeyId id = chartKeyId(key);
+    const COKeyId id = keyId();
     const double base = s.getLocalY(s.yAxis.baseValue);
     auto& reuse = reuse_;
     for (std::size_t i = start; i < end; ++i) {
-        auto* const p = pointAt(i, id);
-        if (!p || !p->value) continue;
-        const double v = *p->value;
+        auto* const p = pointAt(i);
+        const auto value = p ? p->ext(id) : std::nullopt;
+        if (!value) continue;
+        const double v = *value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
         const auto& bar = reuse.shapes.next();
         CGPath& path = reuse.paths[0];
@@ -553,9 +563,10 @@ std::shared_ptr<platform::CAShapeLayer> COBarModel::drawSerie(std::size_t start,
         chartSetStrokeColor(*bar, color);
         const std::shared_ptr<UIColor>* fill = &color;
         if (i + 1 < end) {
-            auto* const next = pointAt(i + 1, id);
-            if (next && next->value) {
-                const auto& style = v <= *next->value ? upStyle : downStyle;
+            auto* const next = pointAt(i + 1);
+            const auto nextValue = next ? next->ext(id) : std::nullopt;
+            if (nextValue) {
+                const auto& style = v <= *nextValue ? upStyle : downStyle;
                 if (!style.isSolid) fill = &s.backgroundColor;
             }
         }
@@ -575,14 +586,15 @@ std::shared_ptr<platform::CAShapeLayer> CORoundModel::drawSerie(std::size_t star
     if (!section || start >= end) return finishPass();
     const auto& s = *section;
     const Slots slots = lineSlots(s, start, end);
-    const COKeyId id = chartKeyId(key);
+    const COKeyId id = keyId();
     auto& reuse = reuse_;
     double maxValue = 0, minValue = DBL_MAX;
     CGPoint maxPoint, minPoint;
     for (std::size_t i = start; i < end; ++i) {
-        auto* const p = pointAt(i, id);
-        if (!p || !p->value) continue;
-        const double v = *p->value;
+        auto* const p = pointAt(i);
+        const auto value = p ? p->ext(id) : std::nullopt;
+        if (!value) continue;
+        const double v = *value;
         const double x0 = slotX(s, slots, i, start), y = s.getLocalY(v);
         const double size = slots.pw - 2 * slots.pad;
         const auto& dot = reuse.shapes.next();

@@ -122,13 +122,13 @@ public:
     // entry takes the title colour is an engine option of the section.
     bool isVolumeTitleModel = false;
 
-    // `at` without taking a reference on the point, for the drawing loops.
-    COChartItem* pointAt(std::size_t index, COKeyId id) const {
-        if (index >= datas.size()) return nullptr;
-        auto& p = *datas[index];
-        p.value = p.ext(id);
-        return &p;
+    // The point at `index`, none past the end, for the drawing loops: no
+    // reference taken, and its `value` left as it is.
+    const COChartItem* pointAt(std::size_t index) const {
+        return index < datas.size() ? datas[index].get() : nullptr;
     }
+    // The id of `key`, looked up again only when the text changed.
+    COKeyId keyId() const { return chartKeyId(key, keyId_); }
     // The point at `index` with its `value` set from `key`.
     COChartItemPtr at(std::size_t index) const;
     COChartItemPtr at(std::size_t index, COKeyId id) const;
@@ -169,6 +169,10 @@ protected:
         // each path a model draws in a run (a candle's rising and falling
         // wicks and bodies), so the storage fits the next.
         platform::CGPath paths[4];
+        // Where a pass puts its points, worked out before any is added to a
+        // path: a loop calling nothing keeps its numbers in registers.
+        std::vector<platform::CGPoint> points;
+        std::vector<std::uint8_t> falls;
         void begin() {
             shapes.begin();
             placed.clear();
@@ -198,6 +202,7 @@ protected:
         std::string text;
     };
     mutable std::vector<GuideText> guideTexts_;
+    mutable COKeyIdMemo keyId_;
     void addMarkers(const COSection& s, double maxValue, platform::CGPoint maxPoint, double minValue,
                     platform::CGPoint minPoint);
 };

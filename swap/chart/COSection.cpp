@@ -153,7 +153,7 @@ void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, 
         yAxis.isUsed = true;
     }
     endIndex = std::min(endIndex, model.datas.size());
-    const COKeyId id = chartKeyId(model.key);
+    const COKeyId id = model.keyId();
     auto widen = [&](double v) {
         yAxis.max = std::max(yAxis.max, v);
         yAxis.min = std::min(yAxis.min, v);
@@ -169,11 +169,8 @@ void COSection::buildYAxisPerModel(COChartModel& model, std::size_t startIndex, 
             break;
         case COChartModel::Kind::line:
         case COChartModel::Kind::bar:
-            for (std::size_t i = startIndex; i < endIndex; ++i) {
-                auto& p = *model.datas[i];
-                p.value = p.ext(id);
-                if (p.value) widen(*p.value);
-            }
+            for (std::size_t i = startIndex; i < endIndex; ++i)
+                if (const double* const v = model.datas[i]->extVal.find(id)) widen(*v);
             break;
         case COChartModel::Kind::column:
             for (std::size_t i = startIndex; i < endIndex; ++i) widen(model.datas[i]->vol);
@@ -202,7 +199,7 @@ void COSection::drawTitle(int k) {
     showHeader(titles, &titles);
 }
 
-std::string COSection::valueText(double value, const COSeries& s, bool volume) const {
+const std::string& COSection::valueText(double value, const COSeries& s, bool volume) const {
     const bool perSeries = options.seriesTitleDecimals;
     const int digits = perSeries ? s.decial : decimal;
     for (const auto& known : valueTexts_)
@@ -213,8 +210,7 @@ std::string COSection::valueText(double value, const COSeries& s, bool volume) c
                        : volume   ? dealVolumeAmountformat(plain, s.decial)
                                   : exs_decimalString(plain, clampChartDecimals(s.decial));
     if (valueTexts_.size() >= 64) valueTexts_.clear();
-    valueTexts_.push_back({value, digits, volume, perSeries, text});
-    return text;
+    return valueTexts_.emplace_back(ValueText{value, digits, volume, perSeries, std::move(text)}).text;
 }
 
 std::optional<COTitleLine> COSection::getTitleAttributesByIndex(int k, const COSeries& s) const {
@@ -235,8 +231,8 @@ bool COSection::appendTitleEntries(int k, const COSeries& s, COTitleLine& line) 
     };
     for (const auto& model : s.chartModels) {
         if (k < 0 || static_cast<std::size_t>(k) >= model->datas.size()) continue;
-        auto& p = *model->datas[static_cast<std::size_t>(k)];
-        p.value = p.ext(model->key);
+        const auto& p = *model->datas[static_cast<std::size_t>(k)];
+        const auto value = p.ext(model->keyId());
         std::string t;
         switch (model->kind()) {
             case COChartModel::Kind::candle:
@@ -247,11 +243,10 @@ bool COSection::appendTitleEntries(int k, const COSeries& s, COTitleLine& line) 
                 t = titled(model->title, valueText(p.vol, s, true));
                 break;
             default:
-                if (!p.value)
+                if (!value)
                     t = titled(model->title, "--");
                 else
-                    t = titled(model->title,
-                               valueText(*p.value, s, model->key.find("Volume") != std::string::npos));
+                    t = titled(model->title, valueText(*value, s, model->key.find("Volume") != std::string::npos));
                 break;
         }
         bool useTitle = model->useTitleColor;

@@ -215,7 +215,8 @@ public:
     bool hasUsableRange() const;
 
 private:
-    std::string valueText(double value, const COSeries& series, bool volume) const;
+    // The text in the section's list: good until the next call.
+    const std::string& valueText(double value, const COSeries& series, bool volume) const;
     // Adds the series' entries of the title at `index`; false when it shows no title.
     bool appendTitleEntries(int index, const COSeries& series, COTitleLine& line) const;
     // `setHeader`, taking the line by a swap with `spare` when the header changes.

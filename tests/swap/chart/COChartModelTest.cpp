@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CATextLayer.hpp"
@@ -451,5 +452,98 @@ TEST_F(COChartModelTest, GeneratedPanesPlaceEveryCandleAndColumnOnTheSectionScal
             EXPECT_EQ(columns[columnAt[down]].points[0].y, s.getLocalY(p.vol)) << i;
             columnAt[down] += 5;
         }
+    }
+}
+
+// Lines stand where the section's scale puts their values, to the bit:
+// generated panes, points without the model's value left out of the path,
+// windows reaching past the last point, and a model whose key is written
+// between redraws reading the new key's values.
+TEST_F(COChartModelTest, GeneratedPanesPlaceEveryLinePointOnTheSectionScale) {
+    unsigned seed = 47;
+    const auto next = [&](double from, double to) {
+        seed = seed * 1103515245u + 12345u;
+        return from + (to - from) * ((seed >> 8) % 100000) / 100000.0;
+    };
+    auto line = std::make_shared<Swap::COLineModel>();
+    line->showMaxVal = line->showMinVal = true;
+    line->ultimateValueStyle = Swap::COUltimateValueStyle::arrow(platform::UIColor::whiteColor());
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        auto section = COSection::create();
+        section->frame = {next(0, 30), next(0, 200), next(200, 500), next(60, 300)};
+        section->padding = {next(0, 20), next(0, 40), next(0, 20), next(0, 40)};
+        section->yAxis.min = next(-50, 90);
+        section->yAxis.max = round % 7 == 0 ? section->yAxis.min : section->yAxis.min + next(0.001, 200);
+        line->section = section;
+        line->key = round % 2 ? "MA_5_Timeline" : "MA_10_Timeline";
+        const std::size_t count = round % 3 ? 80 : 30;
+        line->datas = flatBars(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i % 5 != 2) line->datas[i]->extVal.set("MA_5_Timeline", next(-60, 150));
+            if (i % 4 != 1) line->datas[i]->extVal.set("MA_10_Timeline", next(-60, 150));
+        }
+        const std::size_t start = count / 4, end = round % 4 == 0 ? count + 3 : round % 4 == 1 ? count : count - 7;
+        const auto drawn = line->drawSerie(start, end, false);
+        const auto& layers = drawn->sublayers();
+        ASSERT_FALSE(layers.empty());
+        const auto& elements = shape(layers[0]).path()->elements();
+        const auto& s = *section;
+        const std::size_t n = end - start;
+        const double width = s.frame.width() - s.padding.left - s.padding.right;
+        const bool stretched = count >= static_cast<std::size_t>(line->minDataCount);
+        const double pw = stretched ? width / static_cast<double>(n) : line->normalPlotWidth;
+        const double offset = stretched && end == count ? line->rightOffset : 0;
+        std::size_t at = 0;
+        for (std::size_t i = start; i < std::min(end, count); ++i) {
+            const auto v = line->datas[i]->ext(line->key);
+            if (!v) continue;
+            ASSERT_LT(at, elements.size());
+            EXPECT_EQ(elements[at].type, at == 0 ? platform::CGPathElementType::moveToPoint
+                                                 : platform::CGPathElementType::addLineToPoint);
+            const double x = s.frame.minX() + s.padding.left + pw * static_cast<double>(i - start) - offset + pw / 2;
+            EXPECT_EQ(elements[at].points[0].x, x) << i;
+            EXPECT_EQ(elements[at].points[0].y, s.getLocalY(*v)) << i;
+            ++at;
+        }
+        EXPECT_EQ(at, elements.size());
+    }
+}
+
+// A model's key id is looked up again when its key is written, and in a
+// run whose table numbers the keys otherwise.
+TEST_F(COChartModelTest, AKeptKeyIdFollowsTheKeyAndTheRunsTable) {
+    Swap::COKeyIdMemo memo;
+    for (const char* key : {"MA_5_Timeline", "MA_5_Timeline", "MA_10_Timeline", "MA_5_Timeline", "", "EMA_7_Timeline"})
+        EXPECT_EQ(Swap::chartKeyId(key, memo), Swap::chartKeyId(key)) << key;
+    const auto outer = Swap::chartKeyId("EMA_7_Timeline");
+    {
+        platform::AppContext inner;
+        for (Swap::COKeyId i = 0; i <= outer; ++i) Swap::chartKeyId("inner-" + std::to_string(i));
+        const auto id = Swap::chartKeyId("EMA_7_Timeline", memo);
+        EXPECT_EQ(id, Swap::chartKeyId("EMA_7_Timeline"));
+        EXPECT_NE(id, outer) << "the inner run numbers its keys afresh";
+    }
+    EXPECT_EQ(Swap::chartKeyId("EMA_7_Timeline", memo), outer);
+}
+
+// The drawing loops' look-up answers as `get` does, for keys stored in the
+// point and past them, present, missing and erased.
+TEST(COExtValuesTest, FindAnswersAsGet) {
+    platform::AppContext context;
+    Swap::COExtValues values;
+    std::vector<Swap::COKeyId> ids;
+    for (int i = 0; i < 70; ++i) ids.push_back(Swap::chartKeyId("find-key-" + std::to_string(i)));
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (i % 3 != 1) values.set(ids[i], static_cast<double>(i) - 30.5);
+    values.erase("find-key-6");
+    values.erase("find-key-66");
+    const Swap::COKeyId beyond = ids.back() + 40;
+    ids.push_back(beyond);
+    for (const auto id : ids) {
+        const auto got = values.get(id);
+        const double* const found = values.find(id);
+        ASSERT_EQ(found != nullptr, got.has_value()) << id;
+        if (found) EXPECT_EQ(*found, *got) << id;
     }
 }
