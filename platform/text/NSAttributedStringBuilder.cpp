@@ -14,18 +14,32 @@ public:
     }
 
     void append(std::string_view text, const NSTextAttributes& attributes) {
-        const std::size_t from = text_.size();
-        if (TextUnits::isValidUtf8(text))
+        std::size_t units = 0;
+        if (isAscii(text)) {
+            // Valid as it is, one unit a byte: most runs are numbers and names.
             text_.append(text);
-        else
-            text_ += TextUnits::toValidUtf8(text);
-        const std::size_t units = TextUnits::utf16Length(std::string_view(text_).substr(from));
+            units = text.size();
+        } else {
+            const std::size_t from = text_.size();
+            if (TextUnits::isValidUtf8(text))
+                text_.append(text);
+            else
+                text_ += TextUnits::toValidUtf8(text);
+            units = TextUnits::utf16Length(std::string_view(text_).substr(from));
+        }
         if (units == 0) return;
         length_ += units;
         if (!runs_.empty() && runs_.back().attributes == attributes)
             runs_.back().length += units;
         else
-            runs_.push_back({units, attributes});
+            runs_.emplace_back(units, attributes);
+    }
+
+private:
+    static bool isAscii(std::string_view text) {
+        unsigned char any = 0;
+        for (const char c : text) any |= static_cast<unsigned char>(c);
+        return any < 0x80;
     }
 };
 

@@ -68,6 +68,7 @@ TEST(NSAttributedStringBuilder, BuildsWhatAppendingEachRunBuilds) {
         {"emoji and accents count in UTF-16", {{"a\xF0\x9F\x98\x80", red}, {"\xC3\xA9", blue}, {"b", blue}}},
         {"invalid UTF-8 is replaced", {{"ok", red}, {"\xFF\xFE", red}, {"\xE2\x82", blue}, {"!", blue}}},
         {"a run cut in the middle of a character", {{"\xF0\x9F", red}, {"\x98\x80", red}}},
+        {"the last one-byte character and a stray byte after it", {{"a\x7F", red}, {"\x80", red}, {"\x7F", blue}}},
     };
     for (const auto& [name, pieces] : cases) {
         for (const bool reserve : {false, true}) {
