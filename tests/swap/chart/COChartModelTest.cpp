@@ -57,6 +57,28 @@ std::vector<std::string> markerTexts(const std::shared_ptr<platform::CALayer>& l
     return out;
 }
 
+// Pane geometry for the placement tests, from a seed: offsets, paddings,
+// negative ranges and now and then a flat one.
+class PaneGenerator {
+public:
+    explicit PaneGenerator(unsigned seed) : seed_(seed) {}
+    double next(double from, double to) {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return from + (to - from) * ((seed_ >> 8) % 100000) / 100000.0;
+    }
+    COSectionPtr section(int round) {
+        auto section = COSection::create();
+        section->frame = {next(0, 30), next(0, 200), next(200, 500), next(60, 300)};
+        section->padding = {next(0, 20), next(0, 40), next(0, 20), next(0, 40)};
+        section->yAxis.min = next(-50, 90);
+        section->yAxis.max = round % 7 == 0 ? section->yAxis.min : section->yAxis.min + next(0.001, 200);
+        return section;
+    }
+
+private:
+    unsigned seed_;
+};
+
 }  // namespace
 
 class COChartModelTest : public themetest::ThemeFixture {};
@@ -389,19 +411,12 @@ TEST_F(COChartModelTest, AModelTakingChangedPointsEndsWithExactlyTheChartsPoints
 // windows of few points and of stretched ones, each point against
 // `getLocalY` and its slot.
 TEST_F(COChartModelTest, GeneratedPanesPlaceEveryCandleAndColumnOnTheSectionScale) {
-    unsigned seed = 31;
-    const auto next = [&](double from, double to) {
-        seed = seed * 1103515245u + 12345u;
-        return from + (to - from) * ((seed >> 8) % 100000) / 100000.0;
-    };
+    PaneGenerator panes(31);
+    const auto next = [&](double from, double to) { return panes.next(from, to); };
     const auto rise = platform::UIColor::redColor(), fall = platform::UIColor::greenColor();
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        auto section = COSection::create();
-        section->frame = {next(0, 30), next(0, 200), next(200, 500), next(60, 300)};
-        section->padding = {next(0, 20), next(0, 40), next(0, 20), next(0, 40)};
-        section->yAxis.min = next(-50, 90);
-        section->yAxis.max = round % 7 == 0 ? section->yAxis.min : section->yAxis.min + next(0.001, 200);
+        auto section = panes.section(round);
         const std::size_t count = round % 2 ? 30 : 80;
         std::vector<charttest::Bar> bars;
         for (std::size_t i = 0; i < count; ++i) {
@@ -460,21 +475,14 @@ TEST_F(COChartModelTest, GeneratedPanesPlaceEveryCandleAndColumnOnTheSectionScal
 // windows reaching past the last point, and a model whose key is written
 // between redraws reading the new key's values.
 TEST_F(COChartModelTest, GeneratedPanesPlaceEveryLinePointOnTheSectionScale) {
-    unsigned seed = 47;
-    const auto next = [&](double from, double to) {
-        seed = seed * 1103515245u + 12345u;
-        return from + (to - from) * ((seed >> 8) % 100000) / 100000.0;
-    };
+    PaneGenerator panes(47);
+    const auto next = [&](double from, double to) { return panes.next(from, to); };
     auto line = std::make_shared<Swap::COLineModel>();
     line->showMaxVal = line->showMinVal = true;
     line->ultimateValueStyle = Swap::COUltimateValueStyle::arrow(platform::UIColor::whiteColor());
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        auto section = COSection::create();
-        section->frame = {next(0, 30), next(0, 200), next(200, 500), next(60, 300)};
-        section->padding = {next(0, 20), next(0, 40), next(0, 20), next(0, 40)};
-        section->yAxis.min = next(-50, 90);
-        section->yAxis.max = round % 7 == 0 ? section->yAxis.min : section->yAxis.min + next(0.001, 200);
+        auto section = panes.section(round);
         line->section = section;
         line->key = round % 2 ? "MA_5_Timeline" : "MA_10_Timeline";
         const std::size_t count = round % 3 ? 80 : 30;
