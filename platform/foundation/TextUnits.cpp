@@ -23,14 +23,14 @@ bool isSpace(UChar32 c) {
     return u_hasBinaryProperty(c, UCHAR_WHITE_SPACE);
 }
 
-// Plain ASCII has one UTF-16 unit per byte; most texts measured are numbers.
-bool isAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 }  // namespace
+
+bool TextUnits::isAscii(std::string_view text) {
+    // No early exit: the loop then runs by whole vector words.
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
 
 bool TextUnits::isValidUtf8(std::string_view text) {
     const auto* s = reinterpret_cast<const uint8_t*>(text.data());

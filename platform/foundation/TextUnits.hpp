@@ -26,6 +26,9 @@ struct TextRange {
 class TextUnits {
 public:
     static bool isValidUtf8(std::string_view text);
+    // Plain ASCII: valid, with one UTF-16 unit a byte. Most texts shown are
+    // numbers and names.
+    static bool isAscii(std::string_view text);
     // The text with every ill-formed sequence replaced by U+FFFD.
     static std::string toValidUtf8(std::string_view text);
 

@@ -15,7 +15,7 @@ public:
 
     void append(std::string_view text, const NSTextAttributes& attributes) {
         std::size_t units = 0;
-        if (isAscii(text)) {
+        if (TextUnits::isAscii(text)) {
             // Valid as it is, one unit a byte: most runs are numbers and names.
             text_.append(text);
             units = text.size();
@@ -33,13 +33,6 @@ public:
             runs_.back().length += units;
         else
             runs_.emplace_back(units, attributes);
-    }
-
-private:
-    static bool isAscii(std::string_view text) {
-        unsigned char any = 0;
-        for (const char c : text) any |= static_cast<unsigned char>(c);
-        return any < 0x80;
     }
 };
 

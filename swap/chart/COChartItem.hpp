@@ -45,22 +45,18 @@ public:
         more_[at] = value;
     }
     void set(std::string_view key, double value) { set(chartKeyId(key), value); }
-    std::optional<double> get(COKeyId id) const {
-        if (id < kInline) {
-            if (!(present_ >> id & 1)) return std::nullopt;
-            return inline_[id];
-        }
-        const std::size_t at = id - kInline;
-        return at < more_.size() ? more_[at] : std::nullopt;
-    }
-    std::optional<double> get(std::string_view key) const { return get(chartKeyId(key)); }
-    // `get` for the drawing loops: the value in place, null when none. An
+    // The value in place, null when none: the drawing loops read it so, as an
     // optional returned by value costs them copies through the stack.
     const double* find(COKeyId id) const {
         if (id < kInline) return present_ >> id & 1 ? &inline_[id] : nullptr;
         const std::size_t at = id - kInline;
         return at < more_.size() && more_[at] ? &*more_[at] : nullptr;
     }
+    std::optional<double> get(COKeyId id) const {
+        const double* const value = find(id);
+        return value ? std::optional<double>(*value) : std::nullopt;
+    }
+    std::optional<double> get(std::string_view key) const { return get(chartKeyId(key)); }
     bool contains(std::string_view key) const { return get(key).has_value(); }
     void erase(std::string_view key) {
         const auto id = chartKeyId(key);
