@@ -1,6 +1,7 @@
 #include "keelbase/api/ApiTable.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <set>
 #include <unordered_map>
 
@@ -375,6 +376,88 @@ constexpr WrittenRow kWrittenRows[] = {
 };
 // clang-format on
 
+// The cases that move money or place, cancel or change an order, an
+// advert, a payment state or a loan. Kept apart from the rows above so that
+// the list reads whole; every case must name a row.
+struct MoneyCase {
+    const char* set;
+    const char* name;
+};
+constexpr MoneyCase kMoneyCases[] = {
+    // Spot and margin orders.
+    {"AppAPIEndPoint", "createOrder"},
+    {"AppAPIEndPoint", "cancelOrder"},
+    {"AppAPIEndPoint", "create_overcharge_onekey"},
+    {"AppAPIEndPoint", "creatLeverOrder"},
+    {"AppAPIEndPoint", "cancelLeverOrder"},
+    // Withdrawals, transfers and deposits claimed.
+    {"AppAPIEndPoint", "doWithDraw"},
+    {"AppAPIEndPoint", "cancelWithDraw"},
+    {"AppAPIEndPoint", "financeOtcTransfer"},
+    {"AppAPIEndPoint", "swapTransfer"},
+    {"AppAPIEndPoint", "coinToFuturesTransfer"},
+    {"AppAPIEndPoint", "doWithInternalTransfer"},
+    {"AppAPIEndPoint", "fiatDeposit"},
+    {"AppAPIEndPoint", "fiatWithdraw"},
+    {"AppAPIEndPoint", "depositCancelWithDraw"},
+    {"AppAPIEndPoint", "withdrawCancelWithDraw"},
+    // Loans and the margin account.
+    {"AppAPIEndPoint", "leverFinanceBorrow"},
+    {"AppAPIEndPoint", "leverFinanceReturn"},
+    {"AppAPIEndPoint", "leverFinanceTransfer"},
+    // Card purchase, copy trading, grid bots, staking, rewards.
+    {"AppAPIEndPoint", "pay_submit"},
+    {"AppAPIEndPoint", "follow_set"},
+    {"AppAPIEndPoint", "follow_stop"},
+    {"AppAPIEndPoint", "quantSaveStrategy"},
+    {"AppAPIEndPoint", "quantStopStrategy"},
+    {"AppAPIEndPoint", "freeStaking_incrementapply"},
+    {"EXTaskCenterApiEndpoint", "collectTaskRewards"},
+    {"EXTaskCenterApiEndpoint", "doWithdraw"},
+    // Red packets: made, paid.
+    {"RedPacketAPIEndPoint", "createRedpacket"},
+    {"RedPacketAPIEndPoint", "toPayUrl"},
+    {"RedPacketAPIEndPoint", "newVersionToPay"},
+    // OTC adverts, orders and their payment state.
+    {"OTCAPIEndPoint", "otcWantedSave"},
+    {"OTCAPIEndPoint", "otcCloseWanted"},
+    {"OTCAPIEndPoint", "otcBuyOrderSave"},
+    {"OTCAPIEndPoint", "otcSellOrderSave"},
+    {"OTCAPIEndPoint", "otcConfirmOrder"},
+    {"OTCAPIEndPoint", "orderPayed"},
+    {"OTCAPIEndPoint", "orderCancel"},
+    {"OTCAPIEndPoint", "orderPaidCancel"},
+    {"OTCAPIEndPoint", "otcComplainOrder"},
+    {"OTCAPIEndPoint", "otcComplainCancel"},
+    // Contract orders, positions and transfers, on either contract host.
+    {"EXContractApiEndPoint", "changePositionMargin"},
+    {"EXContractApiEndPoint", "creatOrder"},
+    {"EXContractApiEndPoint", "cancelOrder"},
+    {"EXContractApiEndPoint", "cancelAllOrders"},
+    {"EXContractApiEndPoint", "creatOrderForStopProfitOrStopLoss"},
+    {"EXContractApiEndPoint", "revokeOrderForStopProfitOrStopLoss"},
+    {"EXContractApiEndPoint", "speedCloseOrder"},
+    {"EXContractApiEndPoint", "closeAllOrder"},
+    {"EXContractApiEndPoint", "transfer"},
+    {"ContractAPIEndPoint", "capitalTransfer"},
+    {"ContractAPIEndPoint", "cancelOrder"},
+    {"ContractAPIEndPoint", "takeOrder"},
+    {"ContractAPIEndPoint", "transferMargin"},
+    {"ContractAPIEndPoint", "swapTransfer"},
+};
+
+bool isMoneyCase(std::string_view set, std::string_view name) {
+    return std::any_of(std::begin(kMoneyCases), std::end(kMoneyCases),
+                       [&](const MoneyCase& c) { return c.set == set && c.name == name; });
+}
+
+// Whether `path` ends with `suffix` ("/" + a row's path) or is that row's path.
+bool endsAtRow(std::string_view path, std::string_view suffix) {
+    const bool ends =
+        path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return ends || path == suffix.substr(1);
+}
+
 std::vector<ApiParam> parseParams(std::string_view text) {
     std::vector<ApiParam> params;
     while (!text.empty()) {
@@ -401,8 +484,11 @@ std::vector<ApiRow> buildRows() {
     std::vector<ApiRow> rows;
     rows.reserve(std::size(kWrittenRows));
     for (const auto& w : kWrittenRows)
-        rows.push_back(
-            {w.set, w.name, w.host, w.path, w.method, parseParams(w.params), w.needsLogin, w.hasCaller, w.maxRows});
+        rows.push_back({w.set, w.name, w.host, w.path, w.method, parseParams(w.params), w.needsLogin, w.hasCaller,
+                        w.maxRows, isMoneyCase(w.set, w.name)});
+    // A money case that names no row would leave its endpoint unguarded.
+    for (const auto& c : kMoneyCases)
+        assert(std::any_of(rows.begin(), rows.end(), [&](const ApiRow& r) { return r.set == c.set && r.name == c.name; }));
     return rows;
 }
 
@@ -449,12 +535,27 @@ std::size_t ApiTable::maxRowsAt(std::string_view urlPath) {
     }();
     const std::string path = normalisedPath(urlPath);
     std::size_t most = 0;
-    for (const auto& [suffix, rows] : capped) {
-        const bool ends =
-            path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
-        if (ends || path == suffix.substr(1)) most = std::max(most, rows);
-    }
+    for (const auto& [suffix, rows] : capped)
+        if (endsAtRow(path, suffix)) most = std::max(most, rows);
     return most;
+}
+
+bool ApiTable::isMoneyActionAt(std::string_view urlPath) {
+    static const auto money = [] {
+        std::vector<std::string> paths;
+        for (const auto& r : rows())
+            if (r.moneyAction) paths.push_back("/" + normalisedPath(r.path));
+        return paths;
+    }();
+    const std::string path = normalisedPath(urlPath);
+    return std::any_of(money.begin(), money.end(), [&](const std::string& suffix) { return endsAtRow(path, suffix); });
+}
+
+std::vector<const ApiRow*> ApiTable::moneyActionRows() {
+    std::vector<const ApiRow*> found;
+    for (const auto& r : rows())
+        if (r.moneyAction) found.push_back(&r);
+    return found;
 }
 
 std::string ApiTable::normalisedPath(std::string_view path) {

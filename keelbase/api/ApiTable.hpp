@@ -51,6 +51,10 @@ struct ApiRow {
     // Rows each list of the reply keeps when the request asks for no page
     // size of its own; 0: as many as come.
     std::size_t maxRows = 0;
+    // It moves money or places, cancels or changes an order, an advert, a
+    // payment state or a loan: sent only through the money-action component,
+    // which holds it while its outcome is unknown.
+    bool moneyAction = false;
 
     const ApiParam* param(std::string_view key) const;
 };
@@ -77,6 +81,10 @@ public:
     // The `maxRows` of the rows whose path ends the address path given
     // (the hosts put their own folders before it); 0 for none.
     static std::size_t maxRowsAt(std::string_view urlPath);
+    // Whether a row at the end of that address path is a money action.
+    static bool isMoneyActionAt(std::string_view urlPath);
+    // The money-action rows, in table order.
+    static std::vector<const ApiRow*> moneyActionRows();
 
     // Keys the signing adds to every request; no row lists them.
     static bool isSigningKey(std::string_view key);

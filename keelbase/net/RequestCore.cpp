@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "keelbase/api/ApiTable.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/foundation/URL.hpp"
 #include "platform/net/HTTPClient.hpp"
 
 namespace Keelbase {
@@ -36,6 +39,15 @@ void logLine(std::string_view what, const ApiRequest& request, const std::string
     platform::log(platform::LogLevel::Debug, line);
 }
 
+// A request the API table marks as a money action goes only while the
+// money-action component holds one out; any other path is refused before
+// anything is sent.
+bool admittedByMoneyGate(const ApiRequest& request, const std::string& logged) {
+    const auto url = platform::URL::parse(request.url);
+    if (!url || !ApiTable::isMoneyActionAt(url->path())) return true;
+    return MoneyGate::current().admits(request.name.empty() ? logged : request.name + " " + logged);
+}
+
 }  // namespace
 
 std::shared_ptr<RequestCore> RequestCore::create() {
@@ -55,6 +67,13 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
         flight->ended = std::move(ready.ended);
         auto request = std::make_shared<const ApiRequest>(std::move(ready.request));
         const std::string logged = loggableURL(request->url);
+        if (!admittedByMoneyGate(*request, logged)) {
+            flight->end();
+            observer.onFailure(RequestError::layer(RequestError::Kind::RequestMapping, 0,
+                                                   "A money action goes out only through its component", logged)
+                                   .wrapped());
+            return rx::Disposable();
+        }
         logLine("request", *request, logged, {});
         // The completion holds the client, so a request outlives whoever dropped its core.
         flight->task = client->send(

@@ -8,6 +8,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -137,12 +138,20 @@ void Journey::startProgram() {
 
 void Journey::TearDown() {
     if (app) look();
+    if (app) expectNoStrayMoneyRequests();
     if (app) app->stop();
     app.reset();
     if (exchange_) exchange_->stop();
     if (exchange_) expectSoundBooks();
     checks.stopListening();
     for (const auto& problem : checks.problems()) ADD_FAILURE() << problem;
+}
+
+// Every money request the program tried went through the money-action
+// component: any other path was refused, and is a fault of its screen.
+void Journey::expectNoStrayMoneyRequests() {
+    for (const auto& stray : Keelbase::MoneyGate::current().strays())
+        ADD_FAILURE() << "a money request outside the money-action component: " << stray;
 }
 
 // Every request that moved money left the exchange's books adding up.

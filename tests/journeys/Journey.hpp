@@ -173,6 +173,7 @@ protected:
 private:
     // Fails the journey on every violation the exchange's ledger recorded.
     void expectSoundBooks();
+    void expectNoStrayMoneyRequests();
     void visitShown(const std::function<void(const std::shared_ptr<platform::UIView>&)>& visit) const;
     void startProgram();
     std::unique_ptr<ExchangeSim::Exchange> exchange_;

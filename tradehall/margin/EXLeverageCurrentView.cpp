@@ -40,7 +40,10 @@ void EXLeverageCurrentView::build() {
     addSubview(tableView_);
     addSubview(footerView_);
     updateFooter(0);
-    orderHandler_ = EXTradeOrderHandler::create();
+    // A cancel whose reply never came is held until the list comes back.
+    orderHandler_ = EXTradeOrderHandler::create([weak](Keelbase::MoneyAction::Answered answered) {
+        if (auto view = weak.lock()) view->loadOrders(std::move(answered));
+    });
     orderHandler_->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity&) {
         if (auto view = weak.lock()) view->loadOrders();
     };
@@ -68,7 +71,7 @@ void EXLeverageCurrentView::updateFooter(std::size_t count) {
     });
 }
 
-void EXLeverageCurrentView::loadOrders() {
+void EXLeverageCurrentView::loadOrders(std::function<void(bool)> answered) {
     std::string symbol = entity.name;
     std::erase(symbol, '/');
     symbol = orderLower(symbol);
@@ -80,7 +83,7 @@ void EXLeverageCurrentView::loadOrders() {
         AppAPIEndPoint::getEntrustHistorySearch("1", "100", "1", currentFilterValue(filterData, "side"), symbol, "2",
                                                 "", isShowCanceled, "", currentFilterValue(filterData, "type"));
     pager_.load(std::static_pointer_cast<EXLeverageCurrentView>(shared_from_this()), endpoint, 1,
-                &EXLeverageCurrentView::tableViewRowDatas, &EXLeverCurrentModel::orderList);
+                &EXLeverageCurrentView::tableViewRowDatas, &EXLeverCurrentModel::orderList, nullptr, std::move(answered));
 }
 
 void EXLeverageCurrentView::cancelEntrust(const EXCurrentEntrustEntity& order) {

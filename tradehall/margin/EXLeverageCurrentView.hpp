@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,7 +44,8 @@ public:
     // The limit notice shows under a list that has orders, unless the
     // filter names a market of its own.
     void updateFooter(std::size_t count);
-    void loadOrders();
+    // `answered`, when given, is told whether the list came.
+    void loadOrders(std::function<void(bool)> answered = {});
     // Only open orders, each once while its cancel is out; a success reloads.
     void cancelEntrust(const EXCurrentEntrustEntity& order);
 

@@ -39,13 +39,16 @@ void EXCurrentEntrustView::build() {
         make.top().equalTo(constraints::of(tableView_).bottom());
         make.left().right().bottom().equalTo(self);
     });
-    orderHandler_ = EXTradeOrderHandler::create();
+    // A cancel whose reply never came is held until the list comes back.
+    orderHandler_ = EXTradeOrderHandler::create([weak](Keelbase::MoneyAction::Answered answered) {
+        if (auto view = weak.lock()) view->loadData(std::move(answered));
+    });
     orderHandler_->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity&) {
         if (auto view = weak.lock()) view->loadData();
     };
 }
 
-void EXCurrentEntrustView::loadData() {
+void EXCurrentEntrustView::loadData(std::function<void(bool)> answered) {
     std::string symbol = entity.name;
     std::erase(symbol, '/');
     symbol = orderLower(symbol);
@@ -58,7 +61,7 @@ void EXCurrentEntrustView::loadData() {
 
     const auto endpoint = AppAPIEndPoint::getNewEntrustList(symbol, "100", "1", side, type);
     pager_.load(std::static_pointer_cast<EXCurrentEntrustView>(shared_from_this()), endpoint, 1,
-                &EXCurrentEntrustView::tableViewRowDatas, &EXCurrentEntrustArr::orderList);
+                &EXCurrentEntrustView::tableViewRowDatas, &EXCurrentEntrustArr::orderList, nullptr, std::move(answered));
 }
 
 void EXCurrentEntrustView::cancelOrder(const EXCurrentEntrustEntity& order) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +33,8 @@ public:
     const std::shared_ptr<EXEntrustFooterView>& footerView() const { return footerView_; }
     EXOrderPager& pager() { return pager_; }
 
-    void loadData();
+    // `answered`, when given, is told whether the list came.
+    void loadData(std::function<void(bool)> answered = {});
     void cancelOrder(const EXCurrentEntrustEntity& order);
 
     int numberOfRowsInSection(platform::UITableView&, int) override;

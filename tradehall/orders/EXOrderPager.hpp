@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,10 +39,12 @@ public:
     void dropPending() { latest_.drop(); }
 
     // Asks for page `asked`; `page`, when given, is moved past it on success.
-    // The view answers `pager()` and `tableView()`.
+    // The view answers `pager()` and `tableView()`. `answered`, when given,
+    // is told whether the page came.
     template <typename Reply, typename View, typename Row>
     void load(const std::shared_ptr<View>& view, const AppAPIEndPoint& endpoint, int asked,
-              std::vector<Row> View::*rows, std::vector<Row> Reply::*list, int View::*page = nullptr);
+              std::vector<Row> View::*rows, std::vector<Row> Reply::*list, std::type_identity_t<int View::*> page = nullptr,
+              std::function<void(bool)> answered = {});
 
 private:
     std::shared_ptr<refresh::RefreshHeader> header_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <memory>
 #include <vector>
 
@@ -27,12 +28,14 @@ std::shared_ptr<platform::UITableView> makeOrderTable(const std::shared_ptr<View
 
 template <typename Reply, typename View, typename Row>
 void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint& endpoint, int asked,
-                        std::vector<Row> View::*rows, std::vector<Row> Reply::*list, int View::*page) {
+                        std::vector<Row> View::*rows, std::vector<Row> Reply::*list, std::type_identity_t<int View::*> page,
+                        std::function<void(bool)> answered) {
     const auto ticket = latest_.begin();
     std::weak_ptr<View> weak = view;
     bag_.insert(mapModel<Reply>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
                     .subscribe(
-                        [weak, ticket, asked, rows, list, page](const Reply& reply) {
+                        [weak, ticket, asked, rows, list, page, answered](const Reply& reply) {
+                            if (answered) answered(true);
                             auto owner = weak.lock();
                             if (!owner || !ticket.current()) return;
                             auto& pager = owner->pager();
@@ -44,7 +47,8 @@ void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint&
                             pager.endRefreshing();
                             if (pager.onPage) pager.onPage((reply.*list).size());
                         },
-                        [weak, ticket](const rx::Error&) {
+                        [weak, ticket, answered](const rx::Error&) {
+                            if (answered) answered(false);
                             auto owner = weak.lock();
                             if (owner && ticket.current()) owner->pager().endRefreshing();
                         }));

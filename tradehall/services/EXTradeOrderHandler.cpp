@@ -6,7 +6,6 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
@@ -33,8 +32,20 @@ std::string orderSymbolOf(const EXCurrentEntrustEntity& order) {
 
 }  // namespace
 
-std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create() {
-    return std::make_shared<EXTradeOrderHandler>();
+std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create(Keelbase::MoneyAction::Refresh refresh) {
+    return std::make_shared<EXTradeOrderHandler>(std::move(refresh));
+}
+
+EXTradeOrderHandler::EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh)
+    : refresh_(std::move(refresh)), create_(newAction()) {}
+
+std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction() const {
+    return Keelbase::MoneyAction::create(refresh_, [](const std::string& text) { NetworkUI::shared().showFail(text); });
+}
+
+bool EXTradeOrderHandler::isCancelling(const std::string& orderId) const {
+    const auto found = cancels_.find(orderId);
+    return found != cancels_.end() && found->second->busy();
 }
 
 std::optional<std::string> EXTradeOrderHandler::minimumFailure(const std::string& side, const std::string& type,
@@ -68,61 +79,49 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
         NetworkUI::shared().showFail(*failed);
         return;
     }
-    if (!submit_.begin()) return;
-    NetworkUI::shared().track(
-        isLever ? "LeverCreate" : "OrderCreate",
-        {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", entity.symbol}});
     const auto endpoint = isLever ? AppAPIEndPoint::creatLeverOrder(side, type, volume, price, entity.symbol)
                                   : AppAPIEndPoint::createOrder(side, type, volume, price, entity.symbol);
     std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
-    disposeBag.insert(mapModel<EXCurrentEntrustEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                          .subscribe(
-                              [weak](const EXCurrentEntrustEntity& order) {
-                                  auto self = weak.lock();
-                                  if (!self) return;
-                                  NetworkUI::shared().showSuccess(Keelbase::localized("contract_tip_submitSuccess"));
-                                  if (self->onCreateSuccessCallback) self->onCreateSuccessCallback(order);
-                                  self->submit_.ended();
-                              },
-                              [weak](const rx::Error& error) {
-                                  auto self = weak.lock();
-                                  if (!self) return;
-                                  if (!Keelbase::outcomeUnknown(error)) {
-                                      if (self->onErrorCallback) self->onErrorCallback();
-                                      self->submit_.ended();
-                                      return;
-                                  }
-                                  NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
-                                  const bool refreshes = static_cast<bool>(self->onOutcomeUnknownCallback);
-                                  auto answered = self->submit_.unknown(refreshes ? 1 : 0);
-                                  if (refreshes) self->onOutcomeUnknownCallback(std::move(answered));
-                              }));
+    const bool sent = create_->run<EXCurrentEntrustEntity>(
+        mapModel<EXCurrentEntrustEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        [weak](const EXCurrentEntrustEntity& order) {
+            auto self = weak.lock();
+            if (!self) return;
+            NetworkUI::shared().showSuccess(Keelbase::localized("contract_tip_submitSuccess"));
+            if (self->onCreateSuccessCallback) self->onCreateSuccessCallback(order);
+        },
+        [weak](const rx::Error&) {
+            auto self = weak.lock();
+            if (self && self->onErrorCallback) self->onErrorCallback();
+        });
+    if (!sent) return;
+    NetworkUI::shared().track(
+        isLever ? "LeverCreate" : "OrderCreate",
+        {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", entity.symbol}});
 }
 
 void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool isLever) {
     if (!order.isCancellable()) return;
-    // Other orders may be cancelled meanwhile, this one only once.
-    if (!cancelling_.insert(order.id).second) return;
+    auto& action = cancels_[order.id];
+    if (!action) action = newAction();
     const std::string symbol = orderSymbolOf(order);
-    NetworkUI::shared().track(isLever ? "LeverCancel" : "OrderCancel", {{"orderId", order.id}, {"symbol", symbol}});
     const auto endpoint =
         isLever ? AppAPIEndPoint::cancelLeverOrder(order.id, symbol) : AppAPIEndPoint::cancelOrder(order.id, symbol);
     std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
-    disposeBag.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                          .subscribe(
-                              [weak, order](const EXVoidModel&) {
-                                  auto self = weak.lock();
-                                  if (!self) return;
-                                  self->cancelling_.erase(order.id);
-                                  NetworkUI::shared().showSuccess(Keelbase::localized("common_tip_cancelSuccess"));
-                                  if (self->onCancelSuccessCallback) self->onCancelSuccessCallback(order);
-                              },
-                              [weak, id = order.id](const rx::Error&) {
-                                  auto self = weak.lock();
-                                  if (!self) return;
-                                  self->cancelling_.erase(id);
-                                  if (self->onErrorCallback) self->onErrorCallback();
-                              }));
+    const bool sent = action->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        [weak, order](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            NetworkUI::shared().showSuccess(Keelbase::localized("common_tip_cancelSuccess"));
+            if (self->onCancelSuccessCallback) self->onCancelSuccessCallback(order);
+        },
+        [weak](const rx::Error&) {
+            auto self = weak.lock();
+            if (self && self->onErrorCallback) self->onErrorCallback();
+        });
+    if (sent)
+        NetworkUI::shared().track(isLever ? "LeverCancel" : "OrderCancel", {{"orderId", order.id}, {"symbol", symbol}});
 }
 
 }  // namespace Tradehall

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/models/EXCurrentEntrustEntity.hpp"
 
@@ -20,26 +20,24 @@ using CoinMapEntity = Swap::EXSCoinMapEntity;
 
 // The one place where a spot or margin order is held against the pair's
 // minimums, sent, reported to analytics, and where an open order is
-// cancelled. A second create while one is in flight is dropped, and so is a
-// second cancel of an order whose cancel is in flight: one submission per tap.
-// A create whose reply never came may have placed the order: the handler
-// says so, the screen refreshes what the order concerns, and creates stay
-// dropped until that refresh has answered. Replies after the handler is
-// gone do nothing.
+// cancelled. Creates and each order's cancel are money actions: a second
+// create while one is out is dropped, and so is a second cancel of an order
+// whose cancel is out. A reply that never came may have placed or cancelled
+// the order: the screen's refresh of its orders and balances runs, and the
+// action stays held until that refresh has brought them back. Replies after
+// the handler is gone do nothing.
 class EXTradeOrderHandler : public std::enable_shared_from_this<EXTradeOrderHandler> {
 public:
-    static std::shared_ptr<EXTradeOrderHandler> create();
+    // `refresh` reloads what an order concerns (open orders, balances) and
+    // tells whether it came back.
+    static std::shared_ptr<EXTradeOrderHandler> create(Keelbase::MoneyAction::Refresh refresh);
 
     rx::DisposeBag disposeBag;
     std::function<void(const EXCurrentEntrustEntity&)> onCreateSuccessCallback;
     std::function<void(const EXCurrentEntrustEntity&)> onCancelSuccessCallback;
     std::function<void()> onErrorCallback;
-    // A create's reply never came: the screen refreshes its open orders and
-    // balances and runs `answered` once that refresh has answered, either way.
-    // Unset, creates are taken again at once.
-    std::function<void(std::function<void()> answered)> onOutcomeUnknownCallback;
-    // A create is out, or the refresh after a lost reply is still to answer.
-    bool requesting() const { return submit_.busy(); }
+    // A create is out, or its outcome is unknown until a refresh comes back.
+    bool requesting() const { return create_->busy(); }
 
     void createOrder(const std::string& side, const std::string& type, const std::string& volume,
                      const std::string& price, const CoinMapEntity& entity, bool isLever);
@@ -49,13 +47,17 @@ public:
     static std::optional<std::string> minimumFailure(const std::string& side, const std::string& type,
                                                      const std::string& volume, const std::string& price,
                                                      const CoinMapEntity& entity);
-    bool isCancelling(const std::string& orderId) const { return cancelling_.contains(orderId); }
+    bool isCancelling(const std::string& orderId) const;
 
-    EXTradeOrderHandler() = default;
+    explicit EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh);
 
 private:
-    Keelbase::SubmitOnce submit_;
-    std::set<std::string> cancelling_;
+    std::shared_ptr<Keelbase::MoneyAction> newAction() const;
+
+    Keelbase::MoneyAction::Refresh refresh_;
+    std::shared_ptr<Keelbase::MoneyAction> create_;
+    // Each open order's cancel, by its id; other orders are cancelled meanwhile.
+    std::map<std::string, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
 };
 
 }  // namespace Tradehall

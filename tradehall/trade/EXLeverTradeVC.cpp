@@ -54,6 +54,13 @@ void EXLeverTradeVC::refreshAll() {
     loadCurrentOrders();
 }
 
+// An order whose reply never came may rest in the book: the open orders and
+// the pair's margin account say.
+void EXLeverTradeVC::refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) {
+    loadLeverBalance();
+    loadCurrentOrders(std::move(answered));
+}
+
 void EXLeverTradeVC::loadBalanceAndOrders() {
     loadLeverBalance();
     loadCurrentOrders();
@@ -79,18 +86,18 @@ void EXLeverTradeVC::loadLeverBalance() {
         .disposed(bag);
 }
 
-void EXLeverTradeVC::loadCurrentOrders(std::function<void()> answered) {
+void EXLeverTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered) {
     if (!savedLoginToken()) {
         if (!rowDatas.empty()) {
             rowDatas.clear();
             transactionTable()->reloadData();
         }
         if (!currentOrderIds.empty()) clearOrderMarkers();
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     if (entity.symbol.empty()) {
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     auto service = NetWorkService<AppAPIEndPoint>::shared();
@@ -104,49 +111,40 @@ void EXLeverTradeVC::loadCurrentOrders(std::function<void()> answered) {
                 // A reply for another pair (the user switched meanwhile) is dropped.
                 if (screen && reply.symbol == screen->entity.symbol && symbol == screen->entity.symbol)
                     screen->applyEntrustEntity(reply);
-                if (answered) answered();
+                if (answered) answered(true);
             },
             [answered](const rx::Error&) {
-                if (answered) answered();
+                if (answered) answered(false);
             })
         .disposed(bag);
 }
 
 void EXLeverTradeVC::submitOrder(const OrderCreateElement& element) {
     std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    handler->onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
+    orderHandler().onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
         if (auto screen = weak.lock()) {
             screen->onOrderCreated(order);
             screen->refreshOrderAreas();
         }
     };
-    handler->onErrorCallback = [weak] {
+    orderHandler().onErrorCallback = [weak] {
         if (auto screen = weak.lock()) screen->refreshOrderAreas();
     };
-    // An order whose reply never came may rest in the book: the open orders say.
-    handler->onOutcomeUnknownCallback = [weak](std::function<void()> answered) {
-        if (auto screen = weak.lock()) {
-            screen->loadLeverBalance();
-            screen->loadCurrentOrders(std::move(answered));
-        } else if (answered) {
-            answered();
-        }
-    };
-    handler->createOrder(element.side, element.type, element.volume, element.price, entity, true);
+    orderHandler().createOrder(element.side, element.type, element.volume, element.price, entity, true);
 }
 
 void EXLeverTradeVC::cancelOrderAction(const EXCurrentEntrustEntity& order) {
     std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    handler->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
+    orderHandler().onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
         if (auto screen = weak.lock()) {
             screen->onOrderCancelled(cancelled);
             screen->refreshOrderAreas();
         }
     };
-    handler->onErrorCallback = [weak] {
+    orderHandler().onErrorCallback = [weak] {
         if (auto screen = weak.lock()) screen->refreshOrderAreas();
     };
-    handler->cancelOrder(order, true);
+    orderHandler().cancelOrder(order, true);
 }
 
 void EXLeverTradeVC::onOrderCreated(const EXCurrentEntrustEntity& order) {

@@ -27,6 +27,7 @@ public:
     void refreshAll() override;
     void openOrderList() override;
     void loadBalanceAndOrders() override;
+    void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) override;
     void submitOrder(const OrderCreateElement& element) override;
     void cancelOrderAction(const EXCurrentEntrustEntity& order) override;
 
@@ -34,7 +35,7 @@ public:
     void handleMenuAction(const EXBouncedModelAction& action);
     void loadLeverBalance();
     // `answered` runs once the reply has come, either way.
-    void loadCurrentOrders(std::function<void()> answered = {});
+    void loadCurrentOrders(Keelbase::MoneyAction::Answered answered = {});
     void onOrderCreated(const EXCurrentEntrustEntity& order);
     void onOrderCancelled(const EXCurrentEntrustEntity& order);
     // "leverBuy" chooses the buy side of the portrait entry, anything else the sell side.

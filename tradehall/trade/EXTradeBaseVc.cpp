@@ -69,6 +69,16 @@ EXTradeBaseVc::~EXTradeBaseVc() {
     if (reportTimer_) reportTimer_->invalidate();
 }
 
+EXTradeOrderHandler& EXTradeBaseVc::orderHandler() {
+    if (!handler_) {
+        std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
+        handler_ = EXTradeOrderHandler::create([weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto screen = weak.lock()) return screen->refreshAfterLostReply(std::move(answered));
+        });
+    }
+    return *handler_;
+}
+
 const std::shared_ptr<platform::UITableView>& EXTradeBaseVc::transactionTable() {
     if (!transactionTable_) {
         transactionTable_ = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);

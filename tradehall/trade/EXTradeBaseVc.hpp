@@ -58,7 +58,9 @@ public:
     CoinMapEntity preEntity;
     TradeHeaderLayout headerLayout = TradeHeaderLayout::vertical;
     std::vector<EXCurrentEntrustEntity> rowDatas;
-    const std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create();
+    // Places and cancels this screen's orders; made on first use, refreshing
+    // through `refreshAfterLostReply`.
+    EXTradeOrderHandler& orderHandler();
     std::string currentOrderIds;
     std::optional<double> track_begin;
     std::optional<double> track_end;
@@ -83,6 +85,9 @@ public:
     virtual void loadBalanceAndOrders() {}
     virtual void submitOrder(const OrderCreateElement&) {}
     virtual void cancelOrderAction(const EXCurrentEntrustEntity&) {}
+    // An order's reply never came: reload what it concerns (open orders,
+    // balances) and tell whether they came back.
+    virtual void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) = 0;
 
     // Called by the hub.
     void switchPair(const CoinMapEntity& pair);
@@ -146,6 +151,7 @@ protected:
     rx::DisposeBag bag;
 
 private:
+    std::shared_ptr<EXTradeOrderHandler> handler_;
     std::shared_ptr<platform::UITableView> transactionTable_;
     std::shared_ptr<TradeOrderArea> orderArea_;
     std::shared_ptr<TradeOrderAreaH> orderAreaH_;

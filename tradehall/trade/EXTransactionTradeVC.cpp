@@ -38,20 +38,25 @@ void EXTransactionTradeVC::viewWillDisappear(bool animated) {
     EXMarketService::shared()->unsubscribeAll();
 }
 
+// An order whose reply never came may rest in the book: the open orders say.
+void EXTransactionTradeVC::refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) {
+    loadCurrentOrders(std::move(answered));
+}
+
 void EXTransactionTradeVC::loadBalanceAndOrders() {
     loadTradeLimit();
     loadCurrentOrders();
     loadEtfNetValue();
 }
 
-void EXTransactionTradeVC::loadCurrentOrders(std::function<void()> answered) {
+void EXTransactionTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered) {
     if (!savedLoginToken()) {
         if (!rowDatas.empty()) {
             rowDatas.clear();
             transactionTable()->reloadData();
         }
         if (!currentOrderIds.empty()) clearOrderMarkers();
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     auto service = NetWorkService<AppAPIEndPoint>::shared();
@@ -64,10 +69,10 @@ void EXTransactionTradeVC::loadCurrentOrders(std::function<void()> answered) {
                 auto screen = weak.lock();
                 // A late reply of the previous pair is dropped.
                 if (screen && ticket.current()) screen->applyEntrustEntity(reply);
-                if (answered) answered();
+                if (answered) answered(true);
             },
             [answered](const rx::Error&) {
-                if (answered) answered();
+                if (answered) answered(false);
             })
         .disposed(bag);
 }
@@ -162,23 +167,15 @@ void EXTransactionTradeVC::submitOrder(const OrderCreateElement& element) {
 
 void EXTransactionTradeVC::placeOrder(const OrderCreateElement& element) {
     std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    handler->onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
+    orderHandler().onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
         if (auto screen = weak.lock()) {
             screen->insertCreatedOrder(order);
             screen->refreshOrderAreas();
         }
     };
     // A refused order keeps what the user typed: the toast says why, the input stays to be corrected.
-    handler->onErrorCallback = [] {};
-    // An order whose reply never came may rest in the book: the open orders and the pair's balances say.
-    handler->onOutcomeUnknownCallback = [weak](std::function<void()> answered) {
-        if (auto screen = weak.lock()) {
-            screen->loadCurrentOrders(std::move(answered));
-        } else if (answered) {
-            answered();
-        }
-    };
-    handler->createOrder(element.side, element.type, element.volume, element.price, entity, false);
+    orderHandler().onErrorCallback = [] {};
+    orderHandler().createOrder(element.side, element.type, element.volume, element.price, entity, false);
 }
 
 void EXTransactionTradeVC::insertCreatedOrder(const EXCurrentEntrustEntity& order) {
@@ -189,16 +186,16 @@ void EXTransactionTradeVC::insertCreatedOrder(const EXCurrentEntrustEntity& orde
 
 void EXTransactionTradeVC::cancelOrderAction(const EXCurrentEntrustEntity& order) {
     std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    handler->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
+    orderHandler().onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
         if (auto screen = weak.lock()) {
             screen->removeCancelledOrder(cancelled);
             screen->refreshOrderAreas();
         }
     };
-    handler->onErrorCallback = [weak] {
+    orderHandler().onErrorCallback = [weak] {
         if (auto screen = weak.lock()) screen->refreshOrderAreas();
     };
-    handler->cancelOrder(order, false);
+    orderHandler().cancelOrder(order, false);
 }
 
 void EXTransactionTradeVC::removeCancelledOrder(const EXCurrentEntrustEntity& order) {

@@ -20,12 +20,13 @@ public:
 
     void refreshAll() override { loadBalanceAndOrders(); }
     void loadBalanceAndOrders() override;
+    void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) override;
     void submitOrder(const OrderCreateElement& element) override;
     void cancelOrderAction(const EXCurrentEntrustEntity& order) override;
 
     // The open orders and the pair's balances; `answered` runs once the reply
     // has come, either way, after it has landed.
-    virtual void loadCurrentOrders(std::function<void()> answered = {});
+    virtual void loadCurrentOrders(Keelbase::MoneyAction::Answered answered = {});
     virtual void placeOrder(const OrderCreateElement& element);
     virtual void updateEtfTicker(const std::string& symbol, const EXKlineTictModel& model);
     void loadTradeLimit();

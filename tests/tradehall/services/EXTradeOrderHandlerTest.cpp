@@ -64,7 +64,7 @@ TEST(TradeOrderMinimums, EachOrderIsHeldToItsMinimumWithTheMinimumTrimmed) {
             << c.what;
     }
     // Below the minimum nothing is sent, nor counted, nor held.
-    auto handler = EXTradeOrderHandler::create();
+    auto handler = EXTradeOrderHandler::create([](Keelbase::MoneyAction::Answered answered) { answered(true); });
     handler->createOrder("BUY", "1", "1", "0.009", orderTestPair("0.01", "0.1"), false);
     EXPECT_EQ(ui.toasts, (std::vector<std::string>{price + " 0.01"}));
     EXPECT_TRUE(ui.events.empty());
@@ -115,7 +115,10 @@ protected:
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<ExchangeSim::SpotExchange> spot;
     CoinMapEntity pair;
-    std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create();
+    // The screen's refresh after a lost reply: counted, answered by the test.
+    std::vector<Keelbase::MoneyAction::Answered> refreshes;
+    std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create(
+        [this](Keelbase::MoneyAction::Answered answered) { refreshes.push_back(std::move(answered)); });
     std::optional<EXCurrentEntrustEntity> created;
     std::optional<EXCurrentEntrustEntity> cancelled;
     int errors = 0;
@@ -172,18 +175,12 @@ TEST_F(TradeOrderOnline, RefusedOrderSaysWhyCallsTheErrorCallbackAndFreesTheButt
 }
 
 // An order whose reply never came may rest in the book: the handler says so,
-// hands the screen its refresh, and takes no create until it has answered.
-TEST_F(TradeOrderOnline, ALostReplyHoldsCreatesUntilTheScreensRefreshHasAnswered) {
-    std::function<void()> answered;
-    int refreshes = 0;
-    handler->onOutcomeUnknownCallback = [&](std::function<void()> done) {
-        ++refreshes;
-        answered = std::move(done);
-    };
+// runs the screen's refresh, and takes no create until it has come back.
+TEST_F(TradeOrderOnline, ALostReplyHoldsCreatesUntilTheScreensRefreshHasComeBack) {
     exchange.script({.path = "order/create", .dropReply = true});
     const std::string price = px(market->lastPrice("btcusdt") * 0.9);
     handler->createOrder("BUY", "1", "0.1", price, pair, false);
-    ASSERT_TRUE(waitFor([&] { return refreshes == 1; }));
+    ASSERT_TRUE(waitFor([&] { return refreshes.size() == 1; }));
     EXPECT_EQ(ui.toasts, (std::vector<std::string>{"L:common_tip_outcomeUnknown"}));
     EXPECT_EQ(errors, 0) << "no refusal came";
     EXPECT_FALSE(created);
@@ -196,7 +193,16 @@ TEST_F(TradeOrderOnline, ALostReplyHoldsCreatesUntilTheScreensRefreshHasAnswered
     EXPECT_EQ(ui.eventCount("OrderCreate"), 1) << "a tap before the refresh answered";
     EXPECT_NEAR(available("USDT"), 10000 - cost, 1e-6);
 
-    answered();
+    // A refresh that failed is no answer: the creates stay held.
+    refreshes.back()(false);
+    EXPECT_TRUE(handler->requesting());
+    platform::RunLoop::advance(Keelbase::MoneyAction::kFirstRetry);
+    ASSERT_EQ(refreshes.size(), 2u) << "the failed refresh was not tried again";
+    handler->createOrder("BUY", "1", "0.1", price, pair, false);
+    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    EXPECT_EQ(ui.eventCount("OrderCreate"), 1);
+
+    refreshes.back()(true);
     EXPECT_FALSE(handler->requesting());
     handler->createOrder("BUY", "1", "0.1", price, pair, false);
     ASSERT_TRUE(waitFor([&] { return created.has_value(); }));

@@ -108,7 +108,7 @@ TEST_F(TradeHubTest, MarginCommandsNeedTheMarginTabAndUnlistedPairsChangeNothing
     EXPECT_EQ(hub->leverEntity.name, "LTC/BTC");
     EXPECT_EQ(hub->leverVC()->orderArea()->orderAction, EXTradeOrderAction::buy);
     // Choosing a side places nothing.
-    EXPECT_FALSE(hub->leverVC()->handler->requesting());
+    EXPECT_FALSE(hub->leverVC()->orderHandler().requesting());
     EXPECT_EQ(hub->exEntity.name, "BTC/USDT");
 
     window->setRootViewController(nullptr);

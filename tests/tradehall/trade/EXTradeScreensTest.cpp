@@ -202,7 +202,7 @@ TEST_F(TradeScreens, ARefusedLeveragedTokenOrderSaysWhy) {
     screen->submitOrder(OrderCreateElement::make(EXTradeOrderAction::buy, EXTradeOrderWay::limit, "1", "100"));
     ASSERT_EQ(ui.toasts.size(), 1u);
     EXPECT_EQ(ui.toasts[0], "L:etf_tip_notOpenForUser");
-    EXPECT_FALSE(screen->handler->requesting());
+    EXPECT_FALSE(screen->orderHandler().requesting());
 }
 
 TEST_F(TradeScreens, PollRunsAtOnceThenEveryThreeSecondsWhileShown) {

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tests/journeys/Journey.hpp"
+
+namespace journey {
+
+// A journey whose steps a sweep row writes from outside the fixture.
+class SweepJourney : public Journey {
+public:
+    using Journey::app;
+    using Journey::back;
+    using Journey::drag;
+    using Journey::exchange;
+    using Journey::fill;
+    using Journey::find;
+    using Journey::frameOnScreen;
+    using Journey::front;
+    using Journey::frontController;
+    using Journey::frontSoon;
+    using Journey::hold;
+    using Journey::logInAs;
+    using Journey::logInAsDemo;
+    using Journey::mark;
+    using Journey::onScreen;
+    using Journey::press;
+    using Journey::received;
+    using Journey::screen;
+    using Journey::sentParam;
+    using Journey::settle;
+    using Journey::shown;
+    using Journey::shows;
+    using Journey::showsFieldSoon;
+    using Journey::showsSoon;
+    using Journey::tabs;
+    using Journey::tap;
+    using Journey::tapAt;
+    using Journey::type;
+    using Journey::waitUntil;
+    using Journey::codeFor;
+    using Journey::passLockPrompt;
+};
+
+// How the sweep takes one money action of the API table through the screens,
+// from the program's root, as a person would.
+struct MoneyRow {
+    // To where one touch of `act` sends the action: logged in, the screen
+    // open, the form filled.
+    std::function<void(SweepJourney&)> reach;
+    // The touch that sends it; touched again, it would send it again.
+    std::function<void(SweepJourney&)> act;
+    // The requests that refresh what the action concerns, by path: once the
+    // reply is lost, one of them reaches the exchange.
+    std::vector<std::string> refreshes;
+    // Once a refresh has answered: the screen shows what the exchange did.
+    std::function<void(SweepJourney&)> showsOutcome;
+    // What was typed is still there; none for an action that takes no typing.
+    std::function<void(SweepJourney&)> keptTyping = {};
+    // Once free again, the touch that sends the action anew; none where the
+    // exchange's answer took away what it acts on (a cancelled order).
+    std::function<void(SweepJourney&)> again = {};
+    // What the screen says while the outcome is unknown; empty: the kit's text.
+    std::string unknownText = {};
+};
+
+// The rows by "set.name"; each area's file adds its own.
+std::map<std::string, MoneyRow>& moneyRows();
+// A money case the program has no screen for yet, with the reason.
+std::map<std::string, std::string>& unsentMoneyRows();
+
+struct MoneyRowsOf {
+    MoneyRowsOf(std::initializer_list<std::pair<std::string, MoneyRow>> rows);
+};
+struct UnsentMoneyRowsOf {
+    UnsentMoneyRowsOf(std::initializer_list<std::pair<std::string, std::string>> rows);
+};
+
+}  // namespace journey
