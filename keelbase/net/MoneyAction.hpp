@@ -88,7 +88,7 @@ public:
     // A tap is refused now.
     bool busy() const { return state_ != State::ready; }
     bool outcomeUnknown() const { return state_ == State::unknown; }
-    const std::string& unknownText() const { return unknownText_; }
+    std::string unknownText() const;
 
     // Told the new state after every change, for the screen's button.
     std::function<void(State)> onChange;
@@ -130,6 +130,7 @@ private:
     void moveTo(State state);
     void refreshNow();
     void leaveGate();
+    void sayUnknown() const;
 
     Refresh refresh_;
     Say say_;
