@@ -52,6 +52,25 @@ MoneyAction::~MoneyAction() {
     leaveGate();
 }
 
+MoneyAction::Answered MoneyAction::allOf(int parts, Answered answered) {
+    struct Join {
+        int left;
+        bool done = false;
+        Answered answered;
+    };
+    auto join = std::make_shared<Join>(Join{parts, false, std::move(answered)});
+    if (parts <= 0) {
+        join->done = true;
+        if (join->answered) join->answered(true);
+    }
+    return [join](bool broughtBack) {
+        if (join->done) return;
+        if (broughtBack && --join->left > 0) return;
+        join->done = true;
+        if (join->answered) join->answered(broughtBack);
+    };
+}
+
 bool MoneyAction::begin() {
     if (state_ == State::unknown) {
         sayUnknown();

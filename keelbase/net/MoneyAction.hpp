@@ -72,6 +72,11 @@ public:
     // Shows a text to the person: a toast, an alert, a line on the form.
     using Say = std::function<void(const std::string& text)>;
 
+    // For a refresh made of `parts` loads: the call each load makes when it
+    // ends. `answered` hears true once all of them came back, false as soon
+    // as one failed.
+    static Answered allOf(int parts, Answered answered);
+
     // Seconds before the first new try of a failed refresh; each further one
     // waits twice as long, up to the longest.
     static constexpr double kFirstRetry = 1;

@@ -196,3 +196,23 @@ TEST(ApiTableMoney, EveryMarkedCaseIsARowAndNoOtherRowSharesItsPath) {
     for (const char* name : {"accountBalance", "getNewEntrustList", "leverTransferRecord", "otcOrderHistory"})
         EXPECT_FALSE(ApiTable::row("AppAPIEndPoint", name)->moneyAction) << name;
 }
+
+TEST(MoneyAction, ARefreshOfSeveralLoadsComesBackOnlyWhenEachDid) {
+    struct Case {
+        const char* what;
+        int parts;
+        std::vector<bool> ends;
+        std::vector<bool> heard;
+    } cases[] = {
+        {"all came back", 2, {true, true}, {true}},
+        {"one failed: heard at once, the rest change nothing", 3, {true, false, true}, {false}},
+        {"nothing to load", 0, {}, {true}},
+        {"not all ended yet", 2, {true}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<bool> heard;
+        auto part = MoneyAction::allOf(c.parts, [&](bool back) { heard.push_back(back); });
+        for (bool end : c.ends) part(end);
+        EXPECT_EQ(heard, c.heard) << c.what;
+    }
+}
