@@ -1,13 +1,17 @@
 // A certificate photo as the camera hands it over, 4032 x 3024, compressed
 // for the identity upload (the uploader's target: at most 513,023 bytes, a
-// shorter side of 1080 once it is larger), beside the floor of one direct
-// TurboJPEG encode of the same pixels at quality 90.
+// shorter side of 1080 once it is larger), beside the floor of the same
+// steps the plain way: TurboJPEG encodes of the same pixels and the same
+// qualities (the full picture's at 100 stopped once it passes the target,
+// as it only decides whether to shrink), and a plain area average down to
+// 1440 x 1080 over whole source pixels between them.
 #include <benchmark/benchmark.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -58,24 +62,73 @@ void BM_IdentityPhotoCompress(benchmark::State& state) {
 }
 BENCHMARK(BM_IdentityPhotoCompress)->Unit(benchmark::kMillisecond);
 
-// The floor: the same pixels, one TurboJPEG call.
-void BM_IdentityPhotoFloorOneJpegEncode(benchmark::State& state) {
+// Each new pixel the mean of the block of whole source pixels it covers
+// (2 or 3 a side here), rows summed first.
+std::vector<std::uint8_t> plainShrink(const platform::CGBitmap& b, int width, int height) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint16_t> sum(static_cast<std::size_t>(b.width) * 4);
+    // 2^16 / n for the block sizes met, rounded up.
+    std::uint32_t inverse[17] = {};
+    for (std::uint32_t n = 1; n <= 16; ++n) inverse[n] = ((1u << 16) + n - 1) / n;
+    for (int y = 0; y < height; ++y) {
+        const int y0 = y * b.height / height, y1 = (y + 1) * b.height / height;
+        std::fill(sum.begin(), sum.end(), std::uint16_t{0});
+        for (int sy = y0; sy < y1; ++sy) {
+            const std::uint8_t* line = &b.data[static_cast<std::size_t>(sy) * b.stride];
+            for (std::size_t i = 0; i < sum.size(); ++i) sum[i] = static_cast<std::uint16_t>(sum[i] + line[i]);
+        }
+        std::uint8_t* dst = &out[static_cast<std::size_t>(y) * width * 4];
+        for (int x = 0; x < width; ++x) {
+            const int x0 = x * b.width / width, x1 = (x + 1) * b.width / width;
+            const std::uint32_t scale = inverse[(x1 - x0) * (y1 - y0)];
+            for (int ch = 0; ch < 4; ++ch) {
+                std::uint32_t c = 0;
+                for (int sx = x0; sx < x1; ++sx) c += sum[static_cast<std::size_t>(sx) * 4 + ch];
+                dst[x * 4 + ch] = static_cast<std::uint8_t>((c * scale) >> 16);
+            }
+        }
+    }
+    return out;
+}
+
+// The floor: the same steps through TurboJPEG and the plain average.
+void BM_IdentityPhotoFloorPlainSteps(benchmark::State& state) {
+    constexpr unsigned long kSmallEnough = 512000, kSmallEnoughInLoop = 513023;
+    constexpr int kShortWidth = 1440, kShortHeight = 1080;
     const auto& b = photoBitmap();
     tjhandle tj = tjInitCompress();
+    std::vector<unsigned char> trial(kSmallEnough - 1);
     std::size_t bytes = 0;
+    int quality = 0;
     for (auto _ : state) {
-        unsigned char* out = nullptr;
-        unsigned long size = 0;
-        if (tjCompress2(tj, b.data.data(), kWidth, b.stride, kHeight, TJPF_BGRX, &out, &size, TJSAMP_420, 90, 0) != 0)
-            state.SkipWithError(tjGetErrorStr2(tj));
-        bytes = size;
-        benchmark::DoNotOptimize(out);
-        tjFree(out);
+        // Too large at full size once it fills what the target leaves.
+        unsigned char* into = trial.data();
+        unsigned long size = trial.size();
+        if (tjCompress2(tj, b.data.data(), kWidth, b.stride, kHeight, TJPF_BGRX, &into, &size, TJSAMP_420, 100,
+                        TJFLAG_NOREALLOC) == 0 &&
+            size < kSmallEnough) {
+            state.SkipWithError("the photo is small enough at full size");
+            break;
+        }
+        const auto shrunk = plainShrink(b, kShortWidth, kShortHeight);
+        for (const int q : {100, 90, 80, 70, 60, 50}) {
+            unsigned char* out = nullptr;
+            size = 0;
+            if (tjCompress2(tj, shrunk.data(), kShortWidth, kShortWidth * 4, kShortHeight, TJPF_BGRX, &out, &size,
+                            TJSAMP_420, q, 0) != 0)
+                state.SkipWithError(tjGetErrorStr2(tj));
+            benchmark::DoNotOptimize(out);
+            tjFree(out);
+            bytes = size;
+            quality = q;
+            if (q == 100 ? size < kSmallEnough : size <= kSmallEnoughInLoop) break;
+        }
     }
     tjDestroy(tj);
     state.counters["bytes"] = static_cast<double>(bytes);
+    state.counters["quality"] = quality;
 }
-BENCHMARK(BM_IdentityPhotoFloorOneJpegEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdentityPhotoFloorPlainSteps)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,7 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bench/support/CairoPng.hpp"
+#include "bench/support/PlainPng.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/graphics/UIImage.hpp"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/CairoPng.hpp"
+#include "bench/support/PlainPng.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"

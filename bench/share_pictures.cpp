@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/support/CairoPng.hpp"
+#include "bench/support/PlainPng.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
