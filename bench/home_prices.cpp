@@ -8,7 +8,7 @@
 // benchmark, the floor of the same work done the plain way
 // (bench/support/HomeFloor.hpp): each row's price written into a plain
 // record, and the shown page's and the header's figures made by the
-// general decimal texts, the page stably sorted, each figure set on a plain
+// kit's plain decimal texts, the page stably sorted, each figure set on a plain
 // label and each row moved by its frame. (c) Parse, map,
 // price-free cache copy and the service's kept model of a ~300 KB index
 // beside a bare parse.
@@ -31,6 +31,7 @@
 #include "platform/ui/CALayer.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/homepage/EXHomepageVc.hpp"
+#include "tradehall/homesections/EXHomeRuvoCell.hpp"
 #include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -146,7 +147,6 @@ struct TickScene {
     std::shared_ptr<platform::UIView> floorHost;
     std::unique_ptr<benchhome::RankingPage> ranking;
     std::vector<benchhome::Row> header;
-    Tradehall::EXRateInfo fiat;
     std::string problem;
 
     TickScene() {
@@ -163,15 +163,23 @@ struct TickScene {
             problem = "no ranking page is selected";
             return;
         }
+        // Scrolled as a user scrolls to the ranking, unless it shows already:
+        // to its foot, so that as much as fits above stays in view.
+        if (!rankingShown()) {
+            const auto at = std::find(home->pages.begin(), home->pages.end(), Tradehall::EXHomePageCellTypes::ranking);
+            if (at != home->pages.end())
+                home->mainTable->scrollToRowAtIndexPath(
+                    platform::NSIndexPath::indexPathForRow(static_cast<int>(at - home->pages.begin()), 0),
+                    platform::UITableViewScrollPosition::bottom, false);
+            program.pump(1);
+        }
         if (!rankingShown()) {
             problem = "the ranking page is not on screen";
             return;
         }
-        std::string quote;
         for (const auto& list : model.home_recommend_list)
-            for (const auto& row : list.list) addRow(*row, quote);
-        for (const auto& row : model.header_symbol) addRow(*row, quote);
-        if (!problem.empty()) return;
+            for (const auto& row : list.list) addRow(*row);
+        for (const auto& row : model.header_symbol) addRow(*row);
         for (int round = 0; round < 2; ++round) {
             auto& ticks = rounds.emplace_back();
             Tradehall::EXHomeTickers shared;
@@ -181,15 +189,17 @@ struct TickScene {
             }
             floorRounds.push_back(benchhome::byValue(shared));
         }
-        fiat = Tradehall::EXAppMarketManager::shared()->rateInfo(quote);
         const auto windows = platform::UIApplication::shared().windows();
         floorHost = platform::UIView::create({0, 0, 375, 812});
         windows.front()->insertSubview(floorHost, 0);
         const auto& list = model.home_recommend_list[ranked];
-        std::vector<std::string> shown;
-        for (const auto& row : list.list) shown.push_back(row->symbol);
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& row : list.list) shown.emplace_back(row->symbol, row->name);
         ranking = std::make_unique<benchhome::RankingPage>(*floorHost, shown, benchhome::orderOfList(list.key));
-        for (const auto& row : model.header_symbol) header.push_back(benchhome::makeRow(*floorHost, row->symbol, false));
+        // The header's cards take their figures where they are on screen, as the tick's do.
+        if (headerShown())
+            for (const auto& row : model.header_symbol)
+                header.push_back(benchhome::makeRow(*floorHost, row->symbol, benchhome::quoteOf(row->name), false));
     }
 
     // The home tab's screen, under its navigation controller if it has one.
@@ -205,11 +215,7 @@ struct TickScene {
         return nullptr;
     }
 
-    void addRow(const Tradehall::EXHomeTicker& row, std::string& quote) {
-        const auto cut = row.name.find('/');
-        const std::string rowQuote = cut == std::string::npos ? std::string() : row.name.substr(cut + 1);
-        if (quote.empty()) quote = rowQuote;
-        if (rowQuote != quote) problem = "the page's pairs are quoted in more than one coin";
+    void addRow(const Tradehall::EXHomeTicker& row) {
         if (std::find(pairs.begin(), pairs.end(), row.symbol) == pairs.end()) pairs.push_back(row.symbol);
         records.push_back({row.symbol, {}});
     }
@@ -217,6 +223,12 @@ struct TickScene {
     bool rankingShown() const {
         for (const auto& cell : home->mainTable->visibleCells())
             if (std::dynamic_pointer_cast<Tradehall::EXRankingContainerCell>(cell)) return true;
+        return false;
+    }
+
+    bool headerShown() const {
+        for (const auto& cell : home->mainTable->visibleCells())
+            if (std::dynamic_pointer_cast<Tradehall::EXHomeRuvoCell>(cell)) return true;
         return false;
     }
 
@@ -235,11 +247,12 @@ struct TickScene {
             const auto found = tickers.find(record.symbol);
             if (found != tickers.end()) record.close = found->second.close;
         }
-        ranking->update(tickers, fiat);
+        benchhome::PassRates rates;
+        ranking->update(tickers, rates);
         for (auto& row : header) {
             const auto found = tickers.find(row.symbol);
             if (found == tickers.end()) continue;
-            benchhome::makeFigures(row.figures, found->second, fiat, 2, false);
+            benchhome::makeFigures(row.figures, found->second, rates.of(row.quote), 2, false);
             benchhome::show(row);
         }
         floorHost->layoutIfNeeded();
@@ -275,6 +288,7 @@ void BM_HomeTickInTurns(benchmark::State& state) {
     // The tick's time as a share of one 16.7 ms frame.
     state.counters["share_of_frame"] = pathMedian / 0.0167;
     state.counters["pairs"] = static_cast<double>(scene->pairs.size());
+    state.counters["header_on_screen"] = scene->headerShown() ? 1 : 0;
 }
 BENCHMARK(BM_HomeTickInTurns)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,7 @@
 // looked up among the tickers, its figures made, the page stably re-sorted
 // by change and its shown rows re-bound, moved and laid out), beside the
 // floor of the same work done the plain way (bench/support/HomeFloor.hpp:
-// a hash look-up, the general decimal texts, one stable sort, each figure
+// a hash look-up, the kit's plain decimal texts, one stable sort, each figure
 // set on a plain label, each row moved by its frame), whose texts are
 // checked against the page's before timing. The path is also given as a
 // share of a 16.7 ms frame ("of_frame"). Beside it, a quieter market's
@@ -153,7 +153,6 @@ struct FloorScene {
     std::shared_ptr<platform::UIView> host;
     std::unique_ptr<benchhome::RankingPage> page;
     std::vector<benchhome::FloorTickers> rounds, quietRounds;
-    Tradehall::EXRateInfo fiat;
 };
 
 FloorScene& floorScene() {
@@ -163,13 +162,12 @@ FloorScene& floorScene() {
         auto* s = new FloorScene;
         s->host = platform::UIView::create({0, 0, 375, 72 + 22 + 56 * kRowsPerPage});
         shown.window->addSubview(s->host);
-        std::vector<std::string> symbols;
-        for (const auto& row : page->rankModel.list) symbols.push_back(row->symbol);
-        s->page = std::make_unique<benchhome::RankingPage>(*s->host, symbols,
-                                                           benchhome::orderOfList(page->rankModel.key));
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const auto& row : page->rankModel.list) pairs.emplace_back(row->symbol, row->name);
+        s->page =
+            std::make_unique<benchhome::RankingPage>(*s->host, pairs, benchhome::orderOfList(page->rankModel.key));
         for (const auto& round : shown.rounds) s->rounds.push_back(benchhome::byValue(round));
         for (const auto& round : shown.quietRounds) s->quietRounds.push_back(benchhome::byValue(round));
-        s->fiat = Tradehall::EXAppMarketManager::shared()->rateInfo("USDT");
         return s;
     }();
     return *scene;
@@ -183,7 +181,8 @@ bool floorAgrees(const std::vector<Tradehall::EXHomeTickers>& rounds,
     auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(scene.cell->selectedPage());
     for (std::size_t round = 0; round < rounds.size(); ++round) {
         scene.cell->updateTickers(rounds[round]);
-        floor.page->update(floorRounds[round], floor.fiat);
+        benchhome::PassRates rates;
+        floor.page->update(floorRounds[round], rates);
         for (const auto& row : page->rankModel.list) {
             const auto* made = floor.page->figuresOf(row->symbol);
             if (!made || made->close != row->close || made->rose != row->rose || made->rmb != row->rmb ||
@@ -205,7 +204,8 @@ void floorInTurn(benchmark::State& state, const std::vector<Tradehall::EXHomeTic
     std::size_t round = 0;
     for (auto _ : state) {
         (void)platform::ScreenDamage::take();
-        floor.page->update(floorRounds[round], floor.fiat);
+        benchhome::PassRates rates;
+        floor.page->update(floorRounds[round], rates);
         round ^= 1;
     }
 }
