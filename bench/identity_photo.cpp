@@ -1,14 +1,19 @@
 // A certificate photo as the camera hands it over, 4032 x 3024, compressed
 // for the identity upload (the uploader's target: at most 513,023 bytes, a
 // shorter side of 1080 once it is larger), beside the floor of the same
-// steps the plain way: TurboJPEG encodes of the same pixels and the same
-// qualities (the full picture's at 100 stopped once it passes the target,
-// as it only decides whether to shrink), and a plain area average down to
-// 1440 x 1080 over whole source pixels between them.
+// steps the plain way: the full picture encoded at quality 100 by libjpeg
+// into a buffer of the target's size, stopped once it is full (it only
+// decides whether to shrink), a plain area average down to 1440 x 1080 over
+// whole source pixels, and TurboJPEG encodes of that at the same qualities.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>  // before jpeglib.h, which uses FILE
+
+#include <jpeglib.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -67,6 +72,8 @@ BENCHMARK(BM_IdentityPhotoCompress)->Unit(benchmark::kMillisecond);
 std::vector<std::uint8_t> plainShrink(const platform::CGBitmap& b, int width, int height) {
     std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
     std::vector<std::uint16_t> sum(static_cast<std::size_t>(b.width) * 4);
+    std::vector<int> columns(static_cast<std::size_t>(width) + 1);
+    for (int x = 0; x <= width; ++x) columns[static_cast<std::size_t>(x)] = x * b.width / width;
     // 2^16 / n for the block sizes met, rounded up.
     std::uint32_t inverse[17] = {};
     for (std::uint32_t n = 1; n <= 16; ++n) inverse[n] = ((1u << 16) + n - 1) / n;
@@ -79,19 +86,59 @@ std::vector<std::uint8_t> plainShrink(const platform::CGBitmap& b, int width, in
         }
         std::uint8_t* dst = &out[static_cast<std::size_t>(y) * width * 4];
         for (int x = 0; x < width; ++x) {
-            const int x0 = x * b.width / width, x1 = (x + 1) * b.width / width;
+            const int x0 = columns[static_cast<std::size_t>(x)], x1 = columns[static_cast<std::size_t>(x) + 1];
             const std::uint32_t scale = inverse[(x1 - x0) * (y1 - y0)];
-            for (int ch = 0; ch < 4; ++ch) {
-                std::uint32_t c = 0;
-                for (int sx = x0; sx < x1; ++sx) c += sum[static_cast<std::size_t>(sx) * 4 + ch];
-                dst[x * 4 + ch] = static_cast<std::uint8_t>((c * scale) >> 16);
-            }
+            std::uint32_t c[4] = {0, 0, 0, 0};
+            for (const std::uint16_t* p = &sum[static_cast<std::size_t>(x0) * 4]; p < &sum[static_cast<std::size_t>(x1) * 4];
+                 p += 4)
+                for (int ch = 0; ch < 4; ++ch) c[ch] += p[ch];
+            for (int ch = 0; ch < 4; ++ch) dst[x * 4 + ch] = static_cast<std::uint8_t>((c[ch] * scale) >> 16);
         }
     }
     return out;
 }
 
-// The floor: the same steps through TurboJPEG and the plain average.
+// Whether the full picture at quality 100 stays under `limit` bytes: libjpeg
+// into a fixed buffer, stopped as soon as the buffer is full.
+bool fitsAtFullQuality(const platform::CGBitmap& b, std::vector<unsigned char>& buffer) {
+    struct Stop {
+        jpeg_error_mgr err;
+        std::jmp_buf jump;
+    } stop{};
+    jpeg_compress_struct cinfo{};
+    cinfo.err = jpeg_std_error(&stop.err);
+    stop.err.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<Stop*>(c->err)->jump, 1); };
+    jpeg_destination_mgr dest{};
+    dest.init_destination = [](j_compress_ptr) {};
+    dest.empty_output_buffer = [](j_compress_ptr c) -> boolean {
+        std::longjmp(reinterpret_cast<Stop*>(c->err)->jump, 1);
+    };
+    dest.term_destination = [](j_compress_ptr) {};
+    if (setjmp(stop.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    dest.next_output_byte = buffer.data();
+    dest.free_in_buffer = buffer.size();
+    cinfo.dest = &dest;
+    cinfo.image_width = static_cast<JDIMENSION>(b.width);
+    cinfo.image_height = static_cast<JDIMENSION>(b.height);
+    cinfo.input_components = 4;
+    cinfo.in_color_space = JCS_EXT_BGRX;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPLE*>(&b.data[static_cast<std::size_t>(cinfo.next_scanline) * b.stride]);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+// The floor: the same steps through libjpeg, TurboJPEG and the plain average.
 void BM_IdentityPhotoFloorPlainSteps(benchmark::State& state) {
     constexpr unsigned long kSmallEnough = 512000, kSmallEnoughInLoop = 513023;
     constexpr int kShortWidth = 1440, kShortHeight = 1080;
@@ -102,14 +149,11 @@ void BM_IdentityPhotoFloorPlainSteps(benchmark::State& state) {
     int quality = 0;
     for (auto _ : state) {
         // Too large at full size once it fills what the target leaves.
-        unsigned char* into = trial.data();
-        unsigned long size = trial.size();
-        if (tjCompress2(tj, b.data.data(), kWidth, b.stride, kHeight, TJPF_BGRX, &into, &size, TJSAMP_420, 100,
-                        TJFLAG_NOREALLOC) == 0 &&
-            size < kSmallEnough) {
+        if (fitsAtFullQuality(b, trial)) {
             state.SkipWithError("the photo is small enough at full size");
             break;
         }
+        unsigned long size = 0;
         const auto shrunk = plainShrink(b, kShortWidth, kShortHeight);
         for (const int q : {100, 90, 80, 70, 60, 50}) {
             unsigned char* out = nullptr;
