@@ -267,8 +267,8 @@ void BM_DrawerSearchKeystrokeOver500Rows(benchmark::State& state) {
     }
     if (scene.list->marketListTable()->indexPathsForVisibleRows().size() < 10)
         state.SkipWithError("the drawer shows fewer rows than a screen");
-    const auto first = std::dynamic_pointer_cast<Swap::EXDrawerListCell>(
-        scene.list->marketListTable()->cellForRowAtIndexPath({0, 0}));
+    const auto first =
+        std::dynamic_pointer_cast<Swap::EXDrawerListCell>(scene.list->marketListTable()->cellForRowAtIndexPath({0, 0}));
     if (!first || first->priceLabel->text() == "--") state.SkipWithError("the rows show no price from the review");
 }
 

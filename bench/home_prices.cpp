@@ -150,8 +150,7 @@ struct TickScene {
     std::string problem;
 
     TickScene() {
-        program.pumpUntil([&] { return (home = findHome()) && !home->homePageModel.home_recommend_list.empty(); },
-                          20);
+        program.pumpUntil([&] { return (home = findHome()) && !home->homePageModel.home_recommend_list.empty(); }, 20);
         if (!home) {
             problem = "no home page";
             return;
@@ -208,7 +207,8 @@ struct TickScene {
         if (!bar) return nullptr;
         for (const auto& tab : bar->viewControllers()) {
             if (auto home = std::dynamic_pointer_cast<Tradehall::EXHomepageVc>(tab)) return home;
-            if (auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(tab); nav && !nav->viewControllers().empty())
+            if (auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(tab);
+                nav && !nav->viewControllers().empty())
                 if (auto home = std::dynamic_pointer_cast<Tradehall::EXHomepageVc>(nav->viewControllers().front()))
                     return home;
         }

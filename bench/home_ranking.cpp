@@ -37,7 +37,9 @@ constexpr int kTickers = 50;
 constexpr int kRowsPerPage = 10;
 constexpr double kFrameSeconds = 0.0167;
 
-std::string rankPair(int i) { return "c" + std::to_string(i) + "usdt"; }
+std::string rankPair(int i) {
+    return "c" + std::to_string(i) + "usdt";
+}
 
 // Every figure of a stream ticker moves on each push, as the exchange's do.
 Tradehall::EXTickerModel rankTick(int i, int round) {
@@ -141,10 +143,14 @@ void updateInTurn(benchmark::State& state, const std::vector<Tradehall::EXHomeTi
         benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_RankingContainerLiveUpdate(benchmark::State& state) { updateInTurn(state, rankScene().rounds); }
+void BM_RankingContainerLiveUpdate(benchmark::State& state) {
+    updateInTurn(state, rankScene().rounds);
+}
 BENCHMARK(BM_RankingContainerLiveUpdate);
 
-void BM_RankingContainerQuietUpdate(benchmark::State& state) { updateInTurn(state, rankScene().quietRounds); }
+void BM_RankingContainerQuietUpdate(benchmark::State& state) {
+    updateInTurn(state, rankScene().quietRounds);
+}
 BENCHMARK(BM_RankingContainerQuietUpdate);
 
 // The selected page's pairs and order, as the container shows them, in a

@@ -89,8 +89,8 @@ std::vector<std::uint8_t> plainShrink(const platform::CGBitmap& b, int width, in
             const int x0 = columns[static_cast<std::size_t>(x)], x1 = columns[static_cast<std::size_t>(x) + 1];
             const std::uint32_t scale = inverse[(x1 - x0) * (y1 - y0)];
             std::uint32_t c[4] = {0, 0, 0, 0};
-            for (const std::uint16_t* p = &sum[static_cast<std::size_t>(x0) * 4]; p < &sum[static_cast<std::size_t>(x1) * 4];
-                 p += 4)
+            for (const std::uint16_t* p = &sum[static_cast<std::size_t>(x0) * 4];
+                 p < &sum[static_cast<std::size_t>(x1) * 4]; p += 4)
                 for (int ch = 0; ch < 4; ++ch) c[ch] += p[ch];
             for (int ch = 0; ch < 4; ++ch) dst[x * 4 + ch] = static_cast<std::uint8_t>((c[ch] * scale) >> 16);
         }

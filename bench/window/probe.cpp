@@ -135,6 +135,18 @@ void click(Display* dpy, Window w, int x, int y, bool press) {
     XFlush(dpy);
 }
 
+// A click on `p`, timed from its release to the first picture that repaints
+// that point; none when none comes within 5 seconds. The press may show a
+// highlight, so the picture is left to settle before the release.
+std::optional<double> timedClick(Display* dpy, Window w, DamageWatch& damage, const int* p) {
+    click(dpy, w, p[0], p[1], true);
+    damage.settle(0.3);
+    const auto t0 = Clock::now();
+    click(dpy, w, p[0], p[1], false);
+    if (!damage.next(5.0, p)) return std::nullopt;
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,17 +196,12 @@ int main(int argc, char** argv) {
         std::vector<double> ms;
         damage.settle(0.5);
         for (int i = 0; i < count; ++i) {
-            const auto& p = pts[i % 2];
-            // The press may show a highlight; the tap's new picture follows the release.
-            click(dpy, w, p[0], p[1], true);
-            damage.settle(0.3);
-            const auto t0 = Clock::now();
-            click(dpy, w, p[0], p[1], false);
-            if (!damage.next(5.0, p)) {
+            const auto took = timedClick(dpy, w, damage, pts[i % 2]);
+            if (!took) {
                 std::fprintf(stderr, "no new picture after tap %d\n", i);
                 return 1;
             }
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            ms.push_back(*took);
             damage.settle(0.3);
         }
         report(ms);
@@ -208,16 +215,12 @@ int main(int argc, char** argv) {
         damage.settle(0.5);
         for (int round = 0; round < count; ++round) {
             for (std::size_t k = 0; k < points.size(); ++k) {
-                const auto& p = points[k];
-                click(dpy, w, p[0], p[1], true);
-                damage.settle(0.3);
-                const auto t0 = Clock::now();
-                click(dpy, w, p[0], p[1], false);
-                if (!damage.next(5.0, p.data())) {
+                const auto took = timedClick(dpy, w, damage, points[k].data());
+                if (!took) {
                     std::fprintf(stderr, "no new picture after click %d on point %zu\n", round, k + 1);
                     return 1;
                 }
-                ms[k].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                ms[k].push_back(*took);
                 damage.settle(0.5);
             }
         }
@@ -234,15 +237,12 @@ int main(int argc, char** argv) {
         std::vector<double> ms;
         damage.settle(0.5);
         for (int i = 0; i < count; ++i) {
-            click(dpy, w, at[0], at[1], true);
-            damage.settle(0.3);
-            const auto t0 = Clock::now();
-            click(dpy, w, at[0], at[1], false);
-            if (!damage.next(5.0, at)) {
+            const auto took = timedClick(dpy, w, damage, at);
+            if (!took) {
                 std::fprintf(stderr, "no new picture after opening %d\n", i);
                 return 1;
             }
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            ms.push_back(*took);
             damage.settle(1.0);
             click(dpy, w, back[0], back[1], true);
             usleep(50000);
