@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
@@ -131,6 +132,9 @@ TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAnd
     ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
     expectShown({"做多", "做空"});
     look();
+    // The framework fetched the exchange's Chinese file and gave the kit its texts.
+    EXPECT_FALSE(received("contract/lang/swap_lang.json").empty());
+    EXPECT_EQ(Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, "知道了");
     openAndCloseTheContractMenu({"划转", "资金流水", "偏好设置", "计算器", "合约信息", "合约指南"});
     ASSERT_FALSE(HasFatalFailure());
 
