@@ -56,11 +56,10 @@ public:
     static bool looksLikeClassName(const std::string& text);
     bool isLookupKey(const std::string& text) const;
 
-    // The folder of the language the program shows ("en", "zh-Hans").
-    static std::string chosenLanguage();
-
 private:
     void note(std::string problem);
+    // The folder of the language the program shows ("en", "zh-Hans").
+    static std::string chosenLanguage();
     // The language rule for the language chosen now; none in English.
     const LanguageCheck* languageCheck();
     std::string languageFolder_;
