@@ -2,7 +2,7 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
@@ -62,17 +62,10 @@ std::string ContractJourney::savedToken() const {
     return Tradehall::savedLoginToken().value_or("");
 }
 
-namespace {
-std::shared_ptr<platform::UINavigationController> guideRootNavigation() {
-    auto window = platform::UIApplication::shared().keyWindow();
-    return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController()) : nullptr;
-}
-}  // namespace
-
 bool ContractJourney::webPageShowing(const std::string& title) {
     std::shared_ptr<Tradehall::WebVC> page;
     const auto front = [&] {
-        auto nav = guideRootNavigation();
+        auto nav = rootNavigation();
         page = nav && !nav->viewControllers().empty()
                    ? std::dynamic_pointer_cast<Tradehall::WebVC>(nav->viewControllers().back())
                    : nullptr;
@@ -85,8 +78,14 @@ bool ContractJourney::webPageShowing(const std::string& title) {
     return front() && page->navCustomView()->middleTitle()->text() == title;
 }
 
+std::shared_ptr<Swap::EXContractMenuItemView> ContractJourney::futuresGuideItem() const {
+    return onScreen<Swap::EXContractMenuItemView>([](const Swap::EXContractMenuItemView& item) {
+        return item.nameLabel()->text() == Swap::EXLanguageTools::getString("cp_extra_text144");
+    });
+}
+
 void ContractJourney::openProfileThroughTheGuide() {
-    auto nav = guideRootNavigation();
+    auto nav = rootNavigation();
     ASSERT_TRUE(nav && !nav->viewControllers().empty()) << screen();
     auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
     ASSERT_TRUE(bar) << screen();
@@ -94,11 +93,7 @@ void ContractJourney::openProfileThroughTheGuide() {
     ASSERT_TRUE(contracts) << screen();
     tap(*contracts->chargeBtn());
     std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    ASSERT_TRUE(waitUntil([&] {
-        guide = onScreen<Swap::EXContractMenuItemView>(
-            [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-        return guide != nullptr;
-    })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; })) << screen();
     settle(1);
     tap(*guide);
     ASSERT_TRUE(webPageShowing("Contract guide")) << screen();
@@ -116,13 +111,7 @@ bool ContractJourney::openAccountPageLink(const std::string& link) {
     if (!contracts) return false;
     tap(*contracts->chargeBtn());
     std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    waitUntil(
-        [&] {
-            guide = onScreen<Swap::EXContractMenuItemView>(
-                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-            return guide != nullptr;
-        },
-        3);
+    waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; }, 3);
     EXPECT_TRUE(guide) << screen();
     if (!guide) return false;
     settle(1);

@@ -24,7 +24,9 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/homepage/EXHomeNavBar.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -279,16 +281,26 @@ std::string Journey::screen() const {
     return out.str();
 }
 
-std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
+std::shared_ptr<platform::UINavigationController> Journey::rootNavigation() const {
+    // A theme or language change puts a new root into the window; the
+    // start-up's stays with the delegate.
+    auto window = platform::UIApplication::shared().keyWindow();
+    if (auto root = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                           : nullptr)
+        return root;
     auto delegate = app ? app->delegate() : nullptr;
-    if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
-    return std::dynamic_pointer_cast<Tradehall::TabbarController>(delegate->navController->viewControllers().front());
+    return delegate ? delegate->navController : nullptr;
+}
+
+std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
+    auto nav = rootNavigation();
+    if (!nav || nav->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
 }
 
 std::shared_ptr<platform::UIViewController> Journey::frontController() const {
-    auto delegate = app ? app->delegate() : nullptr;
-    if (!delegate || !delegate->navController) return nullptr;
-    return delegate->navController->topViewController();
+    auto nav = rootNavigation();
+    return nav ? nav->topViewController() : nullptr;
 }
 
 std::string Journey::sentParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
@@ -532,6 +544,17 @@ void Journey::logInAs(const std::string& mail, bool keepLockPrompt) {
     ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
     settle(2);
     if (!keepLockPrompt) passLockPrompt();
+}
+
+void Journey::openPersonalCentre() {
+    auto bar = tabs();
+    ASSERT_TRUE(bar && !bar->itemButtons().empty()) << screen();
+    tap(*bar->itemButtons().front());
+    settle(1);
+    auto home = onScreen<Tradehall::EXHomeNavBar>();
+    ASSERT_TRUE(home) << screen();
+    tap(*home->userBtn);
+    ASSERT_TRUE(frontSoon<Tradehall::EXMEVC>()) << screen();
 }
 
 void Journey::passLockPrompt() {

@@ -100,7 +100,8 @@ public:
         });
         return found;
     }
-    // The tab bar under the root.
+    // The navigation at the window's root, and the tab bar under it.
+    std::shared_ptr<platform::UINavigationController> rootNavigation() const;
     std::shared_ptr<Tradehall::TabbarController> tabs() const;
     // The screen on top of the program's navigation stack, and the same
     // once it is of type T (waited for, then a second to settle).
@@ -169,6 +170,9 @@ public:
     void passLockPrompt();
     // The account's latest mailed or texted code.
     std::string codeFor(const std::string& account) const;
+    // From any tab: the home tab's avatar, which opens the personal centre.
+    // Fails the test when the centre does not come up.
+    void openPersonalCentre();
 
     std::unique_ptr<Tradehall::Application> app;
     ScreenChecks checks;

@@ -98,9 +98,10 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                     {"rate", "25%"},
                                     {"is_open", "1"}});
     });
-    route("sumsub/get_max_level", true, [](Profiles&, const Request&, const std::string& who) {
+    route("sumsub/get_max_level", true, [](Profiles&, const Request& r, const std::string& who) {
         const bool verified = who == AccountEndpoints::kDemoEmail;
-        return success(json::object{{"showName", verified ? "Verified" : "Unverified"}, {"isPass", verified}});
+        const char* name = r.asksChinese() ? (verified ? "已认证" : "未认证") : (verified ? "Verified" : "Unverified");
+        return success(json::object{{"showName", name}, {"isPass", verified}});
     });
     route("user/updatePcTradeFeeStatus", true, [](Profiles& p, const Request& r, const std::string& who) {
         if (!p.setFeeStatus(who, r.textParam("status"))) return failure("10001", "status must be 1 or 0");
