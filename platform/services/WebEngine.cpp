@@ -81,7 +81,7 @@ private:
         context_ = g_main_context_default();
         std::promise<bool> ready;
         auto started = ready.get_future();
-        thread_ = std::thread([this, &ready] { run(ready); });
+        std::thread([this, &ready] { run(ready); }).detach();
         usable_ = started.get();
         std::atexit([] { shared().stop(); });
     }
@@ -111,23 +111,33 @@ private:
         }
     }
 
+    // At exit the engine's thread is parked, not ended: the engine is not
+    // made to let its own thread go, and a parked thread touches nothing
+    // while the process takes itself down.
     void stop() {
         {
             std::lock_guard lock(mutex_);
             if (stopped_) return;
             stopped_ = true;
-            queue_.push_back([this] { quit_ = true; });
+            queue_.push_back([this] {
+                std::unique_lock lock(mutex_);
+                parked_ = true;
+                parkedChanged_.notify_all();
+                parkedChanged_.wait(lock, [] { return false; });
+            });
         }
         g_main_context_wakeup(context_);
-        if (thread_.joinable()) thread_.join();
+        std::unique_lock lock(mutex_);
+        parkedChanged_.wait_for(lock, std::chrono::seconds(2), [this] { return parked_; });
     }
 
     GMainContext* context_ = nullptr;
     GMainLoop* loop_ = nullptr;
-    std::thread thread_;
     std::mutex mutex_;
     std::deque<std::function<void()>> queue_;
     bool stopped_ = false;
+    bool parked_ = false;
+    std::condition_variable parkedChanged_;
     bool quit_ = false;
     bool usable_ = false;
     std::string token_;
@@ -1063,8 +1073,9 @@ private:
 
 // Pages live on the engine's thread, by number.
 std::map<std::uint64_t, std::shared_ptr<PageSide>>& pages() {
-    static std::map<std::uint64_t, std::shared_ptr<PageSide>> all;
-    return all;
+    // Never destroyed, as the engine's thread is never ended.
+    static auto* all = new std::map<std::uint64_t, std::shared_ptr<PageSide>>;
+    return *all;
 }
 
 std::uint32_t keysymOf(const UIKey& key) {

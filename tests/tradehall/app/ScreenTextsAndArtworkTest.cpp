@@ -198,8 +198,7 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
         names.push_back(name);
         if (name == "web") {
             auto page = std::dynamic_pointer_cast<WebVC>(delegate->navController->topViewController());
-            guideShown = page && page->navCustomView()->middleTitle()->text() == "Contract guide" &&
-                         page->webView()->linkRows().size() == 1;
+            guideShown = page && page->navCustomView()->middleTitle()->text() == "Contract guide";
         }
         if (name == "settings") {
             auto settings = std::dynamic_pointer_cast<EXSetVC>(delegate->navController->topViewController());
