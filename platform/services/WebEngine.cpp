@@ -7,6 +7,9 @@
 #include <wpe/unstable/fdo-shm.h>
 #include <wpe/webkit.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -143,6 +146,23 @@ private:
     std::string token_;
 };
 
+// The engine starts its processes handing down every descriptor not marked
+// close-on-exec: the program's sockets and files (a server it listens with,
+// its connections) would live on in a web process, which renders pages of
+// other hosts. Each is marked before the engine may start one.
+void keepDescriptorsFromTheEngine() {
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder) return;
+    const int own = dirfd(folder);
+    while (auto* entry = readdir(folder)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == own) continue;
+        const int flags = fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC)) fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+    closedir(folder);
+}
+
 // Runs on the main queue, unless the side it reports to went meanwhile.
 template <typename Side>
 void toMain(const std::shared_ptr<Side>& side, std::function<void(Side&)> work) {
@@ -205,6 +225,7 @@ public:
             cache = Folders::cachesDirectory() / "web";
         }
         EngineThread::shared().post([side = side_, persistent, data, cache] {
+            keepDescriptorsFromTheEngine();
             WebKitWebContext* context = nullptr;
             if (persistent) {
                 WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
@@ -446,6 +467,7 @@ public:
         : link_(std::move(link)), context_(std::move(context)) {}
 
     void open() {
+        keepDescriptorsFromTheEngine();
         static const wpe_view_backend_exportable_fdo_client client = {
             nullptr, nullptr,
             [](void* data, wpe_fdo_shm_exported_buffer* buffer) {
@@ -570,6 +592,7 @@ public:
         context_->whenCookiesSettled([weak = weak_from_this(), request, preferences] {
             auto self = weak.lock();
             if (!self) return;
+            keepDescriptorsFromTheEngine();
             WebKitURIRequest* uri = webkit_uri_request_new(request.url.c_str());
             self->startDecided(webkit_uri_request_get_uri(uri), preferences);
             auto* headers = webkit_uri_request_get_http_headers(uri);
@@ -584,6 +607,7 @@ public:
         context_->whenCookiesSettled([weak = weak_from_this(), html, base, preferences] {
             auto self = weak.lock();
             if (!self) return;
+            keepDescriptorsFromTheEngine();
             self->startDecided(base, preferences);
             webkit_web_view_load_html(self->view_, html.c_str(), base == "about:blank" ? nullptr : base.c_str());
         });

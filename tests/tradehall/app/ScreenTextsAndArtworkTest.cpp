@@ -209,11 +209,12 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
     };
     std::string error;
     ASSERT_TRUE(run.run(*delegate, &error)) << error;
-    ASSERT_GE(names.size(), 3u);
+    ASSERT_GE(names.size(), 6u);
     EXPECT_EQ(names[2], "web");
     EXPECT_TRUE(guideShown);
-    ASSERT_GE(names.size(), 4u);
-    EXPECT_EQ(names[3], "settings");
+    EXPECT_EQ(names[3], "help-article");
+    EXPECT_EQ(names[4], "agreement");
+    EXPECT_EQ(names[5], "settings");
     EXPECT_GE(settingsRows, 4u) << "language, colours, theme and about at least";
     EXPECT_FALSE(exchange.webPages().requests("/web/guide").empty());
     delegate->navController.reset();
