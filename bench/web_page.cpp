@@ -114,8 +114,10 @@ std::pair<double, double> memoryOf(pid_t pid) {
     double value = 0;
     std::string unit;
     while (rollup >> key) {
-        if (key == "Rss:" && rollup >> value >> unit) rss = value / 1024;
-        else if (key == "Pss:" && rollup >> value >> unit) pss = value / 1024;
+        if (key == "Rss:" && rollup >> value >> unit)
+            rss = value / 1024;
+        else if (key == "Pss:" && rollup >> value >> unit)
+            pss = value / 1024;
     }
     return {rss, pss};
 }

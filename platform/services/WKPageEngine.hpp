@@ -88,8 +88,6 @@ public:
     virtual void goBack() = 0;
     virtual void evaluate(const std::string& script,
                           std::function<void(const Value& result, const std::optional<std::string>& error)> done) = 0;
-    // The methods the page's scripts may call ("name", or "namespace.name").
-    virtual void setScriptMethods(const std::vector<std::string>& methods) = 0;
 
     // The size of the view in points.
     virtual void resize(CGSize size) = 0;

@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include <boost/url/parse.hpp>
-#include <boost/url/url.hpp>
-
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/foundation/Json.hpp"
 #include "platform/foundation/StringHelpers.hpp"
 #include "platform/foundation/URL.hpp"
-#include "platform/graphics/UIColor.hpp"
-#include "platform/graphics/UIFont.hpp"
-#include "platform/ui/UILabel.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIEvent.hpp"
 
 namespace platform {
 namespace {
@@ -189,8 +185,8 @@ std::vector<WKWebsiteDataRecord> WKWebsiteDataStore::records(const std::set<std:
     return out;
 }
 
-void WKWebsiteDataStore::fetchDataRecordsOfTypes(
-    const std::set<std::string>& types, std::function<void(std::vector<WKWebsiteDataRecord>)> completion) {
+void WKWebsiteDataStore::fetchDataRecordsOfTypes(const std::set<std::string>& types,
+                                                 std::function<void(std::vector<WKWebsiteDataRecord>)> completion) {
     if (!completion) return;
     auto own = records(types);
     if (!engine_) {
@@ -200,7 +196,8 @@ void WKWebsiteDataStore::fetchDataRecordsOfTypes(
     engine_->fetchRecords(types, [completion, own](std::vector<WKWebsiteDataRecord> found) {
         std::map<std::string, std::set<std::string>> byHost;
         for (const auto& list : {own, found})
-            for (const auto& record : list) byHost[lower(record.displayName)].insert(record.dataTypes.begin(), record.dataTypes.end());
+            for (const auto& record : list)
+                byHost[lower(record.displayName)].insert(record.dataTypes.begin(), record.dataTypes.end());
         std::vector<WKWebsiteDataRecord> out;
         for (auto& [host, kinds] : byHost) out.push_back({host, std::move(kinds)});
         completion(std::move(out));
@@ -353,7 +350,8 @@ void WKWebView::loadRequest(const URLRequest& request) {
     WKWebpagePreferences preferences;
     preferences.allowsContentJavaScript = configuration_.preferences.javaScriptEnabled;
     if (auto delegate = navigationDelegate.lock();
-        delegate && delegate->decidePolicyForNavigationAction(*this, action, preferences) != WKNavigationActionPolicy::allow)
+        delegate &&
+        delegate->decidePolicyForNavigationAction(*this, action, preferences) != WKNavigationActionPolicy::allow)
         return;
     if (!configuration_.preferences.javaScriptEnabled) preferences.allowsContentJavaScript = false;
     pageScripts_ = preferences.allowsContentJavaScript;
@@ -386,8 +384,7 @@ void WKWebView::loadHTMLString(const std::string& html, const std::string& baseU
     loadHTMLString(html, baseURL, preferences);
 }
 
-void WKWebView::loadHTMLString(const std::string& html, const std::string& baseURL,
-                               WKWebpagePreferences preferences) {
+void WKWebView::loadHTMLString(const std::string& html, const std::string& baseURL, WKWebpagePreferences preferences) {
     if (!configuration_.preferences.javaScriptEnabled) preferences.allowsContentJavaScript = false;
     pageScripts_ = preferences.allowsContentJavaScript;
     engine_->loadHTML(html, baseURL.empty() ? std::string("about:blank") : baseURL, preferences);
@@ -432,20 +429,11 @@ void WKWebView::setState(WKPageState state) {
 }
 
 void WKWebView::addJavascriptObject(std::shared_ptr<WKScriptObject> object, const std::string& nameSpace) {
-    if (!object) return;
-    objects_[nameSpace] = std::move(object);
-    updateScriptMethods();
+    if (object) objects_[nameSpace] = std::move(object);
 }
 
 void WKWebView::removeJavascriptObject(const std::string& nameSpace) {
     objects_.erase(nameSpace);
-    updateScriptMethods();
-}
-
-void WKWebView::updateScriptMethods() {
-    std::vector<std::string> names;
-    for (const auto& [nameSpace, object] : objects_) names.push_back(nameSpace);
-    engine_->setScriptMethods(names);
 }
 
 void WKWebView::evaluateJavaScript(const std::string& script,

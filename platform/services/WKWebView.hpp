@@ -375,7 +375,6 @@ private:
     void setState(WKPageState state);
     void notify(const std::string& keyPath);
     void sendTouches(const UITouchSet& touches, WKPageEngine::TouchPhase phase);
-    void updateScriptMethods();
     bool scriptsOn() const { return configuration_.preferences.javaScriptEnabled && pageScripts_; }
 
     WKWebViewConfiguration configuration_;

@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <future>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <mutex>
 #include <random>
@@ -45,8 +45,7 @@ std::string lowerText(std::string text) {
 
 std::uint32_t eventTime() {
     using namespace std::chrono;
-    return static_cast<std::uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 // --- The engine's thread ---
@@ -188,7 +187,8 @@ SoupCookie* soupCookie(const WKHTTPCookie& cookie) {
 WebKitWebsiteDataTypes engineTypes(const std::set<std::string>& types) {
     int out = 0;
     if (types.contains(WKWebsiteDataTypeCookies)) out |= WEBKIT_WEBSITE_DATA_COOKIES;
-    if (types.contains(WKWebsiteDataTypeDiskCache)) out |= WEBKIT_WEBSITE_DATA_DISK_CACHE | WEBKIT_WEBSITE_DATA_MEMORY_CACHE;
+    if (types.contains(WKWebsiteDataTypeDiskCache))
+        out |= WEBKIT_WEBSITE_DATA_DISK_CACHE | WEBKIT_WEBSITE_DATA_MEMORY_CACHE;
     return static_cast<WebKitWebsiteDataTypes>(out);
 }
 
@@ -270,11 +270,13 @@ public:
             webkit_website_data_manager_fetch(
                 manager, engineTypes(types), nullptr,
                 [](GObject* object, GAsyncResult* result, gpointer data) {
-                    std::unique_ptr<std::pair<std::set<std::string>, std::function<void(std::vector<WKWebsiteDataRecord>)>>>
-                        call(static_cast<std::pair<std::set<std::string>,
-                                                   std::function<void(std::vector<WKWebsiteDataRecord>)>>*>(data));
-                    GList* list = webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(object), result,
-                                                                           nullptr);
+                    std::unique_ptr<
+                        std::pair<std::set<std::string>, std::function<void(std::vector<WKWebsiteDataRecord>)>>>
+                        call(static_cast<
+                             std::pair<std::set<std::string>, std::function<void(std::vector<WKWebsiteDataRecord>)>>*>(
+                            data));
+                    GList* list =
+                        webkit_website_data_manager_fetch_finish(WEBKIT_WEBSITE_DATA_MANAGER(object), result, nullptr);
                     std::vector<WKWebsiteDataRecord> records;
                     for (GList* item = list; item; item = item->next) {
                         auto* data = static_cast<WebKitWebsiteData*>(item->data);
@@ -381,7 +383,8 @@ struct PageLink {
 // alone posts to the native side, with the page's address.
 std::string pageWorldScript(const std::string& token) {
     return R"JS((function () {
-  var callEvent = 'nb-call-)JS" + token + R"JS(', replyEvent = 'nb-reply-)JS" + token + R"JS(';
+  var callEvent = 'nb-call-)JS" +
+           token + R"JS(', replyEvent = 'nb-reply-)JS" + token + R"JS(';
   var next = 1, waiting = {};
   function send(payload) {
     document.dispatchEvent(new CustomEvent(callEvent, {detail: JSON.stringify(payload)}));
@@ -412,7 +415,8 @@ std::string pageWorldScript(const std::string& token) {
 
 std::string programWorldScript(const std::string& token) {
     return R"JS((function () {
-  var callEvent = 'nb-call-)JS" + token + R"JS(', replyEvent = 'nb-reply-)JS" + token + R"JS(';
+  var callEvent = 'nb-call-)JS" +
+           token + R"JS(', replyEvent = 'nb-reply-)JS" + token + R"JS(';
   var post = function (payload) {
     payload.href = location.href;
     window.webkit.messageHandlers.nativebridge.postMessage(JSON.stringify(payload));
@@ -445,10 +449,18 @@ NetworkError engineError(const GError* error) {
     NetworkError out = makeNetworkError(NetworkErrorCode::Unknown);
     if (error->domain == WEBKIT_NETWORK_ERROR) {
         switch (error->code) {
-            case WEBKIT_NETWORK_ERROR_CANCELLED: out = makeNetworkError(NetworkErrorCode::Cancelled); break;
-            case WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL: out = makeNetworkError(NetworkErrorCode::UnsupportedURL); break;
-            case WEBKIT_NETWORK_ERROR_FILE_DOES_NOT_EXIST: out = makeNetworkError(NetworkErrorCode::BadURL); break;
-            default: out = makeNetworkError(NetworkErrorCode::CannotConnectToHost); break;
+            case WEBKIT_NETWORK_ERROR_CANCELLED:
+                out = makeNetworkError(NetworkErrorCode::Cancelled);
+                break;
+            case WEBKIT_NETWORK_ERROR_UNKNOWN_PROTOCOL:
+                out = makeNetworkError(NetworkErrorCode::UnsupportedURL);
+                break;
+            case WEBKIT_NETWORK_ERROR_FILE_DOES_NOT_EXIST:
+                out = makeNetworkError(NetworkErrorCode::BadURL);
+                break;
+            default:
+                out = makeNetworkError(NetworkErrorCode::CannotConnectToHost);
+                break;
         }
     } else if (error->domain == G_RESOLVER_ERROR) {
         out = makeNetworkError(NetworkErrorCode::CannotFindHost);
@@ -503,8 +515,8 @@ public:
         webkit_user_content_manager_add_script(content_, ownScript);
         webkit_user_script_unref(pageScript);
         webkit_user_script_unref(ownScript);
-        g_signal_connect(content_, "script-message-received::nativebridge", G_CALLBACK(+[](
-                             WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+        g_signal_connect(content_, "script-message-received::nativebridge",
+                         G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
                              static_cast<PageSide*>(data)->scriptMessage(result);
                          }),
                          this);
@@ -518,18 +530,13 @@ public:
         webkit_settings_set_enable_javascript(settings, FALSE);
         webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
         webkit_settings_set_enable_developer_extras(settings, FALSE);
-        webkit_settings_set_enable_write_console_messages_to_stdout(settings, getenv("WEB_CONSOLE") != nullptr);
-        wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible | wpe_view_activity_state_in_window);
-        g_signal_connect(view_, "decide-policy", G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* decision,
-                                                                 WebKitPolicyDecisionType type, gpointer data) {
-                             return static_cast<PageSide*>(data)->decide(decision, type);
-                         }),
-                         this);
-        g_signal_connect(view_, "create", G_CALLBACK(+[](WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
-                             static_cast<PageSide*>(data)->newWindow(action);
-                             return static_cast<WebKitWebView*>(nullptr);
-                         }),
-                         this);
+        wpe_view_backend_add_activity_state(backend,
+                                            wpe_view_activity_state_visible | wpe_view_activity_state_in_window);
+        g_signal_connect(
+            view_, "decide-policy",
+            G_CALLBACK(+[](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                           gpointer data) { return static_cast<PageSide*>(data)->decide(decision, type); }),
+            this);
         g_signal_connect(view_, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent event, gpointer data) {
                              static_cast<PageSide*>(data)->loadChanged(event);
                          }),
@@ -540,15 +547,15 @@ public:
                              return TRUE;
                          }),
                          this);
-        g_signal_connect(view_, "load-failed-with-tls-errors",
-                         G_CALLBACK(+[](WebKitWebView*, gchar*, GTlsCertificate*, GTlsCertificateFlags, gpointer data) {
-                             static_cast<PageSide*>(data)->failed(
-                                 makeNetworkError(NetworkErrorCode::ServerCertificateUntrusted));
-                             return TRUE;
-                         }),
-                         this);
-        for (const char* property : {"notify::uri", "notify::title", "notify::estimated-load-progress",
-                                     "notify::is-loading"})
+        g_signal_connect(
+            view_, "load-failed-with-tls-errors",
+            G_CALLBACK(+[](WebKitWebView*, gchar*, GTlsCertificate*, GTlsCertificateFlags, gpointer data) {
+                static_cast<PageSide*>(data)->failed(makeNetworkError(NetworkErrorCode::ServerCertificateUntrusted));
+                return TRUE;
+            }),
+            this);
+        for (const char* property :
+             {"notify::uri", "notify::title", "notify::estimated-load-progress", "notify::is-loading"})
             g_signal_connect(view_, property, G_CALLBACK(+[](GObject*, GParamSpec*, gpointer data) {
                                  static_cast<PageSide*>(data)->reportState();
                              }),
@@ -558,12 +565,12 @@ public:
                              static_cast<PageSide*>(data)->reportState();
                          }),
                          this);
-        g_signal_connect(view_, "web-process-terminated",
-                         G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
-                             static_cast<PageSide*>(data)->failed(
-                                 makeNetworkError(NetworkErrorCode::NetworkConnectionLost));
-                         }),
-                         this);
+        g_signal_connect(
+            view_, "web-process-terminated",
+            G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+                static_cast<PageSide*>(data)->failed(makeNetworkError(NetworkErrorCode::NetworkConnectionLost));
+            }),
+            this);
     }
 
     ~PageSide() {
@@ -597,7 +604,8 @@ public:
             self->startDecided(webkit_uri_request_get_uri(uri), preferences);
             auto* headers = webkit_uri_request_get_http_headers(uri);
             for (const auto& [name, value] : request.headers)
-                if (lowerText(name) != "cookie" && headers) soup_message_headers_append(headers, name.c_str(), value.c_str());
+                if (lowerText(name) != "cookie" && headers)
+                    soup_message_headers_append(headers, name.c_str(), value.c_str());
             webkit_web_view_load_request(self->view_, uri);
             g_object_unref(uri);
         });
@@ -624,7 +632,8 @@ public:
         webkit_web_view_go_back(view_);
     }
 
-    void evaluate(const std::string& script, std::function<void(const Value&, const std::optional<std::string>&)> done) {
+    void evaluate(const std::string& script,
+                  std::function<void(const Value&, const std::optional<std::string>&)> done) {
         auto* call = new std::function<void(const Value&, const std::optional<std::string>&)>(std::move(done));
         webkit_web_view_run_javascript(
             view_, script.c_str(), nullptr,
@@ -650,7 +659,8 @@ public:
                     failure = error && error->message ? error->message : "the script failed";
                 }
                 if (error) g_error_free(error);
-                if (*done) DispatchQueue::main().async([done = std::move(*done), value, failure] { done(value, failure); });
+                if (*done)
+                    DispatchQueue::main().async([done = std::move(*done), value, failure] { done(value, failure); });
             },
             call);
     }
@@ -659,7 +669,8 @@ public:
         if (width == width_ && height == height_) return;
         width_ = width;
         height_ = height;
-        wpe_view_backend_dispatch_set_size(wpe_view_backend_exportable_fdo_get_view_backend(exportable_), width, height);
+        wpe_view_backend_dispatch_set_size(wpe_view_backend_exportable_fdo_get_view_backend(exportable_), width,
+                                           height);
     }
 
     void touch(WKPageEngine::TouchPhase phase, CGPoint point, int id) {
@@ -857,17 +868,18 @@ private:
             case WEBKIT_NAVIGATION_TYPE_FORM_SUBMITTED:
                 asked.navigationType = WKNavigationType::linkActivated;
                 break;
-            case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD: asked.navigationType = WKNavigationType::backForward; break;
-            case WEBKIT_NAVIGATION_TYPE_RELOAD: asked.navigationType = WKNavigationType::reload; break;
-            default: asked.navigationType = WKNavigationType::other; break;
+            case WEBKIT_NAVIGATION_TYPE_BACK_FORWARD:
+                asked.navigationType = WKNavigationType::backForward;
+                break;
+            case WEBKIT_NAVIGATION_TYPE_RELOAD:
+                asked.navigationType = WKNavigationType::reload;
+                break;
+            default:
+                asked.navigationType = WKNavigationType::other;
+                break;
         }
         asked.sourceFrame = mainFrame();
         return asked;
-    }
-
-    void newWindow(WebKitNavigationAction* action) {
-        // Decided as a new-window navigation already; nothing opens here.
-        (void)action;
     }
 
     void loadChanged(WebKitLoadEvent event) {
@@ -892,7 +904,9 @@ private:
                 ++navigations_;
                 askAgainAsMain(url);
                 break;
-            case WEBKIT_LOAD_COMMITTED: ++documents_; break;
+            case WEBKIT_LOAD_COMMITTED:
+                ++documents_;
+                break;
             case WEBKIT_LOAD_FINISHED:
                 if (!failedLoad_) {
                     toMain<PageLink>(link_, [](PageLink& link) {
@@ -991,15 +1005,15 @@ private:
         if (origin.port) originText += ":" + std::to_string(origin.port);
         toMain<PageLink>(link_, [call, callId, generation, self, originText](PageLink& link) {
             if (!link.client) return;
-            link.client->engineReceivedCall(call, [callId, generation, self, originText](const Value& result,
-                                                                                         bool complete) {
-                const Value reply(Value::Object{{"id", callId}, {"result", result}, {"complete", complete},
-                                                {"origin", originText}});
-                const std::string script = "window.__nativeBridgeReply(" + json::serialize(reply) + ")";
-                EngineThread::shared().post([self, generation, script] {
-                    if (auto page = self.lock()) page->reply(generation, script);
+            link.client->engineReceivedCall(
+                call, [callId, generation, self, originText](const Value& result, bool complete) {
+                    const Value reply(Value::Object{
+                        {"id", callId}, {"result", result}, {"complete", complete}, {"origin", originText}});
+                    const std::string script = "window.__nativeBridgeReply(" + json::serialize(reply) + ")";
+                    EngineThread::shared().post([self, generation, script] {
+                        if (auto page = self.lock()) page->reply(generation, script);
+                    });
                 });
-            });
         });
     }
 
@@ -1104,19 +1118,32 @@ std::map<std::uint64_t, std::shared_ptr<PageSide>>& pages() {
 
 std::uint32_t keysymOf(const UIKey& key) {
     switch (key.keyCode) {
-        case UIKeyboardHIDUsage::keyboardReturnOrEnter: return WPE_KEY_Return;
-        case UIKeyboardHIDUsage::keyboardDeleteOrBackspace: return WPE_KEY_BackSpace;
-        case UIKeyboardHIDUsage::keyboardDeleteForward: return WPE_KEY_Delete;
-        case UIKeyboardHIDUsage::keyboardSpacebar: return WPE_KEY_space;
-        case UIKeyboardHIDUsage::keyboardHome: return WPE_KEY_Home;
-        case UIKeyboardHIDUsage::keyboardEnd: return WPE_KEY_End;
-        case UIKeyboardHIDUsage::keyboardPageUp: return WPE_KEY_Page_Up;
-        case UIKeyboardHIDUsage::keyboardPageDown: return WPE_KEY_Page_Down;
-        case UIKeyboardHIDUsage::keyboardRightArrow: return WPE_KEY_Right;
-        case UIKeyboardHIDUsage::keyboardLeftArrow: return WPE_KEY_Left;
-        case UIKeyboardHIDUsage::keyboardDownArrow: return WPE_KEY_Down;
-        case UIKeyboardHIDUsage::keyboardUpArrow: return WPE_KEY_Up;
-        default: break;
+        case UIKeyboardHIDUsage::keyboardReturnOrEnter:
+            return WPE_KEY_Return;
+        case UIKeyboardHIDUsage::keyboardDeleteOrBackspace:
+            return WPE_KEY_BackSpace;
+        case UIKeyboardHIDUsage::keyboardDeleteForward:
+            return WPE_KEY_Delete;
+        case UIKeyboardHIDUsage::keyboardSpacebar:
+            return WPE_KEY_space;
+        case UIKeyboardHIDUsage::keyboardHome:
+            return WPE_KEY_Home;
+        case UIKeyboardHIDUsage::keyboardEnd:
+            return WPE_KEY_End;
+        case UIKeyboardHIDUsage::keyboardPageUp:
+            return WPE_KEY_Page_Up;
+        case UIKeyboardHIDUsage::keyboardPageDown:
+            return WPE_KEY_Page_Down;
+        case UIKeyboardHIDUsage::keyboardRightArrow:
+            return WPE_KEY_Right;
+        case UIKeyboardHIDUsage::keyboardLeftArrow:
+            return WPE_KEY_Left;
+        case UIKeyboardHIDUsage::keyboardDownArrow:
+            return WPE_KEY_Down;
+        case UIKeyboardHIDUsage::keyboardUpArrow:
+            return WPE_KEY_Up;
+        default:
+            break;
     }
     if (key.charactersIgnoringModifiers.size() == 1)
         return wpe_unicode_to_key_code(static_cast<unsigned char>(key.charactersIgnoringModifiers[0]));
@@ -1191,7 +1218,6 @@ public:
                   std::function<void(const Value&, const std::optional<std::string>&)> done) override {
         on([script, done = std::move(done)](PageSide& page) mutable { page.evaluate(script, std::move(done)); });
     }
-    void setScriptMethods(const std::vector<std::string>&) override {}
     void resize(CGSize size) override {
         const int width = static_cast<int>(size.width + 0.5), height = static_cast<int>(size.height + 0.5);
         on([width, height](PageSide& page) { page.resize(width, height); });

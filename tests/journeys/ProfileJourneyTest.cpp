@@ -324,8 +324,8 @@ TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
     tap("Trading fees");
     ASSERT_TRUE(waitInRealTime([&] {
         auto page = top<Tradehall::EXHelpDetailVC>();
-        return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == "Trading fees" &&
-               page->webView()->hasDrawnPage();
+        return page && !page->webView()->isLoading() &&
+               page->navCustomView()->middleTitle()->text() == "Trading fees" && page->webView()->hasDrawnPage();
     })) << screen();
     EXPECT_TRUE(onPage("Trading fees")) << "the article's own heading";
     back();

@@ -171,10 +171,11 @@ void FakePage::fetch(const URLRequest& request, std::optional<std::size_t> histo
         auto state = weak.lock();
         if (state && state->page && state->generation == generation) state->page->client_.engineDidStart();
     });
-    state_->task = state_->client->send(std::move(http), [weak, request, historyTarget](const platform::HTTPResult& result) {
-        auto state = weak.lock();
-        if (state && state->page) state->page->arrived(result, request, historyTarget);
-    });
+    state_->task =
+        state_->client->send(std::move(http), [weak, request, historyTarget](const platform::HTTPResult& result) {
+            auto state = weak.lock();
+            if (state && state->page) state->page->arrived(result, request, historyTarget);
+        });
 }
 
 void FakePage::arrived(const platform::HTTPResult& result, const URLRequest& request,
@@ -193,8 +194,8 @@ void FakePage::arrived(const platform::HTTPResult& result, const URLRequest& req
     std::weak_ptr<State> weak = state_;
     const auto generation = state_->generation;
     client_.engineDecidePolicyForResponse(
-        {address, response.statusCode, true},
-        [weak, generation, address, request, historyTarget, body = response.body](platform::WKNavigationResponsePolicy policy) {
+        {address, response.statusCode, true}, [weak, generation, address, request, historyTarget,
+                                               body = response.body](platform::WKNavigationResponsePolicy policy) {
             auto state = weak.lock();
             if (!state || !state->page || state->generation != generation) return;
             auto& page = *state->page;
@@ -339,11 +340,12 @@ void FakePage::loadFrame(const std::string& url) {
         const auto* jar = dynamic_cast<FakeStore*>(store_.get());
         if (const std::string cookies = jar ? jar->jar.cookieHeader(address) : std::string(); !cookies.empty())
             http.setHeader("Cookie", cookies);
-        state_->sideTasks.push_back(state_->client->send(std::move(http), [weak, address, generation](const platform::HTTPResult& result) {
-            auto state = weak.lock();
-            if (!state || !state->page || state->generation != generation || !result.ok()) return;
-            state->page->frames_.push_back(WKFrameInfo::make(address, false));
-        }));
+        state_->sideTasks.push_back(
+            state_->client->send(std::move(http), [weak, address, generation](const platform::HTTPResult& result) {
+                auto state = weak.lock();
+                if (!state || !state->page || state->generation != generation || !result.ok()) return;
+                state->page->frames_.push_back(WKFrameInfo::make(address, false));
+            }));
     });
 }
 

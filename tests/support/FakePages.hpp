@@ -66,7 +66,6 @@ public:
     void goBack() override;
     void evaluate(const std::string& script,
                   std::function<void(const platform::Value&, const std::optional<std::string>&)> done) override;
-    void setScriptMethods(const std::vector<std::string>&) override {}
     void resize(platform::CGSize) override {}
     void touch(TouchPhase, platform::CGPoint, int) override {}
     void typeText(const std::string&) override {}

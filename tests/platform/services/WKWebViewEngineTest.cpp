@@ -91,9 +91,8 @@ window.addEventListener('scroll', function () { document.title = 'scrolled'; });
             reply.headers = {{"Set-Cookie", "session=s1; Path=/"}};
             return reply;
         });
-        server.registerEndpoint("/second", [](const ExchangeSim::Request&) {
-            return html("<title>Second</title><p>two</p>");
-        });
+        server.registerEndpoint("/second",
+                                [](const ExchangeSim::Request&) { return html("<title>Second</title><p>two</p>"); });
         ASSERT_TRUE(server.start());
         webView = WKWebView::create({0, 0, 375, 600});
         webView->navigationDelegate = log;
@@ -202,9 +201,8 @@ window.nativeBridge.call('twice', 7, function (result, complete) {
     ASSERT_TRUE(loaded(server.httpUrl("/bridge")));
     ASSERT_TRUE(waitFor([&] { return reported().size() >= 3; })) << "reports: " << ::testing::PrintToString(reported());
     const auto seen = reported();
-    const auto frameReport = std::find_if(seen.begin(), seen.end(), [](const std::string& r) {
-        return r.starts_with("localhost");
-    });
+    const auto frameReport =
+        std::find_if(seen.begin(), seen.end(), [](const std::string& r) { return r.starts_with("localhost"); });
     ASSERT_NE(frameReport, seen.end());
     EXPECT_NE(frameReport->find("parent refused,no bridge,no handler,page refused"), std::string::npos) << *frameReport;
     ASSERT_EQ(echo->calls.size(), 1u) << "the main frame's call alone";

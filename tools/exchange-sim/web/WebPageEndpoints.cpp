@@ -128,8 +128,8 @@ document.getElementById('account').addEventListener('click', function (event) {
         // The share commands carry the return in percent, as the card shows it.
         const std::string body =
             "<h1>My account</h1><p id=\"who\" class=\"lead\">" +
-            std::string(loggedIn ? "Signed in." : "Not signed in.") +
-            "</p><iframe id=\"offers\" src=\"" + htmlEscaped(outsideAddress(request, "/web/banner")) +
+            std::string(loggedIn ? "Signed in." : "Not signed in.") + "</p><iframe id=\"offers\" src=\"" +
+            htmlEscaped(outsideAddress(request, "/web/banner")) +
             "\" title=\"Partner banner\"></iframe><ul class=\"rows\">" +
             routerRow("Partner offers", "web", outsideAddress(request, "/web/outside")) +
             routerRow("Profile", "personal") + routerRow("Staking", "account_freeStaking") +
@@ -149,8 +149,8 @@ document.getElementById('account').addEventListener('click', function (event) {
             "<li><a href=\"mailto:support@trovane.example\">Email support</a></li></ul>";
         // Without a session the page asks the program for a login; with one
         // it asks the bridge for the token and reports what it answered.
-        const std::string script = std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") +
-                                   ";" + R"JS(
+        const std::string script =
+            std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") + ";" + R"JS(
 if (!signedIn) {
   window.webkit.messageHandlers.jsHandler.postMessage('WebLogin');
 } else {
