@@ -33,19 +33,12 @@ namespace {
 using benchprogram::RunningProgram;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kContracts = 3;
 constexpr double kPageWait = 30;
 
 RunningProgram& program() {
     static RunningProgram* running = [] {
         auto* p = new RunningProgram;
-        p->logInAsDemo();
-        p->touch(*p->tabs()->itemButtons()[kContracts]);
-        p->pump(2);
-        p->tapText("Open contract account");
-        p->tapText("Open contract account");
-        p->tapText("Cancel");
-        p->pump(2);
+        p->logInAsTrader();
         return p;
     }();
     return *running;
