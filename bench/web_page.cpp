@@ -175,7 +175,7 @@ void MemoryWhileAPageShows(benchmark::State& state) {
             web.first += m.first;
             web.second += m.second;
         }
-        for (const auto pid : children("WPENetworkProces")) network = memoryOf(pid);
+        for (const auto pid : children("WPENetworkProc")) network = memoryOf(pid);
         state.counters["ui_rss_mb"] = ui.first;
         state.counters["ui_pss_mb"] = ui.second;
         state.counters["web_rss_mb"] = web.first;
