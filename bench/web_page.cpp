@@ -1,9 +1,9 @@
 // A page of the local exchange from a tap to its first drawn picture, beside
 // its floor: the same page loaded by the web engine alone in a bare web view,
-// with no program around it. The program runs as `main` starts it, logged in
-// with a contract account, against the whole local exchange in this process;
-// the tap is the futures menu's guide, and the picture is the host's first
-// paint of the guide page's engine frame. Each turn makes a new web view (and
+// with no program around it. The program runs as `main` starts it, logged in,
+// against the whole local exchange in this process; the tap is the personal
+// centre's customer service row, which opens the exchange's support page, and
+// the picture is the host's first paint of that page's engine frame. Each turn makes a new web view (and
 // so a new web process) on both sides. The path and its floor run in turns
 // within one benchmark, so a machine whose speed drifts meets both alike;
 // the medians and their ratio are reported. Aim: within 1.5x its floor.
@@ -24,8 +24,10 @@
 #include <unistd.h>
 
 #include "bench/support/RunningProgram.hpp"
+#include "keelbase/foundation/AppService.hpp"
 #include "platform/services/WKWebView.hpp"
-#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 
 namespace {
@@ -38,7 +40,9 @@ constexpr double kPageWait = 30;
 RunningProgram& program() {
     static RunningProgram* running = [] {
         auto* p = new RunningProgram;
-        p->logInAsTrader();
+        p->logInAsDemo();
+        Keelbase::AppService::pushOnTop(Tradehall::EXMEVC::create());
+        p->pump(2);
         return p;
     }();
     return *running;
@@ -50,17 +54,19 @@ std::shared_ptr<Tradehall::WebVC> frontPage(RunningProgram& p) {
     return nav ? std::dynamic_pointer_cast<Tradehall::WebVC>(nav->topViewController()) : nullptr;
 }
 
-// From the contracts tab: the menu opened, then a tap on its guide; the time
-// until the host has painted the page's first picture.
-double guideTapToPicture(RunningProgram& p) {
-    auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(p.tabs()->selectedViewController());
-    if (!contracts) throw std::runtime_error("not on the contracts tab");
-    p.touch(*contracts->chargeBtn());
-    p.pump(1);
-    auto item = p.findText("Futures guide");
-    if (!item) throw std::runtime_error("no guide in the menu");
+// The address the program loaded, for the floor to load the same.
+std::string& supportAddress() {
+    static std::string address;
+    return address;
+}
+
+// From the personal centre: a tap on its customer service row; the time
+// until the host has painted the support page's first picture.
+double supportTapToPicture(RunningProgram& p) {
+    auto row = p.findText(Tradehall::LanguageTools::getString("personal_text_onlineservice"));
+    if (!row) throw std::runtime_error("no customer service row");
     const auto start = Clock::now();
-    p.touch(*item);
+    p.touch(*row);
     std::shared_ptr<Tradehall::WebVC> page;
     const bool drawn = p.pumpUntil(
         [&] {
@@ -71,7 +77,8 @@ double guideTapToPicture(RunningProgram& p) {
     // The turn that paints the picture.
     p.turn();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!drawn) throw std::runtime_error("the guide never drew");
+    if (!drawn) throw std::runtime_error("the support page never drew");
+    supportAddress() = page->urlStr;
     page->navigationController()->popViewControllerAnimated(false);
     page.reset();
     p.pump(1);
@@ -84,10 +91,10 @@ double engineAlone(RunningProgram& p) {
     const auto start = Clock::now();
     auto view = platform::WKWebView::create({0, 0, 375, 812});
     window->addSubview(view);
-    view->loadRequest(p.exchange().httpUrl("/web/guide?isapp=1&ua=ios&lan=en_US&cover=2&lang_coin=USD"));
+    view->loadRequest(supportAddress());
     const bool drawn = p.pumpUntil([&] { return view->hasDrawnPage(); }, kPageWait);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (!drawn) throw std::runtime_error("the engine alone never drew the guide");
+    if (!drawn) throw std::runtime_error("the engine alone never drew the support page");
     view.reset();
     window.reset();
     p.pump(1);
@@ -139,15 +146,15 @@ std::vector<pid_t> children(const std::string& name) {
     return out;
 }
 
-void GuideTapToFirstPictureInTurns(benchmark::State& state) {
+void SupportTapToFirstPictureInTurns(benchmark::State& state) {
     auto& p = program();
     // One of each first: processes started, caches warm as a user's second visit finds them.
-    guideTapToPicture(p);
+    supportTapToPicture(p);
     engineAlone(p);
     std::vector<double> taps, floors;
     for (auto _ : state) {
         const double floor = engineAlone(p);
-        const double tap = guideTapToPicture(p);
+        const double tap = supportTapToPicture(p);
         floors.push_back(floor);
         taps.push_back(tap);
         state.SetIterationTime(tap);
@@ -157,15 +164,12 @@ void GuideTapToFirstPictureInTurns(benchmark::State& state) {
     state.counters["floor_ms"] = floor * 1000;
     state.counters["ratio"] = floor > 0 ? tap / floor : 0;
 }
-BENCHMARK(GuideTapToFirstPictureInTurns)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SupportTapToFirstPictureInTurns)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void MemoryWhileAPageShows(benchmark::State& state) {
     auto& p = program();
-    auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(p.tabs()->selectedViewController());
     for (auto _ : state) {
-        p.touch(*contracts->chargeBtn());
-        p.pump(1);
-        p.touch(*p.findText("Futures guide"));
+        p.touch(*p.findText(Tradehall::LanguageTools::getString("personal_text_onlineservice")));
         p.pumpUntil([&] { return frontPage(p) && frontPage(p)->webView()->hasDrawnPage(); }, kPageWait);
         p.pump(1);
         const auto ui = memoryOf(getpid());
