@@ -1,9 +1,9 @@
 #include "keelbase/net/ReplyRows.hpp"
 
-#include <atomic>
 #include <charconv>
 
 #include "keelbase/api/ApiTable.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
@@ -11,9 +11,6 @@
 namespace Keelbase {
 
 namespace {
-
-std::atomic<std::size_t> largeOnMain{0};
-std::atomic<std::size_t> largeOffMain{0};
 
 // A whole positive count, written as a number or as its digits.
 std::size_t countOf(const platform::Value* value) {
@@ -40,21 +37,37 @@ ReplyRowCap replyRowCap(const ApiRequest& request) {
     return {pageOf(request.params), url ? ApiTable::maxRowsAt(url->path()) : 0};
 }
 
-void decodeReply(ApiReply& reply, ReplyRowCap cap) {
-    reply.decoded = true;
-    const bool large = reply.body.size() >= kLargeReplyBytes;
-    if (large) ++(platform::DispatchQueue::isMainThread() ? largeOnMain : largeOffMain);
-    if (reply.body.empty()) return;
-    auto parsed = cap.page || cap.rows
-                      ? platform::json::parse(reply.body, platform::json::ListBounds{"data", cap.page, cap.rows})
-                      : platform::json::parse(reply.body);
-    if (!parsed) return;
-    reply.json = std::make_shared<const platform::Value>(std::move(*parsed));
-    if (large) std::string().swap(reply.body);
+void LargeReplyTally::add(bool onMain, std::size_t held) {
+    ++(onMain ? onMain_ : offMain_);
+    std::size_t most = mostHeld_.load();
+    while (held > most && !mostHeld_.compare_exchange_weak(most, held)) {
+    }
+}
+
+LargeReplyReads LargeReplyTally::reads() const {
+    return {onMain_.load(), offMain_.load(), mostHeld_.load()};
+}
+
+std::shared_ptr<LargeReplyTally> largeReplyTally() {
+    return platform::AppContext::current().getShared<LargeReplyTally>();
 }
 
 LargeReplyReads largeReplyReads() {
-    return {largeOnMain.load(), largeOffMain.load()};
+    return largeReplyTally()->reads();
+}
+
+void decodeReply(ApiReply& reply, ReplyRowCap cap, LargeReplyTally* tally) {
+    reply.decoded = true;
+    const bool large = reply.body.size() >= kLargeReplyBytes;
+    std::size_t held = 0;
+    auto parsed =
+        reply.body.empty()
+            ? std::nullopt
+            : platform::json::parse(reply.body, platform::json::ListBounds{"data", cap.page, cap.rows}, nullptr, &held);
+    if (large && tally) tally->add(platform::DispatchQueue::isMainThread(), held);
+    if (!parsed) return;
+    reply.json = std::make_shared<const platform::Value>(std::move(*parsed));
+    if (large) std::string().swap(reply.body);
 }
 
 }  // namespace Keelbase

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 #include "keelbase/net/ApiRequest.hpp"
@@ -27,16 +29,33 @@ ReplyRowCap replyRowCap(const ApiRequest& request);
 // JSON not kept beside it: copied along a mapping, megabytes no one reads.
 inline constexpr std::size_t kLargeReplyBytes = 64u * 1024u;
 
-// Reads the reply's body as JSON into `json`, its lists cut to `cap` as they
-// are read (rows past it are never built), and marks it decoded. A thread of
-// its own may do it: it touches nothing else.
-void decodeReply(ApiReply& reply, ReplyRowCap cap);
-
-// Large bodies read so far in this process, by where they were read.
+// What the large bodies of one application context cost to read: where
+// they were read, and the most one read held (what its JSON was charged).
 struct LargeReplyReads {
     std::size_t onMain = 0;
     std::size_t offMain = 0;
+    std::size_t mostHeld = 0;
 };
+// Any thread adds to it; the request core takes the running context's on
+// the main queue when it sends.
+class LargeReplyTally {
+public:
+    void add(bool onMain, std::size_t held);
+    LargeReplyReads reads() const;
+
+private:
+    std::atomic<std::size_t> onMain_{0};
+    std::atomic<std::size_t> offMain_{0};
+    std::atomic<std::size_t> mostHeld_{0};
+};
+// The running application context's, on the main queue.
+std::shared_ptr<LargeReplyTally> largeReplyTally();
 LargeReplyReads largeReplyReads();
+
+// Reads the reply's body as JSON into `json`, its lists cut to `cap` as they
+// are read (rows past it are never built), and marks it decoded; a large
+// body is counted in `tally` when one is given. A thread of its own may do
+// it: it touches nothing else.
+void decodeReply(ApiReply& reply, ReplyRowCap cap, LargeReplyTally* tally = nullptr);
 
 }  // namespace Keelbase

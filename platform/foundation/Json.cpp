@@ -81,6 +81,7 @@ public:
 
     std::optional<Value> result;
     bool overBudget = false;
+    std::size_t cost() const { return cost_; }
 
     bool on_document_begin(boost::system::error_code&) { return true; }
     bool on_document_end(boost::system::error_code&) {
@@ -538,7 +539,8 @@ void write(Sink& out, const Value& v, const WriteOptions& options, int depth) {
 namespace {
 
 template <bool kBounded>
-std::optional<Value> parseWith(std::string_view text, const ListBounds& bounds, std::string* error) {
+std::optional<Value> parseWith(std::string_view text, const ListBounds& bounds, std::string* error,
+                               std::size_t* held = nullptr) {
     boost::json::parse_options options;
     // Deep enough for any document the exchange sends; the builder and the
     // writer recurse per level, so the depth stays bounded.
@@ -547,6 +549,7 @@ std::optional<Value> parseWith(std::string_view text, const ListBounds& bounds, 
     boost::json::basic_parser<ValueBuilder<kBounded>> parser(options, budget, bounds);
     boost::system::error_code ec;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+    if (held) *held = parser.handler().cost();
     if (parser.handler().overBudget) {
         if (error) *error = "document too large to hold at offset " + std::to_string(used);
         return std::nullopt;
@@ -572,8 +575,10 @@ std::optional<Value> parse(std::string_view text, std::string* error) {
     return parseWith<false>(text, {}, error);
 }
 
-std::optional<Value> parse(std::string_view text, const ListBounds& bounds, std::string* error) {
-    return parseWith<true>(text, bounds, error);
+std::optional<Value> parse(std::string_view text, const ListBounds& bounds, std::string* error, std::size_t* held) {
+    // Without bounds the plain builder reads faster.
+    if (!bounds.outer && !bounds.rows) return parseWith<false>(text, bounds, error, held);
+    return parseWith<true>(text, bounds, error, held);
 }
 
 std::size_t nestingDepth(const Value& value, std::size_t limit) {

@@ -37,7 +37,9 @@ struct ListBounds {
     // its other members stay). 0 keeps them all.
     std::size_t rows = 0;
 };
-std::optional<Value> parse(std::string_view text, const ListBounds& bounds, std::string* error = nullptr);
+// `held`, when given, gets what the parse held at most, as its budget counts it.
+std::optional<Value> parse(std::string_view text, const ListBounds& bounds, std::string* error = nullptr,
+                           std::size_t* held = nullptr);
 
 struct WriteOptions {
     bool pretty = false;  // two-space indent, one member a line

@@ -6,17 +6,11 @@
 
 #include <boost/json.hpp>
 
-#include <ctime>
-#include <map>
 #include <set>
 #include <string>
-#include <variant>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ApiTableProbe.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/account/AccountEndpoints.hpp"
-#include "exchange-sim/account/Accounts.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "platform/foundation/Json.hpp"
@@ -24,31 +18,9 @@
 namespace {
 
 namespace xjson = boost::json;
-using Keelbase::ApiForm;
-using Keelbase::ApiHost;
 using Keelbase::ApiRow;
 using Keelbase::ApiTable;
 using Keelbase::ReplyRowCap;
-using platform::Value;
-
-constexpr const char* kDemo = "demo@trovane.example";
-
-// What a key is sent as: the values the screens send, so that the exchange
-// answers with what it holds rather than a refusal.
-const std::map<std::string, std::string, std::less<>> kTexts = {
-    {"symbol", "btcusdt"},    {"coinSymbol", "USDT"}, {"coin", "USDT"},  {"payCoin", "CNY"},
-    {"fiat", "USD"},          {"side", "BUY"},        {"adType", "buy"}, {"relationType", "BLACKLIST"},
-    {"terminalType", "2"},    {"status", "1"},        {"page", "1"},     {"pageNum", "1"},
-    {"pageSize", "20"},       {"pagesize", "20"},     {"limit", "20"},   {"configType", ""},
-    {"contractId", "1"},      {"type", "1"},          {"uid", "1"},      {"baseSymbol", "CNY"},
-    {"transactionType", "1"},
-};
-// Where one endpoint needs another value than the rest.
-const std::map<std::pair<std::string, std::string>, std::string> kRowTexts = {
-    {{"riskBalanceList", "symbol"}, "USDT"},
-    {{"getAllBank", "symbol"}, "USD"},
-    {{"getCompanyBankInfo", "symbol"}, "USD"},
-};
 
 // Rows the demo account cannot read a reply from here (a step that needs an
 // earlier step, an action on something it does not hold, a refusal of the
@@ -207,165 +179,65 @@ std::string nameOf(const ApiRow& row) {
     return row.set + "::" + row.name;
 }
 
-xjson::value sampleOf(const ApiRow& row, const Keelbase::ApiParam& param) {
-    if (param.form == ApiForm::Flag) return false;
-    std::string text = "1";
-    if (auto own = kRowTexts.find({row.name, param.key}); own != kRowTexts.end()) {
-        text = own->second;
-    } else if (auto known = kTexts.find(param.key); known != kTexts.end()) {
-        text = known->second;
-    }
-    if (param.form == ApiForm::Number) return std::stoll(text.empty() ? "0" : text);
-    return xjson::value(text);
-}
-
-// An object of at least two objects with the same keys: rows by key.
-bool rowsByKey(const platform::ValueObject& object) {
-    if (object.size() < 2) return false;
-    const platform::ValueObject* first = object.begin()->second.object();
-    if (!first || first->empty()) return false;
-    for (const auto& [key, member] : object) {
-        const auto* row = member.object();
-        if (!row || row->size() != first->size()) return false;
-        for (const auto& [field, value] : *first)
-            if (!row->contains(field)) return false;
-    }
-    return true;
-}
-
-bool carriesList(const Value& value) {
-    if (value.isArray()) return true;
-    const auto* object = value.object();
-    if (!object) return false;
-    if (rowsByKey(*object)) return true;
-    for (const auto& [key, member] : *object)
-        if (carriesList(member)) return true;
-    return false;
-}
-
-// Makes every list the cap bounds longer than its bound.
-void grow(Value& value, const ReplyRowCap& cap, bool outer) {
-    if (auto* rows = value.array()) {
-        const std::size_t bound = outer && cap.page ? cap.page : cap.rows;
-        if (!bound) return;
-        const Value copy = rows->empty() ? Value(platform::ValueObject{{"id", Value("row")}}) : rows->back();
-        while (rows->size() < bound + 3) rows->push_back(copy);
-        return;
-    }
-    auto* object = value.object();
-    if (!object) return;
-    if (cap.rows && rowsByKey(*object)) {
-        const Value copy = object->begin()->second;
-        for (std::size_t i = object->size(); i < cap.rows + 3; ++i) object->set("grown" + std::to_string(i), copy);
-        return;
-    }
-    for (auto& [key, member] : *object) grow(member, cap, outer);
-}
-
 // The longest list of the value against its bound.
-void expectWithin(const Value& value, const ReplyRowCap& cap, bool outer, const std::string& where) {
-    if (const auto* rows = value.array()) {
+void expectWithin(const xjson::value& value, const ReplyRowCap& cap, bool outer, const std::string& where) {
+    if (const auto* rows = value.if_array()) {
         const std::size_t bound = outer && cap.page ? cap.page : cap.rows;
         if (bound) EXPECT_LE(rows->size(), bound) << where;
         for (const auto& row : *rows) expectWithin(row, cap, false, where + "[]");
         return;
     }
-    const auto* object = value.object();
+    const auto* object = value.if_object();
     if (!object) return;
-    if (cap.rows && rowsByKey(*object)) EXPECT_LE(object->size(), cap.rows) << where;
-    for (const auto& [key, member] : *object) expectWithin(member, cap, outer, where + "." + key);
+    if (cap.rows && ExchangeSim::rowsByKey(*object)) EXPECT_LE(object->size(), cap.rows) << where;
+    for (const auto& member : *object)
+        expectWithin(member.value(), cap, outer, where + "." + std::string(member.key()));
 }
 
-Value platformValue(const xjson::value& value) {
+platform::Value platformValue(const xjson::value& value) {
     return *platform::json::parse(xjson::serialize(value));
 }
 
 class ApiTableLists : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(exchange.start());
-        logIn();
-    }
-
-    void logIn() {
-        auto& accounts = exchange.accounts().model();
-        auto step = accounts.startLogin(kDemo, "", "Demo2026pass", {});
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Step>(step));
-        token = std::get<ExchangeSim::Accounts::Step>(step).token;
-        (void)accounts.sendStepCode(token, "", kDemo, false, true);
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Session>(
-            accounts.confirmLogin(token, "3", accounts.lastCode(kDemo))));
-        exchange.contractApi().setValidToken(token);
-    }
-
-    // The row's request as the exchange takes it, and its reply envelope.
-    xjson::value ask(const ApiRow& row, const xjson::object& params) {
-        xjson::object signedParams = params;
-        signedParams["time"] = std::to_string(std::time(nullptr));
-        signedParams["sign"] = row.host == ApiHost::ContractSdk ? ExchangeSim::ContractApi::expectedSign(signedParams)
-                                                                : ExchangeSim::ApiEndpoints::expectedSign(signedParams);
-        ExchangeSim::Request request;
-        request.method = row.method == Keelbase::ApiMethod::Get ? "GET" : "POST";
-        request.path = "/" + ApiTable::normalisedPath(row.path);
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        if (row.method == Keelbase::ApiMethod::Get) {
-            for (const auto& [key, value] : signedParams) {
-                request.query += (request.query.empty() ? "" : "&") + std::string(key) + "=" +
-                                 (value.is_string() ? std::string(value.as_string()) : xjson::serialize(value));
-            }
-        } else {
-            request.body = xjson::serialize(signedParams);
-        }
-        std::error_code error;
-        auto reply = xjson::parse(exchange.server().router().route(request).body, error);
-        return error ? xjson::value() : reply;
-    }
+    void SetUp() override { ASSERT_TRUE(exchange.start()); }
 
     ExchangeSim::Exchange exchange{{.seed = 5}};
-    std::string token;
 };
 
 TEST_F(ApiTableLists, EveryReplyThatCarriesAListIsCutToItsRequestsPageOrItsPathsBound) {
+    ExchangeSim::ApiTableProbe probe(exchange);
+    ASSERT_FALSE(probe.token().empty());
     std::set<std::string> unread;
     std::size_t lists = 0;
     for (const auto& row : ApiTable::rows()) {
-        // Pages, probes and payment addresses answer no envelope.
-        if (row.host == ApiHost::Web || row.host == ApiHost::Line || row.host == ApiHost::PayUrl) continue;
+        if (!ExchangeSim::ApiTableProbe::answersAnEnvelope(row)) continue;
         SCOPED_TRACE(nameOf(row) + " " + row.path);
-        xjson::object params;
-        for (const auto& param : row.params)
-            if (param.required) params[param.key] = sampleOf(row, param);
-        auto reply = ask(row, params);
-        // An action or a step may end the session; the rest are asked afresh.
-        if (reply.is_object() && reply.as_object().contains("code") && reply.at("code") == "10002") {
-            logIn();
-            reply = ask(row, params);
-        }
+        auto reply = probe.ask(row);
         const auto* envelope = reply.if_object();
         const auto* code = envelope ? envelope->if_contains("code") : nullptr;
         if (!code || *code != "0") {
             unread.insert(nameOf(row));
             continue;
         }
+        const auto* data = envelope->if_contains("data");
+        if (!data || !ExchangeSim::carriesList(*data)) continue;
+        ++lists;
         Keelbase::ApiRequest request;
         request.url = "https://api.example.test/appapi/" + row.path;
-        request.params = *platformValue(params).object();
+        request.params = *platformValue(ExchangeSim::ApiTableProbe::params(row)).object();
         const ReplyRowCap cap = Keelbase::replyRowCap(request);
-        const auto* data = envelope->if_contains("data");
-        if (!data || !carriesList(platformValue(*data))) continue;
-        ++lists;
         ASSERT_TRUE(cap.page || cap.rows) << "a reply with a list and no cap";
 
         // However long the exchange makes each list, the read keeps the cap:
         // the cap's kinds, at a few rows, over the reply as the exchange shapes it.
         const ReplyRowCap few{cap.page ? 3u : 0u, cap.rows ? 3u : 0u};
-        Value grown = platformValue(reply);
-        grow(*grown.object()->find("data"), few, true);
+        ExchangeSim::growLists(reply.as_object()["data"], few.rows > 0, 6);
         Keelbase::ApiReply wire;
-        wire.body = platform::json::serialize(grown);
+        wire.body = xjson::serialize(reply);
         Keelbase::decodeReply(wire, few);
         ASSERT_TRUE(wire.json);
-        expectWithin(*wire.json->find("data"), few, true, "data");
+        expectWithin(xjson::parse(platform::json::serialize(*wire.json)).at("data"), few, true, "data");
     }
     EXPECT_GT(lists, 60u) << "the demo account reads most lists";
     // What the sweep cannot read is capped, or known to carry no list.

@@ -396,9 +396,11 @@ TEST(JsonTest, BoundedListsAreNeverBuiltPastTheirBound) {
     for (int i = 0; i < 1'000'000; ++i) text += i ? ",0" : "0";
     text += "]}}";
     EXPECT_FALSE(json::parse(text)) << "a million tiny values cost more than the text may hold";
-    const auto bounded = json::parse(text, {"data", 20, 0});
+    std::size_t held = 0;
+    const auto bounded = json::parse(text, {"data", 20, 0}, nullptr, &held);
     ASSERT_TRUE(bounded);
     EXPECT_EQ(bounded->find("data")->find("list")->array()->size(), 20u);
+    EXPECT_LT(held, 4096u) << "the rows read over were never held";
 }
 
 TEST(JsonTest, DataIsWrittenAsBase64Text) {
