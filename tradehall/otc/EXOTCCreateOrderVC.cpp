@@ -347,7 +347,7 @@ void EXOTCCreateOrderVC::findPlacedOrder(Keelbase::MoneyAction::Answered answere
     const auto endpoint = AppAPIEndPoint::otcOrderHistory("1", side, wantedModel->coin, wantedModel->payCoin, "1",
                                                           std::nullopt, std::nullopt, "20");
     auto weak = weakSelf();
-    mapModel<EXOTCHistoryModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint), otcQuietReply())
+    mapModel<EXOTCHistoryModel>(otcBackgroundRequest(endpoint), otcQuietReply())
         .subscribe(
             [weak, answered](const EXOTCHistoryModel& reply) {
                 auto s = weak.lock();

@@ -254,8 +254,7 @@ void EXOTCOrderAppealVc::send() {
 
 void EXOTCOrderAppealVc::reloadOrder(Keelbase::MoneyAction::Answered answered) {
     auto weak = weakSelf();
-    mapModel<EXOTCOrderDetailModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcOrderDetail(sequence)), otcQuietReply())
+    mapModel<EXOTCOrderDetailModel>(otcBackgroundRequest(OTCAPIEndPoint::otcOrderDetail(sequence)), otcQuietReply())
         .subscribe(
             [weak, answered](const EXOTCOrderDetailModel& order) {
                 answered(true);

@@ -159,6 +159,7 @@ void EXOTCOrderDetailVC::loadOrder(Keelbase::MoneyAction::Answered answered) {
         if (answered) answered(false);
         return;
     }
+    const bool behind = static_cast<bool>(answered);
     if (answered) waitingLoads_.push_back(std::move(answered));
     auto weak = weakSelf();
     const int generation = ++generation_;
@@ -169,8 +170,11 @@ void EXOTCOrderDetailVC::loadOrder(Keelbase::MoneyAction::Answered answered) {
         s->waitingLoads_.clear();
         for (auto& answer : waiting) answer(cameBack);
     };
-    mapModel<EXOTCOrderDetailModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcOrderDetail(*sequenceId)))
+    // A refresh for the money action runs behind the screen.
+    const auto endpoint = OTCAPIEndPoint::otcOrderDetail(*sequenceId);
+    auto request = behind ? otcBackgroundRequest(endpoint)
+                            : NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint);
+    mapModel<EXOTCOrderDetailModel>(std::move(request))
         .subscribe(
             [weak, generation, tell](const EXOTCOrderDetailModel& record) {
                 auto s = weak.lock();

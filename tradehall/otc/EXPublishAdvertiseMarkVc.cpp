@@ -1130,9 +1130,9 @@ void EXPublishAdvertiseMarkVc::findPublishedAdvert(Keelbase::MoneyAction::Answer
     const std::string uid = user ? user->uid : std::string();
     auto weak = weakSelf();
     const auto sent = sent_;
-    mapModel<EXOTCManagerEntity>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                     OTCAPIEndPoint::getPersonAds(uid, "20", "1", sent.sell ? "sell" : "buy", "1")),
-                                 otcQuietReply())
+    mapModel<EXOTCManagerEntity>(
+        otcBackgroundRequest(OTCAPIEndPoint::getPersonAds(uid, "20", "1", sent.sell ? "sell" : "buy", "1")),
+        otcQuietReply())
         .subscribe(
             [weak, answered, sent](const EXOTCManagerEntity& reply) {
                 answered(true);
@@ -1159,8 +1159,7 @@ void EXPublishAdvertiseMarkVc::findPublishedAdvert(Keelbase::MoneyAction::Answer
 void EXPublishAdvertiseMarkVc::reloadClosedAdvert(Keelbase::MoneyAction::Answered answered) {
     auto weak = weakSelf();
     const std::string id = advertisID;
-    mapModel<EXOTCWantedModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(id)),
-                               otcQuietReply())
+    mapModel<EXOTCWantedModel>(otcBackgroundRequest(OTCAPIEndPoint::otcWantedDetail(id)), otcQuietReply())
         .subscribe(
             [weak, answered, id](const EXOTCWantedModel& model) {
                 answered(true);
