@@ -151,8 +151,26 @@ void EXOTCCreateOrderVC::viewDidLoad() {
         if (auto s = weak.lock()) s->fillMaximum();
     };
     content->addSubview(userInputField);
+    // Under the field: the seller's balance, or the buyer's notice.
+    advanceLab = platform::UILabel::create();
+    advanceLab->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    advanceLab->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    advanceLab->setFrame({15, 188, width - 30, 20});
+    advanceLab->setHidden(!selling);
+    content->addSubview(advanceLab);
+    otcTipView = platform::UIView::create(platform::CGRect{15, 188, width - 30, 20});
+    otcTipView->setBackgroundColor(Keelbase::ThemeView::bg());
+    withdrawTipLabel = platform::UILabel::create();
+    withdrawTipLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    withdrawTipLabel->setTextColor(Keelbase::ThemeState::warning());
+    withdrawTipLabel->setText(LanguageTools::getString("otc_tip_withdrawLimitTime"));
+    withdrawTipLabel->setFrame(otcTipView->bounds());
+    otcTipView->addSubview(withdrawTipLabel);
+    otcTipView->setHidden(tradeType != OTCTradeType::otcbuy ||
+                          OTCPulbicManager::shared()->publicInfo.wind_control_switch != "1");
+    content->addSubview(otcTipView);
     tradingInfoView = EXTradingWithInfoView::create();
-    tradingInfoView->setFrame({15, 196, width - 30, 120});
+    tradingInfoView->setFrame({15, 216, width - 30, 120});
     content->addSubview(tradingInfoView);
     tipContent = platform::UILabel::create();
     tipContent->setFont(Keelbase::ThemeFont::SecondaryRegular());
@@ -162,7 +180,7 @@ void EXOTCCreateOrderVC::viewDidLoad() {
     // A downloaded text only has its placeholders filled; it is never a format string.
     tipContent->setText(Keelbase::formatWithArguments(LanguageTools::getString("otc_tip_tradeHintContent"),
                                                       {cancels.empty() ? std::string("3") : cancels}));
-    tipContent->setFrame({15, 330, width - 30, 80});
+    tipContent->setFrame({15, 350, width - 30, 80});
     content->addSubview(tipContent);
     footerBtn = EXCountDownBtnFooter::create();
     content->addSubview(footerBtn);
@@ -232,6 +250,13 @@ void EXOTCCreateOrderVC::applyAdvert(const EXOTCWantedModel& model) {
     userInputField->bottomRightLabel->setText(LanguageTools::getString("otc_text_priceLimit") + " " +
                                               Keelbase::DecimalString1(model.minTrade, fiat) + model.payCoin + "-" +
                                               Keelbase::DecimalString1(model.maxTrade, fiat) + model.payCoin);
+    if (tradeType == OTCTradeType::otcsell) {
+        // The figure stands apart from its caption and its coin.
+        advanceLab->setText(LanguageTools::getString(otcFiatTradeOpen() ? "otc_asset_availableBalance_forotc"
+                                                                        : "otc_asset_availableBalance") +
+                            ": " + Keelbase::DecimalString1(model.currentUserBanlance, coinPrecision()) + " " +
+                            coinName());
+    }
     recalculateCounterpart(userInputField->input()->text());
 }
 

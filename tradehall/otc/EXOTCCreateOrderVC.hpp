@@ -63,6 +63,11 @@ public:
     std::shared_ptr<platform::UILabel> priceLabel;
     std::shared_ptr<EXTradingWithInfoView> tradingInfoView;
     std::shared_ptr<EXOTCTradeTextField> userInputField;
+    // A seller's available balance of the coin.
+    std::shared_ptr<platform::UILabel> advanceLab;
+    // A buyer's notice of the withdrawal limit, while the desk's wind control is on.
+    std::shared_ptr<platform::UIView> otcTipView;
+    std::shared_ptr<platform::UILabel> withdrawTipLabel;
     std::shared_ptr<platform::UILabel> tipContent;
     std::shared_ptr<EXCountDownBtnFooter> footerBtn;
     std::shared_ptr<EXSelectionTitleBar> selectionTitleBar;

@@ -13,6 +13,9 @@ class UIViewController;
 
 namespace Tradehall {
 
+// The server configuration trades fiat: the texts with a "_forotc" key take it.
+bool otcFiatTradeOpen();
+
 // A background refresh: its failure shows nothing.
 MapOptions otcQuietReply();
 

@@ -214,11 +214,18 @@ void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::s
         return success(json::value(nullptr));
     });
 
-    route("otc/v4/wanted_detail", [](OtcDesk& desk, const Request& request, const std::string&) {
+    route("otc/v4/wanted_detail", [weakAssets](OtcDesk& desk, const Request& request, const std::string&) {
         const auto id = advertIdOf(request.textParam("advertId"));
         const auto advert = id ? desk.advert(*id) : std::nullopt;
         if (!advert) return failure(std::string(OtcDesk::kUnknownAdvertCode), "advert not found");
-        return success(advertDetail(desk, *advert));
+        auto detail = advertDetail(desk, *advert);
+        // What the viewer holds of the coin in the OTC account: all a seller can sell.
+        Decimal held = Decimal::fromInt64(0);
+        if (auto assets = weakAssets.lock())
+            for (const auto& line : assets->otc(request.header("exchange-token")).coins)
+                if (advertUpper(line.coin) == advertUpper(advert->coin)) held = line.amount;
+        detail["currentUserBanlance"] = held.toString();
+        return success(std::move(detail));
     });
 
     route("otc/validateAdvert_v4", [weakOrders](OtcDesk& desk, const Request& request, const std::string& uid) {
