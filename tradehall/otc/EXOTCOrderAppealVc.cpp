@@ -115,42 +115,26 @@ void EXOTCOrderAppealVc::viewDidLoad() {
         platform::UIControlEventEditingChanged);
     place(inputTextView, 44);
     y += 14;
-    photoBtn = EXButton::create();
-    photoBtn->setSelectStyle(EXButtonStyles::lightBlueColor);
-    photoBtn->setTitle(LanguageTools::getString("appeal_action_uploadImg"), platform::UIControlStateNormal);
-    photoBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            auto s = weak.lock();
-            if (!s) return;
-            auto sheet = EXActionSheetView::create();
-            sheet->showOptions(
-                std::nullopt,
-                {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")},
-                -1);
-            sheet->actionIdxCallback = [weak](int index) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (index == 0) {
-                    self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
-                    self->pickerController->openCamera(
-                        EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(self)), {});
-                } else if (index == 1) {
-                    Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
-                        [weak](std::shared_ptr<platform::UIImage> image) {
-                            platform::DispatchQueue::main().async([weak, image] {
-                                if (auto v = weak.lock(); v && image) v->selectImageFinished(image);
-                            });
-                        });
-                }
-            };
-            Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
-        },
-        platform::UIControlEventTouchUpInside);
-    place(photoBtn, 44);
-    photoState = appealLabel(LanguageTools::getString("appeal_explain_warning"),
-                             Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    photoState->setNumberOfLines(0);
-    place(photoState, 48);
+    photoTitle = appealLabel(LanguageTools::getString("appeal_action_uploadImg"), Keelbase::ThemeFont::BodyRegular(),
+                             Keelbase::ThemeLabel::colorMedium());
+    place(photoTitle, 24);
+    y += 6;
+    photoImg = EXPhotoUploadView::create();
+    // The photo can be replaced, never taken off the appeal.
+    photoImg->needHideCheckMark = true;
+    photoImg->imgTapCallback = [weak] {
+        if (auto s = weak.lock()) s->choosePhotoSource();
+    };
+    photoImg->setFrame({15, y, 80, 80});
+    content->addSubview(photoImg);
+    y += 90;
+    tipMsgLabel = appealLabel(LanguageTools::getString("otc_tip_tradeHintTitle"),
+                              Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorDark());
+    place(tipMsgLabel, 20);
+    tipMsgContentLabel = appealLabel(LanguageTools::getString("appeal_explain_warning"),
+                                     Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    tipMsgContentLabel->setNumberOfLines(0);
+    place(tipMsgContentLabel, 48);
     y += 20;
     submitBtn = EXButton::create();
     submitBtn->setTitle(LanguageTools::getString("kyc_action_submit"), platform::UIControlStateNormal);
@@ -171,7 +155,8 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             auto s = weak.lock();
             if (!s || url.empty()) return;
             s->imgUrl = url;
-            s->photoState->setText(LanguageTools::getString("common_tip_uploadSuccess"));
+            if (s->selectedImg) s->photoImg->setChecked(s->selectedImg);
+            s->photoImg->loadImage(url);
         })
         .disposed(bag_);
     if (!reasons.empty()) chooseReason(0);
@@ -203,7 +188,33 @@ void EXOTCOrderAppealVc::descriptionChanged(const std::string& text) {
 
 void EXOTCOrderAppealVc::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {
     if (!image) return;
+    selectedImg = image;
     uploader->upload(Keelbase::compressImage(*image), "2", "all");
+}
+
+void EXOTCOrderAppealVc::choosePhotoSource() {
+    auto weak = weakSelf();
+    auto sheet = EXActionSheetView::create();
+    sheet->showOptions(
+        std::nullopt,
+        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
+    sheet->actionIdxCallback = [weak](int index) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (index == 0) {
+            self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
+            self->pickerController->openCamera(EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(self)),
+                                               {});
+        } else if (index == 1) {
+            Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
+                [weak](std::shared_ptr<platform::UIImage> image) {
+                    platform::DispatchQueue::main().async([weak, image] {
+                        if (auto v = weak.lock(); v && image) v->selectImageFinished(image);
+                    });
+                });
+        }
+    };
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
 }
 
 void EXOTCOrderAppealVc::handleCommit() {

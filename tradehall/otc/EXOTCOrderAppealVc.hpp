@@ -15,6 +15,7 @@
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXImagePicker.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/views/controls/EXPhotoUploadView.hpp"
 
 namespace Tradehall {
 
@@ -52,8 +53,13 @@ public:
     std::vector<std::string> reasons;
     std::vector<std::shared_ptr<EXButton>> reasonButtons;
     std::shared_ptr<platform::UITextField> inputTextView;
-    std::shared_ptr<platform::UILabel> photoState;
-    std::shared_ptr<EXButton> photoBtn;
+    // The evidence block: its title, the photo's tile (a tap picks a photo),
+    // the notes' heading and the explanation, which stays after an upload.
+    std::shared_ptr<platform::UILabel> photoTitle;
+    std::shared_ptr<EXPhotoUploadView> photoImg;
+    std::shared_ptr<platform::UILabel> tipMsgLabel;
+    std::shared_ptr<platform::UILabel> tipMsgContentLabel;
+    std::shared_ptr<platform::UIImage> selectedImg;
     std::shared_ptr<EXButton> submitBtn;
 
     void setNavCustomV() override;
@@ -63,6 +69,7 @@ public:
     void descriptionChanged(const std::string& text);
     void handleCommit();
     void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
+    void choosePhotoSource();
     bool submitting() const { return appealAction_ && appealAction_->busy(); }
 
 private:
