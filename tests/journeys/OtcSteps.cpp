@@ -1,5 +1,10 @@
 #include "tests/journeys/OtcSteps.hpp"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <variant>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -7,7 +12,10 @@
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/app/Application.hpp"
@@ -19,6 +27,7 @@
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 #include "tradehall/otc/EXOTCManagerVC.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
+#include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/screens/NavController.hpp"
@@ -92,11 +101,29 @@ std::shared_ptr<EXOTCHomeContainerVc> openP2P(SweepJourney& j, std::string_view 
 }
 
 std::shared_ptr<EXOTCCreateOrderVC> openFirstAdvert(SweepJourney& j, EXOTCHomeContainerVc& home, bool sell) {
-    if (sell) j.tap("Sell");
+    return openAdvertWhere(j, home, sell, [](const OTCSearchListItem&) { return true; });
+}
+
+bool takes(const OTCSearchListItem& advert, std::string_view payment) {
+    return std::any_of(advert.payments.begin(), advert.payments.end(),
+                       [&](const OTCPaymentModel& p) { return p.key == payment; });
+}
+
+std::shared_ptr<EXOTCCreateOrderVC> openAdvertWhere(SweepJourney& j, EXOTCHomeContainerVc& home, bool sell,
+                                                    const std::function<bool(const OTCSearchListItem&)>& take) {
+    // The page's own tab: a row of the sell page reads "Sell" too.
+    if (home.selectIndex != (sell ? 1 : 0)) j.tap(*home.otcPageTitle->titleBar->titleBtns.at(sell ? 1 : 0));
     auto page = sell ? home.sellVc : home.buyVc;
     EXPECT_TRUE(j.waitUntil([&] { return !page->searchModel.advertList.empty(); })) << j.screen();
-    auto cell = std::dynamic_pointer_cast<EXOTCHomeCell>(page->homeTableView->cellForRowAtIndexPath({0, 0}));
-    EXPECT_TRUE(cell) << j.screen();
+    std::shared_ptr<EXOTCHomeCell> cell;
+    for (const auto& path : page->homeTableView->indexPathsForVisibleRows()) {
+        const auto& list = page->searchModel.advertList;
+        if (path.row < static_cast<int>(list.size()) && take(list[path.row])) {
+            cell = std::dynamic_pointer_cast<EXOTCHomeCell>(page->homeTableView->cellForRowAtIndexPath(path));
+            break;
+        }
+    }
+    EXPECT_TRUE(cell) << "no such advert in sight:\n" << j.screen();
     if (!cell) return nullptr;
     // The sell page's checks wait for the balance and the payment methods.
     j.settle(1);
@@ -105,6 +132,20 @@ std::shared_ptr<EXOTCCreateOrderVC> openFirstAdvert(SweepJourney& j, EXOTCHomeCo
     EXPECT_TRUE(order) << j.screen();
     if (order) EXPECT_TRUE(j.waitUntil([&] { return order->wantedModel.has_value(); })) << j.screen();
     return order;
+}
+
+LibraryPhoto::LibraryPhoto() {
+    auto image = Keelbase::getImageWithColor(platform::UIColor::colorWithRed(0.9, 0.4, 0.2), {400, 300});
+    const auto bytes = image->jpegData(0.9);
+    path_ = (std::filesystem::temp_directory_path() / ("otc-photo-" + std::to_string(::getpid()) + ".jpg")).string();
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    platform::DeviceStandIns::shared().libraryImage = path_;
+}
+
+LibraryPhoto::~LibraryPhoto() {
+    std::error_code ec;
+    std::filesystem::remove(path_, ec);
 }
 
 void typeAmount(SweepJourney& j, EXOTCCreateOrderVC& order, std::string_view amount) {

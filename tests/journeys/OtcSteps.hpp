@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@ class UIView;
 }  // namespace platform
 
 namespace Tradehall {
+struct OTCSearchListItem;
 class EXOTCCreateOrderVC;
 class EXOTCHomeContainerVc;
 class EXOTCManagerVC;
@@ -50,6 +52,26 @@ std::shared_ptr<Tradehall::EXOTCHomeContainerVc> openP2P(SweepJourney& j,
 // placing screen once the advert has loaded.
 std::shared_ptr<Tradehall::EXOTCCreateOrderVC> openFirstAdvert(SweepJourney& j, Tradehall::EXOTCHomeContainerVc& home,
                                                                bool sell);
+
+// The first advert in sight on the buy or sell page that `take` takes,
+// opened by its button on the placing screen once the advert has loaded.
+std::shared_ptr<Tradehall::EXOTCCreateOrderVC> openAdvertWhere(
+    SweepJourney& j, Tradehall::EXOTCHomeContainerVc& home, bool sell,
+    const std::function<bool(const Tradehall::OTCSearchListItem&)>& take);
+// Whether an advert takes a payment kind.
+bool takes(const Tradehall::OTCSearchListItem& advert, std::string_view payment);
+
+// A picture in the phone's album while it lives, for "Choose from album".
+class LibraryPhoto {
+public:
+    LibraryPhoto();
+    ~LibraryPhoto();
+    LibraryPhoto(const LibraryPhoto&) = delete;
+    LibraryPhoto& operator=(const LibraryPhoto&) = delete;
+
+private:
+    std::string path_;
+};
 
 // The amount typed into the placing screen's field.
 void typeAmount(SweepJourney& j, Tradehall::EXOTCCreateOrderVC& order, std::string_view amount);
