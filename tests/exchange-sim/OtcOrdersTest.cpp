@@ -174,9 +174,11 @@ TEST(OtcOrders, TheComputedAmountMayBeShortByOneStepOfTheDecimalsTheClientWasGiv
         const char* total;
         const char* volume;
         bool placed;
+        const char* price = "7.25";
     };
     const Case cases[] = {
         {"200 CNY: 27.58 cut at 2 decimals", {2, 2}, "price", "200", "27.58", true},
+        {"200 CNY at 7.08: 28.24, 6 cents short", {2, 2}, "price", "200", "28.24", true, "7.08"},
         {"200 CNY: 27.5862 at 4", {4, 2}, "price", "200", "27.5862", true},
         {"200 CNY: two steps short at 2", {2, 2}, "price", "200", "27.57", false},
         {"27.58 USDT: 199.95 cut at 2", {2, 2}, "volume", "199.95", "27.58", true},
@@ -185,12 +187,17 @@ TEST(OtcOrders, TheComputedAmountMayBeShortByOneStepOfTheDecimalsTheClientWasGiv
     };
     for (const auto& c : cases) {
         OrderDesk d;
+        if (std::string_view(c.price) != "7.25") {
+            OtcDesk::Advert at = *d.desk.advert(d.advert);
+            at.price = c.price;
+            d.advert = d.desk.add(at);
+        }
         d.orders.setDecimals([&](const std::string& coin, const std::string& payCoin) {
             EXPECT_EQ(coin, "usdt");
             EXPECT_EQ(payCoin, "CNY");
             return c.decimals;
         });
-        const auto placed = d.orders.place("100", d.advert, "buy", c.total, c.volume, "7.25", c.type);
+        const auto placed = d.orders.place("100", d.advert, "buy", c.total, c.volume, c.price, c.type);
         EXPECT_EQ(placed.code.empty(), c.placed) << c.what << ": " << placed.msg;
     }
 }

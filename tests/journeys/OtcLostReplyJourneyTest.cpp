@@ -22,18 +22,7 @@ namespace steps = otc;
 constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
 
 // P2P actions whose reply the connection loses after the exchange acted.
-class OtcLostReplyJourney : public SweepJourney {
-protected:
-    ExchangeSim::Ledger::Balance otcUsdt(std::string_view account) {
-        (void)exchange().assets().otc(std::string(account));
-        return exchange().ledger().balance(exchange().ledger().account(account, ExchangeSim::AccountKind::otc, "USDT"));
-    }
-    std::shared_ptr<EXConfirmPayAlert> payAlert() {
-        std::shared_ptr<EXConfirmPayAlert> alert;
-        waitUntil([&] { return (alert = onScreen<EXConfirmPayAlert>()) != nullptr; }, 5);
-        return alert;
-    }
-};
+class OtcLostReplyJourney : public SweepJourney {};
 
 }  // namespace
 
@@ -64,7 +53,8 @@ TEST_F(OtcLostReplyJourney, APlacedOrderWhoseReplyIsLostIsFoundNotPlacedTwice) {
     EXPECT_EQ(received("v4/otc/buy_order_save").size(), 1u);
     EXPECT_FALSE(received("order/otc/bystatus_v4").empty());
     ASSERT_TRUE(showsSoon("Pay the seller")) << screen();
-    EXPECT_EQ(otcUsdt(Accounts::kPayeeEmail).frozen, Keelbase::Decimal::parse("14.4927")) << "held once";
+    EXPECT_EQ(steps::otcFrozen(*this, Accounts::kPayeeEmail, "USDT"), Keelbase::Decimal::parse("14.4927"))
+        << "held once";
     EXPECT_EQ(exchange().otcOrders().ordersOf(steps::demoUid(*this)).size(), 1u);
     look();
 }
@@ -89,7 +79,7 @@ TEST_F(OtcLostReplyJourney, APaymentAndAReleaseWhoseRepliesAreLostReloadTheOrder
     exchange().script({.path = "v4/otc/order_payed", .dropReply = true});
     mark();
     tap("I have paid");
-    auto alert = payAlert();
+    auto alert = steps::payAlert(*this);
     ASSERT_TRUE(alert) << screen();
     tap(*alert->positiveBtn);
     ASSERT_TRUE(showsSoon(kOutcomeUnknownText, 10)) << screen();
@@ -120,7 +110,7 @@ TEST_F(OtcLostReplyJourney, APaymentAndAReleaseWhoseRepliesAreLostReloadTheOrder
     ASSERT_TRUE(showsSoon("Release coin")) << screen();
     settle(1.1);
     tap(*detail->countDownFooter->rightBtn);
-    alert = payAlert();
+    alert = steps::payAlert(*this);
     ASSERT_TRUE(alert) << screen();
     tap(*alert->positiveBtn);
     ASSERT_TRUE(showsFieldSoon("Enter your fund password")) << screen();
@@ -138,7 +128,7 @@ TEST_F(OtcLostReplyJourney, APaymentAndAReleaseWhoseRepliesAreLostReloadTheOrder
     exchange().script({.path = "otc/confirm_order", .dropReply = true});
     mark();
     tap(*detail->countDownFooter->rightBtn);
-    alert = payAlert();
+    alert = steps::payAlert(*this);
     ASSERT_TRUE(alert) << screen();
     tap(*alert->positiveBtn);
     steps::confirmFundPassword(*this);

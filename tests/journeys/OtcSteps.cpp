@@ -9,6 +9,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "exchange-sim/security/Security.hpp"
@@ -32,6 +33,7 @@
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
+#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
 
 namespace journey::otc {
 
@@ -109,12 +111,12 @@ bool takes(const OTCSearchListItem& advert, std::string_view payment) {
                        [&](const OTCPaymentModel& p) { return p.key == payment; });
 }
 
-std::shared_ptr<EXOTCCreateOrderVC> openAdvertWhere(SweepJourney& j, EXOTCHomeContainerVc& home, bool sell,
-                                                    const std::function<bool(const OTCSearchListItem&)>& take) {
+void tapAdvertWhere(SweepJourney& j, EXOTCHomeContainerVc& home, bool sell,
+                    const std::function<bool(const OTCSearchListItem&)>& take) {
     // The page's own tab: a row of the sell page reads "Sell" too.
     if (home.selectIndex != (sell ? 1 : 0)) j.tap(*home.otcPageTitle->titleBar->titleBtns.at(sell ? 1 : 0));
     auto page = sell ? home.sellVc : home.buyVc;
-    EXPECT_TRUE(j.waitUntil([&] { return !page->searchModel.advertList.empty(); })) << j.screen();
+    ASSERT_TRUE(j.waitUntil([&] { return !page->searchModel.advertList.empty(); })) << j.screen();
     std::shared_ptr<EXOTCHomeCell> cell;
     for (const auto& path : page->homeTableView->indexPathsForVisibleRows()) {
         const auto& list = page->searchModel.advertList;
@@ -123,11 +125,16 @@ std::shared_ptr<EXOTCCreateOrderVC> openAdvertWhere(SweepJourney& j, EXOTCHomeCo
             break;
         }
     }
-    EXPECT_TRUE(cell) << "no such advert in sight:\n" << j.screen();
-    if (!cell) return nullptr;
+    ASSERT_TRUE(cell) << "no such advert in sight:\n" << j.screen();
     // The sell page's checks wait for the balance and the payment methods.
     j.settle(1);
     j.tap(*cell->confirmBtn);
+}
+
+std::shared_ptr<EXOTCCreateOrderVC> openAdvertWhere(SweepJourney& j, EXOTCHomeContainerVc& home, bool sell,
+                                                    const std::function<bool(const OTCSearchListItem&)>& take) {
+    tapAdvertWhere(j, home, sell, take);
+    if (::testing::Test::HasFatalFailure()) return nullptr;
     auto order = j.frontSoon<EXOTCCreateOrderVC>();
     EXPECT_TRUE(order) << j.screen();
     if (order) EXPECT_TRUE(j.waitUntil([&] { return order->wantedModel.has_value(); })) << j.screen();
@@ -185,6 +192,30 @@ void confirmFundPassword(SweepJourney& j) {
     ASSERT_TRUE(j.showsFieldSoon("Enter your fund password")) << j.screen();
     j.fill("Enter your fund password", kFundPassword);
     j.tap("Confirm");
+}
+
+namespace {
+
+ExchangeSim::Ledger::Balance otcBalance(SweepJourney& j, std::string_view account, std::string_view coin) {
+    (void)j.exchange().assets().otc(std::string(account));
+    auto& ledger = j.exchange().ledger();
+    return ledger.balance(ledger.account(account, ExchangeSim::AccountKind::otc, coin));
+}
+
+}  // namespace
+
+Keelbase::Decimal otcAvailable(SweepJourney& j, std::string_view account, std::string_view coin) {
+    return otcBalance(j, account, coin).available;
+}
+
+Keelbase::Decimal otcFrozen(SweepJourney& j, std::string_view account, std::string_view coin) {
+    return otcBalance(j, account, coin).frozen;
+}
+
+std::shared_ptr<EXConfirmPayAlert> payAlert(SweepJourney& j) {
+    std::shared_ptr<EXConfirmPayAlert> alert;
+    j.waitUntil([&] { return (alert = j.onScreen<EXConfirmPayAlert>()) != nullptr; }, 5);
+    return alert;
 }
 
 std::string statusOf(const EXOTCOrderDetailVC& detail) {

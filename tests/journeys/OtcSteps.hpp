@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/Decimal.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 
 namespace platform {
@@ -14,6 +15,7 @@ class UIView;
 
 namespace Tradehall {
 struct OTCSearchListItem;
+class EXConfirmPayAlert;
 class EXOTCCreateOrderVC;
 class EXOTCHomeContainerVc;
 class EXOTCManagerVC;
@@ -58,6 +60,9 @@ std::shared_ptr<Tradehall::EXOTCCreateOrderVC> openFirstAdvert(SweepJourney& j, 
 std::shared_ptr<Tradehall::EXOTCCreateOrderVC> openAdvertWhere(
     SweepJourney& j, Tradehall::EXOTCHomeContainerVc& home, bool sell,
     const std::function<bool(const Tradehall::OTCSearchListItem&)>& take);
+// The button of the first advert in sight on the page that `take` takes.
+void tapAdvertWhere(SweepJourney& j, Tradehall::EXOTCHomeContainerVc& home, bool sell,
+                    const std::function<bool(const Tradehall::OTCSearchListItem&)>& take);
 // Whether an advert takes a payment kind.
 bool takes(const Tradehall::OTCSearchListItem& advert, std::string_view payment);
 
@@ -82,6 +87,13 @@ std::shared_ptr<Tradehall::EXOTCOrderDetailVC> openFromMyOrders(SweepJourney& j,
 
 // The fund password sheet filled and confirmed, once it is up.
 void confirmFundPassword(SweepJourney& j);
+
+// What an account holds of a coin in its OTC account.
+Keelbase::Decimal otcAvailable(SweepJourney& j, std::string_view account, std::string_view coin);
+Keelbase::Decimal otcFrozen(SweepJourney& j, std::string_view account, std::string_view coin);
+
+// The payment or release confirmation, once it is up.
+std::shared_ptr<Tradehall::EXConfirmPayAlert> payAlert(SweepJourney& j);
 
 // The order's status as the screen last loaded it.
 std::string statusOf(const Tradehall::EXOTCOrderDetailVC& detail);

@@ -34,11 +34,6 @@ constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
 // after theirs comes, and against the payee, whose turns the desk plays.
 class OtcTradeFlowsJourney : public SweepJourney {
 protected:
-    // What an account holds of a coin in its OTC account.
-    ExchangeSim::Ledger::Balance otcBalance(std::string_view account, const char* coin) {
-        (void)exchange().assets().otc(std::string(account));
-        return exchange().ledger().balance(exchange().ledger().account(account, ExchangeSim::AccountKind::otc, coin));
-    }
     Keelbase::Decimal decimal(const std::string& text) { return Keelbase::Decimal::parse(text); }
     // The desk's turn comes a minute on; the order shows it at its next 30-s reload.
     void deskTakesItsTurn(const EXOTCOrderDetailVC& detail, const char* status) {
@@ -46,17 +41,25 @@ protected:
         settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
         ASSERT_TRUE(waitUntil([&] { return steps::statusOf(detail) == status; })) << screen();
     }
-    std::shared_ptr<EXConfirmPayAlert> payAlert() {
-        std::shared_ptr<EXConfirmPayAlert> alert;
-        waitUntil([&] { return (alert = onScreen<EXConfirmPayAlert>()) != nullptr; }, 5);
-        return alert;
+    // The sale of 100 CNY to an advert, placed with the fund password: its order opens.
+    std::shared_ptr<EXOTCOrderDetailVC> sellTo(EXOTCHomeContainerVc& home, const std::string& advert) {
+        auto order =
+            steps::openAdvertWhere(*this, home, true, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+        if (!order) return nullptr;
+        steps::typeAmount(*this, *order, "100");
+        settle(1.1);
+        tap("Place order");
+        steps::confirmFundPassword(*this);
+        auto detail = frontSoon<EXOTCOrderDetailVC>();
+        EXPECT_TRUE(detail && waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
+        return detail;
     }
     // The seller's release: the footer's button, the confirmation, the fund password.
     void release(EXOTCOrderDetailVC& detail) {
         ASSERT_TRUE(showsSoon("Release coin")) << screen();
         settle(1.1);
         tap(*detail.countDownFooter->rightBtn);
-        auto alert = payAlert();
+        auto alert = steps::payAlert(*this);
         ASSERT_TRUE(alert) << screen();
         EXPECT_TRUE(shows("Release only after the money has arrived in your account.")) << screen();
         look();
@@ -165,7 +168,7 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
 
     settle(1.1);
     tap("I have paid");
-    auto alert = payAlert();
+    auto alert = steps::payAlert(*this);
     ASSERT_TRUE(alert) << screen();
     EXPECT_TRUE(shows("Bank transfer")) << "the method paid by:\n" << screen();
     EXPECT_TRUE(shows(payee.userName)) << screen();
@@ -178,11 +181,11 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     EXPECT_EQ(sentParam(paid.back(), "payment"), kBank);
     EXPECT_TRUE(showsSoon("Waiting for the coin")) << screen();
 
-    const auto before = otcBalance(Accounts::kDemoEmail, "BTC").available;
+    const auto before = steps::otcAvailable(*this, Accounts::kDemoEmail, "BTC");
     deskTakesItsTurn(*detail, "3");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(showsSoon("Completed")) << screen();
-    EXPECT_EQ(otcBalance(Accounts::kDemoEmail, "BTC").available, before.add(decimal(quantity)));
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "BTC"), before.add(decimal(quantity)));
     look();
 }
 
@@ -198,7 +201,7 @@ TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
         return steps::takes(a, kBank) && a.userId != steps::payeeUid(*this);
     });
     ASSERT_TRUE(order);
-    const auto held = otcBalance(Accounts::kDemoEmail, "USDT").available;
+    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
     ASSERT_TRUE(showsSoon("Available: ", 5, true)) << "the seller's balance:\n" << screen();
     EXPECT_TRUE(shows(Keelbase::DecimalString1(held.toString(), 4) + " USDT", true)) << screen();
     EXPECT_FALSE(shows("Coins bought on P2P can be withdrawn 24 hours after the order is completed."));
@@ -212,7 +215,7 @@ TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
     ASSERT_TRUE(waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
     EXPECT_EQ(sentParam(received("v4/otc/sell_order_save").back(), "capitalPword"), std::string(steps::kFundPassword));
     const auto volume = decimal(detail->orderDetailModel->volume);
-    EXPECT_EQ(otcBalance(Accounts::kDemoEmail, "USDT").frozen, volume) << "the sold coin is held";
+    EXPECT_EQ(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT"), volume) << "the sold coin is held";
     ASSERT_TRUE(showsSoon("Waiting for payment")) << screen();
     look();
 
@@ -225,8 +228,8 @@ TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "3"; })) << screen();
     EXPECT_TRUE(showsSoon("Completed")) << screen();
-    EXPECT_EQ(otcBalance(Accounts::kDemoEmail, "USDT").available, held.subtract(volume));
-    EXPECT_TRUE(otcBalance(Accounts::kDemoEmail, "USDT").frozen.isZero());
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.subtract(volume));
+    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
     look();
 }
 
@@ -239,19 +242,11 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     ASSERT_FALSE(HasFatalFailure());
     steps::deskBehindPhone(*this, 600);
     const auto advert = steps::payeeAdvert(*this, "buy", "7.50", kBank);
-    const auto held = otcBalance(Accounts::kDemoEmail, "USDT").available;
+    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
     auto home = steps::openP2P(*this);
     ASSERT_TRUE(home);
-    auto order =
-        steps::openAdvertWhere(*this, *home, true, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
-    ASSERT_TRUE(order);
-    steps::typeAmount(*this, *order, "100");
-    settle(1.1);
-    tap("Place order");
-    steps::confirmFundPassword(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    auto detail = frontSoon<EXOTCOrderDetailVC>();
-    ASSERT_TRUE(detail && waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
+    auto detail = sellTo(*home, advert);
+    ASSERT_TRUE(detail && !HasFatalFailure());
     const auto sequence = *detail->sequenceId;
     ASSERT_TRUE(exchange().otcOrders().markPaid(steps::payeeUid(*this), sequence, kBank).ok());
     exchange().otcOrders().moveClock(301'000);
@@ -286,29 +281,21 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     ASSERT_TRUE(detail);
     EXPECT_EQ(steps::statusOf(*detail), "9");
     EXPECT_TRUE(showsSoon("Cancelled by the appeal")) << screen();
-    EXPECT_EQ(otcBalance(Accounts::kDemoEmail, "USDT").available, held);
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
     look();
 
     // Another sale, which the payee cancels before paying.
     home = backHome();
     ASSERT_TRUE(home) << screen();
-    order =
-        steps::openAdvertWhere(*this, *home, true, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
-    ASSERT_TRUE(order);
-    steps::typeAmount(*this, *order, "100");
-    settle(1.1);
-    tap("Place order");
-    steps::confirmFundPassword(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    detail = frontSoon<EXOTCOrderDetailVC>();
-    ASSERT_TRUE(detail && waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
-    EXPECT_FALSE(otcBalance(Accounts::kDemoEmail, "USDT").frozen.isZero());
+    detail = sellTo(*home, advert);
+    ASSERT_TRUE(detail && !HasFatalFailure());
+    EXPECT_FALSE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
     ASSERT_TRUE(exchange().otcOrders().cancel(steps::payeeUid(*this), *detail->sequenceId).ok());
     settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
     ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "4"; })) << screen();
     EXPECT_TRUE(showsSoon("Cancelled by the buyer")) << screen();
-    EXPECT_TRUE(otcBalance(Accounts::kDemoEmail, "USDT").frozen.isZero());
-    EXPECT_EQ(otcBalance(Accounts::kDemoEmail, "USDT").available, held);
+    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
     look();
 }
 

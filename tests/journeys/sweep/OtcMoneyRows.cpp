@@ -53,6 +53,22 @@ std::shared_ptr<EXOTCOrderDetailVC> openOrder(SweepJourney& j, const std::string
     return steps::openFromMyOrders(j, *home, sequence);
 }
 
+// The order opened, and its footer ready for a touch once `ready` shows.
+void openOrderShowing(SweepJourney& j, const std::string& sequence, const char* ready) {
+    ASSERT_TRUE(openOrder(j, sequence));
+    ASSERT_TRUE(j.showsSoon(ready)) << j.screen();
+    // The footer takes one tap a second.
+    j.settle(1.1);
+}
+
+// A touch of the text and, once it asks, the confirmation.
+std::function<void(SweepJourney&)> tapAndConfirm(const char* button, const char* prompt) {
+    return [button, prompt](SweepJourney& j) {
+        j.tap(button);
+        if (j.showsSoon(prompt, 3)) j.tap("Confirm");
+    };
+}
+
 std::shared_ptr<EXOTCOrderDetailVC> detailOf(SweepJourney& j) {
     return j.front<EXOTCOrderDetailVC>();
 }
@@ -109,17 +125,8 @@ MoneyRow placeOrder(bool sell) {
 
 MoneyRow markPaid() {
     return {
-        .reach =
-            [](SweepJourney& j) {
-                auto detail = openOrder(j, demoOrder(j, false));
-                ASSERT_TRUE(detail);
-                ASSERT_TRUE(j.showsSoon("I have paid")) << j.screen();
-            },
-        .act =
-            [](SweepJourney& j) {
-                j.tap("I have paid");
-                if (j.showsSoon("Confirm your payment", 3)) j.tap("Confirm");
-            },
+        .reach = [](SweepJourney& j) { openOrderShowing(j, demoOrder(j, false), "I have paid"); },
+        .act = tapAndConfirm("I have paid", "Confirm your payment"),
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "2", "Waiting for the coin"); },
     };
@@ -132,10 +139,7 @@ MoneyRow release() {
                 steps::makeDemoASeller(j);
                 const auto sequence = demoOrder(j, true);
                 ASSERT_TRUE(j.exchange().otcOrders().markPaid(steps::payeeUid(j), sequence, kBank).ok());
-                auto detail = openOrder(j, sequence);
-                ASSERT_TRUE(detail);
-                ASSERT_TRUE(j.showsSoon("Release coin")) << j.screen();
-                j.settle(1.1);
+                openOrderShowing(j, sequence, "Release coin");
             },
         .act =
             [](SweepJourney& j) {
@@ -154,13 +158,7 @@ MoneyRow release() {
 
 MoneyRow cancelOrder() {
     return {
-        .reach =
-            [](SweepJourney& j) {
-                auto detail = openOrder(j, demoOrder(j, false));
-                ASSERT_TRUE(detail);
-                ASSERT_TRUE(j.showsSoon("I have paid")) << j.screen();
-                j.settle(1.1);
-            },
+        .reach = [](SweepJourney& j) { openOrderShowing(j, demoOrder(j, false), "I have paid"); },
         .act =
             [](SweepJourney& j) {
                 auto detail = detailOf(j);
@@ -184,19 +182,14 @@ MoneyRow appeal() {
     return {
         .reach =
             [](SweepJourney& j) {
-                auto detail = openOrder(j, paidOrderToAppeal(j));
-                ASSERT_TRUE(detail);
-                j.settle(1.1);
+                openOrderShowing(j, paidOrderToAppeal(j), "Appeal");
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
                 j.tap("Appeal");
                 auto form = j.frontSoon<EXOTCOrderAppealVc>();
                 ASSERT_TRUE(form) << j.screen();
                 ASSERT_TRUE(j.showsSoon("I paid but the seller has not released the coin")) << j.screen();
             },
-        .act =
-            [](SweepJourney& j) {
-                j.tap("Submit");
-                if (j.showsSoon("Submit this appeal?", 3)) j.tap("Confirm");
-            },
+        .act = tapAndConfirm("Submit", "Submit this appeal?"),
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome =
             [](SweepJourney& j) {
@@ -215,16 +208,9 @@ MoneyRow cancelAppeal() {
                 auto& orders = j.exchange().otcOrders();
                 const auto problem = orders.createProblem(steps::demoUid(j), {{}, {}, "7", "No coin yet", ""});
                 ASSERT_TRUE(orders.complain(steps::demoUid(j), sequence, problem).ok());
-                auto detail = openOrder(j, sequence);
-                ASSERT_TRUE(detail);
-                ASSERT_TRUE(j.showsSoon("Cancel appeal")) << j.screen();
-                j.settle(1.1);
+                openOrderShowing(j, sequence, "Cancel appeal");
             },
-        .act =
-            [](SweepJourney& j) {
-                j.tap("Cancel appeal");
-                if (j.showsSoon("Cancel your appeal?", 3)) j.tap("Confirm");
-            },
+        .act = tapAndConfirm("Cancel appeal", "Cancel your appeal?"),
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "2", "Waiting for the coin"); },
     };
@@ -298,11 +284,7 @@ MoneyRow closeAdvert() {
                 ASSERT_TRUE(form) << j.screen();
                 ASSERT_TRUE(j.showsSoon("Close advert")) << j.screen();
             },
-        .act =
-            [](SweepJourney& j) {
-                j.tap("Close advert");
-                if (j.showsSoon("Close this advert?", 3)) j.tap("Confirm");
-            },
+        .act = tapAndConfirm("Close advert", "Close this advert?"),
         .refreshes = {"otc/v4/wanted_detail"},
         .showsOutcome =
             [](SweepJourney& j) {
