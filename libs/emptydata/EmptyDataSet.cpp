@@ -85,6 +85,8 @@ void hide(UIScrollView& scrollView, State& state) {
 
 EmptyDataSetView::EmptyDataSetView() {
     setClipsToBounds(true);
+    // A list filled before its first layout has no size yet: the placeholder grows with it.
+    setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
     contentView_ = UIView::create();
     addSubview(contentView_);
 

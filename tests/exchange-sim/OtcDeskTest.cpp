@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
 #include <ctime>
 #include <set>
@@ -142,6 +143,36 @@ TEST(OtcDeskModel, MerchantsPricesAndPaymentMethodsAreTheSameForASeed) {
     EXPECT_EQ(one.paymentMethods("42", true)[0].payment, "otc.payment.domestic.bank.transfer");
 }
 
+// Whoever an advert is paid to holds a method of every kind it takes, with
+// the details a payer needs, so a buyer of any advert can pay and see whom.
+TEST(OtcDeskModel, EveryAdvertIsPaidIntoMethodsItsOwnerHolds) {
+    OtcDesk desk;
+    desk.seedCounterparty("10002", "Pat Payee");
+    std::set<std::string> owners;
+    for (const char* side : {"BUY", "SELL"}) {
+        for (int page = 1; page <= 2; ++page) {
+            auto query = otcQuery(side);
+            query.page = page;
+            for (const auto& advert : desk.search(query).adverts) {
+                owners.insert(advert.owner);
+                const auto held = desk.paymentMethods(advert.owner, true);
+                for (const auto& key : advert.payments) {
+                    const auto method = std::find_if(held.begin(), held.end(),
+                                                     [&](const OtcDesk::PaymentMethod& m) { return m.payment == key; });
+                    ASSERT_NE(method, held.end()) << advert.owner << " is not paid by " << key;
+                    EXPECT_FALSE(method->userName.empty() || method->account.empty()) << key;
+                    if (key == "otc.payment.domestic.bank.transfer")
+                        EXPECT_FALSE(method->bankName.empty() || method->bankOfDeposit.empty());
+                    if (key == "otc.payment.imps") EXPECT_FALSE(method->ifscCode.empty());
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(owners.contains("10002")) << "the counterparty sells and buys on the default market";
+    EXPECT_EQ(desk.merchant("10002").nickName, "Pat Payee");
+    EXPECT_EQ(desk.search(otcQuery("BUY")).count, 25) << "its adverts were seeded ones: the market is as large";
+}
+
 namespace {
 
 // The desk over HTTP, through the declared table's gate.
@@ -187,7 +218,7 @@ TEST_F(OtcRoutes, TheMarketsReadsAnswerAsTheClientDecodesThemAndRefuseWhatNoCall
     EXPECT_EQ(served.status, 200);
     EXPECT_EQ(served.contentType, "image/svg+xml");
 
-    const ojson::object search{{"side", "BUY"},   {"symbol", "USDT"}, {"page", 2},
+    const ojson::object search{{"side", "BUY"},    {"symbol", "USDT"}, {"page", 2},
                                {"pageSize", "20"}, {"payCoin", "CNY"}, {"isBlockTrade", "0"}};
     const auto page2 = send("otc/search", search);
     ASSERT_EQ(code(page2), "0");
@@ -212,15 +243,18 @@ TEST_F(OtcRoutes, TheMarketsReadsAnswerAsTheClientDecodesThemAndRefuseWhatNoCall
         {"a page as text", "otc/search", textPage},
         {"no side", "otc/search", noSide},
         {"a side in lower case", "otc/search", lowerSide},
-        {"an advert type in upper case", "otc/v4/person_ads",
+        {"an advert type in upper case",
+         "otc/v4/person_ads",
          {{"uid", "30001"}, {"pageSize", "20"}, {"page", "1"}, {"adType", "BUY"}}},
-        {"an own list without a login", "otc/v4/person_ads",
+        {"an own list without a login",
+         "otc/v4/person_ads",
          {{"uid", "30001"}, {"pageSize", "20"}, {"page", "1"}, {"adType", "buy"}, {"closeHide", "1"}}},
         {"payment methods without a login", "otc/payment/find", {{"isOpen", "1"}}},
     };
     for (const auto& r : refused) EXPECT_NE(code(send(r.path, r.params)), "0") << r.what;
 
-    const auto ads = send("otc/v4/person_ads", {{"uid", "30001"}, {"pageSize", "20"}, {"page", "1"}, {"adType", "sell"}});
+    const auto ads =
+        send("otc/v4/person_ads", {{"uid", "30001"}, {"pageSize", "20"}, {"page", "1"}, {"adType", "sell"}});
     ASSERT_EQ(code(ads), "0");
     ASSERT_FALSE(ads.at("data").at("adList").as_array().empty());
     for (const auto& a : ads.at("data").at("adList").as_array()) EXPECT_EQ(a.at("side"), "SELL");

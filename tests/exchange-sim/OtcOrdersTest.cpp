@@ -131,11 +131,9 @@ TEST(OtcOrders, PlacingRefusesWhatTheAdvertCannotTake) {
     EXPECT_EQ(d.orders.place("100", d.advert, "buy", "3000", "413.79310344", "7.25").code, "");
     EXPECT_EQ(d.orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25").code, "");
     // 500 - 427.58620688 left: another 3,000 is more than the advert has.
-    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "3000", "413.79310344", "7.25").code,
-              OtcOrders::kAdvertShortCode);
+    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "3000", "413.79310344", "7.25").code, OtcOrders::kAdvertShortCode);
     EXPECT_EQ(d.orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25").code, "");
-    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25").code,
-              OtcOrders::kTooManyOpenCode);
+    EXPECT_EQ(d.orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25").code, OtcOrders::kTooManyOpenCode);
     EXPECT_TRUE(d.ledger.check().empty());
 }
 
@@ -162,5 +160,91 @@ TEST(OtcOrders, AnAppealNeedsFiveMinutesAfterPaymentAndItsOwnProblemReport) {
     EXPECT_TRUE(d.orders.decide(sequence, true).ok());
     EXPECT_EQ(d.status(sequence), "8");
     EXPECT_EQ(d.ledger.balance(d.buyer()).available, Decimal::parse("13.79310344"));
+    EXPECT_TRUE(d.ledger.check().empty());
+}
+
+// The desk checks the amount the client computed with the decimals the
+// client is given: a total typed by the buyer takes a quantity cut to the
+// coin's decimals, a quantity typed takes a total cut to the fiat's.
+TEST(OtcOrders, TheComputedAmountMayBeShortByOneStepOfTheDecimalsTheClientWasGiven) {
+    struct Case {
+        const char* what;
+        OtcOrders::Decimals decimals;
+        const char* type;
+        const char* total;
+        const char* volume;
+        bool placed;
+        const char* price = "7.25";
+    };
+    const Case cases[] = {
+        {"200 CNY: 27.58 cut at 2 decimals", {2, 2}, "price", "200", "27.58", true},
+        {"200 CNY at 7.08: 28.24, 6 cents short", {2, 2}, "price", "200", "28.24", true, "7.08"},
+        {"200 CNY: 27.5862 at 4", {4, 2}, "price", "200", "27.5862", true},
+        {"200 CNY: two steps short at 2", {2, 2}, "price", "200", "27.57", false},
+        {"27.58 USDT: 199.95 cut at 2", {2, 2}, "volume", "199.95", "27.58", true},
+        {"27.58 USDT: two cents short", {2, 2}, "volume", "199.93", "27.58", false},
+        {"a quantity over the total", {2, 2}, "price", "200", "27.60", false},
+    };
+    for (const auto& c : cases) {
+        OrderDesk d;
+        if (std::string_view(c.price) != "7.25") {
+            OtcDesk::Advert at = *d.desk.advert(d.advert);
+            at.price = c.price;
+            d.advert = d.desk.add(at);
+        }
+        d.orders.setDecimals([&](const std::string& coin, const std::string& payCoin) {
+            EXPECT_EQ(coin, "usdt");
+            EXPECT_EQ(payCoin, "CNY");
+            return c.decimals;
+        });
+        const auto placed = d.orders.place("100", d.advert, "buy", c.total, c.volume, c.price, c.type);
+        EXPECT_EQ(placed.code.empty(), c.placed) << c.what << ": " << placed.msg;
+    }
+}
+
+// A party the exchange holds no money for is a seeded merchant: it pays an
+// order it buys, and releases one it sells, a minute after its turn came.
+TEST(OtcOrders, ASeededMerchantTakesItsTurnAfterAMinute) {
+    OrderDesk d;
+    // The advert's owner is a merchant: the desk's accounts know only the buyer.
+    OtcOrders orders{d.desk, d.ledger,
+                     [&](const std::string& uid, const std::string& coin) -> std::optional<Ledger::AccountId> {
+                         if (uid != "100") return std::nullopt;
+                         return d.ledger.account(uid, AccountKind::otc, coin);
+                     },
+                     [&] { return d.now; }};
+    const auto bought = orders.place("100", d.advert, "buy", "100", "13.79310344", "7.25");
+    ASSERT_EQ(bought.code, "") << bought.msg;
+    ASSERT_TRUE(orders.markPaid("100", bought.sequence, "otc.payment.alipay").ok());
+    d.now += OtcOrders::kMerchantActsAfterMs - 1;
+    EXPECT_EQ(orders.order("100", bought.sequence)->status, "2");
+    d.now += 1;
+    const auto released = *orders.order("100", bought.sequence);
+    EXPECT_EQ(released.status, "3");
+    EXPECT_EQ(d.ledger.balance(d.buyer()).available, Decimal::parse("13.79310344"));
+
+    // The user sells to a merchant's buying advert: the merchant pays into the user's method.
+    OtcDesk::Advert buying;
+    buying.owner = "300";
+    buying.side = "buy";
+    buying.coin = "usdt";
+    buying.payCoin = "CNY";
+    buying.price = "7.25";
+    buying.volume = "100";
+    buying.minTrade = "100";
+    buying.maxTrade = "700";
+    buying.payments = {"otc.payment.wxpay", "otc.payment.domestic.bank.transfer"};
+    const auto advert = d.desk.add(buying);
+    d.desk.seedUser("100");
+    const auto sold = orders.place("100", advert, "sell", "100", "13.79310344", "7.25");
+    ASSERT_EQ(sold.code, "") << sold.msg;
+    EXPECT_EQ(orders.order("100", sold.sequence)->status, "1");
+    d.now += OtcOrders::kMerchantActsAfterMs;
+    const auto paid = *orders.order("100", sold.sequence);
+    EXPECT_EQ(paid.status, "2");
+    EXPECT_EQ(paid.payKey, "otc.payment.domestic.bank.transfer") << "the kind the seller holds";
+    d.now += 10 * OtcOrders::kMerchantActsAfterMs;
+    EXPECT_EQ(orders.order("100", sold.sequence)->status, "2") << "the user releases their own coin";
+    EXPECT_TRUE(orders.release("100", sold.sequence).ok());
     EXPECT_TRUE(d.ledger.check().empty());
 }

@@ -11,7 +11,7 @@
 #include "exchange-sim/security/Security.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tests/journeys/Journey.hpp"
+#include "tests/journeys/OtcSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
@@ -37,7 +37,7 @@ std::string advertSent(const ExchangeSim::ReceivedRequest& request, const char* 
     return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
 }
 
-class OtcAdvertJourney : public Journey {
+class OtcAdvertJourney : public SweepJourney {
 protected:
     template <typename T>
     std::shared_ptr<T> advertFront() const {
@@ -52,20 +52,8 @@ protected:
         settle(1);
         return found;
     }
-    // Scrolls the form by finger until the view shows in its middle band.
     void bringIntoView(EXPublishAdvertiseMarkVc& form, const platform::UIView& view) {
-        for (int i = 0; i < 16; ++i) {
-            const auto f = view.convertRectToView(view.bounds(), form.baseScr.get());
-            const double top = form.baseScr->contentOffset().y;
-            const double height = form.baseScr->bounds().size.height;
-            if (f.origin.y >= top + 20 && f.origin.y + f.size.height <= top + height - 20) return;
-            if (f.origin.y > top) {
-                drag({8, 600}, {8, 450}, 1.0);
-            } else {
-                drag({8, 300}, {8, 450}, 1.0);
-            }
-            settle(1);
-        }
+        otc::bringIntoView(*this, form, view);
     }
     // Back to the tabs, then the home bar's profile, its settings and their logout.
     void logOutFromHome() {
@@ -103,13 +91,7 @@ protected:
         return home;
     }
     void typeInto(EXPublishAdvertiseMarkVc& form, EXWithDrawAmountField& field, const std::string& text) {
-        bringIntoView(form, field);
-        tap(*field.input());
-        // What the row held goes first, a key at a time.
-        for (std::size_t i = field.input()->text().size(); i > 0; --i)
-            press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
-        type(text);
-        settle(0.3);
+        otc::typeInto(*this, form, field, text);
     }
 };
 
@@ -123,13 +105,8 @@ protected:
 TEST_F(OtcAdvertJourney, AMerchantPublishesASellingAdvertAnotherAccountFindsItAndTheMerchantClosesIt) {
     auto& accounts = *exchange().accounts().sharedModel();
     const std::string demo(ExchangeSim::Accounts::kDemoEmail);
-    accounts.setProfileField(demo, "otcCompanyInfo", R"({"status": "0"})");
-    // A fund password set with the authenticator, which the login then does not ask for.
-    accounts.setGoogleAuth(demo, true);
-    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(exchange().security().setFundPassword(
-        demo, "Fund2026pass", "", std::string(ExchangeSim::Accounts::kGoogleCode))));
-    accounts.setGoogleAuth(demo, false);
-    accounts.setProfileField(demo, "googleStatus", R"("1")");
+    otc::makeDemoAMerchant(*this);
+    ASSERT_FALSE(HasFatalFailure());
     const auto uid = accounts.uidOf(demo);
 
     auto home = openOtcHomeAs(demo);

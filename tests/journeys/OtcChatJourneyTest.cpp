@@ -152,11 +152,13 @@ TEST_F(OtcChatJourney, BothPartiesTalkAndADroppedStreamLosesNothing) {
     ASSERT_TRUE(waitUntil([&] { return connected(*talk); })) << "the chat stream opens with the login";
     EXPECT_TRUE(waitUntil([&] { return received("chatMsg/message").size() == 1; }));
     EXPECT_TRUE(talk->talkDetailsView()->talkInputView->imgBtn->isHidden()) << "text only with the counterparty";
+    EXPECT_EQ(talk->talkDetailsView()->talkInputView->sendBtn->titleForState(platform::UIControlStateNormal), "Send")
+        << "the bar sends a message, not a code";
     EXPECT_TRUE(shows("100.00 CNY")) << "the order total heads the chat: " << screen();
     look();
 
     fill("Type a message", "I have sent 100 CNY");
-    tap("Send code");
+    tap("Send");
     ASSERT_TRUE(waitUntil([&] { return rowsShowing(*talk, "I have sent 100 CNY") == 1; })) << screen();
     EXPECT_TRUE(shows("I have sent 100 CNY")) << screen();
     EXPECT_EQ(talk->talkDetailsView()->talkInputView->textField->text(), "") << "the sent text leaves the field";
@@ -185,7 +187,7 @@ TEST_F(OtcChatJourney, BothPartiesTalkAndADroppedStreamLosesNothing) {
     EXPECT_EQ(rowsShowing(*talk, "Received, releasing soon"), 1u);
     ASSERT_TRUE(waitUntil([&] { return connected(*talk); }));
     fill("Type a message", "Yes, thanks");
-    tap("Send code");
+    tap("Send");
     ASSERT_TRUE(waitUntil([&] { return rowsShowing(*talk, "Yes, thanks") == 1; })) << screen();
     look();
 }
@@ -224,7 +226,7 @@ TEST_F(OtcChatJourney, TheAppellantSendsCustomerServiceATextAndAPicture) {
     look();
 
     fill("Type a message", "My bank receipt follows");
-    tap("Send code");
+    tap("Send");
     ASSERT_TRUE(waitUntil([&] { return rows.size() == 3; })) << screen();
     const auto text = received("question/reply_create");
     ASSERT_EQ(text.size(), 1u);

@@ -264,10 +264,16 @@ TEST_F(OtcOrderJourney, AnAppealWithAPhotoAfterFiveMinutesIsCancelledAgain) {
     look();
     putPhotoInLibrary();
     ASSERT_FALSE(HasFatalFailure());
-    tap("Upload evidence");
+    EXPECT_TRUE(shows("Upload evidence")) << screen();
+    EXPECT_TRUE(shows("Notes")) << "the explanation's heading:\n" << screen();
+    const auto explanation = appeal->tipMsgContentLabel->text();
+    tap(*appeal->photoImg->tapBtn);
     ASSERT_TRUE(showsSoon("Choose from album")) << screen();
     tap("Choose from album");
     ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
+    EXPECT_EQ(appeal->tipMsgContentLabel->text(), explanation) << "an upload leaves the explanation";
+    EXPECT_TRUE(appeal->photoImg->iconView->image() == appeal->selectedImg) << "the tile shows the photo";
+    look();
     // The upload's cover fades out after the address lands; it takes taps until gone.
     settle(1);
     tap("Submit");

@@ -122,11 +122,11 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     EXPECT_TRUE(shows("10USDT")) << screen();
     tap("Confirm");
     // The code sheet: the bound phone's row, whose code the exchange texts.
-    ASSERT_TRUE(showsSoon("Send code", 5)) << screen();
+    ASSERT_TRUE(showsSoon("Send", 5)) << screen();
     auto& model = exchange().accounts().model();
     const auto stale = model.lastCode(kPacketPhone);
     // The row's button lies over its label.
-    const auto label = find("Send code").front().frame;
+    const auto label = find("Send").front().frame;
     const platform::CGPoint middle{label.midX(), label.midY()};
     auto sendCode = onScreen<platform::UIButton>(
         [&](const platform::UIButton& b) { return frameOnScreen(b).contains(middle); });

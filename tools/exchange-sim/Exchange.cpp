@@ -91,6 +91,44 @@ std::function<std::optional<double>(const std::string&)> spotIndex(const std::sh
     };
 }
 
+// The decimals the client is given for an OTC coin's quantity (the coin list's
+// display precision) and a fiat's amount (its rate table's), as it cuts them.
+OtcOrders::DecimalsOf otcDecimals(const Catalogue& catalogue) {
+    std::map<std::string, int> coins;
+    const auto market = catalogue.marketReply();
+    const auto readInt = [](const boost::json::value* v) -> std::optional<int> {
+        if (!v || !v->is_string()) return std::nullopt;
+        const std::string text(v->as_string());
+        if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        return std::stoi(text);
+    };
+    if (const auto* list = market.if_contains("coinList"); list && list->is_object())
+        for (const auto& [key, coin] : list->as_object()) {
+            const auto* record = coin.if_object();
+            const auto* name = record ? record->if_contains("name") : nullptr;
+            const auto decimals = record ? readInt(record->if_contains("showPrecision")) : std::nullopt;
+            if (name && name->is_string() && decimals) coins.emplace(std::string(name->as_string()), *decimals);
+        }
+    std::map<std::string, int> fiats;
+    for (const char* fiat : {"CNY", "USD", "EUR", "INR"}) {
+        const auto reply = catalogue.rateReply(fiat);
+        const auto* rates = reply.if_contains("rate");
+        const auto* table = rates && rates->is_object() ? rates->as_object().if_contains(fiat) : nullptr;
+        const auto decimals =
+            table && table->is_object() ? readInt(table->as_object().if_contains("coin_fiat_precision")) : std::nullopt;
+        if (decimals) fiats.emplace(fiat, *decimals);
+    }
+    return [coins = std::move(coins), fiats = std::move(fiats)](const std::string& coin, const std::string& payCoin) {
+        OtcOrders::Decimals d;
+        std::string upper = coin;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (const auto it = coins.find(upper); it != coins.end()) d.coin = it->second;
+        if (const auto it = fiats.find(payCoin); it != fiats.end()) d.fiat = it->second;
+        return d;
+    };
+}
+
 }  // namespace
 
 Exchange::Exchange(ExchangeOptions options)
@@ -274,10 +312,13 @@ bool Exchange::start(std::string* error) {
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed);
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));
+    // The payee trades by hand: the other side of the demo account's orders.
+    otc_->seedCounterparty(accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)), "Pat Payee");
     OtcEndpoints::install(server_, *api_, otc_, accounts_);
-    OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_);
     OtcPaymentEndpoints::install(server_, *api_, otc_, accounts_);
     otcOrders_ = OtcOrderEndpoints::install(server_, *api_, otc_, accounts_, assets_, security_, ledger_);
+    otcOrders_->setDecimals(otcDecimals(*catalogue_));
+    OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_, otcOrders_);
     auto talk = OtcTalkEndpoints::install(server_, *api_, otcOrders_, accounts_);
     otcChat_ = talk.chat;
     dropOtcChat_ = talk.dropConnections;

@@ -12,13 +12,16 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/sheets/EXSelectionTitleBar.hpp"
@@ -84,8 +87,9 @@ std::string otcFillMaximum(OTCTradeType side, OTCPaymentType mode, const EXOTCWa
             return Keelbase::isBig(worth, a.maxTrade) ? a.maxTrade : Keelbase::DecimalString1(worth, fiatCoinPrecision);
         }
         const auto most = Keelbase::stringByDividingBy(a.maxTrade, a.price, coinPrecision);
-        return Keelbase::isBig(a.currentUserBanlance, most) ? most
-                                                           : Keelbase::DecimalString1(a.currentUserBanlance, coinPrecision);
+        return Keelbase::isBig(a.currentUserBanlance, most)
+                   ? most
+                   : Keelbase::DecimalString1(a.currentUserBanlance, coinPrecision);
     }
     if (side == OTCTradeType::otcbuy)
         return byMoney ? Keelbase::DecimalString1(a.maxTrade, fiatPrecision)
@@ -138,7 +142,8 @@ void EXOTCCreateOrderVC::viewDidLoad() {
     priceLabel->setFrame({15, 54, width - 30, 24});
     content->addSubview(priceLabel);
     userInputField = EXOTCTradeTextField::create({15, 88, width - 30, 96});
-    userInputField->actionBtn->setTitle(LanguageTools::getString("common_action_sendall"), platform::UIControlStateNormal);
+    userInputField->actionBtn->setTitle(LanguageTools::getString("common_action_sendall"),
+                                        platform::UIControlStateNormal);
     userInputField->textfieldValueChangeBlock = [weak](const std::string& text) {
         if (auto s = weak.lock()) s->recalculateCounterpart(text);
     };
@@ -146,8 +151,26 @@ void EXOTCCreateOrderVC::viewDidLoad() {
         if (auto s = weak.lock()) s->fillMaximum();
     };
     content->addSubview(userInputField);
+    // Under the field: the seller's balance, or the buyer's notice.
+    advanceLab = platform::UILabel::create();
+    advanceLab->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    advanceLab->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    advanceLab->setFrame({15, 188, width - 30, 20});
+    advanceLab->setHidden(!selling);
+    content->addSubview(advanceLab);
+    otcTipView = platform::UIView::create(platform::CGRect{15, 188, width - 30, 20});
+    otcTipView->setBackgroundColor(Keelbase::ThemeView::bg());
+    withdrawTipLabel = platform::UILabel::create();
+    withdrawTipLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    withdrawTipLabel->setTextColor(Keelbase::ThemeState::warning());
+    withdrawTipLabel->setText(LanguageTools::getString("otc_tip_withdrawLimitTime"));
+    withdrawTipLabel->setFrame(otcTipView->bounds());
+    otcTipView->addSubview(withdrawTipLabel);
+    otcTipView->setHidden(tradeType != OTCTradeType::otcbuy ||
+                          OTCPulbicManager::shared()->publicInfo.wind_control_switch != "1");
+    content->addSubview(otcTipView);
     tradingInfoView = EXTradingWithInfoView::create();
-    tradingInfoView->setFrame({15, 196, width - 30, 120});
+    tradingInfoView->setFrame({15, 216, width - 30, 120});
     content->addSubview(tradingInfoView);
     tipContent = platform::UILabel::create();
     tipContent->setFont(Keelbase::ThemeFont::SecondaryRegular());
@@ -157,7 +180,7 @@ void EXOTCCreateOrderVC::viewDidLoad() {
     // A downloaded text only has its placeholders filled; it is never a format string.
     tipContent->setText(Keelbase::formatWithArguments(LanguageTools::getString("otc_tip_tradeHintContent"),
                                                       {cancels.empty() ? std::string("3") : cancels}));
-    tipContent->setFrame({15, 330, width - 30, 80});
+    tipContent->setFrame({15, 350, width - 30, 80});
     content->addSubview(tipContent);
     footerBtn = EXCountDownBtnFooter::create();
     content->addSubview(footerBtn);
@@ -171,7 +194,8 @@ void EXOTCCreateOrderVC::viewDidLoad() {
         if (auto s = weak.lock()) s->placeOrder();
     };
     footerBtn->leftBtnCallback = [weak] {
-        if (auto s = weak.lock(); s && s->navigationController()) s->navigationController()->popViewControllerAnimated(true);
+        if (auto s = weak.lock(); s && s->navigationController())
+            s->navigationController()->popViewControllerAnimated(true);
     };
     footerBtn->countDownStopped.asObservable()
         .skip(1)
@@ -183,6 +207,14 @@ void EXOTCCreateOrderVC::viewDidLoad() {
         })
         .disposed(bag_);
     footerBtn->startCountDown();
+    placeAction_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto s = weak.lock()) s->findPlacedOrder(std::move(answered));
+        },
+        [](const std::string& text) { EXAlert::showFail(text); });
+    placeAction_->onChange = [weak](Keelbase::MoneyAction::State) {
+        if (auto s = weak.lock()) s->recalculateCounterpart(s->userInputField->input()->text());
+    };
     rx_paymentType.asObservable()
         .subscribe([weak](OTCPaymentType mode) {
             if (auto s = weak.lock()) s->applyInputMode(mode);
@@ -205,9 +237,9 @@ void EXOTCCreateOrderVC::requestAdvertDetail() {
 
 void EXOTCCreateOrderVC::applyAdvert(const EXOTCWantedModel& model) {
     wantedModel = model;
-    const std::string side = !tradeType                             ? std::string()
+    const std::string side = !tradeType                            ? std::string()
                              : *tradeType == OTCTradeType::otcsell ? LanguageTools::getString("otc_action_sell")
-                                                                    : LanguageTools::getString("otc_action_buy");
+                                                                   : LanguageTools::getString("otc_action_buy");
     setTitle(side + " " + coinName(), nullptr, nullptr);
     userInputField->symbol = model.coin;
     applyInputMode(rx_paymentType.value());
@@ -218,6 +250,13 @@ void EXOTCCreateOrderVC::applyAdvert(const EXOTCWantedModel& model) {
     userInputField->bottomRightLabel->setText(LanguageTools::getString("otc_text_priceLimit") + " " +
                                               Keelbase::DecimalString1(model.minTrade, fiat) + model.payCoin + "-" +
                                               Keelbase::DecimalString1(model.maxTrade, fiat) + model.payCoin);
+    if (tradeType == OTCTradeType::otcsell) {
+        // The figure stands apart from its caption and its coin.
+        advanceLab->setText(LanguageTools::getString(otcFiatTradeOpen() ? "otc_asset_availableBalance_forotc"
+                                                                        : "otc_asset_availableBalance") +
+                            ": " + Keelbase::DecimalString1(model.currentUserBanlance, coinPrecision()) + " " +
+                            coinName());
+    }
     recalculateCounterpart(userInputField->input()->text());
 }
 
@@ -264,7 +303,7 @@ void EXOTCCreateOrderVC::checkAmountLimits(const std::string& amount) {
     const bool within = otcAmountWithinLimits(amount, wantedModel->minTrade, wantedModel->maxTrade);
     userInputField->bottomRightLabel->setTextColor(within ? Keelbase::ThemeLabel::colorMedium()
                                                           : Keelbase::ThemeState::fail());
-    place.setEnabled(within && !submitting_);
+    place.setEnabled(within && !submitting());
 }
 
 void EXOTCCreateOrderVC::fillMaximum() {
@@ -279,15 +318,14 @@ void EXOTCCreateOrderVC::fillMaximum() {
 }
 
 void EXOTCCreateOrderVC::placeOrder() {
-    if (!tradeType || submitting_) return;
+    if (!tradeType || submitting()) return;
     if (*tradeType == OTCTradeType::otcbuy) return submitOrder(std::nullopt);
     if (*tradeType != OTCTradeType::otcsell) return;
     auto sheet = EXActionSheetView::create();
-    sheet->showInputFields(LanguageTools::getString("otcSafeAlert_text_otcPwd"),
-                           {EXInputSheetModel::make("", "capitalPword", "",
-                                                    LanguageTools::getString("safety_tip_inputOtcPassword"),
-                                                    SheetFieldItemlStyle::input, true,
-                                                    platform::UIKeyboardType::defaultType, "", "")});
+    sheet->showInputFields(
+        LanguageTools::getString("otcSafeAlert_text_otcPwd"),
+        {EXInputSheetModel::make("", "capitalPword", "", LanguageTools::getString("safety_tip_inputOtcPassword"),
+                                 SheetFieldItemlStyle::input, true, platform::UIKeyboardType::defaultType, "", "")});
     auto weak = weakSelf();
     sheet->actionFormCallback = [weak](const std::map<std::string, std::string>& form) {
         auto s = weak.lock();
@@ -298,7 +336,7 @@ void EXOTCCreateOrderVC::placeOrder() {
 }
 
 void EXOTCCreateOrderVC::submitOrder(const std::optional<std::string>& capitalPword) {
-    if (!wantedModel || submitting_) return;
+    if (!wantedModel || submitting()) return;
     const bool byMoney = rx_paymentType.value() == OTCPaymentType::paymentMoney;
     const auto typed = userInputField->input()->text();
     // The counterpart is computed again from what the field holds now.
@@ -310,27 +348,48 @@ void EXOTCCreateOrderVC::submitOrder(const std::optional<std::string>& capitalPw
                                                                           type, *capitalPword, std::string())
                                        : OTCAPIEndPoint::otcBuyOrderSave(advertId, total, volume, wantedModel->price,
                                                                          type, std::string());
-    // Held until the reply; the 60-s close waits too, so a late success still opens the order.
-    submitting_ = true;
-    footerBtn->rightBtn->setEnabled(false);
-    footerBtn->stopCountDown();
     auto weak = weakSelf();
     MapOptions quiet;
     quiet.showToast = false;
-    mapModel<EXOTCOrderSaveModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint), quiet)
+    const bool sent = placeAction_->run<EXOTCOrderSaveModel>(
+        mapModel<EXOTCOrderSaveModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint), quiet),
+        [weak](const EXOTCOrderSaveModel& reply) {
+            if (auto s = weak.lock()) s->showCreatedOrder(reply.sequence);
+        },
+        [weak](const rx::Error& error) {
+            if (auto s = weak.lock()) s->handleOrderError(error.code, error.message);
+        });
+    if (!sent) return;
+    sentTotal_ = total;
+    sentVolume_ = volume;
+    // The 60-s close waits while the order is out, so a late success still opens it.
+    footerBtn->stopCountDown();
+}
+
+void EXOTCCreateOrderVC::findPlacedOrder(Keelbase::MoneyAction::Answered answered) {
+    if (!wantedModel || !tradeType) return answered(false);
+    const std::string side = *tradeType == OTCTradeType::otcsell ? "sell" : "buy";
+    const auto endpoint = AppAPIEndPoint::otcOrderHistory("1", side, wantedModel->coin, wantedModel->payCoin, "1",
+                                                          std::nullopt, std::nullopt, "20");
+    auto weak = weakSelf();
+    mapModel<EXOTCHistoryModel>(otcBackgroundRequest(endpoint), otcQuietReply())
         .subscribe(
-            [weak](const EXOTCOrderSaveModel& reply) {
+            [weak, answered](const EXOTCHistoryModel& reply) {
                 auto s = weak.lock();
                 if (!s) return;
-                s->submitting_ = false;
-                s->showCreatedOrder(reply.sequence);
+                const auto same = [](const std::string& a, const std::string& b) {
+                    return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
+                };
+                const auto placed = std::find_if(reply.orderList.begin(), reply.orderList.end(), [&](const auto& o) {
+                    return o.adsId == s->advertId && same(o.volume, s->sentVolume_) &&
+                           same(o.totalPrice, s->sentTotal_);
+                });
+                answered(true);
+                if (placed != reply.orderList.end()) return s->showCreatedOrder(placed->sequence);
+                // Not placed: the form takes the order again, and its lifetime goes on.
+                s->footerBtn->startCountDown();
             },
-            [weak](const rx::Error& error) {
-                auto s = weak.lock();
-                if (!s) return;
-                s->submitting_ = false;
-                s->handleOrderError(error.code, error.message);
-            })
+            [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);
 }
 

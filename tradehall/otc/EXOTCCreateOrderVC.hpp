@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -43,8 +44,10 @@ std::string otcFillMaximum(OTCTradeType side, OTCPaymentType mode, const EXOTCWa
                            int fiatPrecision, int fiatCoinPrecision);
 
 // Placing an order against one advert: the amount typed as fiat or as coin,
-// its counterpart, the limits, and a 60-s lifetime. A submit holds the place
-// button until its reply; a success opens the order even when it comes late.
+// its counterpart, the limits, and a 60-s lifetime. Placing is a money
+// action: the place button is held while it is out, and after a lost reply
+// until the user's unpaid orders have come back; the order found there for
+// this advert and amount opens as a placed one would.
 class EXOTCCreateOrderVC : public NavCustomVC {
 public:
     static constexpr double kErrorDelay = 0.4;
@@ -60,6 +63,11 @@ public:
     std::shared_ptr<platform::UILabel> priceLabel;
     std::shared_ptr<EXTradingWithInfoView> tradingInfoView;
     std::shared_ptr<EXOTCTradeTextField> userInputField;
+    // A seller's available balance of the coin.
+    std::shared_ptr<platform::UILabel> advanceLab;
+    // A buyer's notice of the withdrawal limit, while the desk's wind control is on.
+    std::shared_ptr<platform::UIView> otcTipView;
+    std::shared_ptr<platform::UILabel> withdrawTipLabel;
     std::shared_ptr<platform::UILabel> tipContent;
     std::shared_ptr<EXCountDownBtnFooter> footerBtn;
     std::shared_ptr<EXSelectionTitleBar> selectionTitleBar;
@@ -76,7 +84,10 @@ public:
     void submitOrder(const std::optional<std::string>& capitalPword);
     void showCreatedOrder(const std::string& sequence);
     void handleOrderError(int code, const std::string& message);
-    bool submitting() const { return submitting_; }
+    // The place action is out, or its outcome unknown.
+    bool submitting() const { return placeAction_ && placeAction_->busy(); }
+    // After a lost reply: the unpaid orders of this advert, the one sent among them opened.
+    void findPlacedOrder(Keelbase::MoneyAction::Answered answered);
 
 private:
     int coinPrecision() const;
@@ -85,7 +96,9 @@ private:
     std::weak_ptr<EXOTCCreateOrderVC> weakSelf();
     rx::DisposeBag bag_;
     EXOTCCounterpart counterpart_;
-    bool submitting_ = false;
+    std::shared_ptr<Keelbase::MoneyAction> placeAction_;
+    // The amounts of the last order sent, which a refresh looks for.
+    std::string sentTotal_, sentVolume_;
 };
 
 }  // namespace Tradehall

@@ -68,7 +68,7 @@ void EXAvatarView::build() {
     imageView->setClipsToBounds(true);
     nameLabel = otcLabel(Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::colorLite());
     onlineDot = platform::UIView::create();
-    onlineDot->setBackgroundColor(Keelbase::ThemekLine::up());
+    onlineDot->setHidden(true);
     onlineDot->layer()->setCornerRadius(3);
     tapButton = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{letterLabel, imageView, nameLabel,
@@ -81,7 +81,9 @@ void EXAvatarView::configure(const std::string& nickName, const std::string& ima
     letterLabel->setText(otcFirstLetter(nickName));
     // Only http(s) pictures load, and the letter shows until one has.
     otcShowPicture(*imageView, imageUrl);
-    onlineDot->setHidden(!online);
+    // The dot always shows: the success colour online, the dark label colour offline.
+    onlineDot->setHidden(false);
+    onlineDot->setBackgroundColor(online ? Keelbase::ThemeState::success() : Keelbase::ThemeLabel::colorDark());
     setNeedsLayout();
 }
 

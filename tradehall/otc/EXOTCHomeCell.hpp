@@ -19,7 +19,7 @@
 namespace Tradehall {
 
 // An OTC user's picture (the first letter until the image has loaded), name
-// and online dot.
+// and the dot that tells whether they are online.
 class EXAvatarView : public platform::UIView {
 public:
     static std::shared_ptr<EXAvatarView> create();

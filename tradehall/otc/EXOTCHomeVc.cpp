@@ -203,9 +203,7 @@ void EXOTCHomeVc::loadOtcBalance() {
     mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
         .subscribe(
             [weak](const EXOTCAccountListModel& reply) {
-                auto page = weak.lock();
-                if (!page) return;
-                page->balanceEmpty = otcBalanceEmpty(reply, page->symbol);
+                if (auto page = weak.lock()) page->applyOtcBalance(reply);
             },
             [](const rx::Error&) {})
         .disposed(bag_);
@@ -247,11 +245,20 @@ void EXOTCHomeVc::showCoinPicker() {
     Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
 }
 
+void EXOTCHomeVc::applyOtcBalance(const EXOTCAccountListModel& balances) {
+    otcBalanceModel = balances;
+    // The transfer a seller without the coin is led to starts from this account.
+    otcVm->otcCoinMap = balances.getCoinMapWithCoinSymbol(symbol);
+    balanceEmpty = otcBalanceEmpty(balances, symbol);
+}
+
 void EXOTCHomeVc::selectCoin(int index) {
     const auto& coins = EXAppMarketManager::shared()->marketVm->otcCoinList;
     if (index < 0 || static_cast<std::size_t>(index) >= coins.size()) return;
     coinEntity = *coins[static_cast<std::size_t>(index)];
     symbol = coinEntity->name;
+    // The balance judged, and the transfer offered, are the new coin's.
+    if (otcBalanceModel) applyOtcBalance(*otcBalanceModel);
     updateCoinTitle();
     reloadFirstPage();
     otcHeader->fiatBtn->isChecked = false;

@@ -32,6 +32,8 @@ public:
     int page = 1;
     OTCSearchParams searchParams;
     std::optional<bool> balanceEmpty;
+    // The OTC balances last loaded; a picked coin is judged from them.
+    std::optional<EXOTCAccountListModel> otcBalanceModel;
     bool hasPaymentType = false;
     CommonAryModel myPaymentTypeModel;
     std::string payCoin;
@@ -43,6 +45,7 @@ public:
     void viewDidLoad() override;
     // The OTC balance and then the payment methods, for a logged-in user.
     void loadOtcBalance();
+    void applyOtcBalance(const EXOTCAccountListModel& balances);
     void loadPaymentMethods();
     // The first fiat shown at once, else the first one.
     void pickDefaultPayCoin();

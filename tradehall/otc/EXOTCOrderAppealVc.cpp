@@ -14,6 +14,7 @@
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -114,42 +115,26 @@ void EXOTCOrderAppealVc::viewDidLoad() {
         platform::UIControlEventEditingChanged);
     place(inputTextView, 44);
     y += 14;
-    photoBtn = EXButton::create();
-    photoBtn->setSelectStyle(EXButtonStyles::lightBlueColor);
-    photoBtn->setTitle(LanguageTools::getString("appeal_action_uploadImg"), platform::UIControlStateNormal);
-    photoBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            auto s = weak.lock();
-            if (!s) return;
-            auto sheet = EXActionSheetView::create();
-            sheet->showOptions(std::nullopt,
-                               {LanguageTools::getString("noun_camera_takephoto"),
-                                LanguageTools::getString("noun_camera_takeAlbum")},
-                               -1);
-            sheet->actionIdxCallback = [weak](int index) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (index == 0) {
-                    self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
-                    self->pickerController->openCamera(
-                        EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(self)), {});
-                } else if (index == 1) {
-                    Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
-                        [weak](std::shared_ptr<platform::UIImage> image) {
-                            platform::DispatchQueue::main().async([weak, image] {
-                                if (auto v = weak.lock(); v && image) v->selectImageFinished(image);
-                            });
-                        });
-                }
-            };
-            Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
-        },
-        platform::UIControlEventTouchUpInside);
-    place(photoBtn, 44);
-    photoState = appealLabel(LanguageTools::getString("appeal_explain_warning"), Keelbase::ThemeFont::SecondaryRegular(),
+    photoTitle = appealLabel(LanguageTools::getString("appeal_action_uploadImg"), Keelbase::ThemeFont::BodyRegular(),
                              Keelbase::ThemeLabel::colorMedium());
-    photoState->setNumberOfLines(0);
-    place(photoState, 48);
+    place(photoTitle, 24);
+    y += 6;
+    photoImg = EXPhotoUploadView::create();
+    // The photo can be replaced, never taken off the appeal.
+    photoImg->needHideCheckMark = true;
+    photoImg->imgTapCallback = [weak] {
+        if (auto s = weak.lock()) s->choosePhotoSource();
+    };
+    photoImg->setFrame({15, y, 80, 80});
+    content->addSubview(photoImg);
+    y += 90;
+    tipMsgLabel = appealLabel(LanguageTools::getString("otc_tip_tradeHintTitle"),
+                              Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorDark());
+    place(tipMsgLabel, 20);
+    tipMsgContentLabel = appealLabel(LanguageTools::getString("appeal_explain_warning"),
+                                     Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    tipMsgContentLabel->setNumberOfLines(0);
+    place(tipMsgContentLabel, 48);
     y += 20;
     submitBtn = EXButton::create();
     submitBtn->setTitle(LanguageTools::getString("kyc_action_submit"), platform::UIControlStateNormal);
@@ -159,13 +144,19 @@ void EXOTCOrderAppealVc::viewDidLoad() {
         },
         platform::UIControlEventTouchUpInside);
     place(submitBtn, 44);
+    appealAction_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto s = weak.lock()) s->reloadOrder(std::move(answered));
+        },
+        [](const std::string& text) { EXAlert::showFail(text); });
     uploader->rx_imgUrl.asObservable()
         .skip(1)
         .subscribe([weak](const std::string& url) {
             auto s = weak.lock();
             if (!s || url.empty()) return;
             s->imgUrl = url;
-            s->photoState->setText(LanguageTools::getString("common_tip_uploadSuccess"));
+            if (s->selectedImg) s->photoImg->setChecked(s->selectedImg);
+            s->photoImg->loadImage(url);
         })
         .disposed(bag_);
     if (!reasons.empty()) chooseReason(0);
@@ -179,8 +170,10 @@ void EXOTCOrderAppealVc::chooseReason(std::size_t position) {
     const bool other = position >= 2;
     inputTextView->setHidden(!other);
     if (!side) return;
-    if (position == 0) reasonType = *side ? OTCAppealReasonType::sellerWontDeliver : OTCAppealReasonType::buyerNoPay;
-    else if (position == 1) reasonType = *side ? OTCAppealReasonType::payMoreError : OTCAppealReasonType::payeeLessError;
+    if (position == 0)
+        reasonType = *side ? OTCAppealReasonType::sellerWontDeliver : OTCAppealReasonType::buyerNoPay;
+    else if (position == 1)
+        reasonType = *side ? OTCAppealReasonType::payMoreError : OTCAppealReasonType::payeeLessError;
     else {
         reasonType = OTCAppealReasonType::otherReason;
         reasonDesc = appealCut(inputTextView->text(), MaxCharacterNumbers);
@@ -195,22 +188,48 @@ void EXOTCOrderAppealVc::descriptionChanged(const std::string& text) {
 
 void EXOTCOrderAppealVc::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {
     if (!image) return;
+    selectedImg = image;
     uploader->upload(Keelbase::compressImage(*image), "2", "all");
 }
 
+void EXOTCOrderAppealVc::choosePhotoSource() {
+    auto weak = weakSelf();
+    auto sheet = EXActionSheetView::create();
+    sheet->showOptions(
+        std::nullopt,
+        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
+    sheet->actionIdxCallback = [weak](int index) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (index == 0) {
+            self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
+            self->pickerController->openCamera(EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(self)),
+                                               {});
+        } else if (index == 1) {
+            Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
+                [weak](std::shared_ptr<platform::UIImage> image) {
+                    platform::DispatchQueue::main().async([weak, image] {
+                        if (auto v = weak.lock(); v && image) v->selectImageFinished(image);
+                    });
+                });
+        }
+    };
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+}
+
 void EXOTCOrderAppealVc::handleCommit() {
-    if (submitting_) return;
     std::string message;
-    if (reasonType == OTCAppealReasonType::none) message = LanguageTools::getString(rawValue(OTCAppealReasonType::none));
+    if (reasonType == OTCAppealReasonType::none)
+        message = LanguageTools::getString(rawValue(OTCAppealReasonType::none));
     if (reasonDesc.empty()) message = LanguageTools::getString("otc_tip_pleaseInputAppealReason");
     if (!message.empty()) {
         EXAlert::showFail(message);
         return;
     }
     auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(LanguageTools::getString("common_text_tip"), LanguageTools::getString("otc_tip_appealconfirm"),
-                            LanguageTools::getString("common_text_btnCancel"),
-                            LanguageTools::getString("common_text_btnConfirm"));
+    alert->configTwoButtons(
+        LanguageTools::getString("common_text_tip"), LanguageTools::getString("otc_tip_appealconfirm"),
+        LanguageTools::getString("common_text_btnCancel"), LanguageTools::getString("common_text_btnConfirm"));
     auto weak = weakSelf();
     alert->alertCallback = [weak](int index) {
         if (auto s = weak.lock(); s && index == 0) s->send();
@@ -219,46 +238,47 @@ void EXOTCOrderAppealVc::handleCommit() {
 }
 
 void EXOTCOrderAppealVc::send() {
-    if (submitting_) return;
-    submitting_ = true;
-    submitBtn->setEnabled(false);
-    if (complainId) return complain(*complainId);
     auto weak = weakSelf();
-    mapModel<EXOTCAppealModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                   AppAPIEndPoint::createProblem(otcAppealType, reasonDesc, imgUrl, std::nullopt,
-                                                                 std::nullopt)))
+    const auto sequenceOfOrder = sequence;
+    const auto complain = [sequenceOfOrder](const std::string& id) {
+        return mapModel<EXVoidModel>(
+            NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainOrder(sequenceOfOrder, id)));
+    };
+    // A report filed before is named again rather than filed twice.
+    auto request =
+        complainId ? complain(*complainId)
+                   : mapModel<EXOTCAppealModel>(
+                         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::createProblem(
+                             otcAppealType, reasonDesc, imgUrl, std::nullopt, std::nullopt)))
+                         .flatMap([weak, complain](const EXOTCAppealModel& reply) {
+                             if (reply.complainId.empty())
+                                 return rx::Single<EXVoidModel>::error(makeError(CustomNetworkError::ParseDataError));
+                             if (auto s = weak.lock()) s->complainId = reply.complainId;
+                             return complain(reply.complainId);
+                         });
+    (void)appealAction_->run<EXVoidModel>(std::move(request),
+                                          [weak](const EXVoidModel&) {
+                                              if (auto s = weak.lock()) s->finish();
+                                          },
+                                          {});
+}
+
+void EXOTCOrderAppealVc::reloadOrder(Keelbase::MoneyAction::Answered answered) {
+    auto weak = weakSelf();
+    mapModel<EXOTCOrderDetailModel>(otcBackgroundRequest(OTCAPIEndPoint::otcOrderDetail(sequence)), otcQuietReply())
         .subscribe(
-            [weak](const EXOTCAppealModel& reply) {
+            [weak, answered](const EXOTCOrderDetailModel& order) {
+                answered(true);
                 auto s = weak.lock();
                 if (!s) return;
-                if (reply.complainId.empty()) return s->finish(false);
-                s->complainId = reply.complainId;
-                s->complain(reply.complainId);
+                s->orderDetailModel.status = order.status;
+                if (order.status == rawValue(EXOTCOrderDetailStatus::orderComplain)) s->finish();
             },
-            [weak](const rx::Error&) {
-                if (auto s = weak.lock()) s->finish(false);
-            })
+            [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);
 }
 
-void EXOTCOrderAppealVc::complain(const std::string& id) {
-    auto weak = weakSelf();
-    mapModel<EXVoidModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainOrder(sequence, id)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                if (auto s = weak.lock()) s->finish(true);
-            },
-            [weak](const rx::Error&) {
-                if (auto s = weak.lock()) s->finish(false);
-            })
-        .disposed(bag_);
-}
-
-void EXOTCOrderAppealVc::finish(bool success) {
-    submitting_ = false;
-    submitBtn->setEnabled(true);
-    if (!success) return;
+void EXOTCOrderAppealVc::finish() {
     EXAlert::showSuccess(LanguageTools::getString("otc_tip_appealSuccess"));
     if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -14,6 +15,7 @@
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXImagePicker.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/views/controls/EXPhotoUploadView.hpp"
 
 namespace Tradehall {
 
@@ -28,7 +30,9 @@ BOOST_DESCRIBE_STRUCT(EXOTCAppealModel, (EXBaseModel), (complainId))
 
 // The appeal of an order: a summary, one of three reasons by side (the third
 // asks for a description of at most 200 characters), one optional photo,
-// then a problem report and the complaint that names it.
+// then a problem report and the complaint that names it, both one money
+// action: after a lost reply the order is reloaded, and an order found under
+// appeal ends the screen as a sent appeal does.
 class EXOTCOrderAppealVc : public NavCustomVC, public EXImagePickerDelegate {
 public:
     static constexpr std::size_t MaxCharacterNumbers = 200;
@@ -49,8 +53,13 @@ public:
     std::vector<std::string> reasons;
     std::vector<std::shared_ptr<EXButton>> reasonButtons;
     std::shared_ptr<platform::UITextField> inputTextView;
-    std::shared_ptr<platform::UILabel> photoState;
-    std::shared_ptr<EXButton> photoBtn;
+    // The evidence block: its title, the photo's tile (a tap picks a photo),
+    // the notes' heading and the explanation, which stays after an upload.
+    std::shared_ptr<platform::UILabel> photoTitle;
+    std::shared_ptr<EXPhotoUploadView> photoImg;
+    std::shared_ptr<platform::UILabel> tipMsgLabel;
+    std::shared_ptr<platform::UILabel> tipMsgContentLabel;
+    std::shared_ptr<platform::UIImage> selectedImg;
     std::shared_ptr<EXButton> submitBtn;
 
     void setNavCustomV() override;
@@ -60,15 +69,16 @@ public:
     void descriptionChanged(const std::string& text);
     void handleCommit();
     void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
-    bool submitting() const { return submitting_; }
+    void choosePhotoSource();
+    bool submitting() const { return appealAction_ && appealAction_->busy(); }
 
 private:
     void send();
-    void complain(const std::string& id);
-    void finish(bool success);
+    void reloadOrder(Keelbase::MoneyAction::Answered answered);
+    void finish();
     std::weak_ptr<EXOTCOrderAppealVc> weakSelf();
     rx::DisposeBag bag_;
-    bool submitting_ = false;
+    std::shared_ptr<Keelbase::MoneyAction> appealAction_;
 };
 
 }  // namespace Tradehall

@@ -25,11 +25,11 @@
 #include "tradehall/otc/OTCTalkVC.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/views/alerts/EXContactAlert.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/views/alerts/EXContactAlert.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
@@ -55,7 +55,8 @@ std::string cancelMaxText() {
 
 // The order-number header: "Order No. ..." and its copy button.
 std::shared_ptr<platform::UIView> orderNumberHeader(const std::string& title) {
-    auto header = platform::UIView::create(platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 47});
+    auto header =
+        platform::UIView::create(platform::CGRect{0, 0, platform::UIScreen::mainScreen().bounds().size.width, 47});
     header->setBackgroundColor(Keelbase::ThemeView::bg());
     auto label = detailLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite());
     label->setText(title);
@@ -136,6 +137,11 @@ void EXOTCOrderDetailVC::viewDidLoad() {
             s->loadOrder();
         })
         .disposed(bag_);
+    orderAction_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto s = weak.lock()) s->loadOrder(std::move(answered));
+        },
+        [](const std::string& text) { EXAlert::showFail(text); });
     activeToken_ = platform::NotificationCenter::defaultCenter().addObserver(
         platform::kApplicationDidBecomeActiveNotification, nullptr, [weak](const platform::Notification&) {
             if (auto s = weak.lock()) s->loadOrder();
@@ -148,21 +154,42 @@ void EXOTCOrderDetailVC::viewDidAppear(bool animated) {
     if (orderDetailModel && !orderDetailModel->isFinished()) loadOrder();
 }
 
-void EXOTCOrderDetailVC::loadOrder() {
-    if (!sequenceId) return;
+void EXOTCOrderDetailVC::loadOrder(Keelbase::MoneyAction::Answered answered) {
+    if (!sequenceId) {
+        if (answered) answered(false);
+        return;
+    }
+    const bool behind = static_cast<bool>(answered);
+    if (answered) waitingLoads_.push_back(std::move(answered));
     auto weak = weakSelf();
     const int generation = ++generation_;
-    mapModel<EXOTCOrderDetailModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcOrderDetail(*sequenceId)))
+    const auto tell = [weak](bool cameBack) {
+        auto s = weak.lock();
+        if (!s) return;
+        auto waiting = std::move(s->waitingLoads_);
+        s->waitingLoads_.clear();
+        for (auto& answer : waiting) answer(cameBack);
+    };
+    // A refresh for the money action runs behind the screen.
+    const auto endpoint = OTCAPIEndPoint::otcOrderDetail(*sequenceId);
+    auto request = behind ? otcBackgroundRequest(endpoint)
+                            : NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint);
+    mapModel<EXOTCOrderDetailModel>(std::move(request))
         .subscribe(
-            [weak, generation](const EXOTCOrderDetailModel& record) {
+            [weak, generation, tell](const EXOTCOrderDetailModel& record) {
                 auto s = weak.lock();
                 // Only the newest load is applied: an older reply never replaces a newer state.
                 if (!s || generation != s->generation_) return;
                 s->orderDetailModel = record;
                 s->applyRecord(record);
+                tell(true);
             },
-            [](const rx::Error&) {})
+            [weak, generation, tell](const rx::Error&) {
+                auto s = weak.lock();
+                // A newer load is out and answers for this one too.
+                if (!s || generation != s->generation_) return;
+                tell(false);
+            })
         .disposed(bag_);
 }
 
@@ -193,7 +220,8 @@ void EXOTCOrderDetailVC::applyRecord(const EXOTCOrderDetailModel& record) {
         const auto width = platform::UIScreen::mainScreen().bounds().size.width;
         auto footer = EXOTCOrderDetailMsgFooter::create();
         footer->msgLabel->setText(*tip);
-        const auto height = Keelbase::textSizeWithFont(*tip, Keelbase::ThemeFont::SecondaryRegular(), width - 30, 0).height;
+        const auto height =
+            Keelbase::textSizeWithFont(*tip, Keelbase::ThemeFont::SecondaryRegular(), width - 30, 0).height;
         footer->setFrame({0, 0, width, height + 30});
         orderDetailTable->setTableFooterView(footer);
     } else {
@@ -207,8 +235,10 @@ void EXOTCOrderDetailVC::applyRecord(const EXOTCOrderDetailModel& record) {
         countDownFooter->setHidden(true);
     }
     const bool expiredUnpaid = record.status == "1" && record.limitTime == "0" && reloadedAtExpiry_;
-    if (EXOTCVm::needsRefresh(record) || expiredUnpaid) startRefresh();
-    else stopRefresh();
+    if (EXOTCVm::needsRefresh(record) || expiredUnpaid)
+        startRefresh();
+    else
+        stopRefresh();
     if (record.status != "1" || record.limitTime != "0") reloadedAtExpiry_ = false;
 }
 
@@ -226,7 +256,6 @@ void EXOTCOrderDetailVC::setupFooter(const EXOTCOrderDetailModel& record) {
     EXOTCVm::configOrderFooter(side, record, footer);
     // Past one reload at expiry the server still says unpaid: the 30-s refresh takes over from a 1-s loop.
     if (record.status == "1" && record.limitTime == "0" && reloadedAtExpiry_) footer.stopCountDown();
-    if (inFlight_) setInFlight(true);
 }
 
 void EXOTCOrderDetailVC::rebuildSections() {
@@ -253,12 +282,6 @@ void EXOTCOrderDetailVC::startRefresh() {
 void EXOTCOrderDetailVC::stopRefresh() {
     if (disposable) disposable->dispose();
     disposable.reset();
-}
-
-void EXOTCOrderDetailVC::setInFlight(bool inFlight) {
-    inFlight_ = inFlight;
-    countDownFooter->leftBtn->setUserInteractionEnabled(!inFlight);
-    countDownFooter->rightBtn->setUserInteractionEnabled(!inFlight);
 }
 
 int EXOTCOrderDetailVC::numberOfRowsInSection(platform::UITableView&, int section) {
@@ -310,24 +333,30 @@ std::shared_ptr<platform::UIView> EXOTCOrderDetailVC::viewForHeaderInSection(pla
 }
 
 void EXOTCOrderDetailVC::leftButtonTapped() {
-    if (!orderDetailModel || inFlight_) return;
+    if (!orderDetailModel) return;
     const std::optional<OTCTradeType> side =
         tradeType == OTCTradeType::none ? std::nullopt : std::optional<OTCTradeType>(tradeType);
     switch (EXOTCVm::orderActionCode(side, *orderDetailModel, true)) {
-        case EXOTCVm::cancelAppeal: return cancelAppealFlow();
-        case EXOTCVm::appeal: return appealFlow();
-        case EXOTCVm::cancelOrder: return cancelFlow();
-        default: return;
+        case EXOTCVm::cancelAppeal:
+            return cancelAppealFlow();
+        case EXOTCVm::appeal:
+            return appealFlow();
+        case EXOTCVm::cancelOrder:
+            return cancelFlow();
+        default:
+            return;
     }
 }
 
 void EXOTCOrderDetailVC::rightButtonTapped() {
-    if (!orderDetailModel || inFlight_) return;
+    if (!orderDetailModel) return;
     const std::optional<OTCTradeType> side =
         tradeType == OTCTradeType::none ? std::nullopt : std::optional<OTCTradeType>(tradeType);
     const auto code = EXOTCVm::orderActionCode(side, *orderDetailModel, false);
-    if (code == EXOTCVm::buyerPaid || code == EXOTCVm::sellerRelease) paymentFlow();
-    else if (code == EXOTCVm::refresh) loadOrder();
+    if (code == EXOTCVm::buyerPaid || code == EXOTCVm::sellerRelease)
+        paymentFlow();
+    else if (code == EXOTCVm::refresh)
+        loadOrder();
 }
 
 void EXOTCOrderDetailVC::paymentFlow() {
@@ -362,7 +391,7 @@ void EXOTCOrderDetailVC::paymentFlow() {
 }
 
 void EXOTCOrderDetailVC::submitPayment() {
-    if (!sequenceId || !orderDetailModel || inFlight_) return;
+    if (!sequenceId || !orderDetailModel) return;
     const auto buyer = orderDetailModel->isBuyer();
     if (!buyer) return;
     auto weak = weakSelf();
@@ -374,26 +403,21 @@ void EXOTCOrderDetailVC::submitPayment() {
     }
     const auto& payments = orderDetailModel->payment;
     const auto key = currentPaymentIdx < payments.size() ? payments[currentPaymentIdx].payment : std::string();
-    setInFlight(true);
-    mapModel<EXVoidModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::orderPayed(*sequenceId, key)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                if (auto s = weak.lock()) s->setInFlight(false), s->loadOrder();
-            },
-            [weak](const rx::Error&) {
-                if (auto s = weak.lock()) s->setInFlight(false);
-            })
-        .disposed(bag_);
+    // A refusal is the network layer's toast.
+    (void)orderAction_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
+                                             OTCAPIEndPoint::orderPayed(*sequenceId, key))),
+                                         [weak](const EXVoidModel&) {
+                                             if (auto s = weak.lock()) s->loadOrder();
+                                         },
+                                         {});
 }
 
 void EXOTCOrderDetailVC::showFundPasswordSheet() {
     auto sheet = EXActionSheetView::create();
-    sheet->showInputFields(LanguageTools::getString("otcSafeAlert_text_otcPwd"),
-                           {EXInputSheetModel::make("", "capitalPword", "",
-                                                    LanguageTools::getString("safety_tip_inputOtcPassword"),
-                                                    SheetFieldItemlStyle::input, true,
-                                                    platform::UIKeyboardType::defaultType, "", "")});
+    sheet->showInputFields(
+        LanguageTools::getString("otcSafeAlert_text_otcPwd"),
+        {EXInputSheetModel::make("", "capitalPword", "", LanguageTools::getString("safety_tip_inputOtcPassword"),
+                                 SheetFieldItemlStyle::input, true, platform::UIKeyboardType::defaultType, "", "")});
     auto weak = weakSelf();
     sheet->actionFormCallback = [weak](const std::map<std::string, std::string>& form) {
         auto s = weak.lock();
@@ -404,28 +428,36 @@ void EXOTCOrderDetailVC::showFundPasswordSheet() {
 }
 
 void EXOTCOrderDetailVC::release(const std::string& fundPassword) {
-    if (!sequenceId || inFlight_) return;
+    if (!sequenceId) return;
     auto weak = weakSelf();
-    setInFlight(true);
     MapOptions quiet;
     quiet.showToast = false;
-    mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                              OTCAPIEndPoint::otcConfirmOrder(*sequenceId, fundPassword)),
-                          quiet)
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                auto s = weak.lock();
-                if (!s) return;
-                s->setInFlight(false);
-                EXAlert::showSuccess(LanguageTools::getString("otc_tip_sendCoinSuccess"));
-                s->loadOrder();
-            },
-            [weak](const rx::Error& error) {
-                if (auto s = weak.lock()) s->setInFlight(false);
-                const auto message = error.message;
-                platform::DispatchQueue::main().asyncAfter(kAlertDelay, [message] { EXAlert::showFail(message); });
-            })
-        .disposed(bag_);
+    (void)orderAction_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
+                                  OTCAPIEndPoint::otcConfirmOrder(*sequenceId, fundPassword)),
+                              quiet),
+        [weak](const EXVoidModel&) {
+            auto s = weak.lock();
+            if (!s) return;
+            EXAlert::showSuccess(LanguageTools::getString("otc_tip_sendCoinSuccess"));
+            s->loadOrder();
+        },
+        [](const rx::Error& error) {
+            // The exchange's refusal, once the sheet has closed; the order stays as it is.
+            const auto message = error.message;
+            platform::DispatchQueue::main().asyncAfter(kAlertDelay, [message] { EXAlert::showFail(message); });
+        });
+}
+
+// Cancelling the order or the appeal: the order reloads whatever the exchange answered.
+void EXOTCOrderDetailVC::sendReloading(const OTCAPIEndPoint& endpoint) {
+    auto weak = weakSelf();
+    const auto reload = [weak] {
+        if (auto s = weak.lock()) s->loadOrder();
+    };
+    (void)orderAction_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
+        [reload](const EXVoidModel&) { reload(); }, [reload](const rx::Error&) { reload(); });
 }
 
 void EXOTCOrderDetailVC::cancelFlow() {
@@ -438,15 +470,7 @@ void EXOTCOrderDetailVC::cancelFlow() {
     auto weak = weakSelf();
     alert->alertCallback = [weak](int index) {
         auto s = weak.lock();
-        if (!s || index != 0 || !s->sequenceId || s->inFlight_) return;
-        s->setInFlight(true);
-        const auto settle = [weak] {
-            if (auto s = weak.lock()) s->setInFlight(false), s->loadOrder();
-        };
-        mapModel<EXVoidModel>(
-            NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::orderCancel(*s->sequenceId)))
-            .subscribe([settle](const EXVoidModel&) { settle(); }, [settle](const rx::Error&) { settle(); })
-            .disposed(s->bag_);
+        if (s && index == 0 && s->sequenceId) s->sendReloading(OTCAPIEndPoint::orderCancel(*s->sequenceId));
     };
     EXAlert::showAlert(alert, 20, false);
 }
@@ -465,22 +489,13 @@ void EXOTCOrderDetailVC::appealFlow() {
 
 void EXOTCOrderDetailVC::cancelAppealFlow() {
     auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(LanguageTools::getString("common_text_tip"),
-                            LanguageTools::getString("otc_tip_cancleAppealConfirm"),
-                            LanguageTools::getString("common_text_btnCancel"),
-                            LanguageTools::getString("common_text_btnConfirm"));
+    alert->configTwoButtons(
+        LanguageTools::getString("common_text_tip"), LanguageTools::getString("otc_tip_cancleAppealConfirm"),
+        LanguageTools::getString("common_text_btnCancel"), LanguageTools::getString("common_text_btnConfirm"));
     auto weak = weakSelf();
     alert->alertCallback = [weak](int index) {
         auto s = weak.lock();
-        if (!s || index != 0 || !s->sequenceId || s->inFlight_) return;
-        s->setInFlight(true);
-        const auto settle = [weak] {
-            if (auto s = weak.lock()) s->setInFlight(false), s->loadOrder();
-        };
-        mapModel<EXVoidModel>(
-            NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainCancel(*s->sequenceId)))
-            .subscribe([settle](const EXVoidModel&) { settle(); }, [settle](const rx::Error&) { settle(); })
-            .disposed(s->bag_);
+        if (s && index == 0 && s->sequenceId) s->sendReloading(OTCAPIEndPoint::otcComplainCancel(*s->sequenceId));
     };
     EXAlert::showAlert(alert, 20, false);
 }

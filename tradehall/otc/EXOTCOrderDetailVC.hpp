@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
@@ -25,7 +27,9 @@ bool otcAppealAllowed(const std::string& payTime, double nowSeconds);
 // message under them and a footer whose buttons and countdown follow the
 // status and the user's side. The server decides every state; the screen
 // reloads after each action, on the countdown's end, on becoming active and
-// every 30 s while the other party is to act.
+// every 30 s while the other party is to act. Paying, releasing, cancelling
+// and cancelling an appeal are one money action on the order: a lost reply
+// holds them all until a reload has brought the order back.
 class EXOTCOrderDetailVC : public NavCustomVC,
                            public platform::UITableViewDataSource,
                            public platform::UITableViewDelegate {
@@ -53,11 +57,12 @@ public:
     void setNavCustomV() override;
     void navBack() override;
 
-    void loadOrder();
+    // `answered`, when given, learns whether the order came back.
+    void loadOrder(Keelbase::MoneyAction::Answered answered = {});
     void applyRecord(const EXOTCOrderDetailModel& record);
     void rebuildSections();
-    // A money action is in flight: its buttons stay held until the reply.
-    bool actionInFlight() const { return inFlight_; }
+    // A payment, release or cancel is out, or its outcome is unknown.
+    bool actionHeld() const { return orderAction_ && orderAction_->busy(); }
 
     // The handlers of the footer, the rows and the payment header.
     void leftButtonTapped();
@@ -66,6 +71,7 @@ public:
     void submitPayment();
     void showFundPasswordSheet();
     void release(const std::string& fundPassword);
+    void sendReloading(const OTCAPIEndPoint& endpoint);
     void cancelFlow();
     void appealFlow();
     void cancelAppealFlow();
@@ -91,12 +97,13 @@ private:
     std::weak_ptr<EXOTCOrderDetailVC> weakSelf();
     void startRefresh();
     void stopRefresh();
-    void setInFlight(bool inFlight);
     void setupFooter(const EXOTCOrderDetailModel& record);
 
     rx::DisposeBag bag_;
     platform::ObserverToken activeToken_;
-    bool inFlight_ = false;
+    std::shared_ptr<Keelbase::MoneyAction> orderAction_;
+    // Refreshes of the action waiting for the next load to come back.
+    std::vector<Keelbase::MoneyAction::Answered> waitingLoads_;
     // An unpaid order whose time shows 0 reloads once at expiry, then on the 30-s refresh.
     bool reloadedAtExpiry_ = false;
     int generation_ = 0;

@@ -1,4 +1,5 @@
 #include "tradehall/otc/EXOTCVm.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
 
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -31,10 +32,6 @@ namespace Tradehall {
 
 namespace {
 
-bool fiatTradeOpen() {
-    return EXAppConfigManager::shared()->cfgModel().fiat_trade_open == "1";
-}
-
 bool finishedForFooter(const std::string& status) {
     return status == "3" || status == "4" || status == "8" || status == "9";
 }
@@ -49,13 +46,15 @@ std::optional<std::string> EXOTCVm::orderTipText(const EXOTCOrderDetailModel& or
         if (order.showWarnTip == "1") key = "otc_tip_orderDuringReview";
         else if (side) key = *side ? "otc_tip_buyerConfirmPaid" : "otc_tip_remindSellerWaitPay";
     } else if (s == "2") {
-        if (side) key = !*side ? "otc_tip_remindSellerDidReceive"
-                        : fiatTradeOpen() ? "otc_tip_remindBuyerWaitConfirm_forotc"
-                                          : "otc_tip_remindBuyerWaitConfirm";
+        if (side)
+            key = !*side               ? "otc_tip_remindSellerDidReceive"
+                  : otcFiatTradeOpen() ? "otc_tip_remindBuyerWaitConfirm_forotc"
+                                       : "otc_tip_remindBuyerWaitConfirm";
     } else if (s == "3" || s == "8") {
-        if (side) key = fiatTradeOpen() ? "otc_tip_buyerOrderComplete_forotc"
-                        : *side         ? "otc_tip_buyerOrderComplete"
-                                        : "otc_tip_sellerOrderComplete";
+        if (side)
+            key = otcFiatTradeOpen() ? "otc_tip_buyerOrderComplete_forotc"
+                  : *side            ? "otc_tip_buyerOrderComplete"
+                                     : "otc_tip_sellerOrderComplete";
     } else if (s == "5") {
         // A downloaded text is never a format string: only its placeholders are filled.
         if (order.isComplainUser == "1")
@@ -175,7 +174,7 @@ EXOTCGateStep EXOTCVm::gateStep(OTCTradeType side, std::optional<bool> balanceEm
     using K = EXOTCGateStep::Kind;
     if (!savedLoginToken()) return {K::login, {}, {}, false};
     const auto user = UserInfoEntity::sharedInstance();
-    const bool fiat = fiatTradeOpen();
+    const bool fiat = otcFiatTradeOpen();
     if (side == OTCTradeType::otcbuy) {
         if (!user->nickName.empty() && user->authLevel == "1") return {};
         return {K::safety,
@@ -259,7 +258,7 @@ void EXOTCVm::checkBalanceBeforeTrade(const std::string& advertId, OTCTradeType 
         }
         case K::lowBalance: {
             const bool onlyContract = homeViewStatusFromInfo() == 3;
-            const bool fiat = fiatTradeOpen();
+            const bool fiat = otcFiatTradeOpen();
             const char* key = onlyContract ? (fiat ? "onlyCo_otc_tip_lessCoin_forotc" : "onlyCo_otc_tip_lessCoin")
                                            : (fiat ? "otc_tip_lessCoin_forotc" : "otc_tip_lessCoin");
             auto alert = EXNormalAlert::create();

@@ -8,7 +8,6 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -36,13 +35,15 @@
 #include "tradehall/otc/EXOTCManagerEntity.hpp"
 #include "tradehall/otc/EXPublishAdvertiseCollectionCell.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
@@ -91,8 +92,8 @@ public:
                 const double width = std::min<double>(fit.width, std::max(0.0, size.width - left));
                 part->setFrame({size.width - width, (size.height - fit.height) / 2, width, fit.height});
             } else {
-                part->setFrame({left, (size.height - fit.height) / 2, std::min<double>(fit.width, size.width),
-                                fit.height});
+                part->setFrame(
+                    {left, (size.height - fit.height) / 2, std::min<double>(fit.width, size.width), fit.height});
                 left += fit.width + 10;
             }
         }
@@ -212,8 +213,8 @@ std::string EXPublishAdvertiseMarkVc::coinDisplayName(const std::string& coin) c
 
 std::shared_ptr<EXNavigation> EXPublishAdvertiseMarkVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScr, shared_from_this(),
-                                           false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScr, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -440,7 +441,16 @@ void EXPublishAdvertiseMarkVc::buildViews() {
             if (auto screen = weak.lock()) screen->publishBtnClick();
         },
         platform::UIControlEventTouchUpInside);
-    submit_.onChange = [weak](Keelbase::SubmitOnce::State) {
+    advertAction_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            if (screen->advertiseType == AdvertiseType::publisAdvertise)
+                return screen->findPublishedAdvert(std::move(answered));
+            screen->reloadClosedAdvert(std::move(answered));
+        },
+        [](const std::string& text) { EXAlert::showFail(text); });
+    advertAction_->onChange = [weak](Keelbase::MoneyAction::State) {
         if (auto screen = weak.lock()) screen->updateButton();
     };
     // Outside the form: the detail mode's rows take no touches, its button does.
@@ -452,12 +462,27 @@ void EXPublishAdvertiseMarkVc::buildViews() {
         make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() + 10));
     });
 
-    for (const auto& row : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             topStackView, sideRow, chooseCoinView, boxed(coinTypeField, 54), boxed(amountField, 73), referenceRow,
-             boxed(priceMethodField, 54), boxed(YijiaDirectionField, 54), boxed(YijiaPercentField, 73), singleRow,
-             total, boxed(minLimitField, 73), boxed(maxLimitField, 73), boxed(payTimeField, 73),
-             boxed(minPayTimesField, 70), boxed(validTimeField, 54), methodsRow, boxed(nPayLab, 24),
-             boxed(collectionView, 34), boxed(autoBackField, 70), boxed(leaveWordsField, 70)})
+    for (const auto& row : std::initializer_list<std::shared_ptr<platform::UIView>>{topStackView,
+                                                                                    sideRow,
+                                                                                    chooseCoinView,
+                                                                                    boxed(coinTypeField, 54),
+                                                                                    boxed(amountField, 73),
+                                                                                    referenceRow,
+                                                                                    boxed(priceMethodField, 54),
+                                                                                    boxed(YijiaDirectionField, 54),
+                                                                                    boxed(YijiaPercentField, 73),
+                                                                                    singleRow,
+                                                                                    total,
+                                                                                    boxed(minLimitField, 73),
+                                                                                    boxed(maxLimitField, 73),
+                                                                                    boxed(payTimeField, 73),
+                                                                                    boxed(minPayTimesField, 70),
+                                                                                    boxed(validTimeField, 54),
+                                                                                    methodsRow,
+                                                                                    boxed(nPayLab, 24),
+                                                                                    boxed(collectionView, 34),
+                                                                                    boxed(autoBackField, 70),
+                                                                                    boxed(leaveWordsField, 70)})
         formStack->addArrangedSubview(row);
 }
 
@@ -691,8 +716,7 @@ void EXPublishAdvertiseMarkVc::loadReferencePrice() {
                 // A price asked for another coin or currency is no longer the form's.
                 if (!screen) return;
                 const bool detail = screen->advertiseType != AdvertiseType::publisAdvertise;
-                if ((detail ? screen->advertiseDetailModel.coin : screen->symbol) != coin ||
-                    screen->currency() != code)
+                if ((detail ? screen->advertiseDetailModel.coin : screen->symbol) != coin || screen->currency() != code)
                     return;
                 screen->applyReferencePrice(reply.referencePrice, code);
             },
@@ -958,8 +982,8 @@ void EXPublishAdvertiseMarkVc::textLimitChanged(EXTextField& field) {
 
 void EXPublishAdvertiseMarkVc::referenceBtnClick() {
     auto alert = EXNormalAlert::create();
-    alert->configAlert(tr("otc_market_ReferencPrice"), tr("otc_market_ReferencPriceDetail"),
-                       tr("alert_common_iknow"), 2);
+    alert->configAlert(tr("otc_market_ReferencPrice"), tr("otc_market_ReferencPriceDetail"), tr("alert_common_iknow"),
+                       2);
     lastAlert = alert;
     EXAlert::showAlert(alert, 20, false);
 }
@@ -1060,7 +1084,6 @@ void EXPublishAdvertiseMarkVc::checkAndPublish() {
         EXAlert::showFail(refusal->toast);
         return;
     }
-    if (!submit_.begin()) return;
     const std::string code = currency();
     const auto priced = Rules::price({isMarKet, isUpReferencePrice, referencePrice, form.percentOrPrice, form.amount,
                                       EXAppMarketManager::shared()->currencyModel(code).coin_precision});
@@ -1072,87 +1095,93 @@ void EXPublishAdvertiseMarkVc::checkAndPublish() {
         selectValidDay, textOf(*leaveWordsField), textOf(*autoBackField), Rules::paymentsJson(modelsArr));
     auto weak = weakSelf();
     const bool sell = form.sell;
-    mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint))
-        .subscribe(
-            [weak, sell](const EXVoidModel&) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                screen->submitWentThrough();
-                EXAlert::showSuccess(tr("otc_advertisePublish_success"));
-                if (screen->block) screen->block(AdvertiseType::publisAdvertise, "", sell);
-                screen->leaveAfter(Rules::kLeaveDelay);
-            },
-            [weak](const rx::Error& error) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                if (!Keelbase::outcomeUnknown(error)) {
-                    screen->submit_.ended();
-                    return;
-                }
-                // The advert may be up already: say so, and take taps again
-                // only once the balance it would hold has answered.
-                EXAlert::showFail(tr("common_tip_outcomeUnknown"));
-                auto answered = screen->submit_.unknown(1);
-                mapModel<EXOTCAccountListModel>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::financeAccountList()))
-                    .subscribe(
-                        [weak, answered](const EXOTCAccountListModel& reply) {
-                            if (auto held = weak.lock()) {
-                                for (const auto& item : reply.allCoinMap)
-                                    if (item.coinSymbol == held->symbol) held->applyOtcBalance(item.normal);
-                            }
-                            answered();
-                        },
-                        [answered](const rx::Error&) { answered(); })
-                    .disposed(screen->bag_);
-            })
-        .disposed(bag_);
-    updateButton();
+    const bool sentNow = advertAction_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
+        [weak, sell](const EXVoidModel&) {
+            if (auto screen = weak.lock()) screen->publishWentThrough(sell);
+        },
+        {});
+    if (sentNow) sent_ = {sell, symbol, code, form.amount, form.min, form.max};
 }
 
 void EXPublishAdvertiseMarkVc::submitWentThrough() {
     // Held from here until the form has gone: one advert or one close per tap.
     held_ = true;
-    submit_.ended();
     updateButton();
 }
 
-void EXPublishAdvertiseMarkVc::closeAdvert() {
-    if (isHeld() || !submit_.begin()) return;
+void EXPublishAdvertiseMarkVc::publishWentThrough(bool sell) {
+    submitWentThrough();
+    EXAlert::showSuccess(tr("otc_advertisePublish_success"));
+    if (block) block(AdvertiseType::publisAdvertise, "", sell);
+    leaveAfter(Rules::kLeaveDelay);
+}
+
+void EXPublishAdvertiseMarkVc::closeWentThrough(const std::string& id) {
+    submitWentThrough();
+    // Reported first, so the list behind is current when it shows again.
+    if (block) block(AdvertiseType::advertiseClose, id, false);
+    EXAlert::showSuccess(tr("otc_have_closedAdvertise"));
+    leaveAfter(Rules::kLeaveDelay);
+}
+
+void EXPublishAdvertiseMarkVc::findPublishedAdvert(Keelbase::MoneyAction::Answered answered) {
+    const auto user = UserInfoEntity::sharedInstance();
+    const std::string uid = user ? user->uid : std::string();
+    auto weak = weakSelf();
+    const auto sent = sent_;
+    mapModel<EXOTCManagerEntity>(
+        otcBackgroundRequest(OTCAPIEndPoint::getPersonAds(uid, "20", "1", sent.sell ? "sell" : "buy", "1")),
+        otcQuietReply())
+        .subscribe(
+            [weak, answered, sent](const EXOTCManagerEntity& reply) {
+                answered(true);
+                auto screen = weak.lock();
+                if (!screen || screen->held_) return;
+                const auto same = [](const std::string& a, const std::string& b) {
+                    return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
+                };
+                const auto lower = [](std::string text) {
+                    std::transform(text.begin(), text.end(), text.begin(),
+                                   [](unsigned char c) { return std::tolower(c); });
+                    return text;
+                };
+                for (const auto& advert : reply.adList)
+                    if (lower(advert.coin) == lower(sent.coin) && advert.payCoin == sent.payCoin &&
+                        same(advert.volume, sent.volume) && same(advert.minTrade, sent.minTrade) &&
+                        same(advert.maxTrade, sent.maxTrade))
+                        return screen->publishWentThrough(sent.sell);
+            },
+            [answered](const rx::Error&) { answered(false); })
+        .disposed(bag_);
+}
+
+void EXPublishAdvertiseMarkVc::reloadClosedAdvert(Keelbase::MoneyAction::Answered answered) {
     auto weak = weakSelf();
     const std::string id = advertisID;
-    mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcCloseWanted(id)))
+    mapModel<EXOTCWantedModel>(otcBackgroundRequest(OTCAPIEndPoint::otcWantedDetail(id)), otcQuietReply())
         .subscribe(
-            [weak, id](const EXVoidModel&) {
+            [weak, answered, id](const EXOTCWantedModel& model) {
+                answered(true);
                 auto screen = weak.lock();
-                if (!screen) return;
-                screen->submitWentThrough();
-                // Reported first, so the list behind is current when it shows again.
-                if (screen->block) screen->block(AdvertiseType::advertiseClose, id, false);
-                EXAlert::showSuccess(tr("otc_have_closedAdvertise"));
-                screen->leaveAfter(Rules::kLeaveDelay);
+                if (!screen || screen->held_) return;
+                screen->fillFromDetail(model);
+                if (!model.isOpen()) screen->closeWentThrough(id);
             },
-            [weak, id](const rx::Error& error) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                if (!Keelbase::outcomeUnknown(error)) {
-                    screen->submit_.ended();
-                    return;
-                }
-                EXAlert::showFail(tr("common_tip_outcomeUnknown"));
-                auto answered = screen->submit_.unknown(1);
-                mapModel<EXOTCWantedModel>(
-                    NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(id)))
-                    .subscribe(
-                        [weak, answered](const EXOTCWantedModel& model) {
-                            if (auto held = weak.lock()) held->fillFromDetail(model);
-                            answered();
-                        },
-                        [answered](const rx::Error&) { answered(); })
-                    .disposed(screen->bag_);
-            })
+            [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);
-    updateButton();
+}
+
+void EXPublishAdvertiseMarkVc::closeAdvert() {
+    if (isHeld()) return;
+    auto weak = weakSelf();
+    const std::string id = advertisID;
+    (void)advertAction_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcCloseWanted(id))),
+        [weak, id](const EXVoidModel&) {
+            if (auto screen = weak.lock()) screen->closeWentThrough(id);
+        },
+        {});
 }
 
 void EXPublishAdvertiseMarkVc::leaveAfter(double delay) {

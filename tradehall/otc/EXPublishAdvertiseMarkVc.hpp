@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UICollectionView.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
@@ -29,9 +29,11 @@ class EXTextField;
 class EXWithDrawAmountField;
 
 // The advert form: composes and publishes a new OTC advert, or shows one of
-// the user's adverts read-only and closes it. Publishing and closing go out
-// once: the button is held while the request is out and, after a success,
-// until the form has left.
+// the user's adverts read-only and closes it. Publishing and closing are a
+// money action: the button is held while it is out, after a lost reply until
+// the user's adverts (or the shown one) have come back, and after a success
+// until the form has left. An advert found published, or closed, after a
+// lost reply ends the form as a success does.
 class EXPublishAdvertiseMarkVc : public BaseVC,
                                  public NavigationPlugin,
                                  public platform::UICollectionViewDataSource,
@@ -65,8 +67,7 @@ public:
     std::shared_ptr<platform::UIView> contentView;
     std::shared_ptr<platform::UIStackView> formStack;
     std::shared_ptr<platform::UIView> topStackView, sideRow, chooseCoinView, referenceRow, singleRow, methodsRow;
-    std::shared_ptr<platform::UILabel> advertiseTypeLab, coinTitleLab, coinNameLab, advertiseIDTitleLab,
-        advertiseIDLab;
+    std::shared_ptr<platform::UILabel> advertiseTypeLab, coinTitleLab, coinNameLab, advertiseIDTitleLab, advertiseIDLab;
     std::shared_ptr<EXSelectionField> creatTimeField;
     std::shared_ptr<platform::UILabel> adverTypeLab;
     std::shared_ptr<platform::UIButton> buyBtn, sellBtn, currentBtn;
@@ -89,7 +90,7 @@ public:
     std::shared_ptr<platform::UIView> lastAlert;
 
     // Whether a publish or close is out, or succeeded and the form is leaving.
-    bool isHeld() const { return held_ || submit_.busy(); }
+    bool isHeld() const { return held_ || (advertAction_ && advertAction_->busy()); }
     bool isSellSide() const;
     // The currency code every fiat row uses.
     std::string currency() const;
@@ -156,10 +157,20 @@ private:
     void updateButton();
     void leaveAfter(double delay);
     void submitWentThrough();
+    void publishWentThrough(bool sell);
+    void closeWentThrough(const std::string& id);
+    // After a lost reply: whether the exchange holds what was sent.
+    void findPublishedAdvert(Keelbase::MoneyAction::Answered answered);
+    void reloadClosedAdvert(Keelbase::MoneyAction::Answered answered);
     std::weak_ptr<EXPublishAdvertiseMarkVc> weakSelf();
 
     std::shared_ptr<EXNavigation> navigation_;
-    Keelbase::SubmitOnce submit_;
+    std::shared_ptr<Keelbase::MoneyAction> advertAction_;
+    // What the last publish sent, which a refresh looks for among the user's adverts.
+    struct Sent {
+        bool sell = false;
+        std::string coin, payCoin, volume, minTrade, maxTrade;
+    } sent_;
     bool held_ = false;
     // Rows written by the form itself do not run their handlers.
     bool writing_ = false;

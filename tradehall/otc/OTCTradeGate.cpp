@@ -1,7 +1,12 @@
 #include "tradehall/otc/OTCTradeGate.hpp"
 
+#include "tradehall/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
+
+bool otcFiatTradeOpen() {
+    return EXAppConfigManager::shared()->cfgModel().fiat_trade_open == "1";
+}
 
 MapOptions otcQuietReply() {
     MapOptions options;

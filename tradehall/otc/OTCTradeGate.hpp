@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 
@@ -12,8 +13,20 @@ class UIViewController;
 
 namespace Tradehall {
 
+// The server configuration trades fiat: the texts with a "_forotc" key take it.
+bool otcFiatTradeOpen();
+
 // A background refresh: its failure shows nothing.
 MapOptions otcQuietReply();
+
+// A request behind the screen, under no loading cover (a refresh after a lost
+// reply must leave the screen to the person); subscribe to it at once.
+template <typename Set>
+rx::Single<NetResponse> otcBackgroundRequest(const Set& endpoint) {
+    auto service = NetWorkService<Set>::shared();
+    service->plugin->needLoading = false;
+    return service->request(endpoint);
+}
 
 // Whether the user holds nothing of a coin in the OTC account: a coin the
 // list does not hold is empty too, so no trade starts on a balance never seen.

@@ -109,6 +109,21 @@ TEST_F(EmptyDataFixture, EmptyListShowsImageTextsAndButtonStackedInTheMiddle) {
     EXPECT_EQ(screen->events, (std::vector<std::string>{"willAppear", "didAppear"}));
 }
 
+// A list answered before its first layout has no size yet; the placeholder
+// then takes the size the list is laid out to, still centring its parts.
+TEST_F(EmptyDataFixture, APlaceholderShownBeforeTheListHasASizeGrowsWithIt) {
+    table->setFrame({0, 0, 0, 0});
+    table->reloadData();
+    auto view = placeholder();
+    ASSERT_TRUE(view);
+    table->setFrame({0, 0, 320, 480});
+    window->layoutIfNeeded();
+    EXPECT_EQ(view->frame(), (CGRect{0, 0, 320, 480}));
+    const CGRect content = view->contentView()->frame();
+    EXPECT_DOUBLE_EQ(content.origin.x + content.size.width / 2, 160);
+    EXPECT_DOUBLE_EQ(content.origin.y + content.size.height / 2, 240);
+}
+
 TEST_F(EmptyDataFixture, AnswersDecideWhetherAndWhereItShows) {
     struct Case {
         const char* name;

@@ -111,6 +111,7 @@ TEST(OtcHomeRow, EveryFillSetsTheButtonTextsAndIconsAgain) {
     EXPECT_EQ(cell->unitPrice->text(), "7.10");
     EXPECT_EQ(cell->holdCoinNumber->text(), "Amount 12.345 NOPE");
     EXPECT_FALSE(cell->avatarView->onlineDot->isHidden());
+    EXPECT_EQ(cell->avatarView->onlineDot->backgroundColor(), Keelbase::ThemeState::success()) << "online";
     // The same row reused for an advert without payments and offline.
     auto none = otcScreenAdvert(0);
     none.loginStatus = "0";
@@ -118,7 +119,8 @@ TEST(OtcHomeRow, EveryFillSetsTheButtonTextsAndIconsAgain) {
     cell->configure(none, "NOPE");
     EXPECT_EQ(cell->confirmBtn->titleForState(platform::UIControlStateNormal).value_or(""), "Buy");
     EXPECT_TRUE(cell->payTypeContainer->icons.empty()) << "no icon of the advert before";
-    EXPECT_TRUE(cell->avatarView->onlineDot->isHidden());
+    EXPECT_FALSE(cell->avatarView->onlineDot->isHidden()) << "offline shows too";
+    EXPECT_EQ(cell->avatarView->onlineDot->backgroundColor(), Keelbase::ThemeLabel::colorDark());
     int taps = 0;
     cell->onConfirmCallback = [&] { ++taps; };
     cell->onConfirmBtnAction();

@@ -100,14 +100,15 @@ std::optional<std::vector<std::string>> paymentKeys(const std::string& text) {
 
 std::size_t openAdvertsOf(const OtcDesk& desk, const std::string& uid) {
     std::size_t count = 0;
-    for (const char* side : {"buy", "sell"}) count += static_cast<std::size_t>(desk.personAds(uid, side, 1, true).count);
+    for (const char* side : {"buy", "sell"})
+        count += static_cast<std::size_t>(desk.personAds(uid, side, 1, true).count);
     return count;
 }
 
 }  // namespace
 
-OtcAdvertEndpoints::Published OtcAdvertEndpoints::publish(OtcDesk& desk, const std::string& uid,
-                                                      const Publish& request, const Decimal& held) {
+OtcAdvertEndpoints::Published OtcAdvertEndpoints::publish(OtcDesk& desk, const std::string& uid, const Publish& request,
+                                                          const Decimal& held) {
     const auto refuse = [](const std::string& why) { return Published{"10001", why, 0}; };
     const std::string coin = advertUpper(request.coin);
     const auto coins = desk.coins();
@@ -180,8 +181,10 @@ OtcAdvertEndpoints::Published OtcAdvertEndpoints::publish(OtcDesk& desk, const s
 
 void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcDesk>& desk,
                                  const std::shared_ptr<AccountEndpoints>& accounts,
-                                 const std::shared_ptr<AssetBalances>& assets) {
+                                 const std::shared_ptr<AssetBalances>& assets,
+                                 const std::shared_ptr<OtcOrders>& orders) {
     std::weak_ptr<OtcDesk> weak = desk;
+    std::weak_ptr<OtcOrders> weakOrders = orders;
     std::weak_ptr<AccountEndpoints> weakAccounts = accounts;
     std::weak_ptr<AssetBalances> weakAssets = assets;
     const auto uidOf = [weakAccounts](const Request& request) -> std::string {
@@ -211,14 +214,21 @@ void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::s
         return success(json::value(nullptr));
     });
 
-    route("otc/v4/wanted_detail", [](OtcDesk& desk, const Request& request, const std::string&) {
+    route("otc/v4/wanted_detail", [weakAssets](OtcDesk& desk, const Request& request, const std::string&) {
         const auto id = advertIdOf(request.textParam("advertId"));
         const auto advert = id ? desk.advert(*id) : std::nullopt;
         if (!advert) return failure(std::string(OtcDesk::kUnknownAdvertCode), "advert not found");
-        return success(advertDetail(desk, *advert));
+        auto detail = advertDetail(desk, *advert);
+        // What the viewer holds of the coin in the OTC account: all a seller can sell.
+        Decimal held = Decimal::fromInt64(0);
+        if (auto assets = weakAssets.lock())
+            for (const auto& line : assets->otc(request.header("exchange-token")).coins)
+                if (advertUpper(line.coin) == advertUpper(advert->coin)) held = line.amount;
+        detail["currentUserBanlance"] = held.toString();
+        return success(std::move(detail));
     });
 
-    route("otc/validateAdvert_v4", [](OtcDesk& desk, const Request& request, const std::string& uid) {
+    route("otc/validateAdvert_v4", [weakOrders](OtcDesk& desk, const Request& request, const std::string& uid) {
         // The trade gate names the taker's side in lower case.
         const auto type = request.textParam("advertType");
         if (type != "BUY" && type != "SELL" && type != "buy" && type != "sell")
@@ -229,14 +239,17 @@ void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::s
         if (advert->state != OtcDesk::State::open)
             return failure(std::string(OtcDesk::kAlreadyClosedCode), "advert already closed");
         if (advert->owner == uid) return failure("40004", "you cannot trade with your own advert");
+        if (auto held = weakOrders.lock(); held && !held->roomForOrder(uid))
+            return failure(std::string(OtcOrders::kTooManyOpenCode),
+                           "You have unfinished orders. Finish them before you start another.");
         return success(json::value(nullptr));
     });
 
     route("otc/wanted_save", [weakAssets](OtcDesk& desk, const Request& request, const std::string& uid) {
         const auto text = [&](const char* key) { return request.textParam(key); };
-        const Publish asked{text("coin"),     text("side"),       text("payCoin"),       text("volume"),
-                            text("price"),    text("priceRate"),  text("priceRateType"), text("minTrade"),
-                            text("maxTrade"), text("limitTime"),  text("dealVolume"),    text("days"),
+        const Publish asked{text("coin"),        text("side"),      text("payCoin"),       text("volume"),
+                            text("price"),       text("priceRate"), text("priceRateType"), text("minTrade"),
+                            text("maxTrade"),    text("limitTime"), text("dealVolume"),    text("days"),
                             text("description"), text("autoReply"), text("payments")};
         auto assets = weakAssets.lock();
         if (!assets) return failure("500", "server stopping", 500);

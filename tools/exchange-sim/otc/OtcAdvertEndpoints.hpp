@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
 
 namespace ExchangeSim {
 
@@ -14,7 +15,8 @@ class Server;
 // The OTC desk's advert routes, on the OTC host (all need a login):
 //   "otc/v4/wanted_detail_check"  {}: whether the user may publish another advert
 //   "otc/v4/wanted_detail"        {advertId}: one advert in full
-//   "otc/validateAdvert_v4"       {advertId, advertType "buy"/"sell"}: whether an advert can still be traded
+//   "otc/validateAdvert_v4"       {advertId, advertType "buy"/"sell"}: whether an advert can still be
+//                                 traded, and the user take another order (2069 while too many are unfinished)
 //   "otc/wanted_save"             the 13 keys of a new advert, and "description"/"autoReply"
 //                                 when written; "payments" is the JSON text of [{"payment": key}]
 //   "otc/close_wanted"            {advertId}: closes one of the user's adverts
@@ -41,8 +43,8 @@ struct OtcAdvertEndpoints {
                              const Keelbase::Decimal& held);
 
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcDesk>& desk,
-                        const std::shared_ptr<AccountEndpoints>& accounts,
-                        const std::shared_ptr<AssetBalances>& assets);
+                        const std::shared_ptr<AccountEndpoints>& accounts, const std::shared_ptr<AssetBalances>& assets,
+                        const std::shared_ptr<OtcOrders>& orders);
 };
 
 }  // namespace ExchangeSim

@@ -125,20 +125,26 @@ OtcDesk::OtcDesk(std::uint64_t seed) {
                 a.coin = market.coin;
                 a.payCoin = market.payCoin;
                 // Within 1.5 % of the reference, a step of 0.5 % per place.
-                const auto offset = Decimal::fromInt64((i % 7) - 3).multiplyByPowerOf10(-3).multiply(
-                    Decimal::fromInt64(5));
+                const auto offset =
+                    Decimal::fromInt64((i % 7) - 3).multiplyByPowerOf10(-3).multiply(Decimal::fromInt64(5));
                 a.price = plain(otcCut(reference.add(reference.multiply(offset)), 2));
-                const auto volume = otcCut(
-                    Decimal::fromInt64(500 + (n * 137) % 4500).divide(Decimal::parse(coin->usd)), coin->decimals);
+                const auto volume = otcCut(Decimal::fromInt64(500 + (n * 137) % 4500).divide(Decimal::parse(coin->usd)),
+                                           coin->decimals);
                 a.volume = plain(volume);
                 a.volumeBalance = plain(otcCut(volume.multiply(Decimal::parse("0.8")), coin->decimals));
                 a.minTrade = "100";
                 const auto worth = otcCut(volume.multiply(Decimal::parse(a.price)), 0);
                 a.maxTrade = plain(std::min(worth, Decimal::fromInt64(50000)));
                 switch (n % 3) {
-                    case 0: a.payments = {kBank}; break;
-                    case 1: a.payments = {kBank, kSwift}; break;
-                    default: a.payments = {kImps, kSwift}; break;
+                    case 0:
+                        a.payments = {kBank};
+                        break;
+                    case 1:
+                        a.payments = {kBank, kSwift};
+                        break;
+                    default:
+                        a.payments = {kImps, kSwift};
+                        break;
                 }
                 a.blockTrade = n % 10 == 9;
                 a.limitTime = std::to_string(15 + 5 * (n % 4));
@@ -146,6 +152,71 @@ OtcDesk::OtcDesk(std::uint64_t seed) {
                 add(std::move(a));
             }
         }
+    }
+    seedMerchantMethods();
+}
+
+void OtcDesk::seedMerchantMethods() {
+    constexpr const char* kBanks[] = {"Trovane Bank", "Harbour Savings Bank", "Northgate Commercial Bank"};
+    int n = 0;
+    for (const auto& [uid, m] : merchants_) {
+        const auto digits = std::to_string(4100 + 37 * n);
+        PaymentMethod bank{0, kBank, m.nickName, "6222 0210 0112 " + digits, true};
+        bank.bankName = kBanks[n % 3];
+        bank.bankOfDeposit = m.country == "86" ? "Harbour Street branch" : "Main branch";
+        PaymentMethod swift{0, kSwift, m.nickName, "TRVN" + std::string(n % 2 ? "SGSG" : "CNSH") + digits, true};
+        swift.bankName = kBanks[(n + 1) % 3];
+        PaymentMethod imps{0, kImps, m.nickName, "5010 0042 " + digits, true};
+        imps.ifscCode = "TRVN000" + digits;
+        for (auto* method : {&bank, &swift, &imps}) {
+            method->id = ++nextMethod_;
+            methods_[uid].push_back(*method);
+        }
+        ++n;
+    }
+}
+
+void OtcDesk::seedCounterparty(const std::string& uid, const std::string& nickName) {
+    std::vector<std::string> kinds;
+    {
+        std::lock_guard lock(mutex_);
+        Merchant m;
+        m.uid = uid;
+        m.nickName = nickName;
+        m.imageUrl = "/otc/picture/avatar/" + uid + ".svg";
+        m.country = "86";
+        m.online = true;
+        m.completeOrders = 128;
+        m.completion = "0.9843";
+        m.complaintRate = "0.01";
+        m.turnover = "3.2";
+        m.phoneVerified = true;
+        m.identityVerified = true;
+        merchants_[uid] = m;
+        const auto reference = plain(*referencePrice(defaultCoin(), defaultPayCoin()));
+        for (const char* side : {"sell", "buy"}) {
+            for (auto& [id, a] : adverts_) {
+                if (a.side != side || a.coin != "USDT" || a.payCoin != defaultPayCoin() || a.price != reference ||
+                    a.blockTrade)
+                    continue;
+                a.owner = uid;
+                for (const auto& key : a.payments)
+                    if (std::find(kinds.begin(), kinds.end(), key) == kinds.end()) kinds.push_back(key);
+                break;
+            }
+        }
+    }
+    const auto held = paymentMethods(uid, false);
+    for (const auto& key : kinds) {
+        if (std::any_of(held.begin(), held.end(), [&](const PaymentMethod& m) { return m.payment == key; })) continue;
+        PaymentMethod method{0, key, nickName, "6217 0033 1000 " + std::to_string(4100 + held.size()), true};
+        if (key == kBank) {
+            method.bankName = "Trovane Bank";
+            method.bankOfDeposit = "Harbour Street branch";
+        } else if (key == kImps) {
+            method.ifscCode = "TRVN0004100";
+        }
+        addPaymentMethod(uid, std::move(method));
     }
 }
 
@@ -156,7 +227,8 @@ std::vector<OtcDesk::Choice> OtcDesk::payments() const {
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::countries() const {
-    return {{"86", "China", "", ""}, {"91", "India", "", ""}, {"1", "United States", "", ""}, {"49", "Germany", "", ""}};
+    return {
+        {"86", "China", "", ""}, {"91", "India", "", ""}, {"1", "United States", "", ""}, {"49", "Germany", "", ""}};
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::payCoins() const {

@@ -37,12 +37,12 @@ public:
         std::string uid;
         std::string nickName;
         std::string imageUrl;  // a path of the exchange's own address
-        std::string country;  // dialling code
+        std::string country;   // dialling code
         bool online = false;
         std::int64_t completeOrders = 0;
-        std::string completion;  // fraction of orders completed, "0.9567"
+        std::string completion;     // fraction of orders completed, "0.9567"
         std::string complaintRate;  // the page's trust is its complement
-        std::string turnover;    // in BTC
+        std::string turnover;       // in BTC
         bool phoneVerified = false;
         bool identityVerified = false;
     };
@@ -136,6 +136,10 @@ public:
 
     // Test hook: the uid the seeded demo methods belong to.
     void seedUser(const std::string& uid);
+    // A user who trades on the desk by hand: one seeded selling and one
+    // buying advert of the default market become theirs, with the payment
+    // methods they name, so another user has someone to trade with.
+    void seedCounterparty(const std::string& uid, const std::string& nickName);
 
     // Payment method changes (OtcPayments.cpp): at most kMostOpenMethods open
     // at once, one method per kind, and never none open while any is held.
@@ -157,6 +161,9 @@ public:
     Result unblock(const std::string& uid, const std::string& other);
 
 private:
+    // Each seeded merchant is paid by every kind its adverts take.
+    void seedMerchantMethods();
+
     mutable std::mutex mutex_;
     std::map<std::string, Merchant> merchants_;
     std::map<std::int64_t, Advert> adverts_;

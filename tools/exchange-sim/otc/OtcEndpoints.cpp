@@ -150,7 +150,7 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
                                     {"used", false},
                                     {"open", true},
                                     {"otc_order_cancel_max_num", "3"},
-                                    {"wind_control_switch", "0"}});
+                                    {"wind_control_switch", "1"}});
     });
 
     route("otc/search", false, [](OtcDesk& desk, const Request& request, const std::string& uid) {

@@ -67,9 +67,15 @@ json::object orderParty(const OtcDesk& desk, Accounts* accounts, OtcPeople& peop
             country = p->country;
         }
     }
-    return {{"uid", uid},          {"otcNickName", nick},       {"mobileNumber", mobile},
-            {"countryCode", country}, {"imageUrl", m.imageUrl},  {"isOnline", m.online ? "1" : "0"},
-            {"completeOrders", m.completeOrders}, {"realName", nick}, {"email", email}};
+    return {{"uid", uid},
+            {"otcNickName", nick},
+            {"mobileNumber", mobile},
+            {"countryCode", country},
+            {"imageUrl", m.imageUrl},
+            {"isOnline", m.online ? "1" : "0"},
+            {"completeOrders", m.completeOrders},
+            {"realName", nick},
+            {"email", email}};
 }
 
 json::object orderDetail(const OtcDesk& desk, OtcOrders& orders, Accounts* accounts, OtcPeople& people,
@@ -80,15 +86,15 @@ json::object orderDetail(const OtcDesk& desk, OtcOrders& orders, Accounts* accou
         payments.push_back(json::object{{"payment", method.payment},
                                         {"userName", method.userName},
                                         {"account", method.account},
-                                        {"bankName", ""},
-                                        {"qrcodeImg", ""},
-                                        {"ifscCode", ""},
-                                        {"bankOfDeposit", ""},
-                                        {"accountType", ""},
-                                        {"email", ""},
-                                        {"cci", ""},
-                                        {"idNumber", ""},
-                                        {"remittanceInformation", ""}});
+                                        {"bankName", method.bankName},
+                                        {"qrcodeImg", method.qrcodeImg},
+                                        {"ifscCode", method.ifscCode},
+                                        {"bankOfDeposit", method.bankOfDeposit},
+                                        {"accountType", method.accountType},
+                                        {"email", method.email},
+                                        {"cci", method.cci},
+                                        {"idNumber", method.idNumber},
+                                        {"remittanceInformation", method.remittanceInformation}});
     }
     return {{"seller", orderParty(desk, accounts, people, o.seller)},
             {"buyer", orderParty(desk, accounts, people, o.buyer)},
@@ -188,8 +194,8 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
             if (!advert) return failure(std::string(OtcOrders::kAdvertGoneCode), "advert not found");
             const auto type = r.textParam("type");
             if (type != "price" && type != "volume") return failure("10001", "type must be price or volume");
-            const auto placed =
-                o.place(c.uid, *advert, side, r.textParam("totalPrice"), r.textParam("volume"), r.textParam("price"));
+            const auto placed = o.place(c.uid, *advert, side, r.textParam("totalPrice"), r.textParam("volume"),
+                                        r.textParam("price"), type);
             if (!placed.code.empty()) return failure(placed.code, placed.msg);
             return success(json::object{{"sequence", placed.sequence}});
         };
@@ -258,7 +264,8 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
             const auto held = desk->paymentMethods(uid, true);
             for (const auto& key : a.payments)
                 if (std::none_of(held.begin(), held.end(), [&](const auto& m) { return m.payment == key; }))
-                    desk->addPaymentMethod(uid, {0, key, "Pat Payee", "6217 0033 1000 " + std::to_string(4100 + held.size()), true});
+                    desk->addPaymentMethod(
+                        uid, {0, key, "Pat Payee", "6217 0033 1000 " + std::to_string(4100 + held.size()), true});
             return success(json::object{{"advertId", desk->add(std::move(a))}});
         }
         const auto sequence = r.textParam("sequence");

@@ -41,8 +41,8 @@ std::optional<Ledger::AccountId> OtcOrders::sellerAccountLocked(const Order& ord
 }
 
 OtcOrders::Placed OtcOrders::place(const std::string& taker, std::int64_t advertId, const std::string& takerSide,
-                                   const std::string& totalPrice, const std::string& volume,
-                                   const std::string& price) {
+                                   const std::string& totalPrice, const std::string& volume, const std::string& price,
+                                   const std::string& type) {
     const auto advert = desk_.advert(advertId);
     if (!advert || advert->state != OtcDesk::State::open) return {std::string(kAdvertGoneCode), "advert is closed"};
     if (advert->owner == taker) return {std::string(kOwnAdvertCode), "you cannot trade with your own advert"};
@@ -56,18 +56,18 @@ OtcOrders::Placed OtcOrders::place(const std::string& taker, std::int64_t advert
     const auto unit = Decimal::parse(advert->price);
     if (*total < Decimal::parse(advert->minTrade) || *total > Decimal::parse(advert->maxTrade))
         return {std::string(kBadAmountCode), "amount outside the advert's limits"};
-    // The client rounds one of the two; they must still agree to a cent.
+    // The client cuts the one it computes to the decimals it is given: a
+    // quantity is short of the total by less than one step of the coin, a
+    // total of the quantity's worth by less than one step of the fiat.
+    const auto decimals = decimals_ ? decimals_(advert->coin, advert->payCoin) : Decimals{};
+    const auto step = [](int places) { return Decimal::fromInt64(1).multiplyByPowerOf10(-places); };
     const auto gap = quantity->multiply(unit).subtract(*total);
-    const auto slack = Decimal::parse("0.01");
+    const auto slack =
+        type == "volume" ? step(decimals.fiat).add(step(decimals.coin)) : unit.multiply(step(decimals.coin));
     if (gap > slack || gap < slack.negated()) return {std::string(kBadAmountCode), "quantity and amount disagree"};
 
     std::lock_guard lock(mutex_);
-    std::size_t open = 0;
-    for (auto& [seq, o] : orders_) {
-        expireLocked(o);
-        if ((o.buyer == taker || o.seller == taker) && unfinished(o.status)) ++open;
-    }
-    if (open >= kMostOpenOrders) return {std::string(kTooManyOpenCode), "finish your open orders first"};
+    if (!roomLocked(taker)) return {std::string(kTooManyOpenCode), "Finish your unfinished orders first."};
 
     Order order;
     order.sequence = std::to_string(now() / 1000) + std::to_string(100000 + nextOrder_++);
@@ -101,6 +101,42 @@ void OtcOrders::giveBackLocked(Order& order) {
     desk_.restore(order.advertId, quantity);
 }
 
+bool OtcOrders::merchant(const Order& order, const std::string& uid) const {
+    return !accountOf_(uid, ordersUpper(order.coin));
+}
+
+void OtcOrders::advanceLocked(Order& order) {
+    expireLocked(order);
+    if (order.status == "1" && merchant(order, order.buyer) && now() >= order.ctime + kMerchantActsAfterMs) {
+        // It pays into the first of the seller's methods the order takes.
+        const auto methods = desk_.paymentMethods(order.seller, true);
+        std::string key = order.payments.empty() ? std::string() : order.payments.front();
+        for (const auto& m : methods)
+            if (std::find(order.payments.begin(), order.payments.end(), m.payment) != order.payments.end()) {
+                key = m.payment;
+                break;
+            }
+        order.status = "2";
+        order.payTime = order.ctime + kMerchantActsAfterMs;
+        order.payKey = key;
+    }
+    if (order.status == "2" && merchant(order, order.seller) && now() >= order.payTime + kMerchantActsAfterMs)
+        (void)releaseLocked(order, order.payTime + kMerchantActsAfterMs);
+}
+
+bool OtcOrders::releaseLocked(Order& o, std::int64_t at) {
+    const auto quantity = Decimal::parse(o.volume);
+    const auto seller = sellerAccountLocked(o, Decimal());
+    auto buyer = accountOf_(o.buyer, ordersUpper(o.coin));
+    if (!buyer) buyer = ledger_.account(o.buyer, AccountKind::otc, ordersUpper(o.coin));
+    if (!seller || ledger_.apply({{*seller, Ledger::Part::frozen, quantity.negated()},
+                                  {*buyer, Ledger::Part::available, quantity}}) != LedgerError::none)
+        return false;
+    o.status = "3";
+    o.sendCoinTime = at;
+    return true;
+}
+
 void OtcOrders::expireLocked(Order& order) {
     if (order.status != "1" || now() < order.ctime + order.limitMs) return;
     order.status = "4";
@@ -117,7 +153,7 @@ std::optional<OtcOrders::Order> OtcOrders::order(const std::string& uid, const s
     std::lock_guard lock(mutex_);
     auto it = orders_.find(sequence);
     if (it == orders_.end() || (it->second.buyer != uid && it->second.seller != uid)) return std::nullopt;
-    expireLocked(it->second);
+    advanceLocked(it->second);
     return it->second;
 }
 
@@ -150,16 +186,9 @@ OtcOrders::Done OtcOrders::release(const std::string& uid, const std::string& se
     if (it == orders_.end()) return {std::string(kUnknownOrderCode), "order not found"};
     auto& o = it->second;
     if (o.seller != uid) return {std::string(kNotPartyCode), "only the seller releases the coin"};
+    advanceLocked(o);
     if (o.status != "2" && o.status != "6") return {std::string(kWrongStateCode), "the order is not paid"};
-    const auto quantity = Decimal::parse(o.volume);
-    const auto seller = sellerAccountLocked(o, Decimal());
-    auto buyer = accountOf_(o.buyer, ordersUpper(o.coin));
-    if (!buyer) buyer = ledger_.account(o.buyer, AccountKind::otc, ordersUpper(o.coin));
-    if (!seller || ledger_.apply({{*seller, Ledger::Part::frozen, quantity.negated()},
-                                  {*buyer, Ledger::Part::available, quantity}}) != LedgerError::none)
-        return {std::string(kWrongStateCode), "the coin could not be released"};
-    o.status = "3";
-    o.sendCoinTime = now();
+    if (!releaseLocked(o, now())) return {std::string(kWrongStateCode), "the coin could not be released"};
     return {};
 }
 
@@ -214,15 +243,8 @@ OtcOrders::Done OtcOrders::decide(const std::string& sequence, bool releaseCoin)
     auto& o = it->second;
     if (o.status != "5") return {std::string(kWrongStateCode), "the order is not under appeal"};
     if (releaseCoin) {
-        const auto quantity = Decimal::parse(o.volume);
-        const auto seller = sellerAccountLocked(o, Decimal());
-        auto buyer = accountOf_(o.buyer, ordersUpper(o.coin));
-        if (!buyer) buyer = ledger_.account(o.buyer, AccountKind::otc, ordersUpper(o.coin));
-        if (!seller || ledger_.apply({{*seller, Ledger::Part::frozen, quantity.negated()},
-                                      {*buyer, Ledger::Part::available, quantity}}) != LedgerError::none)
-            return {std::string(kWrongStateCode), "the coin could not be released"};
+        if (!releaseLocked(o, now())) return {std::string(kWrongStateCode), "the coin could not be released"};
         o.status = "8";
-        o.sendCoinTime = now();
     } else {
         o.status = "9";
         o.cancelStatus = "2";
@@ -247,11 +269,25 @@ std::optional<OtcOrders::Problem> OtcOrders::problem(const std::string& id) cons
     return it->second;
 }
 
+bool OtcOrders::roomLocked(const std::string& uid) {
+    std::size_t open = 0;
+    for (auto& [seq, o] : orders_) {
+        advanceLocked(o);
+        if ((o.buyer == uid || o.seller == uid) && unfinished(o.status)) ++open;
+    }
+    return open < kMostOpenOrders;
+}
+
+bool OtcOrders::roomForOrder(const std::string& uid) {
+    std::lock_guard lock(mutex_);
+    return roomLocked(uid);
+}
+
 std::vector<OtcOrders::Order> OtcOrders::ordersOf(const std::string& uid) {
     std::lock_guard lock(mutex_);
     std::vector<Order> out;
     for (auto& [seq, o] : orders_) {
-        expireLocked(o);
+        advanceLocked(o);
         if (o.buyer == uid || o.seller == uid) out.push_back(o);
     }
     std::sort(out.begin(), out.end(), [](const Order& a, const Order& b) { return a.ctime > b.ctime; });

@@ -30,18 +30,27 @@ public:
     // A uid's OTC account of a coin; none for a uid the exchange does not hold
     // money for (a seeded merchant trades from outside, paid in when taken).
     using AccountOf = std::function<std::optional<Ledger::AccountId>(const std::string& uid, const std::string& coin)>;
+    // The decimals a client is given for a coin's quantity and a fiat's amount.
+    struct Decimals {
+        int coin = 8;
+        int fiat = 4;
+    };
+    using DecimalsOf = std::function<Decimals(const std::string& coin, const std::string& payCoin)>;
 
     // Refusals, as the exchange's order desk answers them.
-    static constexpr std::string_view kAdvertGoneCode = "2062";    // closed or unknown advert
-    static constexpr std::string_view kAdvertShortCode = "2007";   // more than the advert has left
-    static constexpr std::string_view kTooManyOpenCode = "2069";   // an unfinished order is waiting
+    static constexpr std::string_view kAdvertGoneCode = "2062";   // closed or unknown advert
+    static constexpr std::string_view kAdvertShortCode = "2007";  // more than the advert has left
+    static constexpr std::string_view kTooManyOpenCode = "2069";  // an unfinished order is waiting
     static constexpr std::string_view kBadAmountCode = "10001";
     static constexpr std::string_view kUnknownOrderCode = "2001";
     static constexpr std::string_view kWrongStateCode = "2002";
     static constexpr std::string_view kNotPartyCode = "2003";
-    static constexpr std::string_view kTooEarlyCode = "2004";      // an appeal before 300 s
+    static constexpr std::string_view kTooEarlyCode = "2004";  // an appeal before 300 s
     static constexpr std::string_view kOwnAdvertCode = "40004";
     static constexpr std::int64_t kAppealAfterMs = 300'000;
+    // A seeded merchant (a party the exchange holds no money for) pays an
+    // order it buys, and releases one it sells once paid, this long after.
+    static constexpr std::int64_t kMerchantActsAfterMs = 60'000;
     static constexpr std::size_t kMostOpenOrders = 3;
 
     struct Order {
@@ -55,9 +64,9 @@ public:
         std::string volume;
         std::string totalPrice;
         std::string status = "1";
-        std::int64_t ctime = 0;       // ms
-        std::int64_t limitMs = 0;     // the payment time allowed
-        std::int64_t payTime = 0;     // ms, 0 until paid
+        std::int64_t ctime = 0;    // ms
+        std::int64_t limitMs = 0;  // the payment time allowed
+        std::int64_t payTime = 0;  // ms, 0 until paid
         std::int64_t sendCoinTime = 0;
         std::string payKey;
         std::string complainId;
@@ -86,11 +95,16 @@ public:
     };
 
     OtcOrders(OtcDesk& desk, Ledger& ledger, AccountOf accountOf, Clock clock);
+    // Where the decimals the client cuts to come from; unset, 8 and 4.
+    void setDecimals(DecimalsOf decimals) { decimals_ = std::move(decimals); }
 
     // A taker's order: `takerSide` is the taker's "buy" or "sell"; amounts are
-    // the fiat total and the coin quantity as the client computed them.
+    // the fiat total and the coin quantity as the client computed them, the
+    // one named by `type` ("price": the total, "volume": the quantity) typed
+    // and the other cut to the decimals the client is given.
     Placed place(const std::string& taker, std::int64_t advertId, const std::string& takerSide,
-                 const std::string& totalPrice, const std::string& volume, const std::string& price);
+                 const std::string& totalPrice, const std::string& volume, const std::string& price,
+                 const std::string& type = "price");
     // The order as its parties see it now (an unpaid one past its time is
     // cancelled first); none for an unknown one or a user of neither side.
     std::optional<Order> order(const std::string& uid, const std::string& sequence);
@@ -115,13 +129,20 @@ public:
 
     // Every order of a user, newest first.
     std::vector<Order> ordersOf(const std::string& uid);
+    // Whether the user may take another order: fewer than the most are unfinished.
+    bool roomForOrder(const std::string& uid);
     // Moves the desk's clock on, for payment times and appeals to run out in tests.
     void moveClock(std::int64_t ms) { shiftMs_ += ms; }
     std::int64_t now() const { return clock_() + shiftMs_.load(); }
 
 private:
-    // Cancels an unpaid order whose time ran out; the caller holds the lock.
+    // Moves an order on as time passed: an unpaid one whose time ran out is
+    // cancelled, and a seeded merchant's turn is taken; the caller holds the lock.
+    void advanceLocked(Order& order);
     void expireLocked(Order& order);
+    bool releaseLocked(Order& order, std::int64_t at);
+    bool merchant(const Order& order, const std::string& uid) const;
+    bool roomLocked(const std::string& uid);
     void giveBackLocked(Order& order);
     std::optional<Ledger::AccountId> sellerAccountLocked(const Order& order, const Decimal& needed);
 
@@ -129,6 +150,7 @@ private:
     Ledger& ledger_;
     AccountOf accountOf_;
     Clock clock_;
+    DecimalsOf decimals_;
     mutable std::mutex mutex_;
     std::map<std::string, Order> orders_;
     std::map<std::string, Problem> problems_;

@@ -1,0 +1,302 @@
+#include <memory>
+#include <string>
+
+#include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "libs/emptydata/EmptyDataSet.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "tests/journeys/OtcSteps.hpp"
+#include "tradehall/otc/EXCountDownBtnFooter.hpp"
+#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
+#include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
+#include "tradehall/otc/EXOTCHomeVc.hpp"
+#include "tradehall/otc/EXOTCOrderAppealVc.hpp"
+#include "tradehall/otc/EXOTCOrderDetailVC.hpp"
+#include "tradehall/otc/EXOTCSearch.hpp"
+#include "tradehall/screens/EXNavigation.hpp"
+#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
+
+namespace journey {
+
+namespace {
+
+using namespace Tradehall;
+using ExchangeSim::Accounts;
+namespace steps = otc;
+
+constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
+
+// P2P trades against the desk's merchants, who take their turn a minute
+// after theirs comes, and against the payee, whose turns the desk plays.
+class OtcTradeFlowsJourney : public SweepJourney {
+protected:
+    Keelbase::Decimal decimal(const std::string& text) { return Keelbase::Decimal::parse(text); }
+    // The desk's turn comes a minute on; the order shows it at its next 30-s reload.
+    void deskTakesItsTurn(const EXOTCOrderDetailVC& detail, const char* status) {
+        exchange().otcOrders().moveClock(ExchangeSim::OtcOrders::kMerchantActsAfterMs + 1'000);
+        settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
+        ASSERT_TRUE(waitUntil([&] { return steps::statusOf(detail) == status; })) << screen();
+    }
+    // The sale of 100 CNY to an advert, placed with the fund password: its order opens.
+    std::shared_ptr<EXOTCOrderDetailVC> sellTo(EXOTCHomeContainerVc& home, const std::string& advert) {
+        auto order =
+            steps::openAdvertWhere(*this, home, true, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+        if (!order) return nullptr;
+        steps::typeAmount(*this, *order, "100");
+        settle(1.1);
+        tap("Place order");
+        steps::confirmFundPassword(*this);
+        auto detail = frontSoon<EXOTCOrderDetailVC>();
+        EXPECT_TRUE(detail && waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
+        return detail;
+    }
+    // The seller's release: the footer's button, the confirmation, the fund password.
+    void release(EXOTCOrderDetailVC& detail) {
+        ASSERT_TRUE(showsSoon("Release coin")) << screen();
+        settle(1.1);
+        tap(*detail.countDownFooter->rightBtn);
+        auto alert = steps::payAlert(*this);
+        ASSERT_TRUE(alert) << screen();
+        EXPECT_TRUE(shows("Release only after the money has arrived in your account.")) << screen();
+        look();
+        tap(*alert->positiveBtn);
+        steps::confirmFundPassword(*this);
+    }
+    // Back from an order to the P2P home, through "My orders" when it came from there.
+    std::shared_ptr<EXOTCHomeContainerVc> backHome() {
+        for (int i = 0; i < 4 && !front<EXOTCHomeContainerVc>(); ++i) {
+            back();
+            settle(1);
+        }
+        return frontSoon<EXOTCHomeContainerVc>();
+    }
+};
+
+}  // namespace
+
+// A user without P2P orders opens "My orders": the list says so under the
+// empty-list picture, both centred.
+TEST_F(OtcTradeFlowsJourney, MyOrdersWithoutAnOrderShowTheEmptyListPicture) {
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    tap(*home->navigation()->rightItems().front());
+    auto list = frontSoon<EXOTCHistoryListVc>();
+    ASSERT_TRUE(list) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !received("order/otc/bystatus_v4").empty(); })) << screen();
+    settle(1);
+    ASSERT_TRUE(showsSoon("No records")) << screen();
+    auto empty = emptydata::emptyDataSetView(*list->historyTable);
+    ASSERT_TRUE(empty && empty->imageView()->image()) << "the list's placeholder shows its picture";
+    const auto picture = frameOnScreen(*empty->imageView());
+    const auto text = find("No records").front().frame;
+    EXPECT_GT(picture.size.width, 40);
+    EXPECT_GT(picture.size.height, 40);
+    EXPECT_LT(picture.maxY(), text.origin.y) << "the text under the picture";
+    const double middle = 375.0 / 2;
+    EXPECT_NEAR(picture.origin.x + picture.size.width / 2, middle, 1);
+    EXPECT_NEAR(text.origin.x + text.size.width / 2, middle, 1);
+    look();
+}
+
+// A buyer pays 200 CNY for BTC to the cheapest merchant: the quantity is the
+// amount cut to the coin's decimals and the desk takes it; a refusal is the
+// desk's own message and leaves the form. The order lists the merchant's bank
+// details, the confirmation names the method, payee and amount, and the
+// merchant releases a minute after the payment: the coin is the buyer's.
+TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto buy = home->buyVc;
+    ASSERT_TRUE(waitUntil([&] { return !buy->searchModel.advertList.empty(); })) << screen();
+    tap(*buy->otcHeader->fiatBtn);
+    ASSERT_TRUE(showsSoon("BTC")) << screen();
+    tap("BTC");
+    ASSERT_TRUE(waitUntil([&] {
+        return !buy->searchModel.advertList.empty() && buy->otcHeader->fiatBtn->titleLabel->text() == "BTC";
+    })) << screen();
+    settle(1);
+    // Every advertiser's dot shows, whether online or not.
+    auto row = std::dynamic_pointer_cast<EXOTCHomeCell>(buy->homeTableView->cellForRowAtIndexPath({0, 0}));
+    ASSERT_TRUE(row) << screen();
+    EXPECT_FALSE(row->avatarView->onlineDot->isHidden());
+    auto order =
+        steps::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return steps::takes(a, kBank); });
+    ASSERT_TRUE(order);
+    const auto advert = order->wantedModel->advertId;
+    EXPECT_TRUE(showsSoon("Coins bought on P2P can be withdrawn 24 hours after the order is completed.")) << screen();
+    steps::typeAmount(*this, *order, "200");
+    const auto quantity = order->caculateResult;
+    ASSERT_EQ(quantity.size() - quantity.find('.'), 5u) << quantity << ": BTC's 4 decimals";
+    look();
+
+    // The desk refuses the first try: its message shows, and the form stays.
+    settle(1.1);
+    exchange().script({.path = "v4/otc/buy_order_save", .code = "10001", .msg = "This advert is being edited"});
+    mark();
+    tap("Place order");
+    ASSERT_TRUE(showsSoon("This advert is being edited", 5)) << "a refusal is never silent:\n" << screen();
+    EXPECT_EQ(front<EXOTCCreateOrderVC>(), order);
+    EXPECT_TRUE(order->footerBtn->rightBtn->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !shows("This advert is being edited"); }, 15)) << screen();
+    tap("Place order");
+    auto detail = frontSoon<EXOTCOrderDetailVC>();
+    ASSERT_TRUE(detail) << screen();
+    ASSERT_TRUE(waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
+    const auto sent = received("v4/otc/buy_order_save");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sentParam(sent.back(), "advertId"), advert);
+    EXPECT_EQ(sentParam(sent.back(), "totalPrice"), "200");
+    EXPECT_EQ(sentParam(sent.back(), "volume"), quantity);
+    const auto& record = *detail->orderDetailModel;
+    EXPECT_EQ(decimal(record.volume), decimal(quantity));
+
+    // The merchant's bank details: who and where to pay.
+    ASSERT_TRUE(showsSoon("Pay the seller")) << screen();
+    ASSERT_FALSE(record.payment.empty()) << "the order lists the payee's methods";
+    const auto payee = record.payment.front();
+    EXPECT_EQ(payee.payment, kBank);
+    for (const auto* field : {&payee.userName, &payee.account, &payee.bankName, &payee.bankOfDeposit}) {
+        EXPECT_FALSE(field->empty());
+        EXPECT_TRUE(shows(*field)) << *field << ":\n" << screen();
+    }
+    EXPECT_TRUE(shows("Card holder") && shows("Card number") && shows("Bank") && shows("Branch")) << screen();
+    look();
+
+    settle(1.1);
+    tap("I have paid");
+    auto alert = steps::payAlert(*this);
+    ASSERT_TRUE(alert) << screen();
+    EXPECT_TRUE(shows("Bank transfer")) << "the method paid by:\n" << screen();
+    EXPECT_TRUE(shows(payee.userName)) << screen();
+    EXPECT_TRUE(shows("Amount to pay")) << screen();
+    look();
+    tap(*alert->positiveBtn);
+    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
+    const auto paid = received("v4/otc/order_payed");
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(sentParam(paid.back(), "payment"), kBank);
+    EXPECT_TRUE(showsSoon("Waiting for the coin")) << screen();
+
+    const auto before = steps::otcAvailable(*this, Accounts::kDemoEmail, "BTC");
+    deskTakesItsTurn(*detail, "3");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(showsSoon("Completed")) << screen();
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "BTC"), before.add(decimal(quantity)));
+    look();
+}
+
+// A seller sells 100 CNY of USDT to a buying merchant: the placing screen
+// shows what the OTC account holds, the fund password places the order, the
+// merchant pays a minute later and the seller releases the coin.
+TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
+    steps::makeDemoASeller(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto order = steps::openAdvertWhere(*this, *home, true, [&](const OTCSearchListItem& a) {
+        return steps::takes(a, kBank) && a.userId != steps::payeeUid(*this);
+    });
+    ASSERT_TRUE(order);
+    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
+    ASSERT_TRUE(showsSoon("Available: ", 5, true)) << "the seller's balance:\n" << screen();
+    EXPECT_TRUE(shows(Keelbase::DecimalString1(held.toString(), 4) + " USDT", true)) << screen();
+    EXPECT_FALSE(shows("Coins bought on P2P can be withdrawn 24 hours after the order is completed."));
+    steps::typeAmount(*this, *order, "100");
+    settle(1.1);
+    tap("Place order");
+    steps::confirmFundPassword(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    auto detail = frontSoon<EXOTCOrderDetailVC>();
+    ASSERT_TRUE(detail) << screen();
+    ASSERT_TRUE(waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
+    EXPECT_EQ(sentParam(received("v4/otc/sell_order_save").back(), "capitalPword"), std::string(steps::kFundPassword));
+    const auto volume = decimal(detail->orderDetailModel->volume);
+    EXPECT_EQ(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT"), volume) << "the sold coin is held";
+    ASSERT_TRUE(showsSoon("Waiting for payment")) << screen();
+    look();
+
+    deskTakesItsTurn(*detail, "2");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(showsSoon("Release the coin")) << screen();
+    EXPECT_EQ(detail->orderDetailModel->payKey, kBank) << "paid into the seller's own method";
+    EXPECT_TRUE(shows("Your payment details")) << screen();
+    release(*detail);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "3"; })) << screen();
+    EXPECT_TRUE(showsSoon("Completed")) << screen();
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.subtract(volume));
+    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
+    look();
+}
+
+// The seller appeals a payment that did not arrive, with a photo from the
+// album, five minutes after the payee marked it paid; the desk decides for
+// the seller and the coin comes back. Another order, which the payee
+// cancels unpaid, ends cancelled by the buyer with the coin back too.
+TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoinBack) {
+    steps::makeDemoASeller(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    steps::deskBehindPhone(*this, 600);
+    const auto advert = steps::payeeAdvert(*this, "buy", "7.50", kBank);
+    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto detail = sellTo(*home, advert);
+    ASSERT_TRUE(detail && !HasFatalFailure());
+    const auto sequence = *detail->sequenceId;
+    ASSERT_TRUE(exchange().otcOrders().markPaid(steps::payeeUid(*this), sequence, kBank).ok());
+    exchange().otcOrders().moveClock(301'000);
+    settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
+    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
+
+    tap("Appeal");
+    auto appeal = frontSoon<EXOTCOrderAppealVc>();
+    ASSERT_TRUE(appeal) << screen();
+    EXPECT_TRUE(shows("The buyer has not paid")) << "the seller's reasons:\n" << screen();
+    steps::LibraryPhoto photo;
+    tap(*appeal->photoImg->tapBtn);
+    ASSERT_TRUE(showsSoon("Choose from album")) << screen();
+    tap("Choose from album");
+    ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
+    settle(1);
+    look();
+    tap("Submit");
+    ASSERT_TRUE(showsSoon("Submit this appeal?")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return front<EXOTCOrderDetailVC>() == detail; })) << screen();
+    EXPECT_EQ(sentParam(received("question/create_problem").back(), "imageDataStr"), *appeal->imgUrl);
+    EXPECT_EQ(sentParam(received("question/create_problem").back(), "rqDescribe"), "The buyer has not paid");
+    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "5"; })) << screen();
+    EXPECT_TRUE(showsSoon("Under appeal")) << screen();
+
+    // The desk's review: the coin stays the seller's; the reopened order says so.
+    ASSERT_TRUE(exchange().otcOrders().decide(sequence, false).ok());
+    home = backHome();
+    ASSERT_TRUE(home) << screen();
+    detail = steps::openFromMyOrders(*this, *home, sequence);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(steps::statusOf(*detail), "9");
+    EXPECT_TRUE(showsSoon("Cancelled by the appeal")) << screen();
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
+    look();
+
+    // Another sale, which the payee cancels before paying.
+    home = backHome();
+    ASSERT_TRUE(home) << screen();
+    detail = sellTo(*home, advert);
+    ASSERT_TRUE(detail && !HasFatalFailure());
+    EXPECT_FALSE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
+    ASSERT_TRUE(exchange().otcOrders().cancel(steps::payeeUid(*this), *detail->sequenceId).ok());
+    settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
+    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "4"; })) << screen();
+    EXPECT_TRUE(showsSoon("Cancelled by the buyer")) << screen();
+    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
+    look();
+}
+
+}  // namespace journey

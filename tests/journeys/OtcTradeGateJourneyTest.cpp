@@ -1,0 +1,124 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
+#include "tests/journeys/OtcSteps.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
+#include "tradehall/otc/EXOTCHomeVc.hpp"
+#include "tradehall/otc/EXOTCSearch.hpp"
+#include "tradehall/profile/EXMyInfoVC.hpp"
+
+namespace journey {
+
+namespace {
+
+using namespace Tradehall;
+using ExchangeSim::Accounts;
+namespace steps = otc;
+
+constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
+
+// The gate before the placing screen stops a user who misses something, in
+// their language, and its button leads to where it is set right.
+class OtcTradeGateJourney : public SweepJourney {
+protected:
+    void profile(const char* key, const char* json) {
+        exchange().accounts().sharedModel()->setProfileField(std::string(Accounts::kDemoEmail), key, json);
+    }
+    // Back to the P2P home from what a prompt opened.
+    std::shared_ptr<EXOTCHomeContainerVc> backHome() {
+        for (int i = 0; i < 3 && !front<EXOTCHomeContainerVc>(); ++i) {
+            back();
+            settle(1);
+        }
+        return frontSoon<EXOTCHomeContainerVc>();
+    }
+};
+
+}  // namespace
+
+// A buyer without a nickname or a verified identity is asked for both, and the
+// nickname's row opens the profile; a buyer with the most unfinished orders is
+// told so by the exchange's check, and its button opens "My orders".
+TEST_F(OtcTradeGateJourney, ABuyerMissingANicknameOrWithTooManyOrdersIsToldWhatToDo) {
+    profile("nickName", R"("")");
+    profile("authLevel", R"("0")");
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    steps::tapAdvertWhere(*this, *home, false, [](const OTCSearchListItem&) { return true; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Set a nickname and verify your identity before you buy on P2P.")) << screen();
+    EXPECT_TRUE(received("otc/validateAdvert_v4").empty()) << "nothing is asked of the exchange yet";
+    look();
+    // The nickname row's own button.
+    const auto row = find("Set nickname").front().frame;
+    for (const auto& button : find("Set up"))
+        if (std::abs(button.frame.midY() - row.midY()) < 1) tapAt({button.frame.midX(), button.frame.midY()});
+    EXPECT_TRUE(frontSoon<EXMyInfoVC>()) << screen();
+}
+
+TEST_F(OtcTradeGateJourney, ABuyerWithTheMostUnfinishedOrdersIsSentToThem) {
+    const auto advert = steps::payeeAdvert(*this, "sell");
+    for (std::size_t i = 0; i < ExchangeSim::OtcOrders::kMostOpenOrders; ++i)
+        ASSERT_EQ(exchange()
+                      .otcOrders()
+                      .place(steps::demoUid(*this), std::stoll(advert), "buy", "100", "14.4927", "6.90")
+                      .code,
+                  "");
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    steps::tapAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("You have unfinished orders. Finish them before you start another.")) << screen();
+    EXPECT_EQ(sentParam(received("otc/validateAdvert_v4").back(), "advertType"), "buy");
+    look();
+    tap("View orders");
+    auto orders = frontSoon<EXOTCHistoryListVc>();
+    ASSERT_TRUE(orders) << screen();
+    EXPECT_TRUE(waitUntil([&] { return orders->historyModel.orderList.size() == 3; })) << screen();
+}
+
+// A seller whose payment methods the advert does not take is told which it
+// takes and led to add one; a seller holding none of the coin is led to a
+// transfer into the OTC account.
+TEST_F(OtcTradeGateJourney, ASellerWithoutTheMethodOrTheCoinIsLedToAddThem) {
+    steps::makeDemoASeller(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    steps::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem& a) { return !steps::takes(a, kBank); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("This buyer pays only by ", 10, true)) << screen();
+    EXPECT_TRUE(shows(". Add one of these payment methods to sell.", true)) << screen();
+    look();
+    tap("Add method");
+    EXPECT_TRUE(frontSoon<EXOTCAvailablePaymentVc>()) << screen();
+    home = backHome();
+    ASSERT_TRUE(home) << screen();
+
+    // ETH, which the demo account's OTC account holds none of.
+    auto sell = home->sellVc;
+    tap(*sell->otcHeader->fiatBtn);
+    ASSERT_TRUE(showsSoon("ETH")) << screen();
+    tap("ETH");
+    ASSERT_TRUE(waitUntil([&] {
+        return !sell->searchModel.advertList.empty() && sell->otcHeader->fiatBtn->titleLabel->text() == "ETH";
+    })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return sell->balanceEmpty == std::optional<bool>(true); })) << screen();
+    steps::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem& a) { return steps::takes(a, kBank); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Your P2P account holds none of this coin. Transfer some in to sell it.")) << screen();
+    look();
+    tap("Transfer");
+    auto transfer = frontSoon<EXAccountTransferVc>();
+    ASSERT_TRUE(transfer) << screen();
+    EXPECT_NE(transfer->otcModel.value_or(CoinMapItem{}).coinSymbol, "USDT") << "the transfer is of the coin to sell";
+}
+
+}  // namespace journey
