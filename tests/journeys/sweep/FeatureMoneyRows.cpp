@@ -1,0 +1,89 @@
+// Red packets, card purchase, grid bots, staking and the task centre, as the
+// sweep of money actions takes them.
+
+#include <gtest/gtest.h>
+
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tests/journeys/MoneySweep.hpp"
+#include "tests/journeys/steps/RedPacketSteps.hpp"
+
+namespace journey {
+
+namespace {
+
+std::shared_ptr<platform::UITextField> fieldShowing(SweepJourney& j, const std::string& placeholder) {
+    return j.onScreen<platform::UITextField>(
+        [&](const platform::UITextField& f) { return f.placeholder() == placeholder; });
+}
+
+// A balance as the form writes it: four decimals.
+std::string fourDecimals(const Keelbase::Decimal& value) {
+    auto text = value.toString();
+    auto dot = text.find('.');
+    if (dot == std::string::npos) {
+        text += '.';
+        dot = text.size() - 1;
+    }
+    while (text.size() - dot - 1 < 4) text += '0';
+    return text.substr(0, dot + 5);
+}
+
+// --- Red packets ---
+
+// The packet sent from the form in view as far as it goes: prepared and
+// confirmed (the packet created), then, `paying`, its codes typed and
+// confirmed. A step the screen does not offer (the button held) ends it.
+void sendRedPacket(SweepJourney& j, bool paying) {
+    if (paying && redPacketCodesShown(j)) {
+        j.tap("Confirm");
+        return;
+    }
+    j.tap("Prepare red packet");
+    if (!j.showsSoon("Payment", 2)) return;
+    j.tap("Confirm");
+    if (!paying) return;
+    typeRedPacketCode(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    j.tap("Confirm");
+}
+
+MoneyRow redPacketRow(bool paying, bool olderPayment) {
+    return {
+        .reach =
+            [paying, olderPayment](SweepJourney& j) {
+                j.exchange().redPackets().setOlderPayment(olderPayment);
+                openRedPacketForm(j);
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                typeRedPacket(j, "10", "3");
+                if (paying) toRedPacketCodes(j);
+            },
+        .act = [paying](SweepJourney& j) { sendRedPacket(j, paying); },
+        .refreshes = {"red_packet/index"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                // Paid or only created, the balance is what the exchange holds.
+                const auto line = " " + fourDecimals(packetSenderUsdt(j)) + "USDT";
+                EXPECT_TRUE(j.showsSoon(line, 5, true)) << line << "\n" << j.screen();
+            },
+        .keptTyping =
+            [](SweepJourney& j) {
+                const auto amount = fieldShowing(j, "Enter an amount");
+                const auto count = fieldShowing(j, "Enter the number of packets");
+                ASSERT_TRUE(amount && count) << j.screen();
+                EXPECT_EQ(amount->text(), "10");
+                EXPECT_EQ(count->text(), "3");
+            },
+        .again = [paying](SweepJourney& j) { sendRedPacket(j, paying); },
+    };
+}
+
+const MoneyRowsOf kFeatureRows{
+    {"RedPacketAPIEndPoint.createRedpacket", redPacketRow(false, false)},
+    {"RedPacketAPIEndPoint.newVersionToPay", redPacketRow(true, false)},
+    {"RedPacketAPIEndPoint.toPayUrl", redPacketRow(true, true)},
+};
+
+}  // namespace
+
+}  // namespace journey
