@@ -6,6 +6,7 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
+#include "tests/journeys/steps/AccountPageSteps.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -13,38 +14,16 @@
 
 namespace journey {
 
-namespace {
-// The contracts tab's slot in the bar: home, markets, the hub, contracts, assets.
-constexpr std::size_t kContractsSlot = 3;
-}  // namespace
-
 void ContractJourney::openContractsTab() {
-    auto bar = tabs();
-    ASSERT_TRUE(bar) << "no tab bar";
-    ASSERT_GT(bar->itemButtons().size(), kContractsSlot);
-    tap(*bar->itemButtons()[kContractsSlot]);
-    settle(1);
+    journey::openContractsTab(*this);
 }
 
 void ContractJourney::logInOnTheContractsTab() {
-    tap("Assets");
-    logInAsDemo();
-    ASSERT_FALSE(HasFatalFailure());
-    openContractsTab();
-    openContractAccount();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+    journey::logInOnTheContractsTab(*this);
 }
 
 void ContractJourney::openContractAccount() {
-    ASSERT_TRUE(showsSoon("Open contract account")) << screen();
-    tap("Open contract account");
-    // The agreement's own button, over the screen's.
-    ASSERT_TRUE(showsSoon("Open a contract account")) << screen();
-    tap("Open contract account");
-    ASSERT_TRUE(showsSoon("Contract account opened")) << screen();
-    tap("Cancel");
-    settle(1);
+    journey::openContractAccount(*this);
 }
 
 void ContractJourney::tapMenuRow(const std::string& title) {
@@ -108,32 +87,7 @@ void ContractJourney::openProfileThroughTheGuide() {
 }
 
 bool ContractJourney::openAccountPageLink(const std::string& link) {
-    logInOnTheContractsTab();
-    if (HasFatalFailure()) return false;
-    auto bar = tabs();
-    auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
-    EXPECT_TRUE(contracts) << screen();
-    if (!contracts) return false;
-    tap(*contracts->chargeBtn());
-    std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    waitUntil(
-        [&] {
-            guide = onScreen<Swap::EXContractMenuItemView>(
-                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-            return guide != nullptr;
-        },
-        3);
-    EXPECT_TRUE(guide) << screen();
-    if (!guide) return false;
-    settle(1);
-    tap(*guide);
-    EXPECT_TRUE(showsSoon("My account")) << screen();
-    tap("My account");
-    const bool shown = showsSoon(link);
-    EXPECT_TRUE(shown) << screen();
-    if (!shown) return false;
-    tap(link);
-    return true;
+    return journey::openAccountPageLink(*this, link);
 }
 
 }  // namespace journey

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/staking/Staking.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
+#include "tests/journeys/steps/StakingSteps.hpp"
+#include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
 namespace journey {
 
@@ -78,7 +81,40 @@ MoneyRow redPacketRow(bool paying, bool olderPayment) {
     };
 }
 
+// --- Staking ---
+
+MoneyRow stakingApplication() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openStakingHome(j)) << j.screen();
+                ASSERT_TRUE(openStakingProject(j, "USDT 30-day lock")) << j.screen();
+                readyStakingApplication(j, "100");
+            },
+        .act = tapStakingApply,
+        .refreshes = {"increment/project_info"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                // The detail's own figure is the exchange's: the lock went in.
+                const auto held = j.exchange().staking().holding(kStakingDemo, 101).amount;
+                auto detail = j.front<Tradehall::EXPosProtocolDetailVC>();
+                ASSERT_TRUE(detail) << j.screen();
+                EXPECT_TRUE(j.waitUntil([&] { return detail->enity.totalAmount == std::stod(held.toString()); }, 5))
+                    << held.toString() << "\n"
+                    << j.screen();
+            },
+        .keptTyping =
+            [](SweepJourney& j) {
+                auto detail = j.front<Tradehall::EXPosProtocolDetailVC>();
+                ASSERT_TRUE(detail) << j.screen();
+                EXPECT_EQ(detail->applyState->amount, "100");
+            },
+        .again = agreeAndApply,
+    };
+}
+
 const MoneyRowsOf kFeatureRows{
+    {"AppAPIEndPoint.freeStaking_incrementapply", stakingApplication()},
     {"RedPacketAPIEndPoint.createRedpacket", redPacketRow(false, false)},
     {"RedPacketAPIEndPoint.newVersionToPay", redPacketRow(true, false)},
     {"RedPacketAPIEndPoint.toPayUrl", redPacketRow(true, true)},
