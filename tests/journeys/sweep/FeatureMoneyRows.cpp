@@ -5,10 +5,13 @@
 
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/staking/Staking.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/MoneySweep.hpp"
+#include "tests/journeys/steps/QuantSteps.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tests/journeys/steps/StakingSteps.hpp"
+#include "tradehall/quant/EXQuantOrderListCell.hpp"
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
 namespace journey {
@@ -18,6 +21,17 @@ namespace {
 std::shared_ptr<platform::UITextField> fieldShowing(SweepJourney& j, const std::string& placeholder) {
     return j.onScreen<platform::UITextField>(
         [&](const platform::UITextField& f) { return f.placeholder() == placeholder; });
+}
+
+// A person waits for a message over the screen to go before touching it;
+// a loading cover still fading in takes the touch though it is not yet seen.
+void tapWhenClear(SweepJourney& j, const std::string& text) {
+    const auto none = [&] { return !j.onScreen<progresshud::ProgressHUD>(); };
+    bool clear = j.waitUntil(none, 15);
+    j.settle(0.5);
+    clear = clear && j.waitUntil(none, 15);
+    EXPECT_TRUE(clear) << "a message stays over " << text << ":\n" << j.screen();
+    j.tap(text);
 }
 
 // A balance as the form writes it: four decimals.
@@ -113,7 +127,67 @@ MoneyRow stakingApplication() {
     };
 }
 
+// --- Grid bots ---
+
+MoneyRow gridBotStart() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openGridTab(j)) << j.screen();
+                j.fill("Investment", "500");
+            },
+        .act = [](SweepJourney& j) { tapWhenClear(j, "Start the bot"); },
+        // The running list is asked for every 3 s anyway; the balances are the refresh's own.
+        .refreshes = {"finance/v5/account_balance"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                EXPECT_TRUE(j.showsSoon("Running(1)", 5)) << "the bot the exchange started:\n" << j.screen();
+            },
+        .keptTyping =
+            [](SweepJourney& j) {
+                const auto field = fieldShowing(j, "Investment");
+                ASSERT_TRUE(field) << j.screen();
+                EXPECT_EQ(field->text(), "500");
+            },
+        .again = [](SweepJourney& j) { tapWhenClear(j, "Start the bot"); },
+    };
+}
+
+// The stop's confirmation when it is up, else the row's stop button while
+// the bot is still listed.
+void stopFirstBot(SweepJourney& j) {
+    if (!j.shows("Confirm")) {
+        if (!j.onScreen<Tradehall::EXQuantOrderListCell>()) return;
+        tapFirstBotStop(j);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        if (!j.showsSoon("Confirm", 2)) return;
+    }
+    j.tap("Confirm");
+}
+
+MoneyRow gridBotStop() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openGridTab(j)) << j.screen();
+                startAiBot(j, "500");
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                tapFirstBotStop(j);
+                ASSERT_TRUE(j.showsSoon("Confirm")) << j.screen();
+            },
+        .act = stopFirstBot,
+        // The running list is asked for every 3 s anyway; the balances are the refresh's own.
+        .refreshes = {"finance/v5/account_balance"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                EXPECT_TRUE(j.showsSoon("Running(0)", 5)) << "the exchange stopped it:\n" << j.screen();
+            },
+    };
+}
+
 const MoneyRowsOf kFeatureRows{
+    {"AppAPIEndPoint.quantSaveStrategy", gridBotStart()},
+    {"AppAPIEndPoint.quantStopStrategy", gridBotStop()},
     {"AppAPIEndPoint.freeStaking_incrementapply", stakingApplication()},
     {"RedPacketAPIEndPoint.createRedpacket", redPacketRow(false, false)},
     {"RedPacketAPIEndPoint.newVersionToPay", redPacketRow(true, false)},
