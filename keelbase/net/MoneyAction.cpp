@@ -114,7 +114,7 @@ void MoneyAction::refreshNow() {
         platform::DispatchQueue::main().asyncAfter(wait, [weak, next] {
             auto again = weak.lock();
             if (!again || again->refreshTry_ != next || again->state_ != State::unknown) return;
-            again->sayUnknown();
+            // Tried again quietly: a toast at every try would cover the screen; a tap hears it.
             again->refreshNow();
         });
     };

@@ -59,7 +59,8 @@ private:
 // through: the action says so in the screen's words, refreshes what it
 // concerns, and stays held until a refresh has brought that state back. A
 // refresh that fails is no answer: it is tried again, later each time, and
-// the screen keeps saying that the outcome is unknown. Main thread only.
+// every tap meanwhile is answered that the outcome is still unknown. Main
+// thread only.
 class MoneyAction : public std::enable_shared_from_this<MoneyAction> {
 public:
     enum class State { ready, inFlight, unknown };

@@ -1,12 +1,14 @@
 #include "tests/journeys/ContractJourney.hpp"
 
+#include "tests/journeys/steps/AccountPageSteps.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
+
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
-#include "tests/journeys/steps/AccountPageSteps.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -15,22 +17,19 @@
 namespace journey {
 
 void ContractJourney::openContractsTab() {
-    journey::openContractsTab(*this);
+    contract::openContractsTab(*this);
 }
 
 void ContractJourney::logInOnTheContractsTab() {
-    journey::logInOnTheContractsTab(*this);
+    contract::logInOnTheContractsTab(*this);
 }
 
 void ContractJourney::openContractAccount() {
-    journey::openContractAccount(*this);
+    contract::openContractAccount(*this);
 }
 
 void ContractJourney::tapMenuRow(const std::string& title) {
-    auto row = onScreen<Swap::EXSBouncedDetailView>(
-        [&](const Swap::EXSBouncedDetailView& candidate) { return candidate.label->text() == title; });
-    ASSERT_TRUE(row) << "no menu row \"" << title << "\": " << screen();
-    tap(*row);
+    contract::tapMenuRow(*this, title);
 }
 
 bool ContractJourney::showsLogin() const {
@@ -41,31 +40,16 @@ std::string ContractJourney::savedToken() const {
     return Tradehall::savedLoginToken().value_or("");
 }
 
-namespace {
-std::shared_ptr<platform::UINavigationController> guideRootNavigation() {
-    auto window = platform::UIApplication::shared().keyWindow();
-    return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController()) : nullptr;
-}
-}  // namespace
-
 bool ContractJourney::webPageShowing(const std::string& title) {
-    std::shared_ptr<Tradehall::WebVC> page;
-    const auto front = [&] {
-        auto nav = guideRootNavigation();
-        page = nav && !nav->viewControllers().empty()
-                   ? std::dynamic_pointer_cast<Tradehall::WebVC>(nav->viewControllers().back())
-                   : nullptr;
-        return page;
-    };
-    waitUntil([&] {
-        return front() && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
-    });
-    settle(1);
-    return front() && page->navCustomView()->middleTitle()->text() == title;
+    return journey::webPageShowing(*this, title);
+}
+
+std::shared_ptr<Swap::EXContractMenuItemView> ContractJourney::futuresGuideItem() const {
+    return journey::futuresGuideItem(*this);
 }
 
 void ContractJourney::openProfileThroughTheGuide() {
-    auto nav = guideRootNavigation();
+    auto nav = rootNavigation();
     ASSERT_TRUE(nav && !nav->viewControllers().empty()) << screen();
     auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
     ASSERT_TRUE(bar) << screen();
@@ -73,17 +57,13 @@ void ContractJourney::openProfileThroughTheGuide() {
     ASSERT_TRUE(contracts) << screen();
     tap(*contracts->chargeBtn());
     std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    ASSERT_TRUE(waitUntil([&] {
-        guide = onScreen<Swap::EXContractMenuItemView>(
-            [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-        return guide != nullptr;
-    })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; })) << screen();
     settle(1);
     tap(*guide);
     ASSERT_TRUE(webPageShowing("Contract guide")) << screen();
-    tap("My account");
+    tapOnPage("My account");
     ASSERT_TRUE(webPageShowing("My account")) << screen();
-    tap("Profile");
+    tapOnPage("Profile");
 }
 
 bool ContractJourney::openAccountPageLink(const std::string& link) {

@@ -1,19 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "tests/journeys/Journey.hpp"
 
+namespace Swap {
+class EXContractMenuItemView;
+}
+
 namespace journey {
 
-// Taps the contracts tab in the bar.
-void openContractsTab(Journey& j);
-// From a contract screen asking for one: the agreement, then the success
-// card closed. Fails the test when the screen does not ask.
-void openContractAccount(Journey& j);
-// Logs in as the demo account from the assets tab, then on the contracts tab
-// opens the contract account: its balance shows, its opening card closed.
-void logInOnTheContractsTab(Journey& j);
+// Whether the web page in front finished loading with `title`.
+bool webPageShowing(Journey& j, const std::string& title);
+// The contract function menu's futures guide item, in the language shown;
+// none while the menu is closed.
+std::shared_ptr<Swap::EXContractMenuItemView> futuresGuideItem(const Journey& j);
 // Logged in on the contracts tab: the charge menu's futures guide, its
 // account page, then that page's link `link` tapped. False, with the test
 // failed, when a step does not show.

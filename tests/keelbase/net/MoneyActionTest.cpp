@@ -109,7 +109,8 @@ TEST(MoneyAction, ALostReplyHoldsTheActionUntilARefreshBringsTheStateBack) {
         EXPECT_FALSE(screen.tap());
     }
     EXPECT_EQ(screen.replies.size(), 1u);
-    EXPECT_GE(screen.said.size(), 20u) << "the screen keeps saying the outcome is unknown";
+    // Said once when the reply was lost, then again at every tap while held.
+    EXPECT_EQ(screen.said.size(), 2u + std::size(waits));
 
     // An earlier try answering late frees nothing; the current one does.
     screen.refreshes[0](true);

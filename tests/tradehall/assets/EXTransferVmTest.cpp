@@ -468,7 +468,7 @@ TEST_F(TransferVm, ALostReplyStaysHeldWhileItsRefreshesFail) {
     EXPECT_GE(failures(), before + 20);
     EXPECT_EQ(api->requestCount("app/co_transfer"), sent + 1) << "the money moved a second time";
     EXPECT_GT(std::count(ui.toasts.begin(), ui.toasts.end(), "L:common_tip_outcomeUnknown"), 5)
-        << "the screen stopped saying the outcome is unknown";
+        << "a tap while held was not told the outcome is unknown";
     // The next refresh answers: confirm takes a tap again.
     for (int tries = 0; vm->transferring.value() && tries < 60; ++tries) {
         RunLoop::advance(1);
