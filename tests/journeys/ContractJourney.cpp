@@ -1,5 +1,6 @@
 #include "tests/journeys/ContractJourney.hpp"
 
+#include "tests/journeys/steps/AccountPageSteps.hpp"
 #include "tests/journeys/steps/ContractSteps.hpp"
 
 #include "platform/ui/UILabel.hpp"
@@ -40,27 +41,11 @@ std::string ContractJourney::savedToken() const {
 }
 
 bool ContractJourney::webPageShowing(const std::string& title) {
-    std::shared_ptr<Tradehall::WebVC> page;
-    const auto front = [&] {
-        auto nav = rootNavigation();
-        page = nav && !nav->viewControllers().empty()
-                   ? std::dynamic_pointer_cast<Tradehall::WebVC>(nav->viewControllers().back())
-                   : nullptr;
-        return page;
-    };
-    // The engine loads and draws in real time.
-    waitInRealTime([&] {
-        return front() && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title &&
-               page->webView()->hasDrawnPage();
-    });
-    settle(1);
-    return front() && page->navCustomView()->middleTitle()->text() == title;
+    return journey::webPageShowing(*this, title);
 }
 
 std::shared_ptr<Swap::EXContractMenuItemView> ContractJourney::futuresGuideItem() const {
-    return onScreen<Swap::EXContractMenuItemView>([](const Swap::EXContractMenuItemView& item) {
-        return item.nameLabel()->text() == Swap::EXLanguageTools::getString("cp_extra_text144");
-    });
+    return journey::futuresGuideItem(*this);
 }
 
 void ContractJourney::openProfileThroughTheGuide() {
@@ -82,26 +67,7 @@ void ContractJourney::openProfileThroughTheGuide() {
 }
 
 bool ContractJourney::openAccountPageLink(const std::string& link) {
-    logInOnTheContractsTab();
-    if (HasFatalFailure()) return false;
-    auto bar = tabs();
-    auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
-    EXPECT_TRUE(contracts) << screen();
-    if (!contracts) return false;
-    tap(*contracts->chargeBtn());
-    std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; }, 3);
-    EXPECT_TRUE(guide) << screen();
-    if (!guide) return false;
-    settle(1);
-    tap(*guide);
-    EXPECT_TRUE(webPageShowing("Contract guide")) << screen();
-    tapOnPage("My account");
-    const bool shown = webPageShowing("My account");
-    EXPECT_TRUE(shown) << screen();
-    if (!shown) return false;
-    tapOnPage(link);
-    return !HasFatalFailure();
+    return journey::openAccountPageLink(*this, link);
 }
 
 }  // namespace journey

@@ -1,20 +1,21 @@
-#include "exchange-sim/account/AccountEndpoints.hpp"
-#include "exchange-sim/quant/QuantBots.hpp"
-#include "exchange-sim/trade/SpotExchange.hpp"
-#include "keelbase/ui/extensions/RepeatButton.hpp"
-#include "tests/journeys/Journey.hpp"
-#include "tradehall/quant/EXQuantHeaderViews.hpp"
-#include "tradehall/quant/EXQuantDoneVC.hpp"
-#include "tradehall/quant/EXQuantGuideAlert.hpp"
-#include "tradehall/quant/EXQuantShareAlert.hpp"
-#include "keelbase/foundation/AppService.hpp"
-#include "platform/services/UIActivityViewController.hpp"
-#include "tradehall/quant/EXQuantOrderListCell.hpp"
-#include "tradehall/quant/EXQuantPendingVC.hpp"
-#include "platform/ui/UITextField.hpp"
-#include "exchange-sim/market/MarketStream.hpp"
 #include <cstdio>
 #include <cstdlib>
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/quant/QuantBots.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "keelbase/foundation/AppService.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "platform/services/UIActivityViewController.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/QuantSteps.hpp"
+#include "tradehall/quant/EXQuantDoneVC.hpp"
+#include "tradehall/quant/EXQuantGuideAlert.hpp"
+#include "tradehall/quant/EXQuantHeaderViews.hpp"
+#include "tradehall/quant/EXQuantOrderListCell.hpp"
+#include "tradehall/quant/EXQuantPendingVC.hpp"
+#include "tradehall/quant/EXQuantShareAlert.hpp"
 #include "tradehall/quant/EXQuantTradeVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
@@ -117,17 +118,8 @@ class QuantJourney : public Journey {
 protected:
     // Logged in as the demo account, on the grid tab with the pair's price shown.
     void openGridTab() {
-        tap("Assets");
-        logInAsDemo();
-        ASSERT_FALSE(HasFatalFailure());
-        tap("Trade");
-        ASSERT_TRUE(showsSoon("Grid")) << screen();
-        tap("Grid");
-        ASSERT_TRUE(showsSoon("AI grid")) << screen();
-        auto hub = std::dynamic_pointer_cast<Tradehall::EXTradeHubController>(tabs()->selectedViewController());
-        ASSERT_TRUE(hub);
-        screenVc = hub->quantVC();
-        ASSERT_TRUE(waitUntil([&] { return !screenVc->closePrice.empty(); })) << screen();
+        screenVc = journey::openGridTab(*this);
+        ASSERT_TRUE(screenVc) << screen();
         close = std::strtod(screenVc->closePrice.c_str(), nullptr);
     }
     // Types into the custom form's input whose placeholder this is, replacing what it holds.

@@ -1,18 +1,19 @@
 #include <memory>
 #include <string>
 
-#include "exchange-sim/ledger/Ledger.hpp"
-#include "exchange-sim/redpacket/RedPackets.hpp"
-#include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
@@ -22,9 +23,9 @@
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
-#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 #include <iostream>
@@ -33,8 +34,6 @@ namespace journey {
 
 namespace {
 
-constexpr const char* kPacketDemo = "demo@trovane.example";
-constexpr const char* kPacketPhone = "13800000017";
 constexpr const char* kPacketPayee = "payee@trovane.example";
 
 std::string packetSent(const ExchangeSim::ReceivedRequest& request, const char* key) {
@@ -45,45 +44,8 @@ std::string packetSent(const ExchangeSim::ReceivedRequest& request, const char* 
 
 class RedPacketJourney : public Journey {
 protected:
-    template <typename T>
-    std::shared_ptr<T> front() const {
-        auto delegate = app ? app->delegate() : nullptr;
-        if (!delegate || !delegate->navController) return nullptr;
-        return std::dynamic_pointer_cast<T>(delegate->navController->topViewController());
-    }
-    Keelbase::Decimal spotUsdt() {
-        auto& ledger = exchange().ledger();
-        const auto id = ledger.find(kPacketDemo, ExchangeSim::AccountKind::spot, "USDT");
-        return id ? ledger.balance(*id).available : Keelbase::Decimal();
-    }
-    // Logged in, with the exchange's switch on and the program started again
-    // so that the home page is built with it.
-    void openSendScreenFromHome() {
-        exchange().shell().setRedPacketOpen("1");
-        // The check before red packets asks for a bound phone.
-        auto& model = exchange().accounts().model();
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-            exchange().security().sendSms(kPacketDemo, "3", kPacketPhone)));
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-            exchange().security().bindPhone(kPacketDemo, "86", kPacketPhone, model.lastCode(kPacketPhone), "")));
-        tap("Assets");
-        ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
-        logInAsDemo();
-        ASSERT_FALSE(HasFatalFailure());
-        // The home page reads the switch once, as it is built: the run that
-        // fetched it keeps it for the next one.
-        restartProgram();
-        ASSERT_TRUE(waitUntil([] { return Tradehall::EXAppConfigManager::shared()->cfgModel().red_packet_open == "1"; }))
-            << screen();
-        settle(1);
-        restartProgram();
-        settle(2);
-        auto envelope = onScreen<Tradehall::EXRedPacketButton>();
-        ASSERT_TRUE(envelope) << screen();
-        tap(*envelope->redPacketBtn());
-        ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendRedPacketVC>() != nullptr; }, 5)) << screen();
-        ASSERT_TRUE(showsSoon("USDT")) << screen();
-    }
+    Keelbase::Decimal spotUsdt() { return packetSenderUsdt(*this); }
+    void openSendScreenFromHome() { openRedPacketForm(*this); }
     // A paid lucky packet of an account, straight on the exchange; an account
     // with no phone or authenticator pays without codes.
     std::string sendOnExchange(const std::string& sender, const char* amount, const char* count, const char* tip) {
@@ -95,17 +57,7 @@ protected:
         EXPECT_TRUE(paid.packet) << paid.result.msg;
         return paid.packet ? paid.packet->packetSn : std::string();
     }
-    // The menu of the screen in front, then one of its two lists.
-    void openListFromMenu(const char* entry) {
-        auto menu = onScreen<platform::UIButton>([&](const platform::UIButton& b) {
-            const auto f = frameOnScreen(b);
-            return f.width() == 16 && f.height() == 4 && !b.isHidden();
-        });
-        ASSERT_TRUE(menu) << screen();
-        tap(*menu);
-        ASSERT_TRUE(showsSoon(entry, 3)) << screen();
-        tap(entry);
-    }
+    void openListFromMenu(const char* entry) { openRedPacketList(*this, entry); }
 };
 
 }  // namespace
@@ -117,23 +69,8 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     fill("Enter an amount", "10");
     fill("Enter the number of packets", "3");
     docsPicture("tradehall-redpacket-form.png");
-    tap("Prepare red packet");
-    ASSERT_TRUE(showsSoon("Payment")) << screen();
-    EXPECT_TRUE(shows("10USDT")) << screen();
-    tap("Confirm");
-    // The code sheet: the bound phone's row, whose code the exchange texts.
-    ASSERT_TRUE(showsSoon("Send", 5)) << screen();
-    auto& model = exchange().accounts().model();
-    const auto stale = model.lastCode(kPacketPhone);
-    // The row's button lies over its label.
-    const auto label = find("Send").front().frame;
-    const platform::CGPoint middle{label.midX(), label.midY()};
-    auto sendCode = onScreen<platform::UIButton>(
-        [&](const platform::UIButton& b) { return frameOnScreen(b).contains(middle); });
-    ASSERT_TRUE(sendCode) << screen();
-    tap(*sendCode);
-    ASSERT_TRUE(waitUntil([&] { return model.lastCode(kPacketPhone) != stale; })) << screen();
-    fill("Enter the SMS code", model.lastCode(kPacketPhone));
+    toRedPacketCodes(*this);
+    ASSERT_FALSE(HasFatalFailure());
     tap("Confirm");
     ASSERT_TRUE(waitUntil([&] { return !received("red_packet/toPay").empty(); })) << screen();
     ASSERT_TRUE(waitUntil([&] { return spotUsdt() == before.subtract(Keelbase::Decimal::parse("10")); })) << screen();
@@ -178,7 +115,8 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     // Two accounts claim through the exchange's control path; the detail,
     // opened again, lists them under the new state line.
     for (const char* who : {"payee@trovane.example", "friend@trovane.example"})
-        ASSERT_EQ(exchange().redPackets().claim(sent.front().packetSn, who, std::string(who).starts_with("friend")).code, "");
+        ASSERT_EQ(
+            exchange().redPackets().claim(sent.front().packetSn, who, std::string(who).starts_with("friend")).code, "");
     auto detail = front<Tradehall::EXSendOutRedPacketDetailVC>();
     detail->mainView()->loadDetail();
     const auto claimed = exchange().redPackets().packet(sent.front().packetSn)->claimed();
@@ -322,7 +260,8 @@ TEST_F(RedPacketJourney, TheListsShowSentAndReceivedPacketsAndOpenTheirDetails) 
     auto nav = app->delegate()->navController;
     const auto& stack = nav->viewControllers();
     ASSERT_GE(stack.size(), 2u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<Tradehall::EXSendRedPacketVC>(stack[stack.size() - 2])) << "the sent list left";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Tradehall::EXSendRedPacketVC>(stack[stack.size() - 2]))
+        << "the sent list left";
     ASSERT_TRUE(showsSoon("1 red packets received")) << screen();
     EXPECT_TRUE(shows(mine + " USDT")) << screen();
     look();

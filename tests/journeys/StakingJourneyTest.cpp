@@ -10,6 +10,7 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/StakingSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/screens/NavController.hpp"
@@ -31,8 +32,6 @@ namespace {
 
 using namespace Tradehall;
 
-constexpr const char* kStakingDemo = "demo@trovane.example";
-
 std::vector<std::int64_t> stakingIds(const std::optional<std::vector<EXPosHomeProjectEntity>>& rows) {
     std::vector<std::int64_t> out;
     if (rows)
@@ -42,19 +41,7 @@ std::vector<std::int64_t> stakingIds(const std::optional<std::vector<EXPosHomePr
 
 class StakingJourney : public ContractJourney {
 protected:
-
-    // Logged in on the contracts tab, its menu's guide, the guide's link to
-    // the account page, and that page's "Staking" link: the command lands on
-    // the staking home.
-    std::shared_ptr<EXPosHomeVC> openStakingHome() {
-        if (!openAccountPageLink("Staking")) return nullptr;
-        auto home = frontSoon<EXPosHomeVC>();
-        EXPECT_TRUE(home) << screen();
-        if (!home) return nullptr;
-        EXPECT_TRUE(waitUntil([&] { return !home->allDatas.empty(); })) << screen();
-        settle(1);
-        return home;
-    }
+    std::shared_ptr<EXPosHomeVC> openStakingHome() { return journey::openStakingHome(*this); }
 
     std::shared_ptr<EXPosHomeProListView> shownPage(const EXPosHomeVC& home) const {
         const auto index = static_cast<std::size_t>(const_cast<EXPosHomeVC&>(home).categoryView()->selectedIndex());
@@ -84,7 +71,8 @@ TEST_F(StakingJourney, TheHomeListsItsCategoriesAndFiltersAPageByState) {
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(sentParam(lists[0], "configType"), "");
     EXPECT_EQ(sentParam(lists[0], "status"), "");
-    EXPECT_EQ(stakingIds(home->listViews[0]->dataSource), (std::vector<std::int64_t>{101, 102, 103, 104, 201, 202, 203}));
+    EXPECT_EQ(stakingIds(home->listViews[0]->dataSource),
+              (std::vector<std::int64_t>{101, 102, 103, 104, 201, 202, 203}));
     EXPECT_TRUE(shows("USDT 30-day lock")) << screen();
     EXPECT_TRUE(shows("10.0%")) << screen();
     EXPECT_TRUE(shows("Records")) << screen();
@@ -215,7 +203,7 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
     EXPECT_EQ(received("increment/project/apply").size(), 1u);
     EXPECT_EQ(exchange().staking().holding(kStakingDemo, 101).amount.toString(), "250.5");
     EXPECT_EQ(detail->applyState->amount, "100");
-    EXPECT_FALSE(detail->applyState->applying);
+    EXPECT_FALSE(detail->applyState->applying());
     // The message's time on screen ends.
     settle(4);
 }

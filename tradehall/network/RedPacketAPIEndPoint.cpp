@@ -6,13 +6,35 @@
 
 namespace Tradehall {
 
+namespace {
+
+// Scheme, host as written and port alike: the very place the program sends
+// its own requests to.
+bool sameOrigin(const platform::URL& url, const std::string& other) {
+    const auto known = platform::URL::parse(other);
+    if (!known || !known->hasHost()) return false;
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    return lower(url.scheme()) == lower(known->scheme()) && lower(url.encodedHost()) == lower(known->encodedHost()) &&
+           url.port() == known->port();
+}
+
+}  // namespace
+
 std::string RedPacketAPIEndPoint::baseURL(const RedPacketAPIEndPoint& endpoint) {
     auto doctor = EXNetworkDoctor::shared();
     if (!endpoint.ownBaseURL) return declaredHostAddress(endpoint.host);
     // The payment address comes from a reply and the request carries the login
     // token, so it goes only to an https address of the exchange's own hosts.
     auto url = platform::URL::parse(*endpoint.ownBaseURL);
-    if (!url || url->scheme() != "https" || !url->hasHost()) return {};
+    if (!url || !url->hasHost() || !url->user().empty() || !url->password().empty()) return {};
+    // Where the red-packet and API requests already go gets the payment too,
+    // on whatever scheme they use (the local exchange's plain loopback one).
+    for (const auto* address : {&doctor->redpackApi, &doctor->appApihost})
+        if (sameOrigin(*url, *address)) return *endpoint.ownBaseURL;
+    if (url->scheme() != "https") return {};
     // The host as the connection will resolve it, escapes not decoded.
     const std::string host = url->encodedHost();
     for (const auto* address : {&doctor->redpackApi, &doctor->appApihost}) {

@@ -4,17 +4,19 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "swap/maths/EXSDecimalText.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
@@ -30,9 +32,7 @@
 #include "tradehall/quant/EXQuantDetailContainer.hpp"
 #include "tradehall/quant/EXQuantGuideAlert.hpp"
 #include "tradehall/quant/EXQuantHeaderViews.hpp"
-#include "keelbase/foundation/UIImageTheme.hpp"
 #include "tradehall/quant/EXQuantHistoryListVC.hpp"
-#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -113,6 +113,17 @@ EXQuantTradeVC::~EXQuantTradeVC() {
 void EXQuantTradeVC::viewDidLoad() {
     BaseVC::viewDidLoad();
     std::weak_ptr<EXQuantTradeVC> weak = self();
+    // A bot started or stopped whose reply is lost may have gone through:
+    // the running list and the balances say.
+    const auto refresh = [weak](Keelbase::MoneyAction::Answered answered) {
+        if (auto screen = weak.lock()) screen->refreshAfterMoneyAction(std::move(answered));
+    };
+    const auto say = [](const std::string& text) { NetworkUI::shared().showFail(text); };
+    save_ = Keelbase::MoneyAction::create(refresh, say);
+    stop_ = Keelbase::MoneyAction::create(refresh, say);
+    save_->onChange = [weak](Keelbase::MoneyAction::State) {
+        if (auto screen = weak.lock()) screen->updateSaveButtons();
+    };
     const platform::CGFloat w = platform::UIScreen::mainScreen().bounds().size.width;
     view()->setBackgroundColor(ThemeView::bg());
     priceLabel = platform::UILabel::create({15, 6, w / 2, 28});
@@ -176,11 +187,11 @@ void EXQuantTradeVC::viewDidLoad() {
     tableView->setContentInset(inset);
     view()->addSubview(tableView);
     refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto screen = weak.lock()) screen->requestStrategyList(1);
-                       }));
+        if (auto screen = weak.lock()) screen->requestStrategyList(1);
+    }));
     refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto screen = weak.lock()) screen->requestStrategyList(screen->currentPage + 1);
-                       }));
+        if (auto screen = weak.lock()) screen->requestStrategyList(screen->currentPage + 1);
+    }));
     aiHeader = EXQuantAIHeaderView::create(w);
     customHeader = EXQuantCustomHeaderView::create(w);
     aiHeader->updateSymbols(entity.coinName, entity.marketName);
@@ -190,9 +201,8 @@ void EXQuantTradeVC::viewDidLoad() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self()));
     bindHeaderInputs();
     platform::NotificationCenter::defaultCenter().addObserver<EXQuantTradeVC>(
-        self(), AppNotification::logOut, [](EXQuantTradeVC& screen, const platform::Notification&) {
-            screen.clearAsset();
-        });
+        self(), AppNotification::logOut,
+        [](EXQuantTradeVC& screen, const platform::Notification&) { screen.clearAsset(); });
 }
 
 void EXQuantTradeVC::viewWillAppear(bool animated) {
@@ -324,30 +334,35 @@ void EXQuantTradeVC::requestAIStrategyInfo() {
                         [](const rx::Error&) {}));
 }
 
-void EXQuantTradeVC::requestBalance() {
-    if (!savedLoginToken()) return;
+void EXQuantTradeVC::requestBalance(std::function<void(bool)> answered) {
+    if (!savedLoginToken()) {
+        if (answered) answered(false);
+        return;
+    }
     std::weak_ptr<EXQuantTradeVC> weak = self();
     const std::string name = entity.name;
-    bag_.insert(mapModel<EXAccountBalanceModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                    AppAPIEndPoint::accountBalance(entity.coinName + "," +
-                                                                                   entity.marketName)),
-                                                quantQuiet())
-                    .subscribe(
-                        [weak, name](const EXAccountBalanceModel& model) {
-                            auto screen = weak.lock();
-                            if (!screen || screen->entity.name != name) return;
-                            const auto& pair = screen->entity;
-                            for (const auto& coin : model.allCoinMapList) {
-                                if (coin.coinName == pair.coinName)
-                                    screen->coinBalance = quant::decimalString(coin.normal_balance, pair.volDecimal());
-                                if (coin.coinName == pair.marketName)
-                                    screen->marketBalance =
-                                        quant::decimalString(coin.normal_balance, pair.priceDecimal());
-                            }
-                            screen->aiHeader->updateBalances(screen->coinBalance, screen->marketBalance);
-                            screen->customHeader->updateBalances(screen->coinBalance, screen->marketBalance);
-                        },
-                        [](const rx::Error&) {}));
+    bag_.insert(
+        mapModel<EXAccountBalanceModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                            AppAPIEndPoint::accountBalance(entity.coinName + "," + entity.marketName)),
+                                        quantQuiet())
+            .subscribe(
+                [weak, name, answered](const EXAccountBalanceModel& model) {
+                    if (answered) answered(true);
+                    auto screen = weak.lock();
+                    if (!screen || screen->entity.name != name) return;
+                    const auto& pair = screen->entity;
+                    for (const auto& coin : model.allCoinMapList) {
+                        if (coin.coinName == pair.coinName)
+                            screen->coinBalance = quant::decimalString(coin.normal_balance, pair.volDecimal());
+                        if (coin.coinName == pair.marketName)
+                            screen->marketBalance = quant::decimalString(coin.normal_balance, pair.priceDecimal());
+                    }
+                    screen->aiHeader->updateBalances(screen->coinBalance, screen->marketBalance);
+                    screen->customHeader->updateBalances(screen->coinBalance, screen->marketBalance);
+                },
+                [answered](const rx::Error&) {
+                    if (answered) answered(false);
+                }));
 }
 
 void EXQuantTradeVC::bindHeaderInputs() {
@@ -458,23 +473,22 @@ void EXQuantTradeVC::requestBaseAmount(EXQuantStrategyType tab) {
     }
     std::weak_ptr<EXQuantTradeVC> weak = self();
     const auto key = baseAmountKey(tab);
-    bag_.insert(mapModel<EXCalBaseModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                             AppAPIEndPoint::quantCalBaseAmount(
-                                                 config.symbol, config.lowestPrice, config.highestPrice,
-                                                 config.gridNumber, config.gridLineType, config.fee,
-                                                 config.totalQuoteAmount, closePrice)))
-                    .subscribe(
-                        [weak, tab, key](const EXCalBaseModel& model) {
-                            auto screen = weak.lock();
-                            // A reply for inputs that have changed since is no base amount of the form.
-                            if (!screen || screen->baseAmountKey(tab) != key) return;
-                            screen->calBase_ = std::make_pair(key, model.baseAmount);
-                            if (tab == EXQuantStrategyType::aiStrategy)
-                                screen->aiHeader->updateBaseAmount(model.baseAmount);
-                            else
-                                screen->customHeader->updateBaseAmount(model.baseAmount);
-                        },
-                        [](const rx::Error&) {}));
+    bag_.insert(
+        mapModel<EXCalBaseModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantCalBaseAmount(
+                                     config.symbol, config.lowestPrice, config.highestPrice, config.gridNumber,
+                                     config.gridLineType, config.fee, config.totalQuoteAmount, closePrice)))
+            .subscribe(
+                [weak, tab, key](const EXCalBaseModel& model) {
+                    auto screen = weak.lock();
+                    // A reply for inputs that have changed since is no base amount of the form.
+                    if (!screen || screen->baseAmountKey(tab) != key) return;
+                    screen->calBase_ = std::make_pair(key, model.baseAmount);
+                    if (tab == EXQuantStrategyType::aiStrategy)
+                        screen->aiHeader->updateBaseAmount(model.baseAmount);
+                    else
+                        screen->customHeader->updateBaseAmount(model.baseAmount);
+                },
+                [](const rx::Error&) {}));
 }
 
 void EXQuantTradeVC::resetConfigs(bool clearBalances) {
@@ -531,42 +545,34 @@ void EXQuantTradeVC::saveStrategy() {
 }
 
 void EXQuantTradeVC::submitStrategy(const std::string& baseAmount, const EXQuantSaveStrategyConfig& c) {
-    if (requesting) return;
-    requesting = true;
-    aiHeader->confirmButton->setEnabled(false);
-    customHeader->confrimBtn->setEnabled(false);
     std::weak_ptr<EXQuantTradeVC> weak = self();
-    const auto released = [weak] {
-        auto screen = weak.lock();
-        if (!screen) return;
-        screen->requesting = false;
-        screen->aiHeader->confirmButton->setEnabled(true);
-        screen->customHeader->confrimBtn->setEnabled(true);
-    };
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                          AppAPIEndPoint::quantSaveStrategy(
-                                              c.symbol, c.quantType, c.gridLineType, c.gridNumber, c.lowestPrice,
-                                              c.highestPrice, c.stopHighPrice, c.stopLowPrice, c.totalQuoteAmount,
-                                              c.useOwnBase, c.fee, baseAmount)))
-                    .subscribe(
-                        [weak, released](const EXVoidModel&) {
-                            released();
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            screen->resetConfigs(false);
-                            Keelbase::KeelbaseAlert::showSuccess(quantTradeText("quant_toast_saveSuccess"));
-                            screen->requestBalance();
-                            if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
-                        },
-                        [weak, released](const rx::Error& error) {
-                            auto screen = weak.lock();
-                            if (!screen || !Keelbase::outcomeUnknown(error)) return released();
-                            // The bot may have started: the list and balances say, and only then may it go again.
-                            NetworkUI::shared().showFail(quantTradeText("common_tip_outcomeUnknown"));
-                            screen->requestBalance();
-                            screen->requestStrategyList(1);
-                            screen->pendingRelease_ = released;
-                        }));
+    (void)save_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantSaveStrategy(
+            c.symbol, c.quantType, c.gridLineType, c.gridNumber, c.lowestPrice, c.highestPrice, c.stopHighPrice,
+            c.stopLowPrice, c.totalQuoteAmount, c.useOwnBase, c.fee, baseAmount))),
+        [weak](const EXVoidModel&) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            screen->resetConfigs(false);
+            Keelbase::KeelbaseAlert::showSuccess(quantTradeText("quant_toast_saveSuccess"));
+            screen->requestBalance();
+            if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
+        },
+        {});
+}
+
+void EXQuantTradeVC::updateSaveButtons() {
+    const bool free = !save_ || !save_->busy();
+    aiHeader->confirmButton->setEnabled(free);
+    customHeader->confrimBtn->setEnabled(free);
+}
+
+void EXQuantTradeVC::refreshAfterMoneyAction(Keelbase::MoneyAction::Answered answered) {
+    auto both = Keelbase::MoneyAction::allOf(2, std::move(answered));
+    // Behind the screen: no loading cover while they come.
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+    requestBalance(both);
+    requestStrategyList(1, both);
 }
 
 void EXQuantTradeVC::openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item) {
@@ -609,33 +615,35 @@ void EXQuantTradeVC::stopOrderListTimer() {
     orderListTimer_.dispose();
 }
 
-void EXQuantTradeVC::requestStrategyList(int page) {
+void EXQuantTradeVC::requestStrategyList(int page, std::function<void(bool)> answered) {
     const auto endBoth = [this] {
         if (auto header = refresh::header(*tableView)) header->endRefreshing();
         if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
     };
-    if (!savedLoginToken() || entity.symbol.empty()) return endBoth();
+    if (!savedLoginToken() || entity.symbol.empty()) {
+        if (answered) answered(false);
+        return endBoth();
+    }
     NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
     const auto ticket = ++listTicket_;
     std::weak_ptr<EXQuantTradeVC> weak = self();
     const std::string name = entity.name;
-    bag_.insert(mapModel<EXQuantStrategyList>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                  AppAPIEndPoint::quantGetStrategyList(hideOthers ? name : "",
-                                                                                       std::to_string(page), "1",
-                                                                                       "100")))
+    bag_.insert(mapModel<EXQuantStrategyList>(
+                    NetWorkService<AppAPIEndPoint>::shared()->request(
+                        AppAPIEndPoint::quantGetStrategyList(hideOthers ? name : "", std::to_string(page), "1", "100")))
                     .subscribe(
-                        [weak, ticket, page, name](const EXQuantStrategyList& list) {
+                        [weak, ticket, page, name, answered](const EXQuantStrategyList& list) {
+                            if (answered) answered(true);
                             auto screen = weak.lock();
                             if (!screen) return;
-                            if (screen->pendingRelease_) std::exchange(screen->pendingRelease_, nullptr)();
                             // Only the latest request's reply counts, and only for the pair it asked for.
                             if (ticket != screen->listTicket_ || screen->entity.name != name) return;
                             screen->handleStrategyList(page, list.strategyVoList);
                         },
-                        [weak, ticket](const rx::Error&) {
+                        [weak, ticket, answered](const rx::Error&) {
+                            if (answered) answered(false);
                             auto screen = weak.lock();
                             if (!screen) return;
-                            if (screen->pendingRelease_) std::exchange(screen->pendingRelease_, nullptr)();
                             if (ticket != screen->listTicket_) return;
                             if (auto header = refresh::header(*screen->tableView)) header->endRefreshing();
                             if (auto footer = refresh::footer(*screen->tableView)) footer->endRefreshing();
@@ -713,6 +721,8 @@ void EXQuantTradeVC::hideOthersChanged(bool hide) {
 
 void EXQuantTradeVC::showStopAlert(const std::string& strategyId) {
     if (strategyId.empty()) return;
+    // Held, the action says so again.
+    if (stop_->busy()) return (void)stop_->begin();
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(quantTradeText("common_text_tip"), quantTradeText("quant_alert_stopGrid"),
                             quantTradeText("common_text_btnCancel"), quantTradeText("common_text_btnConfirm"));
@@ -725,29 +735,17 @@ void EXQuantTradeVC::showStopAlert(const std::string& strategyId) {
 }
 
 void EXQuantTradeVC::stopStrategy(const std::string& strategyId) {
-    // One stop of a strategy at a time.
-    if (strategyId.empty() || stopping_ == strategyId) return;
-    stopping_ = strategyId;
+    if (strategyId.empty()) return;
     std::weak_ptr<EXQuantTradeVC> weak = self();
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                          AppAPIEndPoint::quantStopStrategy(strategyId)))
-                    .subscribe(
-                        [weak](const EXVoidModel&) {
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            screen->stopping_.clear();
-                            screen->requestBalance();
-                            if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
-                        },
-                        [weak](const rx::Error& error) {
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            screen->stopping_.clear();
-                            if (!Keelbase::outcomeUnknown(error)) return;
-                            NetworkUI::shared().showFail(quantTradeText("common_tip_outcomeUnknown"));
-                            screen->requestBalance();
-                            screen->requestStrategyList(1);
-                        }));
+    (void)stop_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                      AppAPIEndPoint::quantStopStrategy(strategyId))),
+                                  [weak](const EXVoidModel&) {
+                                      auto screen = weak.lock();
+                                      if (!screen) return;
+                                      screen->requestBalance();
+                                      if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
+                                  },
+                                  {});
 }
 
 }  // namespace Tradehall

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
@@ -59,8 +60,6 @@ public:
     std::string marketBalance;
     std::string closePrice;
     bool hideOthers = true;
-    // A save is in flight: cleared by its reply only, never by showing the screen again.
-    bool requesting = false;
 
     std::shared_ptr<platform::UILabel> priceLabel, rateLabel, hLabel, lowLabel;
     std::shared_ptr<platform::UIButton> aiTab, customTab;
@@ -76,7 +75,8 @@ public:
     void clearAsset();
 
     void requestAIStrategyInfo();
-    void requestBalance();
+    // The balances of the pair's two coins; `answered` hears whether they came.
+    void requestBalance(std::function<void(bool)> answered = {});
     void requestBaseAmount(EXQuantStrategyType tab);
     void resetUseOwnBase();
     void resetConfigs(bool clearBalances);
@@ -85,12 +85,17 @@ public:
 
     void startOrderListTimer();
     void stopOrderListTimer();
-    void requestStrategyList(int page);
+    // `answered` hears whether the list came, whichever request is applied.
+    void requestStrategyList(int page, std::function<void(bool)> answered = {});
     void handleStrategyList(int page, std::vector<EXQuantStrategyListItem> list);
     void updateSectionHeader();
     void hideOthersChanged(bool hide);
     void showStopAlert(const std::string& strategyId);
     void stopStrategy(const std::string& strategyId);
+    // Starting and stopping a bot: held while out and after a lost reply,
+    // until the running list and the balances have come back.
+    const std::shared_ptr<Keelbase::MoneyAction>& saveAction() const { return save_; }
+    const std::shared_ptr<Keelbase::MoneyAction>& stopAction() const { return stop_; }
     void openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item);
     void toHistoryLists();
     void guideAlert();
@@ -128,9 +133,11 @@ private:
     std::optional<std::pair<std::string, std::string>> calBase_;
     // Each list request carries its number; only the latest one's reply is applied.
     std::uint64_t listTicket_ = 0;
-    std::string stopping_;
-    // After a save whose reply never came: frees the button once the list has answered.
-    std::function<void()> pendingRelease_;
+    // What a bot started or stopped concerns: the running list and the balances.
+    void refreshAfterMoneyAction(Keelbase::MoneyAction::Answered answered);
+    void updateSaveButtons();
+    std::shared_ptr<Keelbase::MoneyAction> save_;
+    std::shared_ptr<Keelbase::MoneyAction> stop_;
     std::vector<std::string> subscribedRecords_;
     std::shared_ptr<platform::UIView> tabIndicator_;
     rx::Disposable orderListTimer_;

@@ -60,14 +60,22 @@ EXRedPakcetPublicInfo& EXRedPakcetPublicInfo::shared() {
 }
 
 void EXRedPakcetPublicInfo::requestPublicInfo(std::function<void()> completion) {
+    requestPublicInfo([completion = std::move(completion)](bool fetched) {
+        if (fetched && completion) completion();
+    });
+}
+
+void EXRedPakcetPublicInfo::requestPublicInfo(std::function<void(bool fetched)> completion) {
     auto reply = mapModel<EXRedPakcetPublicInfoEntity>(
         NetWorkService<RedPacketAPIEndPoint>::shared()->request(RedPacketAPIEndPoint::index()));
     disposeBag_.insert(reply.subscribe(
-        [this, completion = std::move(completion)](const EXRedPakcetPublicInfoEntity& fetched) {
+        [this, completion](const EXRedPakcetPublicInfoEntity& fetched) {
             entity = std::make_shared<EXRedPakcetPublicInfoEntity>(fetched);
-            if (completion) completion();
+            if (completion) completion(true);
         },
-        [](const rx::Error&) {}));
+        [completion](const rx::Error&) {
+            if (completion) completion(false);
+        }));
 }
 
 std::shared_ptr<EXRedPakcetPublicInfoManagerEntity> EXRedPakcetPublicInfo::entryFor(std::string_view coinSymbol) const {

@@ -59,6 +59,9 @@ public:
     std::shared_ptr<EXRedPakcetPublicInfoEntity> entity = std::make_shared<EXRedPakcetPublicInfoEntity>();
     // On success replaces `entity` and runs the completion; on failure neither.
     void requestPublicInfo(std::function<void()> completion);
+    // The same, with the completion told whether the information came (true)
+    // or the request failed (false).
+    void requestPublicInfo(std::function<void(bool fetched)> completion);
     // The first entry of `entity` with this coin, none when absent.
     std::shared_ptr<EXRedPakcetPublicInfoManagerEntity> entryFor(std::string_view coinSymbol) const;
 
@@ -220,7 +223,8 @@ struct EXReceivedRedPacketListDetailEntity : EXBaseModel {
     void afterFill() { amount = redPacketPlainAmount(amount); }
     std::string equivalentFiat() const { return redPacketEquivalentFiat(amount, coinSymbol); }
 };
-BOOST_DESCRIBE_STRUCT(EXReceivedRedPacketListDetailEntity, (EXBaseModel), (amount, coinSymbol, ctime, packetSn, nickName))
+BOOST_DESCRIBE_STRUCT(EXReceivedRedPacketListDetailEntity, (EXBaseModel),
+                      (amount, coinSymbol, ctime, packetSn, nickName))
 
 struct EXReceivedRedPacketListEntity : EXBaseModel {
     std::vector<EXReceivedRedPacketListDetailEntity> mapList;

@@ -49,7 +49,8 @@ std::shared_ptr<platform::UILabel> formLabel(platform::UIFontPtr font) {
     return label;
 }
 
-std::shared_ptr<EXTextField> formField(const char* title, const std::string& placeholder, platform::UIKeyboardType keys) {
+std::shared_ptr<EXTextField> formField(const char* title, const std::string& placeholder,
+                                       platform::UIKeyboardType keys) {
     auto field = EXTextField::create({0, 0, 343, 72});
     field->setEnableTitleModel(true);
     field->setTitleText(tr(title));
@@ -92,7 +93,8 @@ void EXSendRedPacketView::onCreate() {
         formField("redpacket_send_each", tr("redpacket_send_inputAmount"), platform::UIKeyboardType::decimalPad);
     availableLabel = formLabel(Keelbase::ThemeFont::SecondaryBold());
     availableLabel->setText(tr("redpacket_send_availableBalance") + " --");
-    numTextField = formField("redpacket_send_num", tr("redpacket_send_enterNumber"), platform::UIKeyboardType::numberPad);
+    numTextField =
+        formField("redpacket_send_num", tr("redpacket_send_enterNumber"), platform::UIKeyboardType::numberPad);
     totalAmountLabel = formLabel(Keelbase::ThemeFont::SecondaryRegular());
     wishTextField = formField("redpacket_send_wishes", "", platform::UIKeyboardType::defaultType);
     chooseBtn = platform::UIButton::create();
@@ -140,6 +142,16 @@ void EXSendRedPacketView::onCreate() {
 
 void EXSendRedPacketView::onBind() {
     std::weak_ptr<EXSendRedPacketView> weak = self();
+    // A creation or a payment whose reply is lost may have gone through: the
+    // balance the exchange holds says whether the packet was paid.
+    submit_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto s = weak.lock()) s->reloadBalance(std::move(answered));
+        },
+        [](const std::string& text) { EXAlert::showFail(text, false); });
+    submit_->onChange = [weak](Keelbase::MoneyAction::State) {
+        if (auto s = weak.lock()) s->updateSendEnabled();
+    };
     coinTextField->textfieldValueChangeBlock = [weak](const std::string&) {
         if (auto s = weak.lock()) s->updateSendEnabled();
     };
@@ -205,7 +217,8 @@ void EXSendRedPacketView::setCoinEntity(const std::shared_ptr<EXRedPakcetPublicI
     const auto typed = totalAmountTextField->input()->text();
     if (!typed.empty()) {
         const auto cut = Keelbase::decimalStringAlwaysRounding(typed, entity->precision, false);
-        if (cut != "NaN" && cut != typed && typed.find('.') != std::string::npos) totalAmountTextField->input()->setText(cut);
+        if (cut != "NaN" && cut != typed && typed.find('.') != std::string::npos)
+            totalAmountTextField->input()->setText(cut);
     }
     refreshTotal();
 }
@@ -233,14 +246,13 @@ void EXSendRedPacketView::showCoinChoice() {
 
 void EXSendRedPacketView::refreshTotal() {
     if (type == EXSendRedPacketType::spellLuck) return;
-    totalAmountLabel->setText(EXRedPacketFormRules::totalLine(totalAmountTextField->input()->text(),
-                                                              numTextField->input()->text(), *entity));
+    totalAmountLabel->setText(
+        EXRedPacketFormRules::totalLine(totalAmountTextField->input()->text(), numTextField->input()->text(), *entity));
 }
 
 void EXSendRedPacketView::updateSendEnabled() {
-    if (inFlight_) return;
     sendBtn->setEnabled(!coinTextField->input()->text().empty() && !totalAmountTextField->input()->text().empty() &&
-                        !numTextField->input()->text().empty());
+                        !numTextField->input()->text().empty() && !(submit_ && submit_->busy()));
 }
 
 void EXSendRedPacketView::clickChooseBtn() {
@@ -255,14 +267,21 @@ bool EXSendRedPacketView::checkInput() {
 }
 
 void EXSendRedPacketView::clickSendBtn() {
-    if (inFlight_ || !checkInput()) return;
+    // Held, the action says so again.
+    if (submit_->busy()) return (void)submit_->begin();
+    if (!checkInput()) return;
     confirmSend();
 }
 
-void EXSendRedPacketView::endFlow() {
-    inFlight_ = false;
-    flowBag_ = rx::DisposeBag();
-    updateSendEnabled();
+void EXSendRedPacketView::reloadBalance(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXSendRedPacketView> weak = self();
+    // Behind the form: no loading cover over it while the balance comes.
+    NetWorkService<RedPacketAPIEndPoint>::shared()->plugin->needLoading = false;
+    EXRedPakcetPublicInfo::shared().requestPublicInfo([weak, answered](bool fetched) {
+        if (auto s = weak.lock(); s && fetched)
+            s->setCoinEntity(EXRedPakcetPublicInfo::shared().entryFor(s->entity->coinSymbol));
+        answered(fetched);
+    });
 }
 
 std::vector<EXConfirmPayAlertModel> EXSendRedPacketView::payItems() const {
@@ -281,19 +300,12 @@ std::vector<EXConfirmPayAlertModel> EXSendRedPacketView::payItems() const {
 }
 
 void EXSendRedPacketView::confirmSend() {
-    inFlight_ = true;
-    sendBtn->setEnabled(false);
     auto alert = EXConfirmPayAlert::create();
     alert->configure(tr("redpacket_payment_payment"), "", payItems(), tr("common_text_btnCancel"),
                      tr("common_text_btnConfirm"));
     std::weak_ptr<EXSendRedPacketView> weak = self();
     alert->alertCallback = [weak](int tag) {
-        auto s = weak.lock();
-        if (!s) return;
-        if (tag != 0) {
-            s->endFlow();
-            return;
-        }
+        if (tag != 0 || !weak.lock()) return;
         platform::DispatchQueue::main().asyncAfter(0.4, [weak] {
             if (auto again = weak.lock()) again->createRedPacket();
         });
@@ -305,32 +317,30 @@ std::optional<std::vector<std::string>> EXSendRedPacketView::createValues() cons
     const auto amount = EXRedPacketFormRules::amountSent(type, totalAmountTextField->input()->text(),
                                                          numTextField->input()->text(), entity->precision);
     if (!amount) return std::nullopt;
-    return std::vector<std::string>{type == EXSendRedPacketType::spellLuck ? "1" : "0", entity->coinSymbol, *amount,
-                                    numTextField->input()->text(), wishTextField->input()->text(),
+    return std::vector<std::string>{type == EXSendRedPacketType::spellLuck ? "1" : "0",
+                                    entity->coinSymbol,
+                                    *amount,
+                                    numTextField->input()->text(),
+                                    wishTextField->input()->text(),
                                     chooseBtn->isSelected() ? "1" : "0"};
 }
 
 void EXSendRedPacketView::createRedPacket() {
     const auto values = createValues();
-    if (!values) {
-        endFlow();
-        return;
-    }
+    if (!values) return;
     const auto& v = *values;
     const std::string amount = v[2];
     std::weak_ptr<EXSendRedPacketView> weak = self();
-    flowBag_.insert(mapModel<EXCreateRedPacketEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                                                          RedPacketAPIEndPoint::createRedpacket(v[0], v[1], v[2], v[3], v[4], v[5])))
-                        .subscribe(
-                            [weak, amount](const EXCreateRedPacketEntity& created) {
-                                auto s = weak.lock();
-                                if (!s) return;
-                                s->createEntity = created;
-                                s->showSafetySheet(created, amount);
-                            },
-                            [weak](const rx::Error&) {
-                                if (auto s = weak.lock()) s->endFlow();
-                            }));
+    (void)submit_->run<EXCreateRedPacketEntity>(
+        mapModel<EXCreateRedPacketEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+            RedPacketAPIEndPoint::createRedpacket(v[0], v[1], v[2], v[3], v[4], v[5]))),
+        [weak, amount](const EXCreateRedPacketEntity& created) {
+            auto s = weak.lock();
+            if (!s) return;
+            s->createEntity = created;
+            s->showSafetySheet(created, amount);
+        },
+        {});
 }
 
 std::vector<std::shared_ptr<EXInputSheetModel>> EXSendRedPacketView::safetyRows() const {
@@ -350,35 +360,22 @@ void EXSendRedPacketView::showSafetySheet(const EXCreateRedPacketEntity& created
     auto sheet = EXActionSheetView::create();
     sheet->showInputFields(tr("common_text_safetyAuth"), safetyRows());
     std::weak_ptr<EXSendRedPacketView> weak = self();
-    auto confirmed = std::make_shared<bool>(false);
     sheet->itemBtnCallback = [weak](const std::string& key) {
         if (key != "moblie") return;
         if (auto s = weak.lock()) s->sendSmsCode();
     };
-    sheet->actionFormCallback = [weak, created, amount, confirmed](const std::map<std::string, std::string>& form) {
-        *confirmed = true;
+    sheet->actionFormCallback = [weak, created, amount](const std::map<std::string, std::string>& form) {
         if (auto s = weak.lock()) s->submitSafetyForm(form, created, amount);
     };
-    sheet->actionCancelCallback = [weak] {
-        if (auto s = weak.lock()) s->endFlow();
-    };
-    // A tap on the background closes the sheet without a word: once its form
-    // has had time to arrive and did not, the flow ends.
-    flowBag_.insert(Keelbase::KeelbaseAlert::sheetCloseSubject().subscribe([weak, confirmed](bool shown) {
-        if (shown) return;
-        platform::DispatchQueue::main().asyncAfter(0.6, [weak, confirmed] {
-            auto s = weak.lock();
-            if (s && !*confirmed && s->inFlight_ && s->pendingPayment_ == false) s->endFlow();
-        });
-    }));
     Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
 }
 
 void EXSendRedPacketView::sendSmsCode() {
     const auto token = savedLoginToken().value_or("");
-    disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                 AppAPIEndPoint::getsmsValidCode(token, redPakcetPublicInfoEntity->operationType, "", "")))
-                           .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
+    disposeBag_.insert(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getsmsValidCode(
+                                  token, redPakcetPublicInfoEntity->operationType, "", "")))
+            .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
 }
 
 void EXSendRedPacketView::submitSafetyForm(const std::map<std::string, std::string>& form,
@@ -388,7 +385,6 @@ void EXSendRedPacketView::submitSafetyForm(const std::map<std::string, std::stri
         google = formValue(form, "googleCode");
         if (google.empty()) {
             EXAlert::showFail(tr("common_tip_googleAuth"), false);
-            endFlow();
             return;
         }
     }
@@ -396,7 +392,6 @@ void EXSendRedPacketView::submitSafetyForm(const std::map<std::string, std::stri
         sms = formValue(form, "moblie");
         if (sms.empty()) {
             EXAlert::showFail(tr("personal_tip_inputPhoneCode"), false);
-            endFlow();
             return;
         }
     }
@@ -420,28 +415,23 @@ void EXSendRedPacketView::submitSafetyForm(const std::map<std::string, std::stri
     // exchange's own hosts gets the codes and the signed headers.
     if (RedPacketAPIEndPoint::baseURL(endpoint).empty()) {
         EXAlert::showFail(tr("redpacket_pay_refused"), false);
-        endFlow();
         return;
     }
     pay(endpoint, amount);
 }
 
 void EXSendRedPacketView::pay(const RedPacketAPIEndPoint& endpoint, const std::string& amount) {
-    pendingPayment_ = true;
     std::weak_ptr<EXSendRedPacketView> weak = self();
-    flowBag_.insert(mapModel<EXPlatformPEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(endpoint))
-                        .subscribe(
-                            [weak, amount](const EXPlatformPEntity& paid) {
-                                if (auto s = weak.lock()) s->paySucceeded(paid, amount);
-                            },
-                            [weak](const rx::Error&) {
-                                if (auto s = weak.lock()) s->endFlow();
-                            }));
+    (void)submit_->run<EXPlatformPEntity>(
+        mapModel<EXPlatformPEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(endpoint)),
+        [weak, amount](const EXPlatformPEntity& paid) {
+            if (auto s = weak.lock()) s->paySucceeded(paid, amount);
+        },
+        {});
 }
 
 void EXSendRedPacketView::paySucceeded(const EXPlatformPEntity& paid, const std::string& amount) {
     outOrderId = paid.outOrderId;
-    pendingPayment_ = false;
     if (onPaid) onPaid(createEntity, outOrderId);
     const auto left = Keelbase::stringBySubtracting(entity->amount, amount, entity->precision);
     if (!left.empty() && left != "NaN") {
@@ -449,9 +439,6 @@ void EXSendRedPacketView::paySucceeded(const EXPlatformPEntity& paid, const std:
         if (shared) shared->amount = left;
         setCoinEntity(shared ? shared : std::make_shared<EXRedPakcetPublicInfoManagerEntity>());
     }
-    inFlight_ = false;
-    flowBag_ = rx::DisposeBag();
-    updateSendEnabled();
 }
 
 }  // namespace Tradehall

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/network/RedPacketAPIEndPoint.hpp"
 #include "tradehall/redpacket/EXRedPacketFormRules.hpp"
@@ -27,8 +28,9 @@ class EXSelectionField;
 class EXTextField;
 
 // One sending form (lucky or identical) and its payment flow: confirm,
-// create, codes, pay. The flow runs once at a time; the send button stays
-// disabled from the confirmation to its end.
+// create, codes, pay. The creation and the payment are money actions of the
+// form: the send button stays disabled while one is out, and after a lost
+// reply until the balance has come back from the exchange.
 class EXSendRedPacketView : public EXView {
 public:
     using EXView::EXView;
@@ -66,7 +68,8 @@ public:
     void clickChooseBtn();
     void clickSendBtn();
     bool checkInput();
-    bool inFlight() const { return inFlight_; }
+    // The creation and the payment, held while out and after a lost reply.
+    const std::shared_ptr<Keelbase::MoneyAction>& submitAction() const { return submit_; }
 
     // The payment flow.
     std::vector<EXConfirmPayAlertModel> payItems() const;
@@ -83,8 +86,6 @@ public:
     // After a payment: the packet's creation record and serial, for the
     // poster and the sent detail the screen opens.
     std::function<void(const EXCreateRedPacketEntity&, const std::string&)> onPaid;
-    // Ends the flow: the send button comes back.
-    void endFlow();
 
 protected:
     void onCreate() override;
@@ -92,12 +93,11 @@ protected:
 
 private:
     void pay(const RedPacketAPIEndPoint& endpoint, const std::string& amount);
+    // The balances again from the exchange, this form's coin shown anew.
+    void reloadBalance(Keelbase::MoneyAction::Answered answered);
     std::shared_ptr<EXSendRedPacketView> self();
-    bool inFlight_ = false;
-    bool pendingPayment_ = false;
-    bool chosen_ = false;
+    std::shared_ptr<Keelbase::MoneyAction> submit_;
     rx::DisposeBag disposeBag_;
-    rx::DisposeBag flowBag_;
 };
 
 }  // namespace Tradehall

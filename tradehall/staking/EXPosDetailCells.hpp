@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -19,11 +20,12 @@ namespace Tradehall {
 
 // What the lock-amount row, the income row and the apply footer of one
 // project detail share: the amount typed, kept by the screen so that it
-// survives the row's reuse and the detail's reloads, and whether an
-// application is out.
+// survives the row's reuse and the detail's reloads, and the application,
+// the screen's money action, which outlives every footer it makes.
 struct EXPosApplyState {
     std::string amount;
-    bool applying = false;
+    std::shared_ptr<Keelbase::MoneyAction> apply;
+    bool applying() const { return apply && apply->busy(); }
 };
 
 inline constexpr const char* kNeedCaluclation = "needCaluclation";

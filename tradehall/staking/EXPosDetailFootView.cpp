@@ -4,7 +4,6 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -57,7 +56,8 @@ void EXPosDetailFootView::build() {
     protocolButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     protocolButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateSelected);
     protocolButton->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
-    protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_selected"), platform::UIControlStateNormal);
+    protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_selected"),
+                             platform::UIControlStateNormal);
     protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("lineswitching_unselected"),
                              platform::UIControlStateSelected);
     protocolButton->setTitleEdgeInsets({0, 5, 0, 0});
@@ -71,8 +71,8 @@ void EXPosDetailFootView::build() {
     agreeButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     agreeButton->layer()->setCornerRadius(4);
     setApplyEnabled(false);
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{title, sepLine, detail,
-                                                                                  protocolButton, agreeButton})
+    for (const auto& v :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{title, sepLine, detail, protocolButton, agreeButton})
         addSubview(v);
     std::weak_ptr<EXPosDetailFootView> weak = std::static_pointer_cast<EXPosDetailFootView>(shared_from_this());
     protocolButton->addTarget(
@@ -105,7 +105,7 @@ void EXPosDetailFootView::refreshEnabled() {
     // The amount is this screen's own, whichever detail's row posted.
     inputString = state ? state->amount : std::string();
     const bool agreed = !protocolButton->isSelected();
-    setApplyEnabled(!inputString.empty() && agreed && !(state && state->applying));
+    setApplyEnabled(!inputString.empty() && agreed && !(state && state->applying()));
 }
 
 void EXPosDetailFootView::setApplyEnabled(bool enabled) {
@@ -141,18 +141,32 @@ void EXPosDetailFootView::didClickPosButton() {
         BusinessTools::presentLogin("");
         return;
     }
-    if (!state || state->applying || !checkApplyAmount()) return;
-    state->applying = true;
-    setApplyEnabled(false);
-    std::weak_ptr<EXPosDetailFootView> weak = std::static_pointer_cast<EXPosDetailFootView>(shared_from_this());
-    VM->applyProject(
-        state->amount, projectID,
-        [weak] {
-            if (auto self = weak.lock()) self->applied();
-        },
-        [weak](const rx::Error& error) {
-            if (auto self = weak.lock()) self->applyFailed(error);
-        });
+    if (!state || !state->apply) return;
+    // Held, the action says so again.
+    if (state->apply->busy()) return (void)state->apply->begin();
+    if (!checkApplyAmount()) return;
+    // The screen's state and reload, not this footer's: a reload replaces the footer.
+    std::weak_ptr<EXPosApplyState> weakState = state;
+    const auto reload = reloadProject;
+    (void)state->apply->run<CommonStringModel>(EXPosProjectDetailVM::applyProject(state->amount, projectID),
+                                               [weakState, reload](const CommonStringModel&) {
+                                                   auto applied = weakState.lock();
+                                                   if (!applied) return;
+                                                   // The amount went in: the next detail starts empty, and so does its
+                                                   // estimate.
+                                                   applied->amount.clear();
+                                                   EXPosDetailServer::shared().inputValue.reset();
+                                                   platform::NotificationCenter::defaultCenter().post(
+                                                       kNeedCaluclation, nullptr, {{"inputValue", std::string()}});
+                                                   auto alert = EXNormalAlert::create();
+                                                   alert->configAlert(footText("common_text_tip"),
+                                                                      footText("pos_buy_success"),
+                                                                      footText("alert_common_iknow"), 2);
+                                                   Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+                                                   if (reload) reload();
+                                               },
+                                               {});
+    refreshEnabled();
 }
 
 bool EXPosDetailFootView::checkApplyAmount() {
@@ -160,31 +174,6 @@ bool EXPosDetailFootView::checkApplyAmount() {
     const auto check = Tradehall::checkApplyAmount(enityProtocol, state->amount);
     if (!check.send) EXAlert::showFail(check.message, false);
     return check.send;
-}
-
-void EXPosDetailFootView::applied() {
-    // The amount went in: the next detail starts empty.
-    if (state) {
-        state->amount.clear();
-        state->applying = false;
-    }
-    auto alert = EXNormalAlert::create();
-    alert->configAlert(footText("common_text_tip"), footText("pos_buy_success"), footText("alert_common_iknow"), 2);
-    Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
-    if (reloadProject) reloadProject();
-}
-
-void EXPosDetailFootView::applyFailed(const rx::Error& error) {
-    if (!Keelbase::outcomeUnknown(error)) {
-        // The exchange answered: its message is shown, what was typed stays.
-        if (state) state->applying = false;
-        refreshEnabled();
-        return;
-    }
-    // The application may have gone through: say so, and let the detail's
-    // fresh figures answer before another one may go.
-    NetworkUI::shared().showFail(LanguageTools::getString("common_tip_outcomeUnknown"));
-    if (reloadProject) reloadProject();
 }
 
 platform::CGFloat EXPosDetailFootView::fittingHeight(platform::CGFloat width) const {

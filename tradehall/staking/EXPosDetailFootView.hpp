@@ -15,7 +15,7 @@ namespace Tradehall {
 
 // The rules of a project, the agreement toggle and the apply button. It
 // applies for its own screen's project with the amount its screen keeps,
-// once at a time: apply stays disabled until the application has ended.
+// through the screen's money action: apply stays disabled while it is held.
 class EXPosDetailFootView : public platform::UIView {
 public:
     static std::shared_ptr<EXPosDetailFootView> create();
@@ -40,6 +40,8 @@ public:
 
     void addObservers();
     void setApplyEnabled(bool enabled);
+    // Apply as the amount, the agreement and the screen's action allow.
+    void refreshEnabled();
     void configure(const EXPosDetailProtocolEnity& record);
     // The position detail's use: the rules only.
     void showRulesOnly(const std::string& details);
@@ -53,9 +55,6 @@ public:
 
 private:
     void build();
-    void refreshEnabled();
-    void applied();
-    void applyFailed(const rx::Error& error);
 };
 
 }  // namespace Tradehall

@@ -20,25 +20,25 @@ void appendIncomeRows(std::vector<EXPosRow>& rows, const std::vector<UserGainLis
         rows.push_back({{"cellKey", "empty"}});
         return;
     }
-    rows.push_back({{"cellKey", "incomeTitle"}, {"title", rowText("pos_string_timeEarn")}, {"tail", rowText("pos_string_earnNumber")}});
+    rows.push_back({{"cellKey", "incomeTitle"},
+                    {"title", rowText("pos_string_timeEarn")},
+                    {"tail", rowText("pos_string_earnNumber")}});
     for (std::size_t i = 0; i < gains.size() && i < 5; ++i)
         rows.push_back({{"cellKey", "income"}, {"amount", gains[i].gainAmount}, {"time", gains[i].gainTime}});
 }
 
 EXPosRow earnHeaderRow() {
-    return {{"cellKey", "header"}, {"title", rowText("pos_string_earnDetail")}, {"actionName", rowText("common_action_sendall")}};
+    return {{"cellKey", "header"},
+            {"title", rowText("pos_string_earnDetail")},
+            {"actionName", rowText("common_action_sendall")}};
 }
 
 }  // namespace
 
-void EXPosProjectDetailVM::applyProject(const std::string& amount, const std::string& projectId,
-                                        std::function<void()> success, std::function<void(const rx::Error&)> failure) {
-    disposBag.insert(mapModel<CommonStringModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                     AppAPIEndPoint::freeStaking_incrementapply(amount, projectId)))
-                         .subscribe([success = std::move(success)](const CommonStringModel&) { success(); },
-                                    [failure = std::move(failure)](const rx::Error& error) {
-                                        if (failure) failure(error);
-                                    }));
+rx::Single<CommonStringModel> EXPosProjectDetailVM::applyProject(const std::string& amount,
+                                                                 const std::string& projectId) {
+    return mapModel<CommonStringModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+        AppAPIEndPoint::freeStaking_incrementapply(amount, projectId)));
 }
 
 std::vector<EXPosRow> EXPosProjectDetailVM::projectRows(const EXPosDetailProtocolEnity& enity) {
@@ -98,9 +98,9 @@ std::string EXPosProjectDetailVM::cellKeyOf(const EXPosRow& row) {
 
 double EXPosProjectDetailVM::heightOf(const EXPosRow& row) {
     static const std::map<std::string, double, std::less<>> heights = {
-        {"coinInfo", 85}, {"projectInfo", 72}, {"progress", 95},   {"header", 60},      {"setp", 75},
-        {"calculation", 122}, {"NumberLock", 86}, {"income", 44}, {"willicome", 44.5}, {"incomeTitle", 44},
-        {"empty", 160}};
+        {"coinInfo", 85},    {"projectInfo", 72},  {"progress", 95},   {"header", 60},
+        {"setp", 75},        {"calculation", 122}, {"NumberLock", 86}, {"income", 44},
+        {"willicome", 44.5}, {"incomeTitle", 44},  {"empty", 160}};
     const auto it = heights.find(cellKeyOf(row));
     return it == heights.end() ? 44 : it->second;
 }

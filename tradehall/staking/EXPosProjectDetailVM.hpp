@@ -30,19 +30,18 @@ public:
     template <typename Record>
     void loadProjectInfo(const std::string& projectId, std::function<void(const Record&)> success,
                          std::function<void(const rx::Error&)> failure = {}) {
-        disposBag.insert(
-            mapModel<Record>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                 AppAPIEndPoint::freeStaking_projectInfo(projectId)))
-                .subscribe([success = std::move(success)](const Record& record) { success(record); },
-                           [failure = std::move(failure)](const rx::Error& error) {
-                               if (failure) failure(error);
-                           }));
+        disposBag.insert(mapModel<Record>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                              AppAPIEndPoint::freeStaking_projectInfo(projectId)))
+                             .subscribe([success = std::move(success)](const Record& record) { success(record); },
+                                        [failure = std::move(failure)](const rx::Error& error) {
+                                            if (failure) failure(error);
+                                        }));
     }
 
-    // Applies to a project with the amount exactly as typed. The amount and
-    // project are the caller's own, never a holder shared between screens.
-    void applyProject(const std::string& amount, const std::string& projectId, std::function<void()> success,
-                      std::function<void(const rx::Error&)> failure);
+    // The application to a project with the amount exactly as typed, to be
+    // run by the screen's money action. The amount and project are the
+    // caller's own, never a holder shared between screens.
+    static rx::Single<CommonStringModel> applyProject(const std::string& amount, const std::string& projectId);
 
     static std::vector<EXPosRow> projectRows(const EXPosDetailProtocolEnity& enity);
     static std::vector<EXPosRow> positionRows(const EXPosDetailPostionEnity& enity);

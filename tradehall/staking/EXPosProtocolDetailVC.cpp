@@ -9,6 +9,8 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -16,7 +18,6 @@
 #include "tradehall/staking/EXPosBarButtons.hpp"
 #include "tradehall/staking/EXPosHistoryVC.hpp"
 #include "tradehall/staking/EXPosWebLinks.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
 
@@ -168,6 +169,17 @@ void EXPosProtocolDetailVC::viewDidLoad() {
     detailView->state = applyState;
     detailView->projectID = projectID;
     std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
+    // An application whose reply is lost may have gone through: the project's
+    // figures say, and until they came back nothing else is applied.
+    applyState->apply = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto self = weak.lock()) self->loadDetailInfo(std::move(answered));
+        },
+        [](const std::string& text) { NetworkUI::shared().showFail(text); });
+    applyState->apply->onChange = [weak](Keelbase::MoneyAction::State) {
+        auto self = weak.lock();
+        if (self && self->detailView->footer()) self->detailView->footer()->refreshEnabled();
+    };
     detailView->reloadProject = [weak] {
         if (auto self = weak.lock()) self->loadDetailInfo();
     };
@@ -187,11 +199,21 @@ void EXPosProtocolDetailVC::loadDetailInfo() {
     });
 }
 
+void EXPosProtocolDetailVC::loadDetailInfo(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+    infoVM->loadProjectInfo<EXPosDetailProtocolEnity>(
+        projectID,
+        [weak, answered](const EXPosDetailProtocolEnity& record) {
+            if (auto self = weak.lock()) self->onProjectLoaded(record);
+            answered(true);
+        },
+        [answered](const rx::Error&) { answered(false); });
+}
+
 void EXPosProtocolDetailVC::onProjectLoaded(const EXPosDetailProtocolEnity& record) {
     enity = record;
     url = record.url;
-    // The figures have answered: an application whose outcome was unknown may go again.
-    applyState->applying = false;
     dealMailBtn();
     handeCountDownWithEnity(record);
     showRecord();

@@ -59,10 +59,12 @@ public:
     std::shared_ptr<EXPosProjectDetailVM> infoVM = EXPosProjectDetailVM::create();
     EXPosDetailProtocolEnity enity;
     std::shared_ptr<EXPosDetailProtocolView> detailView = EXPosDetailProtocolView::create();
-    // The amount typed and whether an application is out, kept across reloads.
+    // The amount typed and the application, kept across reloads.
     const std::shared_ptr<EXPosApplyState> applyState = std::make_shared<EXPosApplyState>();
 
     void loadDetailInfo();
+    // The same, telling whether the record came back; no loading cover.
+    void loadDetailInfo(Keelbase::MoneyAction::Answered answered);
     void handeCountDownWithEnity(const EXPosDetailProtocolEnity& record);
     void buttonClick();
     void infoClick();

@@ -135,6 +135,25 @@ TEST_F(EndpointSets, PaymentAddressOutsideOurHostsIsNeverSent) {
     }
 }
 
+// The local exchange serves every host on one plain loopback address: a
+// payment address of that very origin goes, a neighbour of it does not.
+TEST_F(EndpointSets, PaymentAddressOfTheRequestsOwnOriginIsSent) {
+    auto doctor = EXNetworkDoctor::shared();
+    doctor->redpackApi = "http://127.0.0.1:41234/";
+    doctor->appApihost = "http://127.0.0.1:41234/";
+    struct Case {
+        const char* url;
+        bool sent;
+    };
+    for (const auto& c : {Case{"http://127.0.0.1:41234/", true}, Case{"HTTP://127.0.0.1:41234/pay/", true},
+                          Case{"http://127.0.0.1:41235/", false}, Case{"http://localhost:41234/", false},
+                          Case{"http://user@127.0.0.1:41234/", false}}) {
+        SCOPED_TRACE(c.url);
+        auto endpoint = RedPacketAPIEndPoint::toPayUrl(c.url, {});
+        EXPECT_EQ(!RedPacketAPIEndPoint::baseURL(endpoint).empty(), c.sent);
+    }
+}
+
 TEST_F(EndpointSets, TaskCentreAndWalletCases) {
     checkEndpointRows({
         endpointRow(EXTaskCenterApiEndpoint::taskHome(true), API + "task_center_index", "{}"),

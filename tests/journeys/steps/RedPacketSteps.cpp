@@ -1,0 +1,94 @@
+#include "tests/journeys/steps/RedPacketSteps.hpp"
+
+#include <variant>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/shell/Shell.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace journey {
+
+void openRedPacketForm(Journey& j) {
+    j.exchange().shell().setRedPacketOpen("1");
+    auto& model = j.exchange().accounts().model();
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+        j.exchange().security().sendSms(kPacketDemo, "3", kPacketPhone)));
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+        j.exchange().security().bindPhone(kPacketDemo, "86", kPacketPhone, model.lastCode(kPacketPhone), "")));
+    j.tap("Assets");
+    ASSERT_TRUE(j.showsSoon("Welcome back👋")) << j.screen();
+    j.logInAsDemo();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The home page reads the switch once, as it is built: the run that
+    // fetched it keeps it for the next one.
+    j.restartProgram();
+    ASSERT_TRUE(j.waitUntil([] { return Tradehall::EXAppConfigManager::shared()->cfgModel().red_packet_open == "1"; }))
+        << j.screen();
+    j.settle(1);
+    j.restartProgram();
+    j.settle(2);
+    auto envelope = j.onScreen<Tradehall::EXRedPacketButton>();
+    ASSERT_TRUE(envelope) << j.screen();
+    j.tap(*envelope->redPacketBtn());
+    ASSERT_TRUE(j.frontSoon<Tradehall::EXSendRedPacketVC>(5)) << j.screen();
+    ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
+}
+
+void typeRedPacket(Journey& j, const char* amount, const char* count) {
+    j.fill("Enter an amount", amount);
+    j.fill("Enter the number of packets", count);
+}
+
+bool redPacketCodesShown(const Journey& j) {
+    return j.onScreen<platform::UITextField>(
+               [](const platform::UITextField& f) { return f.placeholder() == "Enter the SMS code"; }) != nullptr;
+}
+
+void toRedPacketCodes(Journey& j) {
+    j.tap("Prepare red packet");
+    ASSERT_TRUE(j.showsSoon("Payment")) << j.screen();
+    j.tap("Confirm");
+    typeRedPacketCode(j);
+}
+
+void typeRedPacketCode(Journey& j) {
+    ASSERT_TRUE(j.waitUntil([&] { return redPacketCodesShown(j) && j.shows("Send"); }, 10)) << j.screen();
+    auto& model = j.exchange().accounts().model();
+    const auto stale = model.lastCode(kPacketPhone);
+    // The row's button lies over its label.
+    const auto label = j.find("Send").front().frame;
+    const platform::CGPoint middle{label.midX(), label.midY()};
+    auto sendCode = j.onScreen<platform::UIButton>(
+        [&](const platform::UIButton& b) { return j.frameOnScreen(b).contains(middle); });
+    ASSERT_TRUE(sendCode) << j.screen();
+    j.tap(*sendCode);
+    ASSERT_TRUE(j.waitUntil([&] { return model.lastCode(kPacketPhone) != stale; })) << j.screen();
+    j.fill("Enter the SMS code", model.lastCode(kPacketPhone));
+}
+
+Keelbase::Decimal packetSenderUsdt(Journey& j) {
+    auto& ledger = j.exchange().ledger();
+    const auto id = ledger.find(kPacketDemo, ExchangeSim::AccountKind::spot, "USDT");
+    return id ? ledger.balance(*id).available : Keelbase::Decimal();
+}
+
+void openRedPacketList(Journey& j, const char* entry) {
+    auto menu = j.onScreen<platform::UIButton>([&](const platform::UIButton& b) {
+        const auto f = j.frameOnScreen(b);
+        return f.width() == 16 && f.height() == 4 && !b.isHidden();
+    });
+    ASSERT_TRUE(menu) << j.screen();
+    j.tap(*menu);
+    ASSERT_TRUE(j.showsSoon(entry, 3)) << j.screen();
+    j.tap(entry);
+}
+
+}  // namespace journey

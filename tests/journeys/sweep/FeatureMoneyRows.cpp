@@ -1,0 +1,199 @@
+// Red packets, card purchase, grid bots, staking and the task centre, as the
+// sweep of money actions takes them.
+
+#include <gtest/gtest.h>
+
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/staking/Staking.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tests/journeys/MoneySweep.hpp"
+#include "tests/journeys/steps/QuantSteps.hpp"
+#include "tests/journeys/steps/RedPacketSteps.hpp"
+#include "tests/journeys/steps/StakingSteps.hpp"
+#include "tradehall/quant/EXQuantOrderListCell.hpp"
+#include "tradehall/staking/EXPosProtocolDetailVC.hpp"
+
+namespace journey {
+
+namespace {
+
+std::shared_ptr<platform::UITextField> fieldShowing(SweepJourney& j, const std::string& placeholder) {
+    return j.onScreen<platform::UITextField>(
+        [&](const platform::UITextField& f) { return f.placeholder() == placeholder; });
+}
+
+// A person waits for a message over the screen to go before touching it;
+// a loading cover still fading in takes the touch though it is not yet seen.
+void tapWhenClear(SweepJourney& j, const std::string& text) {
+    const auto none = [&] { return !j.onScreen<progresshud::ProgressHUD>(); };
+    bool clear = j.waitUntil(none, 15);
+    j.settle(0.5);
+    clear = clear && j.waitUntil(none, 15);
+    EXPECT_TRUE(clear) << "a message stays over " << text << ":\n" << j.screen();
+    j.tap(text);
+}
+
+// A balance as the form writes it: four decimals.
+std::string fourDecimals(const Keelbase::Decimal& value) {
+    auto text = value.toString();
+    auto dot = text.find('.');
+    if (dot == std::string::npos) {
+        text += '.';
+        dot = text.size() - 1;
+    }
+    while (text.size() - dot - 1 < 4) text += '0';
+    return text.substr(0, dot + 5);
+}
+
+// --- Red packets ---
+
+// The packet sent from the form in view as far as it goes: prepared and
+// confirmed (the packet created), then, `paying`, its codes typed and
+// confirmed. A step the screen does not offer (the button held) ends it.
+void sendRedPacket(SweepJourney& j, bool paying) {
+    if (paying && redPacketCodesShown(j)) {
+        j.tap("Confirm");
+        return;
+    }
+    j.tap("Prepare red packet");
+    if (!j.showsSoon("Payment", 2)) return;
+    j.tap("Confirm");
+    if (!paying) return;
+    typeRedPacketCode(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    j.tap("Confirm");
+}
+
+MoneyRow redPacketRow(bool paying, bool olderPayment) {
+    return {
+        .reach =
+            [paying, olderPayment](SweepJourney& j) {
+                j.exchange().redPackets().setOlderPayment(olderPayment);
+                openRedPacketForm(j);
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                typeRedPacket(j, "10", "3");
+                if (paying) toRedPacketCodes(j);
+            },
+        .act = [paying](SweepJourney& j) { sendRedPacket(j, paying); },
+        .refreshes = {"red_packet/index"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                // Paid or only created, the balance is what the exchange holds.
+                const auto line = " " + fourDecimals(packetSenderUsdt(j)) + "USDT";
+                EXPECT_TRUE(j.showsSoon(line, 5, true)) << line << "\n" << j.screen();
+            },
+        .keptTyping =
+            [](SweepJourney& j) {
+                const auto amount = fieldShowing(j, "Enter an amount");
+                const auto count = fieldShowing(j, "Enter the number of packets");
+                ASSERT_TRUE(amount && count) << j.screen();
+                EXPECT_EQ(amount->text(), "10");
+                EXPECT_EQ(count->text(), "3");
+            },
+        .again = [paying](SweepJourney& j) { sendRedPacket(j, paying); },
+    };
+}
+
+// --- Staking ---
+
+MoneyRow stakingApplication() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openStakingHome(j)) << j.screen();
+                ASSERT_TRUE(openStakingProject(j, "USDT 30-day lock")) << j.screen();
+                readyStakingApplication(j, "100");
+            },
+        .act = tapStakingApply,
+        .refreshes = {"increment/project_info"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                // The detail's own figure is the exchange's: the lock went in.
+                const auto held = j.exchange().staking().holding(kStakingDemo, 101).amount;
+                auto detail = j.front<Tradehall::EXPosProtocolDetailVC>();
+                ASSERT_TRUE(detail) << j.screen();
+                EXPECT_TRUE(j.waitUntil([&] { return detail->enity.totalAmount == std::stod(held.toString()); }, 5))
+                    << held.toString() << "\n"
+                    << j.screen();
+            },
+        .keptTyping =
+            [](SweepJourney& j) {
+                auto detail = j.front<Tradehall::EXPosProtocolDetailVC>();
+                ASSERT_TRUE(detail) << j.screen();
+                EXPECT_EQ(detail->applyState->amount, "100");
+            },
+        .again = agreeAndApply,
+    };
+}
+
+// --- Grid bots ---
+
+MoneyRow gridBotStart() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openGridTab(j)) << j.screen();
+                j.fill("Investment", "500");
+            },
+        .act = [](SweepJourney& j) { tapWhenClear(j, "Start the bot"); },
+        // The running list is asked for every 3 s anyway; the balances are the refresh's own.
+        .refreshes = {"finance/v5/account_balance"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                EXPECT_TRUE(j.showsSoon("Running(1)", 5)) << "the bot the exchange started:\n" << j.screen();
+            },
+        .keptTyping =
+            [](SweepJourney& j) {
+                const auto field = fieldShowing(j, "Investment");
+                ASSERT_TRUE(field) << j.screen();
+                EXPECT_EQ(field->text(), "500");
+            },
+        .again = [](SweepJourney& j) { tapWhenClear(j, "Start the bot"); },
+    };
+}
+
+// The stop's confirmation when it is up, else the row's stop button while
+// the bot is still listed.
+void stopFirstBot(SweepJourney& j) {
+    if (!j.shows("Confirm")) {
+        if (!j.onScreen<Tradehall::EXQuantOrderListCell>()) return;
+        tapFirstBotStop(j);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        if (!j.showsSoon("Confirm", 2)) return;
+    }
+    j.tap("Confirm");
+}
+
+MoneyRow gridBotStop() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openGridTab(j)) << j.screen();
+                startAiBot(j, "500");
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                tapFirstBotStop(j);
+                ASSERT_TRUE(j.showsSoon("Confirm")) << j.screen();
+            },
+        .act = stopFirstBot,
+        // The running list is asked for every 3 s anyway; the balances are the refresh's own.
+        .refreshes = {"finance/v5/account_balance"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                EXPECT_TRUE(j.showsSoon("Running(0)", 5)) << "the exchange stopped it:\n" << j.screen();
+            },
+    };
+}
+
+const MoneyRowsOf kFeatureRows{
+    {"AppAPIEndPoint.quantSaveStrategy", gridBotStart()},
+    {"AppAPIEndPoint.quantStopStrategy", gridBotStop()},
+    {"AppAPIEndPoint.freeStaking_incrementapply", stakingApplication()},
+    {"RedPacketAPIEndPoint.createRedpacket", redPacketRow(false, false)},
+    {"RedPacketAPIEndPoint.newVersionToPay", redPacketRow(true, false)},
+    {"RedPacketAPIEndPoint.toPayUrl", redPacketRow(true, true)},
+};
+
+}  // namespace
+
+}  // namespace journey
