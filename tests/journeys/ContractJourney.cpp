@@ -48,8 +48,10 @@ bool ContractJourney::webPageShowing(const std::string& title) {
                    : nullptr;
         return page;
     };
-    waitUntil([&] {
-        return front() && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
+    // The engine loads and draws in real time.
+    waitInRealTime([&] {
+        return front() && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title &&
+               page->webView()->hasDrawnPage();
     });
     settle(1);
     return front() && page->navCustomView()->middleTitle()->text() == title;
@@ -74,9 +76,9 @@ void ContractJourney::openProfileThroughTheGuide() {
     settle(1);
     tap(*guide);
     ASSERT_TRUE(webPageShowing("Contract guide")) << screen();
-    tap("My account");
+    tapOnPage("My account");
     ASSERT_TRUE(webPageShowing("My account")) << screen();
-    tap("Profile");
+    tapOnPage("Profile");
 }
 
 bool ContractJourney::openAccountPageLink(const std::string& link) {
@@ -93,13 +95,13 @@ bool ContractJourney::openAccountPageLink(const std::string& link) {
     if (!guide) return false;
     settle(1);
     tap(*guide);
-    EXPECT_TRUE(showsSoon("My account")) << screen();
-    tap("My account");
-    const bool shown = showsSoon(link);
+    EXPECT_TRUE(webPageShowing("Contract guide")) << screen();
+    tapOnPage("My account");
+    const bool shown = webPageShowing("My account");
     EXPECT_TRUE(shown) << screen();
     if (!shown) return false;
-    tap(link);
-    return true;
+    tapOnPage(link);
+    return !HasFatalFailure();
 }
 
 }  // namespace journey

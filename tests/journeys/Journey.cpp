@@ -11,6 +11,8 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/services/WKWebView.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/host/ScreenRenderer.hpp"
 #include "platform/ui/LayoutEngine.hpp"
@@ -571,6 +573,72 @@ bool Journey::lockPromptShown() const {
                       : nullptr;
     return nav && !nav->viewControllers().empty() &&
            std::dynamic_pointer_cast<Tradehall::GesstureAlertVC>(nav->viewControllers().back());
+}
+
+}  // namespace journey
+
+namespace journey {
+
+bool Journey::waitInRealTime(const std::function<bool()>& done, double realSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(realSeconds)) return done();
+        // What other threads post lands at once; the clock moves on meanwhile.
+        RunLoop::runUntil(done, 0.02);
+        settle(kStep);
+    }
+    return true;
+}
+
+namespace {
+
+// The web view of the screen in front: the topmost one on screen.
+std::shared_ptr<platform::WKWebView> frontWebView() {
+    std::shared_ptr<platform::WKWebView> found;
+    auto windows = platform::UIApplication::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it) {
+        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+            if (view->isHidden() || view->alpha() < 0.01) return;
+            if (auto web = std::dynamic_pointer_cast<platform::WKWebView>(view)) found = web;
+            for (const auto& sub : view->subviews()) walk(sub);
+        };
+        walk(*it);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<CGRect> Journey::onPage(std::string_view text) {
+    auto web = frontWebView();
+    if (!web) return std::nullopt;
+    const std::string script = R"JS((function (text) {
+  var best = null, all = document.querySelectorAll('a, button, h1, h2, h3, p, li, td, th, span, label, div');
+  for (var i = 0; i < all.length; ++i)
+    if (all[i].textContent.trim() === text && (!best || best.contains(all[i]))) best = all[i];
+  if (!best) return null;
+  best.scrollIntoView({block: 'nearest'});
+  var r = best.getBoundingClientRect();
+  return [r.left, r.top, r.width, r.height];
+}))JS" + std::string("(") + platform::json::serialize(platform::Value(std::string(text))) + ")";
+    std::optional<platform::Value> answer;
+    web->evaluateJavaScript(script, [&](const platform::Value& value, const std::optional<std::string>& error) {
+        answer = error ? platform::Value() : value;
+    });
+    if (!waitInRealTime([&] { return answer.has_value(); }, 10) || !answer->array() || answer->array()->size() != 4)
+        return std::nullopt;
+    const auto& box = *answer->array();
+    const CGRect view = screenRect(*web);
+    return CGRect{{view.origin.x + box[0].toDouble(), view.origin.y + box[1].toDouble()},
+                  {box[2].toDouble(), box[3].toDouble()}};
+}
+
+void Journey::tapOnPage(std::string_view text, double realSeconds) {
+    std::optional<CGRect> where;
+    waitInRealTime([&] { return (where = onPage(text)).has_value(); }, realSeconds);
+    ASSERT_TRUE(where) << "\"" << text << "\" is not on the page; the screen shows:\n" << screen();
+    look();
+    tapAt(middle(*where));
 }
 
 }  // namespace journey

@@ -78,6 +78,10 @@ public:
     // (and a real-time bound for a stuck exchange).
     bool waitUntil(const std::function<bool()>& done, double seconds = 15);
 
+    // Lets the clock run while something outside it works in real time (the
+    // web engine): until `done` holds, or `realSeconds` pass.
+    bool waitInRealTime(const std::function<bool()>& done, double realSeconds = 30);
+
     // --- Reading the screen ---
     // Every text on screen, top window first, then in drawing order.
     std::vector<Shown> shown() const;
@@ -121,12 +125,19 @@ public:
     // not a text.
     static std::string sentParam(const ExchangeSim::ReceivedRequest& request, const char* key);
 
+    // Where the web page in front shows `text` (the innermost element whose
+    // whole text it is), in screen points, brought into view first; nothing
+    // when the page does not show it or runs no script.
+    std::optional<platform::CGRect> onPage(std::string_view text);
+
     // --- Touches and keys, through the host ---
     // Taps the topmost shown text; fails the test when it is not on screen.
     void tap(std::string_view text, bool part = false);
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
     void tapAt(platform::CGPoint screenPoint);
+    // Taps `text` in the web page in front, once it shows it; fails the test when it never does.
+    void tapOnPage(std::string_view text, double realSeconds = 30);
     // Where a view shows, in screen points.
     platform::CGRect frameOnScreen(const platform::UIView& view) const;
     // Two quick taps at the middle of a view as shown, `gap` seconds apart

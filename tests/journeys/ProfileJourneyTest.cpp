@@ -314,10 +314,12 @@ TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
     tap(*header->button);
     ASSERT_TRUE(showsSoon("Trading fees")) << screen();
     tap("Trading fees");
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitInRealTime([&] {
         auto page = top<Tradehall::EXHelpDetailVC>();
-        return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == "Trading fees";
+        return page && !page->webView()->isLoading() &&
+               page->navCustomView()->middleTitle()->text() == "Trading fees" && page->webView()->hasDrawnPage();
     })) << screen();
+    EXPECT_TRUE(onPage("Trading fees")) << "the article's own heading";
     back();
     settle(1);
     back();
