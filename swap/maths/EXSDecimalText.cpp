@@ -191,12 +191,12 @@ std::string exs_decimalString1(std::string_view self, std::int64_t decimals, boo
 
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
     if (self.empty()) return "";
-    if (!Keelbase::isFiniteAmount(self)) return std::string(kNoValue);
+    if (!Keelbase::isFiniteAmount(self) || !Keelbase::isShowableAmount(self, Keelbase::AmountSign::signedValue))
+        return std::string(kNoValue);
     std::string text = decimalString(self);
     const auto places = exsStrictInt(decimals);
-    if (!places) return text;
-    if (!holdZero) return exs_decimalString(text, *places);
-    return holdPlaces(std::move(text), *places);
+    if (places) text = holdZero ? holdPlaces(std::move(text), *places) : exs_decimalString(text, *places);
+    return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
 }
 
 std::string toValuePrecision(std::string_view self, std::string_view precision) {

@@ -69,7 +69,8 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             {LanguageTools::getString("otc_text_orderId"), orderDetailModel.sequence},
             {LanguageTools::getString("otcSafeAlert_action_nickname"), other ? other->otcNickName : std::string()},
             {LanguageTools::getString("appeal_text_amount") + "(" + orderDetailModel.paycoin + ")",
-             formatByCoinPrecision(orderDetailModel.paycoin, true, true, orderDetailModel.totalPrice)}};
+             formatByCoinPrecision(orderDetailModel.paycoin, true, true, orderDetailModel.totalPrice,
+                                   Keelbase::AmountSign::nonNegative)}};
         for (const auto& [title, value] : rows) {
             auto row = appealLabel(title + "  " + value, Keelbase::ThemeFont::BodyRegular(),
                                    Keelbase::ThemeLabel::colorMedium());
@@ -122,10 +123,10 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             auto s = weak.lock();
             if (!s) return;
             auto sheet = EXActionSheetView::create();
-            sheet->showOptions(std::nullopt,
-                               {LanguageTools::getString("noun_camera_takephoto"),
-                                LanguageTools::getString("noun_camera_takeAlbum")},
-                               -1);
+            sheet->showOptions(
+                std::nullopt,
+                {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")},
+                -1);
             sheet->actionIdxCallback = [weak](int index) {
                 auto self = weak.lock();
                 if (!self) return;
@@ -146,8 +147,8 @@ void EXOTCOrderAppealVc::viewDidLoad() {
         },
         platform::UIControlEventTouchUpInside);
     place(photoBtn, 44);
-    photoState = appealLabel(LanguageTools::getString("appeal_explain_warning"), Keelbase::ThemeFont::SecondaryRegular(),
-                             Keelbase::ThemeLabel::colorMedium());
+    photoState = appealLabel(LanguageTools::getString("appeal_explain_warning"),
+                             Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     photoState->setNumberOfLines(0);
     place(photoState, 48);
     y += 20;
@@ -179,8 +180,10 @@ void EXOTCOrderAppealVc::chooseReason(std::size_t position) {
     const bool other = position >= 2;
     inputTextView->setHidden(!other);
     if (!side) return;
-    if (position == 0) reasonType = *side ? OTCAppealReasonType::sellerWontDeliver : OTCAppealReasonType::buyerNoPay;
-    else if (position == 1) reasonType = *side ? OTCAppealReasonType::payMoreError : OTCAppealReasonType::payeeLessError;
+    if (position == 0)
+        reasonType = *side ? OTCAppealReasonType::sellerWontDeliver : OTCAppealReasonType::buyerNoPay;
+    else if (position == 1)
+        reasonType = *side ? OTCAppealReasonType::payMoreError : OTCAppealReasonType::payeeLessError;
     else {
         reasonType = OTCAppealReasonType::otherReason;
         reasonDesc = appealCut(inputTextView->text(), MaxCharacterNumbers);
@@ -201,16 +204,17 @@ void EXOTCOrderAppealVc::selectImageFinished(const std::shared_ptr<platform::UII
 void EXOTCOrderAppealVc::handleCommit() {
     if (submitting_) return;
     std::string message;
-    if (reasonType == OTCAppealReasonType::none) message = LanguageTools::getString(rawValue(OTCAppealReasonType::none));
+    if (reasonType == OTCAppealReasonType::none)
+        message = LanguageTools::getString(rawValue(OTCAppealReasonType::none));
     if (reasonDesc.empty()) message = LanguageTools::getString("otc_tip_pleaseInputAppealReason");
     if (!message.empty()) {
         EXAlert::showFail(message);
         return;
     }
     auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(LanguageTools::getString("common_text_tip"), LanguageTools::getString("otc_tip_appealconfirm"),
-                            LanguageTools::getString("common_text_btnCancel"),
-                            LanguageTools::getString("common_text_btnConfirm"));
+    alert->configTwoButtons(
+        LanguageTools::getString("common_text_tip"), LanguageTools::getString("otc_tip_appealconfirm"),
+        LanguageTools::getString("common_text_btnCancel"), LanguageTools::getString("common_text_btnConfirm"));
     auto weak = weakSelf();
     alert->alertCallback = [weak](int index) {
         if (auto s = weak.lock(); s && index == 0) s->send();
@@ -224,9 +228,8 @@ void EXOTCOrderAppealVc::send() {
     submitBtn->setEnabled(false);
     if (complainId) return complain(*complainId);
     auto weak = weakSelf();
-    mapModel<EXOTCAppealModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                   AppAPIEndPoint::createProblem(otcAppealType, reasonDesc, imgUrl, std::nullopt,
-                                                                 std::nullopt)))
+    mapModel<EXOTCAppealModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::createProblem(
+                                   otcAppealType, reasonDesc, imgUrl, std::nullopt, std::nullopt)))
         .subscribe(
             [weak](const EXOTCAppealModel& reply) {
                 auto s = weak.lock();

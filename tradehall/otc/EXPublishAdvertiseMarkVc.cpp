@@ -37,12 +37,12 @@
 #include "tradehall/otc/EXPublishAdvertiseCollectionCell.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
@@ -91,8 +91,8 @@ public:
                 const double width = std::min<double>(fit.width, std::max(0.0, size.width - left));
                 part->setFrame({size.width - width, (size.height - fit.height) / 2, width, fit.height});
             } else {
-                part->setFrame({left, (size.height - fit.height) / 2, std::min<double>(fit.width, size.width),
-                                fit.height});
+                part->setFrame(
+                    {left, (size.height - fit.height) / 2, std::min<double>(fit.width, size.width), fit.height});
                 left += fit.width + 10;
             }
         }
@@ -201,7 +201,7 @@ std::string EXPublishAdvertiseMarkVc::currency() const {
 }
 
 std::string EXPublishAdvertiseMarkVc::moneyText(const std::string& amount) const {
-    return formatByCoinPrecision(currency(), true, false, amount);
+    return formatByCoinPrecision(currency(), true, false, amount, Keelbase::AmountSign::nonNegative);
 }
 
 std::string EXPublishAdvertiseMarkVc::coinDisplayName(const std::string& coin) const {
@@ -212,8 +212,8 @@ std::string EXPublishAdvertiseMarkVc::coinDisplayName(const std::string& coin) c
 
 std::shared_ptr<EXNavigation> EXPublishAdvertiseMarkVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScr, shared_from_this(),
-                                           false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScr, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -452,12 +452,27 @@ void EXPublishAdvertiseMarkVc::buildViews() {
         make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() + 10));
     });
 
-    for (const auto& row : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             topStackView, sideRow, chooseCoinView, boxed(coinTypeField, 54), boxed(amountField, 73), referenceRow,
-             boxed(priceMethodField, 54), boxed(YijiaDirectionField, 54), boxed(YijiaPercentField, 73), singleRow,
-             total, boxed(minLimitField, 73), boxed(maxLimitField, 73), boxed(payTimeField, 73),
-             boxed(minPayTimesField, 70), boxed(validTimeField, 54), methodsRow, boxed(nPayLab, 24),
-             boxed(collectionView, 34), boxed(autoBackField, 70), boxed(leaveWordsField, 70)})
+    for (const auto& row : std::initializer_list<std::shared_ptr<platform::UIView>>{topStackView,
+                                                                                    sideRow,
+                                                                                    chooseCoinView,
+                                                                                    boxed(coinTypeField, 54),
+                                                                                    boxed(amountField, 73),
+                                                                                    referenceRow,
+                                                                                    boxed(priceMethodField, 54),
+                                                                                    boxed(YijiaDirectionField, 54),
+                                                                                    boxed(YijiaPercentField, 73),
+                                                                                    singleRow,
+                                                                                    total,
+                                                                                    boxed(minLimitField, 73),
+                                                                                    boxed(maxLimitField, 73),
+                                                                                    boxed(payTimeField, 73),
+                                                                                    boxed(minPayTimesField, 70),
+                                                                                    boxed(validTimeField, 54),
+                                                                                    methodsRow,
+                                                                                    boxed(nPayLab, 24),
+                                                                                    boxed(collectionView, 34),
+                                                                                    boxed(autoBackField, 70),
+                                                                                    boxed(leaveWordsField, 70)})
         formStack->addArrangedSubview(row);
 }
 
@@ -691,8 +706,7 @@ void EXPublishAdvertiseMarkVc::loadReferencePrice() {
                 // A price asked for another coin or currency is no longer the form's.
                 if (!screen) return;
                 const bool detail = screen->advertiseType != AdvertiseType::publisAdvertise;
-                if ((detail ? screen->advertiseDetailModel.coin : screen->symbol) != coin ||
-                    screen->currency() != code)
+                if ((detail ? screen->advertiseDetailModel.coin : screen->symbol) != coin || screen->currency() != code)
                     return;
                 screen->applyReferencePrice(reply.referencePrice, code);
             },
@@ -702,7 +716,9 @@ void EXPublishAdvertiseMarkVc::loadReferencePrice() {
 
 void EXPublishAdvertiseMarkVc::applyReferencePrice(const std::string& price, const std::string& forCurrency) {
     if (advertiseType != AdvertiseType::publisAdvertise) {
-        referenceMoneyLab->setText(formatByCoinPrecision(forCurrency, true, false, price) + " " + forCurrency);
+        referenceMoneyLab->setText(
+            formatByCoinPrecision(forCurrency, true, false, price, Keelbase::AmountSign::nonNegative) + " " +
+            forCurrency);
         return;
     }
     // A late price changes its labels and the figures made from it, never
@@ -733,7 +749,7 @@ void EXPublishAdvertiseMarkVc::loadOtcBalance() {
 }
 
 void EXPublishAdvertiseMarkVc::applyOtcBalance(const std::string& normal) {
-    advance = formatCoinAmount(symbol, true, false, 0, false, normal);
+    advance = formatCoinAmount(symbol, true, false, 0, false, normal, Keelbase::AmountSign::nonNegative);
     if (advance.empty()) advance = "0";
     updateAmountNote();
     applyLook(*amountField, Rules::amountLook(isSellSide(), textOf(*amountField), advance));
@@ -958,8 +974,8 @@ void EXPublishAdvertiseMarkVc::textLimitChanged(EXTextField& field) {
 
 void EXPublishAdvertiseMarkVc::referenceBtnClick() {
     auto alert = EXNormalAlert::create();
-    alert->configAlert(tr("otc_market_ReferencPrice"), tr("otc_market_ReferencPriceDetail"),
-                       tr("alert_common_iknow"), 2);
+    alert->configAlert(tr("otc_market_ReferencPrice"), tr("otc_market_ReferencPriceDetail"), tr("alert_common_iknow"),
+                       2);
     lastAlert = alert;
     EXAlert::showAlert(alert, 20, false);
 }
