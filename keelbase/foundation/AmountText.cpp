@@ -83,6 +83,14 @@ std::string figureText(std::string_view raw, std::int64_t decimals, bool holdZer
     return fitsFigure(text) ? text : std::string(kNoAmount);
 }
 
+std::string figureAsRead(std::string_view raw, AmountSign sign) {
+    if (raw.empty()) return {};
+    const Decimal value = Decimal::parse(raw);
+    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
+    std::string text = Decimal::parseExact(raw) ? std::string(raw) : value.toString();
+    return fitsFigure(text) ? text : std::string(kNoAmount);
+}
+
 std::string amountText(std::string_view raw, std::int64_t decimals) {
     return figureText(raw, decimals, true, AmountSign::nonNegative);
 }
@@ -102,6 +110,16 @@ std::string fractionPercentText(std::string_view fraction, std::int64_t decimals
     const Decimal value = Decimal::parse(fraction);
     if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
     return percentText(value.multiplyByPowerOf10(2).toString(), decimals, sign);
+}
+
+std::string fiatFigure(std::string_view amount, std::string_view rate, std::int64_t decimals, bool holdZero,
+                       AmountSign sign) {
+    if (amount.empty()) return {};
+    if (!rate.empty() && !isShowableAmount(rate, AmountSign::nonNegative)) return std::string(kNoAmount);
+    const Decimal value = Decimal::parse(amount);
+    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
+    const std::string product = stringByMultiplyingBy(value.toString(), rate, decimals, holdZero);
+    return figureText(product, decimals, holdZero, AmountSign::signedValue);
 }
 
 std::optional<double> bookLevelNumber(std::string_view text) {
@@ -135,9 +153,13 @@ bool isBookLevel(double price, double amount) {
            price > 0 && amount > 0;
 }
 
-bool isTradable(std::initializer_list<std::string_view> figures) {
+bool isTradable(std::initializer_list<std::string_view> figures, std::initializer_list<std::string_view> bounds) {
     for (const auto figure : figures)
         if (!bookLevelNumber(figure)) return false;
+    for (const auto bound : bounds) {
+        const auto exact = finiteAmount(bound);
+        if (!exact || !isShowableAmount(*exact, AmountSign::nonNegative)) return false;
+    }
     return true;
 }
 

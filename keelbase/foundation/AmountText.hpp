@@ -56,6 +56,9 @@ enum class FigureRounding {
 // under the rule above: "" for "", "--" for what may not be drawn.
 std::string figureText(std::string_view raw, std::int64_t decimals, bool holdZero, AmountSign sign,
                        FigureRounding rounding = FigureRounding::towardZero);
+// A figure as it reads, at the places it came with ("0.0005" stays so,
+// "12abc" is 12), under the same rule.
+std::string figureAsRead(std::string_view raw, AmountSign sign);
 // The two kinds by name, zero-filled: a balance, price or limit; a profit or change.
 std::string amountText(std::string_view raw, std::int64_t decimals);
 std::string signedText(std::string_view raw, std::int64_t decimals);
@@ -65,6 +68,13 @@ std::string percentText(std::string_view percent, std::int64_t decimals, AmountS
 // The same of a fraction (0.125 is 12.50%).
 std::string fractionPercentText(std::string_view fraction, std::int64_t decimals, AmountSign sign);
 
+// A figure's value in fiat money: amount x rate at `decimals` places
+// (zero-filled with holdZero), the standard rounding; "--" when the amount
+// or the rate is no figure that may be drawn. An empty rate (none known yet)
+// values at 0, an empty amount gives "".
+std::string fiatFigure(std::string_view amount, std::string_view rate, std::int64_t decimals, bool holdZero,
+                       AmountSign sign);
+
 // A book level, advert, project or row worth offering for trade: both price
 // and amount numbers that may be drawn, and above zero.
 bool isBookLevel(std::string_view price, std::string_view amount);
@@ -73,8 +83,10 @@ bool isBookLevel(std::string_view price, std::string_view amount);
 std::optional<double> bookLevelNumber(std::string_view text);
 bool isBookLevel(double price, double amount);
 // Whether a row may be offered for trade: every figure it trades at (a price,
-// a quantity, a limit) is a positive number that may be drawn. The lists call
-// it for their buy and sell buttons.
-bool isTradable(std::initializer_list<std::string_view> figures);
+// a quantity) is a positive number that may be drawn, and every bound it
+// trades within (a limit) one that is not below zero. Read exactly: a row
+// whose figures are not clean numbers is not offered. The lists call it for
+// their buy and sell buttons, or leave such a row out.
+bool isTradable(std::initializer_list<std::string_view> figures, std::initializer_list<std::string_view> bounds = {});
 
 }  // namespace Keelbase

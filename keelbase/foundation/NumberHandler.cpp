@@ -162,8 +162,7 @@ std::string NumberHandler::dealDataFormate(std::string_view text) {
         return dealDecimalPoint(ridTail(shortened(*amount, text, s.power).toString()), 4, 3) + s.letter;
     }
     // Below a thousand the figure shows as it reads ("12abc" as 12).
-    std::string shown = Decimal::parseExact(text) ? std::string(text) : amount->toString();
-    return fitsFigure(shown) ? shown : std::string(kNoAmount);
+    return figureAsRead(text, AmountSign::signedValue);
 }
 
 std::string NumberHandler::privateDealDataFormate(std::string_view text) {

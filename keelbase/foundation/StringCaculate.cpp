@@ -38,11 +38,7 @@ std::string formatAmountUseDecimal(std::string_view self, std::string_view decim
     if (self == kNoAmount) return std::string(self);
     const auto count = platform::NumberText::parseInt64(decimals);
     if (count) return figureText(self, *count, holdZero, sign);
-    // Without a count the figure is shown as it reads ("12abc" as 12).
-    const Decimal value = Decimal::parse(self);
-    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
-    std::string text = Decimal::parseExact(self) ? std::string(self) : value.toString();
-    return fitsFigure(text) ? text : std::string(kNoAmount);
+    return figureAsRead(self, sign);
 }
 
 std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown, bool holdZero) {

@@ -239,7 +239,9 @@ std::string mapPrecision(std::string_view precision) {
 std::string toPercentString(std::string_view self, int decimals, bool isCalculated) {
     // One strict read tells both a zero, shown as "0", and a text that is no number.
     const std::optional<double> asDouble = self.empty() ? std::optional<double>(0.0) : exsStrictDouble(self);
-    if (!asDouble) return std::string(self);
+    // A rate that is no figure to draw (no number, out of range) is unknown.
+    if (!asDouble || !Keelbase::isShowableAmount(self.empty() ? "0" : self, Keelbase::AmountSign::signedValue))
+        return std::string(kNoValue);
     const Decimal value = *asDouble == 0 ? Decimal() : Decimal::parse(self);
     if (value.isNaN()) return std::string(self);
     // Printed with one place more, whose digit is then dropped: a cut, not a

@@ -125,7 +125,8 @@ void EXWithDrawAmountField::setAmountText(const std::string& value, const std::s
 
 void EXWithDrawAmountField::setAvailableText(const std::string& value, const std::string& prefix) {
     amount = value;
-    amountLabel->setText(prefix + value + " " + coinName());
+    amountLabel->setText(prefix + Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, value) + " " +
+                         coinName());
 }
 
 void EXWithDrawAmountField::setFeeText(const std::string& value, const std::string& prefix) {

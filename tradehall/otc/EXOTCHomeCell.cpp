@@ -172,12 +172,12 @@ void EXOTCHomeCell::configure(OTCSearchListItem& advert, const std::string& coin
     payTypeContainer->setPayments(advert.payments);
     holdCoinNumber->setText(Keelbase::localized("charge_text_volume") + " " + advert.formatVolumeBalance(coin) + " " +
                             otcCoinShowName(coin));
-    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " + advert.paySymbol +
-                             otcFiatText(advert.payCoin, advert.minTrade) + "-" + advert.paySymbol +
-                             otcFiatText(advert.payCoin, advert.maxTrade));
+    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " +
+                             otcLimitsText(advert.paySymbol, advert.payCoin, advert.minTrade, advert.maxTrade));
     tradeCount->setText(advert.completeOrders);
     tradeRate->setText(advert.creditGrade);
     unitPrice->setText(otcFiatText(advert.payCoin, advert.price));
+    confirmBtn->setEnabled(advert.isOffered());
     setNeedsLayout();
 }
 
