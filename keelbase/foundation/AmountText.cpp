@@ -163,4 +163,12 @@ bool isTradable(std::initializer_list<std::string_view> figures, std::initialize
     return true;
 }
 
+bool isTradable(std::initializer_list<double> figures, std::initializer_list<double> bounds) {
+    for (const double figure : figures)
+        if (!isShowableAmount(figure, AmountSign::nonNegative) || !(figure > 0)) return false;
+    for (const double bound : bounds)
+        if (!isShowableAmount(bound, AmountSign::nonNegative)) return false;
+    return true;
+}
+
 }  // namespace Keelbase

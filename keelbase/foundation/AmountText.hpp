@@ -88,5 +88,7 @@ bool isBookLevel(double price, double amount);
 // whose figures are not clean numbers is not offered. The lists call it for
 // their buy and sell buttons, or leave such a row out.
 bool isTradable(std::initializer_list<std::string_view> figures, std::initializer_list<std::string_view> bounds = {});
+// The same of figures a record holds as numbers.
+bool isTradable(std::initializer_list<double> figures, std::initializer_list<double> bounds);
 
 }  // namespace Keelbase

@@ -65,6 +65,17 @@ TEST(PoisonTest, OuterListsGrowWithDistinctIdsAndRowListsStay) {
 
     const auto coins = json::parse(poisonReply("/coins", R"({"code":"0","data":["BTC","ETH"]})", {.rows = 5}));
     EXPECT_EQ(json::serialize(coins.at("data")), R"(["BTC","ETH","BTC-2","ETH-3","BTC-4"])");
+
+    // Rows by key grow like a list; an object of objects of different shapes is no such set.
+    const auto balance =
+        json::parse(poisonReply("/balance", R"({"code":"0","data":{"allCoinMap":{"BTC":{"coinName":"BTC","normal":"1"},
+                       "USDT":{"coinName":"USDT","normal":"2"}},"user":{"a":"x"},"config":{"b":"y"}}})",
+                                {.rows = 4}));
+    const auto& map = balance.at("data").at("allCoinMap").as_object();
+    ASSERT_EQ(map.size(), 4u);
+    EXPECT_TRUE(map.contains("BTC-2"));
+    EXPECT_EQ(map.at("USDT-3").at("coinName"), "USDT");
+    EXPECT_EQ(balance.at("data").as_object().size(), 3u);
 }
 
 TEST(PoisonTest, TheSameSeedAndPathGiveTheSameReply) {

@@ -110,6 +110,10 @@ void ContractJourney::openProfileThroughTheGuide() {
 bool ContractJourney::openAccountPageLink(const std::string& link) {
     logInOnTheContractsTab();
     if (HasFatalFailure()) return false;
+    return followAccountPageLink(link);
+}
+
+bool ContractJourney::followAccountPageLink(const std::string& link) {
     auto bar = tabs();
     auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
     EXPECT_TRUE(contracts) << screen();

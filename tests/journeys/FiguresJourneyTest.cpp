@@ -1,69 +1,21 @@
 #include <boost/json.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "exchange-sim/account/AccountEndpoints.hpp"
-#include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
-#include "exchange-sim/security/Security.hpp"
-#include "exchange-sim/shell/Shell.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "platform/ui/UINavigationController.hpp"
-#include "platform/ui/UITableView.hpp"
-#include "tests/journeys/ContractJourney.hpp"
-#include "tradehall/app/Application.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tests/journeys/FiguresJourney.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
-#include "tradehall/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey {
 
-namespace {
-
 namespace json = boost::json;
-
-constexpr const char* kDemo = "demo@trovane.example";
-
-// The figures a hostile proxy puts in a reply, one screen at a time.
-class FiguresJourney : public ContractJourney {
-protected:
-    // Every later reply of `path` passes its "data" through `edit` first.
-    void rewriteData(const std::string& path, std::function<void(json::value& data)> edit) {
-        auto& server = exchange().server();
-        auto original = server.endpoint(path);
-        ASSERT_TRUE(original) << path;
-        server.registerEndpoint(path, [original, edit](const ExchangeSim::Request& request) {
-            auto reply = original(request);
-            boost::system::error_code ec;
-            auto body = json::parse(reply.body, ec);
-            if (ec || !body.is_object() || !body.as_object().contains("data")) return reply;
-            edit(body.as_object()["data"]);
-            reply.body = json::serialize(body);
-            return reply;
-        });
-    }
-    void logIn() {
-        tap("Assets");
-        ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
-        logInAsDemo();
-    }
-    // Every view of type T under `root`, in drawing order.
-    template <typename T>
-    static void collect(const std::shared_ptr<platform::UIView>& root, std::vector<std::shared_ptr<T>>& out) {
-        if (auto typed = std::dynamic_pointer_cast<T>(root)) out.push_back(typed);
-        for (const auto& sub : root->subviews()) collect(sub, out);
-    }
-};
-
-}  // namespace
 
 // Adverts whose price is no number, below zero or 400 digits long, whose
 // amount is infinite, whose limits are missing or no number and whose
@@ -83,7 +35,7 @@ TEST_F(FiguresJourney, TheP2PHomeDrawsNoAdvertFigureThatIsNoneAndOffersNoSuchAdv
         row(2)["maxTrade"] = "NaN";
         row(3)["price"] = "1" + std::string(400, '0');
     });
-    logIn();
+    logInFromTheAssetsTab();
     ASSERT_FALSE(HasFatalFailure());
     tap("Trade");
     ASSERT_TRUE(showsSoon("Open orders")) << screen();
@@ -119,7 +71,7 @@ TEST_F(FiguresJourney, TheBorrowSheetDrawsNoLimitOrRateThatIsNone) {
         account["rate"] = "-1";
         account["riskRate"] = "-0.09";
     });
-    logIn();
+    logInFromTheAssetsTab();
     ASSERT_FALSE(HasFatalFailure());
     tap("Trade");
     ASSERT_TRUE(showsSoon("Open orders")) << screen();
@@ -162,26 +114,10 @@ TEST_F(FiguresJourney, TheRedPacketFormDrawsNoBalanceThatIsNone) {
     rewriteData("red_packet/index", [](json::value& data) {
         for (auto& coin : data.as_object()["symbolList"].as_array()) coin.as_object()["amount"] = "NaN";
     });
-    exchange().shell().setRedPacketOpen("1");
-    // The check before red packets asks for a bound phone.
-    auto& model = exchange().accounts().model();
-    ASSERT_TRUE(
-        std::holds_alternative<ExchangeSim::Security::Done>(exchange().security().sendSms(kDemo, "3", "13800000017")));
-    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-        exchange().security().bindPhone(kDemo, "86", "13800000017", model.lastCode("13800000017"), "")));
-    logIn();
+    switchOnRedPacketsLoggedIn();
     ASSERT_FALSE(HasFatalFailure());
-    // The home page reads the switch as it is built.
-    restartProgram();
-    ASSERT_TRUE(waitUntil([] { return Tradehall::EXAppConfigManager::shared()->cfgModel().red_packet_open == "1"; }))
-        << screen();
-    settle(1);
-    restartProgram();
-    settle(2);
-    auto envelope = onScreen<Tradehall::EXRedPacketButton>();
-    ASSERT_TRUE(envelope) << screen();
-    tap(*envelope->redPacketBtn());
-    ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendRedPacketVC>() != nullptr; }, 5)) << screen();
+    openRedPacketSendScreen();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
     settle(1);
     expectSoundFigures("red packet form");

@@ -9,7 +9,10 @@
 #include <sstream>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -25,7 +28,10 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -389,6 +395,35 @@ void Journey::look() {
             std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
     }
     checks.look(texts, picture());
+}
+
+void Journey::switchOnRedPacketsLoggedIn() {
+    static constexpr const char* kPhone = "13800000017";
+    const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
+    exchange().shell().setRedPacketOpen("1");
+    auto& model = exchange().accounts().model();
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(exchange().security().sendSms(demo, "3", kPhone)));
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+        exchange().security().bindPhone(demo, "86", kPhone, model.lastCode(kPhone), "")));
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    // The home page reads the switch once, as it is built: the run that
+    // fetched it keeps it for the next one.
+    restartProgram();
+    ASSERT_TRUE(waitUntil([] { return Tradehall::EXAppConfigManager::shared()->cfgModel().red_packet_open == "1"; }))
+        << screen();
+    settle(1);
+    restartProgram();
+    settle(2);
+}
+
+void Journey::openRedPacketSendScreen() {
+    auto envelope = onScreen<Tradehall::EXRedPacketButton>();
+    ASSERT_TRUE(envelope) << screen();
+    tap(*envelope->redPacketBtn());
+    ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendRedPacketVC>() != nullptr; }, 5)) << screen();
 }
 
 void Journey::expectSoundFigures(const std::string& where, const std::function<bool(const UIView&)>& isSigned) {

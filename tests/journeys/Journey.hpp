@@ -171,6 +171,12 @@ protected:
     void passLockPrompt();
     // The account's latest mailed or texted code.
     std::string codeFor(const std::string& account) const;
+    // Red packets switched on by the exchange, a phone bound to the demo
+    // account (their check asks for one), logged in as it and the program
+    // started again, so that its home page is built with them.
+    void switchOnRedPacketsLoggedIn();
+    // The home page's floating envelope: the red-packet send screen.
+    void openRedPacketSendScreen();
 
     std::unique_ptr<Tradehall::Application> app;
     ScreenChecks checks;

@@ -1,13 +1,13 @@
 #include <memory>
 #include <string>
 
-#include "exchange-sim/ledger/Ledger.hpp"
-#include "exchange-sim/redpacket/RedPackets.hpp"
-#include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -22,9 +22,9 @@
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
-#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 #include <iostream>
@@ -59,29 +59,10 @@ protected:
     // Logged in, with the exchange's switch on and the program started again
     // so that the home page is built with it.
     void openSendScreenFromHome() {
-        exchange().shell().setRedPacketOpen("1");
-        // The check before red packets asks for a bound phone.
-        auto& model = exchange().accounts().model();
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-            exchange().security().sendSms(kPacketDemo, "3", kPacketPhone)));
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-            exchange().security().bindPhone(kPacketDemo, "86", kPacketPhone, model.lastCode(kPacketPhone), "")));
-        tap("Assets");
-        ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
-        logInAsDemo();
+        switchOnRedPacketsLoggedIn();
         ASSERT_FALSE(HasFatalFailure());
-        // The home page reads the switch once, as it is built: the run that
-        // fetched it keeps it for the next one.
-        restartProgram();
-        ASSERT_TRUE(waitUntil([] { return Tradehall::EXAppConfigManager::shared()->cfgModel().red_packet_open == "1"; }))
-            << screen();
-        settle(1);
-        restartProgram();
-        settle(2);
-        auto envelope = onScreen<Tradehall::EXRedPacketButton>();
-        ASSERT_TRUE(envelope) << screen();
-        tap(*envelope->redPacketBtn());
-        ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendRedPacketVC>() != nullptr; }, 5)) << screen();
+        openRedPacketSendScreen();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(showsSoon("USDT")) << screen();
     }
     // A paid lucky packet of an account, straight on the exchange; an account
@@ -128,8 +109,8 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     // The row's button lies over its label.
     const auto label = find("Send code").front().frame;
     const platform::CGPoint middle{label.midX(), label.midY()};
-    auto sendCode = onScreen<platform::UIButton>(
-        [&](const platform::UIButton& b) { return frameOnScreen(b).contains(middle); });
+    auto sendCode =
+        onScreen<platform::UIButton>([&](const platform::UIButton& b) { return frameOnScreen(b).contains(middle); });
     ASSERT_TRUE(sendCode) << screen();
     tap(*sendCode);
     ASSERT_TRUE(waitUntil([&] { return model.lastCode(kPacketPhone) != stale; })) << screen();
@@ -178,7 +159,8 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     // Two accounts claim through the exchange's control path; the detail,
     // opened again, lists them under the new state line.
     for (const char* who : {"payee@trovane.example", "friend@trovane.example"})
-        ASSERT_EQ(exchange().redPackets().claim(sent.front().packetSn, who, std::string(who).starts_with("friend")).code, "");
+        ASSERT_EQ(
+            exchange().redPackets().claim(sent.front().packetSn, who, std::string(who).starts_with("friend")).code, "");
     auto detail = front<Tradehall::EXSendOutRedPacketDetailVC>();
     detail->mainView()->loadDetail();
     const auto claimed = exchange().redPackets().packet(sent.front().packetSn)->claimed();
@@ -322,7 +304,8 @@ TEST_F(RedPacketJourney, TheListsShowSentAndReceivedPacketsAndOpenTheirDetails) 
     auto nav = app->delegate()->navController;
     const auto& stack = nav->viewControllers();
     ASSERT_GE(stack.size(), 2u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<Tradehall::EXSendRedPacketVC>(stack[stack.size() - 2])) << "the sent list left";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Tradehall::EXSendRedPacketVC>(stack[stack.size() - 2]))
+        << "the sent list left";
     ASSERT_TRUE(showsSoon("1 red packets received")) << screen();
     EXPECT_TRUE(shows(mine + " USDT")) << screen();
     look();

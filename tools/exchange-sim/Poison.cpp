@@ -2,6 +2,7 @@
 
 #include <boost/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 
 namespace ExchangeSim {
@@ -101,6 +102,7 @@ private:
     void value(const json::value& v, std::string_view key, std::uint64_t place, bool inRow, std::size_t copy) {
         switch (v.kind()) {
             case json::kind::object: {
+                if (!inRow && options_.rows > 0 && isKeyedRows(v.get_object())) return keyedRows(v.get_object(), place);
                 out += '{';
                 bool first = true;
                 for (const auto& member : v.get_object()) {
@@ -159,6 +161,40 @@ private:
             value(rows[original], {}, mix(place, k), true, rowCopy);
         }
         out += ']';
+    }
+
+    // Rows by key (a balance's coins): two or more objects of one shape.
+    static bool isKeyedRows(const json::object& object) {
+        if (object.size() < 2) return false;
+        const json::object* shape = nullptr;
+        for (const auto& member : object) {
+            const auto* row = member.value().if_object();
+            if (!row || row->empty()) return false;
+            if (!shape) {
+                shape = row;
+                continue;
+            }
+            if (row->size() != shape->size()) return false;
+            for (const auto& field : *row)
+                if (!shape->contains(field.key())) return false;
+        }
+        return true;
+    }
+
+    // Grown like a list: copies of its rows under keys with a distinct "-N".
+    void keyedRows(const json::object& rows, std::uint64_t place) {
+        out += '{';
+        const std::size_t count = std::max(options_.rows, rows.size());
+        auto it = rows.begin();
+        for (std::size_t k = 0; k < count; ++k, ++it) {
+            if (it == rows.end()) it = rows.begin();
+            if (k > 0) out += ',';
+            const std::size_t copy = k < rows.size() ? 0 : k;
+            const std::string key = copy ? std::string(it->key()) + "-" + std::to_string(copy) : std::string(it->key());
+            writeKey(key);
+            value(it->value(), {}, mix(place, k), true, copy);
+        }
+        out += '}';
     }
 
     void figure(std::string_view key, std::uint64_t place, bool wasNumber) {

@@ -22,8 +22,9 @@ struct PoisonOptions {
 // (JSON numbers and texts that read as numbers), the envelope's "code" and
 // the ids aside, becomes one of "NaN", "inf", -1, "1e400", "abc" or
 // {"a": 1}; every precision or decimals count becomes 50 or -3; and every
-// outermost list grows to `rows` rows, copies of its own rows whose ids
-// (and texts of scalar lists) get a distinct "-N" suffix. Which value a
+// outermost list, and every set of rows by key (objects of one shape, as a
+// balance's coins), grows to `rows` rows, copies of its own rows whose ids,
+// keys and texts of scalar lists get a distinct "-N" suffix. Which value a
 // figure gets depends only on the seed, the path and the figure's place in
 // the reply. A body that is not a JSON object comes back unchanged.
 std::string poisonReply(std::string_view path, const std::string& body, const PoisonOptions& options);

@@ -1,5 +1,7 @@
 #include "tradehall/staking/EXPosDetailFootView.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -57,7 +59,8 @@ void EXPosDetailFootView::build() {
     protocolButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     protocolButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateSelected);
     protocolButton->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
-    protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_selected"), platform::UIControlStateNormal);
+    protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_selected"),
+                             platform::UIControlStateNormal);
     protocolButton->setImage(Keelbase::UIImageTheme::themeImageNamed("lineswitching_unselected"),
                              platform::UIControlStateSelected);
     protocolButton->setTitleEdgeInsets({0, 5, 0, 0});
@@ -71,8 +74,8 @@ void EXPosDetailFootView::build() {
     agreeButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     agreeButton->layer()->setCornerRadius(4);
     setApplyEnabled(false);
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{title, sepLine, detail,
-                                                                                  protocolButton, agreeButton})
+    for (const auto& v :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{title, sepLine, detail, protocolButton, agreeButton})
         addSubview(v);
     std::weak_ptr<EXPosDetailFootView> weak = std::static_pointer_cast<EXPosDetailFootView>(shared_from_this());
     protocolButton->addTarget(
@@ -105,7 +108,10 @@ void EXPosDetailFootView::refreshEnabled() {
     // The amount is this screen's own, whichever detail's row posted.
     inputString = state ? state->amount : std::string();
     const bool agreed = !protocolButton->isSelected();
-    setApplyEnabled(!inputString.empty() && agreed && !(state && state->applying));
+    // A project whose rate or limits are no figures is not offered.
+    const bool offered =
+        Keelbase::isTradable({enityProtocol.buyAmountMax}, {enityProtocol.gainRate, enityProtocol.buyAmountMin});
+    setApplyEnabled(offered && !inputString.empty() && agreed && !(state && state->applying));
 }
 
 void EXPosDetailFootView::setApplyEnabled(bool enabled) {
