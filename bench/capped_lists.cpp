@@ -5,8 +5,9 @@
 // main queue. Beside it, in the same iteration, the floor: a bare parse of
 // the same body. Reported per endpoint: both times and their ratio, the
 // main queue's longest wait while the reply was on its way (a task due
-// every millisecond, how late it ran), and the peak heap of each path (the
-// request core's includes the exchange's own copies of the body).
+// every millisecond, how late it ran) beside its longest wait over as long
+// with nothing sent, and the peak heap of each path (the request core's
+// includes the exchange's own copies of the body).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,7 +37,11 @@ namespace xjson = boost::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kRows = 100'000;
+// The HTTP client takes bodies of up to 64 MiB: a list whose 100,000 rows
+// would not fit gets as many as do.
+constexpr std::size_t kMostBodyBytes = 60u << 20;
 constexpr double kProbeEvery = 0.001;
+constexpr auto kProbeStep = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kProbeEvery));
 
 struct Endpoint {
     std::string name;
@@ -79,6 +84,31 @@ std::vector<Endpoint> cappedListEndpoints() {
     return found;
 }
 
+// A task due every millisecond on the main queue, and how late the latest ran.
+struct Probe {
+    Clock::time_point due;
+    double longest = 0;
+    bool on = true;
+};
+
+void scheduleProbe(const std::shared_ptr<Probe>& probe) {
+    probe->due = Clock::now() + kProbeStep;
+    platform::DispatchQueue::main().asyncAfter(kProbeEvery, [probe] {
+        if (!probe->on) return;
+        probe->longest = std::max(probe->longest, std::chrono::duration<double>(Clock::now() - probe->due).count());
+        scheduleProbe(probe);
+    });
+}
+
+// The main queue's longest wait while it runs until `done`.
+double longestWaitUntil(const std::function<bool()>& done) {
+    auto probe = std::make_shared<Probe>();
+    scheduleProbe(probe);
+    (void)platform::RunLoop::runUntil(done, 120);
+    probe->on = false;
+    return probe->longest;
+}
+
 struct Read {
     double seconds = 0;
     double longestWait = 0;
@@ -88,45 +118,35 @@ struct Read {
 // One reply through the request core, the main queue probed meanwhile.
 Read throughTheCore(const Keelbase::RequestCore& core, const Keelbase::ApiRequest& request) {
     Read read;
-    auto due = std::make_shared<Clock::time_point>(Clock::now() + std::chrono::duration<double>(kProbeEvery));
-    auto probing = std::make_shared<bool>(true);
-    auto longest = std::make_shared<double>(0);
-    auto probe = std::make_shared<std::function<void()>>();
-    *probe = [due, probing, longest, weak = std::weak_ptr<std::function<void()>>(probe)] {
-        const auto now = Clock::now();
-        *longest = std::max(*longest, std::chrono::duration<double>(now - *due).count());
-        if (!*probing) return;
-        *due = now + std::chrono::duration<double>(kProbeEvery);
-        if (auto next = weak.lock()) platform::DispatchQueue::main().asyncAfter(kProbeEvery, [next] { (*next)(); });
-    };
-    platform::DispatchQueue::main().asyncAfter(kProbeEvery, [probe] { (*probe)(); });
     const auto start = Clock::now();
     auto sent = core.send([request]() -> std::variant<Keelbase::RequestCore::Prepared, Keelbase::RequestError> {
         return Keelbase::RequestCore::Prepared{request, {}};
     });
     auto subscription = sent.subscribe([&](const Keelbase::ApiReply& reply) { read.delivered = reply.json != nullptr; },
                                        [&](const rx::Error&) {});
-    (void)platform::RunLoop::runUntil([&] { return read.delivered; }, 120);
+    read.longestWait = longestWaitUntil([&] { return read.delivered; });
     read.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    *probing = false;
-    platform::RunLoop::runPending();
-    read.longestWait = *longest;
     return read;
 }
 
 void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint) {
     // The reply made long once; the exchange serves it as written.
-    xjson::value reply = endpoint->reply;
-    ExchangeSim::growLists(reply.as_object()["data"], endpoint->cap.rows > 0, kRows, 1);
-    auto body = std::make_shared<const std::string>(xjson::serialize(reply));
-    reply = nullptr;
+    const bool byKey = endpoint->cap.rows > 0;
+    const auto grownTo = [&](std::size_t rows) {
+        xjson::value reply = endpoint->reply;
+        ExchangeSim::growLists(reply.as_object()["data"], byKey, rows, 1);
+        return xjson::serialize(reply);
+    };
+    const std::size_t rowBytes = std::max<std::size_t>(1, grownTo(1000).size() / 1000);
+    const std::size_t rows = std::min(kRows, kMostBodyBytes / rowBytes);
+    auto body = std::make_shared<const std::string>(grownTo(rows));
     exchange().server().registerEndpoint(endpoint->path, [body](const ExchangeSim::Request&) {
-        return ExchangeSim::Reply{200, "application/json", *body, {}};
+        return ExchangeSim::Reply{200, "application/json", *body, {}, "0"};
     });
     const auto core = Keelbase::RequestCore::create();
     const auto request = requestOf(*endpoint);
 
-    std::vector<double> cores, floors, waits;
+    std::vector<double> cores, floors, waits, idleWaits;
     double corePeak = 0, floorPeak = 0;
     for (auto _ : state) {
         benchheap::PeakScope corePeakScope;
@@ -143,6 +163,10 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
         const double floor = std::chrono::duration<double>(Clock::now() - floorStart).count();
         parsed.reset();
         floorPeak = std::max(floorPeak, floorPeakScope.mebibytes());
+        // The main queue's own lateness over as long, with nothing sent.
+        const auto idleEnd =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(read.seconds));
+        idleWaits.push_back(longestWaitUntil([&] { return Clock::now() >= idleEnd; }));
         state.SetIterationTime(read.seconds);
         cores.push_back(read.seconds);
         floors.push_back(floor);
@@ -157,7 +181,9 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
     state.counters["floor_ms"] = median(floors) * 1e3;
     state.counters["ratio"] = median(cores) / median(floors);
     state.counters["main_wait_ms"] = *std::max_element(waits.begin(), waits.end()) * 1e3;
+    state.counters["idle_wait_ms"] = *std::max_element(idleWaits.begin(), idleWaits.end()) * 1e3;
     state.counters["body_mib"] = static_cast<double>(body->size()) / (1024.0 * 1024.0);
+    state.counters["rows"] = static_cast<double>(rows);
     state.counters["core_peak_mib"] = corePeak;
     state.counters["floor_peak_mib"] = floorPeak;
 }

@@ -68,7 +68,7 @@ void serveBody(ExchangeSim::Exchange& ex, const std::string& path, std::string b
     ex.api().add(
         ex.server(), path,
         [shared](const ExchangeSim::Request&) {
-            return ExchangeSim::Reply{200, "application/json", *shared, {}};
+            return ExchangeSim::Reply{200, "application/json", *shared, {}, "0"};
         },
         needsLogin);
 }

@@ -36,6 +36,7 @@ const std::map<std::string, std::string, std::less<>> kTexts = {
 // Where one endpoint needs another value than the rest.
 const std::map<std::pair<std::string, std::string>, std::string> kRowTexts = {
     {{"riskBalanceList", "symbol"}, "USDT"},
+    {{"otcSearch", "symbol"}, "USDT"},
     {{"getAllBank", "symbol"}, "USD"},
     {{"getCompanyBankInfo", "symbol"}, "USD"},
 };

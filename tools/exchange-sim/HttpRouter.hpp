@@ -42,6 +42,9 @@ struct Reply {
     std::string contentType = "application/json";
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
+    // The envelope's code as written into `body`; empty: the journal reads
+    // it from the body (megabytes, for a test's huge reply).
+    std::string code;
 };
 
 // The exchange's reply envelope {"code", "msg", "data"}.
@@ -56,9 +59,9 @@ struct ReceivedRequest {
     std::string method;
     std::string path;
     boost::json::value params;
-    std::string token;  // the "exchange-token" header, "" when none
-    int status = 0;     // the HTTP status answered
-    std::string code;   // the envelope's code, "" when the reply had none
+    std::string token;          // the "exchange-token" header, "" when none
+    int status = 0;             // the HTTP status answered
+    std::string code;           // the envelope's code, "" when the reply had none
     std::uint64_t arrival = 0;  // see `Request::arrival`
 };
 
