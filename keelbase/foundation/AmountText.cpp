@@ -5,9 +5,23 @@
 #include <optional>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/foundation/NumberText.hpp"
 
 namespace Keelbase {
+
+namespace {
+
+// 10^38: the first value whose whole part has more digits than a figure shows.
+constexpr double kFirstTooLong = 1e38;
+
+// Digits left of the point, zero for a value below one.
+int wholeDigits(const Decimal& value) {
+    if (value.isNaN() || value.isZero()) return 0;
+    return static_cast<int>(value.coefficientDigits().size()) + value.exponent();
+}
+
+}  // namespace
 
 std::optional<Decimal> finiteAmount(std::string_view text) {
     auto value = Decimal::parseExact(text);
@@ -27,13 +41,85 @@ bool isFiniteAmount(std::string_view text) {
     return finiteAmount(text).has_value();
 }
 
+bool isShowableAmount(const Decimal& value, AmountSign sign) {
+    if (value.isNaN() || wholeDigits(value) > static_cast<int>(kMostFigureDigits)) return false;
+    return sign == AmountSign::signedValue || !value.isNegative() || value.isZero();
+}
+
 bool isShowableAmount(std::string_view text, AmountSign sign) {
-    const auto value = finiteAmount(text);
-    return value && (sign == AmountSign::signedValue || !value->isNegative());
+    return isShowableAmount(Decimal::parse(text), sign);
 }
 
 bool isShowableAmount(double value, AmountSign sign) {
-    return std::isfinite(value) && (sign == AmountSign::signedValue || value >= 0);
+    return std::isfinite(value) && std::abs(value) < kFirstTooLong && (sign == AmountSign::signedValue || value >= 0);
+}
+
+bool fitsFigure(std::string_view written) {
+    std::size_t digits = 0;
+    for (const char c : written)
+        if (c >= '0' && c <= '9' && ++digits > kMostFigureDigits) return false;
+    return true;
+}
+
+std::string amountOrNoValue(std::string_view raw, AmountSign sign, std::string formatted) {
+    if (raw.empty()) return {};
+    if (!isShowableAmount(raw, sign) || !fitsFigure(formatted)) return std::string(kNoAmount);
+    return formatted;
+}
+
+std::string figureText(std::string_view raw, std::int64_t decimals, bool holdZero, AmountSign sign,
+                       FigureRounding rounding) {
+    if (raw.empty()) return {};
+    const Decimal value = Decimal::parse(raw);
+    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
+    // A count no figure can show is not written out first.
+    if (holdZero && decimals > static_cast<std::int64_t>(kMostFigureDigits)) return std::string(kNoAmount);
+    const bool negative = value.isNegative();
+    const bool towardZero = rounding == FigureRounding::towardZero;
+    const RoundingMode mode = negative == towardZero ? RoundingMode::Up : RoundingMode::Down;
+    const auto scale = static_cast<std::int16_t>(static_cast<std::uint16_t>(decimals));
+    std::string text = value.rounded({scale, mode}).toString();
+    text = holdZero && decimals > 0 ? patchDecimalZero(decimals, std::move(text)) : ridTail(text);
+    return fitsFigure(text) ? text : std::string(kNoAmount);
+}
+
+std::string figureAsRead(std::string_view raw, AmountSign sign) {
+    if (raw.empty()) return {};
+    const Decimal value = Decimal::parse(raw);
+    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
+    std::string text = Decimal::parseExact(raw) ? std::string(raw) : value.toString();
+    return fitsFigure(text) ? text : std::string(kNoAmount);
+}
+
+std::string amountText(std::string_view raw, std::int64_t decimals) {
+    return figureText(raw, decimals, true, AmountSign::nonNegative);
+}
+
+std::string signedText(std::string_view raw, std::int64_t decimals) {
+    return figureText(raw, decimals, true, AmountSign::signedValue);
+}
+
+std::string percentText(std::string_view percent, std::int64_t decimals, AmountSign sign) {
+    std::string text = figureText(percent, decimals, true, sign);
+    if (text.empty() || text == kNoAmount) return text;
+    return text + "%";
+}
+
+std::string fractionPercentText(std::string_view fraction, std::int64_t decimals, AmountSign sign) {
+    if (fraction.empty()) return {};
+    const Decimal value = Decimal::parse(fraction);
+    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
+    return percentText(value.multiplyByPowerOf10(2).toString(), decimals, sign);
+}
+
+std::string fiatFigure(std::string_view amount, std::string_view rate, std::int64_t decimals, bool holdZero,
+                       AmountSign sign) {
+    if (amount.empty()) return {};
+    if (!rate.empty() && !isShowableAmount(rate, AmountSign::nonNegative)) return std::string(kNoAmount);
+    const Decimal value = Decimal::parse(amount);
+    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
+    const std::string product = stringByMultiplyingBy(value.toString(), rate, decimals, holdZero);
+    return figureText(product, decimals, holdZero, AmountSign::signedValue);
 }
 
 std::optional<double> bookLevelNumber(std::string_view text) {
@@ -50,11 +136,11 @@ std::optional<double> bookLevelNumber(std::string_view text) {
     if (plain && i == text.size()) {
         double value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || !std::isfinite(value) || value <= 0) return std::nullopt;
+        if (error != std::errc() || !std::isfinite(value) || value <= 0 || value >= kFirstTooLong) return std::nullopt;
         return value;
     }
     const auto exact = finiteAmount(text);
-    if (!exact || exact->sign() <= 0) return std::nullopt;
+    if (!exact || exact->sign() <= 0 || !isShowableAmount(*exact, AmountSign::nonNegative)) return std::nullopt;
     return platform::NumberText::leadingDouble(text);
 }
 
@@ -63,12 +149,26 @@ bool isBookLevel(std::string_view price, std::string_view amount) {
 }
 
 bool isBookLevel(double price, double amount) {
-    return std::isfinite(price) && std::isfinite(amount) && price > 0 && amount > 0;
+    return isShowableAmount(price, AmountSign::nonNegative) && isShowableAmount(amount, AmountSign::nonNegative) &&
+           price > 0 && amount > 0;
 }
 
-std::string amountOrNoValue(std::string_view raw, AmountSign sign, const std::string& formatted) {
-    if (raw.empty()) return {};
-    return isShowableAmount(raw, sign) ? formatted : std::string(kNoAmount);
+bool isTradable(std::initializer_list<std::string_view> figures, std::initializer_list<std::string_view> bounds) {
+    for (const auto figure : figures)
+        if (!bookLevelNumber(figure)) return false;
+    for (const auto bound : bounds) {
+        const auto exact = finiteAmount(bound);
+        if (!exact || !isShowableAmount(*exact, AmountSign::nonNegative)) return false;
+    }
+    return true;
+}
+
+bool isTradable(std::initializer_list<double> figures, std::initializer_list<double> bounds) {
+    for (const double figure : figures)
+        if (!isShowableAmount(figure, AmountSign::nonNegative) || !(figure > 0)) return false;
+    for (const double bound : bounds)
+        if (!isShowableAmount(bound, AmountSign::nonNegative)) return false;
+    return true;
 }
 
 }  // namespace Keelbase

@@ -63,6 +63,7 @@ std::optional<float> quotientAsFloat(std::string_view text, const char* divisor)
 // The shortening with two decimals of a finite amount; a text's sign
 // chooses the cut as its rounding does (toward zero).
 std::string privateShortening(const Decimal& amount) {
+    if (!isShowableAmount(amount, AmountSign::signedValue)) return std::string(kNoAmount);
     const DecimalRounding twoPlaces{2, amount.isNegative() ? RoundingMode::Up : RoundingMode::Down};
     for (const auto& s : kShortenings) {
         if (!reachesShortening(amount, s.power)) continue;
@@ -85,7 +86,16 @@ std::string privateShortening(const Decimal& amount) {
         if (std::isinf(q)) return std::string(kNoAmount) + s.letter;
         return DecimalString1(platform::NumberText::description(q), 2) + s.letter;
     }
-    return patchDecimalZero(2, amount.rounded(twoPlaces).toString());
+    std::string text = patchDecimalZero(2, amount.rounded(twoPlaces).toString());
+    return fitsFigure(text) ? text : std::string(kNoAmount);
+}
+
+// A shortened figure's value, read as the decimal texts read it; nothing
+// when it may not be drawn. Shortenings keep their sign.
+std::optional<Decimal> shownValue(std::string_view text) {
+    Decimal value = Decimal::parse(text);
+    if (!isShowableAmount(value, AmountSign::signedValue)) return std::nullopt;
+    return value;
 }
 
 std::string orderBookVolume(std::string_view text, const char* zero, const char* limit, const char* belowLimit,
@@ -130,7 +140,8 @@ std::string NumberHandler::strToPrecision(std::string_view text) {
 }
 
 std::string NumberHandler::dealDecimalPoint(std::string_view text, std::int64_t digits, std::int64_t precision) {
-    if (!isFiniteAmount(text)) return std::string(kNoAmount);
+    if (!isShowableAmount(text, AmountSign::signedValue)) return std::string(kNoAmount);
+    if (precision > static_cast<std::int64_t>(kMostFigureDigits)) return std::string(kNoAmount);
     std::string r = DecimalString1(text, precision);
     // Only fraction digits are cut: "12345.000" at four characters stays
     // "12345", never "1234" (a thousand times smaller on screen).
@@ -139,29 +150,30 @@ std::string NumberHandler::dealDecimalPoint(std::string_view text, std::int64_t 
         std::max<std::size_t>(static_cast<std::size_t>(std::max<std::int64_t>(digits, 0)), integerLength);
     if (r.size() > keep) r.resize(keep);
     if (!r.empty() && r.back() == '.') r.pop_back();
-    return r;
+    return fitsFigure(r) ? r : std::string(kNoAmount);
 }
 
 std::string NumberHandler::dealDataFormate(std::string_view text) {
     if (text.empty()) return {};
-    const auto amount = finiteAmount(text);
+    const auto amount = shownValue(text);
     if (!amount) return std::string(kNoAmount);
     for (const auto& s : kShortenings) {
         if (!reachesShortening(*amount, s.power)) continue;
         return dealDecimalPoint(ridTail(shortened(*amount, text, s.power).toString()), 4, 3) + s.letter;
     }
-    return std::string(text);
+    // Below a thousand the figure shows as it reads ("12abc" as 12).
+    return figureAsRead(text, AmountSign::signedValue);
 }
 
 std::string NumberHandler::privateDealDataFormate(std::string_view text) {
     if (text.empty()) return {};
-    const auto amount = finiteAmount(text);
+    const auto amount = shownValue(text);
     return amount ? privateShortening(*amount) : std::string(kNoAmount);
 }
 
 std::string NumberHandler::privateDealDataFormate(std::string_view text, std::int64_t decimals) {
     const Decimal cut = Decimal::parse(text).rounded(getNSDecimalNumberHandlerWithDecimals(text, decimals));
-    return isFiniteAmount(cut) ? privateShortening(cut) : std::string(kNoAmount);
+    return isShowableAmount(cut, AmountSign::signedValue) ? privateShortening(cut) : std::string(kNoAmount);
 }
 
 std::string NumberHandler::dealPanKouVolume(std::string_view text) {

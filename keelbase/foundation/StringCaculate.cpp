@@ -33,13 +33,12 @@ std::string decimalString(std::string_view self, std::int64_t value, bool always
     return holdZero ? DecimalString1(self, value) : DecimalString(self, value);
 }
 
-std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
+std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero, AmountSign sign) {
     if (self.empty()) return {};
-    if (self == "--") return std::string(self);
-    if (!isFiniteAmount(self)) return std::string(kNoAmount);
+    if (self == kNoAmount) return std::string(self);
     const auto count = platform::NumberText::parseInt64(decimals);
-    if (!count) return std::string(self);
-    return holdZero ? DecimalString1(self, *count) : DecimalString(self, *count);
+    if (count) return figureText(self, *count, holdZero, sign);
+    return figureAsRead(self, sign);
 }
 
 std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown, bool holdZero) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "platform/graphics/Geometry.hpp"
 
 // The decimal-text operations in the string-value style: each forwards to
@@ -21,9 +22,11 @@ std::string stringByMultiplying(std::string_view self, std::string_view multiple
 std::string decimalString(std::string_view self, std::int64_t value, bool alwaysRounding, bool holdZero);
 
 // The amount formatter: "" stays "", "--" stays "--", and an amount whose
-// decimals text is not a whole integer comes back unchanged; otherwise the
+// decimals text is not a whole integer comes back as it reads; otherwise the
 // amount at the standard rounding to that count, zero-filled with holdZero.
-std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero);
+// A figure the rule of AmountText.hpp does not let be drawn, for the kind
+// given, gives "--".
+std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero, AmountSign sign);
 // "" for an empty self, else newDecimalString.
 std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown, bool holdZero);
 // Directed rounding: with rownDown the value is cut toward zero, without it

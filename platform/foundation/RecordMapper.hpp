@@ -105,12 +105,12 @@ struct KeyTable {
 
 // Text form of a value: text as it is, a number as the text it was written
 // with (never through a double; exponent form written out, "8E-1" as "0.8"),
-// a switch as "1"/"0".
+// a switch as "1"/"0". A list or a dictionary has none: its JSON is no text
+// a screen may show.
 inline std::optional<std::string> textOf(const Value& v) {
     if (const auto* s = v.string()) return *s;
     if (const auto* n = v.number()) return platform::NumberText::plainDecimal(n->text);
     if (const auto* b = v.boolean()) return std::string(*b ? "1" : "0");
-    if (v.isArray() || v.isObject()) return platform::json::serialize(v);
     return std::nullopt;
 }
 
@@ -173,6 +173,8 @@ bool assign(F& field, const Value& v) {
     if (v.isNull()) return false;
     if constexpr (std::is_same_v<F, std::string>) {
         if (const auto* s = v.string()) return field = *s, true;
+        // A list or a dictionary where text belongs leaves the text empty.
+        if (v.isArray() || v.isObject()) return field.clear(), true;
         auto text = textOf(v);
         if (!text) return false;
         field = std::move(*text);

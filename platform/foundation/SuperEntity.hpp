@@ -72,7 +72,9 @@ public:
         boost::mp11::mp_for_each<mapper::OwnFields<Derived>>([&](auto d) {
             if (d.name != name) return;
             found = true;
-            if (text) mapper::assign(self.*d.pointer, platform::Value(*text));
+            // A value without a text form (a list, a dictionary) still reaches
+            // the field, which takes what it can of it.
+            mapper::assign(self.*d.pointer, text ? platform::Value(*text) : v);
         });
         return found;
     }

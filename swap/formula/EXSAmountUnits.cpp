@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 #include "keelbase/foundation/AmountText.hpp"
@@ -31,23 +31,28 @@ std::string div12(std::string_view a, std::string_view b) {
 // contract read when it was filled are used when it has them.
 // `canonicalIn` says the receiver is already in its shortest form (what the
 // arithmetic returns), so it is not read and written once more.
+// A figure of the kind `sign` says that may not be drawn (no number, too
+// long, a negative price or quantity) gives "--".
 std::string withUnit(std::string_view self, std::int64_t contractId, const std::string EXContractsModel::*unit,
-                     bool holdZero, const int EXContractsModel::*filled = nullptr, bool canonicalIn = false) {
+                     bool holdZero, Keelbase::AmountSign sign, const int EXContractsModel::*filled = nullptr,
+                     bool canonicalIn = false) {
     if (self.empty()) return "";
-    if (contractId == 0) return std::string(self);
-    const EXContractsModel* contract = EXSwapPublicInfo::shared().contract(contractId);
-    if (!contract) return std::string(self);
+    if (!Keelbase::isShowableAmount(self, sign)) return std::string(kNoValue);
+    const EXContractsModel* contract = contractId == 0 ? nullptr : EXSwapPublicInfo::shared().contract(contractId);
+    if (!contract) return Keelbase::figureAsRead(self, sign);
     const int cached = filled ? contract->*filled : -1;
     const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract->*unit);
-    if (canonicalIn) return exs_decimalString1(self, decimals, holdZero);
-    return toString(self, decimals, holdZero);
+    std::string text = canonicalIn ? exs_decimalString1(self, decimals, holdZero) : toString(self, decimals, holdZero);
+    return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
 }
+
+constexpr auto kAmount = Keelbase::AmountSign::nonNegative;
 
 // A quantity in contracts as coins at the contract's quantity decimals, zeros
 // kept. The product comes back in its shortest form.
 std::string coinsAtQuantityPrecision(std::string_view vol, const EXContractsModel& contract) {
     if (isBelowZero(vol)) return toVolumePrecision(BTZERO, contract.instrument_id, true);
-    return withUnit(mul12(vol, contract.face_value), contract.instrument_id, &EXContractsModel::qty_unit, true,
+    return withUnit(mul12(vol, contract.face_value), contract.instrument_id, &EXContractsModel::qty_unit, true, kAmount,
                     &EXContractsModel::qtyUnitDecimals, true);
 }
 
@@ -137,19 +142,27 @@ std::string canCloseVolumeDisplay(const EXSwapPositionModel& position) {
 }
 
 std::string toPricePrecision(std::string_view self, std::int64_t withContractID) {
-    return withUnit(self, withContractID, &EXContractsModel::px_unit, true, &EXContractsModel::pxDecimals);
+    return withUnit(self, withContractID, &EXContractsModel::px_unit, true, kAmount, &EXContractsModel::pxDecimals);
 }
 
 std::string marketPriceVolPrecision(std::string_view self, std::int64_t withContract) {
-    return withUnit(self, withContract, &EXContractsModel::minOrderMoney_unit, true);
+    return withUnit(self, withContract, &EXContractsModel::minOrderMoney_unit, true, kAmount);
 }
 
 std::string toValuePrecision(std::string_view self, std::int64_t withContract, bool holdzero) {
-    return withUnit(self, withContract, &EXContractsModel::value_unit, holdzero, &EXContractsModel::valueDecimals);
+    return withUnit(self, withContract, &EXContractsModel::value_unit, holdzero, Keelbase::AmountSign::signedValue,
+                    &EXContractsModel::valueDecimals);
 }
 
 std::string toVolumePrecision(std::string_view self, std::int64_t withContractID, bool holdZero) {
-    return withUnit(self, withContractID, &EXContractsModel::qty_unit, holdZero, &EXContractsModel::qtyUnitDecimals);
+    return withUnit(self, withContractID, &EXContractsModel::qty_unit, holdZero, kAmount,
+                    &EXContractsModel::qtyUnitDecimals);
+}
+
+std::string leverageText(std::string_view level) {
+    const auto shown = Keelbase::figureAsRead(level, kAmount);
+    if (shown.empty() || shown == kNoValue || !greaterThan(shown, "0")) return std::string(kNoValue);
+    return shown + "X";
 }
 
 std::string marginPrecision(std::string_view self, const std::optional<std::string>& marginCoin, bool holdZero) {

@@ -33,11 +33,15 @@ std::string curQtyVolume(const EXSwapPositionModel& position);
 std::string canCloseVolumeDisplay(const EXSwapPositionModel& position);
 
 // The receiver at the stored contract's precisions; "" stays "", an unknown
-// or zero id gives the receiver unchanged.
+// or zero id gives the receiver as it reads. Under the kit's rule for
+// figures: prices and quantities are amounts, values (a profit, a margin)
+// keep their sign; what may not be drawn gives "--".
 std::string toPricePrecision(std::string_view self, std::int64_t withContractID);
 std::string marketPriceVolPrecision(std::string_view self, std::int64_t withContract);
 std::string toValuePrecision(std::string_view self, std::int64_t withContract, bool holdzero);
 std::string toVolumePrecision(std::string_view self, std::int64_t withContractID, bool holdZero);
+// A leverage as the screens show it, "20X"; "--" for one that is no positive figure.
+std::string leverageText(std::string_view level);
 std::string marginPrecision(std::string_view self, const std::optional<std::string>& marginCoin, bool holdZero);
 
 namespace EXSTools {

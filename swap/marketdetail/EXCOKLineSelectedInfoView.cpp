@@ -107,13 +107,14 @@ void EXCOKLineSelectedInfoView::updateItems(const COChartItem& item, const std::
                                             const std::string& volumeDecimal, const EXContractsModel* contractM) {
     chartItem = item;
     const auto price = [&](double value) {
-        return Keelbase::formatAmountUseDecimal(platform::shortestText(value), priceDecimal, true);
+        return Keelbase::formatAmountUseDecimal(platform::shortestText(value), priceDecimal, true,
+                                                Keelbase::AmountSign::nonNegative);
     };
     const std::string open = platform::shortestText(item.openPrice);
     const std::string close = platform::shortestText(item.closePrice);
     const std::string diff = Keelbase::stringBySubtracting(close, open, kInfoWorkingDecimals);
 
-    std::string change = Keelbase::formatAmountUseDecimal(diff, priceDecimal, true);
+    std::string change = Keelbase::formatAmountUseDecimal(diff, priceDecimal, true, Keelbase::AmountSign::signedValue);
     const auto changeColor = infoChangeColor(change);
     if (greaterThan(change, "0.00")) change = "+" + change;
 
@@ -123,7 +124,7 @@ void EXCOKLineSelectedInfoView::updateItems(const COChartItem& item, const std::
     if (item.openPrice != 0) {
         const std::string ratio = Keelbase::stringByDividingBy(diff, open, kInfoWorkingDecimals);
         rate = Keelbase::formatAmountUseDecimal(Keelbase::stringByMultiplyingBy1(ratio, "100", kInfoWorkingDecimals),
-                                                "2", true);
+                                                "2", true, Keelbase::AmountSign::signedValue);
         rateColor = infoChangeColor(rate);
         rate = (greaterThan(rate, "0.00") ? "+" : "") + rate + "%";
     }

@@ -314,8 +314,10 @@ bool EXCOKLineView::kLineChartFillPoints(COKLineChartView&, COChartItems& points
 std::string EXCOKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, double value, int, COSection& section) {
     const auto format = [&](double number, const std::string& last) {
         std::string text = platform::shortestText(number);
-        if (section.decimal != 0) text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true);
-        return Keelbase::formatAmountUseDecimal(text, last, true);
+        if (section.decimal != 0)
+            text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
+                                                    Keelbase::AmountSign::signedValue);
+        return Keelbase::formatAmountUseDecimal(text, last, true, Keelbase::AmountSign::signedValue);
     };
     const bool volume = section.key == "volume";
     const std::string& decimals = volume ? volumeDecimal_ : priceDecimal_;

@@ -123,8 +123,8 @@ void EXCOKlineTickerHeader::updateSwapTicker(const std::optional<EXSTickItem>& t
         return;
     }
     const std::string& p = entity.price;
-    high->setBottomText(Keelbase::formatAmountUseDecimal(ticker->high, p, true));
-    low->setBottomText(Keelbase::formatAmountUseDecimal(ticker->low, p, true));
+    high->setBottomText(Keelbase::formatAmountUseDecimal(ticker->high, p, true, Keelbase::AmountSign::nonNegative));
+    low->setBottomText(Keelbase::formatAmountUseDecimal(ticker->low, p, true, Keelbase::AmountSign::nonNegative));
     volCoin->setBottomText(ticker->vol);
     volUSDT->setBottomText(ticker->amount);
     if (ticker->rose != "--") {
@@ -136,7 +136,7 @@ void EXCOKlineTickerHeader::updateSwapTicker(const std::optional<EXSTickItem>& t
             rateLabel->layer()->setCornerRadius(3);
         }
     }
-    priceLabel->setText(Keelbase::formatAmountUseDecimal(ticker->close, p, true));
+    priceLabel->setText(Keelbase::formatAmountUseDecimal(ticker->close, p, true, Keelbase::AmountSign::nonNegative));
     priceLabel->setTextColor(ticker->roseTxtColor);
     rmbLabel->setText(ticker->rmb);
 }

@@ -2,13 +2,13 @@
 
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
-#include "keelbase/foundation/UIImageTheme.hpp"
-#include "swap/chart/COChartLayers.hpp"
 #include "swap/chart/COChartAlgorithm.hpp"
 #include "swap/chart/COChartFormat.hpp"
+#include "swap/chart/COChartLayers.hpp"
 #include "swap/chart/COSection.hpp"
 
 namespace Swap {
@@ -72,10 +72,13 @@ std::optional<EXSKlineChartData> EXSKlineChartData::fromJson(const platform::Val
     const auto* seconds = time ? time->number() : nullptr;
     if (!seconds || !seconds->isInteger) return std::nullopt;
     data.time = seconds->integer;
-    const std::pair<const char*, double*> numbers[] = {
-        {"lowPrice", &data.lowPrice},   {"highPrice", &data.highPrice}, {"openPrice", &data.openPrice},
-        {"closePrice", &data.closePrice}, {"vol", &data.vol},           {"amplitude", &data.amplitude},
-        {"amplitudeRatio", &data.amplitudeRatio}};
+    const std::pair<const char*, double*> numbers[] = {{"lowPrice", &data.lowPrice},
+                                                       {"highPrice", &data.highPrice},
+                                                       {"openPrice", &data.openPrice},
+                                                       {"closePrice", &data.closePrice},
+                                                       {"vol", &data.vol},
+                                                       {"amplitude", &data.amplitude},
+                                                       {"amplitudeRatio", &data.amplitudeRatio}};
     for (const auto& [key, field] : numbers) {
         const auto* value = json.find(key);
         const auto* number = value ? value->number() : nullptr;
@@ -94,7 +97,8 @@ std::shared_ptr<EXSKLineView> EXSKLineView::create(const platform::CGRect& frame
     view->addSubview(view->chartView);
     view->chartView->setStyle(loadStyle());
     view->chartView->delegate = std::static_pointer_cast<EXSKLineView>(view);
-    constraints::makeConstraints(view->chartView, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view); });
+    constraints::makeConstraints(view->chartView,
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view); });
     constraints::makeConstraints(view->waterImage, [&](constraints::ConstraintMaker& make) {
         make.width().equalTo(70);
         make.height().equalTo(20);
@@ -215,7 +219,8 @@ std::string EXSKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, doub
     const auto cut = [&](double number) {
         const std::string text = platform::shortestText(number);
         if (section.decimal == 0) return text;
-        return Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true);
+        return Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
+                                                Keelbase::AmountSign::signedValue);
     };
     if (section.key == "volume" && value / 1000 > 1) return cut(value / 1000) + "K";
     return cut(value);

@@ -25,7 +25,8 @@ int topChartDecimals(const std::string& text) {
 std::shared_ptr<EXSwapTopChartView> EXSwapTopChartView::create(const platform::CGRect& frame) {
     auto view = std::make_shared<EXSwapTopChartView>(frame);
     view->addSubview(view->chartsView);
-    constraints::makeConstraints(view->chartsView, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view); });
+    constraints::makeConstraints(view->chartsView,
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view); });
     view->config();
     return view;
 }
@@ -56,8 +57,10 @@ std::string EXSwapTopChartView::kLineChartLabelOnYAxisForValue(COKLineChartView&
                                                                COSection& section) {
     const auto format = [&](double number, const std::string& last) {
         std::string text = platform::shortestText(number);
-        if (section.decimal != 0) text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true);
-        return Keelbase::formatAmountUseDecimal(text, last, true);
+        if (section.decimal != 0)
+            text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
+                                                    Keelbase::AmountSign::signedValue);
+        return Keelbase::formatAmountUseDecimal(text, last, true, Keelbase::AmountSign::signedValue);
     };
     if (section.key == "volume") {
         const double thousands = value / 1000;

@@ -191,12 +191,12 @@ std::string exs_decimalString1(std::string_view self, std::int64_t decimals, boo
 
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
     if (self.empty()) return "";
-    if (!Keelbase::isFiniteAmount(self)) return std::string(kNoValue);
+    if (!Keelbase::isFiniteAmount(self) || !Keelbase::isShowableAmount(self, Keelbase::AmountSign::signedValue))
+        return std::string(kNoValue);
     std::string text = decimalString(self);
     const auto places = exsStrictInt(decimals);
-    if (!places) return text;
-    if (!holdZero) return exs_decimalString(text, *places);
-    return holdPlaces(std::move(text), *places);
+    if (places) text = holdZero ? holdPlaces(std::move(text), *places) : exs_decimalString(text, *places);
+    return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
 }
 
 std::string toValuePrecision(std::string_view self, std::string_view precision) {
@@ -239,7 +239,9 @@ std::string mapPrecision(std::string_view precision) {
 std::string toPercentString(std::string_view self, int decimals, bool isCalculated) {
     // One strict read tells both a zero, shown as "0", and a text that is no number.
     const std::optional<double> asDouble = self.empty() ? std::optional<double>(0.0) : exsStrictDouble(self);
-    if (!asDouble) return std::string(self);
+    // A rate that is no figure to draw (no number, out of range) is unknown.
+    if (!asDouble || !Keelbase::isShowableAmount(self.empty() ? "0" : self, Keelbase::AmountSign::signedValue))
+        return std::string(kNoValue);
     const Decimal value = *asDouble == 0 ? Decimal() : Decimal::parse(self);
     if (value.isNaN()) return std::string(self);
     // Printed with one place more, whose digit is then dropped: a cut, not a

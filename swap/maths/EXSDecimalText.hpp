@@ -58,8 +58,9 @@ std::optional<std::int64_t> exsStrictInt(std::string_view text);
 std::string exs_decimalString(std::string_view self, std::int64_t decimals);
 // With holdZero a pure text cut or zero fill to exactly `decimals` places.
 std::string exs_decimalString1(std::string_view self, std::int64_t decimals, bool holdZero);
-// "" stays ""; a text that is no finite number gives "--"; a decimals text
-// that is no whole number gives the canonical text.
+// "" stays ""; a text that is no finite number, or has more digits than a
+// figure shows, gives "--"; a decimals text that is no whole number gives the
+// canonical text. Signed: the callers judge the sign of what they show.
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero);
 std::string toValuePrecision(std::string_view self, std::string_view precision);
 std::string toString(std::string_view self, std::int64_t decimals, bool holdZero);

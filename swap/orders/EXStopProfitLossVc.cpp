@@ -421,7 +421,7 @@ void EXStopProfitLossVc::setPositionModel(std::optional<EXSwapPositionModel> pos
     const std::string mode = p.position_type == 1   ? tpslText("cp_contract_setting_text1")
                              : p.position_type == 2 ? tpslText("cp_contract_setting_text2")
                                                     : std::string();
-    contractTypeLabel->setText(mode + p.leverageLevel + "X");
+    contractTypeLabel->setText(mode + leverageText(p.leverageLevel));
     titleResizeSize(*contractTypeLabel, 1, 4);
     const std::string closable = canCloseVolumeDisplay(p);
     const std::string unit = contract ? volumeUnit(*contract) : std::string();

@@ -2,18 +2,18 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
-#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/formula/EXFormula.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXSPersentageField.hpp"
@@ -70,9 +70,8 @@ void EXChangeMarginAmountSheet::configSubView() {
     linesegmentedDataSource->titleSelectedFont = Keelbase::ThemeFont::BodyMedium();
     lineIndicatorLienView = Keelbase::EKIndicatorSegmentIndicator::create();
     segmentedView = segmentedtitle::SegmentedTitleView::create();
-    segmentedView->delegate =
-        std::static_pointer_cast<segmentedtitle::SegmentedTitleViewDelegate>(
-            std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this()));
+    segmentedView->delegate = std::static_pointer_cast<segmentedtitle::SegmentedTitleViewDelegate>(
+        std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this()));
     segmentedView->setIndicators({lineIndicatorLienView});
     segmentedView->setDataSource(linesegmentedDataSource);
     segmentedView->reloadData();
@@ -90,8 +89,8 @@ void EXChangeMarginAmountSheet::configSubView() {
     volumeTextField = EXSPersentageField::create();
     volumeTextField->input->setTextColor(Keelbase::ThemeLabel::colorLite());
     volumeTextField->input->setAttributedPlaceholder(platform::NSAttributedString::create(
-        marginSheetText("cl_volume"), {.font = platform::UIFont::systemFontOfSize(14),
-                            .foregroundColor = Keelbase::ThemeLabel::colorDark()}));
+        marginSheetText("cl_volume"),
+        {.font = platform::UIFont::systemFontOfSize(14), .foregroundColor = Keelbase::ThemeLabel::colorDark()}));
     volumeTextField->symbolLabel->setText(marginSheetText("cp_overview_text9"));
     volumeTextField->decimal = "2";
     volumeTextField->maxValue = "0";
@@ -224,7 +223,7 @@ void EXChangeMarginAmountSheet::setPositionModel(std::optional<EXSwapPositionMod
     volumeTextField->symbolLabel->setText(info ? info->margin_coin : "");
     setMarginValue(positionModel_->im);
     leverValueView->rightLabel()->setText(
-        info ? exs_decimalString(EXFormula::calculatePositionLeverage(*positionModel_, *info), 1) + "X" : "");
+        info ? leverageText(exs_decimalString(EXFormula::calculatePositionLeverage(*positionModel_, *info), 1)) : "");
     setPriceValue(positionModel_->calculateReducePrice());
     volumeTextField->input->setKeyboardType(platform::UIKeyboardType::decimalPad);
     if (info && info->area == BTContract_Block_Type::CONTRACT_BLOCK_SIMULATION) transferBtn->setEnabled(false);
@@ -322,7 +321,7 @@ void EXChangeMarginAmountSheet::textFieldValueHasChanged() {
     after.im = margin;
     const auto* info = contract();
     leverValueView->rightLabel()->setText(
-        info ? exs_decimalString(EXFormula::calculatePositionLeverage(after, *info), 1) + "X" : "");
+        info ? leverageText(exs_decimalString(EXFormula::calculatePositionLeverage(after, *info), 1)) : "");
     if (positionModel_->openType() == BTPositionOpenType::allType) return;
     setPriceValue(after.calculateReducePrice());
     setMarginValue(margin);

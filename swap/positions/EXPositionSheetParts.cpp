@@ -24,7 +24,7 @@ using constraints::ConstraintMaker;
 using constraints::of;
 
 std::string positionModeAndLeverage(const EXSwapPositionModel& position) {
-    return introduce(position.openType()) + position.leverageLevel + "X";
+    return introduce(position.openType()) + leverageText(position.leverageLevel);
 }
 
 void showCloseEstimate(platform::UILabel& label, const std::optional<std::string>& estimate,

@@ -123,7 +123,7 @@ void EXSwapPositionHistoryCell::updateCell(const EXSwapPositionModel& model) {
     contractTypeLabel->setText(EXLanguageTools::getString(model.openType() == BTPositionOpenType::allType
                                                               ? "cp_contract_setting_text1"
                                                               : "cp_contract_setting_text2") +
-                               model.leverageLevel + "X");
+                               leverageText(model.leverageLevel));
     titleResizeSize(*contractTypeLabel, 1, 4);
     timeLabel->setText(EXSDateTools::strToTimeString(model.mtime, "yyyy-MM-dd HH:mm:ss"));
     openAverageView->leftLabel()->setText(historyTitle("cp_order_text7", display.quote_coin));

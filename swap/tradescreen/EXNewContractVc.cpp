@@ -369,11 +369,10 @@ void EXNewContractVc::viewDidLoad() {
     subscribeTableContentOffset();
     eventSubscribe();
     auto& center = platform::NotificationCenter::defaultCenter();
-    center.addObserver<EXNewContractVc>(std::static_pointer_cast<EXNewContractVc>(shared_from_this()),
-                                        platform::kApplicationDidBecomeActiveNotification,
-                                        [](EXNewContractVc& self, const platform::Notification&) {
-                                            self.vm->resetData();
-                                        });
+    center.addObserver<EXNewContractVc>(
+        std::static_pointer_cast<EXNewContractVc>(shared_from_this()),
+        platform::kApplicationDidBecomeActiveNotification,
+        [](EXNewContractVc& self, const platform::Notification&) { self.vm->resetData(); });
 }
 
 void EXNewContractVc::eventSubscribe() {
@@ -509,10 +508,9 @@ void EXNewContractVc::writeAvailable() {
     auto form = makeOrderView();
     if (!form || !form->avilabelView) return;
     const auto asset = vm->asset();
-    const std::string amount =
-        asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
-                                          toValuePrecision(asset->canUseAmount, shownId(), true))
-              : "0";
+    const std::string amount = asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
+                                                                 toValuePrecision(asset->canUseAmount, shownId(), true))
+                                     : "0";
     form->avilabelView->availableAssetLabel->setText(amount + marginCoin());
 }
 
@@ -599,15 +597,15 @@ void EXNewContractVc::handleUserConfig() {
     swapTransactionView()->currentUserConfig = config;
     if (auto bar = headerView()) {
         bar->currentUserConfig = config;
-        bar->firstButton->text(
-            EXLanguageTools::getString(config.marginModel == 2 ? "cp_contract_setting_text2" : "cp_contract_setting_text1"));
-        bar->secondButton->text(config.nowLevel + "X");
+        bar->firstButton->text(EXLanguageTools::getString(config.marginModel == 2 ? "cp_contract_setting_text2"
+                                                                                  : "cp_contract_setting_text1"));
+        bar->secondButton->text(leverageText(config.nowLevel));
     }
     if (auto form = makeOrderView()) {
         form->currentUserConfig = config;
         form->changeLevel(config.nowLevel);
         swapTransactionView()->setPositionType(config.positionModel == "1" ? SLPositionMode::single
-                                                                             : SLPositionMode::both);
+                                                                           : SLPositionMode::both);
         form->reloadUnitData();
         form->reloadTransationTypeView();
     }

@@ -1,8 +1,9 @@
 // The trading screen's gates (account opening, verification, funds) and its
+
+#include "swap/formula/EXSAmountUnits.hpp"
 // actions (contract chooser, market detail, menu entries, margin mode and
 // leverage).
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
@@ -11,14 +12,15 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "swap/calculator/EXSwapCalculatorVc.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
-#include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "swap/info/EXSwapDetailViewController.hpp"
 #include "swap/info/EXSwapOpenSwapView.hpp"
 #include "swap/markets/EXSDrawerVC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -26,11 +28,9 @@
 #include "swap/orders/EXSwapAllTransactionsVC.hpp"
 #include "swap/positions/EXSChangeLevelSheet.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
-#include "swap/tradescreen/EXContractMenuSheet.hpp"
-#include "swap/ui/EXNewLeverageSliderView.hpp"
-#include "swap/ui/EXSStepInputView.hpp"
 #include "swap/tradescreen/EXContractGuide.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXContractOpenSuccessedView.hpp"
@@ -38,9 +38,11 @@
 #include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCOCustomBaseView.hpp"
-#include "swap/ui/EXSDirectionButton.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
+#include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSNormalAlert.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
 
 namespace Swap {
 
@@ -76,7 +78,7 @@ std::string flowLimitMessage() {
 }
 
 void flowPush(const std::shared_ptr<platform::UIViewController>& from,
-          const std::shared_ptr<platform::UIViewController>& screen) {
+              const std::shared_ptr<platform::UIViewController>& screen) {
     if (auto nav = from->navigationController()) nav->pushViewController(screen, true);
 }
 
@@ -188,7 +190,8 @@ void EXNewContractVc::handleKycForceTip() {
 }
 
 void EXNewContractVc::alertShow(const std::string& msg) {
-    flowShowCentred(flowSingleAlert(flowText("cp_extra_text27"), msg.empty() ? std::string() : EXLanguageTools::getString(msg)));
+    flowShowCentred(
+        flowSingleAlert(flowText("cp_extra_text27"), msg.empty() ? std::string() : EXLanguageTools::getString(msg)));
 }
 
 void EXNewContractVc::moneyShort() {
@@ -204,9 +207,10 @@ void EXNewContractVc::moneyShort() {
 void EXNewContractVc::insufficientFundsAlert() {
     auto alert = Keelbase::EXCommonAlert::create();
     std::weak_ptr<EXNewContractVc> weak = weakSelf();
-    alert->configAlert(nullptr, flowText("cp_str_insufficient"), flowText("cp_set_4"), false, flowText("cp_overview_text56"),
-                       flowText("cp_contract_opened_dialog_btn1"), Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle,
-                       std::nullopt, std::nullopt, std::nullopt, std::nullopt, [weak](Keelbase::BottomBtnType type) {
+    alert->configAlert(nullptr, flowText("cp_str_insufficient"), flowText("cp_set_4"), false,
+                       flowText("cp_overview_text56"), flowText("cp_contract_opened_dialog_btn1"),
+                       Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, std::nullopt, std::nullopt, std::nullopt,
+                       std::nullopt, [weak](Keelbase::BottomBtnType type) {
                            if (type != Keelbase::BottomBtnType::sure) {
                                EXAlert::dismiss();
                                return;
@@ -399,7 +403,8 @@ void EXNewContractVc::leverButtonClick() {
     if (vm->passed()) changeLevel();
     // Held strongly: the button must take touches again whatever happened.
     auto self = std::static_pointer_cast<EXNewContractVc>(shared_from_this());
-    platform::DispatchQueue::main().asyncAfter(0.1, [self, bar] { bar->secondButton->setUserInteractionEnabled(true); });
+    platform::DispatchQueue::main().asyncAfter(0.1,
+                                               [self, bar] { bar->secondButton->setUserInteractionEnabled(true); });
 }
 
 void EXNewContractVc::changeLevel() {
@@ -460,7 +465,7 @@ void EXNewContractVc::updateLevel() {
     if (bar) {
         bar->firstButton->text(
             flowText(config.marginModel == 2 ? "cp_contract_setting_text2" : "cp_contract_setting_text1"));
-        bar->secondButton->text(level + "X");
+        bar->secondButton->text(leverageText(level));
     }
     std::weak_ptr<EXNewContractVc> weak = weakSelf();
     EXContractNetwork::editLeverageValue(level, shownId(), [weak](bool success) {
@@ -472,7 +477,7 @@ void EXNewContractVc::updateLevel() {
         }
         // The form still computes with the old leverage: show that one again.
         self->level = self->vm->currentUserConfig.nowLevel;
-        if (auto shown = self->headerView()) shown->secondButton->text(self->level + "X");
+        if (auto shown = self->headerView()) shown->secondButton->text(leverageText(self->level));
     });
 }
 

@@ -70,4 +70,8 @@ bool ContractJourney::openAccountPageLink(const std::string& link) {
     return journey::openAccountPageLink(*this, link);
 }
 
+bool ContractJourney::followAccountPageLink(const std::string& link) {
+    return journey::followAccountPageLink(*this, link);
+}
+
 }  // namespace journey

@@ -37,6 +37,8 @@ protected:
     // account page, then that page's link `link` tapped. False, with the
     // test failed, when a step does not show.
     bool openAccountPageLink(const std::string& link);
+    // The same steps from the contracts tab of a user logged in already.
+    bool followAccountPageLink(const std::string& link);
     // Whether the web page in front finished loading with `title`.
     bool webPageShowing(const std::string& title);
     // The function menu's futures guide item, in the language shown; none while the menu is closed.

@@ -1,5 +1,7 @@
 #include "tests/journeys/Journey.hpp"
 
+#include "tests/journeys/FigureChecks.hpp"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -7,8 +9,11 @@
 #include <sstream>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "keelbase/net/MoneyAction.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
@@ -29,6 +34,7 @@
 #include "tradehall/homepage/EXHomeNavBar.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -196,7 +202,8 @@ std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view pat
     auto all = exchange_->server().router().received();
     std::vector<ExchangeSim::ReceivedRequest> out;
     for (const auto& request : all)
-        if (request.arrival > mark_ && (path.empty() || request.path == path || request.path == "/" + std::string(path)))
+        if (request.arrival > mark_ &&
+            (path.empty() || request.path == path || request.path == "/" + std::string(path)))
             out.push_back(request);
     return out;
 }
@@ -411,6 +418,12 @@ void Journey::look() {
     checks.look(texts, picture());
 }
 
+void Journey::expectSoundFigures(const std::string& where, const std::function<bool(const UIView&)>& isSigned) {
+    const auto texts = shown();
+    for (const auto& problem : figureProblems(texts, isSigned)) ADD_FAILURE() << where << ": " << problem;
+    for (const auto& problem : tradeOfferProblems(texts)) ADD_FAILURE() << where << ": " << problem;
+}
+
 void Journey::tap(const UIView& view) {
     // What the person sees before touching it.
     look();
@@ -485,8 +498,8 @@ void Journey::dragAndHold(CGPoint from, CGPoint to) {
     host_.touch({platform::HostTouch::Phase::Began, from});
     for (int i = 1; i <= 6; ++i) {
         settle(kStep);
-        host_.touch({platform::HostTouch::Phase::Moved,
-                     {from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6}});
+        host_.touch(
+            {platform::HostTouch::Phase::Moved, {from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6}});
     }
     // Still at the end, so no fling follows the lift.
     settle(0.3);
@@ -569,8 +582,8 @@ void Journey::passLockPrompt() {
 
 bool Journey::lockPromptShown() const {
     auto window = platform::UIApplication::shared().keyWindow();
-    auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
-                      : nullptr;
+    auto nav =
+        window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController()) : nullptr;
     return nav && !nav->viewControllers().empty() &&
            std::dynamic_pointer_cast<Tradehall::GesstureAlertVC>(nav->viewControllers().back());
 }

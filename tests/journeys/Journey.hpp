@@ -160,6 +160,11 @@ public:
 
     // The screen checks on what shows now (every tap runs them first).
     void look();
+    // The checks of figures (FigureChecks.hpp) on what shows now: a failure
+    // per problem, naming `where`. `isSigned` names views of signed figures
+    // not drawn in the rise or fall colour.
+    void expectSoundFigures(const std::string& where,
+                            const std::function<bool(const platform::UIView&)>& isSigned = nullptr);
 
     // --- Pictures ---
     // With TRADEHALL_DOCS_PICTURES=1, writes the screen as the README's

@@ -8,19 +8,16 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/home/HomeAdverts.hpp"
-#include "exchange-sim/home/HomeEndpoints.hpp"
-#include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/HotCoins.hpp"
 #include "exchange-sim/assets/Journals.hpp"
-#include "exchange-sim/fiat/FiatDesk.hpp"
-#include "exchange-sim/fiat/FiatEndpoints.hpp"
 #include "exchange-sim/assets/Transfers.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
+#include "exchange-sim/cardbuy/CardBuy.hpp"
+#include "exchange-sim/cardbuy/CardBuyEndpoints.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/catalogue/CatalogueEndpoints.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
@@ -30,43 +27,46 @@
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/fiat/FiatDesk.hpp"
+#include "exchange-sim/fiat/FiatEndpoints.hpp"
+#include "exchange-sim/home/HomeAdverts.hpp"
+#include "exchange-sim/home/HomeEndpoints.hpp"
+#include "exchange-sim/home/HomeIndex.hpp"
+#include "exchange-sim/identity/Identity.hpp"
+#include "exchange-sim/identity/IdentityEndpoints.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/margin/MarginRoutes.hpp"
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
-#include "exchange-sim/shell/Shell.hpp"
-#include "exchange-sim/shell/ShellEndpoints.hpp"
-#include "exchange-sim/staking/Staking.hpp"
-#include "exchange-sim/staking/StakingEndpoints.hpp"
-#include "exchange-sim/cardbuy/CardBuy.hpp"
-#include "exchange-sim/cardbuy/CardBuyEndpoints.hpp"
+#include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcEndpoints.hpp"
+#include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
+#include "exchange-sim/otc/OtcOrderEndpoints.hpp"
+#include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
+#include "exchange-sim/otc/OtcTalkEndpoints.hpp"
+#include "exchange-sim/profile/ProfileEndpoints.hpp"
+#include "exchange-sim/profile/Profiles.hpp"
+#include "exchange-sim/quant/QuantBots.hpp"
+#include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPacketEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/referral/ReferralEndpoints.hpp"
 #include "exchange-sim/referral/Referrals.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 #include "exchange-sim/rewards/TaskCenterEndpoints.hpp"
-#include "exchange-sim/otc/OtcDesk.hpp"
-#include "exchange-sim/otc/OtcEndpoints.hpp"
-#include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
-#include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
-#include "exchange-sim/otc/OtcOrderEndpoints.hpp"
-#include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
-#include "exchange-sim/otc/OtcTalkEndpoints.hpp"
-#include "exchange-sim/trade/SpotExchange.hpp"
-#include "exchange-sim/profile/ProfileEndpoints.hpp"
-#include "exchange-sim/profile/Profiles.hpp"
-#include "exchange-sim/security/Security.hpp"
-#include "exchange-sim/identity/Identity.hpp"
-#include "exchange-sim/identity/IdentityEndpoints.hpp"
-#include "exchange-sim/security/SecurityEndpoints.hpp"
-#include "exchange-sim/quant/QuantBots.hpp"
-#include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
 #include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/security/SecurityEndpoints.hpp"
+#include "exchange-sim/shell/Shell.hpp"
+#include "exchange-sim/shell/ShellEndpoints.hpp"
+#include "exchange-sim/staking/Staking.hpp"
+#include "exchange-sim/staking/StakingEndpoints.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/wallet/WalletLinkEndpoints.hpp"
 #include "exchange-sim/wallet/WalletLinks.hpp"
 #include "exchange-sim/web/WebPageEndpoints.hpp"
@@ -181,14 +181,14 @@ bool Exchange::start(std::string* error) {
                                      .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
-    homeIndex_ = std::make_shared<HomeIndex>(catalogue_->pairQuotes(), [market = std::weak_ptr<MarketStream>(market_),
-                                                                         pairs = catalogue_->pairQuotes()](
-                                                                            const std::string& symbol) {
-        auto stream = market.lock();
-        auto pair = pairs.find(symbol);
-        if (stream && pair != pairs.end()) return stream->lastPrice(symbol);
-        return pair == pairs.end() ? 0.0 : pair->second.price;
-    });
+    homeIndex_ = std::make_shared<HomeIndex>(
+        catalogue_->pairQuotes(),
+        [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](const std::string& symbol) {
+            auto stream = market.lock();
+            auto pair = pairs.find(symbol);
+            if (stream && pair != pairs.end()) return stream->lastPrice(symbol);
+            return pair == pairs.end() ? 0.0 : pair->second.price;
+        });
     HomeEndpoints::install(server_, *api_, homeIndex_);
     homeAdverts_ = std::make_shared<HomeAdverts>();
     HomeAdverts::install(server_, *api_, homeAdverts_);
@@ -197,8 +197,8 @@ bool Exchange::start(std::string* error) {
     // The grid bots trade the spot accounts at the stream's prices.
     quant_ = std::make_shared<QuantBots>(
         catalogue_->pairQuotes(), spot_->funds(),
-        [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](
-            const std::string& symbol) -> std::optional<Keelbase::Decimal> {
+        [market = std::weak_ptr<MarketStream>(market_),
+         pairs = catalogue_->pairQuotes()](const std::string& symbol) -> std::optional<Keelbase::Decimal> {
             auto stream = market.lock();
             auto pair = pairs.find(symbol);
             if (!stream || pair == pairs.end()) return std::nullopt;
@@ -233,8 +233,8 @@ bool Exchange::start(std::string* error) {
     margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
     // Deposits pass the same identity gate the program checks first.
-    wallet_->setDepositGate([shell = std::weak_ptr<Shell>(shell_), identity = std::weak_ptr<Identity>(identity_)](
-                                const std::string& account) {
+    wallet_->setDepositGate([shell = std::weak_ptr<Shell>(shell_),
+                             identity = std::weak_ptr<Identity>(identity_)](const std::string& account) {
         auto config = shell.lock();
         auto people = identity.lock();
         return !config || !config->depositIdentityRequired() || !people ||
@@ -242,18 +242,18 @@ bool Exchange::start(std::string* error) {
     });
     HotCoins::install(server_, *api_);
     // Staking locks and pays out through the spot accounts' ledger entries.
-    staking_ = std::make_shared<Staking>(ledger_, [spot = std::weak_ptr<SpotExchange>(spot_)](
-                                                      const std::string& account, const std::string& coin) {
-        auto held = spot.lock();
-        return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
-    });
+    staking_ = std::make_shared<Staking>(
+        ledger_, [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account, const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
     cardBuy_ = std::make_shared<CardBuy>(options_.seed);
     CardBuyEndpoints::install(server_, *api_, cardBuy_, accounts_);
     // Red packets are paid from the spot balance and held until claimed or expired.
     {
         const auto spotOf = [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account,
-                                                                       const std::string& coin) {
+                                                                        const std::string& coin) {
             auto held = spot.lock();
             return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
         };
@@ -327,30 +327,29 @@ bool Exchange::start(std::string* error) {
     LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);
     // Deletion asks the spot side each time: no open order, and nothing held
     // back (locked) in the exchange account; what is free is given up.
-    accountDeletion_ = std::make_shared<AccountDeletion>(
-        [spot = std::weak_ptr<SpotExchange>(spot_), assets = std::weak_ptr<AssetBalances>(assets_)](
-            const std::string& token, const std::string& account) {
-            AccountDeletion::Conditions c;
-            if (auto s = spot.lock())
-                c.verifyGeneralOrder =
-                    s->model().orders(account, [](const SpotModel::Order& o) { return o.isOpen(); }).empty() ? 1 : 0;
-            if (auto a = assets.lock()) {
-                const auto coins = a->spot(token).coins;
-                c.verifyAssets = std::all_of(coins.begin(), coins.end(), [](const auto& coin) {
-                    return coin.locked.isZero();
-                }) ? 1 : 0;
-            }
-            return c;
-        });
+    accountDeletion_ = std::make_shared<AccountDeletion>([spot = std::weak_ptr<SpotExchange>(spot_),
+                                                          assets = std::weak_ptr<AssetBalances>(assets_)](
+                                                             const std::string& token, const std::string& account) {
+        AccountDeletion::Conditions c;
+        if (auto s = spot.lock())
+            c.verifyGeneralOrder =
+                s->model().orders(account, [](const SpotModel::Order& o) { return o.isOpen(); }).empty() ? 1 : 0;
+        if (auto a = assets.lock()) {
+            const auto coins = a->spot(token).coins;
+            c.verifyAssets =
+                std::all_of(coins.begin(), coins.end(), [](const auto& coin) { return coin.locked.isZero(); }) ? 1 : 0;
+        }
+        return c;
+    });
     LockAndDeletionEndpoints::installDeletion(server_, *api_, accounts_, gestureLocks_, accountDeletion_);
     walletLinks_ = std::make_shared<WalletLinks>(WalletLinks::Clock{}, options_.seed);
     WalletLinkEndpoints::install(server_, *api_, accounts_, walletLinks_);
-    accounts_->model().setWalletLinker([links = std::weak_ptr<WalletLinks>(walletLinks_)](
-                                           const std::string& account, const std::string& bindCode) {
-        auto l = links.lock();
-        if (!l) return;
-        if (auto pending = l->takeBindCode(bindCode)) (void)l->bind(account, pending->category, pending->address);
-    });
+    accounts_->model().setWalletLinker(
+        [links = std::weak_ptr<WalletLinks>(walletLinks_)](const std::string& account, const std::string& bindCode) {
+            auto l = links.lock();
+            if (!l) return;
+            if (auto pending = l->takeBindCode(bindCode)) (void)l->bind(account, pending->category, pending->address);
+        });
     ContractMarketInfo::install(server_, *contractApi_, contractMarket_, contractUsers_);
     // One market: each contract's walk keeps near its spot pair's price, and the contracts trade at the walks.
     contractStream_ = ContractStream::install(server_,
@@ -380,6 +379,10 @@ void Exchange::script(const ScriptedFault& fault) {
             host->forceCode(fault.code, fault.msg, fault.path, fault.count);
         }
     }
+}
+
+void Exchange::poison(std::string path, std::size_t rows) {
+    server_.poison(rows, std::move(path));
 }
 
 void Exchange::holdMarketFrames(double seconds) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "exchange-sim/Poison.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 
@@ -112,6 +114,10 @@ public:
 
     // Scripts a fault on whichever host serves the path (both for every path).
     void script(const ScriptedFault& fault);
+    // Every later reply of `path` (every path when empty) rewritten as a
+    // hostile proxy would: its figures no numbers, its lists grown to `rows`
+    // (`poisonReply`). `resetFaults` ends it.
+    void poison(std::string path = {}, std::size_t rows = kPoisonRows);
     // Holds every later spot-market frame for `seconds` (0 ends it).
     void holdMarketFrames(double seconds);
     // Ends every stream connection without a close frame.

@@ -1,5 +1,8 @@
 #include "exchange-sim/Server.hpp"
 
+#include "exchange-sim/Poison.hpp"
+
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -112,6 +115,18 @@ public:
     void resetFaults() {
         std::lock_guard lock(mutex_);
         faults_.clear();
+        poison_.clear();
+    }
+    void poison(std::size_t rows, std::string path) {
+        std::lock_guard lock(mutex_);
+        poison_[HttpRouter::normalisePath(path)] = rows;
+    }
+    // The rows a poisoned reply of `path` grows its lists to; none when it is not poisoned.
+    std::optional<std::size_t> poisonOf(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        for (const std::string& key : {HttpRouter::normalisePath(path), std::string("/")})
+            if (auto it = poison_.find(key); it != poison_.end()) return it->second;
+        return std::nullopt;
     }
 
     // What happens to a request on `path`: a delay before the reply, a drop
@@ -147,6 +162,9 @@ public:
             dropRequests(static_cast<int>(number("count", 1)), text("path"));
         } else if (action == "dropReply") {
             dropReplies(static_cast<int>(number("count", 1)), text("path"));
+        } else if (action == "poison") {
+            poison(static_cast<std::size_t>(std::max(0.0, number("rows", static_cast<double>(kPoisonRows)))),
+                   text("path"));
         } else if (action == "reset") {
             resetFaults();
         } else {
@@ -163,7 +181,12 @@ public:
             if (ec) return failure("400", "bad request", 400);
             return control(request);
         }
-        return router.route(std::move(request));
+        const auto rows = poisonOf(request.path);
+        const std::string path = request.path;
+        Reply reply = router.route(std::move(request));
+        if (rows && reply.contentType.starts_with("application/json"))
+            reply.body = poisonReply(path, reply.body, PoisonOptions{*rows, options_.seed});
+        return reply;
     }
 
 private:
@@ -172,6 +195,7 @@ private:
     std::map<std::string, WsHandler> wsHandlers_;
     WsHandler defaultWs_;
     std::map<std::string, Fault> faults_;
+    std::map<std::string, std::size_t> poison_;  // rows, by normalised path, "/" for every path
     std::vector<std::weak_ptr<Connection>> connections_;
 };
 
@@ -513,6 +537,9 @@ void Server::dropRequests(int count, std::string path) {
 }
 void Server::dropReplies(int count, std::string path) {
     impl_->dropReplies(count, std::move(path));
+}
+void Server::poison(std::size_t rows, std::string path) {
+    impl_->poison(rows, std::move(path));
 }
 void Server::resetFaults() {
     impl_->resetFaults();

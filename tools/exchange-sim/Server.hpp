@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,7 +26,10 @@ public:
     // "drop", "path": P, "count": N} closes the connection of the next N
     // requests without handling them; {"action": "dropReply", "path": P,
     // "count": N} handles the next N and closes their connections without
-    // the answer; {"action": "reset"} ends them all.
+    // the answer; {"action": "poison", "path": P, "rows": N} rewrites every
+    // later reply (or those of P) as a hostile proxy would (`poisonReply`,
+    // lists grown to N rows, 100,000 unless given); {"action": "reset"} ends
+    // them all.
     static constexpr std::string_view kControlPath = "/__control";
 
     explicit Server(ServerOptions options = {});
@@ -60,6 +64,9 @@ public:
     // The next `count` requests are handled (the exchange acts) and their
     // connections closed without the answer.
     void dropReplies(int count, std::string path = {});
+    // Every later reply of the path rewritten by `poisonReply`, its lists
+    // grown to `rows` (0 leaves them).
+    void poison(std::size_t rows, std::string path = {});
     void resetFaults();
 
     // Requests answered or dropped so far, control requests excluded.

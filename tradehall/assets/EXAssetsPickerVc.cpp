@@ -133,7 +133,9 @@ platform::UITableViewCellPtr EXAssetsPickerVc::cellForRowAtIndexPath(platform::U
         label->setText(formatCoinAmount(coin.coinName, true, false, 0, false, coin.normal_balance,
                                         Keelbase::AmountSign::nonNegative));
     if (auto label = cell->rightBottomLabel.lock())
-        label->setText(totalBalanceSymbol ? fiatValueText(*totalBalanceSymbol, true, coin.allBtcValuatin) : "");
+        label->setText(totalBalanceSymbol ? fiatValueText(*totalBalanceSymbol, true, coin.allBtcValuatin,
+                                                          Keelbase::AmountSign::nonNegative)
+                                          : "");
     return cell;
 }
 

@@ -175,7 +175,7 @@ void EXAssetsPieChartAlert::onCreate() {
 
 std::string EXAssetsPieChartAlert::legendShare(double value) {
     const auto percent = Swap::bigMul(shortestText(value), "100", 12, false);
-    return Keelbase::formatAmountUseDecimal(percent, "2", true) + "%";
+    return Keelbase::formatAmountUseDecimal(percent, "2", true, Keelbase::AmountSign::nonNegative) + "%";
 }
 
 namespace {

@@ -19,7 +19,8 @@ namespace {
 using constraints::ConstraintMaker;
 constexpr int kHistoryPageSize = 20;
 
-std::shared_ptr<platform::UILabel> historyLabel(const platform::UIFontPtr& font, std::shared_ptr<platform::UIColor> color) {
+std::shared_ptr<platform::UILabel> historyLabel(const platform::UIFontPtr& font,
+                                                std::shared_ptr<platform::UIColor> color) {
     auto label = platform::UILabel::create();
     label->setFont(font);
     label->setTextColor(std::move(color));
@@ -48,9 +49,9 @@ void EXCrefitPayhistoryCell::setUpView() {
     for (const auto& row : {firstValueRow, secondValueRow})
         row->config(Keelbase::ThemeLabel::colorMedium(), Keelbase::ThemeFont::BodyRegular());
     const auto& content = contentView();
-    for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{
-             sideLabel, coinLabel, timeLabel, statusLabel, firstTitleRow, firstValueRow, secondTitleRow,
-             secondValueRow, line})
+    for (const auto& view :
+         std::vector<std::shared_ptr<platform::UIView>>{sideLabel, coinLabel, timeLabel, statusLabel, firstTitleRow,
+                                                        firstValueRow, secondTitleRow, secondValueRow, line})
         content->addSubview(view);
     constraints::makeConstraints(sideLabel, [](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(18);
@@ -69,7 +70,8 @@ void EXCrefitPayhistoryCell::setUpView() {
         make.right().equalToSuperview().offset(-14);
         make.centerY().equalTo(coinLabel);
     });
-    const std::array<std::tuple<std::shared_ptr<platform::UIView>, std::shared_ptr<platform::UIView>, double, double>, 4>
+    const std::array<std::tuple<std::shared_ptr<platform::UIView>, std::shared_ptr<platform::UIView>, double, double>,
+                     4>
         rows{{{firstTitleRow, sideLabel, 16, 12},
               {firstValueRow, firstTitleRow, 9, 14},
               {secondTitleRow, firstValueRow, 15, 12},
@@ -109,7 +111,8 @@ void EXCrefitPayhistoryCell::setCriditRecord(std::optional<EXPayRecord> record) 
     firstTitleRow->setData(LanguageTools::getString("quick_buy_coin_text2") + "(" + r.payCoin + ")",
                            LanguageTools::getString("quick_buy_coin_text3") + "(" + r.coinSymbol + ")",
                            LanguageTools::getString("quick_buy_coin_text4") + "(" + r.payCoin + ")");
-    firstValueRow->setData(formatByCoinPrecision(r.payCoin, true, true, r.price), r.volume, r.totalPrice);
+    firstValueRow->setData(formatByCoinPrecision(r.payCoin, true, true, r.price, Keelbase::AmountSign::nonNegative),
+                           r.volume, r.totalPrice);
     secondTitleRow->setData(LanguageTools::getString("quick_buy_coin_text5"), "",
                             LanguageTools::getString("quick_buy_coin_text6"));
     secondValueRow->setData(r.sequence, "", r.realName);
@@ -196,8 +199,8 @@ void EXCrditCardPayHistoryViewController::viewDidLoad() {
 }
 
 void EXCrditCardPayHistoryViewController::ask(int wanted) {
-    paging_ = std::make_shared<Paging>(std::static_pointer_cast<EXCrditCardPayHistoryViewController>(shared_from_this()),
-                                       wanted);
+    paging_ = std::make_shared<Paging>(
+        std::static_pointer_cast<EXCrditCardPayHistoryViewController>(shared_from_this()), wanted);
     vm->requestPayHistory(std::to_string(wanted), std::to_string(kHistoryPageSize), paging_);
 }
 
@@ -205,14 +208,16 @@ void EXCrditCardPayHistoryViewController::configRefresh() {
     std::weak_ptr<EXCrditCardPayHistoryViewController> weak =
         std::static_pointer_cast<EXCrditCardPayHistoryViewController>(shared_from_this());
     refresh::setHeader(*tableView(), refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto self = weak.lock()) self->ask(1);
-                       }));
+        if (auto self = weak.lock()) self->ask(1);
+    }));
     refresh::setFooter(*tableView(), refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto self = weak.lock()) self->ask(self->page + 1);
-                       }));
+        if (auto self = weak.lock()) self->ask(self->page + 1);
+    }));
 }
 
-void EXCrditCardPayHistoryViewController::getData() { ask(page); }
+void EXCrditCardPayHistoryViewController::getData() {
+    ask(page);
+}
 
 int EXCrditCardPayHistoryViewController::numberOfRowsInSection(platform::UITableView&, int) {
     const auto& list = vm->payHistoryData.orderList;

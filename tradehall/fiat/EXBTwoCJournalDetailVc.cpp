@@ -28,7 +28,8 @@ using constraints::ConstraintMaker;
 
 std::string fiatJournalAmount(const std::string& coin, const std::string& amount) {
     if (amount.empty()) return amount;
-    return formatCoinAmount(coin, true, false, EXAppMarketManager::shared()->coinShowPrecision(coin), false, amount);
+    return formatCoinAmount(coin, true, false, EXAppMarketManager::shared()->coinShowPrecision(coin), false, amount,
+                            Keelbase::AmountSign::signedValue);
 }
 
 std::string dashedIfEmpty(const std::string& text) {
@@ -113,7 +114,8 @@ std::vector<EXCellDataModel> EXBTwoCJournalDetailVc::rowsFor(const FinanceItem& 
 
 std::shared_ptr<EXNavigation> EXBTwoCJournalDetailVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -141,7 +143,8 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
         cancelBtn = EXButton::create({15, 30, width - 30, 44});
         cancelBtn->setTitle(LanguageTools::getString("common_action_orderCancel"), platform::UIControlStateNormal);
         cancelBtn->titleLabel()->setFont(platform::UIFont::systemFontOfSize(16));
-        std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+        std::weak_ptr<EXBTwoCJournalDetailVc> weak =
+            std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
         cancelBtn->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {
                 if (auto self = weak.lock()) self->handleWithdrawRevocation();
@@ -158,7 +161,8 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
     topCon_ = constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
                   make.top().equalToSuperview().offset(bar->fullHeight());
               }).front();
-    constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
+    constraints::makeConstraints(tableView,
+                                 [](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     auto self = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));

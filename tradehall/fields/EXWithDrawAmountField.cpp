@@ -108,13 +108,14 @@ void EXWithDrawAmountField::setErrorState(bool error) {
 void EXWithDrawAmountField::setAmountText(const std::string& value, const std::string& prefix, bool useEightDecimals) {
     std::string formatted;
     if (useEightDecimals) {
-        formatted = Keelbase::formatAmountUseDecimal(value, "8", true);
+        formatted = Keelbase::formatAmountUseDecimal(value, "8", true, Keelbase::AmountSign::nonNegative);
     } else if (value.empty()) {
         formatted = value;
     } else {
         // The coin's display precision from the market store.
         const int places = EXAppMarketManager::shared()->coinShowPrecision(symbol);
-        formatted = Keelbase::formatAmountUseDecimal(value, std::to_string(places), false);
+        formatted =
+            Keelbase::formatAmountUseDecimal(value, std::to_string(places), false, Keelbase::AmountSign::nonNegative);
     }
     // An available balance or a fee below zero is no amount to offer.
     formatted = Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, formatted);
@@ -124,7 +125,8 @@ void EXWithDrawAmountField::setAmountText(const std::string& value, const std::s
 
 void EXWithDrawAmountField::setAvailableText(const std::string& value, const std::string& prefix) {
     amount = value;
-    amountLabel->setText(prefix + value + " " + coinName());
+    amountLabel->setText(prefix + Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, value) + " " +
+                         coinName());
 }
 
 void EXWithDrawAmountField::setFeeText(const std::string& value, const std::string& prefix) {

@@ -12,9 +12,9 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -74,9 +74,8 @@ void EXHomeBannerAssetLoginView::build() {
             if (auto self = weak.lock()) self->clickHideBtn();
         },
         platform::UIControlEventTouchUpInside);
-    for (const std::shared_ptr<platform::UIView>& v :
-         std::initializer_list<std::shared_ptr<platform::UIView>>{imgBackV, assetLabel, totalAssetsLabel,
-                                                                  totalBtcAssetLabel, reducedLabel, hideBtn}) {
+    for (const std::shared_ptr<platform::UIView>& v : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             imgBackV, assetLabel, totalAssetsLabel, totalBtcAssetLabel, reducedLabel, hideBtn}) {
         addSubview(v);
     }
     constraints::makeConstraints(imgBackV, [](constraints::ConstraintMaker& make) {
@@ -131,7 +130,8 @@ void EXHomeBannerAssetLoginView::setAssets(const std::string& amount) {
         reducedLabel->setText(kMasked);
         return;
     }
-    totalBtcAssetLabel->setText(formatCoinAmount("BTC", true, false, 0, true, balance));
+    totalBtcAssetLabel->setText(
+        formatCoinAmount("BTC", true, false, 0, true, balance, Keelbase::AmountSign::nonNegative));
     const auto rate = EXAppMarketManager::shared()->rateInfo("BTC");
     const auto product = Keelbase::stringByMultiplyingBy(balance, rate.rate, rate.precision);
     if (!product.empty() && !product.starts_with("NaN")) reducedLabel->setText("\u2248" + rate.sign + product);

@@ -1,5 +1,7 @@
 #include "tradehall/margin/EXLeverModels.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -46,12 +48,10 @@ std::optional<long long> wholePrecision(const std::string& text) {
     return value;
 }
 
-// Eight decimals, cut; the plain form when the cut gives nothing.
+// A balance at eight decimals, cut; "--" when there is none or it is no amount.
 std::string eightDecimals(const std::string& balance) {
-    const std::string plain = Keelbase::decimalNumberWithDouble(balance);
-    const std::string cut = Keelbase::DecimalString1(plain, 8);
-    if (cut.empty() || cut.starts_with("NaN")) return plain.empty() ? "--" : plain;
-    return cut;
+    const std::string cut = Keelbase::amountText(Keelbase::decimalNumberWithDouble(balance), 8);
+    return cut.empty() ? std::string(Keelbase::kNoAmount) : cut;
 }
 
 }  // namespace
@@ -149,7 +149,9 @@ int EXLeverFinanceBalanceModel::riskStep() const {
 std::string EXLeverFinanceBalanceModel::fmsRiskRate() const {
     const auto r = riskNumber(riskRate);
     if (!r || !atLeast(*r, LeverRisk::kShown)) return "--";
-    return riskRate + "%";
+    // The server's text as it came, when it is a figure at all.
+    const auto shown = Keelbase::figureAsRead(riskRate, Keelbase::AmountSign::nonNegative);
+    return shown == Keelbase::kNoAmount ? shown : shown + "%";
 }
 
 std::string EXLeverFinanceBalanceModel::fmsburstPrice() const {
@@ -157,11 +159,11 @@ std::string EXLeverFinanceBalanceModel::fmsburstPrice() const {
     const auto* pair = vm->namedPairWithSymbol(symbol);
     const std::string plain = Keelbase::decimalNumberWithDouble(burstPrice);
     const auto precision = pair && *pair ? wholePrecision((*pair)->price) : std::nullopt;
-    if (!precision) return plain;
-    const std::string cut = Keelbase::DecimalString1(plain, *precision);
+    constexpr auto kPrice = Keelbase::AmountSign::nonNegative;
+    const std::string cut =
+        precision ? Keelbase::figureText(plain, *precision, true, kPrice) : Keelbase::figureAsRead(plain, kPrice);
     // No liquidation price yet: the placeholder the risk rate uses.
-    if (plain.empty() || cut.empty() || cut.starts_with("NaN")) return "--";
-    return cut;
+    return cut.empty() ? std::string(Keelbase::kNoAmount) : cut;
 }
 
 std::string EXLeverFinanceBalanceModel::getSymbolCoin() const {

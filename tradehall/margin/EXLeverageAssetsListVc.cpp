@@ -24,9 +24,9 @@
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/margin/EXLeverageAlertView.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
-#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -51,7 +51,7 @@ std::shared_ptr<platform::UILabel> assetLabel(const platform::UIColorPtr& colour
 }
 
 std::string leverEight(const std::string& amount) {
-    return formatCoinAmount("", true, true, 0, false, amount);
+    return formatCoinAmount("", true, true, 0, false, amount, Keelbase::AmountSign::nonNegative);
 }
 
 }  // namespace
@@ -109,7 +109,9 @@ void EXLeverageAssetListCell::layoutSubviews() {
 void EXLeverageAssetListCell::configure(const EXLeverageCoinMapItem& item) {
     currentModel = item;
     const bool hidden = XUserDefault::isAssetsHidden();
-    const auto shown = [hidden](const std::string& amount) { return hidden ? std::string(kLeverMasked) : leverEight(amount); };
+    const auto shown = [hidden](const std::string& amount) {
+        return hidden ? std::string(kLeverMasked) : leverEight(amount);
+    };
     topTitleLab->setText(leverPairName(item.name()));
     topSymbolLab->setText(leverCoinName(item.baseCoin()));
     bottomSymbolLab->setText(leverCoinName(item.quoteCoin()));
@@ -232,7 +234,8 @@ void EXLeverageAssetsListVc::endRefresh() {
 
 void EXLeverageAssetsListVc::applyAccountList(const EXLeverageAccountListModel& model) {
     EXCommonAssetModel card;
-    card.totalBalance = Keelbase::formatAmountUseDecimal(model.netAssetBalance, "8", true);
+    card.totalBalance =
+        Keelbase::formatAmountUseDecimal(model.netAssetBalance, "8", true, Keelbase::AmountSign::nonNegative);
     card.totalBalanceSymbol = model.totalBalanceSymbol;
     card.assetType = EXAccountType::leverage;
     accountModel = card;
@@ -253,8 +256,8 @@ void EXLeverageAssetsListVc::applyAccountList(const EXLeverageAccountListModel& 
 }
 
 void EXLeverageAssetsListVc::runFilter() {
-    searchotcRstModels = searchkey.empty() ? std::vector<EXLeverageCoinMapItem>{}
-                                           : filterRows(originDataArr, searchkey, false);
+    searchotcRstModels =
+        searchkey.empty() ? std::vector<EXLeverageCoinMapItem>{} : filterRows(originDataArr, searchkey, false);
     resultArr = filterRows(originDataArr, searchkey, hideZeroBalance);
     hideotcRstModels = hideZeroBalance ? resultArr : std::vector<EXLeverageCoinMapItem>{};
     tableView->reloadData();
@@ -320,7 +323,7 @@ void EXLeverageAssetsListVc::forgetUser() {
 }
 
 platform::UITableViewCellPtr EXLeverageAssetsListVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                          const platform::NSIndexPath& indexPath) {
+                                                                           const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXLeverageAssetListCell>(
         table.dequeueReusableCell(EXLeverageAssetListCell::kIdentifier, indexPath));
     cell->totalBalanceSymbol = accountModel.totalBalanceSymbol;
@@ -352,7 +355,7 @@ std::shared_ptr<EXAssetBaseVc> EXLeverScreens::makeAssetsPage(const EXCommonAsse
 }
 
 std::shared_ptr<platform::UIViewController> EXLeverScreens::makeTransferRecords(const std::string& symbol,
-                                                                              const std::string& coinName) {
+                                                                                const std::string& coinName) {
     auto records = EXLeverageTransferRecordVc::create();
     records->symbol = symbol;
     records->coinName = coinName;

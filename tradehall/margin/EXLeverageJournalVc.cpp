@@ -12,10 +12,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 
 namespace Tradehall {
@@ -31,7 +31,7 @@ std::shared_ptr<platform::UILabel> journalLabel(bool title, platform::NSTextAlig
 }
 
 std::string journalEight(const std::string& coin, const std::string& amount) {
-    return formatCoinAmount(coin, true, true, 0, false, amount);
+    return formatCoinAmount(coin, true, true, 0, false, amount, Keelbase::AmountSign::signedValue);
 }
 
 EXFilterItemPtr journalKind(const char* key, const char* value) {
@@ -65,9 +65,9 @@ void EXLeverageJournalCell::onCreate() {
     coinMapTitleLab->setText(Keelbase::localized("leverage_coinMap"));
     coinSymbolTitleLab->setText(Keelbase::localized("common_text_coinsymbol"));
     amountTitleLab->setText(Keelbase::localized("charge_text_volume"));
-    for (const auto& label : {topTimeLab, titleTypeLab, coinMapTitleLab, coinMapLab, coinSymbolTitleLab, coinSymbolLab,
-                              amountTitleLab, amountLab, rateTitleLab, rateLab, noReturnTitleLab, noReturnLab,
-                              noReturnLiXiTitleLab, noReturnLiXiLab})
+    for (const auto& label :
+         {topTimeLab, titleTypeLab, coinMapTitleLab, coinMapLab, coinSymbolTitleLab, coinSymbolLab, amountTitleLab,
+          amountLab, rateTitleLab, rateLab, noReturnTitleLab, noReturnLab, noReturnLiXiTitleLab, noReturnLiXiLab})
         contentView()->addSubview(label);
 }
 
@@ -101,7 +101,8 @@ void EXLeverageJournalCell::configureBorrow(const EXCurrentBorrowListModel& mode
     noReturnTitleLab->setText(Keelbase::localized(history ? "leverage_interest" : "leverage_noreturn_amount"));
     noReturnLab->setText(journalEight(model.coin, history ? model.interest : model.oweAmount));
     noReturnLiXiTitleLab->setText(Keelbase::localized(history ? "charge_text_state" : "leverage_noreturn_interest"));
-    noReturnLiXiLab->setText(history ? leverBorrowStateText(model.status) : journalEight(model.coin, model.oweInterest));
+    noReturnLiXiLab->setText(history ? leverBorrowStateText(model.status)
+                                     : journalEight(model.coin, model.oweInterest));
 }
 
 void EXLeverageJournalCell::configureCurrentBorrow(const EXCurrentBorrowListModel& model) {
@@ -236,8 +237,8 @@ void EXLeverageJournalVc::loadJournal() {
     }
     if (kind == "3") {
         if (footer) footer->setHidden(false);
-        mapModel<EXLeveTransferModel>(service->request(AppAPIEndPoint::leverTransferRecord(
-                                          symbol, "", "", std::to_string(asked), std::nullopt)))
+        mapModel<EXLeveTransferModel>(
+            service->request(AppAPIEndPoint::leverTransferRecord(symbol, "", "", std::to_string(asked), std::nullopt)))
             .subscribe(
                 [weak, asked, generation](const EXLeveTransferModel& reply) {
                     auto screen = weak.lock();
@@ -344,7 +345,7 @@ int EXLeverageJournalVc::numberOfRowsInSection(platform::UITableView&, int) {
 }
 
 platform::UITableViewCellPtr EXLeverageJournalVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                       const platform::NSIndexPath& indexPath) {
+                                                                        const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXLeverageJournalCell>(
         table.dequeueReusableCell(EXLeverageJournalCell::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -22,13 +23,13 @@
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/margin/EXLeverLoanListVC.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/margin/EXLeverLoanListVC.hpp"
-#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -44,8 +45,7 @@ namespace {
 constexpr double kFormHeight = 560;
 
 std::string returnEight(const std::string& value) {
-    if (value.empty()) return value;
-    return Keelbase::decimalStringAlwaysRounding(value, 8, true);
+    return Keelbase::amountText(value, 8);
 }
 
 std::shared_ptr<platform::UILabel> returnLabel(const std::shared_ptr<platform::UIColor>& colour) {
@@ -117,10 +117,9 @@ std::shared_ptr<platform::UIView> returnRow(const std::shared_ptr<platform::UILa
 // Rules.
 
 std::string EXLeverageReturnRules::cut(const std::string& value, const std::string& decimals) {
-    if (value.empty() || value == "--") return value;
     const int places = decimals.empty() ? 0 : std::atoi(decimals.c_str());
-    const std::string out = Keelbase::decimalStringAlwaysRounding(value, places, true);
-    return out.empty() || out.starts_with("NaN") ? value : out;
+    // A limit that is no amount is unknown, and lets nothing through.
+    return Keelbase::amountText(value, places);
 }
 
 EXLeverageReturnRules::Check EXLeverageReturnRules::borrow(const std::string& text, const std::string& canBorrow,
@@ -146,9 +145,8 @@ EXLeverageReturnRules::Check EXLeverageReturnRules::repay(const std::string& tex
 
 std::string EXLeverageReturnRules::repayAll(const std::string& text, const std::string& available,
                                             const std::string& oweAmount, const std::string& oweInterest) {
-    const std::string owed = cut(Keelbase::stringByAdding(oweAmount.empty() ? "0" : oweAmount,
-                                                          oweInterest.empty() ? "0" : oweInterest, 8),
-                                 "8");
+    const std::string owed = cut(
+        Keelbase::stringByAdding(oweAmount.empty() ? "0" : oweAmount, oweInterest.empty() ? "0" : oweInterest, 8), "8");
     if (!text.empty() && Keelbase::isEqualValue(text, available) && Keelbase::isBig(available, owed)) return owed;
     return text;
 }
@@ -162,8 +160,8 @@ std::optional<std::size_t> EXLeverageReturnRules::popTarget(std::size_t count) {
 
 std::shared_ptr<EXNavigation> EXLeverageReturnVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, scrollView, shared_from_this(),
-                                           false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, scrollView, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -285,10 +283,10 @@ void EXLeverageReturnVc::buildViews() {
 
     auto amountBox = std::make_shared<EXLeverageReturnBox>(100);
     amountBox->addSubview(amountField);
-    auto stack = platform::UIStackView::create(
-        {topBackView, bottomBackView, returnRow(leverageTitleLab, leverageLab), returnStackView,
-         returnRow(shouldReturnTitleLab, shouldReturnLab), returnRow(allAmountTitleLab, allAmountLab),
-         returnRow(rateTitleLab, rateLab), amountBox});
+    auto stack = platform::UIStackView::create({topBackView, bottomBackView, returnRow(leverageTitleLab, leverageLab),
+                                                returnStackView, returnRow(shouldReturnTitleLab, shouldReturnLab),
+                                                returnRow(allAmountTitleLab, allAmountLab),
+                                                returnRow(rateTitleLab, rateLab), amountBox});
     stack->setAxis(platform::UILayoutConstraintAxis::vertical);
     stack->setAlignment(platform::UIStackViewAlignment::fill);
     stack->setSpacing(8);
@@ -303,9 +301,8 @@ void EXLeverageReturnVc::buildViews() {
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
         make.height().equalTo(44);
-        make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() > 0
-                                                       ? EXAppUIDefines::bottomSafeAreaInset() + 10
-                                                       : 30));
+        make.bottom().equalToSuperview().offset(
+            -(EXAppUIDefines::bottomSafeAreaInset() > 0 ? EXAppUIDefines::bottomSafeAreaInset() + 10 : 30));
     });
 }
 
@@ -357,8 +354,7 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
         setupAmountField(repaid == base);
         return;
     }
-    if (Keelbase::isEqualValue(borrowModel.symbolBalance.empty() ? "0" : borrowModel.symbolBalance, "0") &&
-        isRefresh)
+    if (Keelbase::isEqualValue(borrowModel.symbolBalance.empty() ? "0" : borrowModel.symbolBalance, "0") && isRefresh)
         alertShow();
     const std::string shown = leverPairName(currentCoinName);
     if (!currentCoinName.empty() && currentCoinName.find('/') != std::string::npos) {
@@ -366,7 +362,8 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
         std::size_t start = 0;
         while (true) {
             const auto slash = shown.find('/', start);
-            const std::string part = shown.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            const std::string part =
+                shown.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             titles.push_back(Keelbase::formatWithArguments(
                 Keelbase::localized(titles.empty() ? "leverage_short" : "leverage_more"), {part}));
             if (slash == std::string::npos) break;
@@ -383,7 +380,7 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
     allAmountTitleLab->setText(Keelbase::localized("leverage_text_biggestLimit"));
     setupAmountField(isBase);
     rateTitleLab->setText(Keelbase::localized("leverage_rate"));
-    rateLab->setText(borrowModel.rate);
+    rateLab->setText(Keelbase::figureAsRead(borrowModel.rate, Keelbase::AmountSign::nonNegative));
     returnStackView->setHidden(true);
     navigation()->middleTitle()->setText(Keelbase::localized("leverage_borrow"));
     returnBtn->setTitle(Keelbase::localized("leverage_borrow"), platform::UIControlStateNormal);
@@ -409,8 +406,7 @@ void EXLeverageReturnVc::setupAmountField(bool base) {
         *limit = EXLeverageReturnRules::cut(*limit, d);
     if (!isBorrow()) {
         amountField->decimal = "8";
-        const std::string minimum =
-            base ? r.baseMinPayment : Keelbase::decimalStringAlwaysRounding(r.quoteMinPayment, 8, true);
+        const std::string minimum = base ? r.baseMinPayment : Keelbase::amountText(r.quoteMinPayment, 8);
         amountField->setPlaceholderText(Keelbase::localized("withdraw_text_minimumVolume") + minimum, 14);
         amountField->leftSymbolLabel->setText(leverCoinName(model.coin));
         amountField->symbol = model.coin;
@@ -444,8 +440,8 @@ void EXLeverageReturnVc::setupAmountField(bool base) {
 void EXLeverageReturnVc::onTextChanged(const std::string& text) {
     if (settingText_) return;
     if (!isBorrow()) {
-        const auto capped = EXLeverageReturnRules::repayAll(text, amountField->amount, model.oweAmount,
-                                                            model.oweInterest);
+        const auto capped =
+            EXLeverageReturnRules::repayAll(text, amountField->amount, model.oweAmount, model.oweInterest);
         if (capped != text) {
             settingText_ = true;
             amountField->setInputText(capped);
@@ -477,9 +473,9 @@ void EXLeverageReturnVc::submitAction() {
         return;
     }
     const bool borrowing = isBorrow();
-    const auto endpoint = borrowing
-                              ? AppAPIEndPoint::leverFinanceBorrow(requestSymbol(), isBase ? r.baseCoin : r.quoteCoin, text)
-                              : AppAPIEndPoint::leverFinanceReturn(model.id, text);
+    const auto endpoint =
+        borrowing ? AppAPIEndPoint::leverFinanceBorrow(requestSymbol(), isBase ? r.baseCoin : r.quoteCoin, text)
+                  : AppAPIEndPoint::leverFinanceReturn(model.id, text);
     std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
     (void)submit_->run<EXVoidModel>(
         mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),

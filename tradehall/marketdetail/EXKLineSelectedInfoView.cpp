@@ -54,8 +54,10 @@ void EXKLineSelectedInfoView::layoutSubviews() {
 void EXKLineSelectedInfoView::updateInfo(const Swap::COChartItem& item, const std::string& priceDecimal,
                                          const std::string& volumeDecimal) {
     chartItem = item;
-    auto number = [](double value, const std::string& decimals) {
-        return Keelbase::formatAmountUseDecimal(platform::shortestText(value), decimals, true);
+    // Prices and volumes are amounts; the change and its rate keep their sign.
+    auto number = [](double value, const std::string& decimals,
+                     Keelbase::AmountSign sign = Keelbase::AmountSign::nonNegative) {
+        return Keelbase::formatAmountUseDecimal(platform::shortestText(value), decimals, true, sign);
     };
     const double change = item.closePrice - item.openPrice;
     std::string texts[8] = {
@@ -64,13 +66,14 @@ void EXKLineSelectedInfoView::updateInfo(const Swap::COChartItem& item, const st
         number(item.highPrice, priceDecimal),
         number(item.lowPrice, priceDecimal),
         number(item.closePrice, priceDecimal),
-        (change >= 0 ? "+" : "") + number(change, priceDecimal),
+        (change >= 0 ? "+" : "") + number(change, priceDecimal, Keelbase::AmountSign::signedValue),
         "--",
         number(item.vol, volumeDecimal),
     };
     // Without an opening price there is no rate to show.
     const double rate = item.openPrice != 0 ? change / item.openPrice * 100 : NAN;
-    if (std::isfinite(rate)) texts[6] = (rate >= 0 ? "+" : "") + number(rate, "2") + "%";
+    if (std::isfinite(rate))
+        texts[6] = (rate >= 0 ? "+" : "") + number(rate, "2", Keelbase::AmountSign::signedValue) + "%";
     for (std::size_t i = 0; i < contents.size() && i < 8; ++i) contents[i]->setText(texts[i]);
     if (contents.size() > 6) {
         contents[5]->setTextColor(klineRiseFall(change >= 0));

@@ -208,8 +208,10 @@ std::string EXKLineView::kLineChartLabelOnYAxisForValue(Swap::COKLineChartView&,
                                                         Swap::COSection& section) {
     auto format = [&](double number, const std::string& last) {
         std::string text = platform::shortestText(number);
-        if (section.decimal != 0) text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true);
-        return Keelbase::formatAmountUseDecimal(text, last, true);
+        if (section.decimal != 0)
+            text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
+                                                    Keelbase::AmountSign::signedValue);
+        return Keelbase::formatAmountUseDecimal(text, last, true, Keelbase::AmountSign::signedValue);
     };
     if (section.key == "volume") {
         const double thousands = value / 1000;

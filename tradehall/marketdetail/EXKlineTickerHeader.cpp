@@ -89,14 +89,15 @@ void EXKlineTickerHeader::update(const std::optional<TickItem>& tick, const Coin
         setNeedsLayout();
         return;
     }
-    hLabel->setText(Keelbase::formatAmountUseDecimal(tick->high, pair.price, true));
-    lLabel->setText(Keelbase::formatAmountUseDecimal(tick->low, pair.price, true));
-    vLabel->setText(Keelbase::formatAmountUseDecimal(tick->vol, pair.volume, true));
+    hLabel->setText(Keelbase::formatAmountUseDecimal(tick->high, pair.price, true, Keelbase::AmountSign::nonNegative));
+    lLabel->setText(Keelbase::formatAmountUseDecimal(tick->low, pair.price, true, Keelbase::AmountSign::nonNegative));
+    vLabel->setText(Keelbase::formatAmountUseDecimal(tick->vol, pair.volume, true, Keelbase::AmountSign::nonNegative));
     if (tick->rose != "--") {
         rateLabel->setText(tick->rose + "%");
         rateLabel->setTextColor(tick->roseTxtColor);
     }
-    priceLabel->setText(Keelbase::formatAmountUseDecimal(tick->close, pair.price, true));
+    priceLabel->setText(
+        Keelbase::formatAmountUseDecimal(tick->close, pair.price, true, Keelbase::AmountSign::nonNegative));
     priceLabel->setTextColor(tick->roseTxtColor);
 
     const auto slash = pair.name.find('/');

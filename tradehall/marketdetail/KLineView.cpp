@@ -56,7 +56,7 @@ Swap::COSeriesPtr paneHidden(Swap::COSeriesPtr series, bool hidden = true) {
 std::string paneNumber(double value, int decimal) {
     const auto text = platform::NumberText::plainDecimal(platform::NumberText::description(value));
     if (decimal == 0) return text;
-    return Keelbase::formatAmountUseDecimal(text, std::to_string(decimal), true);
+    return Keelbase::formatAmountUseDecimal(text, std::to_string(decimal), true, Keelbase::AmountSign::signedValue);
 }
 
 }  // namespace

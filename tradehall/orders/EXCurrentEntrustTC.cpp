@@ -138,11 +138,14 @@ void EXCurrentEntrustTC::configure(const EXCurrentEntrustEntity& order) {
     typeLabel->setTextColor(Keelbase::RiseFallColor::color(!sell));
     nameLabel->setText(order.getShowName());
     priceView->titleLabel->setText(orderFigureTitle("contract_text_price", order.countCoin));
-    priceView->volumLabel->setText(Keelbase::formatAmountUseDecimal(order.price, pair.price, true));
+    priceView->volumLabel->setText(
+        Keelbase::formatAmountUseDecimal(order.price, pair.price, true, Keelbase::AmountSign::nonNegative));
     volumView->titleLabel->setText(orderFigureTitle("charge_text_volume", order.baseCoin));
-    volumView->volumLabel->setText(Keelbase::formatAmountUseDecimal(order.volume, pair.volume, true));
+    volumView->volumLabel->setText(
+        Keelbase::formatAmountUseDecimal(order.volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
     actualView->titleLabel->setText(orderFigureTitle("contract_text_dealDone", order.baseCoin));
-    actualView->volumLabel->setText(Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true));
+    actualView->volumLabel->setText(
+        Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
     timeLabel->setText(Keelbase::DateTools::strToTimeString(order.time_long, "MM/dd HH:mm:ss"));
     entity = order;
 }

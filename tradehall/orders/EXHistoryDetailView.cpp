@@ -91,11 +91,14 @@ EXHistoryDetailTC::EXHistoryDetailTC(platform::UITableViewCellStyle style, const
 void EXHistoryDetailTC::bindFill(const EXHistoryDetailEntity& fill, const std::string& symbol) {
     const CoinMapEntity pair = orderPairOfSymbol(symbol);
     dealTimeView->rightLabel->setText(Keelbase::DateTools::strToTimeString(fill.time_long, "MM-dd HH:mm:ss"));
-    dealPriceView->rightLabel->setText(Keelbase::formatAmountUseDecimal(fill.price, pair.price, true));
-    dealNumView->rightLabel->setText(Keelbase::formatAmountUseDecimal(fill.volume, pair.volume, true));
+    dealPriceView->rightLabel->setText(
+        Keelbase::formatAmountUseDecimal(fill.price, pair.price, true, Keelbase::AmountSign::nonNegative));
+    dealNumView->rightLabel->setText(
+        Keelbase::formatAmountUseDecimal(fill.volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
     poundageView->leftLabel->setText(Keelbase::localized("withdraw_text_fee") + "(" +
                                      detailUpper(orderCoinName(fill.feeCoin)) + ")");
-    poundageView->rightLabel->setText(Keelbase::formatAmountUseDecimal(fill.fee, "8", true));
+    poundageView->rightLabel->setText(
+        Keelbase::formatAmountUseDecimal(fill.fee, "8", true, Keelbase::AmountSign::nonNegative));
 }
 
 EXHistoryDetailHeadView::EXHistoryDetailHeadView()
@@ -113,8 +116,8 @@ std::shared_ptr<EXHistoryDetailHeadView> EXHistoryDetailHeadView::create(const p
     auto view = std::make_shared<EXHistoryDetailHeadView>();
     view->setFrame(frame);
     // Added once the view is shared, so that they know it as their superview.
-    Keelbase::addSubViews(*view, {view->typeLabel, view->nameLabel, view->priceView, view->volumView,
-                                  view->actualView, view->lineV});
+    Keelbase::addSubViews(
+        *view, {view->typeLabel, view->nameLabel, view->priceView, view->volumView, view->actualView, view->lineV});
     const double column = (platform::UIScreen::mainScreen().bounds().size.width - 30) / 3;
     constraints::makeConstraints(view->typeLabel, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(view).offset(22);
@@ -153,11 +156,14 @@ void EXHistoryDetailHeadView::config(const Order& order, const std::string& symb
     Keelbase::setCoinMap(*nameLabel, order.getShowName(), colors.bText1(), Keelbase::UIFontEx::medium(16),
                          colors.bText2(), Keelbase::UIFontEx::medium(14), 0);
     priceView->titleLabel->setText(orderFigureTitle("noun_order_GMV", order.countCoin));
-    priceView->volumLabel->setText(Keelbase::formatAmountUseDecimal(order.deal_money, "8", true));
+    priceView->volumLabel->setText(
+        Keelbase::formatAmountUseDecimal(order.deal_money, "8", true, Keelbase::AmountSign::nonNegative));
     volumView->titleLabel->setText(orderFigureTitle("contract_text_dealAverage", order.countCoin));
-    volumView->volumLabel->setText(Keelbase::formatAmountUseDecimal(order.avg_price, pair.price, true));
+    volumView->volumLabel->setText(
+        Keelbase::formatAmountUseDecimal(order.avg_price, pair.price, true, Keelbase::AmountSign::nonNegative));
     actualView->titleLabel->setText(orderFigureTitle("kline_text_volume", order.baseCoin));
-    actualView->volumLabel->setText(Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true));
+    actualView->volumLabel->setText(
+        Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
 }
 
 void EXHistoryDetailHeadView::configEntity(const EXCurrentEntrustEntity& order, const std::string& symbol) {

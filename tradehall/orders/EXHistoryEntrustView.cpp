@@ -137,16 +137,17 @@ void EXHistoryEntrustTC::bindEntity(const EXCurrentEntrustEntity& order) {
         view.volumLabel->setText(value);
     };
     figure(*volumView, "charge_text_volume", order.baseCoin,
-           Keelbase::formatAmountUseDecimal(order.volume, pair.volume, true));
+           Keelbase::formatAmountUseDecimal(order.volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
     figure(*priceView, "contract_text_price", order.countCoin,
-           order.type == "2" ? Keelbase::localized("contract_action_marketPrice")
-                             : Keelbase::formatAmountUseDecimal(order.price, pair.price, true));
+           order.type == "2"
+               ? Keelbase::localized("contract_action_marketPrice")
+               : Keelbase::formatAmountUseDecimal(order.price, pair.price, true, Keelbase::AmountSign::nonNegative));
     figure(*dealTotalAmountView, "noun_order_GMV", order.countCoin,
-           Keelbase::formatAmountUseDecimal(order.deal_money, "8", true));
+           Keelbase::formatAmountUseDecimal(order.deal_money, "8", true, Keelbase::AmountSign::nonNegative));
     figure(*dealView, "contract_text_dealDone", order.baseCoin,
-           Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true));
+           Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
     figure(*averageView, "contract_text_dealAverage", order.countCoin,
-           Keelbase::formatAmountUseDecimal(order.avg_price, pair.price, true));
+           Keelbase::formatAmountUseDecimal(order.avg_price, pair.price, true, Keelbase::AmountSign::nonNegative));
 }
 
 std::shared_ptr<EXHistoryEntrustView> EXHistoryEntrustView::create() {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -46,9 +47,21 @@ int otcFiatPrecision(std::string_view payCoin) {
 }
 
 std::string otcFiatText(std::string_view payCoin, std::string_view amount) {
-    if (amount.empty()) return {};
-    const auto text = Keelbase::decimalStringAlwaysRounding(amount, otcFiatPrecision(payCoin), true);
-    return text == "NaN" ? std::string(amount) : text;
+    return Keelbase::amountText(amount, otcFiatPrecision(payCoin));
+}
+
+std::string otcLimitsText(std::string_view paySymbol, std::string_view payCoin, std::string_view least,
+                          std::string_view most) {
+    // A loaded advert without a limit has an unknown one.
+    const auto limit = [&](std::string_view amount) {
+        const auto text = otcFiatText(payCoin, amount);
+        return std::string(paySymbol) + (text.empty() ? std::string(Keelbase::kNoAmount) : text);
+    };
+    return limit(least) + "-" + limit(most);
+}
+
+bool EXAdListItem::isOffered() const {
+    return Keelbase::isTradable({price, volume}, {minTrade, maxTrade});
 }
 
 std::string EXAdListItem::fmtMin() const {

@@ -52,6 +52,8 @@ struct EXAdListItem : EXBaseModel {
     std::string fmtMin() const;
     std::string fmtMax() const;
     std::string fmtPrice() const;
+    // Whether the advert may be traded: a positive price and amount within limits that are amounts.
+    bool isOffered() const;
 };
 BOOST_DESCRIBE_STRUCT(EXAdListItem, (EXBaseModel),
                       (payCoin, paySymbol, volume, side, createTime, price, sell, advertId, status, coin, isHaveOrder,
@@ -71,7 +73,11 @@ BOOST_DESCRIBE_STRUCT(EXMerchantAdListModel, (EXBaseModel), (adList))
 // market store has none or it is no whole number.
 int otcFiatPrecision(std::string_view payCoin);
 // An amount in a fiat, cut toward zero and zero-filled to the fiat's
-// decimals; "" for an empty amount.
+// decimals; "" for an empty amount, "--" for one that is no amount.
 std::string otcFiatText(std::string_view payCoin, std::string_view amount);
+// An advert's limits as its rows show them: "¥100.00-¥5000.00", a missing
+// or unknown limit as "--".
+std::string otcLimitsText(std::string_view paySymbol, std::string_view payCoin, std::string_view least,
+                          std::string_view most);
 
 }  // namespace Tradehall

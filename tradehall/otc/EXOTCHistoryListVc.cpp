@@ -145,7 +145,7 @@ void EXOTCHistoryListCell::configure(EXOTCHistoryListItem item) {
     tradeSymbol->setText(coin);
     stateLabel->setText(item.status_text);
     const auto fiat = [&](const std::string& amount) {
-        return formatByCoinPrecision(item.paySymbol, true, true, amount);
+        return formatByCoinPrecision(item.paySymbol, true, true, amount, Keelbase::AmountSign::nonNegative);
     };
     infoView->setItems(
         {ExThreeColumnDataModel::create(LanguageTools::getString("otc_text_price") + "(" + item.paySymbol + ")",

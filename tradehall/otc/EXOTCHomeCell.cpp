@@ -28,9 +28,12 @@ std::string otcFirstLetter(const std::string& name) {
     // A whole UTF-8 character.
     std::size_t length = 1;
     const auto lead = static_cast<unsigned char>(name[0]);
-    if (lead >= 0xF0) length = 4;
-    else if (lead >= 0xE0) length = 3;
-    else if (lead >= 0xC0) length = 2;
+    if (lead >= 0xF0)
+        length = 4;
+    else if (lead >= 0xE0)
+        length = 3;
+    else if (lead >= 0xC0)
+        length = 2;
     return name.substr(0, std::min(length, name.size()));
 }
 
@@ -72,7 +75,7 @@ void EXAvatarView::build() {
     onlineDot->layer()->setCornerRadius(3);
     tapButton = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{letterLabel, imageView, nameLabel,
-                                                                                 onlineDot, tapButton})
+                                                                                  onlineDot, tapButton})
         addSubview(v);
 }
 
@@ -158,8 +161,8 @@ void EXOTCHomeCell::onCreate() {
         },
         platform::UIControlEventTouchUpInside);
     for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             avatarView, tradeCount, tradeRate, holdCoinNumber, tradeLimitRange, unitPriceTitle, unitPrice,
-             confirmBtn, payTypeContainer})
+             avatarView, tradeCount, tradeRate, holdCoinNumber, tradeLimitRange, unitPriceTitle, unitPrice, confirmBtn,
+             payTypeContainer})
         contentView()->addSubview(v);
 }
 
@@ -171,12 +174,12 @@ void EXOTCHomeCell::configure(OTCSearchListItem& advert, const std::string& coin
     payTypeContainer->setPayments(advert.payments);
     holdCoinNumber->setText(Keelbase::localized("charge_text_volume") + " " + advert.formatVolumeBalance(coin) + " " +
                             otcCoinShowName(coin));
-    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " + advert.paySymbol +
-                             otcFiatText(advert.payCoin, advert.minTrade) + "-" + advert.paySymbol +
-                             otcFiatText(advert.payCoin, advert.maxTrade));
+    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " +
+                             otcLimitsText(advert.paySymbol, advert.payCoin, advert.minTrade, advert.maxTrade));
     tradeCount->setText(advert.completeOrders);
     tradeRate->setText(advert.creditGrade);
     unitPrice->setText(otcFiatText(advert.payCoin, advert.price));
+    confirmBtn->setEnabled(advert.isOffered());
     setNeedsLayout();
 }
 
@@ -227,11 +230,12 @@ void EXTradingWithInfoView::configure(const EXOTCWantedModel& advert) {
         return item;
     };
     const int btc = EXAppMarketManager::shared()->coinShowPrecision("BTC");
-    infoView->setItems({column("charge_text_volume_frequency", advert.completeOrders),
-                        column("otc_text_merchantCredit", advert.creditGrade),
-                        column("otc_text_totalBargainAmount",
-                               formatCoinAmount("BTC", true, false, btc, false, advert.turnover))},
-                       false);
+    infoView->setItems(
+        {column("charge_text_volume_frequency", advert.completeOrders),
+         column("otc_text_merchantCredit", advert.creditGrade),
+         column("otc_text_totalBargainAmount",
+                formatCoinAmount("BTC", true, false, btc, false, advert.turnover, Keelbase::AmountSign::nonNegative))},
+        false);
 }
 
 void EXTradingWithInfoView::layoutSubviews() {
@@ -272,8 +276,8 @@ void EXFiatHeaderView::onCreate() {
     msgBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     filterView = EXFiatFilterView::create();
     filterView->setHidden(true);
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{fiatBtn, considerLabel, msgBtn,
-                                                                                 filterView})
+    for (const auto& v :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{fiatBtn, considerLabel, msgBtn, filterView})
         addSubview(v);
     msgBtn->addTarget([](platform::UIControl&, const platform::UIEvent*) { showReferencePriceNote(); },
                       platform::UIControlEventTouchUpInside);

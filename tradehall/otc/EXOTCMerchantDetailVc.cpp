@@ -1,5 +1,8 @@
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
+
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -12,8 +15,8 @@
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -71,11 +74,14 @@ void EXOTCMerchantAdCell::configure(const EXAdListItem& advert) {
                        platform::UIControlStateNormal);
     symbolLabel->setText(advert.coin.empty() ? std::string() : otcCoinShowName(advert.coin));
     payTypeContainer->setPayments(advert.payments);
-    holdCoinLabel->setText(Keelbase::localized("charge_text_volume") + " " + advert.volume + " " +
+    const int places = EXAppMarketManager::shared()->coinShowPrecision(advert.coin);
+    holdCoinLabel->setText(Keelbase::localized("charge_text_volume") + " " +
+                           Keelbase::figureText(advert.volume, places, false, Keelbase::AmountSign::nonNegative) + " " +
                            otcCoinShowName(advert.coin));
-    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " + advert.paySymbol + advert.fmtMin() +
-                             "-" + advert.paySymbol + advert.fmtMax());
+    tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " +
+                             otcLimitsText(advert.paySymbol, advert.payCoin, advert.minTrade, advert.maxTrade));
     unitPrice->setText(advert.fmtPrice());
+    tradeBtn->setEnabled(advert.isOffered());
     setNeedsLayout();
 }
 
@@ -143,9 +149,9 @@ void EXOTCMerchantListView::loadAdverts(int number) {
             }
         }
     };
-    mapModel<EXMerchantAdListModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personAds(
-                                        uid, "20", std::to_string(number),
-                                        otcTradeType == OTCTradeType::otcbuy ? "buy" : "sell")))
+    mapModel<EXMerchantAdListModel>(
+        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personAds(
+            uid, "20", std::to_string(number), otcTradeType == OTCTradeType::otcbuy ? "buy" : "sell")))
         .subscribe(
             [weak, number, generation, endAll](const EXMerchantAdListModel& reply) {
                 auto list = weak.lock();
@@ -236,7 +242,8 @@ void EXOTCMerchantHeaderView::layoutSubviews() {
 
 std::shared_ptr<EXNavigation> EXOTCMerchantDetailVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeNav::bg());
     }
     return navigation_;
@@ -354,14 +361,14 @@ std::optional<bool> EXOTCMerchantDetailVc::balanceEmpty(const std::string& coin)
 
 void EXOTCMerchantDetailVc::trade(const EXAdListItem& advert, OTCTradeType side) {
     std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
-    otcVm->checkBalanceBeforeTrade(advert.advertId, side, std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
-                                   balanceEmpty(advert.coin), hasPaymentType, advert.payments, myPaymentTypeModel,
-                                   [weak] {
-                                       auto self = weak.lock();
-                                       if (!self) return;
-                                       self->buyList->loadAdverts(1);
-                                       self->sellList->loadAdverts(1);
-                                   });
+    otcVm->checkBalanceBeforeTrade(
+        advert.advertId, side, std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
+        balanceEmpty(advert.coin), hasPaymentType, advert.payments, myPaymentTypeModel, [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->buyList->loadAdverts(1);
+            self->sellList->loadAdverts(1);
+        });
 }
 
 void EXOTCMerchantDetailVc::confirmBlacklistToggle() {
@@ -387,8 +394,8 @@ void EXOTCMerchantDetailVc::toggleBlacklist() {
     togglingBlacklist_ = true;
     const bool removing = onMyList;
     auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    auto request = removing ? OTCAPIEndPoint::userContactsRemove(userID)
-                            : OTCAPIEndPoint::userContacts(userID, "BLACKLIST");
+    auto request =
+        removing ? OTCAPIEndPoint::userContactsRemove(userID) : OTCAPIEndPoint::userContacts(userID, "BLACKLIST");
     std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
     mapModel<EXVoidModel>(service->request(request))
         .subscribe(
@@ -415,9 +422,9 @@ void EXOTCMerchantDetailVc::loadBlacklistState() {
     }
     if (userID.empty()) return;
     std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
-    mapModel<EXShieldEntity>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                 OTCAPIEndPoint::personRelationship("BLACKLIST", "100", "1")),
-                             otcQuietReply())
+    mapModel<EXShieldEntity>(
+        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personRelationship("BLACKLIST", "100", "1")),
+        otcQuietReply())
         .subscribe(
             [weak](const EXShieldEntity& reply) {
                 if (auto screen = weak.lock()) screen->applyBlacklist(reply.relationshipList);

@@ -70,7 +70,8 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             {LanguageTools::getString("otc_text_orderId"), orderDetailModel.sequence},
             {LanguageTools::getString("otcSafeAlert_action_nickname"), other ? other->otcNickName : std::string()},
             {LanguageTools::getString("appeal_text_amount") + "(" + orderDetailModel.paycoin + ")",
-             formatByCoinPrecision(orderDetailModel.paycoin, true, true, orderDetailModel.totalPrice)}};
+             formatByCoinPrecision(orderDetailModel.paycoin, true, true, orderDetailModel.totalPrice,
+                                   Keelbase::AmountSign::nonNegative)}};
         for (const auto& [title, value] : rows) {
             auto row = appealLabel(title + "  " + value, Keelbase::ThemeFont::BodyRegular(),
                                    Keelbase::ThemeLabel::colorMedium());

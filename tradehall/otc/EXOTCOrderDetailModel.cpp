@@ -119,7 +119,8 @@ OTCOrderInfoModel EXOTCOrderDetailModel::paymentInfoRow(std::size_t index) const
     OTCOrderInfoModel row;
     if (statusIn(status, "2358")) {
         if (const auto side = isBuyer())
-            row.title = LanguageTools::getString(*side ? "common_text_paymentInfoBuyer" : "common_text_paymentInfoSeller");
+            row.title =
+                LanguageTools::getString(*side ? "common_text_paymentInfoBuyer" : "common_text_paymentInfoSeller");
         return row;
     }
     if (status == "1" && !payment.empty()) {
@@ -145,7 +146,8 @@ std::vector<EXConfirmPayAlertModel> EXOTCOrderDetailModel::confirmPayRows(std::s
     rows[1].title = LanguageTools::getString("otc_text_payee");
     rows[1].value = entry.userName;
     rows[2].title = LanguageTools::getString("otc_text_paymentAmount");
-    rows[2].value = formatByCoinPrecision(paycoin, false, true, totalPrice) + "(" + paycoin + ")";
+    rows[2].value = formatByCoinPrecision(paycoin, false, true, totalPrice, Keelbase::AmountSign::nonNegative) + "(" +
+                    paycoin + ")";
     rows[2].valueColor = Keelbase::ThemeState::warning();
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOTCSearch.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -7,10 +8,14 @@ namespace Tradehall {
 
 std::string OTCSearchListItem::formatVolumeBalance(const std::string& coin) {
     const int precision = EXAppMarketManager::shared()->coinShowPrecision(coin);
-    // An empty or unreadable quantity stays as it is rather than "NaN".
-    const auto text = Keelbase::DecimalString(volumeBalance, precision);
-    if (text != "NaN") volumeBalance = text;
-    return volumeBalance;
+    // An unknown quantity shows as unknown, and stays as it came for the check before trading.
+    auto text = Keelbase::figureText(volumeBalance, precision, false, Keelbase::AmountSign::nonNegative);
+    if (text != Keelbase::kNoAmount) volumeBalance = text;
+    return text;
+}
+
+bool OTCSearchListItem::isOffered() const {
+    return Keelbase::isTradable({price, volumeBalance}, {minTrade, maxTrade});
 }
 
 OTCAPIEndPoint otcSearchRequest(OTCTradeType side, const std::string& symbol, long long page,

@@ -31,8 +31,11 @@ struct OTCSearchListItem : EXBaseHanyJsonModel {
     std::vector<OTCPaymentModel> payments;
 
     // The remaining quantity at the coin's shown decimals (8 for an unlisted
-    // coin), cut toward zero and trimmed; it replaces `volumeBalance`.
+    // coin), cut toward zero and trimmed; it replaces `volumeBalance`. "--"
+    // for a quantity that is no amount, which stays as it came.
     std::string formatVolumeBalance(const std::string& coin);
+    // Whether the advert may be traded: a positive price and quantity within limits that are amounts.
+    bool isOffered() const;
 };
 BOOST_DESCRIBE_STRUCT(OTCSearchListItem, (EXBaseHanyJsonModel),
                       (side, otcNickName, loginStatus, userId, advertId, volume, volumeBalance, payCoin, paySymbol,

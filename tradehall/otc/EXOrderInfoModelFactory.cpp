@@ -46,10 +46,12 @@ const std::vector<std::pair<std::string, std::vector<AccountField>>>& namedKinds
           {"otc_text_bankCardOwnerName", &A::userName, true},
           {"otc_text_paymentCardNumber", &A::account, true}}},
         {"otc.payment.alipay",
-         {{"otc_text_payee", &A::userName, true}, {"alipay_text_account", &A::account, true},
+         {{"otc_text_payee", &A::userName, true},
+          {"alipay_text_account", &A::account, true},
           {"alipay_text_qrcode", nullptr, false}}},
         {"otc.payment.wxpay",
-         {{"otc_text_payee", &A::userName, true}, {"otc_text_wxID", &A::account, true},
+         {{"otc_text_payee", &A::userName, true},
+          {"otc_text_wxID", &A::account, true},
           {"wxpay_text_qrcode", nullptr, false}}},
         {"otc.payment.paypal", {{"otc_text_payee", &A::userName, true}, {"otc_6", &A::account, true}}},
         {"otc.payment.western.union",
@@ -58,16 +60,21 @@ const std::vector<std::pair<std::string, std::vector<AccountField>>>& namedKinds
          {{"otc_text_payee", &A::userName, true}, {"otc_tip_pleaseInputSWIFT", &A::account, true}}},
         {"otc.payment.paynow", {{"otc_text_payee", &A::userName, true}, {"otc_6", &A::account, true}}},
         {"otc.payment.paytm",
-         {{"otc_6", &A::bankName, true}, {"otc_text_paymentCardNumber", &A::account, true},
+         {{"otc_6", &A::bankName, true},
+          {"otc_text_paymentCardNumber", &A::account, true},
           {"otc_text_paymentQRcode", nullptr, false}}},
         {"otc.payment.qiwi", {{"otc_text_payee", &A::userName, true}, {"otc_6", &A::account, true}}},
         {"otc.payment.interac", {{"otc_text_payee", &A::userName, true}, {"otc_6", &A::account, true}}},
         // The IFSC row comes twice, as the exchange's own app lists it.
         {"otc.payment.imps",
-         {{"otc_text_payee", &A::userName, true}, {"otc_6", &A::account, true}, {"otc_text_IFSC", &A::ifscCode, true},
-          {"otc_text_IFSC", &A::ifscCode, true}, {"otc_text_paymentQRcode", nullptr, false}}},
+         {{"otc_text_payee", &A::userName, true},
+          {"otc_6", &A::account, true},
+          {"otc_text_IFSC", &A::ifscCode, true},
+          {"otc_text_IFSC", &A::ifscCode, true},
+          {"otc_text_paymentQRcode", nullptr, false}}},
         {"otc.payment.upi",
-         {{"otc_text_payee", &A::userName, true}, {"otc_6", &A::account, true},
+         {{"otc_text_payee", &A::userName, true},
+          {"otc_6", &A::account, true},
           {"otc_text_paymentQRcode", nullptr, false}}},
     };
     return kinds;
@@ -99,16 +106,21 @@ std::vector<OTCOrderInfoModel> EXOrderInfoModelFactory::orderInfoModels(const EX
     }
     rows.push_back(infoRow(colors, "common_text_realNameTitle", name,
                            order.otcAuthnameOpen == "1" ? Action::actionContact : Action::none));
-    auto amount = infoRow(colors, "journalAccount_text_amount",
-                          formatByCoinPrecision(order.paycoin, true, true, order.totalPrice), Action::actionCopy);
+    auto amount =
+        infoRow(colors, "journalAccount_text_amount",
+                formatByCoinPrecision(order.paycoin, true, true, order.totalPrice, Keelbase::AmountSign::nonNegative),
+                Action::actionCopy);
     amount.title.append("(").append(order.paycoin).append(")");
     amount.valueColor = Keelbase::ThemeState::warning();
     rows.push_back(std::move(amount));
     auto quantity =
-        infoRow(colors, "charge_text_volume", formatCoinAmount(order.coin, true, false, 0, false, order.volume));
+        infoRow(colors, "charge_text_volume",
+                formatCoinAmount(order.coin, true, false, 0, false, order.volume, Keelbase::AmountSign::nonNegative));
     quantity.title.append("(").append(otcCoinShowName(order.coin)).append(")");
     rows.push_back(std::move(quantity));
-    auto price = infoRow(colors, "otc_text_price", formatByCoinPrecision(order.paycoin, true, true, order.price));
+    auto price =
+        infoRow(colors, "otc_text_price",
+                formatByCoinPrecision(order.paycoin, true, true, order.price, Keelbase::AmountSign::nonNegative));
     price.title.append("(").append(order.paycoin).append(")");
     rows.push_back(std::move(price));
     const auto& seq = order.sequence;

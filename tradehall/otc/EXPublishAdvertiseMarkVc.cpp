@@ -202,7 +202,7 @@ std::string EXPublishAdvertiseMarkVc::currency() const {
 }
 
 std::string EXPublishAdvertiseMarkVc::moneyText(const std::string& amount) const {
-    return formatByCoinPrecision(currency(), true, false, amount);
+    return formatByCoinPrecision(currency(), true, false, amount, Keelbase::AmountSign::nonNegative);
 }
 
 std::string EXPublishAdvertiseMarkVc::coinDisplayName(const std::string& coin) const {
@@ -726,7 +726,9 @@ void EXPublishAdvertiseMarkVc::loadReferencePrice() {
 
 void EXPublishAdvertiseMarkVc::applyReferencePrice(const std::string& price, const std::string& forCurrency) {
     if (advertiseType != AdvertiseType::publisAdvertise) {
-        referenceMoneyLab->setText(formatByCoinPrecision(forCurrency, true, false, price) + " " + forCurrency);
+        referenceMoneyLab->setText(
+            formatByCoinPrecision(forCurrency, true, false, price, Keelbase::AmountSign::nonNegative) + " " +
+            forCurrency);
         return;
     }
     // A late price changes its labels and the figures made from it, never
@@ -757,7 +759,7 @@ void EXPublishAdvertiseMarkVc::loadOtcBalance() {
 }
 
 void EXPublishAdvertiseMarkVc::applyOtcBalance(const std::string& normal) {
-    advance = formatCoinAmount(symbol, true, false, 0, false, normal);
+    advance = formatCoinAmount(symbol, true, false, 0, false, normal, Keelbase::AmountSign::nonNegative);
     if (advance.empty()) advance = "0";
     updateAmountNote();
     applyLook(*amountField, Rules::amountLook(isSellSide(), textOf(*amountField), advance));

@@ -171,7 +171,9 @@ std::shared_ptr<OTCTalkPromptView> OTCTalkPromptView::create(OTCTalkType type) {
 }
 
 void OTCTalkPromptView::configPrompt(const EXOTCOrderDetailModel& order) {
-    moneyVauleLabel->setText(formatByCoinPrecision(order.paycoin, true, true, order.totalPrice) + " " + order.paycoin);
+    moneyVauleLabel->setText(
+        formatByCoinPrecision(order.paycoin, true, true, order.totalPrice, Keelbase::AmountSign::nonNegative) + " " +
+        order.paycoin);
     typeValueLabel->setText(order.statusText());
 }
 

@@ -1,5 +1,7 @@
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
+
 #include <charconv>
 
 #include "keelbase/foundation/Decimal.hpp"
@@ -41,7 +43,7 @@ void EXRedPakcetPublicInfoManagerEntity::setCoinSymbol(std::string symbol) {
 
 std::string EXRedPakcetPublicInfoManagerEntity::fmsAmount() const {
     if (amount.empty()) return "0";
-    return Keelbase::decimalStringAlwaysRounding(redPacketPlainAmount(amount), precision, true);
+    return Keelbase::amountText(redPacketPlainAmount(amount), precision);
 }
 
 EXRedPakcetPublicInfoEntity EXRedPakcetPublicInfoEntity::fromDictionary(const platform::Value::Object& d) {

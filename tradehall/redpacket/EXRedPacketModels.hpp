@@ -34,7 +34,8 @@ struct EXRedPakcetPublicInfoManagerEntity : EXBaseModel {
 
     // Sets the symbol and takes the catalogue's display precision of the coin, when it has one.
     void setCoinSymbol(std::string symbol);
-    // The balance at exactly `precision` decimals, cut toward zero; "0" when empty.
+    // The balance at exactly `precision` decimals, cut toward zero; "0" when
+    // empty, "--" when it is no amount.
     std::string fmsAmount() const;
     void afterFill() { setCoinSymbol(coinSymbol); }
 };

@@ -44,7 +44,7 @@ std::shared_ptr<ExThreeColumnStyle> EXContractAgentInfoCell::rateStyle() {
 }
 
 std::string EXContractAgentInfoCell::usdtText(const std::string& amount) {
-    return formatCoinAmount("USDT", true, false, 0, false, amount);
+    return formatCoinAmount("USDT", true, false, 0, false, amount, Keelbase::AmountSign::nonNegative);
 }
 
 void EXContractAgentInfoCell::bindModel(const EXAgentContractModel& agent) {
@@ -55,8 +55,8 @@ void EXContractAgentInfoCell::bindModel(const EXAgentContractModel& agent) {
             if (auto self = weak.lock()) self->showRatioAlert();
         };
     }
-    auto rate = ExThreeColumnDataModel::create(Keelbase::localized("RebateRate"),
-                                               agentRatioPercent(agent.scaleReturn) + "%");
+    auto rate =
+        ExThreeColumnDataModel::create(Keelbase::localized("RebateRate"), agentRatioPercent(agent.scaleReturn) + "%");
     rate->style = rateStyle();
     if (agent.roleType == 0) {
         rate->content = agent.scaleRangeText();
@@ -76,11 +76,11 @@ void EXContractAgentInfoCell::bindModel(const EXAgentContractModel& agent) {
         item->lcontentColor = item->rcontentColor = Keelbase::ThemeLabel::colorLite();
         return item;
     };
-    container->setItems({row("MngTotalUser", agent.countAgent, "coAgent_text_childTotalUSDT",
-                             usdtText(agent.amountTotal)),
-                         row("coAgent_text_yesterdayReturn", usdtText(agent.amountYesterday),
-                             "coAgent_text_byesterdayReturn", usdtText(agent.amountBYesterday))},
-                        false);
+    container->setItems(
+        {row("MngTotalUser", agent.countAgent, "coAgent_text_childTotalUSDT", usdtText(agent.amountTotal)),
+         row("coAgent_text_yesterdayReturn", usdtText(agent.amountYesterday), "coAgent_text_byesterdayReturn",
+             usdtText(agent.amountBYesterday))},
+        false);
 }
 
 void EXContractAgentInfoCell::showRatioAlert() {

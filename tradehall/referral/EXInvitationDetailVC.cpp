@@ -88,19 +88,20 @@ void EXInvitationDetailVC::viewDidLoad() {
 
 void EXInvitationDetailVC::setupTableView() {
     std::weak_ptr<EXInvitationDetailVC> weak = std::static_pointer_cast<EXInvitationDetailVC>(shared_from_this());
-    refresh::setFooter(*personsTableView(), refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>(
-                                                [weak] {
-                                                    if (auto self = weak.lock()) self->queryPersons();
-                                                }));
-    refresh::setFooter(*rewardsTableView(), refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>(
-                                                [weak] {
-                                                    if (auto self = weak.lock()) self->queryRewards();
-                                                }));
+    refresh::setFooter(*personsTableView(),
+                       refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+                           if (auto self = weak.lock()) self->queryPersons();
+                       }));
+    refresh::setFooter(*rewardsTableView(),
+                       refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+                           if (auto self = weak.lock()) self->queryRewards();
+                       }));
 }
 
 void EXInvitationDetailVC::setupPages() {
     auto source = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
-    source->titles = {Keelbase::localized("invitation_my_invitation"), Keelbase::localized("invitation_invite_rewards")};
+    source->titles = {Keelbase::localized("invitation_my_invitation"),
+                      Keelbase::localized("invitation_invite_rewards")};
     source->titleNormalFont = Keelbase::ThemeFont::HeadRegular();
     source->titleSelectedFont = Keelbase::ThemeFont::HeadBold();
     source->titleNormalColor = Keelbase::ThemeLabel::colorMedium();
@@ -151,7 +152,8 @@ void EXInvitationDetailVC::queryData() {
 
 void EXInvitationDetailVC::queryPersons() {
     std::weak_ptr<EXInvitationDetailVC> weak = std::static_pointer_cast<EXInvitationDetailVC>(shared_from_this());
-    const auto endpoint = AppAPIEndPoint::myInvitationPersons(std::to_string(personsCurrentPage), std::to_string(kPageSize));
+    const auto endpoint =
+        AppAPIEndPoint::myInvitationPersons(std::to_string(personsCurrentPage), std::to_string(kPageSize));
     disposeBag_.insert(mapModel<EXInvitationPersonsModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
                            .subscribe(
                                [weak](const EXInvitationPersonsModel& page) {
@@ -169,13 +171,15 @@ void EXInvitationDetailVC::queryPersons() {
                                [weak](const rx::Error&) {
                                    auto self = weak.lock();
                                    if (!self) return;
-                                   if (auto footer = refresh::footer(*self->personsTableView())) footer->endRefreshing();
+                                   if (auto footer = refresh::footer(*self->personsTableView()))
+                                       footer->endRefreshing();
                                }));
 }
 
 void EXInvitationDetailVC::queryRewards() {
     std::weak_ptr<EXInvitationDetailVC> weak = std::static_pointer_cast<EXInvitationDetailVC>(shared_from_this());
-    const auto endpoint = AppAPIEndPoint::myInvitationRewards(std::to_string(rewardsCurrentPage), std::to_string(kPageSize));
+    const auto endpoint =
+        AppAPIEndPoint::myInvitationRewards(std::to_string(rewardsCurrentPage), std::to_string(kPageSize));
     disposeBag_.insert(
         mapModel<EXInvitationRewardDetailsModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
             .subscribe(
@@ -212,8 +216,9 @@ std::vector<std::string> EXInvitationDetailVC::personRow(const EXInvitationPerso
 }
 
 std::vector<std::string> EXInvitationDetailVC::rewardRow(const EXInvitationRewardDetail& reward) {
-    return {invitationDay(reward.sendTime), reward.userAccountNum,
-            formatCoinAmount("USDT", true, false, 0, false, reward.conversionAmount)};
+    return {
+        invitationDay(reward.sendTime), reward.userAccountNum,
+        formatCoinAmount("USDT", true, false, 0, false, reward.conversionAmount, Keelbase::AmountSign::nonNegative)};
 }
 
 int EXInvitationDetailVC::numberOfRowsInSection(platform::UITableView& table, int) {

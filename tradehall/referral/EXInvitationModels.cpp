@@ -6,7 +6,7 @@
 namespace Tradehall {
 
 std::string EXInvitationSpotDataModel::scaleOfDecimal() const {
-    return Keelbase::formatAmountUseDecimal(oneLevelScale, "2", true);
+    return Keelbase::formatAmountUseDecimal(oneLevelScale, "2", true, Keelbase::AmountSign::nonNegative);
 }
 
 std::string EXInvitationSpotDataModel::recordUrl() const {

@@ -48,9 +48,7 @@ std::optional<int> intOf(const std::string& text) {
 }
 
 std::string formatted(const std::string& amount, int decimals, bool exact, Keelbase::AmountSign sign) {
-    if (!Keelbase::isShowableAmount(amount, sign)) return std::string(Keelbase::kNoAmount);
-    auto text = exact ? Keelbase::DecimalString1(amount, decimals) : Keelbase::DecimalString(amount, decimals);
-    return text.empty() || text == "NaN" ? amount : text;
+    return Keelbase::figureText(amount, decimals, exact, sign);
 }
 
 void askGestureLogin() {
@@ -186,9 +184,10 @@ std::string fiatValueText(const std::string& coin, bool withPrefix, const std::s
     if (amount.empty()) return {};
     const auto info = EXAppMarketManager::shared()->rateInfo(coin);
     auto product = Keelbase::stringByMultiplyingBy(amount, info.rate, info.precision, true);
-    // The kit zero-fills even its not-a-number answer ("NaN.00").
-    if (product.empty() || product.starts_with("NaN")) product = "0";
-    if (!Keelbase::isShowableAmount(amount, sign)) product = std::string(Keelbase::kNoAmount);
+    // A rate not known yet values at 0; one that is no rate leaves the value unknown.
+    if (!info.rate.empty() && !Keelbase::isShowableAmount(info.rate, Keelbase::AmountSign::nonNegative))
+        product = std::string(Keelbase::kNoAmount);
+    product = Keelbase::amountOrNoValue(amount, sign, std::move(product));
     return withPrefix ? "\u2248" + info.sign + product : product;
 }
 

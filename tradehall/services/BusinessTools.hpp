@@ -88,14 +88,14 @@ private:
     platform::ObserverToken loginToken_;
 };
 
-// Amount texts. An empty amount gives ""; one that is no finite number, or
-// is negative where the kind cannot be, gives "--".
+// Amount texts, under the kit's rule for figures: an empty amount gives "";
+// one that is no number, does not fit, or is negative where the kind cannot
+// be, gives "--".
 std::string formatByCoinPrecision(const std::string& currency, bool exactDecimals, bool fiat, const std::string& amount,
-                                  Keelbase::AmountSign sign = Keelbase::AmountSign::signedValue);
+                                  Keelbase::AmountSign sign);
 std::string formatCoinAmount(const std::string& coin, bool exactDecimals, bool eightDecimals, int precision,
-                             bool ignorePrecision, const std::string& amount,
-                             Keelbase::AmountSign sign = Keelbase::AmountSign::signedValue);
+                             bool ignorePrecision, const std::string& amount, Keelbase::AmountSign sign);
 std::string fiatValueText(const std::string& coin, bool withPrefix, const std::string& amount,
-                          Keelbase::AmountSign sign = Keelbase::AmountSign::signedValue);
+                          Keelbase::AmountSign sign);
 
 }  // namespace Tradehall

@@ -198,7 +198,7 @@ void registerPosterFile() {
 // A figure as the poster shows it: two decimals, "+" when it did not fall.
 Poster::AmountEntry amountEntry(std::string caption, const std::string& value, const char* unit) {
     const bool rising = Swap::greaterThanOrEqual(value, Swap::BTZERO);
-    std::string figure = Keelbase::formatAmountUseDecimal(value, "2", true) + unit;
+    std::string figure = Keelbase::formatAmountUseDecimal(value, "2", true, Keelbase::AmountSign::signedValue) + unit;
     if (rising) figure = "+" + figure;
     return {std::move(caption), std::move(figure), rising};
 }

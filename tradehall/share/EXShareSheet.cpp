@@ -171,7 +171,7 @@ void EXShareSheet::configureContract(const JSShareDialogModel& model) {
     card.defineLabel->setText(known ? "\"" + Keelbase::localized(shareProfitPromptKey(rate)) + "\"" : "");
     std::string shown = card.rateLabel->text();
     if (known) {
-        shown = Keelbase::formatAmountUseDecimal(rate, "2", true) + "%";
+        shown = Keelbase::formatAmountUseDecimal(rate, "2", true, Keelbase::AmountSign::signedValue) + "%";
         if (Swap::greaterThanOrEqual(rate, Swap::BTZERO))
             shown = "+" + shown;
         else

@@ -48,12 +48,23 @@ std::string numberObjectText(double value) {
     return stakingDoubleText(value, false, 1e17);
 }
 
+std::string stakingFigureText(double value, Keelbase::AmountSign sign) {
+    if (!Keelbase::isShowableAmount(value, sign)) return std::string(Keelbase::kNoAmount);
+    return platform::NumberText::plainDecimal(defaultDoubleText(value));
+}
+
+std::string stakingRateText(double rate) {
+    const auto text = stakingFigureText(rate, Keelbase::AmountSign::nonNegative);
+    return text == Keelbase::kNoAmount ? text : text + "%";
+}
+
 std::string coinAmountTextAt(double amount, std::string_view precision) {
+    if (!Keelbase::isShowableAmount(amount, Keelbase::AmountSign::nonNegative)) return std::string(Keelbase::kNoAmount);
     const std::string text = platform::NumberText::plainDecimal(numberObjectText(amount));
     const auto places = platform::NumberText::parseInt64(precision);
-    if (!places || !std::isfinite(amount)) return text;
+    if (!places) return text;
     if (*places < 0) return text;
-    return Keelbase::newDecimalString(text, *places, true, true);
+    return Keelbase::figureText(text, *places, true, Keelbase::AmountSign::nonNegative);
 }
 
 std::string coinAmountText(double amount, std::string_view coin) {
@@ -102,11 +113,16 @@ std::optional<std::int64_t> countdownSeconds(std::string_view remainingTimeSecon
 EXPosSteps stepsOf(std::int64_t activeStatus) {
     const std::int64_t step = activeStatus == 6 ? 1 : activeStatus;
     switch (step) {
-        case 0: return {0, 0.0f};
-        case 1: return {1, 0.165f};
-        case 2: return {2, 0.495f};
-        case 3: return {3, 0.825f};
-        default: return {step > 0 ? 4 : 0, 1.056f};
+        case 0:
+            return {0, 0.0f};
+        case 1:
+            return {1, 0.165f};
+        case 2:
+            return {2, 0.495f};
+        case 3:
+            return {3, 0.825f};
+        default:
+            return {step > 0 ? 4 : 0, 1.056f};
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "keelbase/foundation/AmountText.hpp"
+
 namespace Tradehall {
 
 struct EXPosDetailProtocolEnity;
@@ -17,6 +19,12 @@ std::string defaultDoubleText(double value);
 // The number-object form, %g-like: no fraction on whole values ("100"),
 // exponent form below 1e-4 and from 1e17 up ("1e-05", "1e+17").
 std::string numberObjectText(double value);
+
+// A staking figure as the screens draw it: the default form written out in
+// plain decimals ("100.0", "0.00001"), "--" for a value that is no number,
+// too long or, for an amount, below zero. A rate takes "%" after it.
+std::string stakingFigureText(double value, Keelbase::AmountSign sign);
+std::string stakingRateText(double rate);
 
 // An amount in the display precision of a coin of the catalogue, cut toward
 // zero and zero-filled ("0.1234", "2.0000"). A coin the catalogue lacks, or

@@ -73,7 +73,8 @@ std::shared_ptr<platform::UIViewController> stakingOwner(const platform::UIView&
 void registerStakingCells(platform::UITableView& table) {
     const auto add = [&table]<typename Cell>(const char* identifier, Cell*) {
         table.registerCell(identifier, [](const std::string& id) {
-            return platform::UITableViewCellPtr(EXBaseCell::create<Cell>(platform::UITableViewCellStyle::defaultStyle, id));
+            return platform::UITableViewCellPtr(
+                EXBaseCell::create<Cell>(platform::UITableViewCellStyle::defaultStyle, id));
         });
     };
     add("EXPosProjectInfoCell", static_cast<EXPosProjectInfoCell*>(nullptr));
@@ -186,13 +187,13 @@ void EXPosProjectDesInfoCell::onCreate() {
 void EXPosProjectDesInfoCell::configureProtocol(const EXPosDetailProtocolEnity& enity) {
     projectName->setText(enity.name);
     porojectInfo->setText(enity.title);
-    rate->setText(defaultDoubleText(enity.gainRate) + "%");
+    rate->setText(stakingRateText(enity.gainRate));
 }
 
 void EXPosProjectDesInfoCell::configurePosition(const EXPosDetailPostionEnity& enity) {
     projectName->setText(enity.name);
     porojectInfo->setText(enity.title);
-    rate->setText(defaultDoubleText(enity.gainRate) + "%");
+    rate->setText(stakingRateText(enity.gainRate));
 }
 
 // --- Raise progress ---
@@ -227,7 +228,7 @@ void EXPosProgressCell::onCreate() {
 void EXPosProgressCell::configure(const EXPosDetailProtocolEnity& enity) {
     progressString->setText(enity.progress);
     progress->setProgress(static_cast<float>(enity.progressNum / 100), false);
-    toutul->setText(defaultDoubleText(enity.raiseAmount) + enity.shortName);
+    toutul->setText(stakingFigureText(enity.raiseAmount, Keelbase::AmountSign::nonNegative) + enity.shortName);
 }
 
 // --- Locked amount and earnings ---
@@ -238,8 +239,8 @@ void EXPosNumberLockCell::onCreate() {
                          platform::NSTextAlignment::right);
     numbe = cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite());
     unit = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    secNumbe = cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite(),
-                         platform::NSTextAlignment::right);
+    secNumbe =
+        cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorLite(), platform::NSTextAlignment::right);
     secunit = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     auto content = contentView();
     for (const auto& v : {title, secTitle, numbe, unit, secNumbe, secunit}) content->addSubview(v);
@@ -388,7 +389,8 @@ void EXPosCalculationCell::onCreate() {
     input->setKeyboardType(platform::UIKeyboardType::decimalPad);
     input->setTextColor(Keelbase::ThemeLabel::colorLite());
     input->setFont(Keelbase::ThemeFont::HeadRegular());
-    Keelbase::setPlaceHolderAtt(*input, cellText("pos_string_inputLockNumber"), Keelbase::ThemeLabel::colorMedium(), 14);
+    Keelbase::setPlaceHolderAtt(*input, cellText("pos_string_inputLockNumber"), Keelbase::ThemeLabel::colorMedium(),
+                                14);
     input->setBackgroundColor(Keelbase::ThemeView::bgTab());
     all = platform::UIButton::create();
     all->setTitle(cellText("pos_string_all"), platform::UIControlStateNormal);
@@ -435,8 +437,10 @@ void EXPosCalculationCell::onCreate() {
 void EXPosCalculationCell::configure(const EXPosDetailProtocolEnity& enity,
                                      const std::shared_ptr<EXPosApplyState>& state) {
     limit->setText(cellText("pos_string_lockNumber") + ":\n(" + cellText("pos_string_minLimit") + ": " +
-                   defaultDoubleText(enity.buyAmountMin) + enity.shortName + cellText("pos_string_maxlockNumber") + ":" +
-                   defaultDoubleText(enity.buyAmountMax) + " " + enity.shortName + ")");
+                   stakingFigureText(enity.buyAmountMin, Keelbase::AmountSign::nonNegative) + enity.shortName +
+                   cellText("pos_string_maxlockNumber") + ":" +
+                   stakingFigureText(enity.buyAmountMax, Keelbase::AmountSign::nonNegative) + " " + enity.shortName +
+                   ")");
     canuse->setText(cellText("pos_string_available") + " " + coinAmountText(enity.balance, enity.shortName) + " " +
                     enity.shortName);
     // A reused or reloaded row shows what the screen kept, so the amount is
@@ -460,6 +464,8 @@ void EXPosCalculationCell::textFieldDidChange() {
 }
 
 void EXPosCalculationCell::didClickButton() {
+    // A balance that is no amount gives nothing to apply.
+    if (dataEnity && !Keelbase::isShowableAmount(dataEnity->balance, Keelbase::AmountSign::nonNegative)) return;
     const std::string text = defaultDoubleText(dataEnity ? dataEnity->balance : 0.0);
     input->setText(text);
     if (auto state = state_.lock()) state->amount = text;
@@ -472,8 +478,8 @@ void EXPosCalculationCell::didClickButton() {
 
 void EXPosWllIncomeCell::onCreate() {
     title = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    content = cellLabel(Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::colorLite(),
-                        platform::NSTextAlignment::right);
+    content =
+        cellLabel(Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::colorLite(), platform::NSTextAlignment::right);
     unit = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     auto box = contentView();
     box->addSubview(title);
@@ -582,9 +588,9 @@ void PorgressTitleItem::build() {
     });
 }
 
-std::shared_ptr<EXPosStepProgressView> EXPosStepProgressView::create(std::vector<std::string> titles,
-                                                                     std::shared_ptr<platform::UIColor> normalColor,
-                                                                     std::shared_ptr<platform::UIColor> highlightColor) {
+std::shared_ptr<EXPosStepProgressView> EXPosStepProgressView::create(
+    std::vector<std::string> titles, std::shared_ptr<platform::UIColor> normalColor,
+    std::shared_ptr<platform::UIColor> highlightColor) {
     auto view = std::make_shared<EXPosStepProgressView>();
     view->titles = std::move(titles);
     view->normalColor = std::move(normalColor);
@@ -641,16 +647,17 @@ void EXPosStepProgressView::configure(const EXPosDetailProtocolEnity& enity) {
         const auto& item = titleViewContainer[i];
         if (i < 4) item->traiTitle->setText(dates[i]);
         item->colorView->setBackgroundColor(static_cast<int>(i) < steps.lit ? Keelbase::ThemeView::highlight()
-                                                                           : normalColor);
+                                                                            : normalColor);
     }
     progress->setProgress(steps.bar, false);
 }
 
 void EXPosSetpCell::onCreate() {
     contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
-    progrssView = EXPosStepProgressView::create(
-        {cellText("pos_state_lockStart"), cellText("pos_state_lockEnd"), cellText("pos_state_InterestStart"), cellText("pos_state_InterestEnd")},
-        platform::UIColor::grayColor(), platform::UIColor::redColor());
+    progrssView =
+        EXPosStepProgressView::create({cellText("pos_state_lockStart"), cellText("pos_state_lockEnd"),
+                                       cellText("pos_state_InterestStart"), cellText("pos_state_InterestEnd")},
+                                      platform::UIColor::grayColor(), platform::UIColor::redColor());
     contentView()->addSubview(progrssView);
     constraints::makeConstraints(progrssView, [&](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(10);

@@ -1,5 +1,7 @@
 #include "tradehall/staking/EXPosDetailFootView.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -105,7 +107,10 @@ void EXPosDetailFootView::refreshEnabled() {
     // The amount is this screen's own, whichever detail's row posted.
     inputString = state ? state->amount : std::string();
     const bool agreed = !protocolButton->isSelected();
-    setApplyEnabled(!inputString.empty() && agreed && !(state && state->applying()));
+    // A project whose rate or limits are no figures is not offered.
+    const bool offered =
+        Keelbase::isTradable({enityProtocol.buyAmountMax}, {enityProtocol.gainRate, enityProtocol.buyAmountMin});
+    setApplyEnabled(offered && !inputString.empty() && agreed && !(state && state->applying()));
 }
 
 void EXPosDetailFootView::setApplyEnabled(bool enabled) {

@@ -31,7 +31,7 @@ std::string listText(const char* key) {
 }
 
 std::shared_ptr<platform::UILabel> listRowLabel(std::shared_ptr<platform::UIFont> font,
-                                            std::shared_ptr<platform::UIColor> color, bool right = false) {
+                                                std::shared_ptr<platform::UIColor> color, bool right = false) {
     auto label = platform::UILabel::create();
     label->setFont(std::move(font));
     label->setTextColor(std::move(color));
@@ -57,7 +57,7 @@ void setListMarker(platform::UIImageView& view, const EXPosHomeProjectEntity& pr
 }
 
 std::string listRateText(double rate) {
-    return defaultDoubleText(rate) + "%";
+    return stakingRateText(rate);
 }
 
 }  // namespace
@@ -120,7 +120,8 @@ void EXPosProtocolCell::configure(const EXPosHomeProjectEntity& project) {
     date->setText(project.name);
     loadListIcon(*icon, project.logo);
     state->setText(EXPosInfoServer::stateText(project.projectType, project.status));
-    state->setTextColor(project.status == 1 ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorMedium());
+    state->setTextColor(project.status == 1 ? Keelbase::ThemeLabel::colorHighlight()
+                                            : Keelbase::ThemeLabel::colorMedium());
     lockDay->setText(std::to_string(project.lockDay));
     rate->setText(listRateText(project.gainRate));
     progress->setText(project.progress);
@@ -136,8 +137,8 @@ void EXPosPositionCell::onCreate() {
     date = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     rate = listRowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(), true);
     auto content = contentView();
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, name, state, rate,
-                                                                                  date})
+    for (const auto& v :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, name, state, rate, date})
         content->addSubview(v);
     constraints::makeConstraints(icon, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
@@ -173,7 +174,8 @@ void EXPosPositionCell::configure(const EXPosHomeProjectEntity& project) {
     date->setText(project.name);
     loadListIcon(*icon, project.logo);
     state->setText(EXPosInfoServer::stateText(project.projectType, project.status));
-    state->setTextColor(project.status == 2 ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorMedium());
+    state->setTextColor(project.status == 2 ? Keelbase::ThemeLabel::colorHighlight()
+                                            : Keelbase::ThemeLabel::colorMedium());
     rate->setText(listRateText(project.gainRate));
     setListMarker(*flageIcon, project);
 }
@@ -202,8 +204,8 @@ void EXHomeFootView::build() {
     sepView->setBackgroundColor(Keelbase::ThemeNav::bg());
     sepLine = platform::UIView::create();
     sepLine->setBackgroundColor(Keelbase::ThemeNav::bg());
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{sepView, title, sepLine, detail,
-                                                                                  faqbutton, contract})
+    for (const auto& v :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{sepView, title, sepLine, detail, faqbutton, contract})
         addSubview(v);
     std::weak_ptr<EXHomeFootView> weak = std::static_pointer_cast<EXHomeFootView>(shared_from_this());
     faqbutton->addTarget(
@@ -254,7 +256,8 @@ std::shared_ptr<EXPosHomeProListView> EXPosHomeProListView::create() {
 }
 
 std::vector<std::string> EXPosHomeProListView::filterOptions() {
-    return {listText("pos_state_end"), listText("pos_state_processing"), listText("pos_state_start"), listText("common_action_sendall")};
+    return {listText("pos_state_end"), listText("pos_state_processing"), listText("pos_state_start"),
+            listText("common_action_sendall")};
 }
 
 void EXPosHomeProListView::build() {
@@ -264,7 +267,8 @@ void EXPosHomeProListView::build() {
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     const auto add = [this]<typename Cell>(const char* identifier, Cell*) {
         tableView->registerCell(identifier, [](const std::string& id) {
-            return platform::UITableViewCellPtr(EXBaseCell::create<Cell>(platform::UITableViewCellStyle::defaultStyle, id));
+            return platform::UITableViewCellPtr(
+                EXBaseCell::create<Cell>(platform::UITableViewCellStyle::defaultStyle, id));
         });
     };
     add("EXPosProtocolCell", static_cast<EXPosProtocolCell*>(nullptr));
@@ -310,9 +314,10 @@ void EXPosHomeProListView::build() {
             if (auto self = weak.lock()) self->didClickAction();
         },
         platform::UIControlEventTouchUpInside);
-    arrow->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        if (auto self = weak.lock()) self->didClickAction();
-    }));
+    arrow->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            if (auto self = weak.lock()) self->didClickAction();
+        }));
     auto self = weak.lock();
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -380,7 +385,8 @@ platform::UITableViewCellPtr EXPosHomeProListView::cellForRowAtIndexPath(platfor
                                                                          const platform::NSIndexPath& indexPath) {
     const auto& project = dataSource->at(static_cast<std::size_t>(indexPath.row));
     if (project.projectType == 3) {
-        auto cell = std::static_pointer_cast<EXPosProtocolCell>(table.dequeueReusableCell("EXPosProtocolCell", indexPath));
+        auto cell =
+            std::static_pointer_cast<EXPosProtocolCell>(table.dequeueReusableCell("EXPosProtocolCell", indexPath));
         cell->configure(project);
         return cell;
     }

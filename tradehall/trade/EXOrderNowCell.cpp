@@ -1,5 +1,6 @@
 #include "tradehall/trade/EXOrderNowCell.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
@@ -51,16 +52,17 @@ std::optional<EXLatestPriceTexts> latestPriceTexts(const EXKlineTictModel& ticke
     const auto* found = pairName.empty() ? nullptr : vm->pairNamed(pairName);
     const std::string precision = found && *found ? (*found)->price : std::string{};
     EXLatestPriceTexts texts;
-    texts.price = close;
+    constexpr auto kPrice = Keelbase::AmountSign::nonNegative;
     if (passPlaceholder && (close.empty() || close == "--")) {
         texts.price = close;
     } else if (const auto decimals = latestPriceDecimals(precision)) {
-        auto formatted = Keelbase::DecimalString1(close, *decimals);
-        if (!formatted.empty()) texts.price = std::move(formatted);
+        texts.price = Keelbase::figureText(close, *decimals, true, kPrice);
+    } else {
+        texts.price = Keelbase::figureAsRead(close, kPrice);
     }
     texts.color = ticker.tick->roseTxtColor;
     const auto rate = EXAppMarketManager::shared()->rateInfo(latestPriceQuote(pairName));
-    auto product = Keelbase::stringByMultiplyingBy1(close, rate.rate, rate.precision);
+    auto product = Keelbase::fiatFigure(close.empty() ? "0" : close, rate.rate, rate.precision, false, kPrice);
     if (!product.empty()) texts.fiat = "≈" + rate.sign + product;
     return texts;
 }

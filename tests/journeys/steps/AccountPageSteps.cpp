@@ -39,6 +39,10 @@ std::shared_ptr<Swap::EXContractMenuItemView> futuresGuideItem(const Journey& j)
 bool openAccountPageLink(Journey& j, const std::string& link) {
     contract::logInOnTheContractsTab(j);
     if (::testing::Test::HasFatalFailure()) return false;
+    return followAccountPageLink(j, link);
+}
+
+bool followAccountPageLink(Journey& j, const std::string& link) {
     auto bar = j.tabs();
     auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
     EXPECT_TRUE(contracts) << j.screen();

@@ -20,5 +20,7 @@ std::shared_ptr<Swap::EXContractMenuItemView> futuresGuideItem(const Journey& j)
 // account page, then that page's link `link` tapped. False, with the test
 // failed, when a step does not show.
 bool openAccountPageLink(Journey& j, const std::string& link);
+// As `openAccountPageLink`, already logged in on the contracts tab.
+bool followAccountPageLink(Journey& j, const std::string& link);
 
 }  // namespace journey

@@ -16,7 +16,7 @@
 
 namespace journey {
 
-void openRedPacketForm(Journey& j) {
+void switchOnRedPacketsLoggedIn(Journey& j) {
     j.exchange().shell().setRedPacketOpen("1");
     auto& model = j.exchange().accounts().model();
     ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
@@ -35,10 +35,20 @@ void openRedPacketForm(Journey& j) {
     j.settle(1);
     j.restartProgram();
     j.settle(2);
+}
+
+void openRedPacketSendScreen(Journey& j) {
     auto envelope = j.onScreen<Tradehall::EXRedPacketButton>();
     ASSERT_TRUE(envelope) << j.screen();
     j.tap(*envelope->redPacketBtn());
     ASSERT_TRUE(j.frontSoon<Tradehall::EXSendRedPacketVC>(5)) << j.screen();
+}
+
+void openRedPacketForm(Journey& j) {
+    switchOnRedPacketsLoggedIn(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    openRedPacketSendScreen(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
 }
 

@@ -14,6 +14,12 @@ inline constexpr const char* kPacketPhone = "13800000017";
 // bound phone (the check before red packets asks for one), and the send
 // screen opened from the home page's envelope with its coins shown.
 void openRedPacketForm(Journey& j);
+// Red packets switched on by the exchange, a phone bound to the demo account
+// (their check asks for one), logged in as it and the program started again,
+// so that its home page is built with them.
+void switchOnRedPacketsLoggedIn(Journey& j);
+// The home page's floating envelope: the red-packet send screen.
+void openRedPacketSendScreen(Journey& j);
 // On the form in view: the amount and the number of packets typed.
 void typeRedPacket(Journey& j, const char* amount, const char* count);
 // From a filled form: "Prepare red packet", its payment confirmed, and the

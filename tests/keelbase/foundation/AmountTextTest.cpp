@@ -22,8 +22,8 @@ struct AmountRow {
 constexpr auto kNonNegative = AmountSign::nonNegative;
 constexpr auto kSigned = AmountSign::signedValue;
 
-// What the screens show for a raw amount of each kind, at two decimals.
-TEST(AmountTextTest, EveryAmountIsAFiniteNumberOfItsKindOrADoubleDash) {
+// What the screens show for a raw figure of each kind, at two decimals.
+TEST(AmountTextTest, EveryFigureIsANumberOfItsKindThatFitsOrADoubleDash) {
     const std::vector<AmountRow> rows = {
         {"12.345", kNonNegative, "12.34"},
         {"0", kNonNegative, "0.00"},
@@ -39,29 +39,59 @@ TEST(AmountTextTest, EveryAmountIsAFiniteNumberOfItsKindOrADoubleDash) {
         {"Infinity", kSigned, "--"},
         {"1e400", kNonNegative, "--"},
         {"-1e400", kSigned, "--"},
-        {"1e308", kNonNegative, "1" + std::string(308, '0') + ".00"},
-        // The edges of a double's range, read with and without converting.
-        {std::string(38, '9') + "e270", kNonNegative, std::string(38, '9') + std::string(270, '0') + ".00"},
-        {"1.7976931348623157e308", kSigned, "17976931348623157" + std::string(292, '0') + ".00"},
-        {"1.8e308", kSigned, "--"},
-        {"12abc", kNonNegative, "--"},
+        // The most digits a figure shows, and one more.
+        {std::string(36, '9'), kNonNegative, std::string(36, '9') + ".00"},
+        {std::string(37, '9'), kNonNegative, "--"},
+        {"1e37", kNonNegative, "--"},
+        {"1e308", kNonNegative, "--"},
+        {"0." + std::string(40, '0') + "1", kNonNegative, "0.00"},
+        // Read as the decimal texts read it.
+        {"12abc", kNonNegative, "12.00"},
+        {"  7.5", kNonNegative, "7.50"},
+        {" -7.5", kNonNegative, "--"},
         {"abc", kSigned, "--"},
-        {" 5", kSigned, "--"},
         {"--", kNonNegative, "--"},
         {"", kNonNegative, ""},
     };
     for (const auto& row : rows) {
-        const auto shown = amountOrNoValue(row.input, row.kind, formatAmountUseDecimal(row.input, "2", true));
-        EXPECT_EQ(shown, row.shown) << '"' << row.input << "\" as "
-                                    << (row.kind == kSigned ? "signed" : "non-negative");
+        EXPECT_EQ(figureText(row.input, 2, true, row.kind), row.shown)
+            << '"' << row.input << "\" as " << (row.kind == kSigned ? "signed" : "non-negative");
+        EXPECT_EQ(amountOrNoValue(row.input, row.kind, formatAmountUseDecimal(row.input, "2", true, row.kind)),
+                  row.shown)
+            << '"' << row.input << '"';
     }
+}
+
+// A count of places no figure can show is no figure; cut figures keep
+// their sign's direction; percentages take the same rule.
+TEST(AmountTextTest, PlacesRoundingAndPercentagesFollowTheSameRule) {
+    EXPECT_EQ(figureText("7.08", 50, true, kNonNegative), "--");
+    EXPECT_EQ(figureText("7.08", 50, false, kNonNegative), "7.08");
+    EXPECT_EQ(figureText("7.08", 36, true, kNonNegative), "7." + std::string(1, '0') + "8" + std::string(34, '0'));
+    EXPECT_EQ(figureText("-1.239", 2, false, kSigned), "-1.23");
+    EXPECT_EQ(figureText("-1.231", 2, false, kSigned, FigureRounding::awayFromZero), "-1.24");
+    EXPECT_EQ(figureText("1.231", 2, true, kNonNegative, FigureRounding::awayFromZero), "1.24");
+    EXPECT_EQ(amountText("3", 4), "3.0000");
+    EXPECT_EQ(signedText("-3", 1), "-3.0");
+    EXPECT_EQ(percentText("12.5", 2, kNonNegative), "12.50%");
+    EXPECT_EQ(percentText("inf", 2, kNonNegative), "--");
+    EXPECT_EQ(percentText("-0.09", 2, kNonNegative), "--");
+    EXPECT_EQ(percentText("-0.09", 2, kSigned), "-0.09%");
+    EXPECT_EQ(percentText("", 2, kSigned), "");
+    EXPECT_EQ(fractionPercentText("0.125", 2, kNonNegative), "12.50%");
+    EXPECT_EQ(fractionPercentText("NaN", 2, kSigned), "--");
+    EXPECT_TRUE(fitsFigure(std::string(38, '1')));
+    EXPECT_FALSE(fitsFigure(std::string(39, '1')));
+    EXPECT_TRUE(isShowableAmount(1e37, kNonNegative));
+    EXPECT_FALSE(isShowableAmount(1e38, kNonNegative));
+    EXPECT_FALSE(isShowableAmount(-1.0, kNonNegative));
 }
 
 // The shared formatters never print a number that is not one ("NaN.000000",
 // a 1 with 400 zeros, "inf"), whatever they are handed.
 TEST(AmountTextTest, SharedFormattersShowADoubleDashForWhatIsNoNumber) {
     const std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>> formatters = {
-        {"amount", [](const std::string& t) { return formatAmountUseDecimal(t, "6", true); }},
+        {"amount", [](const std::string& t) { return formatAmountUseDecimal(t, "6", true, kSigned); }},
         {"book volume", [](const std::string& t) { return NumberHandler::dealPanKouVolume(t); }},
         {"volume", [](const std::string& t) { return NumberHandler::dealVolumFormate(t); }},
         {"shortened", [](const std::string& t) { return NumberHandler::dealDataFormate(t); }},
@@ -69,7 +99,9 @@ TEST(AmountTextTest, SharedFormattersShowADoubleDashForWhatIsNoNumber) {
         {"cut", [](const std::string& t) { return NumberHandler::dealDecimalPoint(t, 6, 4); }},
     };
     for (const auto& [name, format] : formatters)
-        for (const std::string input : {"NaN", "inf", "-inf", "1e400", "abc", "--"})
+        for (const std::string input :
+             {std::string("NaN"), std::string("inf"), std::string("-inf"), std::string("1e400"), std::string("abc"),
+              std::string("--"), std::string(60, '9')})
             EXPECT_EQ(format(input), "--") << name << " of " << input;
 }
 
@@ -87,13 +119,31 @@ TEST(AmountTextTest, ABookLevelNeedsAPositivePriceAndAmount) {
         bool kept;
     };
     const std::vector<Level> levels = {
-        {"100.5", "2", true},  {"100.5", "0", false}, {"100.5", "-5.00", false}, {"inf", "2", false},
-        {"100", "NaN", false}, {"-1", "2", false},    {"0", "2", false},         {"1e400", "2", false},
-        {"100", "1e-8", true}, {"", "2", false},      {"100", "abc", false},
+        {"100.5", "2", true},
+        {"100.5", "0", false},
+        {"100.5", "-5.00", false},
+        {"inf", "2", false},
+        {"100", "NaN", false},
+        {"-1", "2", false},
+        {"0", "2", false},
+        {"1e400", "2", false},
+        {"100", "1e-8", true},
+        {"", "2", false},
+        {"100", "abc", false},
         // Plain digits are read in place: zero, leading zeros and a number past a double's range.
-        {"0.000", "2", false}, {"00012.5", "3", true}, {std::string(400, '9'), "1", false}, {"100", ".5", true},
+        {"0.000", "2", false},
+        {"00012.5", "3", true},
+        {std::string(400, '9'), "1", false},
+        {"100", ".5", true},
     };
-    for (const auto& l : levels) EXPECT_EQ(isBookLevel(l.price, l.amount), l.kept) << l.price << " x " << l.amount;
+    for (const auto& l : levels) {
+        EXPECT_EQ(isBookLevel(l.price, l.amount), l.kept) << l.price << " x " << l.amount;
+        EXPECT_EQ(isTradable({l.price, l.amount, "1"}), l.kept) << l.price << " x " << l.amount;
+    }
+    // A row is offered for trade only when every figure it trades at is one.
+    EXPECT_FALSE(isTradable({"7.08", "100", "NaN"}));
+    EXPECT_FALSE(isTradable({"1e300", "1"}));
+    EXPECT_TRUE(isTradable({"7.08", "100", "5000"}));
     EXPECT_EQ(bookLevelNumber("27000.50"), 27000.5);
     EXPECT_EQ(bookLevelNumber("2.5e3"), 2500.0);
     EXPECT_EQ(bookLevelNumber("-3"), std::nullopt);

@@ -91,8 +91,8 @@ TEST(DecimalTextTest, ZeroFillCutsWithoutRoundingAndTrimDropsOnlyFractionZeros) 
         {"patchZero 0 on 7", [] { return patchZero(0, "7"); }, "7"},
         {"patchZero -1 on 7.5", [] { return patchZero(-1, "7.5"); }, "7.5"},
         {"huge count fills a bounded text", [] { return std::to_string(patchZero(INT64_MAX, "1").size()); }, "32769"},
-        {"amount with a huge count",
-         [] { return std::to_string(formatAmountUseDecimal("1", "9223372036854775807", true).size()); }, "32769"},
+        {"amount with a count no figure shows",
+         [] { return formatAmountUseDecimal("1", "9223372036854775807", true, AmountSign::nonNegative); }, "--"},
         {"DecimalString1 0 adds no point", [] { return DecimalString1("5", 0); }, "5"},
         {"x with hold fills", [] { return stringByMultiplyingBy("2", "1.5", 4, true); }, "3.0000"},
         {"x1 with hold cuts", [] { return stringByMultiplyingBy1("0.123456", "100", 2, true); }, "12.34"},
@@ -108,8 +108,8 @@ TEST(DecimalTextTest, ZeroFillCutsWithoutRoundingAndTrimDropsOnlyFractionZeros) 
 // The in-place ending must write what the general one writes for every text
 // a decimal gives: cuts, fills, no point, a sign, not a number, bounded counts.
 TEST(DecimalTextTest, InPlaceZeroFillOfDecimalTextMatchesTheGeneralOne) {
-    const std::vector<std::string> texts = {"1.239", "-1.999", "5", "-7", "0", "0.0015", "NaN", "123456789.12",
-                                            "1500000000", "12.3400000000000000000001"};
+    const std::vector<std::string> texts = {
+        "1.239", "-1.999", "5", "-7", "0", "0.0015", "NaN", "123456789.12", "1500000000", "12.3400000000000000000001"};
     for (const std::int64_t places : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{1}, std::int64_t{2},
                                       std::int64_t{4}, std::int64_t{30}, INT64_MAX}) {
         for (const auto& text : texts) {
@@ -122,10 +122,23 @@ TEST(DecimalTextTest, InPlaceZeroFillOfDecimalTextMatchesTheGeneralOne) {
 // value's text: cuts toward zero of both signs, fills, lost minus signs,
 // exponents either side, not a number, and counts the writer leaves to the text.
 TEST(DecimalTextTest, ValueWrittenToItsPlacesMatchesDecimalString1OfItsText) {
-    std::vector<std::string> texts = {"0", "-0.004", "13.793103448275862068965517241379310345", "-12.3456789", "5",
-                                      "1500000000", "-7e3", "0.00000001", "99999999999999999999999999999999999999",
-                                      "-0.99999999999999999999999999999999999999", "1e-40", "123456.5e30", "1e200",
-                                      "abc", "0.5", "-0.5", "1234.559725"};
+    std::vector<std::string> texts = {"0",
+                                      "-0.004",
+                                      "13.793103448275862068965517241379310345",
+                                      "-12.3456789",
+                                      "5",
+                                      "1500000000",
+                                      "-7e3",
+                                      "0.00000001",
+                                      "99999999999999999999999999999999999999",
+                                      "-0.99999999999999999999999999999999999999",
+                                      "1e-40",
+                                      "123456.5e30",
+                                      "1e200",
+                                      "abc",
+                                      "0.5",
+                                      "-0.5",
+                                      "1234.559725"};
     const std::size_t edges = texts.size();
     std::mt19937_64 random(59);
     for (int i = 0; i < 4000; ++i) {
@@ -158,12 +171,32 @@ TEST(DecimalTextTest, ValueWrittenToItsPlacesMatchesDecimalString1OfItsText) {
 // space, cuts to a signless zero, not a number, exponents, 38 digits and
 // more, and counts either side of those the value form takes.
 TEST(DecimalTextTest, ShownFigureMultipliedFromItsValueMatchesTheTextOperations) {
-    std::vector<std::string> texts = {"0", "-0", "-0.00001", " -1.5", " 2.5", "", "NaN", "abc", "12345.678",
-                                      "-12345.678", "0.00005", "99999999999999999999999999999999999999",
-                                      "-0.99999999999999999999999999999999999999", "1e-40", "123456.5e30", "1e200",
-                                      "7e3", "1.", ".5", "+3.14159"};
-    std::vector<std::string> factors = {"7.1", "0", "", "abc", "-2", "1e3", "0.000001", "123456789.123456789",
-                                        "-0.5", "99999999999999999999999999999999999999", "1e-30"};
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "-0.00001",
+                                      " -1.5",
+                                      " 2.5",
+                                      "",
+                                      "NaN",
+                                      "abc",
+                                      "12345.678",
+                                      "-12345.678",
+                                      "0.00005",
+                                      "99999999999999999999999999999999999999",
+                                      "-0.99999999999999999999999999999999999999",
+                                      "1e-40",
+                                      "123456.5e30",
+                                      "1e200",
+                                      "7e3",
+                                      "1.",
+                                      ".5",
+                                      "+3.14159"};
+    std::vector<std::string> factors = {"7.1",      "0",
+                                        "",         "abc",
+                                        "-2",       "1e3",
+                                        "0.000001", "123456789.123456789",
+                                        "-0.5",     "99999999999999999999999999999999999999",
+                                        "1e-30"};
     const std::size_t edgeTexts = texts.size();
     const std::size_t edgeFactors = factors.size();
     std::mt19937_64 random(66);
@@ -207,10 +240,18 @@ TEST(DecimalTextTest, ValueWriterTakesCommonFiguresAndLeavesTheRestUntouched) {
         const char* written;  // nullptr: refused, `out` left as it was
     };
     const std::vector<Case> cases = {
-        {"13.793103448275862", 8, "13.79310344"}, {"-0.004", 2, "0.00"},  {"-1.5", 2, "-1.50"},
-        {"1500", 0, "1500"},                       {"1.9", 0, "1"},        {"-7e3", 1, "-7000.0"},
-        {"0.00000001", 4, "0.0000"},              {"0.0005", 4, "0.0005"}, {"0", 3, "0.000"},
-        {"abc", 2, nullptr},                        {"1", -1, nullptr},     {"1", 65, nullptr},
+        {"13.793103448275862", 8, "13.79310344"},
+        {"-0.004", 2, "0.00"},
+        {"-1.5", 2, "-1.50"},
+        {"1500", 0, "1500"},
+        {"1.9", 0, "1"},
+        {"-7e3", 1, "-7000.0"},
+        {"0.00000001", 4, "0.0000"},
+        {"0.0005", 4, "0.0005"},
+        {"0", 3, "0.000"},
+        {"abc", 2, nullptr},
+        {"1", -1, nullptr},
+        {"1", 65, nullptr},
         {"1e200", 2, nullptr},
     };
     for (const auto& c : cases) {
@@ -268,17 +309,43 @@ TEST(DecimalTextTest, ComparesByValueWithEmptyAsZeroAndNaNLowest) {
 
 TEST(DecimalTextTest, AmountFormatterPassesPlaceholdersAndBadCountsThrough) {
     expectRows({
-        {"0.1 to 8 hold", [] { return formatAmountUseDecimal("0.1", "8", true); }, "0.10000000"},
-        {"1.239 to 2", [] { return formatAmountUseDecimal("1.239", "2", false); }, "1.23"},
-        {"-1.239 to 2 hold", [] { return formatAmountUseDecimal("-1.239", "2", true); }, "-1.23"},
-        {"1.2 to +2 hold", [] { return formatAmountUseDecimal("1.2", "+2", true); }, "1.20"},
-        {"1e-7 to 8", [] { return formatAmountUseDecimal("1e-07", "8", false); }, "0.0000001"},
-        {"empty amount", [] { return formatAmountUseDecimal("", "2", true); }, ""},
-        {"placeholder", [] { return formatAmountUseDecimal("--", "2", true); }, "--"},
-        {"decimals 2.0", [] { return formatAmountUseDecimal("1.239", "2.0", true); }, "1.239"},
-        {"decimals empty", [] { return formatAmountUseDecimal("1.239", "", true); }, "1.239"},
-        {"decimals ' 2'", [] { return formatAmountUseDecimal("1.239", " 2", true); }, "1.239"},
-        {"decimals too big", [] { return formatAmountUseDecimal("1.239", "99999999999999999999", true); }, "1.239"},
+        {"0.1 to 8 hold", [] { return formatAmountUseDecimal("0.1", "8", true, AmountSign::signedValue); },
+         "0.10000000"},
+        {"1.239 to 2", [] { return formatAmountUseDecimal("1.239", "2", false, AmountSign::signedValue); }, "1.23"},
+        {"-1.239 to 2 hold", [] { return formatAmountUseDecimal("-1.239", "2", true, AmountSign::signedValue); },
+         "-1.23"},
+        {"1.2 to +2 hold", [] { return formatAmountUseDecimal("1.2", "+2", true, AmountSign::signedValue); }, "1.20"},
+        {"1e-7 to 8", [] { return formatAmountUseDecimal("1e-07", "8", false, AmountSign::signedValue); }, "0.0000001"},
+        {"empty amount", [] { return formatAmountUseDecimal("", "2", true, AmountSign::signedValue); }, ""},
+        {"placeholder", [] { return formatAmountUseDecimal("--", "2", true, AmountSign::signedValue); }, "--"},
+        {"decimals 2.0", [] { return formatAmountUseDecimal("1.239", "2.0", true, AmountSign::signedValue); }, "1.239"},
+        {"decimals empty", [] { return formatAmountUseDecimal("1.239", "", true, AmountSign::signedValue); }, "1.239"},
+        {"decimals ' 2'", [] { return formatAmountUseDecimal("1.239", " 2", true, AmountSign::signedValue); }, "1.239"},
+        {"decimals too big",
+         [] { return formatAmountUseDecimal("1.239", "99999999999999999999", true, AmountSign::signedValue); },
+         "1.239"},
+    });
+}
+
+// An amount is read as the decimal texts read it: white space at the start
+// skipped and the longest leading number taken; what holds no number, or one
+// no figure can show, is "--", and so is a negative amount.
+TEST(DecimalTextTest, AmountFormatterReadsTheLeadingNumberAndShowsNoNumberAsADoubleDash) {
+    constexpr auto kAmount = AmountSign::nonNegative;
+    expectRows({
+        {"leading spaces", [] { return formatAmountUseDecimal("  7.5", "2", true, kAmount); }, "7.50"},
+        {"a trailing rest", [] { return formatAmountUseDecimal("12abc", "2", true, kAmount); }, "12.00"},
+        {"both, no count", [] { return formatAmountUseDecimal(" 12abc", "", true, kAmount); }, "12"},
+        {"no number", [] { return formatAmountUseDecimal("abc", "2", true, kAmount); }, "--"},
+        {"NaN", [] { return formatAmountUseDecimal("NaN", "2", true, kAmount); }, "--"},
+        {"inf", [] { return formatAmountUseDecimal("inf", "2", true, kAmount); }, "--"},
+        {"past any figure", [] { return formatAmountUseDecimal("1e400", "2", true, kAmount); }, "--"},
+        {"NaN without a count", [] { return formatAmountUseDecimal("NaN", "x", true, kAmount); }, "--"},
+        {"a negative amount", [] { return formatAmountUseDecimal("-7.08", "2", true, kAmount); }, "--"},
+        {"a negative change", [] { return formatAmountUseDecimal("-7.08", "2", true, AmountSign::signedValue); },
+         "-7.08"},
+        {"50 places filled", [] { return formatAmountUseDecimal("7.08", "50", true, kAmount); }, "--"},
+        {"50 places trimmed", [] { return formatAmountUseDecimal("7.08", "50", false, kAmount); }, "7.08"},
     });
 }
 

@@ -107,7 +107,8 @@ TEST(EXSDecimalText, PercentagesCutAtThePlacesAndGroupingSplitsFromTheRight) {
     EXPECT_EQ(toPercentString("-0.05", 2, false), "-5.00%");
     EXPECT_EQ(toPercentString("", 2, false), "0.00%");
     EXPECT_EQ(toPercentString("0.000", 2, false), "0.00%");
-    EXPECT_EQ(toPercentString("abc", 2, false), "abc");
+    EXPECT_EQ(toPercentString("abc", 2, false), "--");
+    EXPECT_EQ(toPercentString("1e400", 5, false), "--");
     EXPECT_EQ(toPercentString("1.5", 2, true), "1.50%");
     EXPECT_EQ(toPercentString("0.0001", 5, false), "0.01000%");
     EXPECT_EQ(toPercentString("0.123456789", 5, false), "12.34567%");

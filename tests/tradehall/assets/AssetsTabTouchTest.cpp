@@ -47,8 +47,8 @@ protected:
     std::string token() const { return savedLoginToken().value_or(""); }
     // The simulator's figure as the screens write an amount of the unit.
     static std::string shown(const std::string& amount, const std::string& unit) {
-        return formatCoinAmount(unit, true, false, EXAppMarketManager::shared()->coinShowPrecision(unit), false,
-                                amount);
+        return formatCoinAmount(unit, true, false, EXAppMarketManager::shared()->coinShowPrecision(unit), false, amount,
+                                Keelbase::AmountSign::nonNegative);
     }
     std::shared_ptr<ExchangeSim::AssetBalances> balances;
 };

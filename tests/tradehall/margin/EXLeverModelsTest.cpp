@@ -77,6 +77,8 @@ TEST(LeverRiskMaths, TheRateDecidesWhatEveryRiskViewShows) {
         {" 130", false, 0, RiskTint::neutral, 1, "--"},
         // The server's text is kept as it came.
         {"120.500", false, (120.5 - 110) * 345 / 40, RiskTint::fail, 3, "120.500%"},
+        // A rate past what a figure shows is unknown.
+        {"1e400", false, 345, RiskTint::success, 1, "--"},
     };
     for (const auto& c : cases) {
         EXLeverFinanceBalanceModel model;
@@ -128,8 +130,8 @@ TEST(LeverRiskMaths, PairTitleAndBalancesUseTheCoinCatalogue) {
 
 TEST(LeverRates, ARateAboveZeroBecomesAPercentageOnceAndOnlyOnce) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"0.00012345", "0.02%"}, {"0.0005", "0.05%"}, {"0.00001", "0.01%"}, {"0.001", "0.1%"},
-        {"0", "0"},              {"", ""},            {"-0.1", "-0.1"},     {"0.05%", "0.05%"},
+        {"0.00012345", "0.02%"}, {"0.0005", "0.05%"}, {"0.00001", "0.01%"}, {"0.001", "0.1%"}, {"0", "0"}, {"", ""},
+        {"-0.1", "-0.1"},        {"0.05%", "0.05%"},
     };
     for (const auto& [sent, stored] : cases) {
         auto record = EXLeverCoinBorrowRecord::fromDictionary(leverObject("rate", sent));

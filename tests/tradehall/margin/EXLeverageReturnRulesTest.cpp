@@ -34,6 +34,11 @@ TEST(LeverBorrowRules, ALoanStaysWithinTheCutLimits) {
         EXPECT_EQ(check.message, c.message) << c.text;
     }
     EXPECT_EQ(EXLeverageReturnRules::cut("1.23456", "3"), "1.234");
+    // A limit that is no amount is unknown, and nothing can be borrowed against it.
+    for (const char* none : {"NaN", "inf", "-1", "1e400", "abc"}) {
+        EXPECT_EQ(EXLeverageReturnRules::cut(none, "3"), "--") << none;
+        EXPECT_EQ(EXLeverageReturnRules::borrow("1", none, "0.01", "USDT", "3").kind, Kind::refuse) << none;
+    }
 }
 
 TEST(LeverRepayRules, AnEmptyAmountIsSilentAndNothingAboveZeroIsRefused) {

@@ -124,6 +124,21 @@ struct Ranges : EXBaseModel {
 };
 BOOST_DESCRIBE_STRUCT(Ranges, (EXBaseModel), (small, tiny, wide, unsignedWide, flag, single, real))
 
+// A dictionary or a list where a text belongs ({"a":1} for a name or a price)
+// is no text a screen may show: the field is empty, never its JSON.
+TEST(EXBaseModel, ADictionaryOrListForATextFieldLeavesItEmpty) {
+    const auto s = fromJson(R"({"price": {"a": 1}, "status": [1, 2], "uid": {}})");
+    EXPECT_EQ(s.price, "");
+    EXPECT_EQ(s.status, "");
+    EXPECT_EQ(s.uid, "");
+    Abc e;
+    e.setEntityWithDict(*platform::json::parse(R"({"status": {"a": 1}})")->object());
+    EXPECT_EQ(e.dictContains("status", "none"), "none");
+    e.setValueOfDict(*platform::json::parse(R"({"b": {"a": 1}, "c": [1]})")->object(), {});
+    EXPECT_EQ(e.b, "");
+    EXPECT_EQ(e.c, "");
+}
+
 TEST(EXBaseModel, ValuesOutsideAFieldsRangeReadAsMissingNeverWrapped) {
     struct Case {
         const char* json;

@@ -40,10 +40,12 @@ TEST_F(OrderDetailOnline, AFilledOrderShowsItsFiguresEveryFillAndTheFee) {
     auto& head = *view.tableHeadView();
     EXPECT_EQ(head.typeLabel->text(), "L:otc_text_tradeObjectBuy");
     EXPECT_EQ(head.priceView->titleLabel->text(), "L:noun_order_GMV(USDT)");
-    EXPECT_EQ(head.priceView->volumLabel->text(), Keelbase::formatAmountUseDecimal(order.deal_money, "8", true));
+    EXPECT_EQ(head.priceView->volumLabel->text(),
+              Keelbase::formatAmountUseDecimal(order.deal_money, "8", true, Keelbase::AmountSign::nonNegative));
     EXPECT_EQ(head.actualView->titleLabel->text(), "L:kline_text_volume(BTC)");
-    EXPECT_EQ(head.actualView->volumLabel->text(),
-              Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true));
+    EXPECT_EQ(
+        head.actualView->volumLabel->text(),
+        Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
 
     const auto& fill = view.tableViewRowDatas.front();
     EXPECT_EQ(fill.feeCoin, "BTC");
@@ -54,10 +56,12 @@ TEST_F(OrderDetailOnline, AFilledOrderShowsItsFiguresEveryFillAndTheFee) {
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->dealTimeView->leftLabel->text(), "L:charge_text_date");
     EXPECT_EQ(cell->dealPriceView->leftLabel->text(), "L:transaction_text_dealPrice(USDT)");
-    EXPECT_EQ(cell->dealPriceView->rightLabel->text(), Keelbase::formatAmountUseDecimal(fill.price, pair.price, true));
+    EXPECT_EQ(cell->dealPriceView->rightLabel->text(),
+              Keelbase::formatAmountUseDecimal(fill.price, pair.price, true, Keelbase::AmountSign::nonNegative));
     EXPECT_EQ(cell->dealNumView->leftLabel->text(), "L:transaction_text_dealNum(BTC)");
     EXPECT_EQ(cell->poundageView->leftLabel->text(), "L:withdraw_text_fee(BTC)");
-    EXPECT_EQ(cell->poundageView->rightLabel->text(), Keelbase::formatAmountUseDecimal(fill.fee, "8", true));
+    EXPECT_EQ(cell->poundageView->rightLabel->text(),
+              Keelbase::formatAmountUseDecimal(fill.fee, "8", true, Keelbase::AmountSign::nonNegative));
 
     // Past the end: nothing new, the page still moves on; a refresh starts over.
     view.loadData();

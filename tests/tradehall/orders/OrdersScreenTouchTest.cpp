@@ -260,14 +260,17 @@ TEST_F(OrdersScreenTouch, PlacedOrdersAreCancelledFromTheListAndFilledOnesShowEv
         auto cell = std::dynamic_pointer_cast<EXHistoryDetailTC>(detail->mainView()->tableView()->cellForRowAtIndexPath(
             platform::NSIndexPath::indexPathForRow(static_cast<int>(i), 0)));
         ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->poundageView->rightLabel->text(), Keelbase::formatAmountUseDecimal(fill.fee, "8", true));
+        EXPECT_EQ(cell->poundageView->rightLabel->text(),
+                  Keelbase::formatAmountUseDecimal(fill.fee, "8", true, Keelbase::AmountSign::nonNegative));
         EXPECT_EQ(cell->dealNumView->rightLabel->text(),
-                  Keelbase::formatAmountUseDecimal(fill.volume, std::to_string(quote.volumePrecision), true));
+                  Keelbase::formatAmountUseDecimal(fill.volume, std::to_string(quote.volumePrecision), true,
+                                                   Keelbase::AmountSign::nonNegative));
     }
     EXPECT_NEAR(bought, 0.03, 1e-9);
     EXPECT_NEAR(fees, 0.03 * ExchangeSim::SpotExchange::kFeeRate, 1e-12);
     EXPECT_EQ(detail->mainView()->tableHeadView()->actualView->volumLabel->text(),
-              Keelbase::formatAmountUseDecimal(crossing.deal_volume, std::to_string(quote.volumePrecision), true));
+              Keelbase::formatAmountUseDecimal(crossing.deal_volume, std::to_string(quote.volumePrecision), true,
+                                               Keelbase::AmountSign::nonNegative));
     tap(*detail->navCustomView()->popBtn());
     ASSERT_TRUE(waitFor([&] {
         settle(0.1);

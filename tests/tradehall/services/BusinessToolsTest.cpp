@@ -236,22 +236,27 @@ TEST_F(LoginPrompt, ResetToRootLeavesTheAssetsTabOnlyWhenLoggedOut) {
 
 TEST(BusinessToolsFormatting, AmountsFollowPrecisionRulesAndFiatHasItsPrefix) {
     storetest::freshDataFolder("businessformat");
-    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "1.2300"), "1.23");
-    EXPECT_EQ(formatCoinAmount("BTC", true, false, 3, false, "1.2"), "1.200");
+    constexpr auto kAmount = Keelbase::AmountSign::nonNegative;
+    constexpr auto kSigned = Keelbase::AmountSign::signedValue;
+    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "1.2300", kAmount), "1.23");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 3, false, "1.2", kAmount), "1.200");
     // Precision 0 or ignored: eight decimals when asked, else the coin's display precision (8 unknown).
-    EXPECT_EQ(formatCoinAmount("BTC", true, false, 0, false, "1.2"), "1.20000000");
-    EXPECT_EQ(formatCoinAmount("BTC", true, true, 3, true, "1.2"), "1.20000000");
-    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, ""), "");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 0, false, "1.2", kAmount), "1.20000000");
+    EXPECT_EQ(formatCoinAmount("BTC", true, true, 3, true, "1.2", kAmount), "1.20000000");
+    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "", kAmount), "");
     // What is no finite number, or a balance below zero, shows as unknown; signed amounts keep their sign.
-    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "abc"), "--");
-    EXPECT_EQ(formatCoinAmount("BTC", true, false, 6, false, "NaN"), "--");
-    EXPECT_EQ(formatCoinAmount("BTC", true, false, 3, false, "1e400"), "--");
-    EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5"), "-12.50");
+    EXPECT_EQ(formatCoinAmount("BTC", false, false, 3, false, "abc", kAmount), "--");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 6, false, "NaN", kAmount), "--");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 3, false, "1e400", kAmount), "--");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5", kSigned), "-12.50");
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5", Keelbase::AmountSign::nonNegative), "--");
-    EXPECT_EQ(fiatValueText("NOPE", true, "inf"), "≈--");
-    EXPECT_EQ(fiatValueText("NOPE", true, "12.5"), "\u22480.00");
-    EXPECT_EQ(fiatValueText("NOPE", false, "12.5"), "0.00");
-    EXPECT_EQ(fiatValueText("NOPE", true, ""), "");
-    EXPECT_EQ(formatByCoinPrecision("USD", true, false, "1.5"), "1.5000");
-    EXPECT_EQ(formatByCoinPrecision("USD", true, true, "1.5"), "1.50");
+    EXPECT_EQ(fiatValueText("NOPE", true, "inf", kAmount), "≈--");
+    EXPECT_EQ(fiatValueText("NOPE", true, "12.5", kAmount), "\u22480.00");
+    EXPECT_EQ(fiatValueText("NOPE", false, "12.5", kAmount), "0.00");
+    EXPECT_EQ(fiatValueText("NOPE", true, "", kAmount), "");
+    EXPECT_EQ(fiatValueText("NOPE", true, "-3", kAmount), "\u2248--");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "12abc", kAmount), "12.00");
+    EXPECT_EQ(formatCoinAmount("BTC", true, false, 50, false, "7.08", kAmount), "--");
+    EXPECT_EQ(formatByCoinPrecision("USD", true, false, "1.5", kAmount), "1.5000");
+    EXPECT_EQ(formatByCoinPrecision("USD", true, true, "1.5", kAmount), "1.50");
 }

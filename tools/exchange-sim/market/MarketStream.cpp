@@ -115,6 +115,7 @@ public:
     std::map<std::string, Series> series;
     std::map<std::string, json::array> freshDeals;  // by symbol, until the next push
     BookOverlay overlay;
+    TickerOverlay tickerOverlay;
 
     // Next step of a symbol's price walk; the caller holds the mutex.
     Walk& walk(const std::string& symbol) {
@@ -308,8 +309,15 @@ StreamLayer::RoundFrames MarketStream::beginRound() {
 }
 
 json::object MarketStream::tickerFrame(const std::string& channel, const std::string& symbol) {
-    std::lock_guard lock(impl_->mutex);
-    return json::object{{"channel", channel}, {"ts", nowMillis()}, {"tick", impl_->ticker(symbol)}};
+    json::object tick;
+    TickerOverlay overlay;
+    {
+        std::lock_guard lock(impl_->mutex);
+        tick = impl_->ticker(symbol);
+        overlay = impl_->tickerOverlay;
+    }
+    if (overlay) overlay(symbol, tick);
+    return json::object{{"channel", channel}, {"ts", nowMillis()}, {"tick", std::move(tick)}};
 }
 
 json::object MarketStream::depthFrame(const std::string& channel, const std::string& symbol, int levels) {
@@ -359,6 +367,11 @@ void MarketStream::addDeal(const std::string& symbol, const std::string& side, c
 void MarketStream::setBookOverlay(BookOverlay overlay) {
     std::lock_guard lock(impl_->mutex);
     impl_->overlay = std::move(overlay);
+}
+
+void MarketStream::setTickerOverlay(TickerOverlay overlay) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->tickerOverlay = std::move(overlay);
 }
 
 json::object MarketStream::tradeFrame(const std::string& channel, const std::string& symbol, int count, bool reply) {

@@ -81,6 +81,9 @@ public:
     using BookOverlay =
         std::function<void(const std::string& symbol, boost::json::array& asks, boost::json::array& buys)>;
     void setBookOverlay(BookOverlay overlay);
+    // Rewrites each ticker frame's tick before it goes out (a ticker that became hostile).
+    using TickerOverlay = std::function<void(const std::string& symbol, boost::json::object& tick)>;
+    void setTickerOverlay(TickerOverlay overlay);
 
     class Impl;
     MarketStream(MarketStreamOptions options, std::map<std::string, PairQuote> pairs);

@@ -30,7 +30,7 @@ using constraints::ConstraintMaker;
 
 std::string coinAmount(const std::string& coin, const std::string& amount, bool keepZeros) {
     return formatCoinAmount(coin, keepZeros, false, EXAppMarketManager::shared()->coinShowPrecision(coin), false,
-                            amount);
+                            amount, Keelbase::AmountSign::signedValue);
 }
 
 }  // namespace

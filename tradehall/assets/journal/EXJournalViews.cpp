@@ -182,7 +182,7 @@ void EXJournalAccountListCell::configureAsset(const EXAccountCoinMapItem& item, 
     const auto equivalenceTitle = Keelbase::localized("assets_text_equivalence") + "(" + fiat + ")";
     std::string equivalence = kHidden;
     if (!hidden) {
-        equivalence = fiatValueText(valuationCoin, false, item.allBtcValuatin);
+        equivalence = fiatValueText(valuationCoin, false, item.allBtcValuatin, Keelbase::AmountSign::nonNegative);
         if (equivalence.empty()) equivalence = "0";
     }
     const auto* entry = EXAppMarketManager::shared()->marketVm->coinNamed(item.coinName);
@@ -273,8 +273,8 @@ void EXAssetsHistoryCell::configure(const FinanceItem& item, EXAccountType type,
     leftValueLabel->setText(item.createdAtTime);
     middleTitleLabel->setText(Keelbase::localized("charge_text_volume") + " (" + coinDisplayName(item.coinSymbol) +
                               ")");
-    middleValueLabel->setText(
-        formatCoinAmount(item.coinSymbol, false, false, displayPrecision(item.coinSymbol), false, item.amount));
+    middleValueLabel->setText(formatCoinAmount(item.coinSymbol, false, false, displayPrecision(item.coinSymbol), false,
+                                               item.amount, Keelbase::AmountSign::signedValue));
     rightValueLabel->setText(item.status_text);
 }
 

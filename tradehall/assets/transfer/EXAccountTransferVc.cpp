@@ -76,7 +76,7 @@ std::string pairDisplayName(const std::string& pair) {
 
 std::string amountWithCoin(const std::string& coin, const std::string& value) {
     const int places = EXAppMarketManager::shared()->coinShowPrecision(coin);
-    return formatCoinAmount(coin, true, false, places, false, value);
+    return formatCoinAmount(coin, true, false, places, false, value, Keelbase::AmountSign::nonNegative);
 }
 
 std::shared_ptr<EXSelectionField> makeSelectionField(const std::string& titleKey) {

@@ -70,7 +70,8 @@ void EXLeverageTransferRecordCell::onCreate() {
 
 void EXLeverageTransferRecordCell::configure(const EXLeveTransferListModel& model) {
     timeLab->setText(Keelbase::DateTools::strToTimeString(model.createTime, "yyyy-MM-dd HH:mm:ss"));
-    amountLab->setText(formatCoinAmount(model.coinSymbol, true, true, 0, false, model.amount));
+    amountLab->setText(
+        formatCoinAmount(model.coinSymbol, true, true, 0, false, model.amount, Keelbase::AmountSign::nonNegative));
     typeLab->setText(model.transferType == "1"   ? Keelbase::localized("coin_to_leverage")
                      : model.transferType == "2" ? Keelbase::localized("leverage_to_coin")
                                                  : std::string());
@@ -80,7 +81,7 @@ void EXLeverageTransferRecordCell::configure(const SLSwapTransferListModel& mode
     timeLab->setText(model.createTime);
     amountLab->setText(formatCoinAmount(model.coinSymbol, true, false,
                                         EXAppMarketManager::shared()->coinShowPrecision(model.coinSymbol), false,
-                                        model.amount));
+                                        model.amount, Keelbase::AmountSign::nonNegative));
     typeLab->setText(model.status_text);
 }
 

@@ -139,7 +139,8 @@ EXTransferCommonModel EXTransferVm::sourceRecord(EXAccountType source, const EXT
         case EXAccountType::leverage:
             record.key = "2";
             record.balance = Keelbase::formatAmountUseDecimal(
-                marginBase ? facts.margin.baseCanTransfer : facts.margin.quoteCanTransfer, "8", true);
+                marginBase ? facts.margin.baseCanTransfer : facts.margin.quoteCanTransfer, "8", true,
+                Keelbase::AmountSign::nonNegative);
             break;
         case EXAccountType::otc:
             record.key = "2";

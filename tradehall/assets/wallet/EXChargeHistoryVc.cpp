@@ -137,8 +137,9 @@ EXChargeHistoryCell::EXChargeHistoryCell(const std::string& identifier)
 
 void EXChargeHistoryCell::configure(const FinanceItem& item) {
     leftValueLabel->setText(item.createdAtTime);
-    middleValueLabel->setText(
-        item.amount.empty() ? std::string() : formatCoinAmount(item.coinSymbol, true, false, 0, false, item.amount));
+    middleValueLabel->setText(item.amount.empty() ? std::string()
+                                                  : formatCoinAmount(item.coinSymbol, true, false, 0, false,
+                                                                     item.amount, Keelbase::AmountSign::nonNegative));
     rightValueLabel->setText(item.status_text);
 }
 

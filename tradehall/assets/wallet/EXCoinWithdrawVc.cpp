@@ -33,13 +33,13 @@
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/web/WebVC.hpp"
-#include "tradehall/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 
@@ -248,10 +248,12 @@ void EXCoinWithdrawVc::applyWithdrawConfig() {
     amountView->amountInputView->decimal = decimal;
     const auto feeText = followCoinModel.showErr
                              ? followCoinModel.defaultFee
-                             : Keelbase::formatAmountUseDecimal(followCoinModel.defaultFee, decimal, false);
+                             : Keelbase::formatAmountUseDecimal(followCoinModel.defaultFee, decimal, false,
+                                                                Keelbase::AmountSign::nonNegative);
     feeView->feeInputView->configText(feeText);
     const int places = EXAppMarketManager::shared()->coinShowPrecision(coinModel.coinName);
-    amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true),
+    amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true,
+                                                           Keelbase::AmountSign::nonNegative),
                           formatCoinAmount(coinModel.coinName, true, false, places, false, coinModel.normal_balance,
                                            Keelbase::AmountSign::nonNegative),
                           coinTitle);
@@ -266,7 +268,8 @@ void EXCoinWithdrawVc::onBalanceResult(const EXAccountBalanceModel& model) {
         coinModel = row;
         loadKycAllowance();
         const auto decimal = amountView->amountInputView->decimal;
-        amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, false),
+        amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, false,
+                                                               Keelbase::AmountSign::nonNegative),
                               formatCoinAmount(coinModel.coinName, false, false,
                                                EXAppMarketManager::shared()->coinShowPrecision(coinModel.coinName),
                                                false, coinModel.normal_balance, Keelbase::AmountSign::nonNegative),
@@ -298,8 +301,14 @@ void EXCoinWithdrawVc::updateHints() {
     } else {
         const auto decimal = amountView->amountInputView->decimal;
         const auto name = walletCoinName(coinModel.coinName);
-        first = a + Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true) + " " + name;
-        second = b + Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_max, decimal, true) + " " + name;
+        first = a +
+                Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true,
+                                                 Keelbase::AmountSign::nonNegative) +
+                " " + name;
+        second = b +
+                 Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_max, decimal, true,
+                                                  Keelbase::AmountSign::nonNegative) +
+                 " " + name;
     }
     hintContent->setAttributedText(Keelbase::lineSpacingString(
         first + "\n" + second + "\n" + localized("withdraw_safety_tips"), Keelbase::ThemeFont::SecondaryMedium(),

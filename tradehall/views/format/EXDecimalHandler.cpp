@@ -96,7 +96,7 @@ std::string EXDecimalHandler::smallAmountText(std::string_view value) {
     auto cut = magnitude.rounded({static_cast<std::int16_t>(scale), Keelbase::RoundingMode::Down});
     if (number->isNegative()) cut = cut.negated();
     const auto decimals = std::to_string(scale > 0 ? scale : 0);
-    return Keelbase::formatAmountUseDecimal(cut.toString(), decimals, true);
+    return Keelbase::formatAmountUseDecimal(cut.toString(), decimals, true, Keelbase::AmountSign::signedValue);
 }
 
 std::string EXDecimalHandler::fiatValueText(std::string_view coin, bool addSign, bool addGrouping,
@@ -135,7 +135,7 @@ std::string EXDecimalHandler::fiatValueTextByDecimal(const EXRateInfo& info, boo
                                                      std::string_view amount) {
     auto text = Keelbase::stringByMultiplying(amount, info.rate, info.precision, true, false);
     if (Keelbase::lessThanOrEqualto(text, "0")) {
-        const auto rounded = Keelbase::formatAmountUseDecimal(amount, "10", true);
+        const auto rounded = Keelbase::formatAmountUseDecimal(amount, "10", true, Keelbase::AmountSign::signedValue);
         if (Keelbase::isBiggerThan(rounded, "0")) {
             // The converted value, so a tiny amount still shows as money.
             const auto converted = Keelbase::stringByMultiplying(amount, info.rate, 10, true, false);
@@ -186,7 +186,9 @@ std::string EXDecimalHandler::percentText(int decimals, bool keepZeros, bool app
     if (!value) return std::string(ratio);
     std::string text;
     if (*value == 0) {
-        text = keepZeros && decimals >= 1 ? Keelbase::formatAmountUseDecimal("0", std::to_string(decimals), true) : "0";
+        text = keepZeros && decimals >= 1 ? Keelbase::formatAmountUseDecimal("0", std::to_string(decimals), true,
+                                                                             Keelbase::AmountSign::signedValue)
+                                          : "0";
     } else {
         text = Keelbase::stringByMultiplying(ratio, "100", decimals, keepZeros, false);
     }

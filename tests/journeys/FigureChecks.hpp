@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/journeys/Journey.hpp"
+
+namespace journey {
+
+// Whether a view shows a figure that may be below zero (a change, a profit).
+using SignedFigure = std::function<bool(const platform::UIView&)>;
+
+// What no figure on a screen may show, whatever the exchange sent: "NaN",
+// "inf", an exponent ("1.2e+08"), a run of more than 40 digits, or a minus
+// before an amount. A minus is a signed figure's when its label is drawn in
+// the rise or fall colour, or `isSigned` says so. One line per problem,
+// naming the text; empty when the screen is sound.
+std::vector<std::string> figureProblems(const std::vector<Shown>& shown, const SignedFigure& isSigned = {});
+
+// Rows offered for trade although a figure they trade at is unknown: a
+// table or collection cell that shows "--" (or a figure the check above
+// refuses) and still has an enabled button titled `tradeTitles` (the
+// shipped texts of buying and selling when none are given).
+std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown,
+                                            const std::vector<std::string>& tradeTitles = {});
+
+}  // namespace journey

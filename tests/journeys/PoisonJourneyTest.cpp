@@ -1,0 +1,221 @@
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keelbase/api/ApiTable.hpp"
+#include "keelbase/net/ReplyRows.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/FiguresJourney.hpp"
+#include "tests/journeys/steps/RedPacketSteps.hpp"
+#include "tradehall/assets/EXAssetsVc.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
+
+namespace journey {
+
+namespace {
+
+// The rows a table holds, over its sections.
+std::size_t rowsOf(platform::UITableView& table) {
+    std::size_t rows = 0;
+    for (int s = 0; s < table.numberOfSections(); ++s) rows += static_cast<std::size_t>(table.numberOfRowsInSection(s));
+    return rows;
+}
+
+// The program against an exchange whose every reply a hostile proxy rewrote:
+// each figure no number, out of range or below zero (`Exchange::poison`),
+// the lists left at their length.
+class PoisonJourney : public FiguresJourney {
+protected:
+    // The most rows a table on screen holds.
+    std::size_t mostRowsShown() const {
+        std::size_t most = 0;
+        std::vector<std::shared_ptr<platform::UITableView>> tables;
+        for (const auto& window : platform::UIApplication::shared().windows()) collect(window, tables);
+        for (const auto& table : tables) most = std::max(most, rowsOf(*table));
+        return most;
+    }
+    // The rows a reply of the path may bring: the page its request asked
+    // for, else the API table's bound.
+    std::size_t capOf(const std::string& path) const {
+        const auto asked = received(path);
+        if (!asked.empty())
+            if (const auto* params = asked.back().params.if_object())
+                for (const char* key : {"pageSize", "limit"})
+                    if (const auto* size = params->if_contains(key)) {
+                        if (size->is_string()) return std::strtoull(size->as_string().c_str(), nullptr, 10);
+                        if (size->is_int64()) return static_cast<std::size_t>(size->as_int64());
+                    }
+        return Keelbase::ApiTable::maxRowsAt(path);
+    }
+
+    // Logged in as the demo account from the assets tab, then every later reply poisoned.
+    void logInThenPoison() {
+        logInFromTheAssetsTab();
+        ASSERT_FALSE(HasFatalFailure());
+        exchange().poison({}, 0);
+    }
+};
+
+// A screen the 100,000-row pass opens, and the list endpoints it is the one screen for.
+struct ListScreen {
+    const char* name;
+    std::vector<std::string> paths;
+    std::function<void()> open;
+};
+
+}  // namespace
+
+// The tabs and the trading screens a person passes through: nothing on them
+// is a figure that is no number, and no poisoned row is offered for trade.
+TEST_F(PoisonJourney, TheTabsAndTradingScreensShowNoFigureThatIsNone) {
+    logInThenPoison();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    check("home");
+    tap("Markets");
+    ASSERT_TRUE(showsSoon("Spot")) << screen();
+    tap("Spot");
+    ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
+    settle(2);
+    closeHints();
+    check("markets");
+    tap("BTC/USDT");
+    ASSERT_TRUE(showsSoon("Depth")) << screen();
+    settle(2);
+    closeHints();
+    check("market detail");
+    backToTabs();
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Open orders")) << screen();
+    check("spot trade");
+    tap("Margin");
+    ASSERT_TRUE(showsSoon("Borrow/Repay")) << screen();
+    check("margin trade");
+    tap("Borrow/Repay");
+    auto panel = onScreen<Tradehall::EXLeverDropDownPanel>();
+    ASSERT_TRUE(panel) << screen();
+    check("margin panel", 1);
+    tap(*panel->borrowBtn);
+    ASSERT_TRUE(showsSoon("Borrow limit", 5)) << screen();
+    check("borrow sheet");
+    backToTabs();
+    openContractsTab();
+    check("futures tab");
+    tap("Assets");
+    check("assets");
+}
+
+// The assets tab and every account page on it, the P2P market and the
+// grid tab, under the same poison.
+TEST_F(PoisonJourney, TheAccountsP2PAndGridScreensShowNoFigureThatIsNone) {
+    logInThenPoison();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    check("assets");
+    auto assets = std::dynamic_pointer_cast<Tradehall::EXAssetsVc>(tabs()->selectedViewController());
+    ASSERT_TRUE(assets) << screen();
+    const auto titles = assets->segmentedTitles;
+    ASSERT_FALSE(titles.empty());
+    for (const auto& title : titles) {
+        if (!shows(title)) continue;
+        tap(title);
+        check("assets: " + title);
+    }
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Open orders")) << screen();
+    tap("P2P");
+    auto home = frontSoon<Tradehall::EXOTCHomeContainerVc>();
+    ASSERT_TRUE(home) << screen();
+    check("P2P home");
+    tap("Sell");
+    check("P2P home, sell page");
+    backToTabs();
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Grid")) << screen();
+    tap("Grid");
+    check("grid tab");
+}
+
+// The screens the account page opens (staking, card purchase, the task
+// centre, the personal centre), and the red-packet form.
+TEST_F(PoisonJourney, TheAccountPageScreensShowNoFigureThatIsNone) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    exchange().poison({}, 0);
+    for (const std::string link : {"Staking", "Buy with card", "Task centre", "Profile"}) {
+        ASSERT_TRUE(followAccountPageLink(link)) << link;
+        check(link, 4);
+        backToTabs();
+        ASSERT_FALSE(HasFatalFailure()) << link;
+    }
+}
+
+// The red-packet form on a balance reply rewritten like every other.
+TEST_F(PoisonJourney, TheRedPacketFormShowsNoFigureThatIsNone) {
+    switchOnRedPacketsLoggedIn(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    exchange().poison({}, 0);
+    openRedPacketSendScreen(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
+    check("red packet form");
+}
+
+// Each list endpoint of the main screens answers 100,000 rows of hostile
+// figures, on one screen each: the screen holds no more rows than its
+// request may take, every large body is read off the main queue, and no
+// figure it draws is none.
+TEST_F(PoisonJourney, ListsOfAHundredThousandRowsStayWithinTheirCapsAndOffTheMainQueue) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto throughTrade = [this](const char* page) {
+        return [this, page] {
+            tap("Trade");
+            ASSERT_TRUE(showsSoon(page)) << screen();
+            tap(page);
+        };
+    };
+    const auto throughAccountPage = [this](const char* link) {
+        return [this, link] {
+            openContractsTab();
+            ASSERT_TRUE(followAccountPageLink(link)) << link;
+        };
+    };
+    const std::vector<ListScreen> screens = {
+        {"P2P home", {"otc/search"}, throughTrade("P2P")},
+        {"spot open orders", {"order/list/new"}, [this] { tap("Trade"); }},
+        {"assets", {"finance/v5/account_balance"}, [this] { tap("Assets"); }},
+        {"staking", {"increment/index", "increment/project_list"}, throughAccountPage("Staking")},
+        {"task centre", {"task_center_index", "user_task_info_list"}, throughAccountPage("Task centre")},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.name);
+        exchange().resetFaults();
+        for (const auto& path : s.paths) exchange().poison(path);
+        mark();
+        const auto before = Keelbase::largeReplyReads();
+        s.open();
+        ASSERT_FALSE(HasFatalFailure());
+        // The exchange writes and the program reads some 30 MB a reply in real time.
+        ASSERT_TRUE(waitUntil([&] { return Keelbase::largeReplyReads().offMain > before.offMain; }, 120)) << screen();
+        check(s.name, 3);
+        std::size_t cap = 0;
+        for (const auto& path : s.paths) {
+            EXPECT_FALSE(received(path).empty()) << path << " reached the exchange";
+            const auto bound = capOf(path);
+            EXPECT_GT(bound, 0u) << path << " has a cap";
+            cap = std::max(cap, bound);
+        }
+        EXPECT_LE(mostRowsShown(), cap) << screen();
+        EXPECT_EQ(Keelbase::largeReplyReads().onMain, 0u) << "no large body is read on the main queue";
+        backToTabs();
+    }
+}
+
+}  // namespace journey

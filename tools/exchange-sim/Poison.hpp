@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ExchangeSim {
+
+// The rows every list of a poisoned reply is grown to.
+inline constexpr std::size_t kPoisonRows = 100'000;
+
+// How a poisoned reply is rewritten.
+struct PoisonOptions {
+    // Rows each list grows to; 0 leaves the lists as they are.
+    std::size_t rows = kPoisonRows;
+    // Chooses which hostile value each figure gets, so runs repeat.
+    std::uint64_t seed = 1;
+};
+
+// A reply as a hostile proxy would rewrite it: every number of the JSON body
+// (JSON numbers and texts that read as numbers), the envelope's "code" and
+// the ids aside, becomes one of "NaN", "inf", -1, "1e400", "abc" or
+// {"a": 1}; every precision or decimals count becomes 50 or -3; and every
+// outermost list, and every set of rows by key (objects of one shape, as a
+// balance's coins), grows to `rows` rows, copies of its own rows whose ids,
+// keys and texts of scalar lists get a distinct "-N" suffix. Which value a
+// figure gets depends only on the seed, the path and the figure's place in
+// the reply. A body that is not a JSON object comes back unchanged.
+std::string poisonReply(std::string_view path, const std::string& body, const PoisonOptions& options);
+
+}  // namespace ExchangeSim
