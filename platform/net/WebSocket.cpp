@@ -426,9 +426,11 @@ public:
                            {"Connection", "Upgrade"},
                            {"Sec-WebSocket-Version", "13"},
                            {"User-Agent", programName().id}};
-        for (const auto& [name, value] : headers_) {
-            std::erase_if(upgrade.headers, [&](const auto& header) { return beast::iequals(header.first, name); });
-            upgrade.headers.emplace_back(name, value);
+        // The socket's own headers replace the upgrade's of the same name.
+        for (const auto& extra : headers_) {
+            std::erase_if(upgrade.headers,
+                          [&](const auto& header) { return beast::iequals(header.first, extra.first); });
+            upgrade.headers.push_back(extra);
         }
         stream_ = peer_->openStream(std::move(upgrade), std::make_shared<End>(weak));
     }
