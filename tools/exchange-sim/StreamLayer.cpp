@@ -213,7 +213,11 @@ bool StreamLayer::sendMalformed(std::string_view kind) {
 }
 
 void StreamLayer::setPingInterval(double seconds) {
-    if (!core_->timers) return;
+    // Before `listen` there are no timers yet: it arms them with this.
+    if (!core_->timers) {
+        core_->options.pingInterval = seconds;
+        return;
+    }
     core_->post([weak = std::weak_ptr<Core>(core_), seconds] {
         auto core = weak.lock();
         if (!core) return;
@@ -224,7 +228,10 @@ void StreamLayer::setPingInterval(double seconds) {
 }
 
 void StreamLayer::setPushInterval(double seconds) {
-    if (!core_->timers) return;
+    if (!core_->timers) {
+        core_->options.pushInterval = seconds;
+        return;
+    }
     core_->post([weak = std::weak_ptr<Core>(core_), layer = weak_from_this(), seconds] {
         auto core = weak.lock();
         if (!core) return;
