@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <regex>
+#include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -214,10 +214,18 @@ void ScreenChecks::look(const std::vector<std::shared_ptr<platform::UIView>>& te
         if (shown < 0.05) continue;
         const std::uint32_t fg = (std::uint32_t(std::lround(red * 255)) << 16) |
                                  (std::uint32_t(std::lround(green * 255)) << 8) | std::uint32_t(std::lround(blue * 255));
-        // What the text is drawn on: the commonest colour of its box.
-        std::map<std::uint32_t, int> counts;
+        // What the text is drawn on: the commonest colour of its box. Counted
+        // sorted, in colour order: every tap looks at every text's pixels.
+        std::vector<std::uint32_t> box;
+        box.reserve(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) ++counts[shownRGB(picture.at(x, y))];
+            for (int x = x0; x < x1; ++x) box.push_back(shownRGB(picture.at(x, y)));
+        std::sort(box.begin(), box.end());
+        std::vector<std::pair<std::uint32_t, int>> counts;
+        for (const std::uint32_t rgb : box) {
+            if (counts.empty() || counts.back().first != rgb) counts.emplace_back(rgb, 0);
+            ++counts.back().second;
+        }
         const auto bg = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
                             return a.second < b.second;
                         })->first;

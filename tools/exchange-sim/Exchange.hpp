@@ -74,6 +74,9 @@ struct ExchangeOptions {
     // pairs) and settle funding as it steps; off, they keep their listed
     // prices, as a test of the contract side alone expects.
     bool contractsFollowStream = true;
+    // Serves only its socket, with its timers in real time, even in a
+    // process with a local host: for the journeys that prove the wire.
+    bool overTheWire = false;
 };
 
 // Both streams still: no pings, no pushes until a test asks.
