@@ -22,7 +22,7 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isLetter(char c) {
+bool isLatinLetter(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
 
@@ -33,8 +33,8 @@ bool hasInfinity(const std::string& text) {
         const std::size_t start = at - 1;
         std::size_t end = at + 2;
         if (text.compare(start, 8, "Infinity") == 0 || text.compare(start, 8, "infinity") == 0) end = start + 8;
-        const bool before = start == 0 || !isLetter(text[start - 1]);
-        const bool after = end >= text.size() || !isLetter(text[end]);
+        const bool before = start == 0 || !isLatinLetter(text[start - 1]);
+        const bool after = end >= text.size() || !isLatinLetter(text[end]);
         if (before && after) return true;
     }
     return false;
@@ -69,7 +69,7 @@ std::size_t longestDigitRun(const std::string& text) {
 bool hasMinusBeforeFigure(const std::string& text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != '-' || !isDigit(text[i + 1])) continue;
-        if (i > 0 && (isDigit(text[i - 1]) || isLetter(text[i - 1]))) continue;
+        if (i > 0 && (isDigit(text[i - 1]) || isLatinLetter(text[i - 1]))) continue;
         return true;
     }
     return false;

@@ -7,12 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/journeys/Journey.hpp"
 
 namespace journey {
 
 // The sweep's rows take the journey as a person would: its steps are public.
 using SweepJourney = Journey;
+
+// Whether a step of the running row stopped the test: its later steps skip.
+inline bool failedFatally() {
+    return ::testing::Test::HasFatalFailure();
+}
 
 // How the sweep takes one money action of the API table through the screens,
 // from the program's root, as a person would.

@@ -5,6 +5,7 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tests/journeys/steps/OtcPayments.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
@@ -19,7 +20,6 @@ using namespace Tradehall;
 using ExchangeSim::Accounts;
 namespace steps = otc;
 
-constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
 
 // P2P actions whose reply the connection loses after the exchange acted.
 class OtcLostReplyJourney : public SweepJourney {};

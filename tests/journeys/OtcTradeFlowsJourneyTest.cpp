@@ -8,6 +8,7 @@
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tests/journeys/steps/OtcPayments.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
@@ -28,7 +29,6 @@ using namespace Tradehall;
 using ExchangeSim::Accounts;
 namespace steps = otc;
 
-constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
 
 // P2P trades against the desk's merchants, who take their turn a minute
 // after theirs comes, and against the payee, whose turns the desk plays.

@@ -6,6 +6,7 @@
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tests/journeys/steps/OtcPayments.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
@@ -22,7 +23,6 @@ using namespace Tradehall;
 using ExchangeSim::Accounts;
 namespace steps = otc;
 
-constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
 
 // The gate before the placing screen stops a user who misses something, in
 // their language, and its button leads to where it is set right.

@@ -15,10 +15,6 @@ namespace journey {
 
 namespace {
 
-bool failedFatally() {
-    return ::testing::Test::HasFatalFailure();
-}
-
 // Logged in as the demo account with its contract account open, on the
 // assets tab's transfer screen, `counter` chosen as the other account (none:
 // the one it offers first) and 25 USDT typed.

@@ -35,10 +35,6 @@ using namespace contract;
 const std::vector<std::string> kContractLists = {"order/current_order_list", "position/close_or_open_position",
                                                  "position/get_assets_list"};
 
-bool failedFatally() {
-    return ::testing::Test::HasFatalFailure();
-}
-
 // Long, and the confirmation's confirm when it asks: a held order asks nothing.
 void tapLong(Journey& j) {
     j.tap("Long");
