@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
