@@ -100,15 +100,16 @@ TEST_P(MoneyActionSweep, ALostReplyIsSaidRefreshedAndNotSentTwice) {
     if (!row) return;
     row->reach(*this);
     ASSERT_FALSE(HasFatalFailure());
-    // The first refreshes answer late, so the second touch comes while the action is held.
-    for (const auto& refresh : row->refreshes) exchange().script({.path = refresh, .count = 3, .delay = 4});
+    // The first refreshes answer late, after the toast has gone, so the
+    // second touch comes while the action is held.
+    for (const auto& refresh : row->refreshes) exchange().script({.path = refresh, .count = 3, .delay = 8});
     actWithTheReplyLost(*row);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] { return refreshesSeen(*row) > 0; }, 60))
         << "nothing the action concerns was refreshed:\n"
         << screen();
     exchange().resetFaults();
-    settle(6);
+    settle(10);
     row->showsOutcome(*this);
     if (row->keptTyping) row->keptTyping(*this);
     expectNoStrays();
