@@ -281,6 +281,9 @@ void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgTy
         auto host = weakTarget.lock();
         if (!host) return;
         auto hud = progresshud::ProgressHUD::HUDForView(host);
+        // A spinner's overlay kept on the screen may be hidden or on its way
+        // out: the message shows it again rather than writing into it unseen.
+        if (hud) hud->showAnimated(true);
         if (!hud) hud = progresshud::ProgressHUD::showHUDAddedTo(host, true);
         if (!hud) return;
         hud->setMode(progresshud::ProgressHUDMode::text);

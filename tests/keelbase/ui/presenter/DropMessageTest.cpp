@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -89,6 +90,32 @@ TEST_F(DropMessageTest, SecondMessageOnTheSameViewReusesTheIndicatorAndRestartsI
     EXPECT_TRUE(hud->isShowing());
     RunLoop::advance(2);
     EXPECT_FALSE(ProgressHUD::HUDForView(target));
+}
+
+// A request's spinner on the same view, ended before or while the message
+// comes: the message is seen all the same, for its full time.
+TEST_F(DropMessageTest, AMessageAfterASpinnerEndedOnItsViewIsShown) {
+    const std::vector<std::pair<std::string, double>> cases = {
+        {"spinner gone before the message", 0.2},
+        {"spinner hiding as the message comes", 1.1},
+    };
+    for (const auto& [what, spinnerEndsAt] : cases) {
+        SCOPED_TRACE(what);
+        auto target = box(375, 400);
+        root->view()->addSubview(target);
+        Keelbase::makeLoading(*target);
+        KeelbaseAlert::showFail("outcome unknown", false, target);
+        RunLoop::advance(spinnerEndsAt);
+        Keelbase::hideProgressHUD(*target, true);
+        RunLoop::advance(1.3 - spinnerEndsAt);
+        auto hud = ProgressHUD::HUDForView(target);
+        ASSERT_TRUE(hud);
+        EXPECT_EQ(hud->label()->text(), "outcome unknown");
+        EXPECT_TRUE(hud->isShowing()) << "written into an overlay nobody sees";
+        RunLoop::advance(2.5);
+        EXPECT_TRUE(hud->isShowing());
+        target->removeFromSuperview();
+    }
 }
 
 TEST_F(DropMessageTest, NothingToShowOnWhenThereIsNoViewAndNoTopScreen) {
