@@ -28,7 +28,7 @@ using namespace Tradehall;
 using ExchangeSim::Accounts;
 namespace steps = otc;
 
-constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
+using otc::kBank;
 
 // P2P trades against the desk's merchants, who take their turn a minute
 // after theirs comes, and against the payee, whose turns the desk plays.
@@ -65,14 +65,6 @@ protected:
         look();
         tap(*alert->positiveBtn);
         steps::confirmFundPassword(*this);
-    }
-    // Back from an order to the P2P home, through "My orders" when it came from there.
-    std::shared_ptr<EXOTCHomeContainerVc> backHome() {
-        for (int i = 0; i < 4 && !front<EXOTCHomeContainerVc>(); ++i) {
-            back();
-            settle(1);
-        }
-        return frontSoon<EXOTCHomeContainerVc>();
     }
 };
 
@@ -189,6 +181,59 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     look();
 }
 
+// 200 CNY of USDT at the best price, 7.08: the quantity, cut to the decimals
+// USDT is shown with, is worth a little less than 200, and the desk, which
+// judges it with those decimals, takes it.
+TEST_F(OtcTradeFlowsJourney, TwoHundredCnyAtTheBestPriceArePlaced) {
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto order =
+        steps::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return a.price == "7.08"; });
+    ASSERT_TRUE(order);
+    steps::typeAmount(*this, *order, "200");
+    EXPECT_EQ(order->userInputField->bottomLeftLabel->text(), "≈28.2485 USDT");
+    EXPECT_TRUE(order->footerBtn->rightBtn->isEnabled());
+    settle(1.1);
+    tap("Place order");
+    auto detail = frontSoon<EXOTCOrderDetailVC>();
+    ASSERT_TRUE(detail) << screen();
+    ASSERT_TRUE(waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
+    const auto sent = received("v4/otc/buy_order_save");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sentParam(sent.back(), "totalPrice"), "200");
+    EXPECT_EQ(sentParam(sent.back(), "volume"), "28.2485");
+    EXPECT_EQ(sentParam(sent.back(), "price"), "7.08");
+    EXPECT_EQ(decimal(detail->orderDetailModel->totalPrice), decimal("200"));
+    ASSERT_TRUE(showsSoon("Pay the seller")) << screen();
+    look();
+}
+
+// An advert closed while its placing screen is open: the desk's refusal
+// shows, the screen closes and the list it came from asks for the adverts
+// again, without the closed one.
+TEST_F(OtcTradeFlowsJourney, AnAdvertClosedWhilePlacingClosesTheScreenAndReloadsTheList) {
+    const auto advert = steps::payeeAdvert(*this, "sell");
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto order =
+        steps::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    ASSERT_TRUE(order);
+    steps::typeAmount(*this, *order, "100");
+    ASSERT_TRUE(exchange().otc().close(steps::payeeUid(*this), std::stoll(advert)).code.empty());
+    const auto searches = received("otc/search").size();
+    settle(1.1);
+    tap("Place order");
+    ASSERT_TRUE(showsSoon("advert is closed", 5)) << "the refusal is the desk's own words:\n" << screen();
+    ASSERT_TRUE(waitUntil([&] { return front<EXOTCHomeContainerVc>() == home; })) << screen();
+    EXPECT_FALSE(front<EXOTCOrderDetailVC>());
+    EXPECT_EQ(received("v4/otc/buy_order_save").size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return received("otc/search").size() > searches; })) << "the list asks again";
+    auto buy = home->buyVc;
+    ASSERT_TRUE(waitUntil([&] { return !buy->searchModel.advertList.empty(); })) << screen();
+    for (const auto& a : buy->searchModel.advertList) EXPECT_NE(a.advertId, advert);
+    look();
+}
+
 // A seller sells 100 CNY of USDT to a buying merchant: the placing screen
 // shows what the OTC account holds, the fund password places the order, the
 // merchant pays a minute later and the seller releases the coin.
@@ -275,7 +320,7 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
 
     // The desk's review: the coin stays the seller's; the reopened order says so.
     ASSERT_TRUE(exchange().otcOrders().decide(sequence, false).ok());
-    home = backHome();
+    home = steps::backHome(*this);
     ASSERT_TRUE(home) << screen();
     detail = steps::openFromMyOrders(*this, *home, sequence);
     ASSERT_TRUE(detail);
@@ -285,7 +330,7 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     look();
 
     // Another sale, which the payee cancels before paying.
-    home = backHome();
+    home = steps::backHome(*this);
     ASSERT_TRUE(home) << screen();
     detail = sellTo(*home, advert);
     ASSERT_TRUE(detail && !HasFatalFailure());

@@ -24,7 +24,7 @@ namespace {
 using namespace Tradehall;
 namespace steps = otc;
 
-constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
+using otc::kBank;
 
 // An order of the demo account against an advert of the payee's, as the
 // exchange holds it: bought for 100 CNY at 6.90, or sold for 100 CNY at 7.50.
