@@ -66,6 +66,31 @@ protected:
         tap(*alert->positiveBtn);
         steps::confirmFundPassword(*this);
     }
+    // The order's appeal for its first reason, `reason`, with a photo from the
+    // album; back on the order, which is under appeal.
+    void appealWithAPhoto(EXOTCOrderDetailVC& detail, const std::string& reason) {
+        tap("Appeal");
+        auto appeal = frontSoon<EXOTCOrderAppealVc>();
+        ASSERT_TRUE(appeal) << screen();
+        EXPECT_TRUE(shows(reason)) << "the side's reasons:\n" << screen();
+        steps::LibraryPhoto photo;
+        tap(*appeal->photoImg->tapBtn);
+        ASSERT_TRUE(showsSoon("Choose from album")) << screen();
+        tap("Choose from album");
+        ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
+        settle(1);
+        look();
+        tap("Submit");
+        ASSERT_TRUE(showsSoon("Submit this appeal?")) << screen();
+        tap("Confirm");
+        ASSERT_TRUE(waitUntil([&] { return front<EXOTCOrderDetailVC>().get() == &detail; })) << screen();
+        const auto problem = received("question/create_problem").back();
+        EXPECT_EQ(sentParam(problem, "imageDataStr"), *appeal->imgUrl);
+        EXPECT_EQ(sentParam(problem, "rqDescribe"), reason);
+        EXPECT_EQ(sentParam(received("otc/complain_order").back(), "sequence"), *detail.sequenceId);
+        ASSERT_TRUE(waitUntil([&] { return steps::statusOf(detail) == "5"; })) << screen();
+        EXPECT_TRUE(showsSoon("Under appeal")) << screen();
+    }
 };
 
 }  // namespace
@@ -298,25 +323,8 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
     ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
 
-    tap("Appeal");
-    auto appeal = frontSoon<EXOTCOrderAppealVc>();
-    ASSERT_TRUE(appeal) << screen();
-    EXPECT_TRUE(shows("The buyer has not paid")) << "the seller's reasons:\n" << screen();
-    steps::LibraryPhoto photo;
-    tap(*appeal->photoImg->tapBtn);
-    ASSERT_TRUE(showsSoon("Choose from album")) << screen();
-    tap("Choose from album");
-    ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
-    settle(1);
-    look();
-    tap("Submit");
-    ASSERT_TRUE(showsSoon("Submit this appeal?")) << screen();
-    tap("Confirm");
-    ASSERT_TRUE(waitUntil([&] { return front<EXOTCOrderDetailVC>() == detail; })) << screen();
-    EXPECT_EQ(sentParam(received("question/create_problem").back(), "imageDataStr"), *appeal->imgUrl);
-    EXPECT_EQ(sentParam(received("question/create_problem").back(), "rqDescribe"), "The buyer has not paid");
-    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "5"; })) << screen();
-    EXPECT_TRUE(showsSoon("Under appeal")) << screen();
+    appealWithAPhoto(*detail, "The buyer has not paid");
+    ASSERT_FALSE(HasFatalFailure());
 
     // The desk's review: the coin stays the seller's; the reopened order says so.
     ASSERT_TRUE(exchange().otcOrders().decide(sequence, false).ok());
@@ -341,6 +349,49 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     EXPECT_TRUE(showsSoon("Cancelled by the buyer")) << screen();
     EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
     EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
+    look();
+}
+
+// The buyer pays the payee, who does not release; five minutes on the buyer
+// appeals with a photo and the desk decides for the buyer: the coin is
+// released to them and the reopened order says how it ended.
+TEST_F(OtcTradeFlowsJourney, ABuyersAppealIsDecidedForTheBuyer) {
+    steps::deskBehindPhone(*this, 600);
+    const auto advert = steps::payeeAdvert(*this, "sell");
+    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto order =
+        steps::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    ASSERT_TRUE(order);
+    steps::typeAmount(*this, *order, "100");
+    settle(1.1);
+    tap("Place order");
+    auto detail = frontSoon<EXOTCOrderDetailVC>();
+    ASSERT_TRUE(detail) << screen();
+    ASSERT_TRUE(showsSoon("Pay the seller")) << screen();
+    const auto sequence = *detail->sequenceId;
+    settle(1.1);
+    tap("I have paid");
+    auto alert = steps::payAlert(*this);
+    ASSERT_TRUE(alert) << screen();
+    tap(*alert->positiveBtn);
+    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
+    exchange().otcOrders().moveClock(301'000);
+    settle(1);
+
+    appealWithAPhoto(*detail, "I paid but the seller has not released the coin");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(exchange().otcOrders().decide(sequence, true).ok());
+    home = steps::backHome(*this);
+    ASSERT_TRUE(home) << screen();
+    detail = steps::openFromMyOrders(*this, *home, sequence);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(steps::statusOf(*detail), "8");
+    EXPECT_EQ(steps::tipOf(*detail), "The coin is in your OTC account.");
+    const auto volume = decimal(detail->orderDetailModel->volume);
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.add(volume));
+    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kPayeeEmail, "USDT").isZero());
     look();
 }
 
