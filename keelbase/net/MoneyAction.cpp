@@ -41,7 +41,7 @@ std::shared_ptr<MoneyAction> MoneyAction::create(Refresh refresh, Say say, std::
 MoneyAction::MoneyAction(Refresh refresh, Say say, std::string unknownText)
     : refresh_(std::move(refresh)),
       say_(std::move(say)),
-      unknownText_(unknownText.empty() ? localized("common_tip_outcomeUnknown") : std::move(unknownText)),
+      unknownText_(std::move(unknownText)),
       gate_(MoneyGate::currentShared()) {
     // An action that cannot refresh could never be freed after a lost reply.
     assert(refresh_ && say_);
@@ -52,9 +52,28 @@ MoneyAction::~MoneyAction() {
     leaveGate();
 }
 
+MoneyAction::Answered MoneyAction::allOf(int parts, Answered answered) {
+    struct Join {
+        int left;
+        bool done = false;
+        Answered answered;
+    };
+    auto join = std::make_shared<Join>(Join{parts, false, std::move(answered)});
+    if (parts <= 0) {
+        join->done = true;
+        if (join->answered) join->answered(true);
+    }
+    return [join](bool broughtBack) {
+        if (join->done) return;
+        if (broughtBack && --join->left > 0) return;
+        join->done = true;
+        if (join->answered) join->answered(broughtBack);
+    };
+}
+
 bool MoneyAction::begin() {
     if (state_ == State::unknown) {
-        if (say_) say_(unknownText_);
+        sayUnknown();
         return false;
     }
     if (state_ != State::ready) return false;
@@ -76,7 +95,7 @@ void MoneyAction::lost() {
     leaveGate();
     nextRetry_ = kFirstRetry;
     moveTo(State::unknown);
-    if (say_) say_(unknownText_);
+    sayUnknown();
     refreshNow();
 }
 
@@ -95,11 +114,20 @@ void MoneyAction::refreshNow() {
         platform::DispatchQueue::main().asyncAfter(wait, [weak, next] {
             auto again = weak.lock();
             if (!again || again->refreshTry_ != next || again->state_ != State::unknown) return;
-            if (again->say_) again->say_(again->unknownText_);
+            // Tried again quietly: a toast at every try would cover the screen; a tap hears it.
             again->refreshNow();
         });
     };
     if (refresh_) refresh_(std::move(answered));
+}
+
+std::string MoneyAction::unknownText() const {
+    // Read when said, so that it follows the language chosen meanwhile.
+    return unknownText_.empty() ? localized("common_tip_outcomeUnknown") : unknownText_;
+}
+
+void MoneyAction::sayUnknown() const {
+    if (say_) say_(unknownText());
 }
 
 void MoneyAction::leaveGate() {

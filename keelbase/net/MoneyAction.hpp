@@ -59,7 +59,8 @@ private:
 // through: the action says so in the screen's words, refreshes what it
 // concerns, and stays held until a refresh has brought that state back. A
 // refresh that fails is no answer: it is tried again, later each time, and
-// the screen keeps saying that the outcome is unknown. Main thread only.
+// every tap meanwhile is answered that the outcome is still unknown. Main
+// thread only.
 class MoneyAction : public std::enable_shared_from_this<MoneyAction> {
 public:
     enum class State { ready, inFlight, unknown };
@@ -71,6 +72,11 @@ public:
     using Refresh = std::function<void(Answered answered)>;
     // Shows a text to the person: a toast, an alert, a line on the form.
     using Say = std::function<void(const std::string& text)>;
+
+    // For a refresh made of `parts` loads: the call each load makes when it
+    // ends. `answered` hears true once all of them came back, false as soon
+    // as one failed.
+    static Answered allOf(int parts, Answered answered);
 
     // Seconds before the first new try of a failed refresh; each further one
     // waits twice as long, up to the longest.
@@ -88,7 +94,7 @@ public:
     // A tap is refused now.
     bool busy() const { return state_ != State::ready; }
     bool outcomeUnknown() const { return state_ == State::unknown; }
-    const std::string& unknownText() const { return unknownText_; }
+    std::string unknownText() const;
 
     // Told the new state after every change, for the screen's button.
     std::function<void(State)> onChange;
@@ -130,6 +136,7 @@ private:
     void moveTo(State state);
     void refreshNow();
     void leaveGate();
+    void sayUnknown() const;
 
     Refresh refresh_;
     Say say_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
@@ -67,8 +68,10 @@ public:
     static void creatContractAccount(const std::string& token, Completion completion);
     static void changeMarginMode(std::int64_t id, SLMarginMode currentMode, Completion completion);
     static void editLeverageValue(const std::string& value, std::int64_t id, Completion completion);
-    static void changePositionMargin(std::int64_t id, std::int64_t positionId, const std::string& amount,
-                                     const std::string& type, Completion completion);
+    // Money calls run as the caller's money action: each returns false, with
+    // nothing sent, while that action is held.
+    static bool changePositionMargin(Keelbase::MoneyAction& action, std::int64_t id, std::int64_t positionId,
+                                     const std::string& amount, const std::string& type, Completion completion);
     static rx::Disposable getUserPositionOrAsset(bool onlyAccount, const std::optional<std::string>& marginCoin,
                                                  std::optional<bool> isNew,
                                                  std::function<void(const EXSPositionOrAssetModel&)> success,
@@ -82,14 +85,20 @@ public:
 
     // Orders, fills and past positions.
     using Done = std::function<void()>;
-    static void creatOrder(const EXContractCreatOrder& order, Done success, Failure failure);
+    static bool creatOrder(Keelbase::MoneyAction& action, const EXContractCreatOrder& order, Done success,
+                           Failure failure);
     // Closes every position, or those of one contract.
-    static void closeAllOrder(std::optional<std::int64_t> contractId, Done success, Failure failure);
-    static void cancelOrder(std::int64_t contractId, std::optional<std::int64_t> orderId, bool isConditionOrder,
-                            Done success, Failure failure);
+    static bool closeAllOrder(Keelbase::MoneyAction& action, std::optional<std::int64_t> contractId, Done success,
+                              Failure failure);
+    // Closes one position at the market.
+    static bool speedCloseOrder(Keelbase::MoneyAction& action, std::int64_t contractId, const std::string& side,
+                                const std::string& positionType, Done success, Failure failure);
+    static bool cancelOrder(Keelbase::MoneyAction& action, std::int64_t contractId, std::optional<std::int64_t> orderId,
+                            bool isConditionOrder, Done success, Failure failure);
     // Cancelling all is its own operation, so cancelling one order can never
     // go out without its id; on the wire it is the cancel without an id.
-    static void cancelAllOrders(std::int64_t contractId, bool isConditionOrder, Done success, Failure failure);
+    static bool cancelAllOrders(Keelbase::MoneyAction& action, std::int64_t contractId, bool isConditionOrder,
+                                Done success, Failure failure);
     // Plan orders when `needTrigger`, else ordinary ones, with their display
     // texts. Only a query of open ordinary orders of one contract writes that
     // contract's open-order list: finished and plan orders never land there.
@@ -114,12 +123,13 @@ public:
     // Sends the given orders of a position as one JSON list. `failure` gets
     // true when the server refused some of them (their messages are shown),
     // false when the request failed.
-    static void creatOrderStopProfitOrStopLossOrder(const EXSwapPositionModel& position,
+    static bool creatOrderStopProfitOrStopLossOrder(Keelbase::MoneyAction& action, const EXSwapPositionModel& position,
                                                     const std::optional<platform::ValueObject>& stopProfit,
                                                     const std::optional<platform::ValueObject>& stopLoss, Done success,
                                                     std::function<void(bool)> failure);
-    static void revokeOrderForStopProfitOrStopLoss(std::int64_t contractId, const std::vector<std::string>& orderIds,
-                                                   Done success, Failure failure);
+    static bool revokeOrderForStopProfitOrStopLoss(Keelbase::MoneyAction& action, std::int64_t contractId,
+                                                   const std::vector<std::string>& orderIds, Done success,
+                                                   Failure failure);
 
     // The failure closure's argument for a stream error.
     static std::optional<EXSError> contractError(const rx::Error& error);

@@ -98,10 +98,17 @@ void EXContractNetwork::editLeverageValue(const std::string& value, std::int64_t
     contractnet::performCompletion(EXContractApiEndPoint::editLeverage(value, id), std::move(completion), true);
 }
 
-void EXContractNetwork::changePositionMargin(std::int64_t id, std::int64_t positionId, const std::string& amount,
-                                             const std::string& type, Completion completion) {
-    contractnet::performCompletion(EXContractApiEndPoint::changePositionMargin(id, positionId, amount, type),
-                                   std::move(completion), false);
+bool EXContractNetwork::changePositionMargin(Keelbase::MoneyAction& action, std::int64_t id, std::int64_t positionId,
+                                             const std::string& amount, const std::string& type,
+                                             Completion completion) {
+    return contractnet::performMoney<EXSVoidModel>(
+        action, EXContractApiEndPoint::changePositionMargin(id, positionId, amount, type),
+        [completion](const EXSVoidModel&) {
+            if (completion) completion(true);
+        },
+        [completion](const std::optional<EXSError>&) {
+            if (completion) completion(false);
+        });
 }
 
 rx::Disposable EXContractNetwork::getUserPositionOrAsset(bool onlyAccount, const std::optional<std::string>& marginCoin,

@@ -54,10 +54,10 @@ void prepareOrder(EXContractOrderModel& order, std::int64_t contractId, bool pla
     }
 }
 
-void performVoid(const EXContractApiEndPoint& endpoint, EXContractNetwork::Done success,
-                 EXContractNetwork::Failure failure) {
-    contractnet::performMapped<EXSVoidModel>(
-        endpoint, true,
+bool performVoid(Keelbase::MoneyAction& action, const EXContractApiEndPoint& endpoint,
+                 EXContractNetwork::Done success, EXContractNetwork::Failure failure) {
+    return contractnet::performMoney<EXSVoidModel>(
+        action, endpoint,
         [success = std::move(success)](const EXSVoidModel&) {
             if (success) success();
         },
@@ -66,24 +66,35 @@ void performVoid(const EXContractApiEndPoint& endpoint, EXContractNetwork::Done 
 
 }  // namespace
 
-void EXContractNetwork::creatOrder(const EXContractCreatOrder& order, Done success, Failure failure) {
-    performVoid(EXContractApiEndPoint::creatOrder(order), std::move(success), std::move(failure));
+bool EXContractNetwork::creatOrder(Keelbase::MoneyAction& action, const EXContractCreatOrder& order, Done success,
+                                   Failure failure) {
+    return performVoid(action, EXContractApiEndPoint::creatOrder(order), std::move(success), std::move(failure));
 }
 
-void EXContractNetwork::closeAllOrder(std::optional<std::int64_t> contractId, Done success, Failure failure) {
-    performVoid(EXContractApiEndPoint::closeAllOrder(contractId), std::move(success), std::move(failure));
+bool EXContractNetwork::closeAllOrder(Keelbase::MoneyAction& action, std::optional<std::int64_t> contractId,
+                                      Done success, Failure failure) {
+    return performVoid(action, EXContractApiEndPoint::closeAllOrder(contractId), std::move(success),
+                       std::move(failure));
 }
 
-void EXContractNetwork::cancelOrder(std::int64_t contractId, std::optional<std::int64_t> orderId, bool isConditionOrder,
-                                    Done success, Failure failure) {
-    performVoid(EXContractApiEndPoint::cancelOrder(contractId, orderId, isConditionOrder), std::move(success),
-                std::move(failure));
-}
-
-void EXContractNetwork::cancelAllOrders(std::int64_t contractId, bool isConditionOrder, Done success,
+bool EXContractNetwork::speedCloseOrder(Keelbase::MoneyAction& action, std::int64_t contractId,
+                                        const std::string& side, const std::string& positionType, Done success,
                                         Failure failure) {
-    performVoid(EXContractApiEndPoint::cancelAllOrders(contractId, isConditionOrder), std::move(success),
-                std::move(failure));
+    return performVoid(action, EXContractApiEndPoint::speedCloseOrder(contractId, "CLOSE", side, positionType),
+                       std::move(success), std::move(failure));
+}
+
+bool EXContractNetwork::cancelOrder(Keelbase::MoneyAction& action, std::int64_t contractId,
+                                    std::optional<std::int64_t> orderId, bool isConditionOrder, Done success,
+                                    Failure failure) {
+    return performVoid(action, EXContractApiEndPoint::cancelOrder(contractId, orderId, isConditionOrder),
+                       std::move(success), std::move(failure));
+}
+
+bool EXContractNetwork::cancelAllOrders(Keelbase::MoneyAction& action, std::int64_t contractId,
+                                        bool isConditionOrder, Done success, Failure failure) {
+    return performVoid(action, EXContractApiEndPoint::cancelAllOrders(contractId, isConditionOrder),
+                       std::move(success), std::move(failure));
 }
 
 rx::Disposable EXContractNetwork::queryCurrentOrderList(
@@ -171,7 +182,8 @@ void EXContractNetwork::queryProfitAndLossList(std::int64_t id, const std::strin
         EXContractApiEndPoint::queryProfitAndLossList(id, orderSide), true, std::move(success), std::move(failure));
 }
 
-void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPositionModel& position,
+bool EXContractNetwork::creatOrderStopProfitOrStopLossOrder(Keelbase::MoneyAction& action,
+                                                            const EXSwapPositionModel& position,
                                                             const std::optional<platform::ValueObject>& stopProfit,
                                                             const std::optional<platform::ValueObject>& stopLoss,
                                                             Done success, std::function<void(bool)> failure) {
@@ -182,8 +194,8 @@ void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPosition
     if (stopLoss) orders.emplace_back(*stopLoss);
     const std::size_t sent = orders.size();
     request.orderListStr = platform::json::serialize(platform::Value(std::move(orders)));
-    contractnet::performMapped<EXProfitAndlossResponse>(
-        EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(request), true,
+    return contractnet::performMoney<EXProfitAndlossResponse>(
+        action, EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(request),
         [success = std::move(success), failure, sent](const EXProfitAndlossResponse& reply) {
             if (reply.allPlaced(sent)) {
                 if (success) success();
@@ -198,13 +210,13 @@ void EXContractNetwork::creatOrderStopProfitOrStopLossOrder(const EXSwapPosition
         });
 }
 
-void EXContractNetwork::revokeOrderForStopProfitOrStopLoss(std::int64_t contractId,
+bool EXContractNetwork::revokeOrderForStopProfitOrStopLoss(Keelbase::MoneyAction& action, std::int64_t contractId,
                                                            const std::vector<std::string>& orderIds, Done success,
                                                            Failure failure) {
     std::string joined;
     for (const auto& id : orderIds) joined += (joined.empty() ? "" : ",") + id;
-    performVoid(EXContractApiEndPoint::revokeOrderForStopProfitOrStopLoss(contractId, joined), std::move(success),
-                std::move(failure));
+    return performVoid(action, EXContractApiEndPoint::revokeOrderForStopProfitOrStopLoss(contractId, joined),
+                       std::move(success), std::move(failure));
 }
 
 }  // namespace Swap

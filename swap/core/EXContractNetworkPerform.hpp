@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/RequestOutcome.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 
@@ -20,6 +22,30 @@ inline rx::Disposable performMapped(const EXContractApiEndPoint& endpoint, bool 
             [failure = std::move(failure)](const rx::Error& error) {
                 if (failure) failure(EXContractNetwork::contractError(error));
             });
+}
+
+// As `performMapped`, run as a money action: false, with nothing sent, while
+// the action is held. A reply ends it; a lost one leaves its outcome unknown,
+// and neither closure runs.
+template <typename Model>
+inline bool performMoney(Keelbase::MoneyAction& action, const EXContractApiEndPoint& endpoint,
+                         std::function<void(const Model&)> success, EXContractNetwork::Failure failure) {
+    if (!action.begin()) return false;
+    std::weak_ptr<Keelbase::MoneyAction> weak = action.weak_from_this();
+    auto request = EXSNetWorkService::networkApi()->request(endpoint);
+    exs_MJObjectMap<Model>(request, true)
+        .subscribe(
+            [weak, success = std::move(success)](const Model& model) {
+                if (auto held = weak.lock()) held->ended();
+                if (success) success(model);
+            },
+            [weak, failure = std::move(failure)](const rx::Error& error) {
+                auto held = weak.lock();
+                if (held && Keelbase::outcomeUnknown(error)) return held->lost();
+                if (held) held->ended();
+                if (failure) failure(EXContractNetwork::contractError(error));
+            });
+    return true;
 }
 
 template <typename Model>

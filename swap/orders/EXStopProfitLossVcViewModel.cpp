@@ -1,5 +1,7 @@
 #include "swap/orders/EXStopProfitLossVcViewModel.hpp"
 
+#include "swap/ui/EXAlert.hpp"
+
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
@@ -13,9 +15,7 @@ std::shared_ptr<EXStopProfitLossVcViewModel> EXStopProfitLossVcViewModel::create
     return std::make_shared<EXStopProfitLossVcViewModel>();
 }
 
-EXStopProfitLossVcViewModel::EXStopProfitLossVcViewModel() {
-    submit_.onChange = [this](Keelbase::SubmitOnce::State) { submitting.accept(submit_.busy()); };
-}
+EXStopProfitLossVcViewModel::EXStopProfitLossVcViewModel() = default;
 
 void EXStopProfitLossVcViewModel::setPosition(std::optional<EXSwapPositionModel> position) {
     positionModel = std::move(position);
@@ -97,41 +97,60 @@ bool EXStopProfitLossVcViewModel::submitPending() {
     return submit(pendingProfit_, pendingLoss_);
 }
 
+Keelbase::MoneyAction& EXStopProfitLossVcViewModel::action(std::shared_ptr<Keelbase::MoneyAction>& slot) {
+    if (!slot) {
+        std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
+        slot = Keelbase::MoneyAction::create(
+            [weak](Keelbase::MoneyAction::Answered answered) {
+                if (auto self = weak.lock()) return self->requestProfitOrLossOrder(std::move(answered));
+                answered(true);
+            },
+            [](const std::string& text) { EXAlert::showFail(text); });
+        // The action is this model's own: its changes never outlive it.
+        if (&slot == &submit_) slot->onChange = [this](Keelbase::MoneyAction::State) { submitting.accept(submit_->busy()); };
+    }
+    return *slot;
+}
+
 bool EXStopProfitLossVcViewModel::submit(const std::optional<SLContractStopProfitOrStopLossOrder>& profit,
                                          const std::optional<SLContractStopProfitOrStopLossOrder>& loss) {
-    // Orders move money: while one creation is out, a second sends nothing.
-    if ((!profit && !loss) || !positionModel || !submit_.begin()) return false;
+    if ((!profit && !loss) || !positionModel) return false;
     std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
-    EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
-        *positionModel, profit ? std::optional(profit->toDictionary()) : std::nullopt,
+    return EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
+        action(submit_), *positionModel, profit ? std::optional(profit->toDictionary()) : std::nullopt,
         loss ? std::optional(loss->toDictionary()) : std::nullopt,
         [weak] {
             auto self = weak.lock();
-            if (!self) return;
-            self->submit_.ended();
-            if (self->onSubmitted) self->onSubmitted();
+            if (self && self->onSubmitted) self->onSubmitted();
         },
         [weak](bool refused) {
             auto self = weak.lock();
-            if (!self) return;
-            self->submit_.ended();
-            if (refused) self->requestProfitOrLossOrder();
+            if (self && refused) self->requestProfitOrLossOrder();
         });
-    return true;
 }
 
-void EXStopProfitLossVcViewModel::requestProfitOrLossOrder() {
-    if (!positionModel) return;
+void EXStopProfitLossVcViewModel::requestProfitOrLossOrder(std::function<void(bool)> answered) {
+    if (!positionModel) {
+        if (answered) answered(true);
+        return;
+    }
     std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
-    EXContractNetwork::queryProfitAndLossList(positionModel->instrument_id, positionModel->orderSide,
-                                              lists_.guard([weak](const EXContractProfitAndLossListModel& lists) {
-                                                  auto self = weak.lock();
-                                                  if (!self) return;
-                                                  self->stopProfitList = lists.takeProfitList;
-                                                  self->stopLossList = lists.stopLossList;
-                                                  if (self->onListsChanged) self->onListsChanged();
-                                              }),
-                                              nullptr);
+    auto landed = lists_.guard([weak](const EXContractProfitAndLossListModel& lists) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->stopProfitList = lists.takeProfitList;
+        self->stopLossList = lists.stopLossList;
+        if (self->onListsChanged) self->onListsChanged();
+    });
+    EXContractNetwork::queryProfitAndLossList(
+        positionModel->instrument_id, positionModel->orderSide,
+        [landed, answered](const EXContractProfitAndLossListModel& lists) mutable {
+            landed(lists);
+            if (answered) answered(true);
+        },
+        [answered](const std::optional<EXSError>&) {
+            if (answered) answered(false);
+        });
 }
 
 void EXStopProfitLossVcViewModel::refreshLastPrice() {
@@ -153,33 +172,31 @@ void EXStopProfitLossVcViewModel::refreshLastPrice() {
                                                     nullptr);
 }
 
+bool EXStopProfitLossVcViewModel::revoking(bool profit) const {
+    const auto& slot = profit ? revokeProfit_ : revokeLoss_;
+    return slot && slot->busy();
+}
+
 bool EXStopProfitLossVcViewModel::revoke(bool profit) {
     if (!positionModel) return false;
-    bool& busy = profit ? revokingProfit_ : revokingLoss_;
-    if (busy) return false;
     const auto& list = profit ? stopProfitList : stopLossList;
     std::vector<std::string> ids;
     for (const auto& order : list) ids.push_back(std::to_string(order.oid));
     if (ids.empty()) return false;
-    busy = true;
     std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
-    EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
-        positionModel->instrument_id, ids,
+    return EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
+        action(profit ? revokeProfit_ : revokeLoss_), positionModel->instrument_id, ids,
         [weak, profit] {
             auto self = weak.lock();
             if (!self) return;
-            (profit ? self->revokingProfit_ : self->revokingLoss_) = false;
             if (self->onRevoked) self->onRevoked(profit, true);
             self->requestProfitOrLossOrder();
         },
         [weak, profit](const std::optional<EXSError>&) {
             // Taken again, so the user may retry.
             auto self = weak.lock();
-            if (!self) return;
-            (profit ? self->revokingProfit_ : self->revokingLoss_) = false;
-            if (self->onRevoked) self->onRevoked(profit, false);
+            if (self && self->onRevoked) self->onRevoked(profit, false);
         });
-    return true;
 }
 
 }  // namespace Swap

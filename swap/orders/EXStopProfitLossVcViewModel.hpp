@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
@@ -78,17 +78,21 @@ public:
     bool submit(const std::optional<SLContractStopProfitOrStopLossOrder>& profit,
                 const std::optional<SLContractStopProfitOrStopLossOrder>& loss);
 
-    void requestProfitOrLossOrder();
+    // The position's take-profit and stop-loss lists; `answered`, when given,
+    // is told whether they came.
+    void requestProfitOrLossOrder(std::function<void(bool)> answered = {});
     void refreshLastPrice();
     bool revoke(bool profit);
-    bool revoking(bool profit) const { return profit ? revokingProfit_ : revokingLoss_; }
+    bool revoking(bool profit) const;
 
     EXStopProfitLossVcViewModel();
 
 private:
-    Keelbase::SubmitOnce submit_;
+    // Creating the orders and revoking each side's: money actions whose lost
+    // replies are checked against the lists.
+    Keelbase::MoneyAction& action(std::shared_ptr<Keelbase::MoneyAction>& slot);
+    std::shared_ptr<Keelbase::MoneyAction> submit_, revokeProfit_, revokeLoss_;
     std::optional<SLContractStopProfitOrStopLossOrder> pendingProfit_, pendingLoss_;
-    bool revokingProfit_ = false, revokingLoss_ = false;
     Keelbase::LatestRequest lists_;
     Keelbase::LatestRequest prices_;
     // The price request still out; the next beat replaces it so requests never pile up.

@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
@@ -209,7 +210,8 @@ void EXStoplossAlert::setSubView() {
     surebtn->setCornerRadius(4);
     surebtn->setBackgroundColor(Keelbase::ThemeView::alertBg());
     surebtn->setTitle(EXLanguageTools::getString("cp_calculator_text29"), platform::UIControlStateNormal);
-    surebtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // On the brand face white reads at 1.8:1: the theme's text on it.
+    surebtn->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     surebtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     std::weak_ptr<EXStoplossAlert> weak = self;
     surebtn->addTarget(
@@ -220,7 +222,8 @@ void EXStoplossAlert::setSubView() {
     cancelbtn = EXSButton::create();
     cancelbtn->clearColors();
     cancelbtn->setTitle(EXLanguageTools::getString("cp_overview_text56"), platform::UIControlStateNormal);
-    cancelbtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    // The brand yellow reads at 1.7:1 on the day card: the card's own text colour.
+    cancelbtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     cancelbtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     Keelbase::setEnlargeEdgeWithTop(*cancelbtn, 20, 20, 30, 20);
     cancelbtn->addTarget(

@@ -336,9 +336,11 @@ void EXSwapAllTransactionsVC::request(int tab, bool fresh) {
         requestTransactionData(tab, askedPage, ticket);
 }
 
-void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket) {
+void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket,
+                                                     std::function<void(bool)> answered) {
     const std::int64_t id = contractId();
     if (!EXSwapPlatformSDK::shared().activeAccount || id == 0 || id == -1) {
+        if (answered) answered(true);
         currentTransactionModelArray.clear();
         historyTransactionModelArray.clear();
         for (const auto& list : {currentTransactionView(), historyTransactionView()}) {
@@ -359,8 +361,9 @@ void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, Kee
     std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     bag_.insert(EXContractNetwork::queryCurrentOrderList(
         model,
-        [weak, sent, ticket, askedPage](const std::vector<EXContractOrderModel>& orders,
-                                        const EXContractQueryCurrentOrderList&) {
+        [weak, sent, ticket, askedPage, answered](const std::vector<EXContractOrderModel>& orders,
+                                                  const EXContractQueryCurrentOrderList&) {
+            if (answered) answered(true);
             auto self = weak.lock();
             if (!self) return;
             self->endRefresh(sent.tab);
@@ -368,7 +371,8 @@ void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, Kee
             self->applyOrders(sent.tab, askedPage, orders);
             self->updateCancelAllButton();
         },
-        [weak, tab](const std::optional<EXSError>&) {
+        [weak, tab, answered](const std::optional<EXSError>&) {
+            if (answered) answered(false);
             if (auto self = weak.lock()) self->endRefresh(tab);
         }));
 }
@@ -544,12 +548,28 @@ void EXSwapAllTransactionsVC::coinBtnClick() {
     EXAlert::showSheet(sheet, true, true, false);
 }
 
+Keelbase::MoneyAction& EXSwapAllTransactionsVC::cancelAction() {
+    if (!cancel_) {
+        std::weak_ptr<EXSwapAllTransactionsVC> weak =
+            std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+        cancel_ = Keelbase::MoneyAction::create(
+            [weak](Keelbase::MoneyAction::Answered answered) {
+                auto self = weak.lock();
+                if (!self) return answered(true);
+                self->requestTransactionData(kCurrentTab, 1, self->requests_.at(kCurrentTab).begin(),
+                                             std::move(answered));
+            },
+            [](const std::string& text) { EXAlert::showFail(text); });
+    }
+    return *cancel_;
+}
+
 void EXSwapAllTransactionsVC::cancelTransaction(const EXContractOrderModel& order) {
     // One order is cancelled only by its id.
     if (order.oid == 0) return;
     std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     EXContractNetwork::cancelOrder(
-        order.instrument_id, order.oid, transactionPriceType == EXSwapTransactionPriceType::plan,
+        cancelAction(), order.instrument_id, order.oid, transactionPriceType == EXSwapTransactionPriceType::plan,
         [weak] {
             EXAlert::showSuccess(ex_localized("cp_content_text3"));
             if (auto self = weak.lock()) self->restartReuqest();
@@ -569,7 +589,7 @@ void EXSwapAllTransactionsVC::clickCancelAllButton() {
                            auto self = weak.lock();
                            if (!self || button != Keelbase::BottomBtnType::sure) return;
                            EXContractNetwork::cancelAllOrders(
-                               self->contractId(), self->transactionPriceType == EXSwapTransactionPriceType::plan,
+                               self->cancelAction(), self->contractId(), self->transactionPriceType == EXSwapTransactionPriceType::plan,
                                [weak] {
                                    EXAlert::showSuccess(ex_localized("cp_content_text3"));
                                    if (auto screen = weak.lock()) screen->restartReuqest();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keelbase/net/MoneyAction.hpp"
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -118,7 +119,13 @@ private:
     void initLayout();
     void attachRefresh(int tab);
     void request(int tab, bool fresh);
-    void requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket);
+    // `answered`, when given, is told whether the page came.
+    void requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket,
+                                std::function<void(bool)> answered = {});
+    // A cancel of one order or of all, run as a money action: after a lost
+    // reply the current orders are asked for again.
+    Keelbase::MoneyAction& cancelAction();
+    std::shared_ptr<Keelbase::MoneyAction> cancel_;
     void requestPositionHistory(int askedPage, Keelbase::LatestRequest::Ticket ticket);
     // Whether a reply answers the query now on screen.
     bool isCurrent(const Query& query, const Keelbase::LatestRequest::Ticket& ticket) const;

@@ -340,15 +340,48 @@ void EXChangeMarginAmountSheet::clickConfirmButton() {
     const bool add = currentIndex == 0;
     const std::string margin = add ? bigAdd(held, typed, 12, false) : bigSub(held, typed, 12, false);
     const std::string change = toValuePrecision(bigSub(margin, held, 12, false), id, true);
-    confirmButton->setUserInteractionEnabled(false);
     std::weak_ptr<EXChangeMarginAmountSheet> weak =
         std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
-    EXContractNetwork::changePositionMargin(id, positionModel_->pid, change, add ? "1" : "2", [weak](bool ok) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (ok && self->confimModelCallBack) self->confimModelCallBack();
-        self->confirmButton->setUserInteractionEnabled(true);
-    });
+    EXContractNetwork::changePositionMargin(changeAction(), id, positionModel_->pid, change, add ? "1" : "2",
+                                           [weak](bool ok) {
+                                               auto self = weak.lock();
+                                               if (ok && self && self->confimModelCallBack) self->confimModelCallBack();
+                                           });
+}
+
+Keelbase::MoneyAction& EXChangeMarginAmountSheet::changeAction() {
+    if (!change_) {
+        std::weak_ptr<EXChangeMarginAmountSheet> weak =
+            std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
+        change_ = Keelbase::MoneyAction::create(
+            [weak](Keelbase::MoneyAction::Answered answered) {
+                if (auto self = weak.lock()) return self->reloadPosition(std::move(answered));
+                answered(true);
+            },
+            [](const std::string& text) { EXAlert::showFail(text); });
+        change_->onChange = [weak](Keelbase::MoneyAction::State state) {
+            if (auto self = weak.lock())
+                self->confirmButton->setUserInteractionEnabled(state == Keelbase::MoneyAction::State::ready);
+        };
+    }
+    return *change_;
+}
+
+void EXChangeMarginAmountSheet::reloadPosition(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXChangeMarginAmountSheet> weak =
+        std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
+    EXContractNetwork::getUserPositionOrAsset(
+        false, std::nullopt, false,
+        [weak, answered](const EXSPositionOrAssetModel& model) {
+            if (auto self = weak.lock(); self && self->positionModel_) {
+                for (const auto& object : model.positionList) {
+                    auto position = EXSwapPositionModel::fromDictionary(object);
+                    if (position.pid == self->positionModel_->pid) self->setPositionModel(std::move(position));
+                }
+            }
+            answered(true);
+        },
+        [answered](const std::optional<EXSError>&) { answered(false); });
 }
 
 void EXChangeMarginAmountSheet::clickCancelButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +76,11 @@ private:
     const EXContractsModel* contract() const;
     std::string unitOf(const std::string& coin) const;
     std::optional<EXSwapPositionModel> positionModel_;
+    // The change is a money action: after a lost reply the position is read
+    // again and shown as the exchange has it.
+    Keelbase::MoneyAction& changeAction();
+    void reloadPosition(Keelbase::MoneyAction::Answered answered);
+    std::shared_ptr<Keelbase::MoneyAction> change_;
 };
 
 }  // namespace Swap

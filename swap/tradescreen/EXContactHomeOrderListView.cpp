@@ -419,11 +419,22 @@ bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSw
     return true;
 }
 
+Keelbase::MoneyAction& EXContactHomeOrderListView::closeAction() {
+    if (!close_) close_ = viewModel->makeMoneyAction();
+    return *close_;
+}
+
+Keelbase::MoneyAction& EXContactHomeOrderListView::speedCloseAction() {
+    if (!speedClose_) speedClose_ = viewModel->makeMoneyAction();
+    return *speedClose_;
+}
+
 void EXContactHomeOrderListView::submit(const EXContractOrderModel& orderModel) {
+    if (!viewModel) return;
     std::weak_ptr<EXContactHomeOrderListView> weak =
         std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
     EXContractNetwork::creatOrder(
-        EXContractOrderRequests::generateOrderBy(orderModel),
+        closeAction(), EXContractOrderRequests::generateOrderBy(orderModel),
         [weak] {
             EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
             if (auto self = weak.lock()) self->updateData();
@@ -432,21 +443,18 @@ void EXContactHomeOrderListView::submit(const EXContractOrderModel& orderModel) 
 }
 
 bool EXContactHomeOrderListView::speedClosePosition() {
-    if (!alertModel_) return false;
+    if (!alertModel_ || !viewModel) return false;
     const auto& position = *alertModel_;
     std::weak_ptr<EXContactHomeOrderListView> weak =
         std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
-    contractnet::performMapped<EXSVoidModel>(
-        EXContractApiEndPoint::speedCloseOrder(position.instrument_id, "CLOSE",
-                                               position.side == BTPositionType::openMore ? "SELL" : "BUY",
-                                               position.positionType),
-        true,
-        [weak](const EXSVoidModel&) {
+    EXContractNetwork::speedCloseOrder(
+        speedCloseAction(), position.instrument_id, position.side == BTPositionType::openMore ? "SELL" : "BUY",
+        position.positionType,
+        [weak] {
             EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
             if (auto self = weak.lock()) self->updateData();
         },
-        nullptr)
-        .disposed(disposeBag_);
+        nullptr);
     return true;
 }
 

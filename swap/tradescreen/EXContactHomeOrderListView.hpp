@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,6 +109,11 @@ private:
     std::optional<std::vector<platform::ValueObject>> shownOrders_;
     std::shared_ptr<platform::UIView> emptyHeader_;
     std::shared_ptr<EXSPositionShowAllView> showAllView_;
+    // Closing a position at a price or at the market; made with the screen's model.
+    Keelbase::MoneyAction& closeAction();
+    Keelbase::MoneyAction& speedCloseAction();
+    std::shared_ptr<Keelbase::MoneyAction> close_;
+    std::shared_ptr<Keelbase::MoneyAction> speedClose_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -353,45 +353,24 @@ void EXContractHomeHeaderView::setPositionType(SLPositionMode mode) {
 
 void EXContractHomeHeaderView::submitOrder(const EXContractOrderModel& order,
                                            const std::optional<std::string>& /*password*/, int isCheckLiq) {
-    if (!submit_.begin()) return;
+    if (!viewModel) return;
+    if (!submit_) submit_ = viewModel->makeMoneyAction();
     EXContractOrderModel sent = order;
     sent.isCheckLiq = isCheckLiq;
     std::weak_ptr<EXContractHomeHeaderView> weak = self();
     EXContractNetwork::creatOrder(
-        EXContractOrderRequests::generateOrderBy(sent),
+        *submit_, EXContractOrderRequests::generateOrderBy(sent),
         [weak] {
             auto header = weak.lock();
             if (!header) return;
-            header->submit_.ended();
             EXAlert::showSuccess(hdrText("cp_extra_text109"));
             header->handleSubmitSuccess();
         },
         [weak, sent](const std::optional<EXSError>& error) {
             auto header = weak.lock();
-            if (!header) return;
-            if (error && Keelbase::outcomeUnknown(*error)) {
-                EXAlert::showFail(hdrText("common_tip_outcomeUnknown"));
-                header->refreshAfterLostReply();
-                return;
-            }
-            header->submit_.ended();
-            if (!error || error->custom != EXSCustomNetworkError::openOrderTipError) return;
+            if (!header || !error || error->custom != EXSCustomNetworkError::openOrderTipError) return;
             header->baocangAlert(sent);
         });
-}
-
-void EXContractHomeHeaderView::refreshAfterLostReply() {
-    if (!viewModel) {
-        (void)submit_.unknown(0);
-        return;
-    }
-    const auto id = _itemModel ? std::optional<std::int64_t>(_itemModel->instrument_id) : std::nullopt;
-    // The positions list, the open and plan orders, and the account figures the card shows.
-    const auto answered = submit_.unknown(4);
-    viewModel->requestPositionData(true, false, answered);
-    viewModel->requestCurrentTransactionData(id, answered);
-    viewModel->requestPlanTransactionData(id, answered);
-    viewModel->requestPositionData(false, true, answered);
 }
 
 void EXContractHomeHeaderView::handleSubmitSuccess() {

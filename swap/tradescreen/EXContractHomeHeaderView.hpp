@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -100,10 +100,8 @@ private:
     std::shared_ptr<EXContractHomeHeaderView> self();
     void layoutTradingArea();
     void reportHeight();
-    // After a lost reply: what the order may have changed, each answer counted.
-    void refreshAfterLostReply();
-
-    Keelbase::SubmitOnce submit_;
+    // The order placed from the form; made with the screen's model.
+    std::shared_ptr<Keelbase::MoneyAction> submit_;
 
     SLPositionMode positionType_ = SLPositionMode::both;
     std::optional<EXSwapItemModel> _itemModel;

@@ -562,9 +562,9 @@ void EXContractHomeViewModel::queryCoupon() {
 }
 
 void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, bool updateAsset,
-                                                  std::function<void()> answered) {
+                                                  std::function<void(bool)> answered) {
     if (!loggedIn() || !hasOpenContract()) {
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
@@ -578,10 +578,10 @@ void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, boo
                 self->refreshData(isNew.value_or(false));
                 if (updateAsset && isNew.has_value() && !*isNew) self->publish(Kind::closePositionSuccess);
             }
-            if (answered) answered();
+            if (answered) answered(true);
         },
         [answered](const std::optional<EXSError>&) {
-            if (answered) answered();
+            if (answered) answered(false);
         });
 }
 
@@ -603,7 +603,7 @@ namespace {
 // The current or the plan orders of one contract; the reply lands only while
 // that contract is still on show.
 void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, Keelbase::LatestRequest::Ticket ticket,
-                   std::int64_t contractId, bool plan, std::function<void()> answered) {
+                   std::int64_t contractId, bool plan, std::function<void(bool)> answered) {
     EXContractQueryCurrentOrderList query;
     query.contractId = contractId;
     if (plan) query.needTrigger = true;
@@ -617,31 +617,51 @@ void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, Keelbase:
                 self->wsEventSubject.onNext(
                     EXContractEvent::plain(plan ? Kind::planEntrustmentData : Kind::currentEntrustmentData));
             }
-            if (answered) answered();
+            if (answered) answered(true);
         },
         [answered](const std::optional<EXSError>&) {
-            if (answered) answered();
+            if (answered) answered(false);
         });
 }
 
 }  // namespace
 
 void EXContractHomeViewModel::requestCurrentTransactionData(std::optional<std::int64_t> instrument_id,
-                                                            std::function<void()> answered) {
+                                                            std::function<void(bool)> answered) {
     if (!loggedIn() || !instrument_id) {
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, false, std::move(answered));
 }
 
 void EXContractHomeViewModel::requestPlanTransactionData(std::optional<std::int64_t> instrument_id,
-                                                         std::function<void()> answered) {
+                                                         std::function<void(bool)> answered) {
     if (!loggedIn() || !instrument_id || !hasOpenContract()) {
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     requestOrders(weak_from_this(), ticketFor(*instrument_id), *instrument_id, true, std::move(answered));
+}
+
+void EXContractHomeViewModel::refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) {
+    const auto id = currentItemModel() ? std::optional<std::int64_t>(currentItemModel()->instrument_id) : std::nullopt;
+    const auto part = Keelbase::MoneyAction::allOf(4, std::move(answered));
+    requestPositionData(true, false, part);
+    requestCurrentTransactionData(id, part);
+    requestPlanTransactionData(id, part);
+    requestPositionData(false, true, part);
+}
+
+std::shared_ptr<Keelbase::MoneyAction> EXContractHomeViewModel::makeMoneyAction() {
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    return Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto self = weak.lock()) return self->refreshAfterLostReply(std::move(answered));
+            // The screen's model is gone: nothing is left to show either way.
+            answered(true);
+        },
+        [](const std::string& text) { EXAlert::showFail(text); });
 }
 
 void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder) {
@@ -652,8 +672,10 @@ void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& orde
     }
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     const std::int64_t orderId = order.oid;
+    auto& action = cancels_[orderId];
+    if (!action) action = makeMoneyAction();
     EXContractNetwork::cancelOrder(
-        order.instrument_id, orderId, isConditionOrder,
+        *action, order.instrument_id, orderId, isConditionOrder,
         [weak, orderId] {
             platform::log(platform::LogLevel::Info, "cancelled order " + std::to_string(orderId));
             EXAlert::showSuccess(EXLanguageTools::getString("cp_content_text3"));
@@ -695,8 +717,9 @@ void EXContractHomeViewModel::closeAllPosition() {
     const auto contractId = onlyCurrentContarct && currentItemModel_
                                 ? std::optional<std::int64_t>(currentItemModel_->instrument_id)
                                 : std::nullopt;
+    if (!closeAll_) closeAll_ = makeMoneyAction();
     EXContractNetwork::closeAllOrder(
-        contractId,
+        *closeAll_, contractId,
         [weak] {
             auto self = weak.lock();
             if (!self) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keelbase/net/MoneyAction.hpp"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -122,10 +123,16 @@ public:
     void queryCoupon();
     // Each `answered` runs once its request has ended, either way, after the
     // reply has landed; at once when there is nothing to ask for.
-    void requestPositionData(std::optional<bool> isNew, bool updateAsset, std::function<void()> answered = {});
-    void requestCurrentTransactionData(std::optional<std::int64_t> instrument_id, std::function<void()> answered = {});
-    void requestPlanTransactionData(std::optional<std::int64_t> instrument_id, std::function<void()> answered = {});
+    void requestPositionData(std::optional<bool> isNew, bool updateAsset, std::function<void(bool)> answered = {});
+    void requestCurrentTransactionData(std::optional<std::int64_t> instrument_id, std::function<void(bool)> answered = {});
+    void requestPlanTransactionData(std::optional<std::int64_t> instrument_id, std::function<void(bool)> answered = {});
     void refreshData(bool reloadList);
+    // After a lost reply of one of the screen's money actions: the positions,
+    // the open and plan orders of the contract on show and the account
+    // figures; true once every one of them came back.
+    void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered);
+    // A money action of the screen, refreshing as above.
+    std::shared_ptr<Keelbase::MoneyAction> makeMoneyAction();
     void refreshPosition(const std::vector<EXPricelistModel>& priceList);
     void handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder);
     void oneKeyAllClose();
@@ -161,6 +168,9 @@ private:
     Keelbase::LatestRequest::Ticket ticketFor(std::int64_t contractId) const;
 
     std::optional<EXSwapItemModel> currentItemModel_;
+    // Each open order's cancel, by its id, and closing every position.
+    std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
+    std::shared_ptr<Keelbase::MoneyAction> closeAll_;
     bool notesSet_ = false;
     // What the last full reload was for, and when the timers last fetched.
     bool loaded_ = false;

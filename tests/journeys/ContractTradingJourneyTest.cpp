@@ -11,17 +11,14 @@
 #include "swap/ui/EXSStepInputView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 
 namespace journey {
 
 namespace {
 
-double number(const std::string& text) {
-    std::string digits;
-    for (const char c : text)
-        if ((c >= '0' && c <= '9') || c == '.' || c == '-') digits += c;
-    return digits.empty() ? 0 : std::stod(digits);
-}
+using contract::number;
+using contract::priceBelow;
 
 std::string param(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* value = request.params.as_object().if_contains(key);
@@ -32,17 +29,6 @@ std::string param(const ExchangeSim::ReceivedRequest& request, const char* key) 
     return "(not text)";
 }
 
-// A price `fraction` of `shown`, with as many decimals as the shown price.
-std::string priceBelow(const std::string& shown, double fraction) {
-    const auto dot = shown.find('.');
-    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(shown.size() - dot - 1);
-    const double scale = std::pow(10.0, decimals);
-    const double price = std::floor(number(shown) * fraction * scale) / scale;
-    char out[64];
-    std::snprintf(out, sizeof out, "%.*f", decimals, price);
-    return out;
-}
-
 }  // namespace
 
 // A trader's whole round on the contracts tab, reached from the root: the
@@ -51,35 +37,11 @@ std::string priceBelow(const std::string& shown, double fraction) {
 // Prices are read from the screen, never assumed.
 class ContractTradingJourney : public ContractJourney {
 protected:
-    std::shared_ptr<Swap::EXContractMakeOrderView> form() const { return onScreen<Swap::EXContractMakeOrderView>(); }
-
-    void chooseOrderType(const std::string& type) {
-        auto shown = form();
-        ASSERT_TRUE(shown) << screen();
-        // The arrow opens the menu; the title's left part explains the types.
-        tap(*shown->orderTypeBtn->imageView);
-        ASSERT_TRUE(showsSoon(type)) << screen();
-        tapMenuRow(type);
-        ASSERT_TRUE(waitUntil([&] { return form()->orderTypeBtn->titleLabel->text() == type; })) << screen();
-    }
-
-    // Scrolls the page until the lists under the form are in sight.
-    void scrollToTheLists() {
-        drag({300, 650}, {300, 250}, 0.5);
-        settle(1);
-    }
-
-    std::shared_ptr<Swap::EXSwapPositionCell> positionRow() const { return onScreen<Swap::EXSwapPositionCell>(); }
-
-    // Types `price` over the price the form shows.
-    void replacePrice(const std::string& price) {
-        auto input = form()->priceTextField->input();
-        const std::size_t shown = input->text().size();
-        tap(*input);
-        press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
-        for (std::size_t i = 0; i < shown; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
-        type(price);
-    }
+    std::shared_ptr<Swap::EXContractMakeOrderView> form() const { return contract::form(*this); }
+    void chooseOrderType(const std::string& type) { contract::chooseOrderType(*this, type); }
+    void scrollToTheLists() { contract::scrollToTheLists(*this); }
+    std::shared_ptr<Swap::EXSwapPositionCell> positionRow() const { return contract::positionRow(*this); }
+    void replacePrice(const std::string& price) { contract::replacePrice(*this, price); }
 };
 
 TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {

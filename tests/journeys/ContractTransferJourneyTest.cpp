@@ -16,6 +16,7 @@
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
@@ -268,15 +269,8 @@ TEST_F(ContractTransferJourney, ATransferWhoseReplyIsLostMovesTheMoneyOnceAndSho
 TEST_F(ContractTransferJourney, APositionsMarginSheetOpensTheTransferScreenOnTheContractAccount) {
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
-    auto contracts = contractScreen();
-    ASSERT_TRUE(contracts) << screen();
-    auto header = contracts->headerView();
-    ASSERT_TRUE(header) << screen();
-    tap(*header->firstButton);
-    ASSERT_TRUE(showsSoon("Isolated", 3)) << screen();
-    tap("Isolated");
-    tap("Confirm");
-    settle(2);
+    contract::chooseIsolatedMargin(*this);
+    ASSERT_FALSE(HasFatalFailure());
 
     chooseOrderType("Market order");
     ASSERT_FALSE(HasFatalFailure());

@@ -42,8 +42,11 @@ inline constexpr std::string_view kOutcomeUnknownText =
 // local exchange in this process, driven only by touches and keys through the
 // host at points taken from what the screen shows, on the virtual clock.
 // Every journey ends with the screen checks of what it saw.
+//
+// Its steps are public, so that steps shared by several journeys (and the
+// sweep's rows) can be free functions taking a `Journey&`.
 class Journey : public ::testing::Test {
-protected:
+public:
     Journey();
     ~Journey() override;
     void SetUp() override;

@@ -43,7 +43,7 @@ constexpr int kEveryRequest = 100000;
 
 // The sweep over every money action the API table declares: a row joins it
 // by being declared, and one without a way through the screens fails.
-class MoneyActionSweep : public SweepJourney, public ::testing::WithParamInterface<const ApiRow*> {
+class MoneyActionSweep : public Journey, public ::testing::WithParamInterface<const ApiRow*> {
 protected:
     const MoneyRow* rowOrSkip() {
         const std::string key = keyOf(*GetParam());

@@ -11,41 +11,8 @@
 
 namespace journey {
 
-// A journey whose steps a sweep row writes from outside the fixture.
-class SweepJourney : public Journey {
-public:
-    using Journey::app;
-    using Journey::back;
-    using Journey::drag;
-    using Journey::exchange;
-    using Journey::fill;
-    using Journey::find;
-    using Journey::frameOnScreen;
-    using Journey::front;
-    using Journey::frontController;
-    using Journey::frontSoon;
-    using Journey::hold;
-    using Journey::logInAs;
-    using Journey::logInAsDemo;
-    using Journey::mark;
-    using Journey::onScreen;
-    using Journey::press;
-    using Journey::received;
-    using Journey::screen;
-    using Journey::sentParam;
-    using Journey::settle;
-    using Journey::shown;
-    using Journey::shows;
-    using Journey::showsFieldSoon;
-    using Journey::showsSoon;
-    using Journey::tabs;
-    using Journey::tap;
-    using Journey::tapAt;
-    using Journey::type;
-    using Journey::waitUntil;
-    using Journey::codeFor;
-    using Journey::passLockPrompt;
-};
+// The sweep's rows take the journey as a person would: its steps are public.
+using SweepJourney = Journey;
 
 // How the sweep takes one money action of the API table through the screens,
 // from the program's root, as a person would.

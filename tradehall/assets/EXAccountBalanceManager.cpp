@@ -60,7 +60,7 @@ std::vector<EXContractAccountModel> EXAccountBalanceManager::filteredBySpotCoins
 }
 
 void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIViewController>& presenter,
-                                             std::function<void()> answered) {
+                                             std::function<void(bool)> answered) {
     PLATFORM_DCHECK_MAIN_THREAD();
     auto request = mapModel<EXAccountBalanceModel>(
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::accountBalance(std::nullopt)));
@@ -78,13 +78,13 @@ void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIV
             self->swapAccountModels = self->filteredBySpotCoins(std::move(self->swapAccountModels));
             if (self->swapAccountCallback) self->swapAccountCallback(self->swapAccountModels);
         }
-        if (answered) answered();
+        if (answered) answered(model != nullptr);
     };
     disposeBag.insert(request.subscribe([finish](const EXAccountBalanceModel& model) { finish(&model); },
                                         [finish](const rx::Error&) { finish(nullptr); }));
 }
 
-void EXAccountBalanceManager::loadOtcAccountList(std::function<void()> answered) {
+void EXAccountBalanceManager::loadOtcAccountList(std::function<void(bool)> answered) {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
     const auto ticket = user_.latest();
@@ -97,7 +97,7 @@ void EXAccountBalanceManager::loadOtcAccountList(std::function<void()> answered)
             self->otcAccountModel = std::make_shared<EXOTCAccountListModel>(*model);
             if (self->otcAccountCallback) self->otcAccountCallback(self->otcAccountModel);
         }
-        if (answered) answered();
+        if (answered) answered(model != nullptr);
     };
     disposeBag.insert(mapModel<EXOTCAccountListModel>(quietService()->request(AppAPIEndPoint::financeAccountList()))
                           .subscribe([finish](const EXOTCAccountListModel& model) { finish(&model); },
@@ -162,10 +162,10 @@ bool EXAccountBalanceManager::hasOpenCoin(EXBalanceActionType type) const {
     }
 }
 
-void EXAccountBalanceManager::requestSwapAccounts(bool hasContractAccount, std::function<void()> answered) {
+void EXAccountBalanceManager::requestSwapAccounts(bool hasContractAccount, std::function<void(bool)> answered) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!hasContractAccount) {
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
@@ -175,10 +175,10 @@ void EXAccountBalanceManager::requestSwapAccounts(bool hasContractAccount, std::
         [weak, ticket, answered](const Swap::EXSPositionOrAssetModel&) {
             auto self = weak.lock();
             if (self && ticket.current()) self->rebuildSwapAccounts();
-            if (answered) answered();
+            if (answered) answered(true);
         },
         [answered](const std::optional<Swap::EXSError>&) {
-            if (answered) answered();
+            if (answered) answered(false);
         }));
 }
 

@@ -48,8 +48,8 @@ public:
     // `answered` runs once the load has ended, either way, after its figures
     // have landed; so do the others' below.
     void requestBalance(const std::shared_ptr<platform::UIViewController>& presenter = nullptr,
-                        std::function<void()> answered = {});
-    void loadOtcAccountList(std::function<void()> answered = {});
+                        std::function<void(bool)> answered = {});
+    void loadOtcAccountList(std::function<void(bool)> answered = {});
     void fetchLeverBalance();
     // The margin accounts for one caller: `completion` runs on the main queue
     // with this request's reply, or none after a failure, and the shared
@@ -59,7 +59,7 @@ public:
     void fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion);
     bool hasOpenCoin(EXBalanceActionType type) const;
     // With a contract account: loads its assets and rebuilds the list.
-    void requestSwapAccounts(bool hasContractAccount, std::function<void()> answered = {});
+    void requestSwapAccounts(bool hasContractAccount, std::function<void(bool)> answered = {});
     void rebuildSwapAccounts();
 
     // Forgets every balance of the user, and drops the replies of loads that

@@ -184,7 +184,10 @@ void EXBTwoCJournalDetailVc::openVoucher() {
 }
 
 void EXBTwoCJournalDetailVc::handleWithdrawRevocation() {
+    // Held by a cancel whose outcome is unknown: says so again.
+    if (cancel_ && cancel_->busy()) return (void)cancel_->begin();
     if (cancelling_) return;
+    cancelling_ = true;
     auto alert = EXNormalAlert::create();
     // The question names what is cancelled.
     alert->configTwoButtons(LanguageTools::getString("common_text_tip"),
@@ -194,34 +197,72 @@ void EXBTwoCJournalDetailVc::handleWithdrawRevocation() {
                             LanguageTools::getString("common_text_btnConfirm"));
     std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
     alert->alertCallback = [weak](int index) {
-        if (auto self = weak.lock(); self && index == 0) self->sendCancel();
+        auto self = weak.lock();
+        if (!self) return;
+        self->cancelling_ = false;
+        if (index == 0) self->sendCancel();
     };
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 
+Keelbase::MoneyAction& EXBTwoCJournalDetailVc::cancelAction() {
+    if (!cancel_) {
+        std::weak_ptr<EXBTwoCJournalDetailVc> weak =
+            std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+        cancel_ = Keelbase::MoneyAction::create(
+            [weak](Keelbase::MoneyAction::Answered answered) {
+                if (auto self = weak.lock()) self->reloadEntry(std::move(answered));
+            },
+            [](const std::string& text) { NetworkUI::shared().showFail(text); });
+        cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
+            auto self = weak.lock();
+            if (self && self->cancelBtn) self->cancelBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
+        };
+    }
+    return *cancel_;
+}
+
 void EXBTwoCJournalDetailVc::sendCancel() {
-    if (cancelling_) return;
-    cancelling_ = true;
-    if (cancelBtn) cancelBtn->setEnabled(false);
     const auto endpoint = isWithdraw() ? AppAPIEndPoint::withdrawCancelWithDraw(financeItem.id)
                                        : AppAPIEndPoint::depositCancelWithDraw(financeItem.id);
     std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
+    (void)cancelAction().run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        [weak](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
+            NetworkUI::shared().showSuccess(LanguageTools::getString(self->isWithdraw() ? "withdraw_tip_didCancelWithdraw"
+                                                                                        : "deposit_tip_didCancelDeposit"));
+            if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+        },
+        {});
+}
+
+void EXBTwoCJournalDetailVc::reloadEntry(Keelbase::MoneyAction::Answered answered) {
+    // The journal's first page, where a waiting entry is.
+    const std::string page = "20";
+    const auto endpoint =
+        isWithdraw()
+            ? AppAPIEndPoint::getFiatWithdrawList(financeItem.coinSymbol, "1", page, std::nullopt, std::nullopt)
+            : AppAPIEndPoint::getFiatDepoistList(financeItem.coinSymbol, "1", page, std::nullopt, std::nullopt);
+    std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+    mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
         .subscribe(
-            [weak](const EXVoidModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
-                NetworkUI::shared().showSuccess(LanguageTools::getString(
-                    self->isWithdraw() ? "withdraw_tip_didCancelWithdraw" : "deposit_tip_didCancelDeposit"));
-                if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+            [weak, answered](const EXJournalListModel& list) {
+                if (auto self = weak.lock()) {
+                    for (const auto& item : list.financeList) {
+                        if (item.id != self->financeItem.id) continue;
+                        self->financeItem = item;
+                        self->dataArr = rowsFor(item, self->sceneKey);
+                        // An entry no longer waiting has nothing left to cancel.
+                        if (item.status != "0") self->tableView->setTableFooterView(nullptr);
+                        self->tableView->reloadData();
+                    }
+                }
+                answered(true);
             },
-            [weak](const rx::Error&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->cancelling_ = false;
-                if (self->cancelBtn) self->cancelBtn->setEnabled(true);
-            })
+            [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);
 }
 

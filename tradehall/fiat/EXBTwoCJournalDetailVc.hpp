@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,9 +79,15 @@ public:
     }
 
 private:
+    Keelbase::MoneyAction& cancelAction();
+    // The entry as the records now have it, after a lost cancel.
+    void reloadEntry(Keelbase::MoneyAction::Answered answered);
+
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topCon_;
+    // Held from a tap on cancel until the confirmation is answered.
     bool cancelling_ = false;
+    std::shared_ptr<Keelbase::MoneyAction> cancel_;
     rx::DisposeBag bag_;
 };
 

@@ -97,7 +97,13 @@ void EXBtoCwithDrawView::build() {
             if (auto view = weak.lock()) view->confirmWithdraw();
         },
         platform::UIControlEventTouchUpInside);
-    submit_.onChange = [weak](Keelbase::SubmitOnce::State) {
+    // A withdrawal whose reply is lost may have gone through: the balance says.
+    submit_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto view = weak.lock()) view->reloadBalance(std::move(answered));
+        },
+        [](const std::string& text) { NetworkUI::shared().showFail(text); });
+    submit_->onChange = [weak](Keelbase::MoneyAction::State) {
         if (auto view = weak.lock()) view->updateConfirmButton();
     };
 }
@@ -194,7 +200,7 @@ void EXBtoCwithDrawView::updateFee() {
 }
 
 void EXBtoCwithDrawView::updateConfirmButton() {
-    confirmBtn->setEnabled(!withDrawEntity.withdrawalAmount.empty() && !bankModel.id.empty() && !submit_.busy());
+    confirmBtn->setEnabled(!withDrawEntity.withdrawalAmount.empty() && !bankModel.id.empty() && !(submit_ && submit_->busy()));
 }
 
 void EXBtoCwithDrawView::amountChanged(const std::string& amount) {
@@ -240,7 +246,7 @@ void EXBtoCwithDrawView::openAccountList() {
 }
 
 void EXBtoCwithDrawView::confirmWithdraw() {
-    if (submit_.busy()) return;
+    if (submit_->busy()) return (void)submit_->begin();
     if (auto refusal = fiatWithdrawRefusal(entity, withDrawEntity.withdrawalAmount, withDrawEntity.poundage)) {
         NetworkUI::shared().showFail(*refusal);
         return;
@@ -259,46 +265,36 @@ void EXBtoCwithDrawView::showSecuritySheet() {
 }
 
 void EXBtoCwithDrawView::submitWithdraw(const std::string& smsCode, const std::string& googleCode) {
-    if (!submit_.begin()) return;
     std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::fiatWithdraw(
-                              entity.symbol, bankModel.id, withDrawEntity.withdrawalAmount, smsCode, googleCode)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->submit_.ended();
-                // Held until the screen has gone: one withdrawal per confirmation.
-                self->confirmBtn->setEnabled(false);
-                NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_withdrawSuccess"));
-                if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
-            },
-            [weak](const rx::Error& error) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (!Keelbase::outcomeUnknown(error)) {
-                    self->submit_.ended();
-                    return;
-                }
-                // It may have gone through: say so, and take taps again once the balance has answered.
-                NetworkUI::shared().showFail(LanguageTools::getString("common_tip_outcomeUnknown"));
-                auto answered = self->submit_.unknown(1);
-                const auto symbol = self->entity.symbol;
-                mapModel<EXB2CAccountListModel>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
-                    .subscribe(
-                        [weak, symbol, answered](const EXB2CAccountListModel& reply) {
-                            if (auto view = weak.lock(); view && view->entity.symbol == symbol) {
-                                if (const auto* item = reply.itemOf(symbol)) view->entity = *item;
-                                view->applyCoinLimits();
-                            }
-                            answered();
-                        },
-                        [answered](const rx::Error&) { answered(); })
-                    .disposed(self->bag_);
-            })
-        .disposed(bag_);
+    (void)submit_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::fiatWithdraw(
+            entity.symbol, bankModel.id, withDrawEntity.withdrawalAmount, smsCode, googleCode))),
+        [weak](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            // Held until the screen has gone: one withdrawal per confirmation.
+            self->confirmBtn->setEnabled(false);
+            NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_withdrawSuccess"));
+            if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
+        },
+        {});
     updateConfirmButton();
+}
+
+void EXBtoCwithDrawView::reloadBalance(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
+    const auto symbol = entity.symbol;
+    mapModel<EXB2CAccountListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
+        .subscribe(
+            [weak, symbol, answered](const EXB2CAccountListModel& reply) {
+                if (auto view = weak.lock(); view && view->entity.symbol == symbol) {
+                    if (const auto* item = reply.itemOf(symbol)) view->entity = *item;
+                    view->applyCoinLimits();
+                }
+                answered(true);
+            },
+            [answered](const rx::Error&) { answered(false); })
+        .disposed(bag_);
 }
 
 void EXBtoCWithDrawVC::setEntity(const B2CCoinMapItem& entity) {

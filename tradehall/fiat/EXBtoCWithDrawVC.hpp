@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
@@ -67,7 +67,8 @@ private:
     rx::DisposeBag bag_;
     // Only the latest account request is applied.
     std::uint64_t accountTicket_ = 0;
-    Keelbase::SubmitOnce submit_;
+    void reloadBalance(Keelbase::MoneyAction::Answered answered);
+    std::shared_ptr<Keelbase::MoneyAction> submit_;
 };
 
 class EXBtoCWithDrawVC : public NavCustomVC {

@@ -89,8 +89,18 @@ void EXBtoCrechargeV::build() {
             if (auto view = weak.lock()) view->clickConfirmBtn();
         },
         platform::UIControlEventTouchUpInside);
-    submit_.onChange = [weak](Keelbase::SubmitOnce::State) {
-        if (auto view = weak.lock()) view->updateConfirmButton();
+    // A deposit claim whose reply is lost may have gone through: the deposit records say.
+    submit_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto view = weak.lock()) view->reloadDeposits(std::move(answered));
+        },
+        [](const std::string& text) { NetworkUI::shared().showFail(text); });
+    submit_->onChange = [weak](Keelbase::MoneyAction::State state) {
+        auto view = weak.lock();
+        if (!view) return;
+        view->updateConfirmButton();
+        if (auto overlay = view->confirmView.lock())
+            overlay->confirmBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
     };
     uploader->rx_imgUrl.skip(1)
         .subscribe([weak](const std::string& address) {
@@ -116,7 +126,7 @@ std::optional<platform::CGFloat> EXBtoCrechargeV::heightForFooterInSection(platf
 
 void EXBtoCrechargeV::updateConfirmButton() {
     // Without the company account there is nowhere to have sent the money.
-    confirmBtn->setEnabled(!model.amount.empty() && bankLoaded_ && !submit_.busy());
+    confirmBtn->setEnabled(!model.amount.empty() && bankLoaded_ && !(submit_ && submit_->busy()));
 }
 
 void EXBtoCrechargeV::loadBankInfo() {
@@ -259,7 +269,8 @@ void EXBtoCrechargeV::uploadVoucher(const std::shared_ptr<platform::UIImage>& im
 }
 
 void EXBtoCrechargeV::clickConfirmBtn() {
-    if (model.amount.empty() || !bankLoaded_ || submit_.busy()) return;
+    if (submit_->busy()) return (void)submit_->begin();
+    if (model.amount.empty() || !bankLoaded_) return;
     if (auto refusal = fiatDepositRefusal(bankModel, model, entity.depositMin)) {
         NetworkUI::shared().showFail(*refusal);
         return;
@@ -279,52 +290,28 @@ void EXBtoCrechargeV::clickConfirmBtn() {
 }
 
 void EXBtoCrechargeV::submitDeposit() {
-    if (!submit_.begin()) return;
-    if (auto overlay = confirmView.lock()) overlay->confirmBtn->setEnabled(false);
     std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                              AppAPIEndPoint::fiatDeposit(entity.symbol, model.imgUrl, model.amount)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->submit_.ended();
-                // Held until the screen has gone: one deposit per confirmation.
-                self->confirmBtn->setEnabled(false);
-                NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_rechargeSuccess"));
-                if (auto overlay = self->confirmView.lock()) overlay->removeFromSuperview();
-                if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
-            },
-            [weak](const rx::Error& error) {
-                auto self = weak.lock();
-                if (!self) return;
-                auto finish = [weak] {
-                    auto view = weak.lock();
-                    if (!view) return;
-                    if (auto overlay = view->confirmView.lock()) overlay->confirmBtn->setEnabled(true);
-                };
-                if (!Keelbase::outcomeUnknown(error)) {
-                    self->submit_.ended();
-                    finish();
-                    return;
-                }
-                // It may have gone through: taps again once the records have answered.
-                NetworkUI::shared().showFail(LanguageTools::getString("common_tip_outcomeUnknown"));
-                auto answered = self->submit_.unknown(1);
-                mapModel<EXBtoCwithRecordModel>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getFiatDepoistList(
-                        self->entity.symbol, "1", EXBtoCwithDrawRecordV::kPageSize, std::nullopt, std::nullopt)))
-                    .subscribe(
-                        [answered, finish](const EXBtoCwithRecordModel&) {
-                            answered();
-                            finish();
-                        },
-                        [answered, finish](const rx::Error&) {
-                            answered();
-                            finish();
-                        })
-                    .disposed(self->bag_);
-            })
+    (void)submit_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+            AppAPIEndPoint::fiatDeposit(entity.symbol, model.imgUrl, model.amount))),
+        [weak](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            // Held until the screen has gone: one deposit per confirmation.
+            self->confirmBtn->setEnabled(false);
+            NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_rechargeSuccess"));
+            if (auto overlay = self->confirmView.lock()) overlay->removeFromSuperview();
+            if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
+        },
+        {});
+}
+
+void EXBtoCrechargeV::reloadDeposits(Keelbase::MoneyAction::Answered answered) {
+    mapModel<EXBtoCwithRecordModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getFiatDepoistList(
+            entity.symbol, "1", EXBtoCwithDrawRecordV::kPageSize, std::nullopt, std::nullopt)))
+        .subscribe([answered](const EXBtoCwithRecordModel&) { answered(true); },
+                   [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/B2CCoinMapItem.hpp"
@@ -72,7 +72,8 @@ private:
     void build();
     bool bankLoaded_ = false;
     std::uint64_t bankTicket_ = 0;
-    Keelbase::SubmitOnce submit_;
+    void reloadDeposits(Keelbase::MoneyAction::Answered answered);
+    std::shared_ptr<Keelbase::MoneyAction> submit_;
     rx::DisposeBag bag_;
 };
 

@@ -1,5 +1,7 @@
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -272,7 +274,12 @@ void EXLeverageReturnVc::buildViews() {
             if (auto screen = weak.lock()) screen->submitAction();
         },
         platform::UIControlEventTouchUpInside);
-    submit_.onChange = [weak](Keelbase::SubmitOnce::State) {
+    submit_ = Keelbase::MoneyAction::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto screen = weak.lock()) screen->reloadAfterLostReply(std::move(answered));
+        },
+        [](const std::string& text) { NetworkUI::shared().showFail(text); });
+    submit_->onChange = [weak](Keelbase::MoneyAction::State) {
         if (auto screen = weak.lock()) screen->updateButton();
     };
 
@@ -454,6 +461,8 @@ void EXLeverageReturnVc::updateButton() {
 }
 
 void EXLeverageReturnVc::submitAction() {
+    // Held by a loan or repayment whose outcome is unknown: says so again.
+    if (!held_ && submit_->busy()) return (void)submit_->begin();
     if (isHeld()) return;
     const std::string text = amountField->input()->text();
     const auto& r = borrowModel;
@@ -467,49 +476,67 @@ void EXLeverageReturnVc::submitAction() {
         NetworkUI::shared().showFail(check.message);
         return;
     }
-    if (!submit_.begin()) return;
     const bool borrowing = isBorrow();
     const auto endpoint = borrowing
                               ? AppAPIEndPoint::leverFinanceBorrow(requestSymbol(), isBase ? r.baseCoin : r.quoteCoin, text)
                               : AppAPIEndPoint::leverFinanceReturn(model.id, text);
     std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-        .subscribe(
-            [weak, borrowing](const EXVoidModel&) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                // Held from here until the screen has gone: one loan or repayment per tap.
-                screen->held_ = true;
-                screen->submit_.ended();
-                if (!borrowing && screen->successBlock) screen->successBlock();
-                NetworkUI::shared().showSuccess(
-                    Keelbase::localized(borrowing ? "leverage_loan_success" : "leverage_return_success"));
-                screen->leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
-            },
-            [weak](const rx::Error& error) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                if (!Keelbase::outcomeUnknown(error)) {
-                    screen->submit_.ended();
-                    return;
-                }
-                // The loan or repayment may have gone through: say so, and take
-                // taps again only once the pair's state has answered.
-                NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
-                auto answered = screen->submit_.unknown(1);
-                auto service = NetWorkService<AppAPIEndPoint>::shared();
-                mapModel<EXLeverCoinBorrowRecord>(
-                    service->request(AppAPIEndPoint::leverFinanceSymbolInfo(screen->requestSymbol())))
-                    .subscribe(
-                        [weak, answered](const EXLeverCoinBorrowRecord& record) {
-                            if (auto held = weak.lock()) held->borrowModel = record;
-                            answered();
-                        },
-                        [answered](const rx::Error&) { answered(); })
-                    .disposed(screen->bag_);
-            })
-        .disposed(bag_);
+    (void)submit_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        [weak, borrowing](const EXVoidModel&) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            // Held from here until the screen has gone: one loan or repayment per tap.
+            screen->held_ = true;
+            screen->updateButton();
+            if (!borrowing && screen->successBlock) screen->successBlock();
+            NetworkUI::shared().showSuccess(
+                Keelbase::localized(borrowing ? "leverage_loan_success" : "leverage_return_success"));
+            screen->leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
+        },
+        {});
     updateButton();
+}
+
+void EXLeverageReturnVc::reloadAfterLostReply(Keelbase::MoneyAction::Answered answered) {
+    const bool repaying = !isBorrow();
+    const auto part = Keelbase::MoneyAction::allOf(repaying ? 2 : 1, std::move(answered));
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
+    mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(requestSymbol())))
+        .subscribe(
+            [weak, part, symbol = requestSymbol()](const EXLeverCoinBorrowRecord& record) {
+                if (auto screen = weak.lock(); screen && symbol == screen->requestSymbol()) {
+                    screen->borrowModel = record;
+                    screen->setupViews(true);
+                }
+                part(true);
+            },
+            [part](const rx::Error&) { part(false); })
+        .disposed(bag_);
+    if (!repaying) return;
+    mapModel<EXCurrentBorrowModel>(service->request(AppAPIEndPoint::leverCurrentBorrow(
+                                       requestSymbol(), std::nullopt, std::nullopt, "1", std::string("100"))))
+        .subscribe(
+            [weak, part, id = model.id](const EXCurrentBorrowModel& reply) {
+                if (auto screen = weak.lock()) {
+                    const auto& loans = reply.financeList;
+                    const auto loan = std::find_if(loans.begin(), loans.end(),
+                                                   [&](const EXCurrentBorrowListModel& l) { return l.id == id; });
+                    // A loan no longer current was repaid whole.
+                    if (loan != loans.end()) {
+                        screen->model = *loan;
+                    } else {
+                        screen->model.oweAmount = "0";
+                        screen->model.oweInterest = "0";
+                    }
+                    screen->setupViews(true);
+                }
+                part(true);
+            },
+            [part](const rx::Error&) { part(false); })
+        .disposed(bag_);
 }
 
 void EXLeverageReturnVc::leaveAfter(double delay) {

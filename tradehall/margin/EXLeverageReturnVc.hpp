@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
@@ -88,7 +88,7 @@ public:
     bool isBorrow() const { return type != EXLeverageType::leverageReturn; }
     std::string requestSymbol() const { return leverRequestSymbol(currentCoinName); }
     // Held while a request is out and after a success.
-    bool isHeld() const { return held_ || submit_.busy(); }
+    bool isHeld() const { return held_ || (submit_ && submit_->busy()); }
 
     void setupViews(bool isRefresh);
     void setupAmountField(bool base);
@@ -110,7 +110,10 @@ private:
     void leaveAfter(double delay);
 
     std::shared_ptr<EXNavigation> navigation_;
-    Keelbase::SubmitOnce submit_;
+    // After a lost loan or repayment: the pair's account and, for a
+    // repayment, the loan itself, shown as the exchange now has them.
+    void reloadAfterLostReply(Keelbase::MoneyAction::Answered answered);
+    std::shared_ptr<Keelbase::MoneyAction> submit_;
     bool held_ = false;
     bool settingText_ = false;
     rx::DisposeBag bag_;

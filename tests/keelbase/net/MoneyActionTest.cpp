@@ -109,7 +109,8 @@ TEST(MoneyAction, ALostReplyHoldsTheActionUntilARefreshBringsTheStateBack) {
         EXPECT_FALSE(screen.tap());
     }
     EXPECT_EQ(screen.replies.size(), 1u);
-    EXPECT_GE(screen.said.size(), 20u) << "the screen keeps saying the outcome is unknown";
+    // Said once when the reply was lost, then again at every tap while held.
+    EXPECT_EQ(screen.said.size(), 2u + std::size(waits));
 
     // An earlier try answering late frees nothing; the current one does.
     screen.refreshes[0](true);
@@ -195,4 +196,24 @@ TEST(ApiTableMoney, EveryMarkedCaseIsARowAndNoOtherRowSharesItsPath) {
     // Cases that change no money, order, advert, payment or loan.
     for (const char* name : {"accountBalance", "getNewEntrustList", "leverTransferRecord", "otcOrderHistory"})
         EXPECT_FALSE(ApiTable::row("AppAPIEndPoint", name)->moneyAction) << name;
+}
+
+TEST(MoneyAction, ARefreshOfSeveralLoadsComesBackOnlyWhenEachDid) {
+    struct Case {
+        const char* what;
+        int parts;
+        std::vector<bool> ends;
+        std::vector<bool> heard;
+    } cases[] = {
+        {"all came back", 2, {true, true}, {true}},
+        {"one failed: heard at once, the rest change nothing", 3, {true, false, true}, {false}},
+        {"nothing to load", 0, {}, {true}},
+        {"not all ended yet", 2, {true}, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<bool> heard;
+        auto part = MoneyAction::allOf(c.parts, [&](bool back) { heard.push_back(back); });
+        for (bool end : c.ends) part(end);
+        EXPECT_EQ(heard, c.heard) << c.what;
+    }
 }

@@ -1,3 +1,4 @@
+#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
 
 #include "swap/core/RERorezezuVAZ.hpp"
@@ -33,8 +34,7 @@ protected:
         order.volume = volume;
         order.leverageLevel = "20";
         auto placed = await<bool>([&](auto success, auto failure) {
-            EXContractNetwork::creatOrder(
-                order, [success] { success(true); }, failure);
+            EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }
@@ -96,8 +96,7 @@ TEST_F(ContractOrderCalls, OnlyOpenOrdinaryQueriesWriteTheOpenOrderList) {
     // Cancelling the last open order removes the contract's list.
     const auto id = open[0].raw.find("id")->toInt64();
     auto cancelled = await<bool>([&](auto success, auto failure) {
-        EXContractNetwork::cancelOrder(
-            1, id, false, [success] { success(true); }, failure);
+        EXContractNetwork::cancelOrder(*testsupport::plainMoneyAction(), 1, id, false, [success] { success(true); }, failure);
     });
     ASSERT_TRUE(cancelled.value);
     EXPECT_TRUE(query(false, false).empty());
@@ -105,8 +104,7 @@ TEST_F(ContractOrderCalls, OnlyOpenOrdinaryQueriesWriteTheOpenOrderList) {
 
     // An unknown order fails and leaves the store alone.
     auto unknown = await<bool>([&](auto success, auto failure) {
-        EXContractNetwork::cancelOrder(
-            1, 1, false, [success] { success(true); }, failure);
+        EXContractNetwork::cancelOrder(*testsupport::plainMoneyAction(), 1, 1, false, [success] { success(true); }, failure);
     });
     EXPECT_TRUE(unknown.error);
 }
@@ -195,8 +193,7 @@ protected:
         position.leverageLevel = "20";
         position.side = Swap::BTPositionType::openMore;
         int result = -1;
-        Swap::EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
-            position, profit, loss, [&] { result = 0; }, [&](bool refused) { result = refused ? 1 : 2; });
+        Swap::EXContractNetwork::creatOrderStopProfitOrStopLossOrder(*testsupport::plainMoneyAction(), position, profit, loss, [&] { result = 0; }, [&](bool refused) { result = refused ? 1 : 2; });
         EXPECT_TRUE(platform::RunLoop::runUntil([&] { return result >= 0; }, testsupport::kWait));
         return result;
     }
@@ -229,8 +226,7 @@ TEST_F(ContractStopOrders, RefusedOrdersAreShownTogetherAndTellRefusalFromFailur
     for (const auto& order : lists.value->takeProfitList) ids.push_back(order.id);
     for (const auto& order : lists.value->stopLossList) ids.push_back(order.id);
     auto revoked = await<bool>([&](auto success, auto failure) {
-        EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
-            1, ids, [success] { success(true); }, failure);
+        EXContractNetwork::revokeOrderForStopProfitOrStopLoss(*testsupport::plainMoneyAction(), 1, ids, [success] { success(true); }, failure);
     });
     ASSERT_TRUE(revoked.value);
     EXPECT_EQ(api->lastRequest("order/order_tpsl_cancel")->textParam("orderIds"), ids[0] + "," + ids[1]);

@@ -1,3 +1,4 @@
+#include "keelbase/net/MoneyAction.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
 
 #include <gtest/gtest.h>
@@ -289,7 +290,11 @@ TEST_F(ContractRequestLive, NoSecretOfAContractRequestReachesALogLine) {
     platform::setLogLevel(platform::LogLevel::Debug);
     auto previousSink =
         platform::setLogSink([&](platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    send(Swap::EXContractApiEndPoint::transfer("USDT", "10", "1"));
+    {
+        // The transfer is sent for its log lines, not as a person's action.
+        Keelbase::MoneyGate::Scope money;
+        send(Swap::EXContractApiEndPoint::transfer("USDT", "10", "1"));
+    }
     const testsupport::RefusingPort refusing;
     Swap::EXSwapPrivateConfig::shared().base_host =
         "http://ops:Pw0rdInHost@127.0.0.1:" + std::to_string(refusing.port()) + "/";

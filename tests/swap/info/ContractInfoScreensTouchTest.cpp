@@ -1,3 +1,4 @@
+#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -333,7 +334,7 @@ TEST_F(ContractSettingsTouchTest, APositionModeTheServerLocksOnlyExplains) {
     order.volume = "1";
     order.leverageLevel = "20";
     auto placed = await<bool>([&](auto success, auto failure) {
-        Swap::EXContractNetwork::creatOrder(order, [success] { success(true); }, failure);
+        Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
     });
     ASSERT_TRUE(placed.value);
 

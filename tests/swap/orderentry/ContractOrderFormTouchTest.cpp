@@ -1,3 +1,4 @@
+#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -94,8 +95,7 @@ protected:
             ++handedOver;
             auto sent = order;
             sent.isCheckLiq = 1;
-            Swap::EXContractNetwork::creatOrder(
-                Swap::EXContractOrderRequests::generateOrderBy(sent), [this] { ++placed; },
+            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), Swap::EXContractOrderRequests::generateOrderBy(sent), [this] { ++placed; },
                 [this](const std::optional<Swap::EXSError>&) { ++refused; });
         };
         form->moneyShortCallBack = [this] { ++moneyShort; };

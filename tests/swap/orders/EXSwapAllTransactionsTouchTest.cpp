@@ -2,6 +2,7 @@
 // history pages to its end, its filters narrow it, a fast filter change
 // never shows the previous filter's rows, orders are cancelled one by one
 // or all at once, and a history order opens its detail with every fill.
+#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -225,8 +226,7 @@ namespace {
 TEST_F(AllOrdersTouch, EveryContractShowsNoOrdersButItsClosedPositionsNarrowedBySide) {
     ASSERT_TRUE(place("BUY", 1, priceAt(1.001), "2"));
     auto closed = awaitCompletion<bool>([](auto done) {
-        Swap::EXContractNetwork::closeAllOrder(
-            orderssim::kBtc, [done] { done(true); }, [done](const std::optional<Swap::EXSError>&) { done(false); });
+        Swap::EXContractNetwork::closeAllOrder(*testsupport::plainMoneyAction(), orderssim::kBtc, [done] { done(true); }, [done](const std::optional<Swap::EXSError>&) { done(false); });
     });
     ASSERT_TRUE(closed.value_or(false));
     screen = EXSwapAllTransactionsVC::create();

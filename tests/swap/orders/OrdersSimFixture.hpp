@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/PlainMoneyAction.hpp"
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,8 +59,7 @@ protected:
         order.price = price;
         order.volume = volume;
         auto done = awaitCompletion<bool>([&](auto finish) {
-            Swap::EXContractNetwork::creatOrder(
-                order, [finish] { finish(true); }, [finish](const std::optional<Swap::EXSError>&) { finish(false); });
+            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [finish] { finish(true); }, [finish](const std::optional<Swap::EXSError>&) { finish(false); });
         });
         return done.value_or(false);
     }

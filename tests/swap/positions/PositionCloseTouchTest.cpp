@@ -1,5 +1,6 @@
 // A position from the simulator shown in its cell and closed by touch through
 // the close sheets: first part of it at a limit, then the rest at market.
+#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,8 +57,7 @@ protected:
             order.volume = "54";
             order.leverageLevel = "20";
             auto placed = await<bool>([&](auto success, auto failure) {
-                EXContractNetwork::creatOrder(
-                    order, [success] { success(true); }, failure);
+                EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
             });
             ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
         }
@@ -110,8 +110,7 @@ protected:
         order.priceType = type;
         order.position_type = position.position_type;
         order.leverage = position.leverageLevel;
-        EXContractNetwork::creatOrder(
-            EXContractOrderRequests::generateOrderBy(order), [this] { ++closesPlaced; }, nullptr);
+        EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), EXContractOrderRequests::generateOrderBy(order), [this] { ++closesPlaced; }, nullptr);
     }
 
     std::shared_ptr<platform::UIWindow> window;

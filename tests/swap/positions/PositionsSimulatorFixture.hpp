@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/PlainMoneyAction.hpp"
 #include <optional>
 #include <string>
 
@@ -55,7 +56,7 @@ protected:
         order.volume = value;
         order.leverageLevel = "20";
         auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(order, [success] { success(true); }, failure);
+            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value);
     }

@@ -2,6 +2,7 @@
 // against the simulator, driven by touches: orders listed and cancelled, a
 // plan order triggered by the price, and a take-profit and stop-loss pair
 // placed on a position and listed.
+#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
 
 #include "libs/entrykit/EntryDisplay.hpp"
@@ -103,7 +104,7 @@ protected:
         if (order.open.empty()) order.open = "OPEN";
         if (order.side.empty()) order.side = "BUY";
         auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(order, [success] { success(true); }, failure);
+            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }

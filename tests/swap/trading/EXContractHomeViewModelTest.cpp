@@ -1,3 +1,4 @@
+#include "tests/support/PlainMoneyAction.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 
 #include <gtest/gtest.h>
@@ -411,8 +412,7 @@ protected:
         order.volume = volume;
         order.leverageLevel = "20";
         auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(
-                order, [success] { success(true); }, failure);
+            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }

@@ -441,3 +441,40 @@ TEST_F(TransferVm, ALostReplyHoldsTransfersUntilBothAccountsBalancesHaveAnswered
 }
 
 }  // namespace
+
+namespace {
+
+// A lost transfer whose balance refreshes fail too: 20 in a row, each tried
+// again later; confirm stays held through all of them and the outcome is
+// said to be unknown again, until a refresh brings the balances back.
+TEST_F(TransferVm, ALostReplyStaysHeldWhileItsRefreshesFail) {
+    configure("1", "1", "1", "");
+    const char* spotBalance = "finance/v5/account_balance";
+    auto vm = EXTransferVm::create();
+    exchange.script({.path = "app/co_transfer", .dropReply = true});
+    exchange.script({.path = spotBalance, .count = 20, .status = 503});
+    const auto sent = api->requestCount("app/co_transfer");
+    const auto failures = [&] { return api->requestCount(spotBalance); };
+    const auto before = failures();
+    ui.toasts.clear();
+    ASSERT_TRUE(vm->doTransfer(EXAccountType::coin, EXAccountType::contract, "5", "USDT", std::nullopt));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !ui.toasts.empty(); }, testsupport::kWait));
+    for (int tries = 0; api->requestCount(spotBalance) < before + 20 && tries < 800; ++tries) {
+        RunLoop::advance(1);
+        RunLoop::runUntil([] { return false; }, 0.01);
+        EXPECT_TRUE(vm->transferring.value()) << "freed after " << failures() - before << " failed refreshes";
+        EXPECT_FALSE(vm->doTransfer(EXAccountType::coin, EXAccountType::contract, "5", "USDT", std::nullopt));
+    }
+    EXPECT_GE(failures(), before + 20);
+    EXPECT_EQ(api->requestCount("app/co_transfer"), sent + 1) << "the money moved a second time";
+    EXPECT_GT(std::count(ui.toasts.begin(), ui.toasts.end(), "L:common_tip_outcomeUnknown"), 5)
+        << "a tap while held was not told the outcome is unknown";
+    // The next refresh answers: confirm takes a tap again.
+    for (int tries = 0; vm->transferring.value() && tries < 60; ++tries) {
+        RunLoop::advance(1);
+        RunLoop::runUntil([] { return false; }, 0.01);
+    }
+    EXPECT_FALSE(vm->transferring.value());
+}
+
+}  // namespace

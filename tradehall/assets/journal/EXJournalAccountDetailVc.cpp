@@ -1,4 +1,5 @@
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
+#include "tradehall/assets/journal/FinanceItem.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -175,6 +176,8 @@ void EXJournalAccountDetailVc::didSelectRowAtIndexPath(platform::UITableView& ta
 }
 
 void EXJournalAccountDetailVc::cancelTapped() {
+    // Held by a cancel whose outcome is unknown: says so again.
+    if (cancel_ && cancel_->busy()) return (void)cancel_->begin();
     if (cancelling_) return;
     cancelling_ = true;
     auto alert = EXNormalAlert::create();
@@ -186,37 +189,69 @@ void EXJournalAccountDetailVc::cancelTapped() {
     alert->alertCallback = [weak](int index) {
         auto self = weak.lock();
         if (!self) return;
-        if (index == 0) {
-            self->sendCancel();
-        } else {
-            self->cancelling_ = false;
-        }
+        self->cancelling_ = false;
+        if (index == 0) self->sendCancel();
     };
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 
+Keelbase::MoneyAction& EXJournalAccountDetailVc::cancelAction() {
+    if (!cancel_) {
+        std::weak_ptr<EXJournalAccountDetailVc> weak =
+            std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
+        cancel_ = Keelbase::MoneyAction::create(
+            [weak](Keelbase::MoneyAction::Answered answered) {
+                if (auto self = weak.lock()) self->reloadRecord(std::move(answered));
+            },
+            [](const std::string& text) { NetworkUI::shared().showFail(text); });
+        cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
+            if (auto self = weak.lock()) self->confirmBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
+        };
+    }
+    return *cancel_;
+}
+
 void EXJournalAccountDetailVc::sendCancel() {
-    cancelling_ = true;
-    confirmBtn->setEnabled(false);
     std::weak_ptr<EXJournalAccountDetailVc> weak =
         std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
-    disposeBag_.insert(
+    (void)cancelAction().run<EXVoidModel>(
         mapModel<EXVoidModel>(
-            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::cancelWithDraw(financeItem.id)))
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::cancelWithDraw(financeItem.id))),
+        [weak](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
+            NetworkUI::shared().showSuccess(Keelbase::localized("withdraw_tip_didCancelWithdraw"));
+            if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+        },
+        {});
+}
+
+void EXJournalAccountDetailVc::reloadRecord(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXJournalAccountDetailVc> weak =
+        std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    disposeBag_.insert(
+        mapModel<EXJournalListModel>(service->request(AppAPIEndPoint::transferList(
+                                         financeItem.coinSymbol, sceneKey, std::nullopt, std::nullopt, "1")))
             .subscribe(
-                [weak](const EXVoidModel&) {
+                [weak, answered](const EXJournalListModel& list) {
                     auto self = weak.lock();
-                    if (!self) return;
-                    if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
-                    NetworkUI::shared().showSuccess(Keelbase::localized("withdraw_tip_didCancelWithdraw"));
-                    if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+                    if (self) {
+                        for (const auto& item : list.financeList) {
+                            if (item.id != self->financeItem.id) continue;
+                            const auto scene = self->financeItem.transactionScene;
+                            self->financeItem = item;
+                            self->financeItem.transactionScene = scene;
+                            // A withdrawal no longer waiting has nothing left to cancel.
+                            self->footerView->setHidden(item.status != "0");
+                            self->journalTable->reloadData();
+                        }
+                    }
+                    answered(true);
                 },
-                [weak](const rx::Error&) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->cancelling_ = false;
-                    self->confirmBtn->setEnabled(true);
-                }));
+                [answered](const rx::Error&) { answered(false); }));
 }
 
 }  // namespace Tradehall

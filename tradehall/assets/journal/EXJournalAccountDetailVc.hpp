@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,12 +85,15 @@ public:
 
 private:
     void buildViews();
+    // The withdrawal's record as the journal now has it, after a lost cancel.
+    void reloadRecord(Keelbase::MoneyAction::Answered answered);
+    Keelbase::MoneyAction& cancelAction();
 
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
-    // Held from a tap on cancel until the confirmation is answered and the
-    // request has come back: one tap asks once.
+    // Held from a tap on cancel until the confirmation is answered: one tap asks once.
     bool cancelling_ = false;
+    std::shared_ptr<Keelbase::MoneyAction> cancel_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
@@ -84,12 +85,25 @@ void EXInternalTransferFlow::chooseCoin(const EXAccountCoinMapItem& coin) {
                               [](const rx::Error&) {}));
 }
 
+EXInternalTransferFlow::EXInternalTransferFlow()
+    // The action is this flow's own: its refresh never outlives it.
+    : transfer_(Keelbase::MoneyAction::create(
+          [](Keelbase::MoneyAction::Answered answered) {
+              NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+              EXAccountBalanceManager::shared()->requestBalance(nullptr, std::move(answered));
+          },
+          [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
+    transfer_->onChange = [this](Keelbase::MoneyAction::State) { finish(); };
+}
+
 bool EXInternalTransferFlow::submit() {
-    if (submitting.value() || form.targetAccount.empty() || form.amount.empty()) return false;
+    if (transfer_->busy()) return transfer_->begin();
+    if (checking_ || form.targetAccount.empty() || form.amount.empty()) return false;
     if (auto failed = form.limitFailure()) {
         NetworkUI::shared().showFail(*failed);
         return false;
     }
+    checking_ = true;
     submitting.accept(true);
     std::weak_ptr<EXInternalTransferFlow> weak = weak_from_this();
     disposeBag.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
@@ -99,16 +113,22 @@ bool EXInternalTransferFlow::submit() {
                                   auto self = weak.lock();
                                   if (!self) return;
                                   // The sheet is modal; the transfer itself is held again on confirm.
+                                  self->checking_ = false;
                                   self->finish();
                                   if (self->onNeedCodes) self->onNeedCodes(codeRows());
                               },
                               [weak](const rx::Error&) {
-                                  if (auto self = weak.lock()) self->finish();
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  self->checking_ = false;
+                                  self->finish();
                               }));
     return true;
 }
 
-void EXInternalTransferFlow::finish() { submitting.accept(false); }
+void EXInternalTransferFlow::finish() {
+    submitting.accept(checking_ || transfer_->busy());
+}
 
 std::vector<std::shared_ptr<EXInputSheetModel>> EXInternalTransferFlow::codeRows() {
     std::vector<std::shared_ptr<EXInputSheetModel>> rows;
@@ -135,31 +155,25 @@ void EXInternalTransferFlow::sendSmsCode() {
 }
 
 void EXInternalTransferFlow::confirmCodes(const std::map<std::string, std::string>& codes) {
-    if (submitting.value()) return;
+    if (checking_) return;
     const auto left = Keelbase::stringBySubtracting(orZero(form.amount), orZero(form.fee),
                                                     coinPrecisionOf(form.followCoinName()));
     if (left.empty()) return;
-    submitting.accept(true);
     auto code = [&](const char* key) {
         auto it = codes.find(key);
         return it == codes.end() ? std::string() : it->second;
     };
     std::weak_ptr<EXInternalTransferFlow> weak = weak_from_this();
-    disposeBag.insert(
+    (void)transfer_->run<EXVoidModel>(
         mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::doWithInternalTransfer(
-                                  form.targetAccount, left, form.fee, form.followCoinName(), code("smsValidCode"),
-                                  code("googleValidCode"))))
-            .subscribe(
-                [weak](const EXVoidModel&) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->finish();
-                    NetworkUI::shared().showSuccess(Keelbase::localized("internalTransfer_tip_success"));
-                    if (self->onSuccess) self->onSuccess();
-                },
-                [weak](const rx::Error&) {
-                    if (auto self = weak.lock()) self->finish();
-                }));
+            form.targetAccount, left, form.fee, form.followCoinName(), code("smsValidCode"), code("googleValidCode")))),
+        [weak](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            NetworkUI::shared().showSuccess(Keelbase::localized("internalTransfer_tip_success"));
+            if (self->onSuccess) self->onSuccess();
+        },
+        {});
 }
 
 }  // namespace Tradehall

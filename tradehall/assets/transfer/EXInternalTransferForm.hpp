@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
@@ -49,8 +50,11 @@ struct EXInternalTransferForm {
 class EXInternalTransferFlow : public std::enable_shared_from_this<EXInternalTransferFlow> {
 public:
     static std::shared_ptr<EXInternalTransferFlow> create() { return std::make_shared<EXInternalTransferFlow>(); }
+    EXInternalTransferFlow();
 
     EXInternalTransferForm form;
+    // While the recipient is checked or the transfer is out, and while a
+    // lost transfer's outcome is unknown.
     rx::BehaviorRelay<bool> submitting{false};
     rx::DisposeBag disposeBag;
     // New settings for the coin now chosen.
@@ -72,6 +76,9 @@ public:
 
 private:
     void finish();
+    bool checking_ = false;
+    // The money may have gone when its reply is lost: the spot balance says.
+    std::shared_ptr<Keelbase::MoneyAction> transfer_;
     Keelbase::LatestRequest chosenCoin_;
 };
 

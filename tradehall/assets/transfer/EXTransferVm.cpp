@@ -7,7 +7,6 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -36,30 +35,28 @@ std::string marginPairSymbol(const std::optional<std::string>& pair) {
 
 }  // namespace
 
-EXTransferVm::EXTransferVm() {
-    submit_.onChange = [this](Keelbase::SubmitOnce::State) { transferring.accept(submit_.busy()); };
+EXTransferVm::EXTransferVm()
+    // The action is this model's own: its refresh never outlives it.
+    : transfer_(Keelbase::MoneyAction::create(
+          [this](Keelbase::MoneyAction::Answered answered) { refreshBothSides(std::move(answered)); },
+          [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
+    transfer_->onChange = [this](Keelbase::MoneyAction::State) { transferring.accept(transfer_->busy()); };
 }
 
 bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::string& amount, const std::string& coin,
                               const std::optional<std::string>& pair) {
-    if (!submit_.begin()) return false;
+    if (transfer_->busy()) return transfer_->begin();
+    last_ = {from, to, pair};
     const auto& cfg = EXAppConfigManager::shared()->cfgModel();
     std::weak_ptr<EXTransferVm> weak = weak_from_this();
-    auto succeed = [weak, to](auto&&) {
+    const auto succeed = [weak, to](auto&&) {
         auto self = weak.lock();
-        if (!self) return;
-        self->submit_.ended();
-        if (self->onTransferSuccessCallback) self->onTransferSuccessCallback(to);
+        if (self && self->onTransferSuccessCallback) self->onTransferSuccessCallback(to);
     };
-    auto fail = [weak, from, to, pair](const rx::Error& error) {
-        if (auto self = weak.lock()) self->transferFailed(error, from, to, pair);
-    };
-
     if (from == EXAccountType::contract && !cfg.futuresType.empty() && cfg.futuresType != "0") {
         auto reply = Swap::EXSNetWorkService::networkApi()->request(
             Swap::EXContractApiEndPoint::transfer(coin, amount, "contract_to_wallet"));
-        disposeBag.insert(Swap::exs_MJObjectMap<Swap::EXSVoidModel>(reply, true).subscribe(succeed, fail));
-        return true;
+        return transfer_->run<Swap::EXSVoidModel>(Swap::exs_MJObjectMap<Swap::EXSVoidModel>(reply, true), succeed, {});
     }
     std::optional<AppAPIEndPoint> endpoint;
     if (from == EXAccountType::contract) {
@@ -74,39 +71,32 @@ bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::s
         const bool fromSpot = from == EXAccountType::coin;
         endpoint = AppAPIEndPoint::financeOtcTransfer(fromSpot ? "1" : "2", fromSpot ? "2" : "1", amount, coin);
     }
-    disposeBag.insert(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint)).subscribe(succeed, fail));
-    return true;
+    return transfer_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint)),
+                                       succeed, {});
 }
 
-void EXTransferVm::transferFailed(const rx::Error& error, EXAccountType from, EXAccountType to,
-                                  const std::optional<std::string>& pair) {
-    if (!Keelbase::outcomeUnknown(error)) {
-        submit_.ended();
-        return;
-    }
-    NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
+void EXTransferVm::refreshBothSides(Keelbase::MoneyAction::Answered answered) {
     // Both accounts' balances, whichever the screen shows.
-    const auto answered = submit_.unknown(2);
+    const auto part = Keelbase::MoneyAction::allOf(2, std::move(answered));
     auto store = EXAccountBalanceManager::shared();
     // The main host's refreshes run without the loading indicator, which would take over the message.
     const auto quietly = [] { NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false; };
-    for (const auto side : {from, to}) {
+    for (const auto side : {last_.from, last_.to}) {
         switch (side) {
             case EXAccountType::coin:
                 quietly();
-                store->requestBalance(nullptr, answered);
+                store->requestBalance(nullptr, part);
                 break;
             case EXAccountType::otc:
-                store->loadOtcAccountList(answered);
+                store->loadOtcAccountList(part);
                 break;
             case EXAccountType::contract:
             case EXAccountType::b2c:
-                store->requestSwapAccounts(true, answered);
+                store->requestSwapAccounts(true, part);
                 break;
             case EXAccountType::leverage:
                 quietly();
-                requestMarginPair(pair.value_or(""), answered);
+                requestMarginPair(last_.pair.value_or(""), part);
                 break;
         }
     }
@@ -183,10 +173,10 @@ void EXTransferVm::fetchMarginPairBalance(const std::string& pair,
     requestMarginPair(pair, {});
 }
 
-void EXTransferVm::requestMarginPair(const std::string& pair, std::function<void()> answered) {
+void EXTransferVm::requestMarginPair(const std::string& pair, std::function<void(bool)> answered) {
     if (pair.empty()) {
         marginPair_.drop();
-        if (answered) answered();
+        if (answered) answered(true);
         return;
     }
     std::string symbol;
@@ -203,10 +193,10 @@ void EXTransferVm::requestMarginPair(const std::string& pair, std::function<void
                           .subscribe(
                               [landed, answered](const EXLeverCoinBorrowRecord& record) mutable {
                                   landed(record);
-                                  if (answered) answered();
+                                  if (answered) answered(true);
                               },
                               [answered](const rx::Error&) {
-                                  if (answered) answered();
+                                  if (answered) answered(false);
                               }));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "keelbase/foundation/LatestRequest.hpp"
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Error.hpp"
@@ -41,13 +41,12 @@ struct EXTransferSourceFacts {
 
 // The transfer form's rules and requests between two of the user's own
 // accounts: what the source can give, when confirm takes a tap, the balance
-// check, and the server operation for the pair of accounts, sent once. Money
-// moves on every request, so a second call while one is in flight is
-// dropped; `transferring` tells the screen to hold its confirm button. A
-// transfer whose reply never came may have moved the money: the screen says
-// so, both accounts' balances are asked for again, and confirm stays held
-// until they have answered. Only the margin balance of the pair chosen last
-// lands.
+// check, and the server operation for the pair of accounts, sent once as a
+// money action; `transferring` tells the screen to hold its confirm button.
+// A transfer whose reply never came may have moved the money: the screen
+// says so, both accounts' balances are asked for again, and confirm stays
+// held until both have come back. Only the margin balance of the pair chosen
+// last lands.
 class EXTransferVm : public std::enable_shared_from_this<EXTransferVm> {
 public:
     static std::shared_ptr<EXTransferVm> create() { return std::make_shared<EXTransferVm>(); }
@@ -63,7 +62,7 @@ public:
     EXTransferContractAccountModel model;
     std::function<void(EXAccountType)> onTransferSuccessCallback;
     // True from the send until the reply (either way); when the reply never
-    // came, until the balances asked for again have answered.
+    // came, until the balances asked for again have come back.
     rx::BehaviorRelay<bool> transferring{false};
 
     // False when nothing was sent (a transfer is already in flight).
@@ -92,13 +91,17 @@ public:
     EXTransferVm();
 
 private:
-    // The transfer's end: a reply frees confirm; a reply that never came
-    // has the balances of both accounts asked for again first.
-    void transferFailed(const rx::Error& error, EXAccountType from, EXAccountType to,
-                        const std::optional<std::string>& pair);
-    void requestMarginPair(const std::string& pair, std::function<void()> answered);
+    // After a lost reply: both accounts' balances of the last transfer.
+    void refreshBothSides(Keelbase::MoneyAction::Answered answered);
+    void requestMarginPair(const std::string& pair, std::function<void(bool)> answered);
 
-    Keelbase::SubmitOnce submit_;
+    struct Sides {
+        EXAccountType from = EXAccountType::coin;
+        EXAccountType to = EXAccountType::coin;
+        std::optional<std::string> pair;
+    };
+    Sides last_;
+    std::shared_ptr<Keelbase::MoneyAction> transfer_;
     Keelbase::LatestRequest marginPair_;
     // Where a margin pair's balance goes, kept for the refresh after a lost reply.
     std::function<void(const EXLeverCoinBorrowRecord&)> marginDone_;

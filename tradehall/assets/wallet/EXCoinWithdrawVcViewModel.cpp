@@ -51,12 +51,21 @@ rx::Single<T> withWithdrawLoading(const rx::Single<T>& request, const std::funct
 
 }  // namespace
 
-EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel() {
-    submit_.onChange = [this](Keelbase::SubmitOnce::State) { updateConfirm(); };
+EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel()
+    // The money may have left when a reply is lost: the balance says. The
+    // action is this model's own, so its refresh never outlives it.
+    : withdraw_(Keelbase::MoneyAction::create(
+          [](Keelbase::MoneyAction::Answered answered) {
+              // Without the loading indicator, which would take over the message.
+              NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+              EXAccountBalanceManager::shared()->requestBalance(nullptr, std::move(answered));
+          },
+          [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
+    withdraw_->onChange = [this](Keelbase::MoneyAction::State) { updateConfirm(); };
 }
 
 void EXCoinWithdrawVcViewModel::updateConfirm() {
-    requestInFlight = submit_.busy();
+    requestInFlight = validating_ || withdraw_->busy();
     confirmEnabled.accept(configLoaded_ && !requestInFlight);
 }
 
@@ -155,7 +164,13 @@ EXCoinWithdrawVcViewModel::Checked EXCoinWithdrawVcViewModel::checkAndConfirm(co
 }
 
 bool EXCoinWithdrawVcViewModel::validateAddress(const std::string& address, const std::string& coin) {
-    if (!submit_.begin()) return false;
+    if (requestInFlight) {
+        // Held by a withdrawal whose outcome is unknown: says so again.
+        if (!validating_) (void)withdraw_->begin();
+        return false;
+    }
+    validating_ = true;
+    updateConfirm();
     std::weak_ptr<EXCoinWithdrawVcViewModel> weak = weak_from_this();
     auto reply = mapModel<EXVoidModel>(withWithdrawLoading(
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::validateWithDrawAddr(address, coin)),
@@ -164,7 +179,8 @@ bool EXCoinWithdrawVcViewModel::validateAddress(const std::string& address, cons
         [weak](const EXVoidModel&) {
             auto self = weak.lock();
             if (!self) return;
-            self->submit_.ended();
+            self->validating_ = false;
+            self->updateConfirm();
             const auto item = self->rx_addressItem.value();
             if (!item) return;
             self->confirmAddressItem = EXWithDrawConfirmModel{*item, self->fee, self->amount, self->followCoinName};
@@ -172,7 +188,10 @@ bool EXCoinWithdrawVcViewModel::validateAddress(const std::string& address, cons
         },
         // Checking an address moves nothing: whatever became of it, the next attempt may start.
         [weak](const rx::Error&) {
-            if (auto self = weak.lock()) self->submit_.ended();
+            auto self = weak.lock();
+            if (!self) return;
+            self->validating_ = false;
+            self->updateConfirm();
         }));
     return true;
 }
@@ -189,7 +208,7 @@ bool EXCoinWithdrawVcViewModel::submitWithdraw(const std::map<std::string, std::
     const auto left = withdrawArrival(model.amount, model.fee, withdrawPrecisionOf(coinModel.coinName));
     if (!left) return false;
     const auto symbol = hasFollowCoin ? followCoinName : model.symbol;
-    if (!submit_.begin()) return false;
+    if (validating_) return false;
     std::weak_ptr<EXCoinWithdrawVcViewModel> weak = weak_from_this();
     const auto& item = model.addreeItem;
     auto reply = mapModel<EXWithdrawSuccessModel>(withWithdrawLoading(
@@ -198,28 +217,14 @@ bool EXCoinWithdrawVcViewModel::submitWithdraw(const std::map<std::string, std::
             walletCode(codes, "googleValidCode"), walletCode(codes, "emailValidCode"),
             item.id.empty() ? std::nullopt : std::optional(item.id))),
         onLoading));
-    bag_.insert(reply.subscribe(
+    // The mapper shows the server's message on a refusal; codes are never logged.
+    return withdraw_->run<EXWithdrawSuccessModel>(
+        reply,
         [weak](const EXWithdrawSuccessModel& done) {
             auto self = weak.lock();
-            if (!self) return;
-            self->submit_.ended();
-            if (self->onWithdrawn) self->onWithdrawn(done);
+            if (self && self->onWithdrawn) self->onWithdrawn(done);
         },
-        // The mapper has shown the server's message; codes are never logged.
-        [weak](const rx::Error& error) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (!Keelbase::outcomeUnknown(error)) {
-                self->submit_.ended();
-                return;
-            }
-            // The money may have left: the balance says, and until it has answered no attempt starts.
-            NetworkUI::shared().showFail(Keelbase::localized("common_tip_outcomeUnknown"));
-            // Without the loading indicator, which would take over the message.
-            NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-            EXAccountBalanceManager::shared()->requestBalance(nullptr, self->submit_.unknown());
-        }));
-    return true;
+        {});
 }
 
 void EXCoinWithdrawVcViewModel::sendCodeForRow(const std::string& key) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
-#include "keelbase/foundation/SubmitOnce.hpp"
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
@@ -91,7 +91,9 @@ public:
 private:
     void updateConfirm();
 
-    Keelbase::SubmitOnce submit_;
+    // The address check moves nothing; it only holds the form while it is out.
+    bool validating_ = false;
+    std::shared_ptr<Keelbase::MoneyAction> withdraw_;
     bool configLoaded_ = false;
     // One generation per configuration asked for: a slower reply of another chain never lands.
     Keelbase::LatestRequest config_;

@@ -1,0 +1,151 @@
+#include "tests/journeys/steps/ContractSteps.hpp"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
+#include "swap/trading/EXSwapHeaderView.hpp"
+#include "swap/tradescreen/EXNewContractVc.hpp"
+#include "swap/ui/EXSBouncedView.hpp"
+#include "swap/ui/EXSDirectionButton.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+
+namespace journey::contract {
+
+namespace {
+// The contracts tab's slot in the bar: home, markets, the hub, contracts, assets.
+constexpr std::size_t kContractsSlot = 3;
+}  // namespace
+
+void openContractsTab(Journey& j) {
+    auto bar = j.tabs();
+    ASSERT_TRUE(bar) << "no tab bar";
+    ASSERT_GT(bar->itemButtons().size(), kContractsSlot);
+    j.tap(*bar->itemButtons()[kContractsSlot]);
+    j.settle(1);
+}
+
+void logInOnTheContractsTab(Journey& j) {
+    j.tap("Assets");
+    j.logInAsDemo();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    openContractsTab(j);
+    openContractAccount(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(j.showsSoon("10000.0000USDT")) << j.screen();
+}
+
+void openContractAccount(Journey& j) {
+    ASSERT_TRUE(j.showsSoon("Open contract account")) << j.screen();
+    j.tap("Open contract account");
+    // The agreement's own button, over the screen's.
+    ASSERT_TRUE(j.showsSoon("Open a contract account")) << j.screen();
+    j.tap("Open contract account");
+    ASSERT_TRUE(j.showsSoon("Contract account opened")) << j.screen();
+    j.tap("Cancel");
+    j.settle(1);
+}
+
+void chooseIsolatedMargin(Journey& j) {
+    auto bar = j.tabs();
+    auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+    ASSERT_TRUE(contracts) << j.screen();
+    auto header = contracts->headerView();
+    ASSERT_TRUE(header) << j.screen();
+    j.tap(*header->firstButton);
+    ASSERT_TRUE(j.showsSoon("Isolated", 3)) << j.screen();
+    j.tap("Isolated");
+    j.tap("Confirm");
+    j.settle(2);
+}
+
+void tapMenuRow(Journey& j, const std::string& title) {
+    auto row = j.onScreen<Swap::EXSBouncedDetailView>(
+        [&](const Swap::EXSBouncedDetailView& candidate) { return candidate.label->text() == title; });
+    ASSERT_TRUE(row) << "no menu row \"" << title << "\": " << j.screen();
+    j.tap(*row);
+}
+
+std::shared_ptr<Swap::EXContractMakeOrderView> form(const Journey& j) {
+    return j.onScreen<Swap::EXContractMakeOrderView>();
+}
+
+void chooseOrderType(Journey& j, const std::string& type) {
+    auto shown = form(j);
+    ASSERT_TRUE(shown) << j.screen();
+    // The arrow opens the menu; the title's left part explains the types.
+    j.tap(*shown->orderTypeBtn->imageView);
+    ASSERT_TRUE(j.showsSoon(type)) << j.screen();
+    tapMenuRow(j, type);
+    ASSERT_TRUE(j.waitUntil([&] { return form(j)->orderTypeBtn->titleLabel->text() == type; })) << j.screen();
+}
+
+void scrollToTheLists(Journey& j) {
+    j.drag({300, 650}, {300, 250}, 0.5);
+    j.settle(1);
+}
+
+std::shared_ptr<Swap::EXSwapPositionCell> positionRow(const Journey& j) {
+    return j.onScreen<Swap::EXSwapPositionCell>();
+}
+
+void replacePrice(Journey& j, const std::string& price) {
+    auto input = form(j)->priceTextField->input();
+    const std::size_t shown = input->text().size();
+    j.tap(*input);
+    j.press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
+    for (std::size_t i = 0; i < shown; ++i) j.press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    j.type(price);
+}
+
+double number(const std::string& text) {
+    std::string digits;
+    for (const char c : text)
+        if ((c >= '0' && c <= '9') || c == '.' || c == '-') digits += c;
+    return digits.empty() ? 0 : std::stod(digits);
+}
+
+std::string priceBelow(const std::string& shown, double fraction) {
+    const auto dot = shown.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(shown.size() - dot - 1);
+    const double scale = std::pow(10.0, decimals);
+    const double price = std::floor(number(shown) * fraction * scale) / scale;
+    char out[64];
+    std::snprintf(out, sizeof out, "%.*f", decimals, price);
+    return out;
+}
+
+std::string typeLimitLong(Journey& j, double fraction) {
+    chooseOrderType(j, "Limit order");
+    if (::testing::Test::HasFatalFailure()) return {};
+    const std::string lastPrice = form(j)->priceTextField->input()->text();
+    EXPECT_GT(number(lastPrice), 0) << j.screen();
+    const std::string price = priceBelow(lastPrice, fraction);
+    replacePrice(j, price);
+    j.fill("Quantity", "1");
+    return price;
+}
+
+void confirmLong(Journey& j) {
+    j.tap("Long");
+    ASSERT_TRUE(j.showsSoon("Confirm")) << j.screen();
+    j.tap("Confirm");
+}
+
+void openMarketLong(Journey& j, const std::string& amount) {
+    chooseOrderType(j, "Market order");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    j.fill("Amount(USDT)", amount);
+    confirmLong(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(j.showsSoon("Positions (1)")) << j.screen();
+    scrollToTheLists(j);
+    j.tap("Positions (1)");
+    ASSERT_TRUE(j.waitUntil([&] { return positionRow(j) != nullptr; })) << j.screen();
+}
+
+}  // namespace journey::contract

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/journeys/Journey.hpp"
+
+namespace Swap {
+class EXContractMakeOrderView;
+class EXSwapPositionCell;
+}  // namespace Swap
+
+// The steps of journeys on the contracts tab, shared by their fixtures and
+// the sweep of money actions.
+namespace journey::contract {
+
+// Taps the contracts tab in the bar.
+void openContractsTab(Journey& j);
+// From a contract screen asking for one: the agreement, then the success
+// card closed. Fails the test when the screen does not ask.
+void openContractAccount(Journey& j);
+// Logs in as the demo account from the assets tab, then on the contracts tab
+// opens the contract account: its balance shows, its opening card closed.
+void logInOnTheContractsTab(Journey& j);
+// The contract's margin mode set to isolated through the header's sheet.
+void chooseIsolatedMargin(Journey& j);
+// Taps the row of a contract menu or sheet whose title is `title`.
+void tapMenuRow(Journey& j, const std::string& title);
+
+// The order form on screen.
+std::shared_ptr<Swap::EXContractMakeOrderView> form(const Journey& j);
+void chooseOrderType(Journey& j, const std::string& type);
+// Types `price` over the price the form shows.
+void replacePrice(Journey& j, const std::string& price);
+// Scrolls the page until the lists under the form are in sight.
+void scrollToTheLists(Journey& j);
+std::shared_ptr<Swap::EXSwapPositionCell> positionRow(const Journey& j);
+
+// The number a shown figure reads, its units and signs aside.
+double number(const std::string& text);
+// A price `fraction` of `shown`, with as many decimals as the shown price.
+std::string priceBelow(const std::string& shown, double fraction);
+
+// A limit long of 1 BTC at `fraction` of the last price typed in the form;
+// the price typed.
+std::string typeLimitLong(Journey& j, double fraction);
+// Long, then the confirmation's confirm.
+void confirmLong(Journey& j);
+// A market long for `amount` USDT placed: the positions list shows one, in sight.
+void openMarketLong(Journey& j, const std::string& amount);
+
+}  // namespace journey::contract
