@@ -228,7 +228,10 @@ TEST_F(OtcChatJourney, TheAppellantSendsCustomerServiceATextAndAPicture) {
     ASSERT_TRUE(waitUntil([&] { return rows.size() == 2; })) << screen();
     EXPECT_TRUE(showsSoon("Customer service")) << screen();
     EXPECT_TRUE(shows("The seller has not released the coin")) << screen();
-    EXPECT_FALSE(talk->talkDetailsView()->talkInputView->imgBtn->isHidden());
+    const auto& pictureBtn = *talk->talkDetailsView()->talkInputView->imgBtn;
+    EXPECT_FALSE(pictureBtn.isHidden());
+    EXPECT_TRUE(pictureBtn.imageForState(platform::UIControlStateNormal)) << "the bar's picture button is drawn";
+    EXPECT_GT(frameOnScreen(pictureBtn).size.width, 0);
     look();
 
     fill("Type a message", "My bank receipt follows");

@@ -5,7 +5,6 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/OtcSteps.hpp"
-#include "tests/journeys/steps/OtcPayments.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
@@ -20,6 +19,7 @@ using namespace Tradehall;
 using ExchangeSim::Accounts;
 namespace steps = otc;
 
+using otc::kBank;
 
 // P2P actions whose reply the connection loses after the exchange acted.
 class OtcLostReplyJourney : public SweepJourney {};
@@ -67,8 +67,8 @@ TEST_F(OtcLostReplyJourney, APaymentAndAReleaseWhoseRepliesAreLostReloadTheOrder
     steps::makeDemoASeller(*this);
     ASSERT_FALSE(HasFatalFailure());
     const auto advert = steps::payeeAdvert(*this, "sell");
-    const auto bought = exchange().otcOrders().place(steps::demoUid(*this), std::stoll(advert), "buy", "100",
-                                                     "14.4927", "6.90");
+    const auto bought =
+        exchange().otcOrders().place(steps::demoUid(*this), std::stoll(advert), "buy", "100", "14.4927", "6.90");
     ASSERT_EQ(bought.code, "") << bought.msg;
     auto home = steps::openP2P(*this);
     ASSERT_TRUE(home);
@@ -93,8 +93,8 @@ TEST_F(OtcLostReplyJourney, APaymentAndAReleaseWhoseRepliesAreLostReloadTheOrder
 
     // The demo account sells to the payee, who has paid.
     const auto buying = steps::payeeAdvert(*this, "buy", "7.50", kBank);
-    const auto sold = exchange().otcOrders().place(steps::demoUid(*this), std::stoll(buying), "sell", "100", "13.3333",
-                                                   "7.50");
+    const auto sold =
+        exchange().otcOrders().place(steps::demoUid(*this), std::stoll(buying), "sell", "100", "13.3333", "7.50");
     ASSERT_EQ(sold.code, "") << sold.msg;
     ASSERT_TRUE(exchange().otcOrders().markPaid(steps::payeeUid(*this), sold.sequence, kBank).ok());
     // Back through "My orders" to the P2P home.

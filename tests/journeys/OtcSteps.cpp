@@ -155,6 +155,14 @@ LibraryPhoto::~LibraryPhoto() {
     std::filesystem::remove(path_, ec);
 }
 
+std::shared_ptr<EXOTCHomeContainerVc> backHome(SweepJourney& j) {
+    for (int i = 0; i < 4 && !j.front<EXOTCHomeContainerVc>(); ++i) {
+        j.back();
+        j.settle(1);
+    }
+    return j.frontSoon<EXOTCHomeContainerVc>();
+}
+
 void typeAmount(SweepJourney& j, EXOTCCreateOrderVC& order, std::string_view amount) {
     j.tap(*order.userInputField->input());
     j.type(amount);

@@ -30,6 +30,8 @@ class EXWithDrawAmountField;
 namespace journey::otc {
 
 inline constexpr std::string_view kFundPassword = "Fund2026pass";
+// The payment kind every seeded merchant and most adverts take.
+inline constexpr const char* kBank = "otc.payment.domestic.bank.transfer";
 
 std::string uidOf(SweepJourney& j, std::string_view mail);
 std::string demoUid(SweepJourney& j);
@@ -84,6 +86,10 @@ void typeAmount(SweepJourney& j, Tradehall::EXOTCCreateOrderVC& order, std::stri
 // From the P2P home: its "My orders", then the order's row, loaded.
 std::shared_ptr<Tradehall::EXOTCOrderDetailVC> openFromMyOrders(SweepJourney& j, Tradehall::EXOTCHomeContainerVc& home,
                                                                 const std::string& sequence);
+
+// Back to the P2P home by the back button, from a screen it opened or an
+// order opened through "My orders".
+std::shared_ptr<Tradehall::EXOTCHomeContainerVc> backHome(SweepJourney& j);
 
 // The fund password sheet filled and confirmed, once it is up.
 void confirmFundPassword(SweepJourney& j);

@@ -8,7 +8,6 @@
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "tests/journeys/OtcSteps.hpp"
-#include "tests/journeys/steps/OtcPayments.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
@@ -29,6 +28,7 @@ using namespace Tradehall;
 using ExchangeSim::Accounts;
 namespace steps = otc;
 
+using otc::kBank;
 
 // P2P trades against the desk's merchants, who take their turn a minute
 // after theirs comes, and against the payee, whose turns the desk plays.
@@ -66,13 +66,30 @@ protected:
         tap(*alert->positiveBtn);
         steps::confirmFundPassword(*this);
     }
-    // Back from an order to the P2P home, through "My orders" when it came from there.
-    std::shared_ptr<EXOTCHomeContainerVc> backHome() {
-        for (int i = 0; i < 4 && !front<EXOTCHomeContainerVc>(); ++i) {
-            back();
-            settle(1);
-        }
-        return frontSoon<EXOTCHomeContainerVc>();
+    // The order's appeal for its first reason, `reason`, with a photo from the
+    // album; back on the order, which is under appeal.
+    void appealWithAPhoto(EXOTCOrderDetailVC& detail, const std::string& reason) {
+        tap("Appeal");
+        auto appeal = frontSoon<EXOTCOrderAppealVc>();
+        ASSERT_TRUE(appeal) << screen();
+        EXPECT_TRUE(shows(reason)) << "the side's reasons:\n" << screen();
+        steps::LibraryPhoto photo;
+        tap(*appeal->photoImg->tapBtn);
+        ASSERT_TRUE(showsSoon("Choose from album")) << screen();
+        tap("Choose from album");
+        ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
+        settle(1);
+        look();
+        tap("Submit");
+        ASSERT_TRUE(showsSoon("Submit this appeal?")) << screen();
+        tap("Confirm");
+        ASSERT_TRUE(waitUntil([&] { return front<EXOTCOrderDetailVC>().get() == &detail; })) << screen();
+        const auto problem = received("question/create_problem").back();
+        EXPECT_EQ(sentParam(problem, "imageDataStr"), *appeal->imgUrl);
+        EXPECT_EQ(sentParam(problem, "rqDescribe"), reason);
+        EXPECT_EQ(sentParam(received("otc/complain_order").back(), "sequence"), *detail.sequenceId);
+        ASSERT_TRUE(waitUntil([&] { return steps::statusOf(detail) == "5"; })) << screen();
+        EXPECT_TRUE(showsSoon("Under appeal")) << screen();
     }
 };
 
@@ -189,6 +206,59 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     look();
 }
 
+// 200 CNY of USDT at the best price, 7.08: the quantity, cut to the decimals
+// USDT is shown with, is worth a little less than 200, and the desk, which
+// judges it with those decimals, takes it.
+TEST_F(OtcTradeFlowsJourney, TwoHundredCnyAtTheBestPriceArePlaced) {
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto order =
+        steps::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return a.price == "7.08"; });
+    ASSERT_TRUE(order);
+    steps::typeAmount(*this, *order, "200");
+    EXPECT_EQ(order->userInputField->bottomLeftLabel->text(), "≈28.2485 USDT");
+    EXPECT_TRUE(order->footerBtn->rightBtn->isEnabled());
+    settle(1.1);
+    tap("Place order");
+    auto detail = frontSoon<EXOTCOrderDetailVC>();
+    ASSERT_TRUE(detail) << screen();
+    ASSERT_TRUE(waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
+    const auto sent = received("v4/otc/buy_order_save");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sentParam(sent.back(), "totalPrice"), "200");
+    EXPECT_EQ(sentParam(sent.back(), "volume"), "28.2485");
+    EXPECT_EQ(sentParam(sent.back(), "price"), "7.08");
+    EXPECT_EQ(decimal(detail->orderDetailModel->totalPrice), decimal("200"));
+    ASSERT_TRUE(showsSoon("Pay the seller")) << screen();
+    look();
+}
+
+// An advert closed while its placing screen is open: the desk's refusal
+// shows, the screen closes and the list it came from asks for the adverts
+// again, without the closed one.
+TEST_F(OtcTradeFlowsJourney, AnAdvertClosedWhilePlacingClosesTheScreenAndReloadsTheList) {
+    const auto advert = steps::payeeAdvert(*this, "sell");
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto order =
+        steps::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    ASSERT_TRUE(order);
+    steps::typeAmount(*this, *order, "100");
+    ASSERT_TRUE(exchange().otc().close(steps::payeeUid(*this), std::stoll(advert)).code.empty());
+    const auto searches = received("otc/search").size();
+    settle(1.1);
+    tap("Place order");
+    ASSERT_TRUE(showsSoon("advert is closed", 5)) << "the refusal is the desk's own words:\n" << screen();
+    ASSERT_TRUE(waitUntil([&] { return front<EXOTCHomeContainerVc>() == home; })) << screen();
+    EXPECT_FALSE(front<EXOTCOrderDetailVC>());
+    EXPECT_EQ(received("v4/otc/buy_order_save").size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return received("otc/search").size() > searches; })) << "the list asks again";
+    auto buy = home->buyVc;
+    ASSERT_TRUE(waitUntil([&] { return !buy->searchModel.advertList.empty(); })) << screen();
+    for (const auto& a : buy->searchModel.advertList) EXPECT_NE(a.advertId, advert);
+    look();
+}
+
 // A seller sells 100 CNY of USDT to a buying merchant: the placing screen
 // shows what the OTC account holds, the fund password places the order, the
 // merchant pays a minute later and the seller releases the coin.
@@ -253,29 +323,12 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
     ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
 
-    tap("Appeal");
-    auto appeal = frontSoon<EXOTCOrderAppealVc>();
-    ASSERT_TRUE(appeal) << screen();
-    EXPECT_TRUE(shows("The buyer has not paid")) << "the seller's reasons:\n" << screen();
-    steps::LibraryPhoto photo;
-    tap(*appeal->photoImg->tapBtn);
-    ASSERT_TRUE(showsSoon("Choose from album")) << screen();
-    tap("Choose from album");
-    ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
-    settle(1);
-    look();
-    tap("Submit");
-    ASSERT_TRUE(showsSoon("Submit this appeal?")) << screen();
-    tap("Confirm");
-    ASSERT_TRUE(waitUntil([&] { return front<EXOTCOrderDetailVC>() == detail; })) << screen();
-    EXPECT_EQ(sentParam(received("question/create_problem").back(), "imageDataStr"), *appeal->imgUrl);
-    EXPECT_EQ(sentParam(received("question/create_problem").back(), "rqDescribe"), "The buyer has not paid");
-    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "5"; })) << screen();
-    EXPECT_TRUE(showsSoon("Under appeal")) << screen();
+    appealWithAPhoto(*detail, "The buyer has not paid");
+    ASSERT_FALSE(HasFatalFailure());
 
     // The desk's review: the coin stays the seller's; the reopened order says so.
     ASSERT_TRUE(exchange().otcOrders().decide(sequence, false).ok());
-    home = backHome();
+    home = steps::backHome(*this);
     ASSERT_TRUE(home) << screen();
     detail = steps::openFromMyOrders(*this, *home, sequence);
     ASSERT_TRUE(detail);
@@ -285,7 +338,7 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     look();
 
     // Another sale, which the payee cancels before paying.
-    home = backHome();
+    home = steps::backHome(*this);
     ASSERT_TRUE(home) << screen();
     detail = sellTo(*home, advert);
     ASSERT_TRUE(detail && !HasFatalFailure());
@@ -296,6 +349,49 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     EXPECT_TRUE(showsSoon("Cancelled by the buyer")) << screen();
     EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
     EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
+    look();
+}
+
+// The buyer pays the payee, who does not release; five minutes on the buyer
+// appeals with a photo and the desk decides for the buyer: the coin is
+// released to them and the reopened order says how it ended.
+TEST_F(OtcTradeFlowsJourney, ABuyersAppealIsDecidedForTheBuyer) {
+    steps::deskBehindPhone(*this, 600);
+    const auto advert = steps::payeeAdvert(*this, "sell");
+    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    auto order =
+        steps::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    ASSERT_TRUE(order);
+    steps::typeAmount(*this, *order, "100");
+    settle(1.1);
+    tap("Place order");
+    auto detail = frontSoon<EXOTCOrderDetailVC>();
+    ASSERT_TRUE(detail) << screen();
+    ASSERT_TRUE(showsSoon("Pay the seller")) << screen();
+    const auto sequence = *detail->sequenceId;
+    settle(1.1);
+    tap("I have paid");
+    auto alert = steps::payAlert(*this);
+    ASSERT_TRUE(alert) << screen();
+    tap(*alert->positiveBtn);
+    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
+    exchange().otcOrders().moveClock(301'000);
+    settle(1);
+
+    appealWithAPhoto(*detail, "I paid but the seller has not released the coin");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(exchange().otcOrders().decide(sequence, true).ok());
+    home = steps::backHome(*this);
+    ASSERT_TRUE(home) << screen();
+    detail = steps::openFromMyOrders(*this, *home, sequence);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(steps::statusOf(*detail), "8");
+    EXPECT_EQ(steps::tipOf(*detail), "The coin is in your OTC account.");
+    const auto volume = decimal(detail->orderDetailModel->volume);
+    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.add(volume));
+    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kPayeeEmail, "USDT").isZero());
     look();
 }
 

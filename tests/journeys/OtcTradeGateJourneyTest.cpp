@@ -6,7 +6,6 @@
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/OtcSteps.hpp"
-#include "tests/journeys/steps/OtcPayments.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
@@ -14,6 +13,8 @@
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
+#include "tradehall/security/EXChangeOTCPWVC.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 
 namespace journey {
 
@@ -23,6 +24,7 @@ using namespace Tradehall;
 using ExchangeSim::Accounts;
 namespace steps = otc;
 
+using otc::kBank;
 
 // The gate before the placing screen stops a user who misses something, in
 // their language, and its button leads to where it is set right.
@@ -31,13 +33,15 @@ protected:
     void profile(const char* key, const char* json) {
         exchange().accounts().sharedModel()->setProfileField(std::string(Accounts::kDemoEmail), key, json);
     }
-    // Back to the P2P home from what a prompt opened.
-    std::shared_ptr<EXOTCHomeContainerVc> backHome() {
-        for (int i = 0; i < 3 && !front<EXOTCHomeContainerVc>(); ++i) {
-            back();
-            settle(1);
-        }
-        return frontSoon<EXOTCHomeContainerVc>();
+    // The "Set up" button on the row of a prompt's item.
+    void tapSetUpOf(std::string_view item) {
+        const auto rows = find(item);
+        ASSERT_FALSE(rows.empty()) << item << ":\n" << screen();
+        const auto row = rows.front().frame;
+        for (const auto& button : find("Set up"))
+            if (std::abs(button.frame.midY() - row.midY()) < 1)
+                return tapAt({button.frame.midX(), button.frame.midY()});
+        FAIL() << "no button on " << item << ":\n" << screen();
     }
 };
 
@@ -56,12 +60,52 @@ TEST_F(OtcTradeGateJourney, ABuyerMissingANicknameOrWithTooManyOrdersIsToldWhatT
     ASSERT_TRUE(showsSoon("Set a nickname and verify your identity before you buy on P2P.")) << screen();
     EXPECT_TRUE(received("otc/validateAdvert_v4").empty()) << "nothing is asked of the exchange yet";
     look();
-    // The nickname row's own button.
-    const auto row = find("Set nickname").front().frame;
-    for (const auto& button : find("Set up"))
-        if (std::abs(button.frame.midY() - row.midY()) < 1) tapAt({button.frame.midX(), button.frame.midY()});
+    tapSetUpOf("Set nickname");
     EXPECT_TRUE(frontSoon<EXMyInfoVC>()) << screen();
 }
+
+// A seller is stopped at the first of the checks they fail, one prompt at a
+// time: an account without the authenticator is asked to complete it, one
+// with it but without a fund password to set that; the row's button opens
+// the screen that sets it.
+struct SellerPrompt {
+    const char* name;
+    const char* googleStatus;
+    const char* message;
+    const char* item;
+    const char* notShown;  // the later check's row
+    bool (*opened)(OtcTradeGateJourney&);
+};
+
+class OtcSellerPromptJourney : public OtcTradeGateJourney, public ::testing::WithParamInterface<SellerPrompt> {};
+
+TEST_P(OtcSellerPromptJourney, ASellerIsAskedForTheFirstMissingSettingAndLedToIt) {
+    const auto& row = GetParam();
+    profile("googleStatus", row.googleStatus);
+    auto home = steps::openP2P(*this);
+    ASSERT_TRUE(home);
+    steps::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem&) { return true; });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon(row.message)) << screen();
+    EXPECT_TRUE(shows(row.item)) << screen();
+    EXPECT_FALSE(shows(row.notShown)) << "one prompt at a time:\n" << screen();
+    EXPECT_TRUE(received("otc/validateAdvert_v4").empty()) << "nothing is asked of the exchange yet";
+    look();
+    tapSetUpOf(row.item);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(row.opened(*this)) << screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SellerChecks, OtcSellerPromptJourney,
+    ::testing::Values(SellerPrompt{"NoAuthenticator", R"("0")", "Complete your account",
+                                   "Link phone or Google Authenticator", "Fund password",
+                                   [](OtcTradeGateJourney& j) { return j.frontSoon<EXSecurityCenterVC>() != nullptr; }},
+                      SellerPrompt{"NoFundPassword", R"("1")",
+                                   "Set a fund password and add a payment method before you trade on P2P.",
+                                   "Fund password", "Link phone or Google Authenticator",
+                                   [](OtcTradeGateJourney& j) { return j.frontSoon<EXChangeOTCPWVC>() != nullptr; }}),
+    [](const ::testing::TestParamInfo<SellerPrompt>& info) { return std::string(info.param.name); });
 
 TEST_F(OtcTradeGateJourney, ABuyerWithTheMostUnfinishedOrdersIsSentToThem) {
     const auto advert = steps::payeeAdvert(*this, "sell");
@@ -99,7 +143,7 @@ TEST_F(OtcTradeGateJourney, ASellerWithoutTheMethodOrTheCoinIsLedToAddThem) {
     look();
     tap("Add method");
     EXPECT_TRUE(frontSoon<EXOTCAvailablePaymentVc>()) << screen();
-    home = backHome();
+    home = steps::backHome(*this);
     ASSERT_TRUE(home) << screen();
 
     // ETH, which the demo account's OTC account holds none of.

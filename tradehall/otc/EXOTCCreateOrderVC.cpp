@@ -406,13 +406,13 @@ void EXOTCCreateOrderVC::handleOrderError(int code, const std::string& message) 
     const bool gone = code == 2062 || code == 2007;
     if (gone && errorCallback) errorCallback();
     platform::DispatchQueue::main().asyncAfter(kErrorDelay, [weak, message, gone] {
-        EXAlert::showFail(message);
         auto s = weak.lock();
-        if (!s) return;
-        if (gone) {
+        // A toast lands on the screen in front: closed first, the refusal
+        // shows on the list the order came from, not on the leaving screen.
+        if (s && gone)
             if (auto nav = s->navigationController()) nav->popViewControllerAnimated(true);
-            return;
-        }
+        EXAlert::showFail(message);
+        if (!s || gone) return;
         // The lifetime goes on from where it stopped.
         s->footerBtn->startCountDown();
         s->recalculateCounterpart(s->userInputField->input()->text());

@@ -6,7 +6,6 @@
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/OtcSteps.hpp"
-#include "tests/journeys/steps/OtcPayments.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
@@ -24,6 +23,8 @@ namespace {
 
 using namespace Tradehall;
 namespace steps = otc;
+
+using otc::kBank;
 
 // An order of the demo account against an advert of the payee's, as the
 // exchange holds it: bought for 100 CNY at 6.90, or sold for 100 CNY at 7.50.
