@@ -31,7 +31,7 @@ std::string listText(const char* key) {
 }
 
 std::shared_ptr<platform::UILabel> listRowLabel(std::shared_ptr<platform::UIFont> font,
-                                            std::shared_ptr<platform::UIColor> color, bool right = false) {
+                                                std::shared_ptr<platform::UIColor> color, bool right = false) {
     auto label = platform::UILabel::create();
     label->setFont(std::move(font));
     label->setTextColor(std::move(color));
@@ -56,6 +56,12 @@ void setListMarker(platform::UIImageView& view, const EXPosHomeProjectEntity& pr
     }
 }
 
+std::shared_ptr<platform::UILabel> listCaption(const char* key) {
+    auto label = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    label->setText(listText(key));
+    return label;
+}
+
 std::string listRateText(double rate) {
     return defaultDoubleText(rate) + "%";
 }
@@ -74,9 +80,11 @@ void EXPosProtocolCell::onCreate() {
     rate = listRowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight());
     lockDay = listRowLabel(Keelbase::ThemeFont::HeadRegular(), Keelbase::ThemeLabel::colorLite(), true);
     progress = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(), true);
+    rateCaption = listCaption("pos_string_interestRate");
+    lockDayCaption = listCaption("pos_string_lockDays");
     auto content = contentView();
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, coinName, state,
-                                                                                  date, rate, lockDay, progress})
+    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             icon, flageIcon, coinName, state, date, rate, lockDay, progress, rateCaption, lockDayCaption})
         content->addSubview(v);
     constraints::makeConstraints(icon, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
@@ -101,8 +109,16 @@ void EXPosProtocolCell::onCreate() {
         make.left().equalToSuperview().offset(15);
         make.top().equalTo(constraints::of(icon).bottom()).offset(14);
     });
+    constraints::makeConstraints(rateCaption, [&](ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(rate).right()).offset(6);
+        make.centerY().equalTo(rate);
+    });
     constraints::makeConstraints(lockDay, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-15);
+        make.centerY().equalTo(rate);
+    });
+    constraints::makeConstraints(lockDayCaption, [&](ConstraintMaker& make) {
+        make.right().equalTo(constraints::of(lockDay).left()).offset(-6);
         make.centerY().equalTo(rate);
     });
     constraints::makeConstraints(date, [&](ConstraintMaker& make) {
@@ -120,7 +136,8 @@ void EXPosProtocolCell::configure(const EXPosHomeProjectEntity& project) {
     date->setText(project.name);
     loadListIcon(*icon, project.logo);
     state->setText(EXPosInfoServer::stateText(project.projectType, project.status));
-    state->setTextColor(project.status == 1 ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorMedium());
+    state->setTextColor(project.status == 1 ? Keelbase::ThemeLabel::colorHighlight()
+                                            : Keelbase::ThemeLabel::colorMedium());
     lockDay->setText(std::to_string(project.lockDay));
     rate->setText(listRateText(project.gainRate));
     progress->setText(project.progress);
@@ -135,9 +152,10 @@ void EXPosPositionCell::onCreate() {
     state = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     date = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     rate = listRowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(), true);
+    rateCaption = listCaption("pos_string_interestRate");
     auto content = contentView();
     for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, name, state, rate,
-                                                                                  date})
+                                                                                  date, rateCaption})
         content->addSubview(v);
     constraints::makeConstraints(icon, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
@@ -166,6 +184,10 @@ void EXPosPositionCell::onCreate() {
         make.left().equalToSuperview().offset(15);
         make.top().equalTo(constraints::of(icon).bottom()).offset(6);
     });
+    constraints::makeConstraints(rateCaption, [&](ConstraintMaker& make) {
+        make.right().equalTo(constraints::of(rate).left()).offset(-6);
+        make.centerY().equalTo(rate);
+    });
 }
 
 void EXPosPositionCell::configure(const EXPosHomeProjectEntity& project) {
@@ -173,7 +195,8 @@ void EXPosPositionCell::configure(const EXPosHomeProjectEntity& project) {
     date->setText(project.name);
     loadListIcon(*icon, project.logo);
     state->setText(EXPosInfoServer::stateText(project.projectType, project.status));
-    state->setTextColor(project.status == 2 ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorMedium());
+    state->setTextColor(project.status == 2 ? Keelbase::ThemeLabel::colorHighlight()
+                                            : Keelbase::ThemeLabel::colorMedium());
     rate->setText(listRateText(project.gainRate));
     setListMarker(*flageIcon, project);
 }
@@ -202,8 +225,8 @@ void EXHomeFootView::build() {
     sepView->setBackgroundColor(Keelbase::ThemeNav::bg());
     sepLine = platform::UIView::create();
     sepLine->setBackgroundColor(Keelbase::ThemeNav::bg());
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{sepView, title, sepLine, detail,
-                                                                                  faqbutton, contract})
+    for (const auto& v :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{sepView, title, sepLine, detail, faqbutton, contract})
         addSubview(v);
     std::weak_ptr<EXHomeFootView> weak = std::static_pointer_cast<EXHomeFootView>(shared_from_this());
     faqbutton->addTarget(
@@ -254,7 +277,8 @@ std::shared_ptr<EXPosHomeProListView> EXPosHomeProListView::create() {
 }
 
 std::vector<std::string> EXPosHomeProListView::filterOptions() {
-    return {listText("pos_state_end"), listText("pos_state_processing"), listText("pos_state_start"), listText("common_action_sendall")};
+    return {listText("pos_state_end"), listText("pos_state_processing"), listText("pos_state_start"),
+            listText("common_action_sendall")};
 }
 
 void EXPosHomeProListView::build() {
@@ -264,7 +288,8 @@ void EXPosHomeProListView::build() {
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     const auto add = [this]<typename Cell>(const char* identifier, Cell*) {
         tableView->registerCell(identifier, [](const std::string& id) {
-            return platform::UITableViewCellPtr(EXBaseCell::create<Cell>(platform::UITableViewCellStyle::defaultStyle, id));
+            return platform::UITableViewCellPtr(
+                EXBaseCell::create<Cell>(platform::UITableViewCellStyle::defaultStyle, id));
         });
     };
     add("EXPosProtocolCell", static_cast<EXPosProtocolCell*>(nullptr));
@@ -310,9 +335,10 @@ void EXPosHomeProListView::build() {
             if (auto self = weak.lock()) self->didClickAction();
         },
         platform::UIControlEventTouchUpInside);
-    arrow->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        if (auto self = weak.lock()) self->didClickAction();
-    }));
+    arrow->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            if (auto self = weak.lock()) self->didClickAction();
+        }));
     auto self = weak.lock();
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -380,7 +406,8 @@ platform::UITableViewCellPtr EXPosHomeProListView::cellForRowAtIndexPath(platfor
                                                                          const platform::NSIndexPath& indexPath) {
     const auto& project = dataSource->at(static_cast<std::size_t>(indexPath.row));
     if (project.projectType == 3) {
-        auto cell = std::static_pointer_cast<EXPosProtocolCell>(table.dequeueReusableCell("EXPosProtocolCell", indexPath));
+        auto cell =
+            std::static_pointer_cast<EXPosProtocolCell>(table.dequeueReusableCell("EXPosProtocolCell", indexPath));
         cell->configure(project);
         return cell;
     }
