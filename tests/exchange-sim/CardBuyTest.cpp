@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "exchange-sim/cardbuy/CardBuy.hpp"
 
@@ -22,12 +23,36 @@ TEST(CardBuyModel, QuotesCarryTheirOwnRateAndMoveBetweenRefreshes) {
     EXPECT_TRUE(cardBuy.quote("USD", "XRP", "100", "Bankly", 1000).empty());
 }
 
+// A quote's price is what one coin costs in the fiat, fee included: the
+// amount paid divided by it is the amount that arrives, and the payment
+// records that price.
+TEST(CardBuyModel, AQuotesPriceTurnsTheAmountPaidIntoTheAmountReceived) {
+    using Keelbase::Decimal;
+    CardBuy cardBuy(7);
+    for (const auto& [fiat, coin, paid] : {std::tuple{"USD", "USDT", "100"}, std::tuple{"EUR", "BTC", "250"}}) {
+        for (const auto& q : cardBuy.quote(fiat, coin, paid, "Bankly,Paywise", 1000)) {
+            const auto rate = Decimal::parse(q.rate);
+            const auto received =
+                Decimal::parse(paid).divide(rate, Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
+            EXPECT_EQ(q.amount, received.toString()) << fiat << coin << " " << q.name << " at " << q.rate;
+            // Dearer than the fee-free price, never cheaper.
+            EXPECT_GT(rate, *cardBuy.rate(fiat, coin)) << q.name;
+        }
+    }
+    const auto q = cardBuy.quote("USD", "USDT", "100", "Bankly", 1000).at(0);
+    const auto paid = cardBuy.submit("u1", q.quoteId, "100", 1001);
+    ASSERT_TRUE(paid.payment);
+    EXPECT_EQ(paid.payment->rate, q.rate);
+    EXPECT_EQ(paid.payment->amount, q.amount);
+}
+
 TEST(CardBuyModel, LimitsAreCheckedInclusiveAndAgainAtSubmit) {
     CardBuy cardBuy(7);
     const auto* usd = cardBuy.fiat("USD");
     ASSERT_NE(usd, nullptr);
     for (const char* in : {"10", "1000", "10.00", "500.5"}) EXPECT_TRUE(CardBuy::withinLimits(*usd, in)) << in;
-    for (const char* out : {"9.99", "1000.01", "", "abc", "-20", "0"}) EXPECT_FALSE(CardBuy::withinLimits(*usd, out)) << out;
+    for (const char* out : {"9.99", "1000.01", "", "abc", "-20", "0"})
+        EXPECT_FALSE(CardBuy::withinLimits(*usd, out)) << out;
 
     const auto quotes = cardBuy.quote("USD", "USDT", "100", "Bankly", 1000);
     ASSERT_EQ(quotes.size(), 1u);

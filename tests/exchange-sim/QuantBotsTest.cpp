@@ -26,9 +26,10 @@ protected:
     QuantBotsFixture()
         : ledger(std::make_shared<ExchangeSim::Ledger>()),
           funds(std::make_shared<ExchangeSim::SpotLedgerFunds>(ledger, Decimal::parse("10000"))),
-          bots({{"btcusdt", ExchangeSim::PairQuote{100, 2, "BTC", "USDT", 6, "0.01", "0.0001", "5", "0.0001"}}}, funds,
-               [this](const std::string&) -> std::optional<Decimal> { return Decimal::parse(price); },
-               [this] { return now; }) {}
+          bots(
+              {{"btcusdt", ExchangeSim::PairQuote{100, 2, "BTC", "USDT", 6, "0.01", "0.0001", "5", "0.0001"}}}, funds,
+              [this](const std::string&) -> std::optional<Decimal> { return Decimal::parse(price); },
+              [this] { return now; }) {}
     void TearDown() override { EXPECT_EQ(ledger->check(), std::vector<std::string>{}); }
 
     QuantBots::Params grid(std::string low, std::string high, std::string count, std::string total) {
@@ -136,6 +137,35 @@ TEST_F(QuantBotsFixture, GridOrdersFillAsThePriceCrossesThemAndTheStopReturnsWha
     EXPECT_EQ(history.at(0).at("strategyStatus").as_string(), "3");
     EXPECT_EQ(history.at(0).at("shutdownMeta").as_string(), "1");
     EXPECT_TRUE(bots.orderingGrids("alice", id)->at("BUY").as_array().empty());
+}
+
+// The intervals' shares of an investment that does not divide evenly add up
+// to no more than it, so the whole balance can go into one bot.
+TEST_F(QuantBotsFixture, AWholeBalanceSplitsIntoSharesThatDoNotExceedIt) {
+    std::string id;
+    ASSERT_EQ(bots.save("alice", grid("90", "120", "7", "10000"), id), QuantBots::Refusal::none);
+    const auto left = Decimal::parse(available("USDT"));
+    EXPECT_GE(left.sign(), 0) << available("USDT");
+    EXPECT_LT(left, Decimal::parse("0.0001")) << available("USDT");
+}
+
+// A stopped bot hands its coins back as they are: its position shows what
+// they were worth at the stop against their cost, not its whole cost lost,
+// and later prices change it no more.
+TEST_F(QuantBotsFixture, AStoppedBotKeepsThePositionItHadAtTheStop) {
+    std::string id;
+    ASSERT_EQ(bots.save("alice", grid("90", "110", "5", "400"), id), QuantBots::Refusal::none);
+    const auto position = [&] {
+        const auto list = bots.list("alice", "BTC/USDT", false, 1, 20).at("strategyVoList").as_array();
+        return list.empty() ? std::string("none") : std::string(list.at(0).at("positionProfit").as_string());
+    };
+    ASSERT_EQ(bots.stop("alice", id), QuantBots::Refusal::none);
+    // Two sells of 0.999 BTC each (the buying fee taken), bought for 100 USDT each, at 100.
+    EXPECT_EQ(position(), "-0.2");
+    EXPECT_EQ(available("USDT"), "9800");
+    EXPECT_EQ(available("BTC"), "10001.998");
+    price = "120";
+    EXPECT_EQ(position(), "-0.2");
 }
 
 TEST_F(QuantBotsFixture, StopPricesEndTheStrategyAndOthersCannotTouchIt) {

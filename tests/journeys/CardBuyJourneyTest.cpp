@@ -3,12 +3,14 @@
 
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/cardbuy/CardBuy.hpp"
+#include "keelbase/foundation/Decimal.hpp"
+#include "platform/services/WKWebView.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "platform/services/WKWebView.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/CardBuySteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/cardbuy/EXCrditCardPayHistoryViewController.hpp"
 #include "tradehall/cardbuy/EXJumpTipViewController.hpp"
@@ -29,19 +31,7 @@ using namespace Tradehall;
 
 class CardBuyJourney : public ContractJourney {
 protected:
-
-    // Logged in, the contracts menu's guide, its account page and that
-    // page's "Buy with card" link: the command "credit_card_deposit" lands on
-    // the quick-buy screen, which shows its first pair's price.
-    std::shared_ptr<EXQuickBuyCoinViewController> openQuickBuy() {
-        if (!openAccountPageLink("Buy with card")) return nullptr;
-        auto quick = frontSoon<EXQuickBuyCoinViewController>();
-        EXPECT_TRUE(quick) << screen();
-        if (!quick) return nullptr;
-        EXPECT_TRUE(waitUntil([&] { return quick->vm->rateModel.has_value(); })) << screen();
-        settle(1);
-        return quick;
-    }
+    std::shared_ptr<EXQuickBuyCoinViewController> openQuickBuy() { return journey::openQuickBuy(*this); }
 
     // Taps a row's coin badge, searches and picks the entry named `name`.
     void choose(const EXQuickBuyCoinCell& row, const std::string& search, const std::string& shownName) {
@@ -126,6 +116,14 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
         card = onScreen<EXPayItemCell>([](const EXPayItemCell& c) { return c.model && c.model->name == "Bankly"; });
         return card != nullptr;
     })) << screen();
+    // The three figures agree: the price is what one USDT costs in USD, fee
+    // included, and the 50 USD paid divided by it is what arrives.
+    const auto quote = *card->model;
+    EXPECT_EQ(card->valueLabel4->text(), quote.rate + "USDT/USD");
+    const auto arrives = Keelbase::Decimal::parse("50").divide(
+        Keelbase::Decimal::parse(quote.rate), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
+    EXPECT_EQ(card->valueLabel3->text(), arrives.toString() + "USDT");
+    EXPECT_GT(Keelbase::Decimal::parse(quote.rate), Keelbase::Decimal::parse("1")) << "USDT is dearer than a dollar";
     mark();
     tapTwice(*card->buyBtn);
     auto notice = frontSoon<EXJumpTipViewController>();
@@ -154,7 +152,11 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     EXPECT_TRUE(shows("Bankly")) << screen();
     look();
     const auto records = cards().history("demo@trovane.example", 1, 20);
-    EXPECT_EQ(records.size(), 1u);
+    ASSERT_EQ(records.size(), 1u);
+    // The record keeps the price paid, and shows it cut to the dollar's places.
+    EXPECT_EQ(records.front().rate, quote.rate);
+    EXPECT_EQ(records.front().amount, arrives.toString());
+    EXPECT_TRUE(shows(quote.rate.substr(0, quote.rate.find('.') + 3), true)) << screen();
 }
 
 // A rate reply for the coin chosen before, held back by the exchange until

@@ -117,7 +117,7 @@ TEST_F(FiguresJourney, TheRedPacketFormDrawsNoBalanceThatIsNone) {
     });
     switchOnRedPacketsLoggedIn(*this);
     ASSERT_FALSE(HasFatalFailure());
-    openRedPacketSendScreen(*this);
+    tapRedPacketEnvelope(*this);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
     settle(1);

@@ -9,13 +9,14 @@
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/app/Application.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/homepage/EXHomeNavBar.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCManagerTC.hpp"
@@ -56,28 +57,7 @@ protected:
         otc::bringIntoView(*this, form, view);
     }
     // Back to the tabs, then the home bar's profile, its settings and their logout.
-    void logOutFromHome() {
-        for (int i = 0; i < 6 && !shows("Home"); ++i) {
-            back();
-            settle(1);
-        }
-        tap("Home");
-        auto bar = onScreen<EXHomeNavBar>();
-        ASSERT_TRUE(bar) << screen();
-        tap(*bar->userBtn);
-        ASSERT_TRUE(showsSoon("Settings")) << screen();
-        tap("Settings");
-        ASSERT_TRUE(showsSoon("Log out")) << screen();
-        tap("Log out");
-        ASSERT_TRUE(showsSoon("Log out of this account?")) << screen();
-        tap("Confirm");
-        ASSERT_TRUE(showsSoon("Logged out")) << screen();
-        settle(3);
-        for (int i = 0; i < 6 && !shows("Assets"); ++i) {
-            back();
-            settle(1);
-        }
-    }
+    void logOutFromHome() { journey::logOutFromHome(*this); }
     // From the tabs, logged out: the account's login, then the trade hub's P2P entry.
     std::shared_ptr<EXOTCHomeContainerVc> openOtcHomeAs(const std::string& mail) {
         tap("Assets");

@@ -161,7 +161,7 @@ TEST_F(PoisonJourney, TheRedPacketFormShowsNoFigureThatIsNone) {
     switchOnRedPacketsLoggedIn(*this);
     ASSERT_FALSE(HasFatalFailure());
     exchange().poison({}, 0);
-    openRedPacketSendScreen(*this);
+    tapRedPacketEnvelope(*this);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
     check("red packet form");

@@ -1,12 +1,15 @@
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/services/UIActivityViewController.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tests/journeys/steps/QuantSteps.hpp"
@@ -186,6 +189,80 @@ TEST_F(QuantJourney, CustomArithmeticAndGeometricGridsAreRefusedThenSaved) {
     EXPECT_EQ(saved.back().code, "0");
     EXPECT_EQ(quantParam(saved.back().params, "gridLineType"), "2");
     EXPECT_TRUE(showsSoon("Running(2)")) << screen();
+}
+
+// An account holding exactly 500 USDT starts a 500 USDT bot: the intervals'
+// shares add up to no more than that. Stopped a minute later, its money is
+// back, nothing stays frozen, and the history's row shows the position it
+// held at the stop rather than its whole cost lost.
+TEST_F(QuantJourney, AWholeBalanceBotStartsAndItsStopShowsATruePosition) {
+    const std::string demo = "demo@trovane.example";
+    auto& ledger = exchange().ledger();
+    const auto spot = exchange().spot().ledgerAccount(demo, "USDT");
+    const auto extra = ledger.balance(spot).available.subtract(Keelbase::Decimal::parse("500"));
+    ASSERT_EQ(ledger.transfer(spot, ledger.house(ExchangeSim::HouseAccount::deposits, "USDT"), extra),
+              ExchangeSim::LedgerError::none);
+    screenVc = journey::openGridTab(*this, "500.00 USDT");
+    ASSERT_TRUE(screenVc) << screen();
+    startAiBot(*this, "500");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto left = exchange().spot().holdings(demo)["USDT"];
+    EXPECT_GE(Keelbase::Decimal::parse(left.available).sign(), 0) << left.available;
+    EXPECT_LT(Keelbase::Decimal::parse(left.available), Keelbase::Decimal::parse("0.01")) << left.available;
+
+    settle(60);
+    tapFirstBotStop(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Confirm")) << screen();
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Running(0)")) << screen();
+    EXPECT_EQ(exchange().spot().holdings(demo)["USDT"].locked, "0");
+    EXPECT_EQ(exchange().spot().holdings(demo)["BTC"].locked, "0");
+    if (!shows("History")) drag({187, 300}, {187, 600});
+    ASSERT_TRUE(showsSoon("History")) << screen();
+    tap("History");
+    ASSERT_TRUE(showsSoon("Stopped by you")) << screen();
+    auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+    ASSERT_TRUE(row) << screen();
+    const double shown = std::strtod(row->positionProfitValueLabel->text().c_str(), nullptr);
+    const auto stopped = exchange().quant().list(demo, "BTC/USDT", false, 1, 20).at("strategyVoList").as_array();
+    ASSERT_EQ(stopped.size(), 1u);
+    const double held = std::strtod(std::string(stopped.at(0).at("positionProfit").as_string()).c_str(), nullptr);
+    EXPECT_NEAR(shown, held, 0.01) << row->positionProfitValueLabel->text();
+    // Coins worth what they cost give or take a minute's move, not a loss of the whole investment.
+    EXPECT_LT(std::abs(shown), 25) << row->positionProfitValueLabel->text();
+    look();
+}
+
+// The stop prices' explanation opens from the button beside the stop caption
+// of either form, and its one button closes it; an outside tap does not.
+TEST_F(QuantJourney, StopPricesAreExplainedFromEitherForm) {
+    openGridTab();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string tip =
+        "The bot stops and keeps its coins when the price reaches the stop-low price or the stop-high price.";
+    const auto explained = [&](const platform::UIButton& button) {
+        tap(button);
+        ASSERT_TRUE(showsSoon(tip)) << screen();
+        EXPECT_TRUE(shows("Explanation")) << screen();
+        look();
+        tapAt({20, 60});
+        settle(1);
+        EXPECT_TRUE(shows(tip)) << "an outside tap closed it";
+        tap("I know");
+        EXPECT_TRUE(waitUntil([&] { return !shows(tip); }, 3)) << screen();
+    };
+    auto ai = onScreen<Tradehall::EXQuantAIHeaderView>();
+    ASSERT_TRUE(ai && ai->tipBtn) << screen();
+    explained(*ai->tipBtn);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Custom grid");
+    auto custom = onScreen<Tradehall::EXQuantCustomHeaderView>();
+    ASSERT_TRUE(custom && custom->tipBtn) << screen();
+    // The custom form's stop section lies under the fold.
+    drag({187, 600}, {187, 350});
+    settle(1);
+    explained(*custom->tipBtn);
 }
 
 // A running bot's detail: its grid orders show with the pair's price, the

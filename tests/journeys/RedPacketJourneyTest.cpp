@@ -13,6 +13,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -96,14 +97,8 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     EXPECT_EQ(sent.front().status, "1");
 
     // The poster goes to the share sheet; closing it opens the packet's detail.
-    const auto sheet = [] {
-        auto top = Keelbase::AppService::topViewController();
-        for (auto vc = top; vc; vc = vc->presentedViewController())
-            if (auto found = std::dynamic_pointer_cast<platform::UIActivityViewController>(vc)) return found;
-        return std::shared_ptr<platform::UIActivityViewController>();
-    };
-    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(sheet()); })) << screen();
-    EXPECT_EQ(sheet()->activityItems().size(), 1u) << "the poster's picture only";
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(posterSheet()); })) << screen();
+    EXPECT_EQ(posterSheet()->activityItems().size(), 1u) << "the poster's picture only";
     docsPicture("tradehall-redpacket-poster.png");
     back();
     settle(0.2);
@@ -274,6 +269,79 @@ TEST_F(RedPacketJourney, TheListsShowSentAndReceivedPacketsAndOpenTheirDetails) 
     EXPECT_TRUE(shows("Opened 1/2")) << screen();
     EXPECT_TRUE(shows(mine + " USDT")) << screen();
     EXPECT_TRUE(shows("Shown in your coin account")) << screen();
+    look();
+}
+
+// One person sends a lucky and an identical packet from the form, each with
+// its codes, and shares each poster; a second person opens both from the
+// poster's link (a page of the exchange, not the program). The sender's list
+// then shows both packets opened, and the second person, logged in, finds
+// both in the received list.
+TEST_F(RedPacketJourney, ALuckyAndAnIdenticalPacketAreSharedOpenedByASecondPersonAndListed) {
+    openSendScreenFromHome();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto send = [&](const char* tab, const char* amount, const char* count, const char* payPath) {
+        if (tab) tap(tab);
+        typeRedPacket(*this, amount, count);
+        toRedPacketCodes(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        mark();
+        tap("Confirm");
+        ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(posterSheet()); })) << screen();
+        ASSERT_TRUE(waitUntil([&] { return received(payPath).size() == 1; })) << payPath;
+        back();
+        ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendOutRedPacketDetailVC>() != nullptr; }, 5))
+            << screen();
+        ASSERT_TRUE(showsSoon(std::string("Opened 0/") + count, 5, true)) << screen();
+        settle(1);
+        back();
+        ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendRedPacketVC>() != nullptr; }, 5)) << screen();
+        settle(3);
+    };
+    send(nullptr, "10", "3", "red_packet/toPay");
+    ASSERT_FALSE(HasFatalFailure());
+    // The older payment style: paid at the address the creation hands out.
+    exchange().redPackets().setOlderPayment(true);
+    send("Identical packets", "2", "2", "/toPay");
+    ASSERT_FALSE(HasFatalFailure());
+    const auto sent = exchange().redPackets().sentBy(kPacketDemo);
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& packet : sent) {
+        EXPECT_EQ(packet.status, "1");
+        // The poster's link opens the packet on the exchange's page.
+        ASSERT_EQ(exchange().redPackets().claim(packet.packetSn, kPacketPayee).code, "") << packet.packetSn;
+    }
+
+    openListFromMenu("Send red packets");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("2 red packets sent")) << screen();
+    EXPECT_TRUE(shows("2 people claimed")) << screen();
+    EXPECT_TRUE(shows("Lucky packets")) << screen();
+    EXPECT_TRUE(shows("Identical packets")) << screen();
+    // Open packets show their counts alone: one of two and one of three opened.
+    EXPECT_TRUE(shows(" 1/2")) << screen();
+    EXPECT_TRUE(shows(" 1/3")) << screen();
+    EXPECT_TRUE(shows("4 USDT")) << screen();
+    EXPECT_TRUE(shows("10 USDT")) << screen();
+    look();
+
+    logOutFromHome(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    bindPacketPhone(*this, kPacketPayee, "13800000018");
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAs(kPacketPayee);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    settle(2);
+    tapRedPacketEnvelope(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    openListFromMenu("Received red packets");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("2 red packets received")) << screen();
+    EXPECT_EQ(find("demo").size(), 2u) << screen();
+    EXPECT_TRUE(shows("2 USDT")) << screen();
     look();
 }
 

@@ -19,6 +19,7 @@
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
 #include "tradehall/staking/EXPosHistoryVC.hpp"
+#include "tradehall/staking/EXPosHomeProListView.hpp"
 #include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/staking/EXPosIncomeVC.hpp"
 #include "tradehall/staking/EXPosPorjectDescVC.hpp"
@@ -111,6 +112,54 @@ TEST_F(StakingJourney, TheHomeListsItsCategoriesAndFiltersAPageByState) {
     EXPECT_TRUE(home->navigationController()->interactivePopGestureEnabled);
 }
 
+// The home as a person looks at it: each project row says what its figures
+// are (the yearly rate, and the lock days of a lock), and the pages scrolled
+// up pass under an opaque bar rather than through the back arrow.
+TEST_F(StakingJourney, TheHomeRowsNameTheirFiguresAndScrollUnderTheBar) {
+    auto home = openStakingHome();
+    ASSERT_TRUE(home) << screen();
+    auto lock = onScreen<EXPosProtocolCell>(
+        [](const EXPosProtocolCell& cell) { return cell.date->text() == "USDT 30-day lock"; });
+    ASSERT_TRUE(lock) << screen();
+    const auto frameOf = [&](const platform::UIView& v) { return frameOnScreen(v); };
+    const auto rowTexts = [&](const platform::UIView& row) {
+        std::vector<std::string> texts;
+        for (const auto& s : shown())
+            if (frameOf(row).contains({s.frame.midX(), s.frame.midY()})) texts.push_back(s.text);
+        return texts;
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    auto texts = rowTexts(*lock);
+    EXPECT_TRUE(has(texts, "Yearly rate")) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(has(texts, "Lock days")) << ::testing::PrintToString(texts);
+    look();
+
+    // The bar's band between the back arrow and the records button, before
+    // and after the page moves up under it: the same pixels.
+    const auto bar = frameOnScreen(*home->navCustomView());
+    const auto band = [&] {
+        const auto pic = picture(1);
+        std::vector<std::uint32_t> pixels;
+        const int y = static_cast<int>(bar.maxY() - 6);
+        for (int x = 60; x < 250; ++x) pixels.push_back(pic.at(x, y));
+        return pixels;
+    };
+    const auto still = band();
+    drag({187, 600}, {187, 250}, 0.5);
+    settle(1);
+    EXPECT_TRUE(band() == still) << "the page shows through the bar";
+    // Scrolled up, the savings rows are in sight: their rate is named too.
+    auto flexible = onScreen<EXPosPositionCell>([&](const EXPosPositionCell& cell) {
+        const auto f = frameOf(cell);
+        return !cell.date->text().empty() && f.minY() > bar.maxY() && f.maxY() < 800;
+    });
+    ASSERT_TRUE(flexible) << screen();
+    EXPECT_TRUE(has(rowTexts(*flexible), "Yearly rate")) << ::testing::PrintToString(rowTexts(*flexible));
+    look();
+}
+
 // A project that opens in five seconds counts down on the clock and switches
 // to buying; a buying project takes an amount that survives the row
 // scrolling away, and an application sent once locks it at the exchange
@@ -182,6 +231,18 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
     tap("I know");
     settle(1);
     exchange().resetFaults();
+    // The amount went in: the field is empty, and the estimate is that of what
+    // is locked now, with nothing typed on top.
+    drag({187, 200}, {187, 700});
+    drag({187, 200}, {187, 700});
+    settle(1);
+    ASSERT_TRUE(showsFieldSoon("Amount to lock")) << screen();
+    auto emptied = onScreen<platform::UITextField>(
+        [](const platform::UITextField& f) { return f.placeholder() == "Amount to lock"; });
+    ASSERT_TRUE(emptied) << screen();
+    EXPECT_EQ(emptied->text(), "");
+    EXPECT_TRUE(shows(expectedIncome(detail->enity, 0))) << screen();
+    EXPECT_FALSE(shows(expectedIncome(detail->enity, 150.5))) << "the typed amount is still counted\n" << screen();
 
     // An application whose answer never comes: the screen says so, the
     // figures are fetched again, and what was typed stays for another go.

@@ -1,15 +1,18 @@
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
+#include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/ui/EXPagingView.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/RewardSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
 #include "tradehall/rewards/EXSignSuccessAlertView.hpp"
@@ -24,26 +27,32 @@ namespace {
 
 using namespace Tradehall;
 
-constexpr const char* kTaskDemo = "demo@trovane.example";
-
 class TaskCentreJourney : public ContractJourney {
 protected:
-
-    // Logged in, the contracts menu's guide, its account page and that page's
-    // "Task centre" link: the command "reward_center" lands on the centre.
-    std::shared_ptr<EXTaskCenterViewController> openTaskCentre() {
-        if (!openAccountPageLink("Task centre")) return nullptr;
-        auto centre = frontSoon<EXTaskCenterViewController>();
-        EXPECT_TRUE(centre) << screen();
-        if (!centre) return nullptr;
-        EXPECT_TRUE(waitUntil([&] { return centre->vm->taskHome && centre->vm->allTasklist; })) << screen();
-        settle(1);
-        return centre;
-    }
-
-    std::shared_ptr<EXNoviceTaskCell> taskRow(std::int64_t id) const {
-        return onScreen<EXNoviceTaskCell>(
-            [id](const EXNoviceTaskCell& cell) { return cell.taskItem && cell.taskItem->id == id && !cell.isHidden(); });
+    std::shared_ptr<EXTaskCenterViewController> openTaskCentre() { return journey::openTaskCentre(*this); }
+    std::shared_ptr<EXNoviceTaskCell> taskRow(std::int64_t id) const { return journey::taskRow(*this, id); }
+    // The success alert whole, as a person sees it: the card at its height on
+    // the screen, and the illustration, the title, the amount and the button
+    // inside it, none cut by its corner.
+    void expectWholeAlert(const EXSignSuccessAlertView& alert, const std::string& title, const std::string& amount) {
+        const auto inside = [](const platform::CGRect& outer, const platform::CGRect& inner) {
+            return inner.minX() >= outer.minX() - 0.5 && inner.maxX() <= outer.maxX() + 0.5 &&
+                   inner.minY() >= outer.minY() - 0.5 && inner.maxY() <= outer.maxY() + 0.5;
+        };
+        // Its entrance ends first.
+        waitUntil([&] { return std::abs(frameOnScreen(alert).height() - 314) < 1; }, 3);
+        const auto card = frameOnScreen(alert);
+        EXPECT_NEAR(card.height(), 314, 1) << screen();
+        EXPECT_TRUE(inside(frameOnScreen(*rootNavigation()->view()), card)) << "the card runs off the screen";
+        for (const platform::UIView* part : std::initializer_list<const platform::UIView*>{
+                 alert.img.get(), alert.titleLabel.get(), alert.contentLabel.get(), alert.sureBtn.get()}) {
+            const auto f = frameOnScreen(*part);
+            EXPECT_GT(f.width() * f.height(), 0) << platform::viewTypeName(part);
+            EXPECT_TRUE(inside(card, f)) << platform::viewTypeName(part) << " is cut by the card";
+        }
+        EXPECT_TRUE(alert.img->image()) << "no illustration";
+        EXPECT_TRUE(shows(title)) << screen();
+        EXPECT_TRUE(shows(amount)) << screen();
     }
 
     ExchangeSim::TaskCenter& tasks() { return exchange().taskCenter(); }
@@ -70,6 +79,7 @@ TEST_F(TaskCentreJourney, SigningInTodayShowsTheAlertAndAdvancesTheStrip) {
     ASSERT_TRUE(alert) << screen();
     EXPECT_EQ(alert->titleLabel->text(), "Signed in");
     EXPECT_EQ(alert->contentLabel->text(), "0.3 USDT");
+    expectWholeAlert(*alert, "Signed in", "0.3 USDT");
     look();
     tap("OK");
     settle(1);
@@ -92,12 +102,7 @@ TEST_F(TaskCentreJourney, SigningInTodayShowsTheAlertAndAdvancesTheStrip) {
 TEST_F(TaskCentreJourney, CollectingAFinishedTaskPaysItOnce) {
     auto centre = openTaskCentre();
     ASSERT_TRUE(centre) << screen();
-    tap("Daily tasks");
-    settle(1);
-    ASSERT_TRUE(showsSoon("Trade spot today")) << screen();
-    drag({187, 350}, {187, 60});
-    settle(1);
-    auto row = taskRow(11);
+    auto row = toCollectableTask(*this);
     ASSERT_TRUE(row) << screen();
     EXPECT_EQ(row->btn1->titleForState(platform::UIControlStateNormal).value_or(""), "Collect");
     EXPECT_TRUE(row->contentLabel->isHidden());
@@ -107,6 +112,7 @@ TEST_F(TaskCentreJourney, CollectingAFinishedTaskPaysItOnce) {
     ASSERT_TRUE(waitUntil([&] { return (alert = onScreen<EXSignSuccessAlertView>()) != nullptr; })) << screen();
     EXPECT_EQ(alert->titleLabel->text(), "Reward collected");
     EXPECT_EQ(alert->contentLabel->text(), "0.5 USDT");
+    expectWholeAlert(*alert, "Reward collected", "0.5 USDT");
     tap("OK");
     settle(1);
     const auto sent = received("/receive_reward");
@@ -128,11 +134,10 @@ TEST_F(TaskCentreJourney, WithdrawnRewardsWaitPendingThenReachSpotAndTheRecords)
     auto& ledger = exchange().ledger();
     const auto spotId = ledger.account(kTaskDemo, ExchangeSim::AccountKind::spot, "USDT");
     const auto spotBefore = ledger.balance(spotId).available;
-    tap("My rewards");
-    auto rewards = frontSoon<EXMyRewardsViewController>();
+    auto rewards = openMyRewards(*this);
     ASSERT_TRUE(rewards) << screen();
     const auto& header = rewards->mainView()->pagingHeader();
-    ASSERT_TRUE(waitUntil([&] { return header->withdrawBtn->isEnabled(); })) << screen();
+    ASSERT_TRUE(header->withdrawBtn->isEnabled()) << screen();
     EXPECT_TRUE(shows("2.3 USDT")) << screen();
     EXPECT_FALSE(header->desLabel->isHidden());
     EXPECT_DOUBLE_EQ(header->frame().size.height, 135);
@@ -146,7 +151,8 @@ TEST_F(TaskCentreJourney, WithdrawnRewardsWaitPendingThenReachSpotAndTheRecords)
     tap(*header->withdrawBtn);
     ASSERT_TRUE(showsSoon("Withdraw all your rewards to your spot account?")) << screen();
     tap("Confirm");
-    ASSERT_TRUE(waitUntil([&] { return !header->withdrawBtn->isEnabled() && header->amountLabel->text() == "0 USDT"; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !header->withdrawBtn->isEnabled() && header->amountLabel->text() == "0 USDT"; }))
+        << screen();
     EXPECT_EQ(received("/do_withdraw_reward").size(), 1u);
     EXPECT_DOUBLE_EQ(header->frame().size.height, 109);
     // Pending: out of the rewards, not yet in spot.

@@ -1,5 +1,7 @@
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
 
+#include "tradehall/views/entry/EXAlert.hpp"
+
 #include <charconv>
 
 #include "keelbase/foundation/Decimal.hpp"
@@ -90,23 +92,24 @@ void EXCreditCardViewModel::resetAmounts() {
 
 void EXCreditCardViewModel::requestCoinList() {
     std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
-    disposeBag.insert(
-        mapModel<EXCreditCoinData>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::get_third_support_fiat()))
-            .subscribe(
-                [weak](const EXCreditCoinData& data) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->configData = data;
-                    self->applyDefaultCoins();
-                    self->coinlistResult.onNext(EXCreditResultStatus::coinlist);
-                    self->requestRateList();
-                },
-                [](const rx::Error&) {}));
+    disposeBag.insert(mapModel<EXCreditCoinData>(
+                          NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::get_third_support_fiat()))
+                          .subscribe(
+                              [weak](const EXCreditCoinData& data) {
+                                  auto self = weak.lock();
+                                  if (!self) return;
+                                  self->configData = data;
+                                  self->applyDefaultCoins();
+                                  self->coinlistResult.onNext(EXCreditResultStatus::coinlist);
+                                  self->requestRateList();
+                              },
+                              [](const rx::Error&) {}));
 }
 
 bool EXCreditCardViewModel::acceptRateReply(const EXCoinRateListData& reply) {
     // A reply that names its pair must name the current one.
-    if ((!reply.fiat.empty() && reply.fiat != payCoin->name) || (!reply.coin.empty() && reply.coin != recieveCoin->name))
+    if ((!reply.fiat.empty() && reply.fiat != payCoin->name) ||
+        (!reply.coin.empty() && reply.coin != recieveCoin->name))
         return false;
     rateListData = reply;
     applyRateList();
@@ -121,8 +124,8 @@ void EXCreditCardViewModel::requestRateList() {
     quiet.showToast = false;
     std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
     disposeBag.insert(
-        mapModel<EXCoinRateListData>(service->request(AppAPIEndPoint::get_paycard_rate_list(payCoin->name, recieveCoin->name)),
-                                     quiet)
+        mapModel<EXCoinRateListData>(
+            service->request(AppAPIEndPoint::get_paycard_rate_list(payCoin->name, recieveCoin->name)), quiet)
             .subscribe(
                 [weak](const EXCoinRateListData& data) {
                     auto self = weak.lock();
@@ -138,39 +141,74 @@ void EXCreditCardViewModel::requestRateList() {
 void EXCreditCardViewModel::requestPayList(std::function<void()> completion) {
     if (payCoin->name.empty() || recieveCoin->name.empty() || serviceName.empty()) return;
     std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
-    disposeBag.insert(mapModel<EXPayData>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::get_paycard_num(
+    disposeBag.insert(
+        mapModel<EXPayData>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::get_paycard_num(
+                                payCoin->name, recieveCoin->name, payCoin->amount, serviceName)))
+            .subscribe(
+                [weak, completion = std::move(completion)](const EXPayData& data) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->payListData = data;
+                    if (completion) completion();
+                },
+                [](const rx::Error&) {}));
+}
+
+const std::shared_ptr<Keelbase::MoneyAction>& EXCreditCardViewModel::payAction() {
+    if (!pay_) {
+        std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+        pay_ = Keelbase::MoneyAction::create(
+            [weak](Keelbase::MoneyAction::Answered answered) {
+                if (auto self = weak.lock()) return self->refreshAfterLostPay(std::move(answered));
+                answered(false);
+            },
+            [](const std::string& text) { EXAlert::showFail(text); });
+    }
+    return pay_;
+}
+
+void EXCreditCardViewModel::refreshAfterLostPay(Keelbase::MoneyAction::Answered answered) {
+    auto both = Keelbase::MoneyAction::allOf(2, std::move(answered));
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    service->plugin->needLoading = false;
+    disposeBag.insert(mapModel<EXPayData>(service->request(AppAPIEndPoint::get_paycard_num(
                                               payCoin->name, recieveCoin->name, payCoin->amount, serviceName)))
                           .subscribe(
-                              [weak, completion = std::move(completion)](const EXPayData& data) {
-                                  auto self = weak.lock();
-                                  if (!self) return;
-                                  self->payListData = data;
-                                  if (completion) completion();
+                              [weak, both](const EXPayData& data) {
+                                  if (auto self = weak.lock()) {
+                                      self->payListData = data;
+                                      self->payListRefreshed.onNext(EXCreditResultStatus::servicelist);
+                                  }
+                                  both(true);
                               },
-                              [](const rx::Error&) {}));
+                              [both](const rx::Error&) { both(false); }));
+    service->plugin->needLoading = false;
+    disposeBag.insert(mapModel<PayHistoryData>(service->request(AppAPIEndPoint::credit_card_payList("1", "20")))
+                          .subscribe(
+                              [weak, both](const PayHistoryData& data) {
+                                  if (auto self = weak.lock()) self->payHistoryData = data;
+                                  both(true);
+                              },
+                              [both](const rx::Error&) { both(false); }));
 }
 
 void EXCreditCardViewModel::submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> success,
                                       std::function<void(const rx::Error&)> failure) {
-    if (submitting_) return;
-    submitting_ = true;
     std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
-    disposeBag.insert(
+    (void)payAction()->run<EXPayResult>(
         mapModel<EXPayResult>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::pay_submit(
-                                  quote.quote_id, quote.name, recieveCoin->name, payCoin->amount, quote.base_amount,
-                                  quote.total_amount, quote.amount, payCoin->name, quote.rate)))
-            .subscribe(
-                [weak, success = std::move(success)](const EXPayResult& result) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->submitting_ = false;
-                    self->payResult = result;
-                    if (success) success(result);
-                },
-                [weak, failure = std::move(failure)](const rx::Error& error) {
-                    if (auto self = weak.lock()) self->submitting_ = false;
-                    if (failure) failure(error);
-                }));
+            quote.quote_id, quote.name, recieveCoin->name, payCoin->amount, quote.base_amount, quote.total_amount,
+            quote.amount, payCoin->name, quote.rate))),
+        [weak, success = std::move(success)](const EXPayResult& result) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->payResult = result;
+            if (success) success(result);
+        },
+        [failure = std::move(failure)](const rx::Error& error) {
+            if (failure) failure(error);
+        });
 }
 
 void EXCreditCardViewModel::requestPayHistory(const std::string& page, const std::string& pageSize,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/Error.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "tradehall/base/EXViewModel.hpp"
@@ -35,6 +36,8 @@ public:
     rx::PublishSubject<EXCreditResultStatus> ratelistResult;
     rx::PublishSubject<EXCreditResultStatus> servicelistResult;
     rx::PublishSubject<EXCreditResultStatus> submitResult;
+    // Fresh quotes that came with the refresh after a lost purchase reply.
+    rx::PublishSubject<EXCreditResultStatus> payListRefreshed;
     EXCreditCoinRef payCoin = std::make_shared<EXCreditCoin>();
     EXCreditCoinRef recieveCoin = std::make_shared<EXCreditCoin>();
     std::optional<EXCoinRate> rateModel;
@@ -48,7 +51,8 @@ public:
     virtual void requestCoinList();
     virtual void requestRateList();
     virtual void requestPayList(std::function<void()> completion);
-    // One submission at a time: a second call while one is in flight sends nothing.
+    // A money action: held while out, and after a lost reply until fresh
+    // quotes and the purchase records have come back; nothing is sent while held.
     virtual void submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> success,
                            std::function<void(const rx::Error&)> failure);
     virtual void requestPayHistory(const std::string& page, const std::string& pageSize,
@@ -59,10 +63,14 @@ public:
     // Takes a rate reply unless it answers a pair other than the one chosen
     // now; answers whether it was taken.
     bool acceptRateReply(const EXCoinRateListData& reply);
-    bool isSubmitting() const { return submitting_; }
+    const std::shared_ptr<Keelbase::MoneyAction>& payAction();
+    bool isSubmitting() const { return pay_ && pay_->busy(); }
 
 private:
-    bool submitting_ = false;
+    // What a purchase whose reply was lost concerns: the quotes (the one used
+    // may be spent) and the records, where a purchase that went through shows.
+    void refreshAfterLostPay(Keelbase::MoneyAction::Answered answered);
+    std::shared_ptr<Keelbase::MoneyAction> pay_;
 };
 
 }  // namespace Tradehall

@@ -66,7 +66,8 @@ void EXPayItemCell::onCreate() {
     markImg1 = platform::UIImageView::create();
     markImg2 = platform::UIImageView::create();
     markImg3 = platform::UIImageView::create();
-    markContainer = platform::UIStackView::create(std::vector<std::shared_ptr<platform::UIView>>{markImg1, markImg2, markImg3});
+    markContainer =
+        platform::UIStackView::create(std::vector<std::shared_ptr<platform::UIView>>{markImg1, markImg2, markImg3});
     markContainer->setAxis(platform::UILayoutConstraintAxis::horizontal);
     markContainer->setSpacing(10);
     markContainer->setDistribution(platform::UIStackViewDistribution::fillEqually);
@@ -102,8 +103,8 @@ void EXPayItemCell::onCreate() {
     gap->setBackgroundColor(Keelbase::ThemeView::bgGap());
     const auto& content = contentView();
     for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{
-             symbolImg, nameLabel, markContainer, line, titleLabel1, valueLabel1, titleLabel2, valueLabel2,
-             titleLabel3, valueLabel3, titleLabel4, valueLabel4, buyBtn, gap})
+             symbolImg, nameLabel, markContainer, line, titleLabel1, valueLabel1, titleLabel2, valueLabel2, titleLabel3,
+             valueLabel3, titleLabel4, valueLabel4, buyBtn, gap})
         content->addSubview(view);
     constraints::makeConstraints(symbolImg, [](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(18);
@@ -131,7 +132,10 @@ void EXPayItemCell::onCreate() {
     });
     std::shared_ptr<platform::UIView> above = line;
     const std::array<std::pair<std::shared_ptr<platform::UILabel>, std::shared_ptr<platform::UILabel>>, 4> rows{
-        {{titleLabel1, valueLabel1}, {titleLabel2, valueLabel2}, {titleLabel3, valueLabel3}, {titleLabel4, valueLabel4}}};
+        {{titleLabel1, valueLabel1},
+         {titleLabel2, valueLabel2},
+         {titleLabel3, valueLabel3},
+         {titleLabel4, valueLabel4}}};
     for (const auto& [title, value] : rows) {
         constraints::makeConstraints(title, [&](ConstraintMaker& make) {
             make.left().equalToSuperview().offset(15);
@@ -170,9 +174,8 @@ void EXPayItemCell::setModel(std::optional<EXPayServiceinfo> quote) {
         if (i < names.size()) marks[i]->setImage(Keelbase::UIImageTheme::themeImageNamed(names[i]));
     }
     const auto shown = std::min<std::size_t>(names.size(), marks.size());
-    constraints::updateConstraints(markContainer, [shown](ConstraintMaker& make) {
-        make.width().equalTo(kMarksWidth(shown));
-    });
+    constraints::updateConstraints(markContainer,
+                                   [shown](ConstraintMaker& make) { make.width().equalTo(kMarksWidth(shown)); });
     // The quote's own arrival time and rate: those are what the service offers.
     valueLabel1->setText(q.arrival_time);
     valueLabel2->setText(q.total_amount + vm->payCoin->name);
@@ -242,26 +245,23 @@ void EXPaylistView::holdButtons(bool held) {
 }
 
 void EXPaylistView::pay(const std::shared_ptr<EXPayItemCell>& cell, const EXPayServiceinfo& quote) {
-    // One submission at a time, so no second notice.
-    if (vm->isSubmitting()) return;
     currentCell = cell;
-    holdButtons(true);
     std::weak_ptr<EXPaylistView> weak = std::static_pointer_cast<EXPaylistView>(shared_from_this());
-    vm->submitPay(
-        quote,
-        [weak, name = quote.name](const EXPayResult&) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->holdButtons(false);
-            if (self->vm->payResult) self->vm->payResult->serviceName = name;
-            auto notice = EXJumpTipViewController::create();
-            notice->model = self->vm->payResult;
-            auto top = payTopScreen();
-            if (auto nav = top ? top->navigationController() : nullptr) nav->pushViewController(notice, true);
-        },
-        [weak](const rx::Error&) {
-            if (auto self = weak.lock()) self->holdButtons(false);
-        });
+    // The cards stay held while the purchase is out or its outcome unknown.
+    vm->payAction()->onChange = [weak](Keelbase::MoneyAction::State state) {
+        if (auto self = weak.lock()) self->holdButtons(state != Keelbase::MoneyAction::State::ready);
+    };
+    vm->submitPay(quote,
+                  [weak, name = quote.name](const EXPayResult&) {
+                      auto self = weak.lock();
+                      if (!self) return;
+                      if (self->vm->payResult) self->vm->payResult->serviceName = name;
+                      auto notice = EXJumpTipViewController::create();
+                      notice->model = self->vm->payResult;
+                      auto top = payTopScreen();
+                      if (auto nav = top ? top->navigationController() : nullptr) nav->pushViewController(notice, true);
+                  },
+                  {});
 }
 
 // --- Screen ---
@@ -314,7 +314,9 @@ std::function<void()> EXPayListViewController::reloadCompletion() {
     };
 }
 
-void EXPayListViewController::request() { vm->requestPayList(reloadCompletion()); }
+void EXPayListViewController::request() {
+    vm->requestPayList(reloadCompletion());
+}
 
 void EXPayListViewController::restart() {
     countDownSeconds = 30;
@@ -367,6 +369,8 @@ void EXPayListViewController::viewDidLoad() {
         make.bottom().equalToSuperview().offset(-Keelbase::EXSafeAreaBottom());
     });
     vm->requestPayList(reloadCompletion());
+    bag_.insert(
+        vm->payListRefreshed.subscribe([completion = reloadCompletion()](EXCreditResultStatus) { completion(); }));
 }
 
 }  // namespace Tradehall

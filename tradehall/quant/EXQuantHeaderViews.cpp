@@ -1,9 +1,14 @@
 #include "tradehall/quant/EXQuantHeaderViews.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -13,6 +18,8 @@
 #include "tradehall/quant/EXQuantRules.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 
@@ -65,7 +72,32 @@ std::shared_ptr<Keelbase::RepeatButton> quantConfirm(platform::UIView& parent, c
     return button;
 }
 
+// The stop section's caption, as wide as its text, and the explanation
+// button right after it.
+std::shared_ptr<platform::UIButton> stopCaption(platform::UIView& parent,
+                                                const std::shared_ptr<platform::UILabel>& caption) {
+    caption->setText(quantText("quant_stop_hign_and_low") + quantText("common_text_optionalinput"));
+    auto frame = caption->frame();
+    const auto fitted = caption->sizeThatFits({frame.size.width - 24, frame.size.height});
+    frame.size.width = std::min(frame.size.width - 24, std::ceil(fitted.width));
+    caption->setFrame(frame);
+    auto button = platform::UIButton::create({frame.maxX() + 2, frame.origin.y + frame.size.height / 2 - 10, 20, 20});
+    if (auto hint = Keelbase::UIImageTheme::themeImageNamed("public_hint"))
+        button->setImage(Keelbase::reSizeImage(*hint, {12, 12}), platform::UIControlStateNormal);
+    button->addTarget([](platform::UIControl&, const platform::UIEvent*) { showQuantStopTip(); },
+                      platform::UIControlEventTouchUpInside);
+    parent.addSubview(button);
+    return button;
+}
+
 }  // namespace
+
+void showQuantStopTip() {
+    auto alert = EXNormalAlert::create();
+    alert->configAlert(quantText("coAgent_text_explain"), quantText("quant_stopLossProfit_tip"),
+                       quantText("alert_common_iknow"), 2);
+    EXAlert::showAlert(alert, 20, false);
+}
 
 // --- Amount input ---
 
@@ -153,20 +185,19 @@ void EXQuantAIHeaderView::build() {
         quantLabel(*this, {15 + half, 78, half, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
     caption(15, 108, "quant_invest_amount");
     quoteAmountInputView = quantInput(*this, {15, 128, w - 30, 44}, "quant_invest_amount");
-    useOwnBaseLabel =
-        quantLabel(*this, {15, 180, w - 90, 24}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(),
-                   quantText("quant_use_own_base"));
+    useOwnBaseLabel = quantLabel(*this, {15, 180, w - 90, 24}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(),
+                                 quantText("quant_use_own_base"));
     useOwnBaseSwitch = EXSwitch::create({w - 63, 180, 48, 24});
     addSubview(useOwnBaseSwitch);
-    quantLabel(*this, {15, 212, w - 30, 18}, ThemeFont::SecondaryRegular(), ThemeLabel::colorMedium(),
-               quantText("quant_stop_hign_and_low") + quantText("common_text_optionalinput"));
+    stopTitle = quantLabel(*this, {15, 212, w - 30, 18}, ThemeFont::SecondaryRegular(), ThemeLabel::colorMedium());
+    tipBtn = stopCaption(*this, stopTitle);
     stopLowInputView = quantInput(*this, {15, 232, half - 5, 44}, "quant_stop_low_price");
     stopHighInputView = quantInput(*this, {20 + half, 232, half - 5, 44}, "quant_stop_high_price");
     for (const auto& input : {stopLowInputView, stopHighInputView})
-        Keelbase::setPlaceHolderAtt(*input->inputTextField,
-                                    quantText(input == stopLowInputView ? "quant_stop_low_price"
-                                                                        : "quant_stop_high_price"),
-                                    ThemeLabel::colorDark(), 16);
+        Keelbase::setPlaceHolderAtt(
+            *input->inputTextField,
+            quantText(input == stopLowInputView ? "quant_stop_low_price" : "quant_stop_high_price"),
+            ThemeLabel::colorDark(), 16);
     caption(15, 286, "assets_text_available");
     assetsAvailableValueLabel =
         quantLabel(*this, {15, 304, w - 30, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
@@ -199,7 +230,8 @@ void EXQuantAIHeaderView::updateBalances(const std::string& coinAmount, const st
 
 void EXQuantAIHeaderView::updateStrategyInfo(const EXQuantAIStrategyInfoDataModel& info) {
     coinMap = quantPairNamed(info.symbol);
-    for (const auto& input : {quoteAmountInputView, stopLowInputView, stopHighInputView}) input->decimal = coinMap.price;
+    for (const auto& input : {quoteAmountInputView, stopLowInputView, stopHighInputView})
+        input->decimal = coinMap.price;
     sevenAnnualizedYieldValueLabel->setTextColor(quant::yieldColor(info.sevenAnnualizedYield));
     sevenAnnualizedYieldValueLabel->setText(quant::yieldText(info.sevenAnnualizedYield));
     everyProfitValueLabel->setText(quant::formatAmount(info.everyProfitMin, 2) + "%~" +
@@ -258,8 +290,7 @@ void EXQuantCustomHeaderView::build() {
     Keelbase::setPlaceHolderAtt(*gridAmountTextField->inputTextField, "2-100", ThemeLabel::colorDark(), 16);
     gridTypeOneButton = platform::UIButton::create({20 + half, 106, half / 2 - 5, 36});
     gridTypeTwoButton = platform::UIButton::create({25 + half + half / 2, 106, half / 2 - 10, 36});
-    std::weak_ptr<EXQuantCustomHeaderView> weak =
-        std::static_pointer_cast<EXQuantCustomHeaderView>(shared_from_this());
+    std::weak_ptr<EXQuantCustomHeaderView> weak = std::static_pointer_cast<EXQuantCustomHeaderView>(shared_from_this());
     for (const auto& button : {gridTypeOneButton, gridTypeTwoButton}) {
         button->titleLabel()->setFont(ThemeFont::BodyRegular());
         button->layer()->setCornerRadius(4);
@@ -282,7 +313,8 @@ void EXQuantCustomHeaderView::build() {
                                  quantText("quant_use_own_base"));
     useOwnBaseSwitch = EXSwitch::create({w - 63, 252, 48, 24});
     addSubview(useOwnBaseSwitch);
-    caption(286, quantText("quant_stop_hign_and_low") + quantText("common_text_optionalinput"));
+    stopLowTitle = quantLabel(*this, {15, 286, w - 30, 18}, ThemeFont::BodyRegular(), ThemeLabel::colorMedium());
+    tipBtn = stopCaption(*this, stopLowTitle);
     stopLowInputView = quantInput(*this, {15, 306, half - 5, 44}, "quant_stop_low_price");
     stopHighInputView = quantInput(*this, {20 + half, 306, half - 5, 44}, "quant_stop_high_price");
     caption(360, quantText("assets_text_available"));
@@ -327,8 +359,8 @@ void EXQuantCustomHeaderView::updateSelectedTypeWithBtn(const platform::UIButton
 }
 
 void EXQuantCustomHeaderView::updateProfits(const std::string& h, const std::string& l, const std::string& n) {
-    const auto estimate = gridTypeOneButton->isSelected() ? quant::arithmeticProfit(h, l, n, fee)
-                                                          : quant::geometricProfit(h, l, n, fee);
+    const auto estimate =
+        gridTypeOneButton->isSelected() ? quant::arithmeticProfit(h, l, n, fee) : quant::geometricProfit(h, l, n, fee);
     if (estimate.published) minProfitPublish.onNext(*estimate.published);
     profitsLabel->setText(estimate.text + "(" + quantText("trading_fee_deducted") + ")");
 }

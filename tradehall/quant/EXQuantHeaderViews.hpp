@@ -26,6 +26,9 @@ namespace Tradehall {
 
 class EXSwitch;
 
+// The explanation of the stop prices, as both grid forms' tip buttons open it.
+void showQuantStopTip();
+
 // The numeric input of the grid forms: the field, and the quote coin's name on its right.
 class EXQuantAmountInputView : public EXBaseField, public EXTextFieldPresenterProtocol {
 public:
@@ -71,6 +74,8 @@ public:
     std::shared_ptr<EXQuantAmountInputView> stopHighInputView;
     std::shared_ptr<platform::UILabel> assetsAvailableValueLabel;
     std::shared_ptr<Keelbase::RepeatButton> confirmButton;
+    std::shared_ptr<platform::UILabel> stopTitle;
+    std::shared_ptr<platform::UIButton> tipBtn;
     std::string coinSymbol;
     std::string baseSymbol;
     CoinMapEntity coinMap;
@@ -112,6 +117,8 @@ public:
     std::shared_ptr<platform::UILabel> profitsLabel;
     std::shared_ptr<Keelbase::RepeatButton> confrimBtn;
     std::shared_ptr<platform::UILabel> assetsAvailableValueLabel;
+    std::shared_ptr<platform::UILabel> stopLowTitle;
+    std::shared_ptr<platform::UIButton> tipBtn;
     // The minimum profit per grid of each estimate, in percent without "%"; no replay.
     const rx::PublishSubject<std::string> minProfitPublish;
     std::string coinSymbol;

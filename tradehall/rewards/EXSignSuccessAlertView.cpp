@@ -4,14 +4,12 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 
-using constraints::ConstraintMaker;
 using Keelbase::UIFontEx;
 
 void EXSignSuccessAlertView::onCreate() {
@@ -33,38 +31,20 @@ void EXSignSuccessAlertView::onCreate() {
     sureBtn->setTitle(LanguageTools::getString("rewardCenter_text14"), platform::UIControlStateNormal);
     for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{img, titleLabel, contentLabel, sureBtn})
         addSubview(v);
-    constraints::makeConstraints(img, [&](ConstraintMaker& make) {
-        make.top().equalToSuperview().offset(20);
-        make.centerX().equalToSuperview();
-        make.width().equalTo(132);
-        make.height().equalTo(115);
-    });
-    constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(img).bottom()).offset(24);
-        make.left().equalToSuperview().offset(16);
-        make.right().equalToSuperview().offset(-16);
-        make.height().equalTo(19);
-    });
-    constraints::makeConstraints(contentLabel, [&](ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(titleLabel).bottom()).offset(16);
-        make.left().equalToSuperview().offset(16);
-        make.right().equalToSuperview().offset(-16);
-        make.height().equalTo(28);
-    });
-    constraints::makeConstraints(sureBtn, [&](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(16);
-        make.right().equalToSuperview().offset(-16);
-        make.bottom().equalToSuperview().offset(-20);
-        make.height().equalTo(40);
-        // The chain from the top makes the card's 314 points for the presenter's fitting.
-        make.top().equalTo(constraints::of(contentLabel).bottom()).offset(kHeight - 20 - 115 - 24 - 19 - 16 - 28 - 40 - 20);
-    });
-    // The card is as wide as the alert's place between its 20-point margins.
-    constraints::makeConstraints(shared_from_this(), [&](ConstraintMaker& make) {
-        make.width().equalTo(Keelbase::Device_W() - 40);
-    });
+    // Sized by its own frame, the card's 314 points, as wide as the alert's
+    // place between its 20-point margins; the parts are placed by hand.
+    setFrame({0, 0, Keelbase::Device_W() - 40, kHeight});
     sureBtn->addTarget([](platform::UIControl&, const platform::UIEvent*) { EXAlert::dismiss(); },
                        platform::UIControlEventTouchUpInside);
+}
+
+void EXSignSuccessAlertView::layoutSubviews() {
+    EXView::layoutSubviews();
+    const auto width = bounds().size.width;
+    img->setFrame({(width - 132) / 2, 20, 132, 115});
+    titleLabel->setFrame({16, img->frame().maxY() + 24, width - 32, 19});
+    contentLabel->setFrame({16, titleLabel->frame().maxY() + 16, width - 32, 28});
+    sureBtn->setFrame({16, bounds().size.height - 20 - 40, width - 32, 40});
 }
 
 void EXSignSuccessAlertView::setSignItem(std::optional<EXSignShowInfo> item) {

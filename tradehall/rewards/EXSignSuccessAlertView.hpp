@@ -27,6 +27,8 @@ public:
     // Centred, offset 20; only the button closes it.
     void show();
 
+    void layoutSubviews() override;
+
 protected:
     void onCreate() override;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "tradehall/base/EXViewModel.hpp"
 #include "tradehall/network/EXTaskCenterApiEndpoint.hpp"
@@ -48,14 +49,16 @@ public:
     long long rewardRecoardPage = 0;
 
     void requestTaskHome(bool signSuccessed);
-    void requestTaskList(TaskType task);
-    // Money actions go once: a second call while the first is out does nothing.
+    // `answered` hears whether the list came, whichever request is applied.
+    void requestTaskList(TaskType task, Keelbase::MoneyAction::Answered answered = {});
+    // Money actions: held while out, and after a lost reply until what they
+    // concern has come back (the task lists; the reward account).
     void requestCollectTaskRewards(const std::string& taskId);
     void requestSignDaily();
     void requestRewardCenter();
-    void requestWithdrawInfo();
+    void requestWithdrawInfo(Keelbase::MoneyAction::Answered answered = {});
     // Page 1 replaces the list; a later page is appended and only then counted.
-    void requestUnWithdrawList(long long page, long long pageSize);
+    void requestUnWithdrawList(long long page, long long pageSize, Keelbase::MoneyAction::Answered answered = {});
     void requestRewardRecords(long long page, long long pageSize);
     void requestWithdrawRecords(long long page, long long pageSize);
     void requestDoWithdraw();
@@ -67,8 +70,8 @@ public:
     std::size_t rowCount(RewardType type) const;
     std::size_t lastPageRows(RewardType type) const;
     bool isSigning() const { return inFlight_.contains("signDaily"); }
-    bool isWithdrawing() const { return inFlight_.contains("doWithdraw"); }
-    bool isCollecting(const std::string& taskId) const { return inFlight_.contains("collect:" + taskId); }
+    const std::shared_ptr<Keelbase::MoneyAction>& collectAction();
+    const std::shared_ptr<Keelbase::MoneyAction>& withdrawAction();
 
 private:
     // A reply is applied only when no newer request of the same case went out since.
@@ -78,6 +81,8 @@ private:
     std::map<std::string, unsigned long long> tickets_;
     std::set<std::string> inFlight_;
     std::map<RewardType, std::size_t> lastPageRows_;
+    std::shared_ptr<Keelbase::MoneyAction> collect_;
+    std::shared_ptr<Keelbase::MoneyAction> withdraw_;
 };
 
 }  // namespace Tradehall

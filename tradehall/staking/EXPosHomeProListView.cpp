@@ -56,6 +56,12 @@ void setListMarker(platform::UIImageView& view, const EXPosHomeProjectEntity& pr
     }
 }
 
+std::shared_ptr<platform::UILabel> listCaption(const char* key) {
+    auto label = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    label->setText(listText(key));
+    return label;
+}
+
 std::string listRateText(double rate) {
     return stakingRateText(rate);
 }
@@ -74,9 +80,11 @@ void EXPosProtocolCell::onCreate() {
     rate = listRowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight());
     lockDay = listRowLabel(Keelbase::ThemeFont::HeadRegular(), Keelbase::ThemeLabel::colorLite(), true);
     progress = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(), true);
+    rateCaption = listCaption("pos_string_interestRate");
+    lockDayCaption = listCaption("pos_string_lockDays");
     auto content = contentView();
-    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, coinName, state,
-                                                                                  date, rate, lockDay, progress})
+    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             icon, flageIcon, coinName, state, date, rate, lockDay, progress, rateCaption, lockDayCaption})
         content->addSubview(v);
     constraints::makeConstraints(icon, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
@@ -101,8 +109,16 @@ void EXPosProtocolCell::onCreate() {
         make.left().equalToSuperview().offset(15);
         make.top().equalTo(constraints::of(icon).bottom()).offset(14);
     });
+    constraints::makeConstraints(rateCaption, [&](ConstraintMaker& make) {
+        make.left().equalTo(constraints::of(rate).right()).offset(6);
+        make.centerY().equalTo(rate);
+    });
     constraints::makeConstraints(lockDay, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-15);
+        make.centerY().equalTo(rate);
+    });
+    constraints::makeConstraints(lockDayCaption, [&](ConstraintMaker& make) {
+        make.right().equalTo(constraints::of(lockDay).left()).offset(-6);
         make.centerY().equalTo(rate);
     });
     constraints::makeConstraints(date, [&](ConstraintMaker& make) {
@@ -136,9 +152,10 @@ void EXPosPositionCell::onCreate() {
     state = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     date = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     rate = listRowLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(), true);
+    rateCaption = listCaption("pos_string_interestRate");
     auto content = contentView();
-    for (const auto& v :
-         std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, name, state, rate, date})
+    for (const auto& v : std::initializer_list<std::shared_ptr<platform::UIView>>{icon, flageIcon, name, state, rate,
+                                                                                  date, rateCaption})
         content->addSubview(v);
     constraints::makeConstraints(icon, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
@@ -166,6 +183,10 @@ void EXPosPositionCell::onCreate() {
     constraints::makeConstraints(date, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
         make.top().equalTo(constraints::of(icon).bottom()).offset(6);
+    });
+    constraints::makeConstraints(rateCaption, [&](ConstraintMaker& make) {
+        make.right().equalTo(constraints::of(rate).left()).offset(-6);
+        make.centerY().equalTo(rate);
     });
 }
 

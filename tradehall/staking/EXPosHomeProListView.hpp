@@ -23,6 +23,8 @@ public:
     using EXBaseCell::EXBaseCell;
     std::shared_ptr<platform::UIImageView> icon, flageIcon;
     std::shared_ptr<platform::UILabel> coinName, state, date, rate, lockDay, progress;
+    // What the rate and the lock days are, beside them.
+    std::shared_ptr<platform::UILabel> rateCaption, lockDayCaption;
     void configure(const EXPosHomeProjectEntity& project);
 
 protected:
@@ -35,6 +37,7 @@ public:
     using EXBaseCell::EXBaseCell;
     std::shared_ptr<platform::UIImageView> icon, flageIcon;
     std::shared_ptr<platform::UILabel> name, state, rate, date;
+    std::shared_ptr<platform::UILabel> rateCaption;
     void configure(const EXPosHomeProjectEntity& project);
 
 protected:

@@ -42,18 +42,18 @@ bool formsBannerAddress(const std::string& text) {
 
 void EXPosHomeVM::loadHomeIndex(std::function<void(const EXPosHomeTypesEntity&)> success) {
     disposBag.insert(
-        mapModel<EXPosHomeTypesEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_index()))
+        mapModel<EXPosHomeTypesEntity>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_index()))
             .subscribe([success = std::move(success)](const EXPosHomeTypesEntity& config) { success(config); },
                        [](const rx::Error&) {}));
 }
 
 void EXPosHomeVM::loadProjectList(std::function<void(const std::vector<EXPosHomeProjectEntity>&)> success) {
-    disposBag.insert(mapModel<EXPosHomeProjectList>(
-                         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_projectlist("", "")))
-                         .subscribe([success = std::move(success)](const EXPosHomeProjectList& list) {
-                                        success(list.projects);
-                                    },
-                                    [](const rx::Error&) {}));
+    disposBag.insert(
+        mapModel<EXPosHomeProjectList>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_projectlist("", "")))
+            .subscribe([success = std::move(success)](const EXPosHomeProjectList& list) { success(list.projects); },
+                       [](const rx::Error&) {}));
 }
 
 // --- Screen ---
@@ -88,7 +88,8 @@ const std::shared_ptr<segmentedtitle::SegmentedTitleView>& EXPosHomeVC::category
 
 void EXPosHomeVC::setNavCustomV() {
     const auto& bar = navCustomView();
-    bar->setBackgroundColor(platform::UIColor::clearColor());
+    // Opaque, so the pages scrolled up pass under the bar, not through the back arrow.
+    bar->setBackgroundColor(Keelbase::ThemeView::bg());
     maibutton->setImage(svgIconImage("personal_mail", true), platform::UIControlStateNormal);
     maibutton->setHidden(true);
     titleButton->setTitleColor(Keelbase::UIColorEx().named("text1"), platform::UIControlStateNormal);
@@ -269,7 +270,8 @@ int EXPosHomeVC::numberOfListsInPagingView(segmentedtitle::PagingView&) {
     return static_cast<int>(titles.size());
 }
 
-std::shared_ptr<segmentedtitle::ListContainerList> EXPosHomeVC::initListAtIndex(segmentedtitle::PagingView&, int index) {
+std::shared_ptr<segmentedtitle::ListContainerList> EXPosHomeVC::initListAtIndex(segmentedtitle::PagingView&,
+                                                                                int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= listViews.size()) return nullptr;
     const auto& page = listViews[static_cast<std::size_t>(index)];
     if (typeEnity) page->configFootView(*typeEnity);

@@ -7,7 +7,7 @@
 
 namespace journey {
 
-std::shared_ptr<Tradehall::EXQuantTradeVC> openGridTab(Journey& j) {
+std::shared_ptr<Tradehall::EXQuantTradeVC> openGridTab(Journey& j, const char* usdtShown) {
     j.tap("Assets");
     j.logInAsDemo();
     if (::testing::Test::HasFatalFailure()) return nullptr;
@@ -21,7 +21,7 @@ std::shared_ptr<Tradehall::EXQuantTradeVC> openGridTab(Journey& j) {
     auto grid = hub->quantVC();
     EXPECT_TRUE(j.waitUntil([&] { return !grid->closePrice.empty(); })) << j.screen();
     // The proposal's range and the balances arrive.
-    EXPECT_TRUE(j.showsSoon("10000.00 USDT", 10, true)) << j.screen();
+    EXPECT_TRUE(j.showsSoon(usdtShown, 10, true)) << j.screen();
     return grid;
 }
 

@@ -7,6 +7,8 @@
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -16,13 +18,18 @@
 
 namespace journey {
 
+void bindPacketPhone(Journey& j, const std::string& account, const std::string& phone) {
+    auto& model = j.exchange().accounts().model();
+    ASSERT_TRUE(
+        std::holds_alternative<ExchangeSim::Security::Done>(j.exchange().security().sendSms(account, "3", phone)));
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+        j.exchange().security().bindPhone(account, "86", phone, model.lastCode(phone), "")));
+}
+
 void switchOnRedPacketsLoggedIn(Journey& j) {
     j.exchange().shell().setRedPacketOpen("1");
-    auto& model = j.exchange().accounts().model();
-    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-        j.exchange().security().sendSms(kPacketDemo, "3", kPacketPhone)));
-    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-        j.exchange().security().bindPhone(kPacketDemo, "86", kPacketPhone, model.lastCode(kPacketPhone), "")));
+    bindPacketPhone(j, kPacketDemo, kPacketPhone);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     j.tap("Assets");
     ASSERT_TRUE(j.showsSoon("Welcome back👋")) << j.screen();
     j.logInAsDemo();
@@ -37,19 +44,25 @@ void switchOnRedPacketsLoggedIn(Journey& j) {
     j.settle(2);
 }
 
-void openRedPacketSendScreen(Journey& j) {
+void openRedPacketForm(Journey& j) {
+    switchOnRedPacketsLoggedIn(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    tapRedPacketEnvelope(j);
+}
+
+void tapRedPacketEnvelope(Journey& j) {
     auto envelope = j.onScreen<Tradehall::EXRedPacketButton>();
     ASSERT_TRUE(envelope) << j.screen();
     j.tap(*envelope->redPacketBtn());
     ASSERT_TRUE(j.frontSoon<Tradehall::EXSendRedPacketVC>(5)) << j.screen();
+    ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
 }
 
-void openRedPacketForm(Journey& j) {
-    switchOnRedPacketsLoggedIn(j);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    openRedPacketSendScreen(j);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
+std::shared_ptr<platform::UIActivityViewController> posterSheet() {
+    auto top = Keelbase::AppService::topViewController();
+    for (auto vc = top; vc; vc = vc->presentedViewController())
+        if (auto found = std::dynamic_pointer_cast<platform::UIActivityViewController>(vc)) return found;
+    return nullptr;
 }
 
 void typeRedPacket(Journey& j, const char* amount, const char* count) {
@@ -70,11 +83,11 @@ void toRedPacketCodes(Journey& j) {
 }
 
 void typeRedPacketCode(Journey& j) {
-    ASSERT_TRUE(j.waitUntil([&] { return redPacketCodesShown(j) && j.shows("Send"); }, 10)) << j.screen();
+    ASSERT_TRUE(j.waitUntil([&] { return redPacketCodesShown(j) && j.shows("Send code"); }, 10)) << j.screen();
     auto& model = j.exchange().accounts().model();
     const auto stale = model.lastCode(kPacketPhone);
     // The row's button lies over its label.
-    const auto label = j.find("Send").front().frame;
+    const auto label = j.find("Send code").front().frame;
     const platform::CGPoint middle{label.midX(), label.midY()};
     auto sendCode = j.onScreen<platform::UIButton>(
         [&](const platform::UIButton& b) { return j.frameOnScreen(b).contains(middle); });

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "tests/journeys/Journey.hpp"
+
+namespace platform {
+class UIActivityViewController;
+}
 
 namespace journey {
 
@@ -14,12 +19,18 @@ inline constexpr const char* kPacketPhone = "13800000017";
 // bound phone (the check before red packets asks for one), and the send
 // screen opened from the home page's envelope with its coins shown.
 void openRedPacketForm(Journey& j);
-// Red packets switched on by the exchange, a phone bound to the demo account
-// (their check asks for one), logged in as it and the program started again,
-// so that its home page is built with them.
+// Red packets switched on by the exchange, a phone bound to the demo account,
+// logged in as it and the program started again, so that its home page is
+// built with them.
 void switchOnRedPacketsLoggedIn(Journey& j);
-// The home page's floating envelope: the red-packet send screen.
-void openRedPacketSendScreen(Journey& j);
+// A phone bound to `account` on the exchange, as the check before red
+// packets asks of every sender and payee.
+void bindPacketPhone(Journey& j, const std::string& account, const std::string& phone);
+// Logged in already, red packets on: the home page's envelope tapped and the
+// send screen in front with its coins shown.
+void tapRedPacketEnvelope(Journey& j);
+// The system share sheet with the poster, once it is up; none before.
+std::shared_ptr<platform::UIActivityViewController> posterSheet();
 // On the form in view: the amount and the number of packets typed.
 void typeRedPacket(Journey& j, const char* amount, const char* count);
 // From a filled form: "Prepare red packet", its payment confirmed, and the

@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange-sim/cardbuy/CardBuy.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/staking/Staking.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/MoneySweep.hpp"
+#include "tests/journeys/steps/CardBuySteps.hpp"
 #include "tests/journeys/steps/QuantSteps.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
+#include "tests/journeys/steps/RewardSteps.hpp"
 #include "tests/journeys/steps/StakingSteps.hpp"
+#include "tradehall/cardbuy/EXPayListViewController.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
+#include "tradehall/rewards/EXMyRewardsViewController.hpp"
+#include "tradehall/rewards/EXTaskListView.hpp"
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
 namespace journey {
@@ -185,13 +192,113 @@ MoneyRow gridBotStop() {
     };
 }
 
+// --- Task centre ---
+
+MoneyRow taskRewardCollection() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openTaskCentre(j)) << j.screen();
+                ASSERT_TRUE(toCollectableTask(j)) << j.screen();
+            },
+        .act =
+            [](SweepJourney& j) {
+                if (auto row = taskRow(j, 11)) j.tap(*row->btn1);
+            },
+        .refreshes = {"/user_task_info_list"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                // Collected at the exchange: the row says so and offers it no more.
+                EXPECT_TRUE(j.waitUntil(
+                    [&] {
+                        auto row = taskRow(j, 11);
+                        return row &&
+                               row->btn1->titleForState(platform::UIControlStateNormal).value_or("") == "Collected";
+                    },
+                    5))
+                    << j.screen();
+            },
+    };
+}
+
+MoneyRow rewardWithdrawal() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(openTaskCentre(j)) << j.screen();
+                ASSERT_TRUE(openMyRewards(j)) << j.screen();
+            },
+        .act =
+            [](SweepJourney& j) {
+                auto rewards = j.front<Tradehall::EXMyRewardsViewController>();
+                if (!rewards) return;
+                const auto& button = rewards->mainView()->pagingHeader()->withdrawBtn;
+                if (!button->isEnabled()) return;
+                j.tap(*button);
+                if (j.showsSoon("Withdraw all your rewards to your spot account?", 2)) j.tap("Confirm");
+            },
+        .refreshes = {"/do_withdraw_reward_info", "/user_reward_un_withdraw"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                // Withdrawn at the exchange: nothing is left to withdraw.
+                auto rewards = j.front<Tradehall::EXMyRewardsViewController>();
+                ASSERT_TRUE(rewards) << j.screen();
+                const auto& header = rewards->mainView()->pagingHeader();
+                EXPECT_TRUE(j.waitUntil([&] { return header->amountLabel->text() == "0 USDT"; }, 5)) << j.screen();
+                EXPECT_FALSE(header->withdrawBtn->isEnabled());
+            },
+    };
+}
+
+// --- Card purchase ---
+
+// The first quote's buy button, as the list shows it now.
+void buyFirstQuote(SweepJourney& j) {
+    auto card = j.onScreen<Tradehall::EXPayItemCell>();
+    if (card) tapWhenClear(j, "Buy");
+}
+
+MoneyRow cardPurchase() {
+    return {
+        .reach =
+            [](SweepJourney& j) {
+                auto quick = openQuickBuy(j);
+                ASSERT_TRUE(quick) << j.screen();
+                ASSERT_TRUE(toPaymentChannels(j, *quick, "50")) << j.screen();
+            },
+        .act = buyFirstQuote,
+        .refreshes = {"/get_paycard_num", "order/otc/credit_card"},
+        .showsOutcome =
+            [](SweepJourney& j) {
+                // The exchange took the payment; the list offers fresh quotes, not the spent one.
+                ASSERT_EQ(j.exchange().cardBuy().history(kTaskDemo, 1, 20).size(), 1u);
+                const auto spent = j.exchange().cardBuy().history(kTaskDemo, 1, 20).front().quoteId;
+                auto list = j.front<Tradehall::EXPayListViewController>();
+                ASSERT_TRUE(list && list->vm->payListData && list->vm->payListData->paycard_list) << j.screen();
+                for (const auto& quote : *list->vm->payListData->paycard_list) EXPECT_NE(quote.quote_id, spent);
+                EXPECT_TRUE(j.shows("Bankly")) << j.screen();
+            },
+        .again = buyFirstQuote,
+    };
+}
+
 const MoneyRowsOf kFeatureRows{
+    {"AppAPIEndPoint.pay_submit", cardPurchase()},
+    {"EXTaskCenterApiEndpoint.collectTaskRewards", taskRewardCollection()},
+    {"EXTaskCenterApiEndpoint.doWithdraw", rewardWithdrawal()},
     {"AppAPIEndPoint.quantSaveStrategy", gridBotStart()},
     {"AppAPIEndPoint.quantStopStrategy", gridBotStop()},
     {"AppAPIEndPoint.freeStaking_incrementapply", stakingApplication()},
     {"RedPacketAPIEndPoint.createRedpacket", redPacketRow(false, false)},
     {"RedPacketAPIEndPoint.newVersionToPay", redPacketRow(true, false)},
     {"RedPacketAPIEndPoint.toPayUrl", redPacketRow(true, true)},
+};
+
+// Copy trading runs on the exchange's own pages; the program declares these
+// cases but no screen of it sends them.
+const UnsentMoneyRowsOf kFeatureUnsent{
+    {"AppAPIEndPoint.follow_set", "declared only; no screen of the program starts copy trading"},
+    {"AppAPIEndPoint.follow_stop", "declared only; no screen of the program stops copy trading"},
 };
 
 }  // namespace

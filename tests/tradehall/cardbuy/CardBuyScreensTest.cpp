@@ -39,15 +39,24 @@ public:
     }
     std::vector<std::string> historyPages;
     std::shared_ptr<EXPayHistoryTable> historyTable;
-    void requestPayHistory(const std::string& page, const std::string&, std::shared_ptr<EXPayHistoryTable> table) override {
+    void requestPayHistory(const std::string& page, const std::string&,
+                           std::shared_ptr<EXPayHistoryTable> table) override {
         historyPages.push_back(page);
         historyTable = std::move(table);
     }
+    // Held by the purchase's own money action, as the real one is; the test answers for the exchange.
     void submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> ok,
                    std::function<void(const rx::Error&)> bad) override {
+        if (!payAction()->begin()) return;
         submitted.push_back(quote);
-        success = std::move(ok);
-        failure = std::move(bad);
+        success = [this, ok = std::move(ok)](const EXPayResult& result) {
+            payAction()->ended();
+            if (ok) ok(result);
+        };
+        failure = [this, bad = std::move(bad)](const rx::Error& error) {
+            payAction()->ended();
+            if (bad) bad(error);
+        };
     }
 };
 
@@ -222,7 +231,8 @@ TEST_F(CardBuyScreens, ACardShowsItsQuoteAndAsManyLogosAsItNames) {
     EXPECT_FALSE(card->markImg1->isHidden());
     EXPECT_FALSE(card->markImg2->isHidden());
     EXPECT_TRUE(card->markImg3->isHidden());
-    vm->payListData = EXPayData{std::vector<EXPayServiceinfo>{cardScreenQuote("Paywise", "pay_visa,pay_master,pay_apple")}};
+    vm->payListData =
+        EXPayData{std::vector<EXPayServiceinfo>{cardScreenQuote("Paywise", "pay_visa,pay_master,pay_apple")}};
     list->mainView()->tableView()->reloadData();
     window->layoutIfNeeded();
     auto reused = cards(*list);
@@ -274,7 +284,8 @@ TEST_F(CardBuyScreens, TheNoticeOpensTheServicePageAsAnOutsidePage) {
     auto notice = EXJumpTipViewController::create();
     notice->model = EXPayResult{std::nullopt, "<html><body>Pay here</body></html>", "Bankly"};
     show(notice);
-    EXPECT_EQ(notice->mainView()->kycLabel->text(), "Your payment is handled by Bankly, an outside service. Its terms and identity checks apply.");
+    EXPECT_EQ(notice->mainView()->kycLabel->text(),
+              "Your payment is handled by Bankly, an outside service. Its terms and identity checks apply.");
     notice->mainView()->sureBtn->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     RunLoop::advance(1);
     auto page = std::dynamic_pointer_cast<EXPayServiceWebVC>(nav->topViewController());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -181,8 +182,8 @@ TEST_F(QuantScreens, PendingOrdersFollowTheirPriceAndAStoppedGridIsNotPolled) {
     screen->startOrderListTimer();
     EXPECT_FALSE(screen->isPolling());
     screen->currentPrice = "100";
-    screen->handleOrderingGridList(EXOrderingGridListModel::fromDictionary(
-        quantScreenObject(R"({"BUY":["99",100,"101"],"SELL":["100","102"]})")));
+    screen->handleOrderingGridList(
+        EXOrderingGridListModel::fromDictionary(quantScreenObject(R"({"BUY":["99",100,"101"],"SELL":["100","102"]})")));
     EXPECT_EQ(screen->buys, (std::vector<std::string>{"99", "100"}));
     EXPECT_EQ(screen->tableView->numberOfRowsInSection(0), 2);
     EXPECT_EQ(counts, (std::vector<std::string>{"4"}));
@@ -266,9 +267,13 @@ TEST_F(QuantScreens, ShowingTheScreenAgainKeepsASaveInFlight) {
     auto screen = EXQuantTradeVC::create();
     window->setRootViewController(screen);
     platform::RunLoop::advance(0.1);
-    screen->requesting = true;
+    ASSERT_TRUE(screen->saveAction()->begin());
     screen->viewWillAppear(false);
-    EXPECT_TRUE(screen->requesting);
+    EXPECT_TRUE(screen->saveAction()->busy());
+    EXPECT_FALSE(screen->aiHeader->confirmButton->isEnabled());
+    EXPECT_FALSE(screen->customHeader->confrimBtn->isEnabled());
+    screen->saveAction()->ended();
+    EXPECT_TRUE(screen->aiHeader->confirmButton->isEnabled());
 }
 
 TEST_F(QuantScreens, SharePosterFiguresAndCycling) {

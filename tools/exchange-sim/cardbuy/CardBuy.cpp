@@ -21,7 +21,8 @@ std::optional<Decimal> cardBuyAmount(const std::string& text) {
 }  // namespace
 
 CardBuy::CardBuy(std::uint64_t seed) : seed_(seed) {
-    fiats_ = {{"USD", "#1E6B52", "$", "10", "1000"}, {"EUR", "#23408E", "€", "20", "2000"},
+    fiats_ = {{"USD", "#1E6B52", "$", "10", "1000"},
+              {"EUR", "#23408E", "€", "20", "2000"},
               {"GBP", "#6A1B9A", "£", "15", "1500"}};
     coins_ = {{"USDT", "Tether", "https://static.tradehall.test/coins/usdt.png"},
               {"BTC", "Bitcoin", "https://static.tradehall.test/coins/btc.png"},
@@ -77,9 +78,12 @@ std::vector<CardBuy::Quote> CardBuy::quote(const std::string& fiat, const std::s
         // Each refresh moves the price by up to 0.4% and may change the wait.
         const auto step = static_cast<std::int64_t>((seed_ + round * 7 + i * 13) % 9) - 4;
         const auto drift = Decimal::fromInt64(step).multiplyByPowerOf10(-3);
-        const auto r = base->multiply(Decimal::fromInt64(1).add(s.markup).add(drift), DecimalRounding{8, RoundingMode::Up});
+        const auto offered = base->multiply(Decimal::fromInt64(1).add(s.markup).add(drift));
         const auto fee = amount->multiply(Decimal::parse("0.015"), DecimalRounding{2, RoundingMode::Up});
         const auto base_amount = amount->subtract(fee);
+        // The price quoted is what one coin costs in the fiat, the fee
+        // included, so the amount paid divided by it is what arrives.
+        const auto r = offered.multiply(*amount).divide(base_amount, DecimalRounding{8, RoundingMode::Up});
         Quote q;
         q.quoteId = "Q" + std::to_string(round) + "-" + std::to_string(i + 1);
         q.name = s.name;
@@ -89,7 +93,7 @@ std::vector<CardBuy::Quote> CardBuy::quote(const std::string& fiat, const std::s
         q.rate = r.toString();
         q.baseAmount = base_amount.toString();
         q.totalAmount = amount->toString();
-        q.amount = base_amount.divide(r, DecimalRounding{8, RoundingMode::Down}).toString();
+        q.amount = amount->divide(r, DecimalRounding{8, RoundingMode::Down}).toString();
         q.arrivalTime = kArrivalTimes[(seed_ + round + i) % std::size(kArrivalTimes)];
         q.validUntil = std::to_string(now + 30);
         q.servicePic = s.servicePic;

@@ -192,8 +192,7 @@ std::vector<Decimal> QuantBots::lines(const Pair& pair, const Params& params) co
     return out;
 }
 
-QuantBots::Refusal QuantBots::baseAmount(const Params& params, const std::string& currentPrice,
-                                         std::string& amount) {
+QuantBots::Refusal QuantBots::baseAmount(const Params& params, const std::string& currentPrice, std::string& amount) {
     const auto* pair = pairNamed(params.symbol);
     if (!pair) return Refusal::unknownPair;
     const auto total = quantNumber(params.totalQuoteAmount);
@@ -203,8 +202,7 @@ QuantBots::Refusal QuantBots::baseAmount(const Params& params, const std::string
     auto price = quantNumber(currentPrice);
     if (!price || price->sign() <= 0) price = priceOf(*pair);
     if (!price) return Refusal::outOfRange;
-    const Decimal cost = total->divide(Decimal::fromInt64(static_cast<std::int64_t>(grid.size() - 1)),
-                                       DecimalRounding{kAmountScale});
+    const Decimal cost = intervalCost(*total, grid.size());
     Decimal base;
     for (std::size_t i = 0; i + 1 < grid.size(); ++i)
         if (*price < grid[i + 1]) base = base.add(cost.divide(grid[i], DecimalRounding{kAmountScale}));
@@ -228,16 +226,15 @@ QuantBots::Refusal QuantBots::save(const std::string& account, const Params& par
     const auto stopHigh = quantStop(params.stopHighPrice);
     if ((stopLow && *stopLow > grid.front()) || (stopHigh && *stopHigh <= grid.back())) return Refusal::badGrid;
     // The floor the proposal states: per interval and in all.
-    const Decimal floor = std::max(Decimal::parse(kEveryGridLimitMin).multiply(
-                                       Decimal::fromInt64(static_cast<std::int64_t>(grid.size() - 1))),
-                                   std::max(Decimal::parse(kLimitTotalMin), Decimal::parse(kMinimumOrderQuantity)));
+    const Decimal floor = std::max(
+        Decimal::parse(kEveryGridLimitMin).multiply(Decimal::fromInt64(static_cast<std::int64_t>(grid.size() - 1))),
+        std::max(Decimal::parse(kLimitTotalMin), Decimal::parse(kMinimumOrderQuantity)));
     if (*total < floor) return Refusal::belowMinimum;
     std::lock_guard lock(mutex_);
     const auto price = priceOf(*pair);
     if (!price || *price < grid.front() || *price > grid.back()) return Refusal::outOfRange;
     const bool ownBase = params.useOwnBase == "1";
-    const Decimal cost = total->divide(Decimal::fromInt64(static_cast<std::int64_t>(grid.size() - 1)),
-                                       DecimalRounding{kAmountScale});
+    const Decimal cost = intervalCost(*total, grid.size());
     const std::string& base = pair->quote.base;
     const std::string& quote = pair->quote.quote;
     Decimal quoteNeeded, baseNeeded;
@@ -290,10 +287,22 @@ QuantBots::Strategy* QuantBots::find(const std::string& account, const std::stri
     return nullptr;
 }
 
-void QuantBots::release(Strategy& strategy, const std::string& meta) {
+Decimal QuantBots::intervalCost(const Decimal& total, std::size_t lines) {
+    return total.divide(Decimal::fromInt64(static_cast<std::int64_t>(lines - 1)),
+                        DecimalRounding{kAmountScale, RoundingMode::Down});
+}
+
+Decimal QuantBots::positionProfit(const Strategy& strategy, const Decimal& price) {
+    Decimal position;
+    for (const auto& interval : strategy.grid)
+        if (interval.selling) position = position.add(interval.held.multiply(price).subtract(interval.cost));
+    return position;
+}
+
+void QuantBots::release(Strategy& strategy, const std::string& meta, const std::optional<Decimal>& price) {
+    strategy.positionAtEnd = price ? positionProfit(strategy, *price) : Decimal();
     for (auto& interval : strategy.grid) {
-        funds_->release(strategy.account, interval.selling ? strategy.pair.base : strategy.pair.quote,
-                        interval.held);
+        funds_->release(strategy.account, interval.selling ? strategy.pair.base : strategy.pair.quote, interval.held);
         interval.held = Decimal();
     }
     strategy.status = "3";
@@ -306,7 +315,8 @@ QuantBots::Refusal QuantBots::stop(const std::string& account, const std::string
     auto* strategy = find(account, id);
     if (!strategy) return Refusal::unknownStrategy;
     if (strategy->status != "0" && strategy->status != "1") return Refusal::notRunning;
-    release(*strategy, "1");
+    const auto* pair = pairNamed(strategy->name);
+    release(*strategy, "1", pair ? priceOf(*pair) : std::nullopt);
     return Refusal::none;
 }
 
@@ -315,8 +325,8 @@ void QuantBots::settleOne(Strategy& strategy, const Decimal& price) {
     strategy.status = "1";
     const auto stopLow = quantStop(strategy.params.stopLowPrice);
     const auto stopHigh = quantStop(strategy.params.stopHighPrice);
-    if (stopLow && price <= *stopLow) return release(strategy, "2");
-    if (stopHigh && price >= *stopHigh) return release(strategy, "3");
+    if (stopLow && price <= *stopLow) return release(strategy, "2", price);
+    if (stopHigh && price >= *stopHigh) return release(strategy, "3", price);
     const Decimal fee = Decimal::parse(strategy.params.fee);
     const std::string& base = strategy.pair.base;
     const std::string& quote = strategy.pair.quote;
@@ -380,27 +390,26 @@ json::object QuantBots::orderObject(const Strategy& strategy, const std::optiona
 
 json::object QuantBots::strategyObject(const Strategy& strategy) const {
     const int p = strategy.pair.precision;
-    Decimal frozenQuote, frozenBase, position;
-    const auto* pair = pairNamed(strategy.name);
-    const auto price = pair ? priceOf(*pair) : std::nullopt;
+    Decimal frozenQuote, frozenBase;
     for (const auto& interval : strategy.grid) {
-        if (interval.selling) {
-            frozenBase = frozenBase.add(interval.held);
-            if (price) position = position.add(interval.held.multiply(*price).subtract(interval.cost));
-        } else {
-            frozenQuote = frozenQuote.add(interval.held);
-        }
+        auto& frozen = interval.selling ? frozenBase : frozenQuote;
+        frozen = frozen.add(interval.held);
+    }
+    Decimal position;
+    if (strategy.positionAtEnd) {
+        position = *strategy.positionAtEnd;
+    } else if (const auto* pair = pairNamed(strategy.name)) {
+        if (const auto price = priceOf(*pair)) position = positionProfit(strategy, *price);
     }
     const Decimal total = Decimal::parse(strategy.params.totalQuoteAmount);
-    const Decimal rate = total.sign() > 0
-                             ? strategy.totalProfit.divide(total, DecimalRounding{kAmountScale}).multiply(
-                                   Decimal::fromInt64(100))
-                             : Decimal();
+    const Decimal rate =
+        total.sign() > 0
+            ? strategy.totalProfit.divide(total, DecimalRounding{kAmountScale}).multiply(Decimal::fromInt64(100))
+            : Decimal();
     // A year over the time run so far, at least a day.
     const auto end = strategy.endTime > 0 ? strategy.endTime : clock_();
     const auto days = std::max<std::int64_t>(1, (end - strategy.ctime) / 86'400'000);
-    const Decimal annual = rate.multiply(Decimal::fromInt64(365)).divide(Decimal::fromInt64(days),
-                                                                         DecimalRounding{4});
+    const Decimal annual = rate.multiply(Decimal::fromInt64(365)).divide(Decimal::fromInt64(days), DecimalRounding{4});
     const auto& params = strategy.params;
     return json::object{
         {"id", strategy.id},
@@ -421,17 +430,16 @@ json::object QuantBots::strategyObject(const Strategy& strategy) const {
         {"positionProfit", quantText(position, 8)},
         {"finishCount", std::to_string(strategy.finished.size())},
         {"orderingCount", std::to_string(strategy.status == "3" ? 0 : strategy.grid.size())},
-        {"configParamMap",
-         json::object{{"gridNumber", params.gridNumber},
-                      {"highestPrice", params.highestPrice},
-                      {"lowestPrice", params.lowestPrice},
-                      {"stopHighPrice", params.stopHighPrice.empty() ? "0" : params.stopHighPrice},
-                      {"stopLowPrice", params.stopLowPrice.empty() ? "0" : params.stopLowPrice},
-                      {"totalQuoteAmount", params.totalQuoteAmount},
-                      {"totalBaseAmount", params.useOwnBase == "1" ? params.totalBaseAmount : ""},
-                      {"gridLineType", params.gridLineType},
-                      {"useOwnBase", params.useOwnBase},
-                      {"fee", params.fee}}},
+        {"configParamMap", json::object{{"gridNumber", params.gridNumber},
+                                        {"highestPrice", params.highestPrice},
+                                        {"lowestPrice", params.lowestPrice},
+                                        {"stopHighPrice", params.stopHighPrice.empty() ? "0" : params.stopHighPrice},
+                                        {"stopLowPrice", params.stopLowPrice.empty() ? "0" : params.stopLowPrice},
+                                        {"totalQuoteAmount", params.totalQuoteAmount},
+                                        {"totalBaseAmount", params.useOwnBase == "1" ? params.totalBaseAmount : ""},
+                                        {"gridLineType", params.gridLineType},
+                                        {"useOwnBase", params.useOwnBase},
+                                        {"fee", params.fee}}},
         {"freezQuoteAmount", quantFixed(frozenQuote, p)},
         {"freezBaseAmount", quantText(frozenBase, strategy.pair.volumePrecision + 2)},
         {"totalProfitTimes", std::to_string(strategy.profitTimes)},

@@ -84,8 +84,7 @@ public:
 
     // One page of the account's strategies: running ("0"/"1") or history
     // ("2"/"3"), of one pair name or, when empty, of every pair; newest first.
-    boost::json::object list(const std::string& account, const std::string& name, bool running, int page,
-                             int pageSize);
+    boost::json::object list(const std::string& account, const std::string& name, bool running, int page, int pageSize);
     // The pending grid prices of a strategy {"BUY": [...], "SELL": [...]}, nearest first.
     std::optional<boost::json::object> orderingGrids(const std::string& account, const std::string& id);
     // One page of a strategy's finished pairs, newest first.
@@ -135,6 +134,9 @@ private:
         std::vector<Finished> finished;
         Decimal totalProfit;
         int profitTimes = 0;
+        // What the coins held were worth over their cost when the bot ended;
+        // they went back to the account as they were.
+        std::optional<Decimal> positionAtEnd;
     };
     struct Pair {
         std::string symbol;
@@ -146,7 +148,11 @@ private:
     std::vector<Decimal> lines(const Pair& pair, const Params& params) const;
     Strategy* find(const std::string& account, const std::string& id);
     void settleOne(Strategy& strategy, const Decimal& price);
-    void release(Strategy& strategy, const std::string& meta);
+    void release(Strategy& strategy, const std::string& meta, const std::optional<Decimal>& price);
+    // The coins the grid holds at `price`, less what they cost.
+    static Decimal positionProfit(const Strategy& strategy, const Decimal& price);
+    // Each interval's share of the investment, cut so the shares never add up to more than it.
+    static Decimal intervalCost(const Decimal& total, std::size_t lines);
     std::string nextOrderId();
     boost::json::object strategyObject(const Strategy& strategy) const;
     boost::json::object orderObject(const Strategy& strategy, const std::optional<Order>& order) const;
