@@ -113,7 +113,7 @@ bool ContractJourney::openAccountPageLink(const std::string& link) {
     return followAccountPageLink(link);
 }
 
-bool ContractJourney::followAccountPageLink(const std::string& link) {
+bool ContractJourney::followAccountPageLink(const std::string& link, const std::function<void()>& beforeLink) {
     auto bar = tabs();
     auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
     EXPECT_TRUE(contracts) << screen();
@@ -136,6 +136,7 @@ bool ContractJourney::followAccountPageLink(const std::string& link) {
     const bool shown = showsSoon(link);
     EXPECT_TRUE(shown) << screen();
     if (!shown) return false;
+    if (beforeLink) beforeLink();
     tap(link);
     return true;
 }
