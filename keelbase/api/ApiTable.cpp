@@ -378,6 +378,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "helpArticle", ApiHost::Web, "web/help/noticeDetail", ApiMethod::Get, "id type isapp? ua? lan? cover? lang_coin?", kOpen, kCalled},
     {"WebPages", "account", ApiHost::Web, "web/account", ApiMethod::Get, kPageQuery, kOpen, kCalled},
     {"WebPages", "outside", ApiHost::Web, "web/outside", ApiMethod::Get, kPageQuery, kOpen, kCalled},
+    {"WebPages", "banner", ApiHost::Web, "web/banner", ApiMethod::Get, kPageQuery, kOpen, kCalled},
     {"WebPages", "support", ApiHost::Web, "web/support", ApiMethod::Get, kPageQuery, kOpen, kCalled},
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen, kCalled},
     {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen, kCalled},

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "tests/journeys/Journey.hpp"
+
+namespace Swap {
+class EXContractMenuItemView;
+}  // namespace Swap
 
 namespace journey {
 
@@ -38,6 +43,8 @@ protected:
     bool followAccountPageLink(const std::string& link, const std::function<void()>& beforeLink = nullptr);
     // Whether the web page in front finished loading with `title`.
     bool webPageShowing(const std::string& title);
+    // The function menu's futures guide item, in the language shown; none while the menu is closed.
+    std::shared_ptr<Swap::EXContractMenuItemView> futuresGuideItem() const;
 };
 
 }  // namespace journey

@@ -25,6 +25,9 @@ namespace json = boost::json;
 
 // Far past any page; the debug build reads it in a few real seconds.
 constexpr int kHugeRows = 20'000;
+// The exchange writes and the program reads tens of megabytes in real time,
+// while the clock runs on.
+constexpr double kLargeReplyWait = 120;
 
 json::object hugeOrderRow(int i) {
     const std::string id = std::to_string(900000 + i);
@@ -177,7 +180,7 @@ TEST_F(HugeRepliesJourney, TheSpotScreenTakesOnlyThePageOfOpenOrdersItAskedFor) 
     EXPECT_EQ(received("order/list/new").front().params.at("pageSize").as_string(), "20");
     // The exchange writes and the program reads some 8 MB in real time,
     // while the clock runs on.
-    ASSERT_TRUE(waitUntil([&] { return mostRowsShown() >= 20; }, 120)) << screen();
+    ASSERT_TRUE(waitUntil([&] { return mostRowsShown() >= 20; }, kLargeReplyWait)) << screen();
     EXPECT_TRUE(showsSoon("12345.67", 5, true)) << screen();
     // Poll after poll the list keeps its page.
     settle(7);
@@ -206,7 +209,8 @@ TEST_F(HugeRepliesJourney, TheStakingHomeTakesTheCategoriesItsBarCanShow) {
     const auto before = Keelbase::largeReplyReads();
     auto home = openStakingHome();
     ASSERT_TRUE(home);
-    ASSERT_TRUE(waitUntil([&] { return !home->titles.empty() && !home->allDatas.empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !home->titles.empty() && !home->allDatas.empty(); }, kLargeReplyWait))
+        << screen();
     EXPECT_EQ(home->typeEnity->typeConfig.size(), 50u);
     EXPECT_EQ(home->titles.size(), 51u) << "All and the 50 categories";
     EXPECT_EQ(home->listViews.size(), 51u);
@@ -231,7 +235,7 @@ TEST_F(HugeRepliesJourney, TheStakingHomeKeepsTheProjectsAListHolds) {
     const auto before = Keelbase::largeReplyReads();
     auto home = openStakingHome();
     ASSERT_TRUE(home);
-    ASSERT_TRUE(waitUntil([&] { return !home->allDatas.empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !home->allDatas.empty(); }, kLargeReplyWait)) << screen();
     EXPECT_EQ(home->allDatas.size(), 500u);
     ASSERT_FALSE(home->listViews.empty());
     ASSERT_TRUE(home->listViews[0]->dataSource);
@@ -261,7 +265,8 @@ TEST_F(HugeRepliesJourney, TheSpotBalanceKeepsTheCoinsACatalogueHolds) {
     logInFromTheAssetsTab();
     ASSERT_FALSE(HasFatalFailure());
     auto balances = Tradehall::EXAccountBalanceManager::shared();
-    ASSERT_TRUE(waitUntil([&] { return balances->accountModel && !balances->accountModel->allCoinMapList.empty(); }))
+    ASSERT_TRUE(waitUntil([&] { return balances->accountModel && !balances->accountModel->allCoinMapList.empty(); },
+                          kLargeReplyWait))
         << screen();
     EXPECT_EQ(balances->accountModel->allCoinMapList.size(), 2000u);
     EXPECT_EQ(balances->accountModel->allCoinMap.size(), 2000u);
@@ -294,7 +299,7 @@ TEST_F(HugeRepliesJourney, TheP2PPageTakesItsTwentyAdvertsAndBuildsNoMore) {
     tap("P2P");
     auto home = frontSoon<Tradehall::EXOTCHomeContainerVc>();
     ASSERT_TRUE(home) << screen();
-    ASSERT_TRUE(waitUntil([&] { return !home->buyVc->searchModel.advertList.empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !home->buyVc->searchModel.advertList.empty(); }, kLargeReplyWait)) << screen();
     EXPECT_EQ(home->buyVc->searchModel.advertList.size(), 20u);
     EXPECT_TRUE(showsSoon("Trader 700000", 10, true)) << screen();
     expectLargeBodiesReadOffMain(before);

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 
-#include <boost/json.hpp>
-
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/LayoutEngine.hpp"
@@ -21,21 +19,6 @@
 
 namespace journey {
 namespace {
-
-// Every table the program ships its texts in.
-void readTable(const std::filesystem::path& file, std::set<std::string>& keys, std::set<std::string>& values) {
-    std::ifstream in(file);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    boost::system::error_code ec;
-    const auto table = boost::json::parse(text.str(), ec);
-    if (ec || !table.is_object()) return;
-    for (const auto& [key, value] : table.as_object()) {
-        keys.insert(std::string(key));
-        if (value.is_string()) values.insert(std::string(value.as_string()));
-    }
-}
 
 double channel(double c) {
     c /= 255.0;
@@ -125,11 +108,11 @@ std::vector<std::uint8_t> ScreenPicture::grey(const platform::CGRect& points, in
 }
 
 ScreenChecks::ScreenChecks() {
-    const auto resources = testsupport::resourcesDir();
-    readTable(resources / "en.lproj" / "Localizable.json", keys_, values_);
-    readTable(resources / "Frameworks" / "Swap.framework" / "Swap.bundle" / "RERorezezuVAZ.bundle" / "en.lproj" /
-                  "Localizable.json",
-              keys_, values_);
+    for (const auto& table : testsupport::languageTables("en"))
+        for (auto& [key, text] : LanguageCheck::readTable(table)) {
+            keys_.insert(std::move(key));
+            values_.insert(std::move(text));
+        }
 }
 
 ScreenChecks::~ScreenChecks() {
@@ -171,13 +154,37 @@ bool ScreenChecks::isLookupKey(const std::string& text) const {
     return std::regex_match(text, key);
 }
 
+std::string ScreenChecks::chosenLanguage() {
+    const auto& bundle = Keelbase::LanguageHandler::shareInstance().bundle;
+    return bundle ? bundle->bundlePath().stem().string() : "en";
+}
+
+const LanguageCheck* ScreenChecks::languageCheck() {
+    const std::string folder = chosenLanguage();
+    if (folder == "en") return nullptr;
+    if (!language_ || folder != languageFolder_) {
+        language_ = std::make_unique<LanguageCheck>(folder);
+        languageFolder_ = folder;
+    }
+    return language_.get();
+}
+
 void ScreenChecks::note(std::string problem) {
     std::lock_guard lock(mutex_);
     if (seen_.insert(problem).second) found_.push_back(std::move(problem));
 }
 
 void ScreenChecks::look(const std::vector<std::shared_ptr<platform::UIView>>& texts, const ScreenPicture& picture) {
+    const LanguageCheck* language = languageCheck();
+    const auto checkLanguage = [&](const std::string& text, const platform::UIView& view) {
+        if (!language) return;
+        if (const auto run = language->foreignRun(text); !run.empty())
+            note("a text is in another language than the one chosen: \"" + text + "\" (\"" + run + "\", " +
+                 where(view) + ")");
+    };
     for (const auto& view : texts) {
+        if (auto field = std::dynamic_pointer_cast<platform::UITextField>(view); field && field->text().empty())
+            checkLanguage(field->placeholder(), *view);
         std::string text;
         std::shared_ptr<platform::UIColor> color;
         std::shared_ptr<platform::UIFont> font;
@@ -193,6 +200,7 @@ void ScreenChecks::look(const std::vector<std::shared_ptr<platform::UIView>>& te
         if (text.empty()) continue;
         if (isLookupKey(text)) note("a text is its lookup key: \"" + text + "\"");
         if (looksLikeClassName(text)) note("a text is a type's name: \"" + text + "\"");
+        checkLanguage(text, *view);
         if (!color || !font || insideDisabledControl(*view)) continue;
 
         const platform::CGRect r = onScreen(*view);

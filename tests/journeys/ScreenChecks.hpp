@@ -9,6 +9,7 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/graphics/Geometry.hpp"
+#include "tests/journeys/LanguageCheck.hpp"
 
 namespace platform {
 class UIView;
@@ -29,7 +30,8 @@ struct ScreenPicture {
 
 // What a person must never meet on a screen: a layout the engine could not
 // satisfy, a text that is its own lookup key, a title that is a class name,
-// a text too faint to read against what it is drawn on.
+// a text in another language than the one chosen, a text too faint to read
+// against what it is drawn on.
 class ScreenChecks {
 public:
     ScreenChecks();
@@ -56,6 +58,12 @@ public:
 
 private:
     void note(std::string problem);
+    // The folder of the language the program shows ("en", "zh-Hans").
+    static std::string chosenLanguage();
+    // The language rule for the language chosen now; none in English.
+    const LanguageCheck* languageCheck();
+    std::string languageFolder_;
+    std::unique_ptr<LanguageCheck> language_;
     std::set<std::string> keys_;
     std::set<std::string> values_;
     mutable std::mutex mutex_;

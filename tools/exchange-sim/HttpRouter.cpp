@@ -155,6 +155,11 @@ std::string Request::header(std::string_view name) const {
     return {};
 }
 
+std::string Request::language() const {
+    auto code = header("exchange-language");
+    return code.empty() ? "en_US" : code;
+}
+
 Reply success(boost::json::value data) {
     return envelope("0", "suc", std::move(data), 200);
 }

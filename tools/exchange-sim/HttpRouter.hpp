@@ -31,6 +31,12 @@ struct Request {
 
     // The first header of that name (names compare without case), or "".
     std::string header(std::string_view name) const;
+    // The language the program shows, as its "exchange-language" header
+    // names it ("zh_CN"); "en_US" when it names none.
+    std::string language() const;
+    // Whether that language is Simplified Chinese, the one the exchange
+    // writes its own texts in besides English.
+    bool asksChinese() const { return language() == "zh_CN"; }
     // A text parameter, or "" when absent or not a text.
     std::string textParam(std::string_view key) const;
     // A numeric parameter, or `fallback` when absent or not a number.

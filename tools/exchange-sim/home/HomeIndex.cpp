@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,40 @@ json::object notice(const char* id, const char* title) {
                         {"lang", "en_US"},   {"httpUrl", "https://support.tradehall.example/notice"}};
 }
 
+// The index's own titles as the exchange writes them in Chinese.
+constexpr std::pair<std::string_view, std::string_view> kChineseTitles[] = {
+    {"Deposit", "充币"},
+    {"Markets", "行情"},
+    {"Help", "帮助"},
+    {"Assets", "资产"},
+    {"Trade spot with low fees", "低手续费现货交易"},
+    {"Scheduled maintenance 30", "系统维护公告 30"},
+    {"New listing 29", "新币上线 29"},
+    {"BTC savings plan", "BTC定投计划"},
+    {"Fee guide", "手续费指南"},
+    {"Hot", "热门"},
+    {"Gainers", "涨幅榜"},
+    {"Losers", "跌幅榜"},
+    {"Turnover", "成交额榜"},
+};
+
+// Rewrites the titles of every list of the index that has a Chinese form,
+// and marks the entries with the language.
+void writeInChinese(json::object& index) {
+    for (auto& [name, member] : index) {
+        if (!member.is_array()) continue;
+        for (auto& item : member.as_array()) {
+            auto* entry = item.if_object();
+            if (!entry) continue;
+            if (auto* lang = entry->if_contains("lang")) *lang = "zh_CN";
+            auto* title = entry->if_contains("title");
+            if (!title || !title->is_string()) continue;
+            for (const auto& [en, zh] : kChineseTitles)
+                if (title->as_string() == en) *title = zh;
+        }
+    }
+}
+
 }  // namespace
 
 HomeIndex::HomeIndex(std::map<std::string, PairQuote> pairs, PriceOf priceOf)
@@ -56,7 +91,7 @@ json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
 }
 
 std::optional<json::object> HomeIndex::index(const std::string& timeType, const std::string& coVersion,
-                                             const std::string& type) const {
+                                             const std::string& type, bool inChinese) const {
     if (coVersion != "1" || (timeType != "1" && timeType != "2") || (!type.empty() && type != "2")) {
         return std::nullopt;
     }
@@ -128,6 +163,7 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
         index["co_home_symbol_list"] = json::array{};
         index["contract_home_symbol_list"] = json::array{};
     }
+    if (inChinese) writeInChinese(index);
     return index;
 }
 

@@ -31,9 +31,10 @@ public:
     void addEntry(const std::string& title, const std::string& nativeUrl);
 
     // The index for a day ("1") or night ("2") theme; "type" "2" asks for
-    // the contract layout's lists. Nothing for a body no client sends.
+    // the contract layout's lists. Its titles are written in English, or in
+    // Chinese when asked. Nothing for a body no client sends.
     std::optional<boost::json::object> index(const std::string& timeType, const std::string& coVersion,
-                                             const std::string& type) const;
+                                             const std::string& type, bool inChinese = false) const;
 
 private:
     boost::json::object pairRow(const std::string& symbol, int rank) const;
