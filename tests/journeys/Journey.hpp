@@ -186,6 +186,12 @@ protected:
     // From any tab: the home tab's avatar, which opens the personal centre.
     // Fails the test when the centre does not come up.
     void openPersonalCentre();
+    // Red packets switched on by the exchange, a phone bound to the demo
+    // account (their check asks for one), logged in as it and the program
+    // started again, so that its home page is built with them.
+    void switchOnRedPacketsLoggedIn();
+    // The home page's floating envelope: the red-packet send screen.
+    void openRedPacketSendScreen();
 
     std::unique_ptr<Tradehall::Application> app;
     ScreenChecks checks;
