@@ -99,10 +99,13 @@ std::string signedText(std::string_view raw, std::int64_t decimals) {
     return figureText(raw, decimals, true, AmountSign::signedValue);
 }
 
+std::string withPercentSign(std::string figure) {
+    if (figure.empty() || figure == kNoAmount) return figure;
+    return figure + "%";
+}
+
 std::string percentText(std::string_view percent, std::int64_t decimals, AmountSign sign) {
-    std::string text = figureText(percent, decimals, true, sign);
-    if (text.empty() || text == kNoAmount) return text;
-    return text + "%";
+    return withPercentSign(figureText(percent, decimals, true, sign));
 }
 
 std::string fractionPercentText(std::string_view fraction, std::int64_t decimals, AmountSign sign) {

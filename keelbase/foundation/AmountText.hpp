@@ -62,6 +62,8 @@ std::string figureAsRead(std::string_view raw, AmountSign sign);
 // The two kinds by name, zero-filled: a balance, price or limit; a profit or change.
 std::string amountText(std::string_view raw, std::int64_t decimals);
 std::string signedText(std::string_view raw, std::int64_t decimals);
+// A formatted figure as a percentage: "%" after it; "" and "--" stay as they are.
+std::string withPercentSign(std::string figure);
 // A figure that is already a percentage, at `decimals` places with "%" after
 // it: "12.5" gives "12.50%"; "--" (no "%") for what may not be drawn.
 std::string percentText(std::string_view percent, std::int64_t decimals, AmountSign sign);

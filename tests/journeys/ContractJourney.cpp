@@ -70,8 +70,8 @@ bool ContractJourney::openAccountPageLink(const std::string& link) {
     return journey::openAccountPageLink(*this, link);
 }
 
-bool ContractJourney::followAccountPageLink(const std::string& link) {
-    return journey::followAccountPageLink(*this, link);
+bool ContractJourney::followAccountPageLink(const std::string& link, const std::function<void()>& beforeLink) {
+    return journey::followAccountPageLink(*this, link, beforeLink);
 }
 
 }  // namespace journey

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,8 +38,9 @@ protected:
     // account page, then that page's link `link` tapped. False, with the
     // test failed, when a step does not show.
     bool openAccountPageLink(const std::string& link);
-    // The same steps from the contracts tab of a user logged in already.
-    bool followAccountPageLink(const std::string& link);
+    // The same steps from the contracts tab of a user logged in already;
+    // `beforeLink` runs once the account page shows, before the link's tap.
+    bool followAccountPageLink(const std::string& link, const std::function<void()>& beforeLink = nullptr);
     // Whether the web page in front finished loading with `title`.
     bool webPageShowing(const std::string& title);
     // The function menu's futures guide item, in the language shown; none while the menu is closed.

@@ -170,4 +170,10 @@ std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown, con
     return problems;
 }
 
+std::vector<std::string> screenFigureProblems(const std::vector<Shown>& shown, const SignedFigure& isSigned) {
+    auto problems = figureProblems(shown, isSigned);
+    for (auto& problem : tradeOfferProblems(shown)) problems.push_back(std::move(problem));
+    return problems;
+}
+
 }  // namespace journey

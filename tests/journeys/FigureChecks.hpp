@@ -25,4 +25,8 @@ std::vector<std::string> figureProblems(const std::vector<Shown>& shown, const S
 std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown,
                                             const std::vector<std::string>& tradeTitles = {});
 
+// Both checks above over one screen: what a crawler or audit calls on each
+// screen it reaches.
+std::vector<std::string> screenFigureProblems(const std::vector<Shown>& shown, const SignedFigure& isSigned = {});
+
 }  // namespace journey

@@ -427,9 +427,7 @@ void Journey::look() {
 }
 
 void Journey::expectSoundFigures(const std::string& where, const std::function<bool(const UIView&)>& isSigned) {
-    const auto texts = shown();
-    for (const auto& problem : figureProblems(texts, isSigned)) ADD_FAILURE() << where << ": " << problem;
-    for (const auto& problem : tradeOfferProblems(texts)) ADD_FAILURE() << where << ": " << problem;
+    for (const auto& problem : screenFigureProblems(shown(), isSigned)) ADD_FAILURE() << where << ": " << problem;
 }
 
 void Journey::tap(const UIView& view) {

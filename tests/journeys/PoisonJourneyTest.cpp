@@ -2,11 +2,16 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "exchange-sim/trade/SpotModel.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/ReplyRows.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/FiguresJourney.hpp"
@@ -19,6 +24,12 @@
 namespace journey {
 
 namespace {
+
+// Real seconds a debug build under load may take to write and read one
+// reply of 100,000 poisoned rows.
+constexpr double kLargeReplyRealSeconds = 90;
+// Rows a table holds of its own beside a reply's (the task list's heading).
+constexpr std::size_t kOwnRows = 2;
 
 // The rows a table holds, over its sections.
 std::size_t rowsOf(platform::UITableView& table) {
@@ -52,6 +63,21 @@ protected:
                         if (size->is_int64()) return static_cast<std::size_t>(size->as_int64());
                     }
         return Keelbase::ApiTable::maxRowsAt(path);
+    }
+
+    // A buy of the logged-in account resting far below the market: an open
+    // order for the poisoned list to grow from.
+    void restABuy() {
+        std::optional<std::string> account;
+        for (const auto& request : received(""))
+            if (!request.token.empty()) account = exchange().accounts().accountOfToken(request.token);
+        ASSERT_TRUE(account) << "a request of the logged-in account reached the exchange";
+        auto& spot = exchange().spot();
+        std::vector<ExchangeSim::SpotModel::Deal> deals;
+        const auto placed = spot.model().place(
+            *account, {"btcusdt", "BUY", "1", Keelbase::Decimal::parse("1000"), Keelbase::Decimal::parse("0.01")},
+            spot.levels("btcusdt"), deals);
+        ASSERT_EQ(placed.refusal, ExchangeSim::SpotModel::Refusal::none);
     }
 
     // Logged in as the demo account from the assets tab, then every later reply poisoned.
@@ -147,9 +173,11 @@ TEST_F(PoisonJourney, TheAccountsP2PAndGridScreensShowNoFigureThatIsNone) {
 TEST_F(PoisonJourney, TheAccountPageScreensShowNoFigureThatIsNone) {
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
-    exchange().poison({}, 0);
+    // The contracts tab itself asks for the account again on every visit;
+    // its poisoned answer is the futures pass's. Here only what the link opens is.
     for (const std::string link : {"Staking", "Buy with card", "Task centre", "Profile"}) {
-        ASSERT_TRUE(followAccountPageLink(link)) << link;
+        exchange().resetFaults();
+        ASSERT_TRUE(followAccountPageLink(link, [&] { exchange().poison({}, 0); })) << link;
         check(link, 4);
         backToTabs();
         ASSERT_FALSE(HasFatalFailure()) << link;
@@ -173,6 +201,8 @@ TEST_F(PoisonJourney, TheRedPacketFormShowsNoFigureThatIsNone) {
 // figure it draws is none.
 TEST_F(PoisonJourney, ListsOfAHundredThousandRowsStayWithinTheirCapsAndOffTheMainQueue) {
     logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    restABuy();
     ASSERT_FALSE(HasFatalFailure());
     const auto throughTrade = [this](const char* page) {
         return [this, page] {
@@ -202,17 +232,26 @@ TEST_F(PoisonJourney, ListsOfAHundredThousandRowsStayWithinTheirCapsAndOffTheMai
         const auto before = Keelbase::largeReplyReads();
         s.open();
         ASSERT_FALSE(HasFatalFailure());
-        // The exchange writes and the program reads some 30 MB a reply in real time.
-        ASSERT_TRUE(waitUntil([&] { return Keelbase::largeReplyReads().offMain > before.offMain; }, 120)) << screen();
+        // The exchange writes and the program reads some 35 MB a reply in real
+        // time. The clock stands still meanwhile: a poll falling due would
+        // replace the request whose reply is being read.
+        std::size_t reads = before.offMain;
+        for (const auto& path : s.paths) {
+            ASSERT_TRUE(waitUntil([&] { return !received(path).empty(); }, 120)) << path << "\n" << screen();
+            ++reads;
+            ASSERT_TRUE(platform::RunLoop::runUntil([&] { return Keelbase::largeReplyReads().offMain >= reads; },
+                                                    kLargeReplyRealSeconds))
+                << path << "\n"
+                << screen();
+        }
         check(s.name, 3);
         std::size_t cap = 0;
         for (const auto& path : s.paths) {
-            EXPECT_FALSE(received(path).empty()) << path << " reached the exchange";
             const auto bound = capOf(path);
             EXPECT_GT(bound, 0u) << path << " has a cap";
             cap = std::max(cap, bound);
         }
-        EXPECT_LE(mostRowsShown(), cap) << screen();
+        EXPECT_LE(mostRowsShown(), cap + kOwnRows) << screen();
         EXPECT_EQ(Keelbase::largeReplyReads().onMain, 0u) << "no large body is read on the main queue";
         backToTabs();
     }

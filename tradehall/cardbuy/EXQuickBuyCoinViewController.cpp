@@ -1,5 +1,6 @@
 #include "tradehall/cardbuy/EXQuickBuyCoinViewController.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -20,6 +21,11 @@ namespace Tradehall {
 namespace {
 
 using constraints::ConstraintMaker;
+
+// A quote whose price is no positive figure buys nothing.
+bool quotePriced(const EXCreditCardViewModel& vm) {
+    return vm.rateModel && Keelbase::isTradable({vm.rateModel->rate});
+}
 
 }  // namespace
 
@@ -125,7 +131,7 @@ void EXQuickBuyCoinVIew::payAmountChanged(const std::string& text) {
         buyBtn->setEnabled(false);
         sendTipLabel->setHidden(true);
     } else {
-        buyBtn->setEnabled(inLimit);
+        buyBtn->setEnabled(inLimit && quotePriced(*vm));
         sendTipLabel->setHidden(inLimit);
     }
 }
@@ -138,7 +144,7 @@ void EXQuickBuyCoinVIew::refreshCoins() {
     sendTipLabel->setText(vm->payCoin->limitTipText());
     sendTipLabel->setHidden(true);
     const auto& amount = vm->payCoin->amount;
-    buyBtn->setEnabled(!amount.empty() && vm->payCoin->isAmountInLimit(amount));
+    buyBtn->setEnabled(quotePriced(*vm) && !amount.empty() && vm->payCoin->isAmountInLimit(amount));
 }
 
 void EXQuickBuyCoinVIew::refreshPriceIndication() {
@@ -147,7 +153,9 @@ void EXQuickBuyCoinVIew::refreshPriceIndication() {
     if (vm->rateModel) {
         const auto& rate = vm->rateModel->rate;
         indicationView->contentLabel->setText(
-            rate.empty() ? prefix + "--------" : prefix + rate + vm->recieveCoin->alias + "/" + vm->payCoin->name);
+            rate.empty() ? prefix + "--------"
+                         : prefix + Keelbase::figureAsRead(rate, Keelbase::AmountSign::nonNegative) +
+                               vm->recieveCoin->alias + "/" + vm->payCoin->name);
         vm->recieveCoin->coinPlaceHolder = vm->coinLimitText();
         recieve->updateWithModel();
     } else {

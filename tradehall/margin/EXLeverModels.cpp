@@ -150,8 +150,7 @@ std::string EXLeverFinanceBalanceModel::fmsRiskRate() const {
     const auto r = riskNumber(riskRate);
     if (!r || !atLeast(*r, LeverRisk::kShown)) return "--";
     // The server's text as it came, when it is a figure at all.
-    const auto shown = Keelbase::figureAsRead(riskRate, Keelbase::AmountSign::nonNegative);
-    return shown == Keelbase::kNoAmount ? shown : shown + "%";
+    return Keelbase::withPercentSign(Keelbase::figureAsRead(riskRate, Keelbase::AmountSign::nonNegative));
 }
 
 std::string EXLeverFinanceBalanceModel::fmsburstPrice() const {

@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -176,8 +177,8 @@ void EXOTCHomeCell::configure(OTCSearchListItem& advert, const std::string& coin
                             otcCoinShowName(coin));
     tradeLimitRange->setText(Keelbase::localized("otc_text_priceLimit") + " " +
                              otcLimitsText(advert.paySymbol, advert.payCoin, advert.minTrade, advert.maxTrade));
-    tradeCount->setText(advert.completeOrders);
-    tradeRate->setText(advert.creditGrade);
+    tradeCount->setText(Keelbase::figureAsRead(advert.completeOrders, Keelbase::AmountSign::nonNegative));
+    tradeRate->setText(Keelbase::figureAsRead(advert.creditGrade, Keelbase::AmountSign::nonNegative));
     unitPrice->setText(otcFiatText(advert.payCoin, advert.price));
     confirmBtn->setEnabled(advert.isOffered());
     setNeedsLayout();
@@ -231,7 +232,8 @@ void EXTradingWithInfoView::configure(const EXOTCWantedModel& advert) {
     };
     const int btc = EXAppMarketManager::shared()->coinShowPrecision("BTC");
     infoView->setItems(
-        {column("charge_text_volume_frequency", advert.completeOrders),
+        {column("charge_text_volume_frequency",
+                Keelbase::figureAsRead(advert.completeOrders, Keelbase::AmountSign::nonNegative)),
          column("otc_text_merchantCredit", advert.creditGrade),
          column("otc_text_totalBargainAmount",
                 formatCoinAmount("BTC", true, false, btc, false, advert.turnover, Keelbase::AmountSign::nonNegative))},

@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOTCWantedModel.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
 namespace Tradehall {
@@ -9,7 +10,8 @@ std::string otcCompletionPercent(std::string_view fraction) {
     if (cut == "NaN") return {};
     const auto percent = Keelbase::stringByMultiplyingBy("100", cut, 2);
     if (percent == "NaN") return {};
-    return percent + "%";
+    // A completion is a share of orders: none below zero, none past a figure.
+    return Keelbase::withPercentSign(Keelbase::figureAsRead(percent, Keelbase::AmountSign::nonNegative));
 }
 
 void EXOTCWantedModel::setCreditGrade(const std::string& fraction) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/DecimalPlain.hpp"
@@ -106,13 +107,32 @@ int compare(std::string_view a, std::string_view b) {
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
+namespace {
+
+// A figure that is no number, or longer than any figure shows, is unknown.
+bool isUnknownFigure(std::string_view value) {
+    return !value.empty() && !Keelbase::isShowableAmount(value, Keelbase::AmountSign::signedValue);
+}
+
+std::string fittingOrUnknown(std::string text) {
+    return Keelbase::fitsFigure(text) ? text : std::string(Keelbase::kNoAmount);
+}
+
+}  // namespace
+
 std::string decimalString(std::string_view value, int places, bool holdZero) {
-    return quantWrite(quantValue(value), places, holdZero);
+    if (isUnknownFigure(value)) return std::string(Keelbase::kNoAmount);
+    return fittingOrUnknown(quantWrite(quantValue(value), places, holdZero));
 }
 
 Cut cutValue(std::string_view value, int places, bool holdZero) {
+    // "--" takes the side the kit's colours read it as: below zero.
+    const Cut unknown{std::string(Keelbase::kNoAmount), -1};
+    if (isUnknownFigure(value)) return unknown;
     const auto cut = quantTruncate(quantValue(value), places);
-    return {quantText(cut, places, holdZero), cut.sign()};
+    std::string text = quantText(cut, places, holdZero);
+    if (!Keelbase::fitsFigure(text)) return unknown;
+    return {std::move(text), cut.sign()};
 }
 
 std::string signedText(const Cut& cut) {
@@ -132,7 +152,7 @@ std::string formatAmount(std::string_view value, int places) {
 
 std::string yieldText(std::string_view value) {
     if (value.empty()) return "0.00%";
-    return decimalString(value, 2) + "%";
+    return Keelbase::withPercentSign(decimalString(value, 2));
 }
 
 Keelbase::ThemeColor yieldColor(std::string_view value) {
@@ -151,7 +171,7 @@ std::string signedText(std::string cut) {
 }
 
 std::string rateText(std::string_view value) {
-    return decimalString(value, 2) + "%";
+    return Keelbase::withPercentSign(decimalString(value, 2));
 }
 
 std::optional<std::string> buyDistance(std::string_view buy, std::string_view price) {
@@ -235,8 +255,7 @@ std::optional<std::int64_t> rootHundredths(double root, const Decimal& fee2) {
 
 }  // namespace
 
-Estimate arithmeticProfit(std::string_view high, std::string_view low, std::string_view count,
-                          std::string_view fee) {
+Estimate arithmeticProfit(std::string_view high, std::string_view low, std::string_view count, std::string_view fee) {
     const auto h = quantValue(high);
     const auto l = quantValue(low);
     if (l.isZero()) return {profitPlaceholder(), std::nullopt};
@@ -368,8 +387,7 @@ std::optional<Refusal> checkStrategyConfig(const EXQuantSaveStrategyConfig& c, c
     }
     if (compare(in.marketBalance, c.totalQuoteAmount) < 0)
         return Refusal{in.marketName + LanguageTools::getString("quant_balance_error"), false};
-    if (compare(c.minimumOrderQuantity, c.totalQuoteAmount) > 0)
-        return quantRefuse("quant_minimumOrderQuantity_error");
+    if (compare(c.minimumOrderQuantity, c.totalQuoteAmount) > 0) return quantRefuse("quant_minimumOrderQuantity_error");
     if (custom) {
         if (rangeTooNarrow(c.lowestPrice, c.highestPrice, p)) return quantRefuse("quant_range_error");
         if (compare(c.gridNumber, "2") < 0 || compare(c.gridNumber, "100") > 0)

@@ -1,5 +1,6 @@
 #include "tradehall/rewards/EXTaskListView.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -11,9 +12,9 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/navigation/EXScreenNavigator.hpp"
 
 namespace Tradehall {
 
@@ -117,7 +118,7 @@ void EXNoviceTaskCell::onCreate() {
     btn1->setSelectStyle(EXButtonStyles::blueColor);
     contentView()->addSubview(bgview);
     for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{img, typeLabel, amountLabel, titleLabel,
-                                                                         contentLabel, line, timerZone, btnContainer})
+                                                                        contentLabel, line, timerZone, btnContainer})
         bgview->addSubview(v);
     timerZone->addSubview(timeLabel);
     timerZone->addSubview(timeValueLabel);
@@ -204,7 +205,8 @@ void EXNoviceTaskCell::reloadTask() {
     const bool dark = Keelbase::EXTheme::current() == Keelbase::EXTheme::dark();
     const auto& logo = dark ? task.nightLogo : task.logo;
     Keelbase::loadRemoteImage(*img, logo, Keelbase::UIImageTheme::themeImageNamed("task_img"));
-    amountLabel->setText(task.rewardAmount + " " + task.rewardCoin);
+    amountLabel->setText(Keelbase::figureAsRead(task.rewardAmount, Keelbase::AmountSign::nonNegative) + " " +
+                         task.rewardCoin);
     amountLabel->adjustBaseline(8, 8);
     typeLabel->setText(task.rewardType == 0 ? LanguageTools::getString("rewardCenter_text26") : std::string());
     typeLabel->adjustBaseline(8, 8);
@@ -249,11 +251,20 @@ void EXNoviceTaskCell::buttonTapped() {
     // The shell's link handler, reached through the seam it installs.
     auto& handler = EXScreenNavigator::shared();
     switch (taskItem ? taskItem->taskCategory : 0) {
-        case 0: handler.openCommonJump("coinmap_trading", "", ""); break;
-        case 1: handler.openSpotTrade("", "leverBuy"); break;
-        case 3: handler.openCommonJump("contract_transaction", "", ""); break;
-        case 4: handler.openCommonJump("digital_currency_deposits", "USDT", ""); break;
-        default: break;
+        case 0:
+            handler.openCommonJump("coinmap_trading", "", "");
+            break;
+        case 1:
+            handler.openSpotTrade("", "leverBuy");
+            break;
+        case 3:
+            handler.openCommonJump("contract_transaction", "", "");
+            break;
+        case 4:
+            handler.openCommonJump("digital_currency_deposits", "USDT", "");
+            break;
+        default:
+            break;
     }
 }
 

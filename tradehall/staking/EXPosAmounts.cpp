@@ -54,8 +54,7 @@ std::string stakingFigureText(double value, Keelbase::AmountSign sign) {
 }
 
 std::string stakingRateText(double rate) {
-    const auto text = stakingFigureText(rate, Keelbase::AmountSign::nonNegative);
-    return text == Keelbase::kNoAmount ? text : text + "%";
+    return Keelbase::withPercentSign(stakingFigureText(rate, Keelbase::AmountSign::nonNegative));
 }
 
 std::string coinAmountTextAt(double amount, std::string_view precision) {

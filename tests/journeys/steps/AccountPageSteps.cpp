@@ -42,7 +42,7 @@ bool openAccountPageLink(Journey& j, const std::string& link) {
     return followAccountPageLink(j, link);
 }
 
-bool followAccountPageLink(Journey& j, const std::string& link) {
+bool followAccountPageLink(Journey& j, const std::string& link, const std::function<void()>& beforeLink) {
     auto bar = j.tabs();
     auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
     EXPECT_TRUE(contracts) << j.screen();
@@ -59,6 +59,7 @@ bool followAccountPageLink(Journey& j, const std::string& link) {
     const bool shown = webPageShowing(j, "My account");
     EXPECT_TRUE(shown) << j.screen();
     if (!shown) return false;
+    if (beforeLink) beforeLink();
     j.tapOnPage(link);
     return !::testing::Test::HasFatalFailure();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,8 @@ std::shared_ptr<Swap::EXContractMenuItemView> futuresGuideItem(const Journey& j)
 // account page, then that page's link `link` tapped. False, with the test
 // failed, when a step does not show.
 bool openAccountPageLink(Journey& j, const std::string& link);
-// As `openAccountPageLink`, already logged in on the contracts tab.
-bool followAccountPageLink(Journey& j, const std::string& link);
+// As `openAccountPageLink`, already logged in on the contracts tab;
+// `beforeLink` runs once the account page shows, before its link is tapped.
+bool followAccountPageLink(Journey& j, const std::string& link, const std::function<void()>& beforeLink = {});
 
 }  // namespace journey

@@ -56,6 +56,7 @@ TEST(AmountTextTest, EveryFigureIsANumberOfItsKindThatFitsOrADoubleDash) {
     for (const auto& row : rows) {
         EXPECT_EQ(figureText(row.input, 2, true, row.kind), row.shown)
             << '"' << row.input << "\" as " << (row.kind == kSigned ? "signed" : "non-negative");
+        EXPECT_EQ(formatAmountUseDecimal(row.input, "2", true, row.kind), row.shown) << '"' << row.input << '"';
         EXPECT_EQ(amountOrNoValue(row.input, row.kind, formatAmountUseDecimal(row.input, "2", true, row.kind)),
                   row.shown)
             << '"' << row.input << '"';
@@ -80,6 +81,12 @@ TEST(AmountTextTest, PlacesRoundingAndPercentagesFollowTheSameRule) {
     EXPECT_EQ(percentText("", 2, kSigned), "");
     EXPECT_EQ(fractionPercentText("0.125", 2, kNonNegative), "12.50%");
     EXPECT_EQ(fractionPercentText("NaN", 2, kSigned), "--");
+    EXPECT_EQ(figureAsRead("0.0005", kNonNegative), "0.0005");
+    EXPECT_EQ(figureAsRead("  12abc", kNonNegative), "12");
+    EXPECT_EQ(figureAsRead("-1", kNonNegative), "--");
+    EXPECT_EQ(figureAsRead("-1", kSigned), "-1");
+    EXPECT_EQ(withPercentSign("0.5"), "0.5%");
+    EXPECT_EQ(withPercentSign("--"), "--");
     EXPECT_TRUE(fitsFigure(std::string(38, '1')));
     EXPECT_FALSE(fitsFigure(std::string(39, '1')));
     EXPECT_TRUE(isShowableAmount(1e37, kNonNegative));
@@ -110,6 +117,22 @@ TEST(AmountTextTest, BookVolumesBelowZeroAreUnknownWhileSignedFiguresKeepTheirSi
     EXPECT_EQ(NumberHandler::dealPanKouVolume("-5.00"), "--");
     EXPECT_EQ(NumberHandler::dealVolumFormate("-0.5"), "--");
     EXPECT_EQ(NumberHandler::dealDataFormate("-2000000"), "-2000000");
+}
+
+// A value in fiat is "--" when the amount or the rate is no figure; a rate
+// not known yet values at 0.
+TEST(AmountTextTest, AFiatValueNeedsAnAmountAndARateThatAreFigures) {
+    EXPECT_EQ(fiatFigure("2", "7.1", 2, true, kNonNegative), "14.20");
+    EXPECT_EQ(fiatFigure("1.239", "1", 2, false, kNonNegative), "1.23");
+    EXPECT_EQ(fiatFigure("2", "", 2, true, kNonNegative), "0.00");
+    EXPECT_EQ(fiatFigure("", "7.1", 2, true, kNonNegative), "");
+    for (const char* none : {"NaN", "inf", "1e400", "abc"}) {
+        EXPECT_EQ(fiatFigure(none, "7.1", 2, true, kNonNegative), "--") << none;
+        EXPECT_EQ(fiatFigure("2", none, 2, true, kNonNegative), "--") << none;
+    }
+    EXPECT_EQ(fiatFigure("-2", "7.1", 2, true, kNonNegative), "--");
+    EXPECT_EQ(fiatFigure("-2", "7.1", 2, true, kSigned), "-14.20");
+    EXPECT_EQ(fiatFigure("2", "-7.1", 2, true, kSigned), "--");
 }
 
 TEST(AmountTextTest, ABookLevelNeedsAPositivePriceAndAmount) {
@@ -144,6 +167,13 @@ TEST(AmountTextTest, ABookLevelNeedsAPositivePriceAndAmount) {
     EXPECT_FALSE(isTradable({"7.08", "100", "NaN"}));
     EXPECT_FALSE(isTradable({"1e300", "1"}));
     EXPECT_TRUE(isTradable({"7.08", "100", "5000"}));
+    // Limits may be zero, never below it or no number.
+    EXPECT_TRUE(isTradable({"7.08", "100"}, {"0", "5000"}));
+    EXPECT_FALSE(isTradable({"7.08", "100"}, {"-1", "5000"}));
+    EXPECT_FALSE(isTradable({"7.08", "100"}, {"", "5000"}));
+    EXPECT_TRUE(isTradable({5000.0}, {12.5, 0.0}));
+    EXPECT_FALSE(isTradable({5000.0}, {std::numeric_limits<double>::infinity(), 0.0}));
+    EXPECT_FALSE(isTradable({0.0}, {12.5, 0.0}));
     EXPECT_EQ(bookLevelNumber("27000.50"), 27000.5);
     EXPECT_EQ(bookLevelNumber("2.5e3"), 2500.0);
     EXPECT_EQ(bookLevelNumber("-3"), std::nullopt);

@@ -130,8 +130,10 @@ TEST(LeverRiskMaths, PairTitleAndBalancesUseTheCoinCatalogue) {
 
 TEST(LeverRates, ARateAboveZeroBecomesAPercentageOnceAndOnlyOnce) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"0.00012345", "0.02%"}, {"0.0005", "0.05%"}, {"0.00001", "0.01%"}, {"0.001", "0.1%"}, {"0", "0"}, {"", ""},
-        {"-0.1", "-0.1"},        {"0.05%", "0.05%"},
+        {"0.00012345", "0.02%"}, {"0.0005", "0.05%"}, {"0.00001", "0.01%"},
+        {"0.001", "0.1%"},       {"0", "0"},          {"", ""},
+        {"-0.1", "--"},          {"0.05%", "0.05%"},  {"NaN", "--"},
+        {"1e400", "--"},         {"NaN%", "--"},      {"-1%", "--"},
     };
     for (const auto& [sent, stored] : cases) {
         auto record = EXLeverCoinBorrowRecord::fromDictionary(leverObject("rate", sent));

@@ -63,9 +63,15 @@ TEST(StakingStates, StateTextsFollowTheKindsTables) {
         std::int64_t kind, status;
         const char* key;  // nullptr: no text at all
     };
-    const Case cases[] = {{3, 1, "pos_state_buying"},  {1, 1, "pos_state_start"}, {3, 0, "pos_state_start"},
-                          {1, 2, "pos_state_processing"}, {3, 6, "pos_state_fulled"},
-                          {1, 0, nullptr},  {3, 7, nullptr},  {3, -1, nullptr}, {2, 1, nullptr}};
+    const Case cases[] = {{3, 1, "pos_state_buying"},
+                          {1, 1, "pos_state_start"},
+                          {3, 0, "pos_state_start"},
+                          {1, 2, "pos_state_processing"},
+                          {3, 6, "pos_state_fulled"},
+                          {1, 0, nullptr},
+                          {3, 7, nullptr},
+                          {3, -1, nullptr},
+                          {2, 1, nullptr}};
     for (const auto& c : cases) {
         const auto text = EXPosInfoServer::stateText(c.kind, c.status);
         if (!c.key) {
@@ -84,9 +90,9 @@ TEST(StakingStates, HistoryStatusTextReadsWholeSignedIntegersOnly) {
 }
 
 TEST(StakingCategories, SerialsMatchAsWholeTokensAndOtherKindsOnlyUnderAll) {
-    const std::vector<EXPosHomeProjectEntity> all = {
-        stakingProject(1, 3, 1, "1"), stakingProject(2, 3, 0, "12"), stakingProject(3, 1, 2, "2,12"),
-        stakingProject(4, 2, 1, ""), stakingProject(5, 1, 3, "1, 2")};
+    const std::vector<EXPosHomeProjectEntity> all = {stakingProject(1, 3, 1, "1"), stakingProject(2, 3, 0, "12"),
+                                                     stakingProject(3, 1, 2, "2,12"), stakingProject(4, 2, 1, ""),
+                                                     stakingProject(5, 1, 3, "1, 2")};
     EXPECT_EQ(stakingIdsOf(projectsOfCategory(all, "1")), (std::vector<std::int64_t>{1, 5}));
     EXPECT_EQ(stakingIdsOf(projectsOfCategory(all, "2")), (std::vector<std::int64_t>{3, 5}));
     EXPECT_EQ(stakingIdsOf(projectsOfCategory(all, "12")), (std::vector<std::int64_t>{2, 3}));
@@ -188,8 +194,14 @@ TEST(StakingCountdown, OnlyAReadableLimitCountsDown) {
         const char* remaining;
         std::optional<std::int64_t> seconds;
     };
-    const Case cases[] = {{"5", 6}, {"0", 1}, {"-3", 1}, {"+2", 3}, {"abc", std::nullopt}, {"", std::nullopt},
-                          {"5s", std::nullopt}, {" 5", std::nullopt}};
+    const Case cases[] = {{"5", 6},
+                          {"0", 1},
+                          {"-3", 1},
+                          {"+2", 3},
+                          {"abc", std::nullopt},
+                          {"", std::nullopt},
+                          {"5s", std::nullopt},
+                          {" 5", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(countdownSeconds(c.remaining), c.seconds) << c.remaining;
 }
 
@@ -240,9 +252,17 @@ TEST_F(StakingRecords, AmountsShowInTheirCoinsPrecision) {
         const char* coin;
         const char* shown;
     };
-    const Case cases[] = {{0.123456789, "ABC", "0.1234"}, {2, "ABC", "2.0000"},       {-0.98765, "ABC", "-0.9876"},
-                          {7.9, "WHOLE", "7"},              {1.5, "ODD", "1.5"},        {0.123, "NOPE", "0.123"},
-                          {1e-7, "ABC", "0.0000"},          {1e-7, "NOPE", "0.0000001"}};
+    // An amount below zero, or no number, is none to show.
+    const Case cases[] = {{0.123456789, "ABC", "0.1234"},
+                          {2, "ABC", "2.0000"},
+                          {-0.98765, "ABC", "--"},
+                          {std::numeric_limits<double>::infinity(), "ABC", "--"},
+                          {std::numeric_limits<double>::quiet_NaN(), "NOPE", "--"},
+                          {7.9, "WHOLE", "7"},
+                          {1.5, "ODD", "1.5"},
+                          {0.123, "NOPE", "0.123"},
+                          {1e-7, "ABC", "0.0000"},
+                          {1e-7, "NOPE", "0.0000001"}};
     for (const auto& c : cases) EXPECT_EQ(coinAmountText(c.amount, c.coin), c.shown) << c.amount << " " << c.coin;
 }
 
