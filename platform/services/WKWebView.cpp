@@ -325,7 +325,7 @@ void WKWebView::loadRequest(const URLRequest& request) {
         const auto parsed = URL::parse(request.url);
         auto& store = *configuration_.websiteDataStore->httpCookieStore();
         const std::string host = lower(parsed->host());
-        for (const auto& [name, value] : [&] {
+        for (const auto& pair : [&] {
                  std::vector<std::pair<std::string, std::string>> pairs;
                  std::string_view rest = *header;
                  while (!rest.empty()) {
@@ -339,10 +339,11 @@ void WKWebView::loadRequest(const URLRequest& request) {
                  }
                  return pairs;
              }()) {
+            // A pair, not a structured binding: clang 14 lets no lambda capture one.
             const bool held = std::any_of(store.all().begin(), store.all().end(), [&](const WKHTTPCookie& c) {
-                return c.name == name && c.domain == host && c.path == "/";
+                return c.name == pair.first && c.domain == host && c.path == "/";
             });
-            if (!held) store.store({name, value, host, "/", false, false, true});
+            if (!held) store.store({pair.first, pair.second, host, "/", false, false, true});
         }
     }
     WKNavigationAction action{request, WKNavigationType::other, WKFrameInfo::make(state_.url, true),

@@ -1,7 +1,6 @@
 #include "tests/journeys/Journey.hpp"
 
-#include "tests/journeys/FigureChecks.hpp"
-
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +28,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/FigureChecks.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/homepage/EXHomeNavBar.hpp"
@@ -57,6 +57,23 @@ constexpr double kRealSlice = 0.004;
 // However far the clock runs, a journey waits no longer than this in real
 // time; nor does a step for the work other threads have under way.
 constexpr double kRealBound = 30;
+// The real time the web engine gets to act on the page in front.
+constexpr double kEngineBound = 10;
+
+// The web view of the screen in front: the topmost one on screen.
+std::shared_ptr<platform::WKWebView> frontWebView() {
+    std::shared_ptr<platform::WKWebView> found;
+    auto windows = platform::UIApplication::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it) {
+        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+            if (view->isHidden() || view->alpha() < 0.01) return;
+            if (auto web = std::dynamic_pointer_cast<platform::WKWebView>(view)) found = web;
+            for (const auto& sub : view->subviews()) walk(sub);
+        };
+        walk(*it);
+    }
+    return found;
+}
 
 double shownAlpha(const UIView& view) {
     double alpha = 1;
@@ -229,6 +246,9 @@ void Journey::settle(double seconds) {
 }
 
 bool Journey::waitUntil(const std::function<bool()>& done, double seconds) {
+    // What a page in front does next (a tapped link, a script's call) comes
+    // from the engine, in real time.
+    if (frontWebView()) return waitInRealTime(done, std::max(seconds, kEngineBound));
     const auto start = std::chrono::steady_clock::now();
     for (double t = 0; t <= seconds; t += kStep) {
         if (done()) return true;
@@ -608,25 +628,6 @@ bool Journey::waitInRealTime(const std::function<bool()>& done, double realSecon
     }
     return true;
 }
-
-namespace {
-
-// The web view of the screen in front: the topmost one on screen.
-std::shared_ptr<platform::WKWebView> frontWebView() {
-    std::shared_ptr<platform::WKWebView> found;
-    auto windows = platform::UIApplication::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it) {
-        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
-            if (view->isHidden() || view->alpha() < 0.01) return;
-            if (auto web = std::dynamic_pointer_cast<platform::WKWebView>(view)) found = web;
-            for (const auto& sub : view->subviews()) walk(sub);
-        };
-        walk(*it);
-    }
-    return found;
-}
-
-}  // namespace
 
 std::optional<CGRect> Journey::onPage(std::string_view text) {
     auto web = frontWebView();

@@ -53,6 +53,14 @@ Request requestOf(std::string method, std::string_view target, std::vector<std::
     return request;
 }
 
+// An upgrade's header by name, in any case; empty when it has none.
+std::string headerOf(const std::vector<std::pair<std::string, std::string>>& headers, std::string_view name) {
+    for (const auto& [key, value] : headers) {
+        if (beast::iequals(key, name)) return value;
+    }
+    return {};
+}
+
 // The headers a reply goes out with, before those of its framing.
 std::vector<std::pair<std::string, std::string>> wireHeaders(const Reply& reply) {
     std::vector<std::pair<std::string, std::string>> headers{{"Server", "exchange-sim"}};
@@ -339,12 +347,7 @@ public:
 
     std::uint64_t id() const override { return id_; }
     const std::string& target() const override { return target_; }
-    std::string header(std::string_view name) const override {
-        for (const auto& [key, value] : headers_) {
-            if (beast::iequals(key, name)) return value;
-        }
-        return {};
-    }
+    std::string header(std::string_view name) const override { return headerOf(headers_, name); }
 
 private:
     struct Op {
@@ -573,12 +576,7 @@ public:
 
     std::uint64_t id() const override { return id_; }
     const std::string& target() const override { return target_; }
-    std::string header(std::string_view name) const override {
-        for (const auto& [key, value] : headers_) {
-            if (beast::iequals(key, name)) return value;
-        }
-        return {};
-    }
+    std::string header(std::string_view name) const override { return headerOf(headers_, name); }
 
     void frame(std::string bytes, bool text) override {
         if (!live()) return;

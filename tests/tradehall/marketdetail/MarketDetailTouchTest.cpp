@@ -210,7 +210,7 @@ TEST_F(MarketDetailTouch, OpensFromTheMarketsListPagesBackFollowsTheMarketAndKee
                                    chartFrame.origin.y + chartFrame.size.height / 3};
     for (int i = 0; i < 12 && host->kLineDatas.size() == 300; ++i) {
         drag(middle, 300);
-        RunLoop::runUntil([&] { return host->kLineDatas.size() > 300; }, 0.5);
+        RunLoop::runFor(0.5, [&] { return host->kLineDatas.size() > 300; });
     }
     ASSERT_TRUE(waitFor([&] { return host->kLineDatas.size() == 600; }));
     EXPECT_GT(chart.rangeFrom, 0);

@@ -134,7 +134,7 @@ protected:
     void pageHistoryTo(int page) {
         for (int i = 0; i < 30 && history().page < page; ++i) {
             swipeUpHistory();
-            RunLoop::runUntil([&] { return history().page >= page; }, 0.5);
+            RunLoop::runFor(0.5, [&] { return history().page >= page; });
         }
         ASSERT_EQ(history().page, page);
     }
