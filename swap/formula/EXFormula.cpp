@@ -211,7 +211,7 @@ std::string EXFormula::calculatePositionLiquidatePrice(const EXSwapPositionModel
         price = c.div(b, c.add(m, c.mul(value, s)));
     if (c.failed() || value == kNoValue) return std::string(kNoValue);
     if (m.empty() || price.empty()) return "";
-    return toPricePrecision(price, contractInfo.instrument_id);
+    return toWorkedOutPricePrecision(price, contractInfo.instrument_id);
 }
 
 namespace {
@@ -257,7 +257,7 @@ std::string EXFormula::newCalculateOrderLiquidatePrice(const EXContractOrderMode
                        : c.div(c.add(m, c.mul(q, p)), c.mul(c.add(r, "1"), q));
     }
     if (c.failed()) return std::string(kNoValue);
-    return toPricePrecision(price, contract.instrument_id);
+    return toWorkedOutPricePrecision(price, contract.instrument_id);
 }
 
 std::string EXFormula::calculateOrderLiquidatePrice(const EXContractOrderModel& order,
@@ -281,7 +281,7 @@ std::string EXFormula::calculateOrderLiquidatePrice(const EXContractOrderModel& 
     if (contract.is_reverse) x = c.div(DecimalOne, x);
     if (c.failed()) return std::string(kNoValue);
     if (x.empty()) return "";
-    return toPricePrecision(x, contract.instrument_id);
+    return toWorkedOutPricePrecision(x, contract.instrument_id);
 }
 
 std::string EXFormula::calculateClosePrice(const EXContractOrderModel& order, std::string_view ROI,

@@ -145,6 +145,11 @@ std::string toPricePrecision(std::string_view self, std::int64_t withContractID)
     return withUnit(self, withContractID, &EXContractsModel::px_unit, true, kAmount, &EXContractsModel::pxDecimals);
 }
 
+std::string toWorkedOutPricePrecision(std::string_view self, std::int64_t withContractID) {
+    return withUnit(self, withContractID, &EXContractsModel::px_unit, true, Keelbase::AmountSign::signedValue,
+                    &EXContractsModel::pxDecimals);
+}
+
 std::string marketPriceVolPrecision(std::string_view self, std::int64_t withContract) {
     return withUnit(self, withContract, &EXContractsModel::minOrderMoney_unit, true, kAmount);
 }

@@ -37,6 +37,9 @@ std::string canCloseVolumeDisplay(const EXSwapPositionModel& position);
 // figures: prices and quantities are amounts, values (a profit, a margin)
 // keep their sign; what may not be drawn gives "--".
 std::string toPricePrecision(std::string_view self, std::int64_t withContractID);
+// A price a formula works out (a liquidation price), which comes out below
+// zero when there is none: the sign is kept for the caller to judge.
+std::string toWorkedOutPricePrecision(std::string_view self, std::int64_t withContractID);
 std::string marketPriceVolPrecision(std::string_view self, std::int64_t withContract);
 std::string toValuePrecision(std::string_view self, std::int64_t withContract, bool holdzero);
 std::string toVolumePrecision(std::string_view self, std::int64_t withContractID, bool holdZero);

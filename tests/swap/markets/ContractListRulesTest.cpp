@@ -13,9 +13,9 @@
 
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
-#include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
@@ -24,13 +24,13 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapDrawerViewData.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/ui/EXSGeometry.hpp"
@@ -58,7 +58,8 @@ std::vector<std::int64_t> listIds(const std::vector<EXSwapItemModel>& rows) {
 }
 
 // The ids of the rows a filter picked, in its order.
-std::vector<std::int64_t> pickedIds(const std::vector<EXSwapItemModel>& rows, const std::vector<std::uint32_t>& picked) {
+std::vector<std::int64_t> pickedIds(const std::vector<EXSwapItemModel>& rows,
+                                    const std::vector<std::uint32_t>& picked) {
     std::vector<std::int64_t> ids;
     for (const auto at : picked) ids.push_back(rows.at(at).instrument_id);
     return ids;
@@ -97,20 +98,20 @@ std::vector<EXSwapItemModel> storeNumberedContracts(int count) {
 
 TEST(ContractRowSorting, EveryOrderIsStableAndReadsWhatIsNoFiniteNumberAsZero) {
     // Ids in the list's order; equal keys must keep it.
-    const std::vector<EXSwapItemModel> rows = {
-        listRow(1, "ETH", "1600", "0.02"), listRow(2, "btc", "--", "-0.05"),  listRow(3, "BTC", "27000", "0.02"),
-        listRow(4, "ADA", "nan", "inf"),   listRow(5, "ETH", "0.3", " 0.1"), listRow(6, "SOL", "-2", "0.3")};
+    const std::vector<EXSwapItemModel> rows = {listRow(1, "ETH", "1600", "0.02"),  listRow(2, "btc", "--", "-0.05"),
+                                               listRow(3, "BTC", "27000", "0.02"), listRow(4, "ADA", "nan", "inf"),
+                                               listRow(5, "ETH", "0.3", " 0.1"),   listRow(6, "SOL", "-2", "0.3")};
     struct Case {
         Sort sort;
         std::vector<std::int64_t> ids;
     };
     const Case cases[] = {
-        {Sort::nameUp, {4, 3, 1, 5, 6, 2}},     // by character code: upper case first
-        {Sort::nameDown, {2, 6, 1, 5, 3, 4}},   // equal names keep their order
-        {Sort::priceUp, {6, 2, 4, 5, 1, 3}},    // "--" and "nan" as 0, before 0.3, after -2
+        {Sort::nameUp, {4, 3, 1, 5, 6, 2}},    // by character code: upper case first
+        {Sort::nameDown, {2, 6, 1, 5, 3, 4}},  // equal names keep their order
+        {Sort::priceUp, {6, 2, 4, 5, 1, 3}},   // "--" and "nan" as 0, before 0.3, after -2
         {Sort::priceDown, {3, 1, 5, 2, 4, 6}},
-        {Sort::rose, {2, 4, 5, 1, 3, 6}},       // the largest fall first; "inf" and " 0.1" as 0
-        {Sort::falls, {6, 1, 3, 4, 5, 2}},      // the largest gain first
+        {Sort::rose, {2, 4, 5, 1, 3, 6}},   // the largest fall first; "inf" and " 0.1" as 0
+        {Sort::falls, {6, 1, 3, 4, 5, 2}},  // the largest gain first
         {Sort::normal, {1, 2, 3, 4, 5, 6}},
     };
     for (const auto& c : cases) {
@@ -133,15 +134,43 @@ double fullReadSortKey(std::string_view text) {
 }
 
 TEST(ContractRowSorting, PlainDecimalKeysReadAsTheFullReadingReadsThem) {
-    std::vector<std::string> texts = {
-        "0", "-0", "+0", "00012.50", "7.", ".5", "-.5", "+-3", "-", ".", "-.", "1..2", "1.2.", "1,5", "1e3",
-        "0x10", "999999999999999", "9999999999999999", "123456789012345.6", "0.1", "0.3", "2.675",
-        "0.0000000000000000000001", "0.00000000000000000000001", "1.0000000000000000000000",
-        "000000000000000000000000000001", "9007199254740993", "-27000.123456789", "+", "++1", "1-", "١"};
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "+0",
+                                      "00012.50",
+                                      "7.",
+                                      ".5",
+                                      "-.5",
+                                      "+-3",
+                                      "-",
+                                      ".",
+                                      "-.",
+                                      "1..2",
+                                      "1.2.",
+                                      "1,5",
+                                      "1e3",
+                                      "0x10",
+                                      "999999999999999",
+                                      "9999999999999999",
+                                      "123456789012345.6",
+                                      "0.1",
+                                      "0.3",
+                                      "2.675",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "1.0000000000000000000000",
+                                      "000000000000000000000000000001",
+                                      "9007199254740993",
+                                      "-27000.123456789",
+                                      "+",
+                                      "++1",
+                                      "1-",
+                                      "١"};
     // Prices and changes as the stream sends them, across digit and decimal counts.
     for (int i = 0; i < 2000; ++i) {
         const auto whole = std::to_string((i * 7919) % 100000);
-        const auto fraction = std::to_string(1000000007LL * i % 1000000000000LL).substr(0, static_cast<std::size_t>(i % 13));
+        const auto fraction =
+            std::to_string(1000000007LL * i % 1000000000000LL).substr(0, static_cast<std::size_t>(i % 13));
         texts.push_back((i % 3 == 0 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction));
         texts.push_back("0." + std::string(static_cast<std::size_t>(i % 20), '0') + std::to_string(i));
     }
@@ -226,9 +255,9 @@ TEST(ContractRowTexts, TheChangeBadgeReadsTheFractionAsAPercentage) {
         int direction;
     };
     const Case cases[] = {
-        {"0.05", "+5.00%", 1},      {"-0.005", "-0.50%", -1},     {"0", "0.00%", 0},    {"0.000", "0.00%", 0},
-        {"", "--", 0},              {"0.999996", "+100.00%", 1},  {"0.0123", "+1.23%", 1},
-        {"-0.0123", "-1.23%", -1},  {"abc", "abc", 0},
+        {"0.05", "+5.00%", 1}, {"-0.005", "-0.50%", -1},    {"0", "0.00%", 0},       {"0.000", "0.00%", 0},
+        {"", "--", 0},         {"0.999996", "+100.00%", 1}, {"0.0123", "+1.23%", 1}, {"-0.0123", "-1.23%", -1},
+        {"abc", "--", 0},
     };
     for (const auto& c : cases) {
         const auto change = exsRowChange(c.change);
@@ -250,13 +279,48 @@ std::string generatedDecimal(std::int64_t seed, std::int64_t modulus, int places
 }
 
 TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
-    std::vector<std::string> texts = {
-        "0.00005", "0.000049", "-0.000049", "0.000051", "0.00001", "0.000001", "-0.000001", "0.0000049999",
-        "0.99999", "0.999995", "-0.999995", "0.999994", "1", "-1", "12", "007.5", "0.1", "0.125", "-0.125",
-        "0.12345", "0.123455", "-0.123455", "0.1234549999", "123456789012.345", "9999999999.99999",
-        "1234567890123456", "999999999999999", "-99999999999999", "9999999999999", "9999999999999.9",
-        "0.0000000000000001", ".5", "5.", "+0.05", "--0.05", "-", "0.05.1", "1e-2", " 0.05",
-        "-0", "0.000", "-0.000"};
+    std::vector<std::string> texts = {"0.00005",
+                                      "0.000049",
+                                      "-0.000049",
+                                      "0.000051",
+                                      "0.00001",
+                                      "0.000001",
+                                      "-0.000001",
+                                      "0.0000049999",
+                                      "0.99999",
+                                      "0.999995",
+                                      "-0.999995",
+                                      "0.999994",
+                                      "1",
+                                      "-1",
+                                      "12",
+                                      "007.5",
+                                      "0.1",
+                                      "0.125",
+                                      "-0.125",
+                                      "0.12345",
+                                      "0.123455",
+                                      "-0.123455",
+                                      "0.1234549999",
+                                      "123456789012.345",
+                                      "9999999999.99999",
+                                      "1234567890123456",
+                                      "999999999999999",
+                                      "-99999999999999",
+                                      "9999999999999",
+                                      "9999999999999.9",
+                                      "0.0000000000000001",
+                                      ".5",
+                                      "5.",
+                                      "+0.05",
+                                      "--0.05",
+                                      "-",
+                                      "0.05.1",
+                                      "1e-2",
+                                      " 0.05",
+                                      "-0",
+                                      "0.000",
+                                      "-0.000"};
     for (int i = 0; i < 3000; ++i) {
         texts.push_back((i % 2 ? "-" : "") + generatedDecimal(i, 10000000000LL, i % 11));
     }
@@ -269,10 +333,32 @@ TEST(ContractRowTexts, PlainFractionsGiveTheBadgeTheDecimalPathGives) {
 }
 
 TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
-    std::vector<std::string> quantities = {
-        "", "0", "0.000", "-5", "-0", "+5", "5.", ".5", "1e3", "abc", "899999", "900000", "999999", "1000000",
-        "999999999", "1000000000", "899999999999", "1000000000000", "123456789012345678", "1234567890123456789",
-        "0.0000000001", "0.000000000001", "250000.5", "00250", "250.000000000", "999994999"};
+    std::vector<std::string> quantities = {"",
+                                           "0",
+                                           "0.000",
+                                           "-5",
+                                           "-0",
+                                           "+5",
+                                           "5.",
+                                           ".5",
+                                           "1e3",
+                                           "abc",
+                                           "899999",
+                                           "900000",
+                                           "999999",
+                                           "1000000",
+                                           "999999999",
+                                           "1000000000",
+                                           "899999999999",
+                                           "1000000000000",
+                                           "123456789012345678",
+                                           "1234567890123456789",
+                                           "0.0000000001",
+                                           "0.000000000001",
+                                           "250000.5",
+                                           "00250",
+                                           "250.000000000",
+                                           "999994999"};
     for (int i = 0; i < 1500; ++i) {
         quantities.push_back(generatedDecimal(i + 1, 100000000000000LL, i % 7));
     }
@@ -291,9 +377,26 @@ TEST(ContractRowTexts, PlainVolumesReadAsTheDecimalPathReadsThem) {
 // The fiat value of a row is the decimal path's, also where whole numbers
 // would overflow, a rate has no decimals or a price is no plain number.
 TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
-    std::vector<std::string> prices = {"", "0", "0.00", "-5", "-27010.5", "+5", "5.", ".5", "1e3", "abc", "--",
-                                       "27010", "0.0001", "0.009", "0.01", "999999999999999999",
-                                       "123456789.123456789", "0000.50", "1.000000000000000001", "nan"};
+    std::vector<std::string> prices = {"",
+                                       "0",
+                                       "0.00",
+                                       "-5",
+                                       "-27010.5",
+                                       "+5",
+                                       "5.",
+                                       ".5",
+                                       "1e3",
+                                       "abc",
+                                       "--",
+                                       "27010",
+                                       "0.0001",
+                                       "0.009",
+                                       "0.01",
+                                       "999999999999999999",
+                                       "123456789.123456789",
+                                       "0000.50",
+                                       "1.000000000000000001",
+                                       "nan"};
     for (int i = 0; i < 1200; ++i) {
         prices.push_back(generatedDecimal(i + 7, 1000000000000LL, i % 9));
     }
@@ -312,9 +415,20 @@ TEST(ContractRowTexts, PlainFiatValuesReadAsTheDecimalPathReadsThem) {
     usdt.quote_coin = "usdt";
     auto usd = listContract(2, "BTC-USD", "btcusd", Area::CONTRACT_BLOCK_INVERSE);
     usd.quote_coin = "usd";
-    const char* rates[] = {"1",  "1.0002", "7.1234", "0.9", "150", "0.000001", "12345678.12345678",
-                           "-1", "",       "x",      "999999999.999999999", "123456789012345678",
-                           "0.000000000000000001", "1234567890123456789"};
+    const char* rates[] = {"1",
+                           "1.0002",
+                           "7.1234",
+                           "0.9",
+                           "150",
+                           "0.000001",
+                           "12345678.12345678",
+                           "-1",
+                           "",
+                           "x",
+                           "999999999.999999999",
+                           "123456789012345678",
+                           "0.000000000000000001",
+                           "1234567890123456789"};
     for (const char* rate : rates)
         for (const EXContractsModel* contract : std::vector<const EXContractsModel*>{&usdt, &usd, nullptr}) {
             EXSRowPass pass("Vol");
@@ -675,8 +789,8 @@ void layAnewAlike(std::vector<EXSwapItemModel>& rows, std::vector<EXSwapItemMode
 TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
     std::vector<EXContractsModel> contracts;
     for (int i = 0; i < 6; ++i)
-        contracts.push_back(listContract(i + 1, "C" + std::to_string(i), "c" + std::to_string(i),
-                                         Area::CONTRACT_BLOCK_USDT));
+        contracts.push_back(
+            listContract(i + 1, "C" + std::to_string(i), "c" + std::to_string(i), Area::CONTRACT_BLOCK_USDT));
     storeListContracts(contracts);
     // Two rows of one channel, and one of no stored contract.
     std::vector<EXSwapItemModel> rows;
@@ -771,7 +885,8 @@ TEST(ContractTickerFlush, EachFlushWritesWhatThePlainModelWrites) {
             std::vector<int> expected;
             for (std::size_t i = 0; i < model.size(); ++i) {
                 const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(model[i].instrument_id);
-                const auto heard = contract ? pending.find(EXContractTickerBuffer::channelOf(*contract)) : pending.end();
+                const auto heard =
+                    contract ? pending.find(EXContractTickerBuffer::channelOf(*contract)) : pending.end();
                 if (heard == pending.end()) continue;
                 model[i].last_px = heard->second.close;
                 model[i].change_rate = heard->second.rose;
@@ -884,11 +999,12 @@ TEST_F(ContractDrawerData, TheSearchMatchesTheShownNameInAnyCase) {
         std::vector<std::int64_t> ids;
     };
     // "USDTETH" and "T" + separator + "E" run from one name into the next: no row holds them.
-    const Case cases[] = {{"btc", {1}},  {"ETH", {2}},         {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
-                          {"lost", {}},  {"all", {-1}},        {"xyz", {}},       {"usdteth", {}},
+    const Case cases[] = {{"btc", {1}},      {"ETH", {2}},      {"-usdt", {1, 2}}, {"", {1, 2, 7, -1}},
+                          {"lost", {}},      {"all", {-1}},     {"xyz", {}},       {"usdteth", {}},
                           {"t", {1, 2, -1}}, {"btc-usdt", {1}}, {"BTC-USDT-", {}}};
     for (const auto& c : cases) EXPECT_EQ(pickedIds(rows, exsDrawerFilter(rows.size(), names, c.key)), c.ids) << c.key;
-    EXPECT_EQ(pickedIds(rows, exsDrawerFilter(rows.size(), names, std::string("T\0E", 3))), std::vector<std::int64_t>{});
+    EXPECT_EQ(pickedIds(rows, exsDrawerFilter(rows.size(), names, std::string("T\0E", 3))),
+              std::vector<std::int64_t>{});
 }
 
 // The one sweep over the joined names finds what a search name by name finds,

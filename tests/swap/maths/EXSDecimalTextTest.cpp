@@ -124,7 +124,7 @@ TEST(EXSDecimalText, PercentagesCutAtThePlacesAndGroupingSplitsFromTheRight) {
 }
 
 // Rounded at one place more, then cut: carries, signs, zeros of any
-// spelling, exponents and texts no double holds.
+// spelling and exponents; a text no double holds is no figure.
 TEST(EXSDecimalText, PercentagesRoundAtTheExtraPlaceBeforeTheCut) {
     struct Case {
         const char* text;
@@ -137,8 +137,8 @@ TEST(EXSDecimalText, PercentagesRoundAtTheExtraPlaceBeforeTheCut) {
         {"-0.0000001", 2, false, "0.00%"}, {"-0.000009", 2, false, "-0.00%"}, {"-0.99999", 1, true, "-1.0%"},
         {"-0", 2, false, "0.00%"},         {"0e5", 2, false, "0.00%"},        {"+0.5", 1, false, "50.0%"},
         {"1e-5", 2, false, "0.00%"},       {"1.5e3", 0, false, "150000%"},    {"0.125", 0, false, "12%"},
-        {"0.12", -3, false, "12%"},        {"12", 3, true, "12.000%"},        {"inf", 2, false, "inf"},
-        {"1e400", 2, false, "1e400"},      {"1e-400", 2, false, "1e-400"},
+        {"0.12", -3, false, "12%"},        {"12", 3, true, "12.000%"},        {"inf", 2, false, "--"},
+        {"1e400", 2, false, "--"},         {"1e-400", 2, false, "--"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(toPercentString(c.text, c.decimals, c.isCalculated), c.shown) << c.text << " at " << c.decimals;

@@ -48,9 +48,9 @@ TEST(ContractInfoRecords, PercentTextsKeepTwoDecimalsWithoutFloatingPoint) {
     const struct {
         const char* rate;
         const char* shown;
-    } cases[] = {{"0.005", "0.50%"},     {"0.0123456", "1.23%"}, {"0.01", "1.00%"},     {"", "0.00%"},
-                 {"abc", "abc"},         {"1", "100.00%"},       {"-0.0025", "-0.25%"}, {"0.00004", "0.00%"},
-                 {"0.123456789012345678901", "12.34%"}};
+    } cases[] = {{"0.005", "0.50%"},    {"0.0123456", "1.23%"}, {"0.01", "1.00%"},
+                 {"", "0.00%"},         {"abc", "--"},          {"1", "100.00%"},
+                 {"-0.0025", "-0.25%"}, {"0.00004", "0.00%"},   {"0.123456789012345678901", "12.34%"}};
     for (const auto& c : cases) EXPECT_EQ(Swap::toPercentString(c.rate, 2, false), c.shown) << c.rate;
     EXPECT_EQ(Swap::toPercentString("1.5", 2, true), "1.50%");
 }
