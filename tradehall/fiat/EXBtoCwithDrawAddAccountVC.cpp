@@ -154,9 +154,6 @@ void EXBtoCwithDrawAddAccountV::build() {
             if (auto view = weak.lock()) view->clickAddBtn();
         },
         platform::UIControlEventTouchUpInside);
-    submit_.onChange = [weak](Keelbase::SubmitOnce::State) {
-        if (auto view = weak.lock()) view->updateAddButton();
-    };
     setType(type_);
 }
 
@@ -173,8 +170,19 @@ void EXBtoCwithDrawAddAccountV::setupRows() {
     updateAddButton();
 }
 
+void EXBtoCwithDrawAddAccountV::setSending(bool sending) {
+    sending_ = sending;
+    updateAddButton();
+}
+
+bool EXBtoCwithDrawAddAccountV::beginSending() {
+    if (sending_) return false;
+    setSending(true);
+    return true;
+}
+
 void EXBtoCwithDrawAddAccountV::updateAddButton() {
-    addBtn->setEnabled(fiatAccountRowsFilled(tableViewRowDatas) && !submit_.busy());
+    addBtn->setEnabled(fiatAccountRowsFilled(tableViewRowDatas) && !sending_);
 }
 
 void EXBtoCwithDrawAddAccountV::syncSelectionFromAccount() {
@@ -287,7 +295,7 @@ void EXBtoCwithDrawAddAccountV::openBankPicker() {
 }
 
 void EXBtoCwithDrawAddAccountV::clickAddBtn() {
-    if (submit_.busy() || !fiatAccountRowsFilled(tableViewRowDatas)) return;
+    if (sending_ || !fiatAccountRowsFilled(tableViewRowDatas)) return;
     // A payout account needs a bound second factor, as the withdrawal does.
     auto owner = fiatOwningController(*this);
     if (!owner || !EXOTCSafetyCheckVm::shared().checkGoogleForWithdraw(owner)) return;
@@ -311,7 +319,7 @@ void EXBtoCwithDrawAddAccountV::sendSave(const std::string& smsCode, const std::
 }
 
 void EXBtoCwithDrawAddAccountV::saved(const char* toastKey) {
-    submit_.ended();
+    setSending(false);
     // Held until the form has gone: one save per confirmation.
     addBtn->setEnabled(false);
     NetworkUI::shared().showSuccess(LanguageTools::getString(toastKey));
@@ -320,7 +328,7 @@ void EXBtoCwithDrawAddAccountV::saved(const char* toastKey) {
 }
 
 void EXBtoCwithDrawAddAccountV::requestAdd(const std::string& smsCode, const std::string& googleCode) {
-    if (!submit_.begin()) return;
+    if (!beginSending()) return;
     const auto& rows = tableViewRowDatas;
     std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
         std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
@@ -332,13 +340,13 @@ void EXBtoCwithDrawAddAccountV::requestAdd(const std::string& smsCode, const std
                 if (auto self = weak.lock()) self->saved("common_tip_addSuccess");
             },
             [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->submit_.ended();
+                if (auto self = weak.lock()) self->setSending(false);
             })
         .disposed(bag_);
 }
 
 void EXBtoCwithDrawAddAccountV::requestEdit(const std::string& smsCode, const std::string& googleCode) {
-    if (!submit_.begin()) return;
+    if (!beginSending()) return;
     const auto& rows = tableViewRowDatas;
     std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
         std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
@@ -350,13 +358,13 @@ void EXBtoCwithDrawAddAccountV::requestEdit(const std::string& smsCode, const st
                 if (auto self = weak.lock()) self->saved("b2c_text_editSuccess");
             },
             [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->submit_.ended();
+                if (auto self = weak.lock()) self->setSending(false);
             })
         .disposed(bag_);
 }
 
 void EXBtoCwithDrawAddAccountV::confirmDelete() {
-    if (submit_.busy()) return;
+    if (sending_) return;
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(LanguageTools::getString("common_text_tip"),
                             LanguageTools::getString("b2c_tip_confirmDeleteAccount"),
@@ -371,7 +379,7 @@ void EXBtoCwithDrawAddAccountV::confirmDelete() {
 }
 
 void EXBtoCwithDrawAddAccountV::requestDelete() {
-    if (!submit_.begin()) return;
+    if (!beginSending()) return;
     std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
         std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
     mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::deleteUserBank(id)))
@@ -389,7 +397,7 @@ void EXBtoCwithDrawAddAccountV::requestDelete() {
                 });
             },
             [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->submit_.ended();
+                if (auto self = weak.lock()) self->setSending(false);
             })
         .disposed(bag_);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/SubmitOnce.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
@@ -82,7 +81,8 @@ public:
         return 73;
     }
 
-    Keelbase::SubmitOnce& submit() { return submit_; }
+    // A save or delete is out: the form takes no second one.
+    bool busy() const { return sending_; }
 
 private:
     void build();
@@ -92,7 +92,9 @@ private:
     // What the user typed into branch and card: kept over a bank change and a late detail.
     bool typedBranch_ = false;
     bool typedCard_ = false;
-    Keelbase::SubmitOnce submit_;
+    bool sending_ = false;
+    void setSending(bool sending);
+    bool beginSending();
     rx::DisposeBag bag_;
 };
 
