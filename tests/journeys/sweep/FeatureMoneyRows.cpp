@@ -294,13 +294,6 @@ const MoneyRowsOf kFeatureRows{
     {"RedPacketAPIEndPoint.toPayUrl", redPacketRow(true, true)},
 };
 
-// Copy trading runs on the exchange's own pages; the program declares these
-// cases but no screen of it sends them.
-const UnsentMoneyRowsOf kFeatureUnsent{
-    {"AppAPIEndPoint.follow_set", "declared only; no screen of the program starts copy trading"},
-    {"AppAPIEndPoint.follow_stop", "declared only; no screen of the program stops copy trading"},
-};
-
 }  // namespace
 
 }  // namespace journey
