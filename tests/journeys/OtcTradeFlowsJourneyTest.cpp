@@ -91,6 +91,13 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return steps::statusOf(detail) == "5"; })) << screen();
         EXPECT_TRUE(showsSoon("Under appeal")) << screen();
     }
+    // The desk decides the appeal; the order reopened from "My orders".
+    std::shared_ptr<EXOTCOrderDetailVC> decidedAndReopened(const std::string& sequence, bool releaseCoin) {
+        EXPECT_TRUE(exchange().otcOrders().decide(sequence, releaseCoin).ok());
+        auto home = steps::backHome(*this);
+        EXPECT_TRUE(home) << screen();
+        return home ? steps::openFromMyOrders(*this, *home, sequence) : nullptr;
+    }
 };
 
 }  // namespace
@@ -327,10 +334,7 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     ASSERT_FALSE(HasFatalFailure());
 
     // The desk's review: the coin stays the seller's; the reopened order says so.
-    ASSERT_TRUE(exchange().otcOrders().decide(sequence, false).ok());
-    home = steps::backHome(*this);
-    ASSERT_TRUE(home) << screen();
-    detail = steps::openFromMyOrders(*this, *home, sequence);
+    detail = decidedAndReopened(sequence, false);
     ASSERT_TRUE(detail);
     EXPECT_EQ(steps::statusOf(*detail), "9");
     EXPECT_TRUE(showsSoon("Cancelled by the appeal")) << screen();
@@ -382,10 +386,7 @@ TEST_F(OtcTradeFlowsJourney, ABuyersAppealIsDecidedForTheBuyer) {
 
     appealWithAPhoto(*detail, "I paid but the seller has not released the coin");
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(exchange().otcOrders().decide(sequence, true).ok());
-    home = steps::backHome(*this);
-    ASSERT_TRUE(home) << screen();
-    detail = steps::openFromMyOrders(*this, *home, sequence);
+    detail = decidedAndReopened(sequence, true);
     ASSERT_TRUE(detail);
     EXPECT_EQ(steps::statusOf(*detail), "8");
     EXPECT_EQ(steps::tipOf(*detail), "The coin is in your OTC account.");
