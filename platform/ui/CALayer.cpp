@@ -48,6 +48,7 @@ struct PixelBox {
 // changes: the content through the mask over its whole area on the target.
 struct KeptMasked {
     bool changed = true;       // since the last render
+    bool noted = false;        // drawn unchanged as the fields below say at the last render
     std::uint64_t screen = 0;  // the screen's change at the last render
     cairo_surface_t* pixels = nullptr;
     PixelBox box;
@@ -680,8 +681,10 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
         cairo_surface_flush(surface);
     };
 
-    // Unchanged since its last render, the layer keeps its whole area drawn
-    // through the mask, whatever the clip, and puts that down from then on.
+    // Unchanged since its last render and drawn where it was, the layer
+    // keeps its whole area drawn through the mask, whatever the clip, and
+    // puts that down from then on. One drawn somewhere new each picture (a
+    // list scrolling) is never kept.
     KeptMasked* keptEntry = nullptr;
     bool still = false;
     {
@@ -697,6 +700,7 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
     KeptMasked& kept = *keptEntry;
     if (!still) {
         kept.drop();
+        kept.noted = false;
     } else {
         const PixelBox targetBox{-static_cast<int>(targetX), -static_cast<int>(targetY),
                                  cairo_image_surface_get_width(target) - static_cast<int>(targetX),
@@ -705,12 +709,24 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
         const PixelBox whole{std::max(areaBox.x0, targetBox.x0), std::max(areaBox.y0, targetBox.y0),
                              std::min(areaBox.x1, targetBox.x1), std::min(areaBox.y1, targetBox.y1)};
         const auto style = UITraitCollection::current().userInterfaceStyle;
-        const bool holds = kept.pixels && kept.box == whole && sameMatrix(kept.ctm, ctm) &&
-                           sameMatrix(kept.maskToLayer, maskToLayer) && kept.area == area && kept.evenOdd == evenOdd &&
-                           kept.antialias == cairo_get_antialias(cr) && kept.tolerance == cairo_get_tolerance(cr) &&
-                           kept.style == style && samePath(kept.maskPath, shape->elements());
-        if (!holds && !whole.empty() && static_cast<long>(whole.width()) * whole.height() <= 2048L * 2048L) {
+        const bool same = kept.noted && kept.box == whole && sameMatrix(kept.ctm, ctm) &&
+                          sameMatrix(kept.maskToLayer, maskToLayer) && kept.area == area && kept.evenOdd == evenOdd &&
+                          kept.antialias == cairo_get_antialias(cr) && kept.tolerance == cairo_get_tolerance(cr) &&
+                          kept.style == style && samePath(kept.maskPath, shape->elements());
+        if (!same) {
             kept.drop();
+            kept.noted = true;
+            kept.box = whole;
+            kept.ctm = ctm;
+            kept.maskToLayer = maskToLayer;
+            kept.area = area;
+            kept.maskPath = shape->elements();
+            kept.evenOdd = evenOdd;
+            kept.antialias = cairo_get_antialias(cr);
+            kept.tolerance = cairo_get_tolerance(cr);
+            kept.style = style;
+        } else if (!kept.pixels && !whole.empty() &&
+                   static_cast<long>(whole.width()) * whole.height() <= 2048L * 2048L) {
             cairo_surface_t* content = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.width(), whole.height());
             cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.width(), whole.height());
             if (cairo_surface_status(content) == CAIRO_STATUS_SUCCESS &&
@@ -742,20 +758,11 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
                 }
                 cairo_surface_mark_dirty(content);
                 kept.pixels = std::exchange(content, nullptr);
-                kept.box = whole;
-                kept.ctm = ctm;
-                kept.maskToLayer = maskToLayer;
-                kept.area = area;
-                kept.maskPath = shape->elements();
-                kept.evenOdd = evenOdd;
-                kept.antialias = cairo_get_antialias(cr);
-                kept.tolerance = cairo_get_tolerance(cr);
-                kept.style = style;
             }
             if (content) cairo_surface_destroy(content);
             cairo_surface_destroy(mask);
         }
-        if (kept.pixels && kept.box == whole) {
+        if (kept.pixels) {
             cairo_surface_flush(target);
             const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(kept.pixels));
             const int stride = cairo_image_surface_get_stride(kept.pixels) / 4;

@@ -341,6 +341,8 @@ TEST(MaskedShapeRendering, AnUnchangedLayerPutsDownWhatItKeptWithinEachClip) {
     auto root = CALayer::layer();
     root->setFrame({0, 0, 120, 120});
     root->setBackgroundColor(UIColor::colorWithRed(0.2, 0.4, 0.6, 0.7));
+    auto frame = CALayer::layer();
+    frame->setFrame({0, 0, 120, 120});
     auto card = CALayer::layer();
     card->setFrame({10, 10, 100, 100});
     card->setBackgroundColor(UIColor::colorWithRed(0.9, 0.9, 0.1, 0.8));
@@ -351,7 +353,8 @@ TEST(MaskedShapeRendering, AnUnchangedLayerPutsDownWhatItKeptWithinEachClip) {
     dot->setBackgroundColor(UIColor::blueColor());
     holder->addSublayer(dot);
     card->addSublayer(holder);
-    root->addSublayer(card);
+    frame->addSublayer(card);
+    root->addSublayer(frame);
     auto shape = holesMask({0, 0, 100, 100}, CAShapeLayerFillRule::evenOdd);
 
     const auto pixelsWithin = [&](const CGRect& clip) {
@@ -360,7 +363,8 @@ TEST(MaskedShapeRendering, AnUnchangedLayerPutsDownWhatItKeptWithinEachClip) {
         root->renderInContext(context);
         return context->makeImage()->bitmap().data;
     };
-    const CGRect clips[] = {{0, 0, 120, 120}, {30, 20, 40, 50}, {12.5, 40, 30.5, 20}, {0, 0, 120, 120}};
+    const CGRect clips[] = {
+        {0, 0, 120, 120}, {30, 20, 40, 50}, {12.5, 40, 30.5, 20}, {0, 0, 120, 120}, {30, 20, 40, 50}};
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -368,6 +372,7 @@ TEST(MaskedShapeRendering, AnUnchangedLayerPutsDownWhatItKeptWithinEachClip) {
     const Step steps[] = {
         {"nothing", [] {}},
         {"a colour two layers under it", [&] { dot->setBackgroundColor(UIColor::greenColor()); }},
+        {"moved by the layer above it", [&] { frame->setPosition({64.5, 58}); }},
         {"a sublayer moved",
          [&] {
              dot->setPosition({60, 50});
@@ -385,9 +390,8 @@ TEST(MaskedShapeRendering, AnUnchangedLayerPutsDownWhatItKeptWithinEachClip) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         card->setMask(shape);
-        // Twice unchanged: the second render keeps its pixels.
-        pixelsWithin(clips[0]);
-        pixelsWithin(clips[0]);
+        // Drawn the same way twice after a change, the third render keeps its pixels.
+        for (int i = 0; i < 3; ++i) pixelsWithin(clips[0]);
         step.change();
         std::vector<std::vector<std::uint8_t>> kept;
         for (const CGRect& clip : clips) kept.push_back(pixelsWithin(clip));
