@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
-#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,12 +15,12 @@
 #include <unordered_map>
 
 #include <cairo.h>
-#include <jpeglib.h>
-#include <png.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <jpeglib.h>
 #include <librsvg/rsvg.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <png.h>
 
 #include "platform/core/Log.hpp"
 #include "platform/core/NoDestructor.hpp"
@@ -119,6 +119,87 @@ CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
     }
     return b;
 }
+
+// Parts of images drawn smaller than their pixels, as they came out, each
+// from the whole device pixel it starts in: the filtered shrink costs tens of
+// nanoseconds a pixel on every paint, an aligned copy of its result a few.
+// Kept by the pixels drawn from; the least recently used go past a budget.
+class ShrunkDraws {
+public:
+    struct Key {
+        const CGBitmap* bitmap;
+        double sx, sy, sw, sh;  // source pixels
+        double x0, y0, x1, y1;  // device rectangle, from the pixel it starts in
+        int filter, antialias;
+        bool operator==(const Key&) const = default;
+    };
+    static constexpr long kBudget = 4L << 20;  // pixels, 16 MB
+
+    static ShrunkDraws& shared() {
+        static NoDestructor<ShrunkDraws> draws;
+        return *draws;
+    }
+
+    // A reference to the kept pixels, or null.
+    cairo_surface_t* find(const Key& key) {
+        std::lock_guard lock(mutex_);
+        const auto it = entries_.find(key);
+        if (it == entries_.end()) return nullptr;
+        // Pixels gone: the address may hold other pixels now.
+        if (it->second.owner.expired()) {
+            erase(it);
+            return nullptr;
+        }
+        it->second.used = ++uses_;
+        return cairo_surface_reference(it->second.pixels);
+    }
+
+    void keep(const Key& key, const std::shared_ptr<const CGBitmap>& owner, cairo_surface_t* pixels, long area) {
+        std::lock_guard lock(mutex_);
+        if (const auto it = entries_.find(key); it != entries_.end()) erase(it);
+        while (!entries_.empty() && total_ + area > kBudget) {
+            auto oldest = entries_.begin();
+            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+                if (it->second.owner.expired()) {
+                    oldest = it;
+                    break;
+                }
+                if (it->second.used < oldest->second.used) oldest = it;
+            }
+            erase(oldest);
+        }
+        entries_.emplace(key, Entry{owner, cairo_surface_reference(pixels), area, ++uses_});
+        total_ += area;
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const CGBitmap> owner;
+        cairo_surface_t* pixels;
+        long area;
+        std::uint64_t used;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = std::hash<const void*>{}(k.bitmap);
+            for (const double v : {k.sx, k.sy, k.sw, k.sh, k.x0, k.y0, k.x1, k.y1})
+                h = h * 1099511628211u ^ std::hash<double>{}(v);
+            return h * 31 + static_cast<std::size_t>(k.filter * 8 + k.antialias);
+        }
+    };
+    using Map = std::unordered_map<Key, Entry, Hash>;
+
+    void erase(Map::iterator it) {
+        total_ -= it->second.area;
+        cairo_surface_destroy(it->second.pixels);
+        entries_.erase(it);
+    }
+
+    std::mutex mutex_;
+    Map entries_;
+    long total_ = 0;
+    std::uint64_t uses_ = 0;
+};
 
 }  // namespace detail
 
@@ -1067,17 +1148,17 @@ struct SliceDraw {
     cairo_filter_t filter;
     double alpha;
     cairo_operator_t op;
-    const UIColor* tint;  // resolved tint or null
-    CGFloat scale;        // pixels per point of the image
+    const UIColor* tint;                            // resolved tint or null
+    CGFloat scale;                                  // pixels per point of the image
+    const std::shared_ptr<const CGBitmap>* bitmap;  // the pixels `src` shows
 };
 
-// Paints source pixels `s` (pixels) into `d` (points), stretched or tiled.
-void paintSlice(const SliceDraw& sd, CGRect s, CGRect d, bool tile) {
-    if (s.size.width <= 0 || s.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
-    cairo_t* cr = sd.cr;
+// The pattern of source pixels `s` stretched over `d` (points) or tiled from it.
+cairo_pattern_t* slicePattern(const SliceDraw& sd, const CGRect& s, const CGRect& d, bool tile) {
     cairo_surface_t* sub =
         cairo_surface_create_for_rectangle(sd.src, s.origin.x, s.origin.y, s.size.width, s.size.height);
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(sub);
+    cairo_surface_destroy(sub);
     cairo_matrix_t m;
     if (tile) {
         cairo_matrix_init_scale(&m, sd.scale, sd.scale);
@@ -1090,10 +1171,12 @@ void paintSlice(const SliceDraw& sd, CGRect s, CGRect d, bool tile) {
     }
     cairo_pattern_set_matrix(pat, &m);
     cairo_pattern_set_filter(pat, sd.filter);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
-    cairo_clip(cr);
+    return pat;
+}
+
+// Paints `pat` with the draw's operator, alpha and tint, within the clip set.
+void paintSource(const SliceDraw& sd, cairo_pattern_t* pat) {
+    cairo_t* cr = sd.cr;
     cairo_set_operator(cr, sd.op);
     if (sd.tint) {
         CGFloat r = 0, g = 0, b = 0, a = 0;
@@ -1104,9 +1187,112 @@ void paintSlice(const SliceDraw& sd, CGRect s, CGRect d, bool tile) {
         cairo_set_source(cr, pat);
         cairo_paint_with_alpha(cr, sd.alpha);
     }
+}
+
+// Source pixels `s` smoothed into a smaller `d` (points), over what is there:
+// the slice as it comes out is kept by where it falls within a device pixel
+// and put down again pixel for pixel, the same picture without the filter.
+// False when the draw is not such a one (turned, grown, another operator,
+// not into pixels) and is left to the plain way.
+bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
+    if (!sd.bitmap || sd.op != CAIRO_OPERATOR_OVER) return false;
+    if (sd.filter == CAIRO_FILTER_NEAREST || sd.filter == CAIRO_FILTER_FAST) return false;
+    cairo_t* cr = sd.cr;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1 || offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY)) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return false;
+    const double x0 = m.xx * d.minX() + m.x0, x1 = m.xx * d.maxX() + m.x0;
+    const double y0 = m.yy * d.minY() + m.y0, y1 = m.yy * d.maxY() + m.y0;
+    constexpr double kFar = 1 << 24;
+    if (!(std::abs(x0) < kFar && std::abs(x1) < kFar && std::abs(y0) < kFar && std::abs(y1) < kFar)) return false;
+    // Grown pixels would be kept larger than the image; pixels put down as
+    // they are cost no filtering.
+    if (x1 - x0 > s.size.width || y1 - y0 > s.size.height) return false;
+    if (x1 - x0 == s.size.width && y1 - y0 == s.size.height && x0 == std::floor(x0) && y0 == std::floor(y0))
+        return false;
+    const double ix = std::floor(x0), iy = std::floor(y0);
+    const int w = static_cast<int>(std::ceil(x1) - ix), h = static_cast<int>(std::ceil(y1) - iy);
+    if (w <= 0 || h <= 0 || static_cast<long>(w) * h > detail::ShrunkDraws::kBudget / 4) return false;
+
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    if (cx1 <= ix || cx0 >= ix + w || cy1 <= iy || cy0 >= iy + h) {  // clipped away
+        cairo_restore(cr);
+        return true;
+    }
+    const detail::ShrunkDraws::Key key{sd.bitmap->get(),
+                                       s.origin.x,
+                                       s.origin.y,
+                                       s.size.width,
+                                       s.size.height,
+                                       x0 - ix,
+                                       y0 - iy,
+                                       x1 - ix,
+                                       y1 - iy,
+                                       static_cast<int>(sd.filter),
+                                       static_cast<int>(cairo_get_antialias(cr))};
+    auto& kept = detail::ShrunkDraws::shared();
+    cairo_surface_t* pixels = kept.find(key);
+    if (!pixels) {
+        pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(pixels);
+            cairo_restore(cr);
+            return false;
+        }
+        // Drawn as the plain way would, moved by whole pixels only.
+        cairo_t* c = cairo_create(pixels);
+        cairo_set_antialias(c, cairo_get_antialias(cr));
+        cairo_matrix_t placed = m;
+        placed.x0 -= ix;
+        placed.y0 -= iy;
+        cairo_set_matrix(c, &placed);
+        cairo_rectangle(c, d.origin.x, d.origin.y, d.size.width, d.size.height);
+        cairo_clip(c);
+        cairo_pattern_t* pat = slicePattern(sd, s, d, false);
+        cairo_set_source(c, pat);
+        cairo_paint(c);
+        cairo_pattern_destroy(pat);
+        cairo_destroy(c);
+        cairo_surface_flush(pixels);
+        kept.keep(key, *sd.bitmap, pixels, static_cast<long>(w) * h);
+    }
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(pixels);
+    cairo_matrix_t at;
+    cairo_matrix_init_translate(&at, -ix, -iy);
+    cairo_pattern_set_matrix(pat, &at);
+    cairo_pattern_set_filter(pat, CAIRO_FILTER_NEAREST);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, ix, iy, w, h);
+    cairo_clip(cr);
+    paintSource(sd, pat);
     cairo_restore(cr);
     cairo_pattern_destroy(pat);
-    cairo_surface_destroy(sub);
+    cairo_surface_destroy(pixels);
+    return true;
+}
+
+// Paints source pixels `s` (pixels) into `d` (points), stretched or tiled.
+void paintSlice(const SliceDraw& sd, CGRect s, CGRect d, bool tile) {
+    if (s.size.width <= 0 || s.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
+    if (!tile && paintShrunk(sd, s, d)) return;
+    cairo_t* cr = sd.cr;
+    cairo_pattern_t* pat = slicePattern(sd, s, d, tile);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
+    cairo_clip(cr);
+    paintSource(sd, pat);
+    cairo_restore(cr);
+    cairo_pattern_destroy(pat);
 }
 
 }  // namespace
@@ -1126,7 +1312,8 @@ void UIImage::drawInContext(CGContext& ctx, const CGRect& rectIn) const {
                  ctx.alpha(),
                  CAIRO_OPERATOR_OVER,
                  tint.get(),
-                 scale_};
+                 scale_,
+                 &bitmap_};
     sd.op = detail::cairoOperator(ctx.blendMode());
 
     const CGFloat pw = bitmap_->width, ph = bitmap_->height;

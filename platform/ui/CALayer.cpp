@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <numbers>
+#include <unordered_map>
 #include <utility>
 
 #include <cairo.h>
@@ -33,9 +35,70 @@ ScreenDamage::Area& pendingDamage() {
 // Antialiased edges reach a little past a layer's bounds.
 constexpr CGFloat kDamageMargin = 2;
 
+// Device pixels, half open.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool operator==(const PixelBox&) const = default;
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+// What a masked layer put down at its last render, kept while nothing in it
+// changes: the content through the mask over its whole area on the target.
+struct KeptMasked {
+    bool changed = true;       // since the last render
+    bool noted = false;        // drawn unchanged as the fields below say at the last render
+    std::uint64_t screen = 0;  // the screen's change at the last render
+    cairo_surface_t* pixels = nullptr;
+    PixelBox box;
+    cairo_matrix_t ctm{}, maskToLayer{};
+    CGRect area;
+    std::vector<CGPathElement> maskPath;
+    bool evenOdd = false;
+    cairo_antialias_t antialias = CAIRO_ANTIALIAS_DEFAULT;
+    double tolerance = 0;
+    UIUserInterfaceStyle style = UIUserInterfaceStyle::unspecified;
+
+    KeptMasked() = default;
+    KeptMasked(const KeptMasked&) = delete;
+    KeptMasked& operator=(const KeptMasked&) = delete;
+    ~KeptMasked() { drop(); }
+    void drop() {
+        if (pixels) cairo_surface_destroy(pixels);
+        pixels = nullptr;
+    }
+};
+
+// The masked layers that keep what they put down, and the count of screen
+// changes beyond layers; a layer's entry goes with it.
+struct KeptLayers {
+    std::mutex mutex;
+    std::unordered_map<const CALayer*, std::unique_ptr<KeptMasked>> layers;
+    std::uint64_t screenChanges = 0;
+};
+
+KeptLayers& keptLayers() {
+    static KeptLayers* kept = new KeptLayers;  // layers may die during exit
+    return *kept;
+}
+
+// A change in `layer` is a change in every layer above it: `up` gives the
+// superlayer, which only the layer's friends can read.
+template <class Up>
+void noteKeptChange(const CALayer* layer, Up up) {
+    KeptLayers& kept = keptLayers();
+    std::lock_guard lock(kept.mutex);
+    if (kept.layers.empty()) return;
+    for (; layer; layer = up(layer))
+        if (const auto it = kept.layers.find(layer); it != kept.layers.end()) it->second->changed = true;
+}
+
 }  // namespace
 
 void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
+    // Whether or not it reaches a screen now: it may join one later.
+    noteKeptChange(&layer, [](const CALayer* l) { return l->superlayer_; });
     ScreenDamage::Area& d = pendingDamage();
     if (d.full) return;
     // Only layers of a shown window reach the screen; the rest are reported
@@ -60,6 +123,11 @@ void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
 }
 
 void ScreenDamage::noteScreenChange() {
+    {
+        KeptLayers& kept = keptLayers();
+        std::lock_guard lock(kept.mutex);
+        ++kept.screenChanges;
+    }
     pendingDamage().any = true;
     pendingDamage().full = true;
 }
@@ -84,6 +152,11 @@ struct CALayer::ModelBackup {
 
 CALayer::CALayer() = default;
 CALayer::~CALayer() {
+    {
+        KeptLayers& kept = keptLayers();
+        std::lock_guard lock(kept.mutex);
+        if (!kept.layers.empty()) kept.layers.erase(this);
+    }
     for (const auto& sublayer : sublayers_)
         if (sublayer->superlayer_ == this) sublayer->superlayer_ = nullptr;
 }
@@ -202,6 +275,7 @@ CALayer::PresentationScope::PresentationScope(CALayer& root) {
         for (const auto& sub : layer->sublayers_) stack.push_back(sub.get());
         if (!layer->animations_ || layer->animations_->empty()) continue;
         layer->saveModel();
+        noteKeptChange(layer, [](const CALayer* l) { return l->superlayer_; });
         presented_.push_back(layer);
         layer->animations_->presentation(
             [layer](const std::string& k) { return layer->valueForKeyPath(k); },
@@ -210,7 +284,11 @@ CALayer::PresentationScope::PresentationScope(CALayer& root) {
 }
 
 CALayer::PresentationScope::~PresentationScope() {
-    for (auto it = presented_.rbegin(); it != presented_.rend(); ++it) (*it)->restoreModel();
+    // Back to the model, which the next picture shows.
+    for (auto it = presented_.rbegin(); it != presented_.rend(); ++it) {
+        (*it)->restoreModel();
+        noteKeptChange(*it, [](const CALayer* l) { return l->superlayer_; });
+    }
 }
 
 void CALayer::setBounds(const CGRect& bounds) {
@@ -310,6 +388,7 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
         if (it != v.end()) {
             if (old == this && static_cast<std::size_t>(it - v.begin()) < index) --index;
             v.erase(it);
+            noteKeptChange(old, [](const CALayer* l) { return l->superlayer_; });
         }
     }
     index = std::min(index, sublayers_.size());
@@ -415,15 +494,6 @@ CGPath roundedRectPath(const CGRect& r, CGFloat radius, unsigned corners) {
 cairo_t* cairoOf(CGContext& context) {
     return static_cast<cairo_t*>(context.nativeHandle());
 }
-
-// Device pixels, half open.
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool operator==(const PixelBox&) const = default;
-    int width() const { return x1 - x0; }
-    int height() const { return y1 - y0; }
-    bool empty() const { return x0 >= x1 || y0 >= y1; }
-};
 
 bool samePath(const std::vector<CGPathElement>& a, const std::vector<CGPathElement>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CGPathElement& x, const CGPathElement& y) {
@@ -575,6 +645,149 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
     // Past a screenful, two kept surfaces would cost more memory than they save time.
     if (static_cast<long>(box.width()) * box.height() > 2048L * 2048L) return false;
 
+    cairo_matrix_t maskToLayer;
+    {
+        const CGAffineTransform t = maskLayer.transformToSuperlayer();
+        cairo_matrix_init(&maskToLayer, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    }
+
+    // Draws into an offscreen as into a group of `cr`: the same transform and
+    // the parts of Cairo's state the platform leaves there, within `within`.
+    const auto drawInto = [&](cairo_surface_t* surface, const std::vector<PixelBox>& within, auto&& draw) {
+        cairo_t* off_cr = cairo_create(surface);
+        cairo_set_antialias(off_cr, cairo_get_antialias(cr));
+        cairo_set_tolerance(off_cr, cairo_get_tolerance(cr));
+        cairo_set_line_width(off_cr, cairo_get_line_width(cr));
+        cairo_set_line_cap(off_cr, cairo_get_line_cap(cr));
+        cairo_set_line_join(off_cr, cairo_get_line_join(cr));
+        cairo_set_miter_limit(off_cr, cairo_get_miter_limit(cr));
+        cairo_set_fill_rule(off_cr, cairo_get_fill_rule(cr));
+        if (const int dashes = cairo_get_dash_count(cr); dashes > 0) {
+            std::vector<double> lengths(static_cast<std::size_t>(dashes));
+            double offset = 0;
+            cairo_get_dash(cr, lengths.data(), &offset);
+            cairo_set_dash(off_cr, lengths.data(), dashes, offset);
+        }
+        for (const PixelBox& c : within) cairo_rectangle(off_cr, c.x0, c.y0, c.width(), c.height());
+        cairo_clip(off_cr);
+        cairo_set_matrix(off_cr, &ctm);
+        cairo_rectangle(off_cr, area.origin.x, area.origin.y, area.size.width, area.size.height);
+        cairo_clip(off_cr);
+        {
+            CGContext::Redirect redirect(*context, off_cr);
+            draw();
+        }
+        cairo_destroy(off_cr);
+        cairo_surface_flush(surface);
+    };
+
+    // Unchanged since its last render and drawn where it was, the layer
+    // keeps its whole area drawn through the mask, whatever the clip, and
+    // puts that down from then on. One drawn somewhere new each picture (a
+    // list scrolling) is never kept.
+    KeptMasked* keptEntry = nullptr;
+    bool still = false;
+    {
+        KeptLayers& all = keptLayers();
+        std::lock_guard lock(all.mutex);
+        auto& entry = all.layers[this];
+        if (!entry) entry = std::make_unique<KeptMasked>();
+        keptEntry = entry.get();
+        still = !entry->changed && entry->screen == all.screenChanges;
+        entry->changed = false;
+        entry->screen = all.screenChanges;
+    }
+    KeptMasked& kept = *keptEntry;
+    if (!still) {
+        kept.drop();
+        kept.noted = false;
+    } else {
+        const PixelBox targetBox{-static_cast<int>(targetX), -static_cast<int>(targetY),
+                                 cairo_image_surface_get_width(target) - static_cast<int>(targetX),
+                                 cairo_image_surface_get_height(target) - static_cast<int>(targetY)};
+        const PixelBox areaBox = deviceBox(area);
+        const PixelBox whole{std::max(areaBox.x0, targetBox.x0), std::max(areaBox.y0, targetBox.y0),
+                             std::min(areaBox.x1, targetBox.x1), std::min(areaBox.y1, targetBox.y1)};
+        const auto style = UITraitCollection::current().userInterfaceStyle;
+        const bool same = kept.noted && kept.box == whole && sameMatrix(kept.ctm, ctm) &&
+                          sameMatrix(kept.maskToLayer, maskToLayer) && kept.area == area && kept.evenOdd == evenOdd &&
+                          kept.antialias == cairo_get_antialias(cr) && kept.tolerance == cairo_get_tolerance(cr) &&
+                          kept.style == style && samePath(kept.maskPath, shape->elements());
+        if (!same) {
+            kept.drop();
+            kept.noted = true;
+            kept.box = whole;
+            kept.ctm = ctm;
+            kept.maskToLayer = maskToLayer;
+            kept.area = area;
+            kept.maskPath = shape->elements();
+            kept.evenOdd = evenOdd;
+            kept.antialias = cairo_get_antialias(cr);
+            kept.tolerance = cairo_get_tolerance(cr);
+            kept.style = style;
+        } else if (!kept.pixels && !whole.empty() &&
+                   static_cast<long>(whole.width()) * whole.height() <= 2048L * 2048L) {
+            cairo_surface_t* content = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.width(), whole.height());
+            cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, whole.width(), whole.height());
+            if (cairo_surface_status(content) == CAIRO_STATUS_SUCCESS &&
+                cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS) {
+                cairo_surface_set_device_offset(content, -whole.x0, -whole.y0);
+                cairo_surface_set_device_offset(mask, -whole.x0, -whole.y0);
+                const std::vector<PixelBox> within{whole};
+                drawInto(mask, within, [&] {
+                    context->saveGState();
+                    context->concatCTM(maskLayer.transformToSuperlayer());
+                    maskLayer.renderInContext(context);
+                    context->restoreGState();
+                });
+                drawInto(content, within, [&] { renderContent(context); });
+                // What a masked over would put down, as premultiplied pixels.
+                auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(content));
+                const auto* maskPixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(mask));
+                const int stride = cairo_image_surface_get_stride(content) / 4;
+                for (int y = 0; y < whole.height(); ++y) {
+                    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+                    const std::uint32_t* maskRow = maskPixels + static_cast<std::ptrdiff_t>(y) * stride;
+                    for (int x = nextInk(row, 0, whole.width()); x < whole.width();
+                         x = nextInk(row, x, whole.width())) {
+                        for (; x < whole.width() && row[x] != 0; ++x) {
+                            const std::uint32_t m = maskRow[x] >> 24;
+                            row[x] = m == 0 ? 0 : m == 255 ? row[x] : mulChannels(row[x], m);
+                        }
+                    }
+                }
+                cairo_surface_mark_dirty(content);
+                kept.pixels = std::exchange(content, nullptr);
+            }
+            if (content) cairo_surface_destroy(content);
+            cairo_surface_destroy(mask);
+        }
+        if (kept.pixels) {
+            cairo_surface_flush(target);
+            const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(kept.pixels));
+            const int stride = cairo_image_surface_get_stride(kept.pixels) / 4;
+            auto* targetPixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+            const int targetStride = cairo_image_surface_get_stride(target) / 4;
+            const int dx = static_cast<int>(targetX), dy = static_cast<int>(targetY);
+            // The clip's boxes do not overlap; each is put down from the kept pixels.
+            for (const PixelBox& c : clip) {
+                const PixelBox b{std::max(c.x0, whole.x0), std::max(c.y0, whole.y0), std::min(c.x1, whole.x1),
+                                 std::min(c.y1, whole.y1)};
+                if (b.empty()) continue;
+                const int left = b.x0 - whole.x0, right = b.x1 - whole.x0;
+                for (int y = b.y0; y < b.y1; ++y) {
+                    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y - whole.y0) * stride;
+                    std::uint32_t* targetRow =
+                        targetPixels + static_cast<std::ptrdiff_t>(y + dy) * targetStride + dx + whole.x0;
+                    for (int x = nextInk(row, left, right); x < right; x = nextInk(row, x, right))
+                        for (; x < right && row[x] != 0; ++x) targetRow[x] = maskedOver(row[x], 255, targetRow[x]);
+                }
+            }
+            cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.width(), box.height());
+            return true;
+        }
+    }
+
     if (!maskedOffscreen_) maskedOffscreen_ = std::make_shared<MaskedOffscreen>();
     if (!maskedOffscreen_->content || maskedOffscreen_->box.width() != box.width() ||
         maskedOffscreen_->box.height() != box.height()) {
@@ -594,41 +807,6 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
     cairo_surface_set_device_offset(off.content, -box.x0, -box.y0);
     cairo_surface_set_device_offset(off.mask, -box.x0, -box.y0);
 
-    // Draws into an offscreen as into a group of `cr`: the same clip,
-    // transform and the parts of Cairo's state the platform leaves there.
-    const auto drawInto = [&](cairo_surface_t* surface, auto&& draw) {
-        cairo_t* off_cr = cairo_create(surface);
-        cairo_set_antialias(off_cr, cairo_get_antialias(cr));
-        cairo_set_tolerance(off_cr, cairo_get_tolerance(cr));
-        cairo_set_line_width(off_cr, cairo_get_line_width(cr));
-        cairo_set_line_cap(off_cr, cairo_get_line_cap(cr));
-        cairo_set_line_join(off_cr, cairo_get_line_join(cr));
-        cairo_set_miter_limit(off_cr, cairo_get_miter_limit(cr));
-        cairo_set_fill_rule(off_cr, cairo_get_fill_rule(cr));
-        if (const int dashes = cairo_get_dash_count(cr); dashes > 0) {
-            std::vector<double> lengths(static_cast<std::size_t>(dashes));
-            double offset = 0;
-            cairo_get_dash(cr, lengths.data(), &offset);
-            cairo_set_dash(off_cr, lengths.data(), dashes, offset);
-        }
-        for (const PixelBox& c : clip) cairo_rectangle(off_cr, c.x0, c.y0, c.width(), c.height());
-        cairo_clip(off_cr);
-        cairo_set_matrix(off_cr, &ctm);
-        cairo_rectangle(off_cr, area.origin.x, area.origin.y, area.size.width, area.size.height);
-        cairo_clip(off_cr);
-        {
-            CGContext::Redirect redirect(*context, off_cr);
-            draw();
-        }
-        cairo_destroy(off_cr);
-        cairo_surface_flush(surface);
-    };
-
-    cairo_matrix_t maskToLayer;
-    {
-        const CGAffineTransform t = maskLayer.transformToSuperlayer();
-        cairo_matrix_init(&maskToLayer, t.a, t.b, t.c, t.d, t.tx, t.ty);
-    }
     const bool maskHolds = off.maskDrawn && off.evenOdd == evenOdd && sameMatrix(off.ctm, ctm) &&
                            sameMatrix(off.maskToLayer, maskToLayer) && off.clip == clip && off.area == area &&
                            off.antialias == cairo_get_antialias(cr) && off.tolerance == cairo_get_tolerance(cr) &&
@@ -638,7 +816,7 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
         std::memset(cairo_image_surface_get_data(off.mask), 0,
                     static_cast<std::size_t>(cairo_image_surface_get_stride(off.mask)) * box.height());
         cairo_surface_mark_dirty(off.mask);
-        drawInto(off.mask, [&] {
+        drawInto(off.mask, clip, [&] {
             context->saveGState();
             context->concatCTM(maskLayer.transformToSuperlayer());
             maskLayer.renderInContext(context);
@@ -654,7 +832,7 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
         off.antialias = cairo_get_antialias(cr);
         off.tolerance = cairo_get_tolerance(cr);
     }
-    drawInto(off.content, [&] { renderContent(context); });
+    drawInto(off.content, clip, [&] { renderContent(context); });
 
     // Only what the content drew is masked onto the destination, and it is
     // cleared behind, so the offscreen needs no clearing before the next use.

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/detail/TextBackend.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIEvent.hpp"
 
@@ -21,6 +24,26 @@ constexpr CGFloat kFieldFontSize = 17;
 constexpr CGFloat kClearButtonSide = 19;
 constexpr CGFloat kClearButtonColumn = 25;
 constexpr const char* kBullet = "\u2022";
+
+// The size of a text in a field's font. Fields are measured each time they
+// join a screen or change their text, and laying a text out is most of it;
+// colours do not enter.
+CGSize measuredText(const std::string& text, const NSTextAttributes& attributes) {
+    if (!attributes.font) return sizeWithAttributes(text, attributes);
+    const UIFont& font = *attributes.font;
+    std::string key = text;
+    char tail[96];
+    std::snprintf(tail, sizeof tail, "|%a|%d|%d|%d|%u|", font.pointSize(), static_cast<int>(font.weight()),
+                  font.isItalic() ? 1 : 0, font.isSystemFont() ? 1 : 0, detail::fontSetGeneration());
+    key += tail;
+    key += font.fontName();
+    thread_local std::unordered_map<std::string, CGSize> known;
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    const CGSize size = sizeWithAttributes(text, attributes);
+    if (known.size() >= 1024) known.clear();
+    known.emplace(std::move(key), size);
+    return size;
+}
 
 std::shared_ptr<UIImage> clearButtonImage() {
     static std::shared_ptr<UIImage> image = [] {
@@ -267,7 +290,7 @@ NSTextAttributes UITextField::textAttributes() const {
 
 CGSize UITextField::intrinsicContentSize() const {
     const std::string& shown = text_.empty() ? placeholder() : text_;
-    const CGSize text = sizeWithAttributes(shown, textAttributes());
+    const CGSize text = measuredText(shown, textAttributes());
     CGFloat width = std::ceil(text.width);
     if (leftView_ && modeShows(leftViewMode_)) width += accessorySize(leftView_).width;
     if (rightView_ && modeShows(rightViewMode_)) width += accessorySize(rightView_).width;

@@ -333,3 +333,81 @@ TEST(MaskedShapeRendering, APlainLayerWithSublayersMatchesTheGroupedWay) {
         faded->setPosition({70, 60});
     }
 }
+
+TEST(MaskedShapeRendering, AnUnchangedLayerPutsDownWhatItKeptWithinEachClip) {
+    // Rendered again with nothing under it changed, a masked layer puts down
+    // the pixels it kept; after a change anywhere under it the next picture
+    // must show the change. The clips stand for the parts a picture repaints.
+    auto root = CALayer::layer();
+    root->setFrame({0, 0, 120, 120});
+    root->setBackgroundColor(UIColor::colorWithRed(0.2, 0.4, 0.6, 0.7));
+    auto frame = CALayer::layer();
+    frame->setFrame({0, 0, 120, 120});
+    auto card = CALayer::layer();
+    card->setFrame({10, 10, 100, 100});
+    card->setBackgroundColor(UIColor::colorWithRed(0.9, 0.9, 0.1, 0.8));
+    auto holder = CALayer::layer();
+    holder->setFrame({10, 10, 80, 80});
+    auto dot = CALayer::layer();
+    dot->setFrame({20, 15, 40, 30});
+    dot->setBackgroundColor(UIColor::blueColor());
+    holder->addSublayer(dot);
+    card->addSublayer(holder);
+    frame->addSublayer(card);
+    root->addSublayer(frame);
+    auto shape = holesMask({0, 0, 100, 100}, CAShapeLayerFillRule::evenOdd);
+
+    const auto pixelsWithin = [&](const CGRect& clip) {
+        auto context = CGContext::createBitmap(root->bounds().size, 2, false);
+        context->clipToRect(clip);
+        root->renderInContext(context);
+        return context->makeImage()->bitmap().data;
+    };
+    const CGRect clips[] = {
+        {0, 0, 120, 120}, {30, 20, 40, 50}, {12.5, 40, 30.5, 20}, {0, 0, 120, 120}, {30, 20, 40, 50}};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"a colour two layers under it", [&] { dot->setBackgroundColor(UIColor::greenColor()); }},
+        {"moved by the layer above it", [&] { frame->setPosition({64.5, 58}); }},
+        {"a sublayer moved",
+         [&] {
+             dot->setPosition({60, 50});
+         }},
+        {"a sublayer taken elsewhere", [&] { root->addSublayer(dot); }},
+        {"a sublayer brought back under it", [&] { holder->addSublayer(dot); }},
+        {"its own background", [&] { card->setBackgroundColor(UIColor::redColor()); }},
+        {"the mask's path",
+         [&] {
+             CGPath path;
+             path.addEllipseInRect({5, 5, 90, 90});
+             shape->setPath(path);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        card->setMask(shape);
+        // Drawn the same way twice after a change, the third render keeps its pixels.
+        for (int i = 0; i < 3; ++i) pixelsWithin(clips[0]);
+        step.change();
+        std::vector<std::vector<std::uint8_t>> kept;
+        for (const CGRect& clip : clips) kept.push_back(pixelsWithin(clip));
+        // A part repainted shows what the whole does there: the mask's
+        // edges come out the same whatever the clip.
+        card->setMask(wrapped(shape));
+        const auto whole = pixelsWithin(clips[0]);
+        for (std::size_t i = 0; i < std::size(clips); ++i) {
+            auto want = whole;
+            const int x0 = static_cast<int>(clips[i].minX() * 2), x1 = static_cast<int>(clips[i].maxX() * 2);
+            const int y0 = static_cast<int>(clips[i].minY() * 2), y1 = static_cast<int>(clips[i].maxY() * 2);
+            for (std::size_t k = 0; k < want.size(); ++k) {
+                const int x = static_cast<int>(k / 4 % 240), y = static_cast<int>(k / 4 / 240);
+                if (x < x0 || x >= x1 || y < y0 || y >= y1) want[k] = 0;
+            }
+            EXPECT_TRUE(kept[i] == want) << "clip " << i;
+        }
+    }
+}

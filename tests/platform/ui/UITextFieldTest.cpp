@@ -203,3 +203,21 @@ TEST(UITextFieldDisplay, TextReadHookFiltersEveryReadButNotTheStoredText) {
     UITextField::setTextReadHook(nullptr);
     EXPECT_EQ(amount->text(), "1,5");
 }
+
+TEST(UITextFieldDisplay, NaturalWidthFollowsTheTextAndFontShownAgain) {
+    // Sizes measured once are kept: each step must still measure what it shows.
+    auto field = UITextField::create({0, 0, 300, 30});
+    field->setBorderStyle(UITextBorderStyle::none);
+    const auto widthOf = [&](const std::string& text, CGFloat size) {
+        field->setFont(UIFont::systemFontOfSize(size));
+        field->setText(text);
+        return field->intrinsicContentSize().width;
+    };
+    const CGFloat small = widthOf("1234.5", 14);
+    EXPECT_GT(widthOf("1234.56789", 14), small) << "a longer text";
+    EXPECT_GT(widthOf("1234.5", 20), small) << "a larger font";
+    EXPECT_EQ(widthOf("1234.5", 14), small) << "the first again";
+    field->setText("");
+    field->setPlaceholder("Amount");
+    EXPECT_GT(field->intrinsicContentSize().width, 0) << "the placeholder, when empty";
+}
