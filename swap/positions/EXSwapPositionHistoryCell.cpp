@@ -10,6 +10,7 @@
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "swap/positions/EXPositionSheetParts.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
 
 namespace Swap {
@@ -120,10 +121,7 @@ void EXSwapPositionHistoryCell::updateCell(const EXSwapPositionModel& model) {
     const bool isLong = model.side == BTPositionType::openMore;
     dealTypeLabel->setText(EXLanguageTools::getString(isLong ? "cp_order_text6" : "cp_order_text15"));
     dealTypeLabel->setTextColor(Keelbase::RiseFallColor::color(isLong));
-    contractTypeLabel->setText(EXLanguageTools::getString(model.openType() == BTPositionOpenType::allType
-                                                              ? "cp_contract_setting_text1"
-                                                              : "cp_contract_setting_text2") +
-                               model.leverageLevel + "X");
+    contractTypeLabel->setText(positionModeAndLeverage(model));
     titleResizeSize(*contractTypeLabel, 1, 4);
     timeLabel->setText(EXSDateTools::strToTimeString(model.mtime, "yyyy-MM-dd HH:mm:ss"));
     openAverageView->leftLabel()->setText(historyTitle("cp_order_text7", display.quote_coin));

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -513,7 +514,7 @@ void EXNewContractVc::writeAvailable() {
         asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
                                           toValuePrecision(asset->canUseAmount, shownId(), true))
               : "0";
-    form->avilabelView->availableAssetLabel->setText(amount + marginCoin());
+    form->avilabelView->availableAssetLabel->setText(Keelbase::joinedText(amount, marginCoin()));
 }
 
 void EXNewContractVc::updateItemModel() {

@@ -33,7 +33,7 @@ void ContractJourney::logInOnTheContractsTab() {
     openContractsTab();
     openContractAccount();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+    ASSERT_TRUE(showsSoon("10000.0000 USDT")) << screen();
 }
 
 void ContractJourney::openContractAccount() {

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -404,7 +405,8 @@ void EXLeverageReturnVc::setupAmountField(bool base) {
         amountField->decimal = "8";
         const std::string minimum =
             base ? r.baseMinPayment : Keelbase::decimalStringAlwaysRounding(r.quoteMinPayment, 8, true);
-        amountField->setPlaceholderText(Keelbase::localized("withdraw_text_minimumVolume") + minimum, 14);
+        amountField->setPlaceholderText(
+            Keelbase::joinedText(Keelbase::localized("withdraw_text_minimumVolume"), minimum), 14);
         amountField->leftSymbolLabel->setText(leverCoinName(model.coin));
         amountField->symbol = model.coin;
         amountField->setAmountText(base ? r.baseNormalBalance : r.quoteNormalBalance,
@@ -422,12 +424,13 @@ void EXLeverageReturnVc::setupAmountField(bool base) {
     amountField->setInputText("");
     settingText_ = false;
     amountField->setErrorState(false);
-    shouldReturnLab->setText(returnEight(borrowed) + coinName);
-    allAmountLab->setText(
+    shouldReturnLab->setText(Keelbase::joinedText(returnEight(borrowed), coinName));
+    allAmountLab->setText(Keelbase::joinedText(
         returnEight(Keelbase::stringByAdding(canBorrow.empty() ? "0" : canBorrow, borrowed.empty() ? "0" : borrowed,
-                                             std::atoi(showlevelPersion.c_str()))) +
-        coinName);
-    amountField->setPlaceholderText(Keelbase::localized("withdraw_text_minimumVolume") + minimum, 14);
+                                             std::atoi(showlevelPersion.c_str()))),
+        coinName));
+    amountField->setPlaceholderText(Keelbase::joinedText(Keelbase::localized("withdraw_text_minimumVolume"), minimum),
+                                    14);
     amountField->leftSymbolLabel->setText(coinName);
     amountField->symbol = coin;
     amountField->setAvailableText(canBorrow, Keelbase::localized("leverage_text_canborrow"));
