@@ -8,6 +8,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
@@ -255,6 +256,18 @@ std::vector<Shown> Journey::find(std::string_view text, bool part) const {
 
 bool Journey::showsSoon(std::string_view text, double seconds, bool part) {
     return waitUntil([&] { return shows(text, part); }, seconds);
+}
+
+bool Journey::toastSoon(std::string_view text, double seconds) {
+    const bool up = waitUntil(
+        [&] {
+            return onScreen<progresshud::ProgressHUD>([&](const progresshud::ProgressHUD& hud) {
+                       return hud.alpha() >= 1 && hud.label()->text() == text;
+                   }) != nullptr;
+        },
+        seconds);
+    if (up) look();
+    return up;
 }
 
 bool Journey::showsFieldSoon(std::string_view placeholder, double seconds) {
