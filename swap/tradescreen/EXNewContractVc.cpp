@@ -514,7 +514,11 @@ void EXNewContractVc::writeAvailable() {
         asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
                                           toValuePrecision(asset->canUseAmount, shownId(), true))
               : "0";
-    form->avilabelView->availableAssetLabel->setText(Keelbase::joinedText(amount, marginCoin()));
+    const std::string shown = Keelbase::joinedText(amount, marginCoin());
+    const bool changed = form->avilabelView->availableAssetLabel->text() != shown;
+    form->avilabelView->availableAssetLabel->setText(shown);
+    // What can be opened is figured from this balance: it follows it.
+    if (changed) form->reloadMakeOrderData();
 }
 
 void EXNewContractVc::updateItemModel() {
