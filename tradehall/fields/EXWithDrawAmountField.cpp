@@ -1,9 +1,9 @@
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 
-#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"

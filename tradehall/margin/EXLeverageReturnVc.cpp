@@ -333,14 +333,14 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
         const std::string coin = leverCoinName(model.coin);
         returnSymbolLab->setText(coin);
         shouldReturnTitleLab->setText(Keelbase::localized("leverage_shouldReturn_amount"));
-        shouldReturnLab->setText(
+        shouldReturnLab->setText(Keelbase::joinedText(
             returnEight(Keelbase::stringByAdding(model.oweAmount.empty() ? "0" : model.oweAmount,
-                                                 model.oweInterest.empty() ? "0" : model.oweInterest, 8)) +
-            coin);
+                                                 model.oweInterest.empty() ? "0" : model.oweInterest, 8)),
+            coin));
         allAmountTitleLab->setText(Keelbase::localized("leverage_totalBorrow_amount"));
-        allAmountLab->setText(returnEight(model.borrowMoney) + coin);
+        allAmountLab->setText(Keelbase::joinedText(returnEight(model.borrowMoney), coin));
         rateTitleLab->setText(Keelbase::localized("leverage_interest"));
-        rateLab->setText(returnEight(model.oweInterest) + coin);
+        rateLab->setText(Keelbase::joinedText(returnEight(model.oweInterest), coin));
         navigation()->middleTitle()->setText(Keelbase::localized("leverage_return"));
         returnBtn->setTitle(Keelbase::localized("leverage_return"), platform::UIControlStateNormal);
         topBackView->setHidden(true);

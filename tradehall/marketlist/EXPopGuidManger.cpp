@@ -1,7 +1,7 @@
 #include "tradehall/marketlist/EXPopGuidManger.hpp"
 
-#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/AppContext.hpp"

@@ -210,7 +210,7 @@ TEST_F(ConfirmationCard, TakeProfitRowAndUnknownContract) {
     o.openOrderType = EXOpenOrderType::value;
     card = EXSwapDoubleComfirmAlertView::create();
     card->config(o);
-    EXPECT_EQ(card->contractTypeLabel()->text(), "20X ");
+    EXPECT_EQ(card->contractTypeLabel()->text(), "20X");
     EXPECT_EQ(card->nameLabel()->text(), "");
     EXPECT_EQ(card->orderVolumeView()->rightLabel()->text(), "0.00 ");
 }
