@@ -1,5 +1,6 @@
 #include "tests/journeys/Journey.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -393,8 +394,22 @@ void Journey::look() {
     waitUntil([] { return platform::AnimationDriver::shared().runningSets() == 0; }, 1);
     std::vector<std::shared_ptr<UIView>> texts;
     const auto order = paintOrder();
+    // A toast passes over the screen and takes no touch: a text it lies over
+    // is not read on it, the toast's own text is.
+    std::vector<std::pair<const UIView*, CGRect>> toasts;
+    visitShown([&](const std::shared_ptr<UIView>& view) {
+        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view))
+            toasts.emplace_back(hud.get(), screenRect(*hud->bezelView()));
+    });
     for (const auto& s : shown()) {
         if (paintedOver(order, *s.view, s.frame)) continue;
+        const bool underToast = std::any_of(toasts.begin(), toasts.end(), [&](const auto& toast) {
+            if (toast.second.intersection(s.frame).size.width <= 0) return false;
+            for (const UIView* v = s.view.get(); v; v = v->superview().get())
+                if (v == toast.first) return false;
+            return true;
+        });
+        if (underToast) continue;
         // A text under an alert's dimming, a sheet or a pop-up is not read
         // there: what a finger at its middle meets is a view painted over it.
         bool covered = false;
