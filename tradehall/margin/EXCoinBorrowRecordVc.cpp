@@ -306,6 +306,11 @@ void EXCoinBorrowRecordVc::viewDidLoad() {
         screen->page = 1;
         screen->loadBorrowRecords();
     }));
+    // Under the account header: no current borrowing says so with the empty-list picture.
+    exEmptyDataSet(*tableView, [] {
+        return Keelbase::EXEmptyDataSetAttributes{
+            {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(80)}};
+    });
 }
 
 void EXCoinBorrowRecordVc::viewWillAppear(bool animated) {
