@@ -124,7 +124,7 @@ void EXSwapPositionHistoryCell::updateCell(const EXSwapPositionModel& model) {
     // A closed position that names no full mode was isolated.
     contractTypeLabel->setText(Keelbase::joinedText(
         EXLanguageTools::getString(model.openType() == BTPositionOpenType::allType ? "cp_contract_setting_text1"
-                                                                                  : "cp_contract_setting_text2"),
+                                                                                   : "cp_contract_setting_text2"),
         model.leverageLevel + "X"));
     titleResizeSize(*contractTypeLabel, 1, 4);
     timeLabel->setText(EXSDateTools::strToTimeString(model.mtime, "yyyy-MM-dd HH:mm:ss"));

@@ -31,11 +31,10 @@ protected:
             << "the picture draws nothing at " << iconFrame.origin.x << "," << iconFrame.origin.y << " "
             << iconFrame.size.width << "x" << iconFrame.size.height << ":\n"
             << screen();
-        const auto [left, right] = inkColumns(shot, frameOnScreen(words));
         const auto wordsFrame = frameOnScreen(words);
+        const auto [left, right] = inkColumns(shot, wordsFrame);
         ASSERT_GT(right, left) << "\"" << words.text() << "\" draws nothing at " << wordsFrame.origin.x << ","
-                               << wordsFrame.origin.y << " " << wordsFrame.size.width << "x"
-                               << wordsFrame.size.height << ":\n"
+                               << wordsFrame.origin.y << ":\n"
                                << screen();
         const double iconMiddle = iconFrame.origin.x + iconFrame.size.width / 2;
         EXPECT_NEAR((left + right) / 2, iconMiddle, 3) << "\"" << words.text() << "\" is not under its picture";
