@@ -45,6 +45,8 @@ std::shared_ptr<State> stateOf(UIScrollView& scrollView, bool create) {
 
 std::shared_ptr<EmptyDataSetView> makeView(UIScrollView& scrollView, const std::shared_ptr<State>& state) {
     auto view = std::make_shared<EmptyDataSetView>();
+    // Shown before its list is laid out, it still grows with the list.
+    view->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
     std::weak_ptr<UIView> weakScroll = scrollView.weak_from_this();
     std::weak_ptr<State> weakState = state;
     view->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weakScroll, weakState](auto& tap) {

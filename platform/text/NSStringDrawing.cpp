@@ -240,6 +240,9 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
         pango_font_description_free(baseDesc);
 
         PangoAttrList* list = pango_attr_list_new();
+        // A word broken between characters is broken as it is: a hyphen Pango
+        // adds would read as part of an address, a hash or an id.
+        insertAttr(list, pango_attr_insert_hyphens_new(FALSE), 0, shownEnd - span.begin);
         source.enumerateAttributes({u0, u1 - u0}, [&](const NSTextAttributes& a, NSRange r) {
             std::size_t b0 = map.floor(r.location), b1 = map.ceil(r.max());
             b0 = std::max(b0, span.begin) - span.begin;

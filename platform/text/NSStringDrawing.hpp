@@ -22,7 +22,8 @@ enum NSStringDrawingOptions : unsigned {
 // the paragraph style of its first character.
 //
 // Lines wrap at words (a word longer than the width breaks between
-// characters) unless the paragraph style asks for character wrapping. With
+// characters, never with an added hyphen) unless the paragraph style asks
+// for character wrapping. With
 // a line limit, the truncating break modes put an ellipsis in the last line
 // and clipping just drops the rest.
 class NSTextLayout {

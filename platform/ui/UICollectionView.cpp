@@ -425,6 +425,8 @@ void UICollectionView::layoutVisible() {
                     if (!cell) cell = std::make_shared<UICollectionViewCell>();
                     if (cell->superview().get() != this) insertSubview(cell, 0);
                     cell->setSelected(selected_.count(a.indexPath) != 0);
+                    // A cell shows up where it stands: the delegate may animate it from there.
+                    cell->setFrame(a.frame);
                     if (auto d = delegate()) d->willDisplayCell(*this, *cell, a.indexPath);
                     if (layout_->usesEstimatedSizes()) {
                         cell->setFrame(a.frame);

@@ -288,6 +288,13 @@ NSAttributedString UILabel::effectiveText(CGFloat scale) const {
         const auto& font = attrs.font ? attrs.font : font_;
         fill.font = scale == 1 ? font : font->fontWithSize(font->pointSize() * scale);
         if (!attrs.foregroundColor) fill.foregroundColor = color;
+        // A run without its own paragraph style is placed as the label's text is.
+        if (!attrs.paragraphStyle) {
+            NSParagraphStyle style;
+            style.alignment = alignment_;
+            style.lineBreakMode = lineBreakMode_;
+            fill.paragraphStyle = style;
+        }
         out.addAttributes(fill, range);
     });
     return out;

@@ -164,10 +164,12 @@ void EXSContractDepthBook::handleDepth(const std::vector<COKDepthChartItem>& poi
     max = largest;
     std::vector<const COKDepthChartItem*> bids;
     std::vector<const COKDepthChartItem*> asks;
-    for (auto it = points.rbegin(); it != points.rend(); ++it)
-        if (it->type == COKDepthChartItemType::bid) bids.push_back(&*it);
-    for (const auto& point : points)
+    // The frame lists each side best first, as the trading screen's book reads it: the
+    // rows take both in that order, so the best bid stands beside the best ask.
+    for (const auto& point : points) {
+        if (point.type == COKDepthChartItemType::bid) bids.push_back(&point);
         if (point.type == COKDepthChartItemType::ask) asks.push_back(&point);
+    }
     const bool sameDecimals = priceDecimals == boundPriceDecimals_ && volumeDecimals == boundVolumeDecimals_;
     boundPriceDecimals_ = priceDecimals;
     boundVolumeDecimals_ = volumeDecimals;

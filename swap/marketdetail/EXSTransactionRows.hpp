@@ -67,8 +67,8 @@ struct EXSContractDepthBook {
         boundAsks_.clear();
         boundBids_.clear();
     }
-    // Bids best first (the frame lists them last to first), asks in frame
-    // order; each side cut towards zero to its decimals and summed.
+    // Both sides in frame order, best first; each cut towards zero to its
+    // decimals and summed.
     void handleDepth(const std::vector<COKDepthChartItem>& points, float largest, int priceDecimals,
                      int volumeDecimals);
 

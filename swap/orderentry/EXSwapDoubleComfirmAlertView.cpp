@@ -1,6 +1,7 @@
 #include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
 
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -265,8 +266,8 @@ void EXSwapDoubleComfirmAlertView::config(const EXContractOrderModel& model) {
     const bool hasPercent = !model.currentPercent.empty();
 
     nameLabel()->setText(contract ? contract->showName() : std::string());
-    contractTypeLabel()->setText(introduce(static_cast<BTPositionOpenType>(model.position_type)) + model.leverage +
-                                 "X ");
+    contractTypeLabel()->setText(
+        Keelbase::joinedText(introduce(static_cast<BTPositionOpenType>(model.position_type)), model.leverage + "X"));
     titleResizeSize(*contractTypeLabel(), 1, 4);
     const bool falls = model.side == BTContractOrderWay::sell_CloseLong ||
                        model.side == BTContractOrderWay::sell_OpenShort;

@@ -23,6 +23,7 @@
 #include "swap/models/EXSTools.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSPersentageField.hpp"
+#include "swap/positions/EXPositionSheetParts.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCOTagView.hpp"
 #include "swap/ui/EXSBorderField.hpp"
@@ -418,10 +419,7 @@ void EXStopProfitLossVc::setPositionModel(std::optional<EXSwapPositionModel> pos
         dealTypeLabel->setTextColor(Keelbase::ThemekLine::down());
     }
     nameLabel->setText(contract ? contract->showName() : std::string());
-    const std::string mode = p.position_type == 1   ? tpslText("cp_contract_setting_text1")
-                             : p.position_type == 2 ? tpslText("cp_contract_setting_text2")
-                                                    : std::string();
-    contractTypeLabel->setText(mode + leverageText(p.leverageLevel));
+    contractTypeLabel->setText(positionModeAndLeverage(p));
     titleResizeSize(*contractTypeLabel, 1, 4);
     const std::string closable = canCloseVolumeDisplay(p);
     const std::string unit = contract ? volumeUnit(*contract) : std::string();

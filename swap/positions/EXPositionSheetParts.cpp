@@ -1,6 +1,7 @@
 #include "swap/positions/EXPositionSheetParts.hpp"
 
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewDashLine.hpp"
@@ -24,7 +25,7 @@ using constraints::ConstraintMaker;
 using constraints::of;
 
 std::string positionModeAndLeverage(const EXSwapPositionModel& position) {
-    return introduce(position.openType()) + leverageText(position.leverageLevel);
+    return Keelbase::joinedText(introduce(position.openType()), leverageText(position.leverageLevel));
 }
 
 void showCloseEstimate(platform::UILabel& label, const std::optional<std::string>& estimate,

@@ -1,6 +1,7 @@
 #include "swap/positions/EXSwapPositionHistoryCell.hpp"
 
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -120,10 +121,11 @@ void EXSwapPositionHistoryCell::updateCell(const EXSwapPositionModel& model) {
     const bool isLong = model.side == BTPositionType::openMore;
     dealTypeLabel->setText(EXLanguageTools::getString(isLong ? "cp_order_text6" : "cp_order_text15"));
     dealTypeLabel->setTextColor(Keelbase::RiseFallColor::color(isLong));
-    contractTypeLabel->setText(EXLanguageTools::getString(model.openType() == BTPositionOpenType::allType
-                                                              ? "cp_contract_setting_text1"
-                                                              : "cp_contract_setting_text2") +
-                               leverageText(model.leverageLevel));
+    // A closed position that names no full mode was isolated.
+    contractTypeLabel->setText(Keelbase::joinedText(
+        EXLanguageTools::getString(model.openType() == BTPositionOpenType::allType ? "cp_contract_setting_text1"
+                                                                                   : "cp_contract_setting_text2"),
+        leverageText(model.leverageLevel)));
     titleResizeSize(*contractTypeLabel, 1, 4);
     timeLabel->setText(EXSDateTools::strToTimeString(model.mtime, "yyyy-MM-dd HH:mm:ss"));
     openAverageView->leftLabel()->setText(historyTitle("cp_order_text7", display.quote_coin));

@@ -21,6 +21,7 @@
 #include "swap/orders/EXStopProfitLossVc.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
+#include "swap/positions/EXPositionSheetParts.hpp"
 #include "swap/positions/EXSClosePositionSheet.hpp"
 #include "swap/positions/EXSPositionShowAllView.hpp"
 #include "swap/positions/EXSpeedClosePositionSheet.hpp"
@@ -302,12 +303,7 @@ void EXContactHomeOrderListView::normalClosePosition(const EXSwapPositionModel& 
     styleSideLabel(*sheet->dealTypeLabel, model.side);
     const EXContractsModel* contract = model.ex_contractInfo();
     sheet->nameLabel->setText(contract ? contract->showName() : std::string());
-    const std::string mode = model.position_type == static_cast<int>(BTPositionOpenType::allType)
-                                 ? EXLanguageTools::getString("cp_contract_setting_text1")
-                             : model.position_type == static_cast<int>(BTPositionOpenType::pursueType)
-                                 ? EXLanguageTools::getString("cp_contract_setting_text2")
-                                 : std::string();
-    sheet->contractTypeLabel->setText(mode + model.leverageLevel + "X ");
+    sheet->contractTypeLabel->setText(positionModeAndLeverage(model));
     titleResizeSize(*sheet->contractTypeLabel, 1, 4);
     sheet->priceInput->decimal = std::to_string(getDecimal(contract ? contract->px_unit : "0.00000001"));
     std::string price = model.priceModel.priceModel.lastPrice.empty()

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/AmountText.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -257,9 +258,11 @@ void EXContractHomeView::updateAsset() {
     }
     const auto& form = header->makeOrderView();
     if (form->avilabelView && form->avilabelView->availableAssetLabel)
-        form->avilabelView->availableAssetLabel->setText(viewModel ? available + coin : std::string());
-    header->availableAssetView()->setBottomText(available);
-    header->totalAssetView()->setBottomText(totalAssetText());
+        form->avilabelView->availableAssetLabel->setText(viewModel ? Keelbase::joinedText(available, coin)
+                                                                   : std::string());
+    // The figures go over their captions, which stay.
+    header->availableAssetView()->setTopText(available);
+    header->totalAssetView()->setTopText(totalAssetText());
     form->reloadMakeOrderData();
 }
 

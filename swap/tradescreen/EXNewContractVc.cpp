@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -508,10 +509,15 @@ void EXNewContractVc::writeAvailable() {
     auto form = makeOrderView();
     if (!form || !form->avilabelView) return;
     const auto asset = vm->asset();
-    const std::string amount = asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
-                                                                 toValuePrecision(asset->canUseAmount, shownId(), true))
-                                     : "0";
-    form->avilabelView->availableAssetLabel->setText(amount + marginCoin());
+    const std::string amount =
+        asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
+                                          toValuePrecision(asset->canUseAmount, shownId(), true))
+              : "0";
+    const std::string shown = Keelbase::joinedText(amount, marginCoin());
+    const bool changed = form->avilabelView->availableAssetLabel->text() != shown;
+    form->avilabelView->availableAssetLabel->setText(shown);
+    // What can be opened is figured from this balance: it follows it.
+    if (changed) form->reloadMakeOrderData();
 }
 
 void EXNewContractVc::updateItemModel() {

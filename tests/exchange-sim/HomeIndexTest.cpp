@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <cctype>
 #include <ctime>
 #include <set>
 #include <string>
@@ -55,13 +57,26 @@ TEST_F(HomeIndexRoute, IndexHoldsEveryListAndRanksTheTabsByTheirKeys) {
     ASSERT_EQ(tabs.size(), 4u);
     EXPECT_EQ(tabs[0].at("key"), "hot");
     EXPECT_EQ(tabs[3].at("key"), "deal");
-    // Turnover ranks base coins by their day's turnover, largest first.
+    // Turnover ranks base coins by their day's turnover, largest first, each
+    // by the name the coin list knows it by, its turnover written short.
     const auto& coins = tabs[3].at("list").as_array();
     ASSERT_FALSE(coins.empty());
-    EXPECT_EQ(coins[0].at("symbol").as_string().find("usdt"), std::string::npos);
-    for (std::size_t i = 1; i < coins.size(); ++i) {
-        EXPECT_GE(std::stod(std::string(coins[i - 1].at("volume").as_string())),
-                  std::stod(std::string(coins[i].at("volume").as_string())));
+    const auto turnover = [](const boost::json::value& coin) {
+        std::string text(coin.at("volume").as_string());
+        double unit = 1;
+        if (!text.empty() && (text.back() == 'K' || text.back() == 'M' || text.back() == 'B')) {
+            unit = text.back() == 'K' ? 1e3 : text.back() == 'M' ? 1e6 : 1e9;
+            text.pop_back();
+        }
+        EXPECT_LE(text.size(), 7u) << "a turnover too long for its column: " << coin.at("volume").as_string();
+        return std::stod(text) * unit;
+    };
+    for (std::size_t i = 0; i < coins.size(); ++i) {
+        const std::string symbol(coins[i].at("symbol").as_string());
+        EXPECT_NE(symbol, "USDT");
+        EXPECT_TRUE(std::none_of(symbol.begin(), symbol.end(), [](unsigned char c) { return std::islower(c); }))
+            << symbol;
+        if (i > 0) EXPECT_GE(turnover(coins[i - 1]), turnover(coins[i]));
     }
     EXPECT_EQ(data.at("cmsAppDataListOther").as_array().size(), 2u) << "the coin-plan banner's pictures";
     for (const auto& tab : std::vector<boost::json::value>(tabs.begin(), tabs.begin() + 3)) {

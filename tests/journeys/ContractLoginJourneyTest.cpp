@@ -1,3 +1,5 @@
+#include "swap/tradescreen/EXContractHomeHeaderView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 
 namespace journey {
@@ -24,7 +26,7 @@ protected:
         openContractAccount();
         ASSERT_FALSE(HasFatalFailure());
         // The account's balance, not the logged-out zero.
-        EXPECT_TRUE(showsSoon("10000.0000USDT")) << screen();
+        EXPECT_TRUE(showsSoon("10000.0000 USDT")) << screen();
         tap("20X");
         EXPECT_TRUE(showsSoon("Adjust leverage")) << screen();
         EXPECT_FALSE(showsLogin()) << screen();
@@ -73,7 +75,7 @@ TEST_F(ContractLoginJourney, AnExpiredLoginLogsTheContractsTabOut) {
     ASSERT_FALSE(HasFatalFailure());
     openContractsTab();
     openContractAccount();
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+    ASSERT_TRUE(showsSoon("10000.0000 USDT")) << screen();
     // The exchange forgets every login; the next request of the assets tab learns it.
     restartExchange();
     tap("Assets");
@@ -83,8 +85,23 @@ TEST_F(ContractLoginJourney, AnExpiredLoginLogsTheContractsTabOut) {
     ASSERT_TRUE(waitUntil([&] { return !showsLogin(); })) << screen();
     openContractsTab();
     EXPECT_TRUE(showsSoon(kLoggedOutPanel)) << screen();
-    EXPECT_FALSE(shows("10000.0000USDT")) << screen();
+    EXPECT_FALSE(shows("10000.0000 USDT")) << screen();
     EXPECT_EQ(savedToken(), "");
+
+    // Logged in again, the account block shows the new session's figures
+    // over its captions, which stay.
+    tap("Log in");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Open contract account")) << screen();
+    openContractAccount();
+    ASSERT_FALSE(HasFatalFailure());
+    auto header = onScreen<Swap::EXContractHomeHeaderView>();
+    ASSERT_TRUE(header) << screen();
+    settle(2);
+    EXPECT_EQ(header->availableAssetView()->bottomLabel()->text(), "Available") << screen();
+    EXPECT_EQ(header->totalAssetView()->bottomLabel()->text(), "Total balance") << screen();
+    EXPECT_TRUE(header->availableAssetView()->topLabel()->text().starts_with("10000")) << screen();
 }
 
 }  // namespace journey

@@ -36,7 +36,7 @@ TEST_F(ContractJourney, SwitchingAwayAndBackFetchesNothingStillCurrent) {
     mark();
     tap(*tabs()->itemButtons()[1]);
     openContractsTab();
-    ASSERT_TRUE(shows("10000.0000USDT")) << screen();
+    ASSERT_TRUE(shows("10000.0000 USDT")) << screen();
     for (const auto& path : kPolled) EXPECT_TRUE(received(path).empty()) << path << " was fetched again";
 
     // The poll's next turn comes as it would have.

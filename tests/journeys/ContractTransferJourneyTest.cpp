@@ -127,7 +127,7 @@ TEST_F(ContractTransferJourney, EveryTransferTapOfTheContractScreenOpensTheTrans
     expectContractTransferScreen("the opening card");
     leaveTransferScreen();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+    ASSERT_TRUE(showsSoon("10000.0000 USDT")) << screen();
 
     tapTransferInTheMenu();
     ASSERT_FALSE(HasFatalFailure());
@@ -199,7 +199,7 @@ TEST_F(ContractTransferJourney, ATransferFromTheContractScreenReachesTheExchange
 
     leaveTransferScreen();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(showsSoon("10020.0000USDT", 10)) << screen();
+    EXPECT_TRUE(showsSoon("10020.0000 USDT", 10)) << screen();
 }
 
 // The exchange moves the money and the connection breaks before its reply:

@@ -1,5 +1,7 @@
 #include "tests/journeys/Journey.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "keelbase/foundation/AppService.hpp"
@@ -126,6 +128,26 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     settle(0.5);
     EXPECT_TRUE(std::dynamic_pointer_cast<Tradehall::EXRankingDealItem>(ranking->selectedPage()));
     look();
+    // Each coin by the name the coin list shows, its turnover whole and apart from its price.
+    settle(1);
+    picture(1);
+    std::size_t dealRows = 0;
+    onScreen<Tradehall::EXHomeDealCell>([&](const Tradehall::EXHomeDealCell& deal) {
+        const std::string name = deal.nameLabel->text();
+        EXPECT_TRUE(std::none_of(name.begin(), name.end(), [](unsigned char c) { return std::islower(c); }))
+            << "a coin code in lower case: " << name;
+        // Rows scrolled out of sight are not what a person sees.
+        if (frameOnScreen(deal).size.height < 1) return false;
+        ++dealRows;
+        const auto turnover = deal.turnoverLabel->frame();
+        const double turnoverWidth = deal.turnoverLabel->intrinsicContentSize().width;
+        EXPECT_LE(turnoverWidth, turnover.size.width) << "the turnover is cut: " << deal.turnoverLabel->text();
+        const auto price = deal.priceLabel->frame();
+        EXPECT_LT(price.maxX() + 4, turnover.maxX() - turnoverWidth)
+            << deal.priceLabel->text() << " runs into " << deal.turnoverLabel->text();
+        return false;
+    });
+    EXPECT_GT(dealRows, 0u) << screen();
     tap("Hot");
     settle(0.5);
 

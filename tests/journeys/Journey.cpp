@@ -13,6 +13,7 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
@@ -301,6 +302,18 @@ bool Journey::showsSoon(std::string_view text, double seconds, bool part) {
     return waitUntil([&] { return shows(text, part); }, seconds);
 }
 
+bool Journey::toastSoon(std::string_view text, double seconds) {
+    const bool up = waitUntil(
+        [&] {
+            return onScreen<progresshud::ProgressHUD>([&](const progresshud::ProgressHUD& hud) {
+                       return hud.alpha() >= 1 && hud.label()->text() == text;
+                   }) != nullptr;
+        },
+        seconds);
+    if (up) look();
+    return up;
+}
+
 bool Journey::showsFieldSoon(std::string_view placeholder, double seconds) {
     return waitUntil(
         [&] {
@@ -424,8 +437,22 @@ void Journey::look() {
     waitUntil([] { return platform::AnimationDriver::shared().runningSets() == 0; }, 1);
     std::vector<std::shared_ptr<UIView>> texts;
     const auto order = paintOrder();
+    // A toast passes over the screen and takes no touch: a text it lies over
+    // is not read on it, the toast's own text is.
+    std::vector<std::pair<const UIView*, CGRect>> toasts;
+    visitShown([&](const std::shared_ptr<UIView>& view) {
+        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view))
+            toasts.emplace_back(hud.get(), screenRect(*hud->bezelView()));
+    });
     for (const auto& s : shown()) {
         if (paintedOver(order, *s.view, s.frame)) continue;
+        const bool underToast = std::any_of(toasts.begin(), toasts.end(), [&](const auto& toast) {
+            if (toast.second.intersection(s.frame).size.width <= 0) return false;
+            for (const UIView* v = s.view.get(); v; v = v->superview().get())
+                if (v == toast.first) return false;
+            return true;
+        });
+        if (underToast) continue;
         // A text under an alert's dimming, a sheet or a pop-up is not read
         // there: what a finger at its middle meets is a view painted over it.
         bool covered = false;

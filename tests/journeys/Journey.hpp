@@ -89,6 +89,9 @@ public:
     std::vector<Shown> find(std::string_view text, bool part = false) const;
     bool shows(std::string_view text, bool part = false) const { return !find(text, part).empty(); }
     bool showsSoon(std::string_view text, double seconds = 10, bool part = false);
+    // Whether a toast saying `text` shows in full within `seconds`; once it
+    // does, the screen checks look at it, so one nobody can read fails.
+    bool toastSoon(std::string_view text, double seconds = 5);
     // Whether a text field with this placeholder shows within `seconds`.
     bool showsFieldSoon(std::string_view placeholder, double seconds = 5);
     // One line per shown text, for failure messages.

@@ -129,7 +129,7 @@ TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAnd
     expectShown({"划转资金", "您的合约账户已开通，划入资金即可开始交易。"});
     look();
     tap("取消");
-    ASSERT_TRUE(showsSoon("10000.0000USDT")) << screen();
+    ASSERT_TRUE(showsSoon("10000.0000 USDT")) << screen();
     expectShown({"做多", "做空"});
     look();
     // The framework fetched the exchange's Chinese file and gave the kit its texts.

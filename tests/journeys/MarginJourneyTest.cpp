@@ -58,9 +58,15 @@ TEST_F(Journey, BorrowingOnTheMarginTabReachesTheAccountAndItsRiskBar) {
     auto amount = onScreen<platform::UITextField>(
         [](const platform::UITextField& field) { return field.placeholder().starts_with("Minimum"); });
     ASSERT_TRUE(amount) << screen();
-    EXPECT_EQ(amount->placeholder(), "Minimum10.000");
-    fill("Minimum10.000", "1000");
+    EXPECT_EQ(amount->placeholder(), "Minimum 10.000");
+    fill("Minimum 10.000", "1000");
     ASSERT_EQ(amount->text(), "1000") << screen();
+    // The coin beside the field and the typed amount stand apart.
+    auto coin = onScreen<platform::UILabel>([&](const platform::UILabel& label) {
+        return label.text() == "USDT" && label.superview() == amount->superview();
+    });
+    ASSERT_TRUE(coin) << screen();
+    EXPECT_GE(frameOnScreen(*amount).origin.x - frameOnScreen(*coin).maxX(), 4) << "USDT runs into 1000";
 
     mark();
     auto button = onScreen<Tradehall::EXButton>(
@@ -134,7 +140,7 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
 
     tap("Repay");
     ASSERT_TRUE(showsSoon("Total to repay", 5)) << screen();
-    ASSERT_TRUE(showsSoon("1000.50000000USDT", 5)) << screen();
+    ASSERT_TRUE(showsSoon("1000.50000000 USDT", 5)) << screen();
     tap("All");
     auto amount = onScreen<platform::UITextField>(
         [](const platform::UITextField& field) { return field.placeholder().starts_with("Minimum"); });

@@ -10,6 +10,7 @@
 #include "swap/chart/COKLineChartView.hpp"
 #include "swap/chart/COSection.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/support/BookOrder.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/marketdetail/EXHorizonMenus.hpp"
 #include "tradehall/marketdetail/EXKLineView.hpp"
@@ -22,10 +23,6 @@
 
 namespace journey {
 namespace {
-
-double priceOf(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
-}
 
 long long momentOf(const Tradehall::EXTickDataItem& deal) {
     return std::strtoll(deal.ts.c_str(), nullptr, 10);
@@ -133,19 +130,12 @@ TEST_F(MarketDetailJourney, TheBookStartsAtTheBestPricesAndTheDealsRunNewestFirs
         return a->convertRectToView(a->bounds(), nullptr).origin.y <
                b->convertRectToView(b->bounds(), nullptr).origin.y;
     });
-    const double bestBid = priceOf(rows.front()->buyPriceLabel->text());
-    const double bestAsk = priceOf(rows.front()->sellPriceLabel->text());
-    EXPECT_LT(bestBid, bestAsk) << screen();
-    // The best prices meet around the last price: a step of the book apart, not the book's depth.
-    EXPECT_LT((bestAsk - bestBid) / bestAsk, 0.01) << "bid " << bestBid << ", ask " << bestAsk << "\n" << screen();
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_LT(priceOf(rows[i]->buyPriceLabel->text()), priceOf(rows[i - 1]->buyPriceLabel->text()))
-            << "bids fall row by row\n"
-            << screen();
-        EXPECT_GT(priceOf(rows[i]->sellPriceLabel->text()), priceOf(rows[i - 1]->sellPriceLabel->text()))
-            << "asks rise row by row\n"
-            << screen();
+    std::vector<testsupport::ShownLevel> asks, bids;
+    for (const auto& row : rows) {
+        if (auto level = testsupport::shownLevel(*row->sellPriceLabel)) asks.push_back(*level);
+        if (auto level = testsupport::shownLevel(*row->buyPriceLabel)) bids.push_back(*level);
     }
+    EXPECT_TRUE(testsupport::bestPricesAgainstSpread(asks, bids)) << screen();
     // A deeper row's bar shows over its row.
     const auto& deep = rows[rows.size() / 2];
     const auto bar = deep->buyLayer->frame();

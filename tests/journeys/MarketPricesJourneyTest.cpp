@@ -119,4 +119,34 @@ TEST_F(MarketPricesJourney, AReviewAfterTheRowsAreBoundShowsOnThemAtOnce) {
     EXPECT_TRUE(showsPricesAtOnce()) << screen();
 }
 
+// Live prices and their fiat values show whole on the spot rows, update after
+// update: a figure that grows gets the room beside it.
+TEST_F(Journey, LivePricesOnTheSpotRowsShowWhole) {
+    tap("Markets");
+    ASSERT_TRUE(showsSoon("Spot")) << screen();
+    tap("Spot");
+    const auto cut = [&] {
+        std::vector<std::string> found;
+        onScreen<Tradehall::HomePageTC>([&](const Tradehall::HomePageTC& shown) {
+            auto& row = const_cast<Tradehall::HomePageTC&>(shown);
+            for (const auto& label : {row.priceLabel(), row.rmbLabel()}) {
+                if (label->text().empty() || label->text() == "--") continue;
+                if (label->intrinsicContentSize().width > label->bounds().size.width + 0.5)
+                    found.push_back(label->text() + " in " + std::to_string(label->bounds().size.width) + " pt");
+            }
+            return false;
+        });
+        return found;
+    };
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::HomePageTC>() != nullptr; })) << screen();
+    // Several rounds of live tickers, each checked as it is shown.
+    for (int round = 0; round < 4; ++round) {
+        settle(3.5);
+        picture(1);
+        const auto found = cut();
+        EXPECT_TRUE(found.empty()) << "round " << round << ": " << found.front();
+        if (!found.empty()) break;
+    }
+}
+
 }  // namespace journey

@@ -157,7 +157,7 @@ TEST_F(QuantJourney, CustomArithmeticAndGeometricGridsAreRefusedThenSaved) {
     EXPECT_NE(form->profitsLabel->text().find("%～"), std::string::npos) << form->profitsLabel->text();
     mark();
     tap(*form->confrimBtn);
-    EXPECT_TRUE(showsSoon("The highest price must be at least 2% above the lowest price")) << screen();
+    EXPECT_TRUE(toastSoon("The highest price must be at least 2% above the lowest price")) << screen();
     EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
     settle(3);
     retype(form->highPriceInputView, quantPx(close * 1.03));
@@ -178,7 +178,7 @@ TEST_F(QuantJourney, CustomArithmeticAndGeometricGridsAreRefusedThenSaved) {
     retype(form->quoteAmountInputView, "300");
     mark();
     tap(*form->confrimBtn);
-    EXPECT_TRUE(showsSoon("Enter between 2 and 100 grids")) << screen();
+    EXPECT_TRUE(toastSoon("Enter between 2 and 100 grids")) << screen();
     EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
     settle(3);
     retype(form->gridAmountTextField, "4");

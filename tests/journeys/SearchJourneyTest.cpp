@@ -37,7 +37,8 @@ TEST_F(Journey, SearchFromTheMarketsTabCountsBothKindsAndRemembersTheTerm) {
     ASSERT_TRUE(showsSoon("Top searches")) << screen();
     EXPECT_FALSE(shows("Search history")) << "a new user has no history:\n" << screen();
 
-    fill("Search", "btc");
+    // The field is ready for the keys: no tap on it first.
+    type("btc");
     const auto spotTitle = "Spot(" + std::to_string(listedSpotPairsNaming("btc")) + ")";
     ASSERT_TRUE(showsSoon(spotTitle)) << screen();
     // The simulator lists the two bitcoin contracts.

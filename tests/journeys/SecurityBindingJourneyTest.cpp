@@ -209,6 +209,24 @@ TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSe
     EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->email, "next@trovane.net");
 }
 
+// An address the e-mail rule refuses is refused in words a person can read,
+// and nothing reaches the exchange.
+TEST_F(SecurityBindingJourney, ARefusedNewAddressSaysWhy) {
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    tap(bindingText("register_text_mail"));
+    ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
+    tap(bindingText("personal_Center_text32"));
+    ASSERT_TRUE(reached<Tradehall::EXEmailBindingVC>()) << screen();
+    mark();
+    fill(bindingText("personal_Center_text11"), "next@trovane.example");
+    tap(bindingText("common_action_next"));
+    EXPECT_TRUE(toastSoon(bindingText("safety_tip_inputMail"))) << screen();
+    for (const auto& problem : checks.problems())
+        EXPECT_EQ(problem.find(bindingText("safety_tip_inputMail")), std::string::npos) << problem;
+    EXPECT_TRUE(received("user/verify_keyWord").empty()) << "a refused address goes nowhere";
+}
+
 // The authenticator binds with the key the screen shows and the code the
 // exchange's authenticator gives for it; then the phone check goes off and
 // on again, and the fund password is set and changed.

@@ -1,15 +1,23 @@
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/PictureInk.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/wallet/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
@@ -45,6 +53,61 @@ platform::CGRect withdrawFrameOf(const platform::UIView& view) {
 bool wholeLabel(const platform::UILabel& label) {
     const auto size = label.bounds().size;
     return size.height + 0.5 >= label.sizeThatFits({size.width, 0}).height;
+}
+
+// Whether each line of a wrapped label draws its own characters and nothing
+// else: a line drawn alone by a label of the same font, width and alignment
+// inks the same columns. A hyphen added at a break inks more.
+::testing::AssertionResult linesDrawOnlyTheirCharacters(const platform::UILabel& label, const ScreenPicture& shot,
+                                                        const platform::CGRect& onScreen) {
+    const std::string text = label.text();
+    platform::NSTextLayout layout(platform::NSAttributedString(text, {.font = label.font()}),
+                                  {.width = label.bounds().size.width});
+    std::vector<std::size_t> starts;
+    std::vector<platform::CGRect> lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto rects = layout.rectsForRange({i, 1});
+        if (rects.empty()) continue;
+        if (lines.empty() || rects[0].origin.y > lines.back().origin.y + 0.5) {
+            starts.push_back(i);
+            lines.push_back(rects[0]);
+        }
+    }
+    if (lines.size() < 2) return ::testing::AssertionFailure() << "\"" << text << "\" is not wrapped";
+    const double top = onScreen.origin.y + (onScreen.size.height - layout.size().height) / 2;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : text.size();
+        auto alone = platform::UILabel::create({0, 0, label.bounds().size.width, lines[line].size.height + 4});
+        alone->setFont(label.font());
+        alone->setTextAlignment(label.textAlignment());
+        alone->setTextColor(label.textColor());
+        alone->setBackgroundColor(platform::UIColor::whiteColor());
+        alone->setText(text.substr(starts[line], end - starts[line]));
+        const double scale = shot.scale;
+        platform::UIGraphicsBeginImageContextWithOptions(alone->bounds().size, true, scale);
+        alone->layoutIfNeeded();
+        alone->drawViewHierarchyInRect(alone->bounds(), true);
+        auto image = platform::UIGraphicsGetImageFromCurrentImageContext();
+        platform::UIGraphicsEndImageContext();
+        ScreenPicture own;
+        own.scale = scale;
+        own.width = image->pixelWidth();
+        own.height = image->pixelHeight();
+        for (int y = 0; y < own.height; ++y)
+            for (int x = 0; x < own.width; ++x) {
+                const auto c = image->pixelAt(x, y);
+                own.pixels.push_back((std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
+            }
+        const auto [ownLeft, ownRight] = inkColumns(own, alone->bounds());
+        const platform::CGRect band{onScreen.origin.x, top + lines[line].origin.y, onScreen.size.width,
+                                    lines[line].size.height};
+        const auto [left, right] = inkColumns(shot, band);
+        const double shownWidth = right - left, ownWidth = ownRight - ownLeft;
+        if (shownWidth > ownWidth + 1.5)
+            return ::testing::AssertionFailure() << "line " << line << " \"" << alone->text() << "\" draws "
+                                                 << shownWidth << " pt, its characters " << ownWidth << " pt";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 class WithdrawJourney : public Journey {
@@ -202,11 +265,18 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
         EXPECT_TRUE(shows(text)) << text << "\n" << screen();
     auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
     ASSERT_TRUE(sheet);
+    const auto shot = picture(2);
+    bool addressShown = false;
     for (const auto& row : sheet->stacker->arrangedSubviews()) {
         if (auto item = std::dynamic_pointer_cast<Tradehall::ConfirmItemV>(row)) {
             EXPECT_TRUE(wholeLabel(*item->descLabel)) << "\"" << item->descLabel->text() << "\" is cut\n" << screen();
+            // An address breaks between its characters, with nothing added.
+            if (item->descLabel->text() != address) continue;
+            addressShown = true;
+            EXPECT_TRUE(linesDrawOnlyTheirCharacters(*item->descLabel, shot, frameOnScreen(*item->descLabel)));
         }
     }
+    EXPECT_TRUE(addressShown) << screen();
     tap("Confirm");
     enterCodes(kWithdrawGoogleRow);
     ASSERT_FALSE(HasFatalFailure());

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/rx/CombineLatest.hpp"
@@ -97,7 +98,7 @@ void EXCountField::onCreate() {
                 label->setText(resend);
             } else {
                 label->setTextColor(Keelbase::ThemeLabel::colorMedium());
-                label->setText("(" + std::to_string(left) + "s)" + resend);
+                label->setText(Keelbase::joinedText("(" + std::to_string(left) + "s)", resend));
             }
         })
         .disposed(disBag);

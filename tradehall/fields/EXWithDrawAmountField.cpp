@@ -3,6 +3,7 @@
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
@@ -51,7 +52,8 @@ void EXWithDrawAmountField::buildViews() {
         titleLabel->heightAnchor().constraintEqualToConstant(20),
         leftSymbolLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
         leftSymbolLabel->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
-        input_->leftAnchor().constraintEqualToAnchor(leftSymbolLabel->rightAnchor()),
+        // The coin and the typed amount read as two words.
+        input_->leftAnchor().constraintEqualToAnchor(leftSymbolLabel->rightAnchor(), 8),
         input_->topAnchor().constraintEqualToAnchor(titleLabel->bottomAnchor(), 4),
         input_->heightAnchor().constraintEqualToConstant(40),
         verticalLine_->leftAnchor().constraintEqualToAnchor(input_->rightAnchor(), 8),
@@ -120,13 +122,13 @@ void EXWithDrawAmountField::setAmountText(const std::string& value, const std::s
     // An available balance or a fee below zero is no amount to offer.
     formatted = Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, formatted);
     amount = formatted;
-    amountLabel->setText(prefix + formatted + " " + coinName());
+    amountLabel->setText(Keelbase::joinedText({prefix, formatted, coinName()}));
 }
 
 void EXWithDrawAmountField::setAvailableText(const std::string& value, const std::string& prefix) {
     amount = value;
-    amountLabel->setText(prefix + Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, value) + " " +
-                         coinName());
+    amountLabel->setText(
+        Keelbase::joinedText({prefix, Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, value), coinName()}));
 }
 
 void EXWithDrawAmountField::setFeeText(const std::string& value, const std::string& prefix) {

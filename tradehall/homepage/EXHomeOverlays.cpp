@@ -9,8 +9,14 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/animation/UIViewAnimation.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/foundation/Bundle.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
@@ -18,10 +24,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "platform/services/DeviceServices.hpp"
-#include "platform/core/Log.hpp"
-#include "platform/foundation/Bundle.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/homesections/EXHomeFuncCC.hpp"
 #include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -47,8 +51,24 @@ platform::UIControl::Action on(const std::shared_ptr<Self>& self, void (Self::*m
 
 void EXHomeMenuSheet::onCreate() {
     setBackgroundColor(Keelbase::ThemeView::bg());
-    sudokuCollection = platform::UIScrollView::create();
+    auto layout = std::make_shared<platform::UICollectionViewFlowLayout>();
+    layout->scrollDirection = platform::UICollectionViewScrollDirection::vertical;
+    layout->minimumInteritemSpacing = 0;
+    layout->minimumLineSpacing = kRowSpacing;
+    layout->sectionInset = {kInset, kInset, kInset, kInset};
+    layout->sectionHeadersPinToVisibleBounds = true;
+    layout->itemSize = {itemWidth(EXAppUIDefines::screenWidth()), kItemHeight};
+    sudokuCollection = platform::UICollectionView::create({}, layout);
     sudokuCollection->setBackgroundColor(Keelbase::ThemeView::bg());
+    sudokuCollection->showsHorizontalScrollIndicator = false;
+    sudokuCollection->showsVerticalScrollIndicator = false;
+    sudokuCollection->setPagingEnabled(false);
+    sudokuCollection->bounces = true;
+    sudokuCollection->setClipsToBounds(false);
+    sudokuCollection->registerClass<EXHomeFuncCC>(EXHomeFuncCC::kIdentifier);
+    auto self = std::static_pointer_cast<EXHomeMenuSheet>(shared_from_this());
+    sudokuCollection->setDataSource(std::static_pointer_cast<platform::UICollectionViewDataSource>(self));
+    sudokuCollection->setDelegate(std::static_pointer_cast<platform::UICollectionViewDelegate>(self));
     addSubview(sudokuCollection);
     titleBg = platform::UIView::create();
     titleBg->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -60,15 +80,25 @@ void EXHomeMenuSheet::onCreate() {
     titleBg->addSubview(titleLabel);
     closeBtn = platform::UIButton::create();
     closeBtn->setImage(UIImageTheme::themeImageNamed("sheet_close"), platform::UIControlStateNormal);
-    closeBtn->addTarget(on(std::static_pointer_cast<EXHomeMenuSheet>(shared_from_this()), &EXHomeMenuSheet::dismiss),
-                        platform::UIControlEventTouchUpInside);
+    closeBtn->addTarget(on(self, &EXHomeMenuSheet::dismiss), platform::UIControlEventTouchUpInside);
     titleBg->addSubview(closeBtn);
+}
+
+double EXHomeMenuSheet::itemWidth(double sheetWidth) {
+    return std::floor((sheetWidth - 2 * kInset) / kColumns);
 }
 
 double EXHomeMenuSheet::gridHeight(std::size_t n, double maxHeight) {
     if (n == 0) return 0;
     const auto rows = static_cast<double>((n + kColumns - 1) / kColumns);
     return std::min(maxHeight, 2 * kInset + rows * kItemHeight + (rows - 1) * kRowSpacing);
+}
+
+double EXHomeMenuSheet::entranceDistance(const platform::CGRect& frame) {
+    if (frame.size.width <= 0 || frame.size.height <= 0) return 0;
+    const double x = frame.origin.x / frame.size.width;
+    const double y = frame.origin.y / frame.size.height;
+    return std::sqrt(std::sqrt(x * x + y * y));
 }
 
 double EXHomeMenuSheet::sheetHeight() const {
@@ -78,29 +108,52 @@ double EXHomeMenuSheet::sheetHeight() const {
 void EXHomeMenuSheet::setMenuItems(std::vector<CmsAppDataItem> items) {
     sudokudatas = std::move(items);
     gridHeight_ = gridHeight(sudokudatas.size(), EXAppUIDefines::screenHeight() - EXAppUIDefines::navigationHeight());
-    for (const auto& cell : cells) cell->removeFromSuperview();
-    cells.clear();
-    auto self = std::static_pointer_cast<EXHomeMenuSheet>(shared_from_this());
-    for (std::size_t i = 0; i < sudokudatas.size(); ++i) {
-        auto cell = platform::UIButton::create();
-        cell->setTitle(sudokudatas[i].title, platform::UIControlStateNormal);
-        cell->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
-        cell->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryMedium());
-        std::weak_ptr<EXHomeMenuSheet> weak = self;
-        cell->addTarget(
-            [weak, i](platform::UIControl&, const platform::UIEvent*) {
-                if (auto s = weak.lock()) s->didSelectItem(i);
-            },
-            platform::UIControlEventTouchUpInside);
-        sudokuCollection->addSubview(cell);
-        cells.push_back(std::move(cell));
-    }
     setFrame({0, 0, EXAppUIDefines::screenWidth(), sheetHeight()});
     setNeedsLayout();
+    sudokuCollection->reloadData();
 }
 
 void EXHomeMenuSheet::dismiss() {
     Keelbase::KeelbaseAlert::dismiss();
+}
+
+int EXHomeMenuSheet::numberOfItemsInSection(platform::UICollectionView&, int) {
+    return static_cast<int>(sudokudatas.size());
+}
+
+std::shared_ptr<platform::UICollectionViewCell> EXHomeMenuSheet::cellForItemAtIndexPath(
+    platform::UICollectionView& collection, const platform::NSIndexPath& ip) {
+    auto cell = std::static_pointer_cast<EXHomeFuncCC>(collection.dequeueReusableCell(EXHomeFuncCC::kIdentifier, ip));
+    if (ip.item() >= 0 && static_cast<std::size_t>(ip.item()) < sudokudatas.size())
+        cell->configure(sudokudatas[static_cast<std::size_t>(ip.item())]);
+    return cell;
+}
+
+void EXHomeMenuSheet::willDisplayCell(platform::UICollectionView&, platform::UICollectionViewCell& cell,
+                                      const platform::NSIndexPath& ip) {
+    if (std::find(showedIdxPath.begin(), showedIdxPath.end(), ip) != showedIdxPath.end()) return;
+    showedIdxPath.push_back(ip);
+    const auto frame = cell.frame();
+    platform::UIViewAnimation::performWithoutAnimation([&] {
+        cell.setFrame({frame.origin.x, frame.origin.y + frame.size.height, frame.size.width, frame.size.height});
+        cell.contentView()->setAlpha(0);
+    });
+    platform::UIViewAnimationOptions spring;
+    spring.duration = animationDuration;
+    spring.delay = delayBase * entranceDistance(frame);
+    spring.dampingRatio = 0.5;
+    spring.initialSpringVelocity = 5;
+    std::weak_ptr<platform::UIView> weak = cell.shared_from_this();
+    platform::UIViewAnimation::animate(spring, [weak, frame] {
+        auto shown = std::static_pointer_cast<platform::UICollectionViewCell>(weak.lock());
+        if (!shown) return;
+        shown->setFrame(frame);
+        shown->contentView()->setAlpha(1);
+    });
+}
+
+void EXHomeMenuSheet::didSelectItemAtIndexPath(platform::UICollectionView&, const platform::NSIndexPath& ip) {
+    if (ip.item() >= 0) didSelectItem(static_cast<std::size_t>(ip.item()));
 }
 
 void EXHomeMenuSheet::didSelectItem(std::size_t index) {
@@ -118,18 +171,11 @@ void EXHomeMenuSheet::didSelectItem(std::size_t index) {
 void EXHomeMenuSheet::layoutSubviews() {
     EXView::layoutSubviews();
     const auto b = bounds();
+    Keelbase::roundCorners(*this, platform::UIRectCornerTopLeft | platform::UIRectCornerTopRight, 20);
     titleBg->setFrame({0, 0, b.width(), kTitleHeight});
     titleLabel->setFrame({20, (kTitleHeight - 20) / 2, b.width() - 60, 20});
     closeBtn->setFrame({b.width() - 40, (kTitleHeight - 20) / 2, 20, 20});
     sudokuCollection->setFrame({0, kTitleHeight, b.width(), gridHeight_});
-    const double itemWidth = (b.width() - 2 * kInset) / kColumns;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const auto row = static_cast<double>(i / kColumns);
-        const auto column = static_cast<double>(i % kColumns);
-        cells[i]->setFrame({kInset + column * itemWidth, kInset + row * (kItemHeight + kRowSpacing), itemWidth, kItemHeight});
-    }
-    const auto rows = static_cast<double>((cells.size() + kColumns - 1) / kColumns);
-    sudokuCollection->setContentSize({b.width(), cells.empty() ? 0 : 2 * kInset + rows * kItemHeight + (rows - 1) * kRowSpacing});
 }
 
 // First-use notice.

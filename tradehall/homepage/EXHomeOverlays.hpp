@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/UICollectionView.hpp"
 #include "tradehall/home/EXHomeIndexModel.hpp"
 #include "tradehall/views/base/EXView.hpp"
 
@@ -25,8 +26,11 @@ namespace Tradehall {
 
 // The sheet listing every home function entry in a grid of five columns.
 // An entry is reported only after the sheet has closed, and only when it
-// has a type.
-class EXHomeMenuSheet : public EXView {
+// has a type. Each cell springs up into place the first time it shows, later
+// the farther it stands from the top left, so the grid fills in a wave.
+class EXHomeMenuSheet : public EXView,
+                        public platform::UICollectionViewDataSource,
+                        public platform::UICollectionViewDelegate {
 public:
     static constexpr std::size_t kColumns = 5;
     static constexpr double kTitleHeight = 52;
@@ -37,20 +41,34 @@ public:
     using EXView::EXView;
 
     std::vector<CmsAppDataItem> sudokudatas;
+    double animationDuration = 0.8;
+    double delayBase = 0.1;
+    std::vector<platform::NSIndexPath> showedIdxPath;
     std::function<void(const CmsAppDataItem&)> menuItemCallback;
     std::shared_ptr<platform::UIView> titleBg;
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UIButton> closeBtn;
-    std::shared_ptr<platform::UIScrollView> sudokuCollection;
-    std::vector<std::shared_ptr<platform::UIButton>> cells;
+    std::shared_ptr<platform::UICollectionView> sudokuCollection;
 
     void setMenuItems(std::vector<CmsAppDataItem> items);
     void dismiss();
     void didSelectItem(std::size_t index);
     void layoutSubviews() override;
 
+    int numberOfItemsInSection(platform::UICollectionView&, int) override;
+    std::shared_ptr<platform::UICollectionViewCell> cellForItemAtIndexPath(platform::UICollectionView&,
+                                                                           const platform::NSIndexPath&) override;
+    void willDisplayCell(platform::UICollectionView&, platform::UICollectionViewCell&,
+                         const platform::NSIndexPath&) override;
+    void didSelectItemAtIndexPath(platform::UICollectionView&, const platform::NSIndexPath&) override;
+
     // The grid's height for n entries: rows of five, capped at `maxHeight`.
     static double gridHeight(std::size_t n, double maxHeight);
+    // Five cells fill a row between the insets.
+    static double itemWidth(double sheetWidth);
+    // How long a cell at this frame waits, in units of `delayBase`: the root
+    // of the root of its distance from the top left counted in cell sizes.
+    static double entranceDistance(const platform::CGRect& frame);
     double sheetHeight() const;
 
 protected:

@@ -185,7 +185,7 @@ void EXHubNavigation::setTitle(const CoinMapEntity& pair, const std::optional<Ti
             title = pairTitle(pair);
             break;
         case HubNavType::lever:
-            title = pairTitle(pair) + " " + pair.multiple + "X";
+            title = marginPairTitle(pairTitle(pair), pair);
             break;
         case HubNavType::fiat:
         case HubNavType::contract:

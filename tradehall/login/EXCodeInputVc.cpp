@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -180,8 +181,9 @@ void EXCodeInputVc::startCountDown() {
 void EXCodeInputVc::showCountDown(int left) {
     if (left > 0) {
         actionButton_->setEnabled(false);
-        actionButton_->setTitle(std::to_string(left) + "(s)" + Keelbase::localized("login_action_resendCode"),
-                                platform::UIControlStateDisabled);
+        actionButton_->setTitle(
+            Keelbase::joinedText(std::to_string(left) + "(s)", Keelbase::localized("login_action_resendCode")),
+            platform::UIControlStateDisabled);
         return;
     }
     actionButton_->setEnabled(true);

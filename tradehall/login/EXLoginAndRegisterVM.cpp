@@ -161,8 +161,11 @@ void EXLoginAndRegisterVM::requestLogin(const std::string& code, const std::opti
                 // The first step's token is the session; the confirmation's own is not used.
                 completeLogin(self->loginEntity->token, reply.quicktoken, *self->account);
             },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->confirming_ = false;
+            [weak](const rx::Error& error) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->confirming_ = false;
+                self->loginTwoRefused.onNext(error);
             });
 }
 

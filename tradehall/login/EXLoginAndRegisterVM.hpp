@@ -36,6 +36,8 @@ public:
     std::optional<std::string> countryCode;
     rx::PublishSubject<StepOneEvent> loginOrRegisterOneSubject;
     rx::PublishSubject<RegisterTwoEvent> registerTwoSubject;
+    // The second login step refused or unanswered; the code step starts over.
+    rx::PublishSubject<rx::Error> loginTwoRefused;
     std::optional<std::string> email;
     std::optional<std::string> phone;
     std::optional<std::string> account;

@@ -148,6 +148,16 @@ void EXSecurityCodeVC::viewDidLoad() {
                     nav->pushViewController(EXRegisterPasswordVC::create(*entity, *account), true);
             })
             .disposed(bag_);
+        // A refused code is no use typed again: the boxes empty and keep the
+        // keyboard, so the next code goes straight in; the toast says why.
+        viewModel->loginTwoRefused
+            .subscribe([weak](const rx::Error&) {
+                auto s = weak.lock();
+                if (!s) return;
+                s->pinCodeField()->reset();
+                s->pinCodeField()->becomeFirstResponder();
+            })
+            .disposed(bag_);
     }
 }
 

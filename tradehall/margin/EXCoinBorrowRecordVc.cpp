@@ -6,6 +6,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -267,7 +268,7 @@ std::string EXCoinBorrowRecordVc::equivalenceText(const std::string& symbolBalan
     std::string value = Keelbase::stringByMultiplyingBy(symbolBalance.empty() ? "0" : symbolBalance,
                                                         info.rate.empty() ? "0" : info.rate, info.precision);
     if (value.empty() || value.starts_with("NaN")) value = "0";
-    return Keelbase::localized("assets_text_equivalence") + info.sign + value;
+    return Keelbase::joinedText(Keelbase::localized("assets_text_equivalence"), info.sign + value);
 }
 
 std::shared_ptr<EXNavigation> EXCoinBorrowRecordVc::navigation() {
@@ -305,6 +306,11 @@ void EXCoinBorrowRecordVc::viewDidLoad() {
         screen->page = 1;
         screen->loadBorrowRecords();
     }));
+    // Under the account header: no current borrowing says so with the empty-list picture.
+    exEmptyDataSet(*tableView, [] {
+        return Keelbase::EXEmptyDataSetAttributes{
+            {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(80)}};
+    });
 }
 
 void EXCoinBorrowRecordVc::viewWillAppear(bool animated) {

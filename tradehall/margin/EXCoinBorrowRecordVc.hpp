@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
@@ -91,7 +92,8 @@ private:
 class EXCoinBorrowRecordVc : public BaseVC,
                              public NavigationPlugin,
                              public platform::UITableViewDataSource,
-                             public platform::UITableViewDelegate {
+                             public platform::UITableViewDelegate,
+                             public Keelbase::EXEmptyDataSetable {
 public:
     static std::shared_ptr<EXCoinBorrowRecordVc> create() { return std::make_shared<EXCoinBorrowRecordVc>(); }
 

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -129,7 +130,7 @@ std::string EXLeverageAssetListCell::convertText() const {
     if (value.empty() || value.starts_with("NaN")) value = "0";
     const auto* fiat = market->marketVm->currentRateMap.find("lang_coin");
     const std::string unit = fiat && fiat->string() ? *fiat->string() : std::string();
-    return Keelbase::localized("assets_text_equivalence") + value + unit;
+    return Keelbase::joinedText({Keelbase::localized("assets_text_equivalence"), value, unit});
 }
 
 // Page.

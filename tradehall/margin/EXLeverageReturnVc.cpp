@@ -5,6 +5,7 @@
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -336,14 +337,14 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
         const std::string coin = leverCoinName(model.coin);
         returnSymbolLab->setText(coin);
         shouldReturnTitleLab->setText(Keelbase::localized("leverage_shouldReturn_amount"));
-        shouldReturnLab->setText(
+        shouldReturnLab->setText(Keelbase::joinedText(
             returnEight(Keelbase::stringByAdding(model.oweAmount.empty() ? "0" : model.oweAmount,
-                                                 model.oweInterest.empty() ? "0" : model.oweInterest, 8)) +
-            coin);
+                                                 model.oweInterest.empty() ? "0" : model.oweInterest, 8)),
+            coin));
         allAmountTitleLab->setText(Keelbase::localized("leverage_totalBorrow_amount"));
-        allAmountLab->setText(returnEight(model.borrowMoney) + coin);
+        allAmountLab->setText(Keelbase::joinedText(returnEight(model.borrowMoney), coin));
         rateTitleLab->setText(Keelbase::localized("leverage_interest"));
-        rateLab->setText(returnEight(model.oweInterest) + coin);
+        rateLab->setText(Keelbase::joinedText(returnEight(model.oweInterest), coin));
         navigation()->middleTitle()->setText(Keelbase::localized("leverage_return"));
         returnBtn->setTitle(Keelbase::localized("leverage_return"), platform::UIControlStateNormal);
         topBackView->setHidden(true);
@@ -407,7 +408,8 @@ void EXLeverageReturnVc::setupAmountField(bool base) {
     if (!isBorrow()) {
         amountField->decimal = "8";
         const std::string minimum = base ? r.baseMinPayment : Keelbase::amountText(r.quoteMinPayment, 8);
-        amountField->setPlaceholderText(Keelbase::localized("withdraw_text_minimumVolume") + minimum, 14);
+        amountField->setPlaceholderText(
+            Keelbase::joinedText(Keelbase::localized("withdraw_text_minimumVolume"), minimum), 14);
         amountField->leftSymbolLabel->setText(leverCoinName(model.coin));
         amountField->symbol = model.coin;
         amountField->setAmountText(base ? r.baseNormalBalance : r.quoteNormalBalance,
@@ -425,12 +427,13 @@ void EXLeverageReturnVc::setupAmountField(bool base) {
     amountField->setInputText("");
     settingText_ = false;
     amountField->setErrorState(false);
-    shouldReturnLab->setText(returnEight(borrowed) + coinName);
-    allAmountLab->setText(
+    shouldReturnLab->setText(Keelbase::joinedText(returnEight(borrowed), coinName));
+    allAmountLab->setText(Keelbase::joinedText(
         returnEight(Keelbase::stringByAdding(canBorrow.empty() ? "0" : canBorrow, borrowed.empty() ? "0" : borrowed,
-                                             std::atoi(showlevelPersion.c_str()))) +
-        coinName);
-    amountField->setPlaceholderText(Keelbase::localized("withdraw_text_minimumVolume") + minimum, 14);
+                                             std::atoi(showlevelPersion.c_str()))),
+        coinName));
+    amountField->setPlaceholderText(Keelbase::joinedText(Keelbase::localized("withdraw_text_minimumVolume"), minimum),
+                                    14);
     amountField->leftSymbolLabel->setText(coinName);
     amountField->symbol = coin;
     amountField->setAvailableText(canBorrow, Keelbase::localized("leverage_text_canborrow"));

@@ -15,6 +15,7 @@
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
+#include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 
@@ -133,7 +134,7 @@ void EXKlineDetailNewVC::refreshTitle() {
     if (!customNaviItem) return;
     const auto& pair = viewModel_->entity;
     std::string title = pair ? pairDisplayName(*pair) : std::string();
-    if (pair && viewModel_->kDetailType == KLineAccountType::lever) title += " " + pair->multiple + "X";
+    if (pair && viewModel_->kDetailType == KLineAccountType::lever) title = marginPairTitle(title, *pair);
     customNaviItem->titleLabel->setText(title);
     customNaviItem->bindCoin(pair ? pair->name : std::string());
     // The title keeps to its text, so the space beside it takes no taps.

@@ -1,5 +1,6 @@
 #include "tradehall/marketlist/EXPopGuidManger.hpp"
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -18,6 +19,10 @@ platform::CGSize guideTextSize(const std::string& text, const platform::UIFontPt
 }
 
 }  // namespace
+
+platform::UIColorPtr PopGuideItem::defaultTextColor() {
+    return Keelbase::themeColor("text4");
+}
 
 platform::UIFontPtr PopGuideItem::defaultTitleFont() {
     return Keelbase::ThemeFont::BodyBold();

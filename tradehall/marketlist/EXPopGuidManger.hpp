@@ -17,7 +17,7 @@ namespace Tradehall {
 struct PopGuideItem {
     std::string title;
     std::string subTitle;
-    platform::UIColorPtr textColor = platform::UIColor::whiteColor();
+    platform::UIColorPtr textColor = defaultTextColor();
     platform::UIFontPtr tilteFont = defaultTitleFont();
     platform::UIFontPtr subtitleFont = defaultSubtitleFont();
     // 1 below the source view, 0 above it.
@@ -26,6 +26,8 @@ struct PopGuideItem {
     std::shared_ptr<platform::UIView> formView;
     bool showSubTitle = true;
 
+    // Dark on the highlight colour of the bubble, in both themes: white on it is unreadable.
+    static platform::UIColorPtr defaultTextColor();
     static platform::UIFontPtr defaultTitleFont();
     static platform::UIFontPtr defaultSubtitleFont();
 };

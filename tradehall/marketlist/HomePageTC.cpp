@@ -135,6 +135,8 @@ void HomePageTC::bindTicker(const CoinDetailsEntity& record) {
     priceLabel()->setText(record.close);
     amplitudeLabel()->setText(record.rose);
     amplitudeLabel()->setBackgroundColor(record.backColor);
+    // The price column is as wide as its longest figure: a longer one needs the row laid out again.
+    setNeedsLayout();
 }
 
 void HomePageTC::updateStar() {

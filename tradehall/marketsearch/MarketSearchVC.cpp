@@ -41,6 +41,8 @@ void MarketSearchVC::viewDidLoad() {
 
 void MarketSearchVC::viewDidAppear(bool animated) {
     NavCustomVC::viewDidAppear(animated);
+    // A search screen is opened to type into.
+    searchNavi()->searchField->becomeFirstResponder();
     prepareGuides();
 }
 

@@ -16,6 +16,11 @@ std::string CoinListEntity::getOverchargeMsg() const {
     return *v->string();
 }
 
+std::string marginPairTitle(const std::string& shownName, const CoinMapEntity& pair) {
+    if (pair.multiple.empty()) return shownName;
+    return shownName + " " + pair.multiple + "X";
+}
+
 std::shared_ptr<platform::NSMutableAttributedString> getETFNotesAttributes(const CoinMapEntity& pair,
                                                                            const std::string& key) {
     const std::string& etfSide = pair.etfSide;

@@ -63,6 +63,9 @@ using Swap::splitText;
 // catalogue; a default record when the store has none.
 CoinListEntity marketEntity(const CoinMapEntity& pair);
 CoinListEntity coinListEntity(const CoinMapEntity& pair);
+// A margin pair's title: its shown name, a blank and its multiple with "X";
+// the name alone for a pair the catalogue gives no multiple.
+std::string marginPairTitle(const std::string& shownName, const CoinMapEntity& pair);
 // The ETF notice of a text key with the ETF's names highlighted; empty when
 // the pair lacks its base, multiple or side.
 std::shared_ptr<platform::NSMutableAttributedString> getETFNotesAttributes(const CoinMapEntity& pair,

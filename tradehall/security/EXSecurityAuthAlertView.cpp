@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -137,7 +138,8 @@ void EXSecurityAuthAlertView::showCount(int seconds) {
     const std::string resend = LanguageTools::getString("login_action_resendCode");
     if (seconds > 0) {
         button.setEnabled(false);
-        button.setTitle(std::to_string(seconds) + "(s)" + resend, platform::UIControlStateDisabled);
+        button.setTitle(Keelbase::joinedText(std::to_string(seconds) + "(s)", resend),
+                        platform::UIControlStateDisabled);
     } else {
         button.setEnabled(true);
         button.setTitle(resend, platform::UIControlStateNormal);

@@ -375,7 +375,10 @@ void EXTradeHubController::handleMarketEvent(const std::string& event, const pla
                        exEntity.etfUpAndDown.end()) {
             tradeVC()->updateEtfTicker(symbol, EXKlineTictModel::fromDictionary(frame));
         } else if (*type == HubNavType::lever && symbol == leverEntity.symbol) {
-            if (navigation_) navigation_->setTitle(leverEntity, EXKlineTictModel::fromDictionary(frame).tick);
+            auto model = EXKlineTictModel::fromDictionary(frame);
+            if (navigation_) navigation_->setTitle(leverEntity, model.tick);
+            leverVC()->ticker = std::move(model);
+            leverVC()->applyTicker();
         } else if (*type == HubNavType::quant && symbol == quantEntity.symbol) {
             auto model = EXKlineTictModel::fromDictionary(frame);
             if (navigation_) navigation_->setTitle(quantEntity, model.tick);
@@ -384,9 +387,13 @@ void EXTradeHubController::handleMarketEvent(const std::string& event, const pla
         }
         return;
     }
-    if (event == rawValue(EXMarketWsEvent::klineDepth) && *type == HubNavType::trade && symbol == exEntity.symbol) {
+    if (event != rawValue(EXMarketWsEvent::klineDepth)) return;
+    if (*type == HubNavType::trade && symbol == exEntity.symbol) {
         tradeVC()->depth = bookDepthFrame(frame);
         tradeVC()->applyDepth();
+    } else if (*type == HubNavType::lever && symbol == leverEntity.symbol) {
+        leverVC()->depth = bookDepthFrame(frame);
+        leverVC()->applyDepth();
     }
 }
 

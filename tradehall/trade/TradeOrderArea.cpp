@@ -225,7 +225,8 @@ void TradeOrderAreaH::onCreate() {
     loginBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     loginBtn->layer()->setCornerRadius(4);
     loginBtn->setTitle(Keelbase::localized("login_action_login"), platform::UIControlStateNormal);
-    loginBtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
+    // Dark on the highlight colour in both themes: white on it is unreadable.
+    loginBtn->setTitleColor(Keelbase::themeColor("text4"), platform::UIControlStateNormal);
     loginBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     loginBtn->setBackgroundColor(Keelbase::ThemeView::highlight());
     loginBtn->addTarget(

@@ -270,7 +270,9 @@ void KeelbaseAlert::showWarning(const std::string& msg, bool holdResponder,
 void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgType*/, bool holdResponder,
                              const std::shared_ptr<platform::UIView>& in) {
     if (!holdResponder) endEditing();
-    auto background = ThemeState::normal();
+    // The text is white in both themes: the toast colour keeps it readable in
+    // the day theme too, where the normal state colour is white itself.
+    auto background = ThemeView::toast();
     std::shared_ptr<platform::UIView> target = in;
     if (!target) {
         if (auto top = AppService::topViewController()) target = top->view();

@@ -36,7 +36,7 @@ void logInOnTheContractsTab(Journey& j) {
     openContractsTab(j);
     openContractAccount(j);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(j.showsSoon("10000.0000USDT")) << j.screen();
+    ASSERT_TRUE(j.showsSoon("10000.0000 USDT")) << j.screen();
 }
 
 void openContractAccount(Journey& j) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -198,4 +201,64 @@ TEST(NSStringDrawing, TruncationClosesTheLastShownParagraph) {
                         {.width = 120, .maximumNumberOfLines = 3, .lineBreakMode = NSLineBreakMode::byTruncatingTail});
     EXPECT_EQ(layout.lineCount(), 3);
     EXPECT_TRUE(layout.isTruncated());
+}
+
+namespace {
+
+// The rightmost inked column of each band of rows, drawn at one pixel a point.
+std::vector<int> inkRightEdges(const NSTextLayout& layout, CGSize room, const std::vector<CGRect>& bands) {
+    UIGraphicsBeginImageContextWithOptions(room, false, 1);
+    layout.draw(*UIGraphicsGetCurrentContext(), {0, 0});
+    auto img = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    std::vector<int> edges;
+    for (const auto& band : bands) {
+        int right = -1;
+        for (int y = static_cast<int>(band.minY()); y < static_cast<int>(band.maxY()) && y < img->pixelHeight(); ++y)
+            for (int x = 0; x < img->pixelWidth(); ++x)
+                if (img->pixelAt(x, y).a > 0) right = std::max(right, x);
+        edges.push_back(right);
+    }
+    return edges;
+}
+
+}  // namespace
+
+// An address, a hash or an id too long for its line breaks between its
+// characters and shows nothing else: each line draws exactly as its own
+// characters do alone, with no hyphen after them.
+TEST(NSStringDrawing, AWordBrokenBetweenCharactersGetsNoHyphen) {
+    for (const std::string text : {"0x9f3cA1b2C3d4E5f60718293aBcDeF0123456789abcdefABCDEF",
+                                   "Address bc1qxy2kgdygjrsqtzq2n0yrf2493p83kkfjhx0wlh sent",
+                                   "3f6c0a9d1b2e4f5a8c7d6e5f4a3b2c1d9e8f7a6b5c4d3e2f1a0b9c8d7e6f5a4b"}) {
+        for (CGFloat width : {90.0, 150.0, 210.0}) {
+            SCOPED_TRACE(text + " at " + std::to_string(width));
+            const NSAttributedString s(text, font(14));
+            NSTextLayout wrapped(s, {.width = width});
+            ASSERT_GT(wrapped.lineCount(), 1);
+            // Where each line starts: the characters of one line share a top.
+            std::vector<std::size_t> starts;
+            std::vector<CGRect> bands;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const auto rects = wrapped.rectsForRange({i, 1});
+                ASSERT_EQ(rects.size(), 1u);
+                if (bands.empty() || rects[0].origin.y > bands.back().origin.y + 0.5) {
+                    starts.push_back(i);
+                    bands.push_back({0, rects[0].origin.y, width, rects[0].size.height});
+                }
+            }
+            ASSERT_EQ(static_cast<int>(starts.size()), wrapped.lineCount());
+            const CGSize room{width + 40, wrapped.size().height + 4};
+            const auto drawn = inkRightEdges(wrapped, room, bands);
+            for (std::size_t line = 0; line < starts.size(); ++line) {
+                const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : text.size();
+                std::string alone = text.substr(starts[line], end - starts[line]);
+                while (!alone.empty() && alone.back() == ' ') alone.pop_back();
+                NSTextLayout single(NSAttributedString(alone, font(14)), {});
+                const CGRect band{0, 0, width, single.size().height};
+                EXPECT_NEAR(drawn[line], inkRightEdges(single, {width + 40, band.size.height + 4}, {band})[0], 1)
+                    << "line " << line << " \"" << alone << "\" draws more than its characters";
+            }
+        }
+    }
 }

@@ -30,7 +30,7 @@ struct LabelStyleScope {
     UITraitCollection saved = UITraitCollection::current();
     ~LabelStyleScope() { UITraitCollection::setCurrent(saved); }
 };
-}
+}  // namespace
 
 TEST(UILabelSize, IntrinsicSizeIsTheOneLineTextSize) {
     auto label = UILabel::create();
@@ -225,6 +225,33 @@ TEST(UILabelText, AttributedRunsKeepTheirOwnFontAndOthersTakeTheLabels) {
     const CGSize plain = label->intrinsicContentSize();
     EXPECT_LT(mixed.width, plain.width);
     EXPECT_EQ(label->attributedText()->attributesAtIndex(0).font->pointSize(), 20);
+}
+
+// Attributed runs without a paragraph style of their own sit where the
+// label's alignment puts its plain text; a run's own style still wins.
+TEST(UILabelText, AttributedRunsWithoutAStyleTakeTheLabelsAlignment) {
+    for (auto alignment : {NSTextAlignment::center, NSTextAlignment::right}) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        const auto make = [&](std::function<void(UILabel&)> fill) {
+            auto label = UILabel::create({0, 0, 240, 30});
+            label->setFont(UIFont::systemFontOfSize(14));
+            fill(*label);
+            label->setTextAlignment(alignment);
+            return labelPicture(*label);
+        };
+        const auto plain = make([](UILabel& l) { l.setText("No records yet"); });
+        EXPECT_EQ(make([](UILabel& l) {
+                      l.setAttributedText(
+                          NSAttributedString::create("No records yet", {.font = UIFont::systemFontOfSize(14)}));
+                  }),
+                  plain);
+        NSParagraphStyle left;
+        left.alignment = NSTextAlignment::left;
+        const auto leftPicture = make([&](UILabel& l) {
+            l.setAttributedText(NSAttributedString::create("No records yet", {.paragraphStyle = left}));
+        });
+        EXPECT_NE(leftPicture, plain);
+    }
 }
 
 TEST(UILabelDrawing, EveryChangeAfterAPaintDrawsWhatAFreshLabelDraws) {

@@ -104,10 +104,10 @@ TEST_F(ContractDetailParts, DealRowsCutTheirNumbersAndColourThePriceBySide) {
 }
 
 TEST_F(ContractDetailParts, TheBookTakesTwentyLevelsASideBestFirstWithRunningTotals) {
-    // 3 asks, then 25 bids in the frame's order (the best bid last).
+    // 3 asks, then 25 bids, each side best first as the exchange sends them.
     std::vector<COKDepthChartItem> points;
     for (int i = 0; i < 3; ++i) points.push_back(depthPoint(101 + i, 1.5, COKDepthChartItemType::ask));
-    for (int i = 0; i < 25; ++i) points.push_back(depthPoint(75 + i, 0.25, COKDepthChartItemType::bid));
+    for (int i = 0; i < 25; ++i) points.push_back(depthPoint(99 - i, 0.25, COKDepthChartItemType::bid));
     Swap::EXSContractDepthBook book;
     book.handleDepth(points, 37.5F, 2, 4);
     ASSERT_EQ(book.rows.size(), 20u);

@@ -183,7 +183,7 @@ TEST_F(ConfirmationCard, RowsForEachKindOfOrder) {
         EXPECT_EQ(*card->typeLabel()->textColor(),
                   *(c.falls ? Keelbase::ThemekLine::down() : Keelbase::ThemekLine::up()));
         EXPECT_EQ(card->nameLabel()->text(), "BTCUSDT");
-        EXPECT_EQ(card->contractTypeLabel()->text(), cardKey("cp_contract_setting_text1") + "20X ");
+        EXPECT_EQ(card->contractTypeLabel()->text(), cardKey("cp_contract_setting_text1") + " 20X");
         EXPECT_EQ(cardRow(*card->priceValueView()), c.first);
         EXPECT_EQ(cardRow(*card->orderVolumeView()), c.second);
         if (c.third.hidden)
@@ -210,7 +210,7 @@ TEST_F(ConfirmationCard, TakeProfitRowAndUnknownContract) {
     o.openOrderType = EXOpenOrderType::value;
     card = EXSwapDoubleComfirmAlertView::create();
     card->config(o);
-    EXPECT_EQ(card->contractTypeLabel()->text(), "20X ");
+    EXPECT_EQ(card->contractTypeLabel()->text(), "20X");
     EXPECT_EQ(card->nameLabel()->text(), "");
     EXPECT_EQ(card->orderVolumeView()->rightLabel()->text(), "0.00 ");
 }

@@ -75,7 +75,7 @@ protected:
 TEST_F(TpslScreen, OpensAtMarketWithThePositionAndItsWholeQuantity) {
     EXPECT_EQ(screen->dealTypeLabel->text(), text("cp_order_text6"));
     EXPECT_EQ(rgba(screen->dealTypeLabel->textColor()), rgba(Keelbase::ThemekLine::up()));
-    EXPECT_EQ(screen->contractTypeLabel->text(), text("cp_contract_setting_text1") + "20X");
+    EXPECT_EQ(screen->contractTypeLabel->text(), text("cp_contract_setting_text1") + " 20X");
     EXPECT_EQ(screen->nameLabel->text(), "BTC-USDT");
     EXPECT_EQ(screen->currentPriceType, Swap::EXStopProfitLossPriceType::market);
     EXPECT_TRUE(shown(*screen->profitTiggerInput));

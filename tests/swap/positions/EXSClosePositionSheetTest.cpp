@@ -239,7 +239,7 @@ TEST_F(ClosePositionSheetTest, QuickCloseShowsTheWholePositionAtMarket) {
     sheet->setPositionModel(p);
     sheet->show();
     RunLoop::advance(0.5);
-    EXPECT_EQ(sheet->contractTypeLabel->text(), closeSheetText("cp_contract_setting_text1") + "20X");
+    EXPECT_EQ(sheet->contractTypeLabel->text(), closeSheetText("cp_contract_setting_text1") + " 20X");
     EXPECT_EQ(sheet->volmnValueLabel->text(),
               closeSheetText("cp_order_text50") + ": 12" + closeSheetText("cp_overview_text9"));
     EXPECT_EQ(sheet->stopLPvalue->text(), "0.6000USDT") << "all 12, not the 10 closable, at the best bid";

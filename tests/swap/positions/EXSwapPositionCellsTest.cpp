@@ -52,7 +52,7 @@ TEST_F(PositionCellsTest, PositionCellShowsTheServersProfitAndTheLocalRate) {
     cell->updateCell(p);
     EXPECT_EQ(cell->dealTypeLabel->text(), cellText("cp_order_text15"));
     EXPECT_EQ(cell->dealTypeLabel->textColor(), Keelbase::ThemekLine::down());
-    EXPECT_EQ(cell->contractTypeLabel->text(), cellText("cp_contract_setting_text2") + "20X");
+    EXPECT_EQ(cell->contractTypeLabel->text(), cellText("cp_contract_setting_text2") + " 20X");
     EXPECT_FALSE(cell->adjustDepositButton->isHidden());
     EXPECT_EQ(cell->PLNView->bottomLabel()->text(), "-1.2500") << "the server's profit, not the local one";
     EXPECT_EQ(cell->PLNView->topLabel()->text(), cellText("cl_roi_6") + "(USDT)");
@@ -157,7 +157,7 @@ TEST_F(PositionCellsTest, HistoryCellShowsAClosedPosition) {
     cell->updateCell(closed(R"(, "tradeFee": "0", "closeProfit": "1.5")"));
     EXPECT_EQ(cell->dealTypeLabel->text(), cellText("cp_order_text15")) << "an unknown side counts as short";
     EXPECT_EQ(cell->dealTypeLabel->textColor(), Keelbase::ThemekLine::down());
-    EXPECT_EQ(cell->contractTypeLabel->text(), cellText("cp_contract_setting_text2") + "10X");
+    EXPECT_EQ(cell->contractTypeLabel->text(), cellText("cp_contract_setting_text2") + " 10X");
     EXPECT_EQ(cell->nameLabel->text(), "BTCUSDT");
     EXPECT_EQ(cell->openAverageView->rightLabel()->text(), "100.50");
     EXPECT_EQ(cell->openAverageView->leftLabel()->text(), cellText("cp_order_text7") + "(USDT)");

@@ -131,9 +131,11 @@ TEST_F(HomeView, ATitleTapAsksALoggedOutUserToLogIn) {
 }
 
 TEST_F(HomeView, BalancesShowZeroWithoutAnAccountEntryAndNothingWithoutAContract) {
+    const std::string totalCaption = home->pagingHeader()->totalAssetView()->bottomLabel()->text();
+    const std::string availableCaption = home->pagingHeader()->availableAssetView()->bottomLabel()->text();
     home->updateAsset();
     EXPECT_EQ(home->availableAssetText(), "");
-    EXPECT_EQ(home->pagingHeader()->totalAssetView()->bottomLabel()->text(), "");
+    EXPECT_EQ(home->pagingHeader()->totalAssetView()->topLabel()->text(), "");
     Swap::EXContractsModel btc;
     btc.instrument_id = 1;
     btc.symbol = btc.contractName = "BTC-USDT";
@@ -142,8 +144,12 @@ TEST_F(HomeView, BalancesShowZeroWithoutAnAccountEntryAndNothingWithoutAContract
     Swap::EXSwapPublicInfo::shared().setSwapInfo({btc});
     vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     home->updateAsset();
-    EXPECT_EQ(home->pagingHeader()->availableAssetView()->bottomLabel()->text(), "0");
-    EXPECT_EQ(home->pagingHeader()->makeOrderView()->avilabelView->availableAssetLabel->text(), "0USDT");
+    EXPECT_EQ(home->pagingHeader()->availableAssetView()->topLabel()->text(), "0");
+    EXPECT_EQ(home->pagingHeader()->makeOrderView()->avilabelView->availableAssetLabel->text(), "0 USDT");
+    // The figures go over their captions, which stay.
+    EXPECT_EQ(home->pagingHeader()->totalAssetView()->bottomLabel()->text(), totalCaption);
+    EXPECT_EQ(home->pagingHeader()->availableAssetView()->bottomLabel()->text(), availableCaption);
+    EXPECT_FALSE(availableCaption.empty());
 }
 
 }  // namespace homeview

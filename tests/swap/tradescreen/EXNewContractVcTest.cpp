@@ -195,7 +195,7 @@ TEST_F(TradeScreenTest, TickerFillsPriceAndBalancesWithZeroWithoutAnAccount) {
     ASSERT_TRUE(item);
     const auto coin = item->ex_contractInfo()->margin_coin;
     const auto& form = screen->makeOrderView();
-    EXPECT_EQ(form->avilabelView->availableAssetLabel->text(), "0" + coin);
+    EXPECT_EQ(form->avilabelView->availableAssetLabel->text(), "0 " + coin);
     const auto& header = screen->swapTransactionView();
     EXPECT_EQ(header->availableAssetView()->topLabel()->text(), "0");
     EXPECT_EQ(header->totalAssetView()->topLabel()->text(), "0");

@@ -89,14 +89,17 @@ TEST_F(AmountFields, AmountLineShowsPrefixAmountAndCoinName) {
         {"eight places, zeros kept", "BTC", true, "1.2", "Avail 1.20000000 Bitcoin", "1.20000000"},
         {"coin precision", "BTC", false, "1.234567", "Avail 1.2345 Bitcoin", "1.2345"},
         {"unknown coin shows the symbol", "XYZ", false, "3", "Avail 3 XYZ", "3"},
-        {"empty display name", "NIL", false, "3", "Avail 3 ", "3"},
-        {"no symbol", "", true, "1", "Avail 1.00000000 ", "1.00000000"},
+        {"empty display name", "NIL", false, "3", "Avail 3", "3"},
+        {"no symbol", "", true, "1", "Avail 1.00000000", "1.00000000"},
     };
     for (const auto& row : rows) {
         field->symbol = row.symbol;
         field->setAmountText(row.value, "Avail ", row.eight);
         EXPECT_EQ(field->amountLabel->text(), row.line) << row.what;
         EXPECT_EQ(field->amount, row.amount) << row.what;
+        // A caption without its own space still stands apart from the figure.
+        field->setAmountText(row.value, "Avail", row.eight);
+        EXPECT_EQ(field->amountLabel->text(), row.line) << row.what;
     }
     field->setAvailableText("7.10", "Max ");
     EXPECT_EQ(field->amount, "7.10");

@@ -51,15 +51,15 @@ TEST_F(CountDown, LinkCountsDownNinetySecondsAndOffersToResend) {
     tapLink();
     EXPECT_EQ(sends, (std::vector<std::string>{"counting"}));
     EXPECT_FALSE(field->tapAction->isEnabled());
-    EXPECT_EQ(link(), "(90s)login_action_resendCode");
+    EXPECT_EQ(link(), "(90s) login_action_resendCode");
     EXPECT_EQ(field->timeLabel->textColor(), Keelbase::ThemeLabel::colorMedium());
 
     RunLoop::advance(0.5);
-    EXPECT_EQ(link(), "(90s)login_action_resendCode");
+    EXPECT_EQ(link(), "(90s) login_action_resendCode");
     RunLoop::advance(0.5);
-    EXPECT_EQ(link(), "(89s)login_action_resendCode");
+    EXPECT_EQ(link(), "(89s) login_action_resendCode");
     RunLoop::advance(88);
-    EXPECT_EQ(link(), "(1s)login_action_resendCode");
+    EXPECT_EQ(link(), "(1s) login_action_resendCode");
     EXPECT_FALSE(field->tapAction->isEnabled());
 
     // A tap while counting reaches nothing: the link is disabled.
@@ -81,9 +81,9 @@ TEST_F(CountDown, SecondCountDownStartsAgainFromTheFullLength) {
     EXPECT_TRUE(field->tapAction->isEnabled());
     RunLoop::advance(5);
     tapLink();
-    EXPECT_EQ(link(), "(3s)login_action_resendCode");
+    EXPECT_EQ(link(), "(3s) login_action_resendCode");
     RunLoop::advance(1);
-    EXPECT_EQ(link(), "(2s)login_action_resendCode");
+    EXPECT_EQ(link(), "(2s) login_action_resendCode");
     EXPECT_EQ(sends.size(), 2u);
 }
 

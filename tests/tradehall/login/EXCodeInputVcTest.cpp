@@ -121,7 +121,7 @@ TEST_F(CodeInputScreenTest, TheCountDownHoldsTheResendBackForNinetySeconds) {
     const auto& button = screen->actionButton();
     platform::RunLoop::advance(1);
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_EQ(button->titleForState(platform::UIControlStateDisabled), "89(s)L:login_action_resendCode");
+    EXPECT_EQ(button->titleForState(platform::UIControlStateDisabled), "89(s) L:login_action_resendCode");
     platform::RunLoop::advance(88);
     EXPECT_FALSE(button->isEnabled());
     platform::RunLoop::advance(1);
@@ -131,7 +131,7 @@ TEST_F(CodeInputScreenTest, TheCountDownHoldsTheResendBackForNinetySeconds) {
     button->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     ASSERT_TRUE(waitFor([&] { return exchange->api->requestCount("v4/common/emailValidCode") == 2; }));
     platform::RunLoop::advance(1);
-    EXPECT_EQ(button->titleForState(platform::UIControlStateDisabled), "89(s)L:login_action_resendCode");
+    EXPECT_EQ(button->titleForState(platform::UIControlStateDisabled), "89(s) L:login_action_resendCode");
 }
 
 TEST_F(CodeInputScreenTest, TheAuthenticatorCodeIsPastedAndConfirmedWithoutAnyCodeRequest) {

@@ -160,10 +160,10 @@ TEST(SecurityAuthAlert, ResendWaitsOutItsCountdownThenRestartsItAndAsksTheOwner)
     EXPECT_FALSE(resend->isEnabled()) << "disabled before the first tick";
     RunLoop::advance(1);
     EXPECT_FALSE(resend->isEnabled());
-    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "89(s)" + resendText);
+    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "89(s) " + resendText);
     RunLoop::advance(88);
     EXPECT_FALSE(resend->isEnabled());
-    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "1(s)" + resendText);
+    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "1(s) " + resendText);
     RunLoop::advance(1);
     EXPECT_TRUE(resend->isEnabled());
     EXPECT_EQ(resend->titleForState(platform::UIControlStateNormal).value_or(""), resendText);
@@ -171,7 +171,7 @@ TEST(SecurityAuthAlert, ResendWaitsOutItsCountdownThenRestartsItAndAsksTheOwner)
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(resend->isEnabled());
     RunLoop::advance(1);
-    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "89(s)" + resendText);
+    EXPECT_EQ(resend->titleForState(platform::UIControlStateDisabled).value_or(""), "89(s) " + resendText);
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ Catalogue::Catalogue(CatalogueOptions options) {
                               {"marketSellMin", "0.0001"},
                               {"newcoinFlag", isNew ? "1" : "0"},
                               {"isShow", "1"},
-                              {"multiple", ""},
+                              {"multiple", lever ? std::to_string(kMarginMultiple) : std::string()},
                               {"isOpenLever", lever ? "1" : "0"},
                               {"etfOpen", "0"},
                               {"is_grid_open", rng.chance(0.2) || gridPair(base, quote) ? "1" : "0"},

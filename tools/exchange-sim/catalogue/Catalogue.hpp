@@ -26,6 +26,9 @@ struct PairQuote {
     bool lever = false;  // open for margin trading
 };
 
+// What a margin account may hold against what it owns, on every margin pair.
+inline constexpr int kMarginMultiple = 5;
+
 // The size of the generated catalogue. Everything in it follows from the seed.
 struct CatalogueOptions {
     std::uint64_t seed = 1;

@@ -19,6 +19,14 @@ std::string homeFixed(double value, int decimals) {
     return text;
 }
 
+// A day's turnover as the ranking writes it, short enough for its column.
+std::string homeTurnover(double value) {
+    constexpr std::pair<double, const char*> kSteps[] = {{1e9, "B"}, {1e6, "M"}, {1e3, "K"}};
+    for (const auto& [step, unit] : kSteps)
+        if (value >= step) return homeFixed(value / step, 2) + unit;
+    return homeFixed(value, 2);
+}
+
 json::object cmsItem(const std::string& id, const std::string& title, const char* httpUrl, const std::string& nativeUrl,
                      const std::string& sort) {
     return json::object{{"id", id},          {"title", title},         {"subhead", ""},
@@ -115,15 +123,16 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     for (std::size_t i = 0; i < std::size(kRankedPairs); ++i) {
         const auto pair = pairs_.find(kRankedPairs[i]);
         if (pair == pairs_.end()) continue;
-        std::string coin = pair->second.base;
-        for (auto& c : coin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const auto& row = rows[i];
-        const double turnover = std::stod(std::string(row.at("amount").as_string()));
-        coins.push_back(json::object{{"symbol", coin}, {"name", pair->second.base}, {"volume", homeFixed(turnover, 2)}});
+        // The coin by the name the coin list knows it by.
+        const std::string& coin = pair->second.base;
+        const double turnover = std::stod(std::string(rows[i].at("amount").as_string()));
+        coins.push_back(
+            json::object{{"symbol", coin}, {"name", coin}, {"volume", homeTurnover(turnover)}, {"turnover", turnover}});
     }
     std::stable_sort(coins.begin(), coins.end(), [](const json::object& a, const json::object& b) {
-        return std::stod(std::string(a.at("volume").as_string())) > std::stod(std::string(b.at("volume").as_string()));
+        return a.at("turnover").as_double() > b.at("turnover").as_double();
     });
+    for (auto& coin : coins) coin.erase("turnover");
     auto falling = rows;
     std::stable_sort(falling.begin(), falling.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) < roseOf(b); });

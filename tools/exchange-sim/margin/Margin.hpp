@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/trade/SpotFunds.hpp"
 
@@ -25,7 +26,7 @@ public:
     using Decimal = Keelbase::Decimal;
 
     static constexpr const char* kInterestRate = "0.0005";
-    static constexpr int kMultiple = 5;
+    static constexpr int kMultiple = kMarginMultiple;
     // Below this risk rate the account is liquidated; the liquidation price is where it gets there.
     static constexpr const char* kLiquidationRisk = "1.1";
     static constexpr int kAmountDecimals = 8;

@@ -53,7 +53,16 @@ TEST_F(DropMessageTest, EveryTypeShowsTheSameMessageFromOnePointOneFiveSecondsFo
         EXPECT_EQ(hud->label()->font()->pointSize(), 14);
         EXPECT_EQ(themetest::rgba(hud->label()->textColor()), themetest::rgba(1, 1, 1));
         EXPECT_EQ(hud->bezelView()->style(), progresshud::ProgressHUDBackgroundStyle::solidColor);
-        EXPECT_EQ(themetest::rgba(hud->bezelView()->color()), themetest::rgba(Keelbase::ThemeState::normal()));
+        EXPECT_EQ(themetest::rgba(hud->bezelView()->color()), themetest::rgba(Keelbase::ThemeView::toast()));
+        // White text on the card reads in both themes.
+        for (auto style : {platform::UIUserInterfaceStyle::light, platform::UIUserInterfaceStyle::dark}) {
+            platform::UITraitCollection::setCurrentUserInterfaceStyle(style);
+            EXPECT_GE(
+                themetest::contrast(hud->label()->textColor(), hud->bezelView()->color(), Keelbase::ThemeView::bg()),
+                4.5)
+                << (style == platform::UIUserInterfaceStyle::dark ? "night" : "day");
+        }
+        platform::UITraitCollection::setCurrentUserInterfaceStyle(platform::UIUserInterfaceStyle::light);
         EXPECT_EQ(hud->horizontalMargin(), 16);
         EXPECT_EQ(hud->verticalMargin(), 12);
         EXPECT_FALSE(hud->isUserInteractionEnabled()) << "touches pass through to the screen";
