@@ -113,7 +113,8 @@ std::vector<EXCellDataModel> EXBTwoCJournalDetailVc::rowsFor(const FinanceItem& 
 
 std::shared_ptr<EXNavigation> EXBTwoCJournalDetailVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -141,7 +142,8 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
         cancelBtn = EXButton::create({15, 30, width - 30, 44});
         cancelBtn->setTitle(LanguageTools::getString("common_action_orderCancel"), platform::UIControlStateNormal);
         cancelBtn->titleLabel()->setFont(platform::UIFont::systemFontOfSize(16));
-        std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+        std::weak_ptr<EXBTwoCJournalDetailVc> weak =
+            std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
         cancelBtn->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {
                 if (auto self = weak.lock()) self->handleWithdrawRevocation();
@@ -158,7 +160,8 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
     topCon_ = constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
                   make.top().equalToSuperview().offset(bar->fullHeight());
               }).front();
-    constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
+    constraints::makeConstraints(tableView,
+                                 [](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     auto self = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -232,14 +235,16 @@ void EXBTwoCJournalDetailVc::sendCancel() {
             auto self = weak.lock();
             if (!self) return;
             if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
-            NetworkUI::shared().showSuccess(LanguageTools::getString(self->isWithdraw() ? "withdraw_tip_didCancelWithdraw"
-                                                                                        : "deposit_tip_didCancelDeposit"));
+            NetworkUI::shared().showSuccess(LanguageTools::getString(
+                self->isWithdraw() ? "withdraw_tip_didCancelWithdraw" : "deposit_tip_didCancelDeposit"));
             if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
         },
         {});
 }
 
 void EXBTwoCJournalDetailVc::reloadEntry(Keelbase::MoneyAction::Answered answered) {
+    // Without the loading cover, which would hide the message that the outcome is unknown.
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
     // The journal's first page, where a waiting entry is.
     const std::string page = "20";
     const auto endpoint =

@@ -22,13 +22,13 @@
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/margin/EXLeverLoanListVC.hpp"
+#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/margin/EXLeverLoanListVC.hpp"
-#include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -146,9 +146,8 @@ EXLeverageReturnRules::Check EXLeverageReturnRules::repay(const std::string& tex
 
 std::string EXLeverageReturnRules::repayAll(const std::string& text, const std::string& available,
                                             const std::string& oweAmount, const std::string& oweInterest) {
-    const std::string owed = cut(Keelbase::stringByAdding(oweAmount.empty() ? "0" : oweAmount,
-                                                          oweInterest.empty() ? "0" : oweInterest, 8),
-                                 "8");
+    const std::string owed = cut(
+        Keelbase::stringByAdding(oweAmount.empty() ? "0" : oweAmount, oweInterest.empty() ? "0" : oweInterest, 8), "8");
     if (!text.empty() && Keelbase::isEqualValue(text, available) && Keelbase::isBig(available, owed)) return owed;
     return text;
 }
@@ -162,8 +161,8 @@ std::optional<std::size_t> EXLeverageReturnRules::popTarget(std::size_t count) {
 
 std::shared_ptr<EXNavigation> EXLeverageReturnVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, scrollView, shared_from_this(),
-                                           false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, scrollView, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -285,10 +284,10 @@ void EXLeverageReturnVc::buildViews() {
 
     auto amountBox = std::make_shared<EXLeverageReturnBox>(100);
     amountBox->addSubview(amountField);
-    auto stack = platform::UIStackView::create(
-        {topBackView, bottomBackView, returnRow(leverageTitleLab, leverageLab), returnStackView,
-         returnRow(shouldReturnTitleLab, shouldReturnLab), returnRow(allAmountTitleLab, allAmountLab),
-         returnRow(rateTitleLab, rateLab), amountBox});
+    auto stack = platform::UIStackView::create({topBackView, bottomBackView, returnRow(leverageTitleLab, leverageLab),
+                                                returnStackView, returnRow(shouldReturnTitleLab, shouldReturnLab),
+                                                returnRow(allAmountTitleLab, allAmountLab),
+                                                returnRow(rateTitleLab, rateLab), amountBox});
     stack->setAxis(platform::UILayoutConstraintAxis::vertical);
     stack->setAlignment(platform::UIStackViewAlignment::fill);
     stack->setSpacing(8);
@@ -303,9 +302,8 @@ void EXLeverageReturnVc::buildViews() {
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
         make.height().equalTo(44);
-        make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() > 0
-                                                       ? EXAppUIDefines::bottomSafeAreaInset() + 10
-                                                       : 30));
+        make.bottom().equalToSuperview().offset(
+            -(EXAppUIDefines::bottomSafeAreaInset() > 0 ? EXAppUIDefines::bottomSafeAreaInset() + 10 : 30));
     });
 }
 
@@ -357,8 +355,7 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
         setupAmountField(repaid == base);
         return;
     }
-    if (Keelbase::isEqualValue(borrowModel.symbolBalance.empty() ? "0" : borrowModel.symbolBalance, "0") &&
-        isRefresh)
+    if (Keelbase::isEqualValue(borrowModel.symbolBalance.empty() ? "0" : borrowModel.symbolBalance, "0") && isRefresh)
         alertShow();
     const std::string shown = leverPairName(currentCoinName);
     if (!currentCoinName.empty() && currentCoinName.find('/') != std::string::npos) {
@@ -366,7 +363,8 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
         std::size_t start = 0;
         while (true) {
             const auto slash = shown.find('/', start);
-            const std::string part = shown.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            const std::string part =
+                shown.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             titles.push_back(Keelbase::formatWithArguments(
                 Keelbase::localized(titles.empty() ? "leverage_short" : "leverage_more"), {part}));
             if (slash == std::string::npos) break;
@@ -444,8 +442,8 @@ void EXLeverageReturnVc::setupAmountField(bool base) {
 void EXLeverageReturnVc::onTextChanged(const std::string& text) {
     if (settingText_) return;
     if (!isBorrow()) {
-        const auto capped = EXLeverageReturnRules::repayAll(text, amountField->amount, model.oweAmount,
-                                                            model.oweInterest);
+        const auto capped =
+            EXLeverageReturnRules::repayAll(text, amountField->amount, model.oweAmount, model.oweInterest);
         if (capped != text) {
             settingText_ = true;
             amountField->setInputText(capped);
@@ -477,24 +475,31 @@ void EXLeverageReturnVc::submitAction() {
         return;
     }
     const bool borrowing = isBorrow();
-    const auto endpoint = borrowing
-                              ? AppAPIEndPoint::leverFinanceBorrow(requestSymbol(), isBase ? r.baseCoin : r.quoteCoin, text)
-                              : AppAPIEndPoint::leverFinanceReturn(model.id, text);
+    const auto endpoint =
+        borrowing ? AppAPIEndPoint::leverFinanceBorrow(requestSymbol(), isBase ? r.baseCoin : r.quoteCoin, text)
+                  : AppAPIEndPoint::leverFinanceReturn(model.id, text);
     std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
-    (void)submit_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
-        [weak, borrowing](const EXVoidModel&) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            // Held from here until the screen has gone: one loan or repayment per tap.
-            screen->held_ = true;
-            screen->updateButton();
-            if (!borrowing && screen->successBlock) screen->successBlock();
-            NetworkUI::shared().showSuccess(
-                Keelbase::localized(borrowing ? "leverage_loan_success" : "leverage_return_success"));
-            screen->leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
-        },
-        {});
+    (void)submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+                                    [weak, borrowing](const EXVoidModel&) {
+                                        auto screen = weak.lock();
+                                        if (!screen) return;
+                                        // Held from here until the screen has gone: one loan or repayment per tap.
+                                        screen->held_ = true;
+                                        screen->updateButton();
+                                        if (!borrowing && screen->successBlock) screen->successBlock();
+                                        NetworkUI::shared().showSuccess(Keelbase::localized(
+                                            borrowing ? "leverage_loan_success" : "leverage_return_success"));
+                                        screen->leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
+                                    },
+                                    {});
+    updateButton();
+}
+
+void EXLeverageReturnVc::redrawKeepingTyped() {
+    // What was typed outlives the figures a refresh brought back.
+    const std::string typed = amountField->input()->text();
+    setupViews(true);
+    amountField->input()->setText(typed);
     updateButton();
 }
 
@@ -509,7 +514,7 @@ void EXLeverageReturnVc::reloadAfterLostReply(Keelbase::MoneyAction::Answered an
             [weak, part, symbol = requestSymbol()](const EXLeverCoinBorrowRecord& record) {
                 if (auto screen = weak.lock(); screen && symbol == screen->requestSymbol()) {
                     screen->borrowModel = record;
-                    screen->setupViews(true);
+                    screen->redrawKeepingTyped();
                 }
                 part(true);
             },
@@ -531,7 +536,7 @@ void EXLeverageReturnVc::reloadAfterLostReply(Keelbase::MoneyAction::Answered an
                         screen->model.oweAmount = "0";
                         screen->model.oweInterest = "0";
                     }
-                    screen->setupViews(true);
+                    screen->redrawKeepingTyped();
                 }
                 part(true);
             },

@@ -18,8 +18,8 @@
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/transfer/EXTargetAccountTextFieldView.hpp"
-#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
+#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
@@ -101,10 +101,10 @@ void EXCoinWithInternalTransferVc::buildViews() {
     root->addSubview(footerTitle);
     root->addSubview(amountLabel);
     root->addSubview(confirmBtn);
-    topConstraint_ = placeTransferForm(
-                         scrollView, {coinSelector, targetAccountView, amountView, feeView, hintTitle, hintContent},
-                         confirmBtn, amountLabel, 8)
-                         .top;
+    topConstraint_ =
+        placeTransferForm(scrollView, {coinSelector, targetAccountView, amountView, feeView, hintTitle, hintContent},
+                          confirmBtn, amountLabel, 8)
+            .top;
     constraints::makeConstraints(footerTitle, [&](ConstraintMaker& make) {
         make.left().equalTo(confirmBtn);
         make.centerY().equalTo(amountLabel);
@@ -161,16 +161,24 @@ void EXCoinWithInternalTransferVc::viewDidLoad() {
         if (auto nav = self ? self->navigationController() : nullptr) nav->popViewControllerAnimated(true);
     };
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the form scrolls.
+    bar->setNavtype(NavType::listtitle);
 
     flow->onSettings = [weak] {
         if (auto self = weak.lock()) self->refreshForm();
     };
     flow->onNeedCodes = [weak](const std::vector<std::shared_ptr<EXInputSheetModel>>& rows) {
         if (auto self = weak.lock()) self->showCodeSheet(rows);
+    };
+    flow->onBalance = [weak](const EXAccountBalanceModel& model) {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& row : model.allCoinMapList) {
+            if (row.coinName != self->coinModel.coinName) continue;
+            self->coinModel = row;
+            self->amountView->setAmountText(row.normal_balance, Keelbase::localized("withdraw_text_available") + ": ",
+                                            false);
+        }
     };
     flow->onSuccess = [weak] {
         auto self = weak.lock();
@@ -198,16 +206,17 @@ void EXCoinWithInternalTransferVc::bindFields() {
         auto self = weak.lock();
         if (self) self->amountLabel->setText(self->flow->form.arrivalText());
     };
-    disposeBag_.insert(rx::ui::text(feeView->input()).distinctUntilChanged().subscribe(
-        [weak, updateFooter](const std::string& text) {
+    disposeBag_.insert(
+        rx::ui::text(feeView->input()).distinctUntilChanged().subscribe([weak, updateFooter](const std::string& text) {
             if (auto self = weak.lock()) self->flow->form.fee = text;
             updateFooter();
         }));
-    disposeBag_.insert(rx::ui::text(amountView->input()).distinctUntilChanged().subscribe(
-        [weak, updateFooter](const std::string& text) {
-            if (auto self = weak.lock()) self->flow->form.amount = text;
-            updateFooter();
-        }));
+    disposeBag_.insert(rx::ui::text(amountView->input())
+                           .distinctUntilChanged()
+                           .subscribe([weak, updateFooter](const std::string& text) {
+                               if (auto self = weak.lock()) self->flow->form.amount = text;
+                               updateFooter();
+                           }));
     disposeBag_.insert(rx::ui::text(targetAccountView->targetAccountField->input())
                            .distinctUntilChanged()
                            .subscribe([weak](const std::string& text) {
@@ -240,10 +249,10 @@ void EXCoinWithInternalTransferVc::refreshForm() {
     // The amount row's limits: the minimum as its placeholder, the available balance below.
     amountView->symbol = form.followCoinName();
     amountView->leftSymbolLabel->setText(name);
-    amountView->setPlaceholderText(Keelbase::localized("withdraw_text_minimumVolume") + " " +
-                                       Keelbase::formatAmountUseDecimal(form.followCoinModel.withdraw_min,
-                                                                        amountView->decimal, true),
-                                   14);
+    amountView->setPlaceholderText(
+        Keelbase::localized("withdraw_text_minimumVolume") + " " +
+            Keelbase::formatAmountUseDecimal(form.followCoinModel.withdraw_min, amountView->decimal, true),
+        14);
     amountView->setAmountText(coinModel.normal_balance, Keelbase::localized("withdraw_text_available") + ": ", false);
     hintTitle->setFont(Keelbase::ThemeFont::SecondaryRegular());
     hintTitle->setTextColor(Keelbase::ThemeLabel::colorDark());

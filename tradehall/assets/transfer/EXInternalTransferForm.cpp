@@ -18,9 +18,13 @@ namespace Tradehall {
 
 namespace {
 
-std::string orZero(const std::string& text) { return text.empty() ? "0" : text; }
+std::string orZero(const std::string& text) {
+    return text.empty() ? "0" : text;
+}
 
-int coinPrecisionOf(const std::string& coin) { return EXAppMarketManager::shared()->coinShowPrecision(coin); }
+int coinPrecisionOf(const std::string& coin) {
+    return EXAppMarketManager::shared()->coinShowPrecision(coin);
+}
 
 }  // namespace
 
@@ -60,8 +64,8 @@ std::optional<std::string> EXInternalTransferForm::limitFailure() const {
 std::string EXInternalTransferForm::hintContent(const std::string& decimal) const {
     const auto name = coinDisplayName(followCoinName());
     auto line = [&](const char* key, const std::string& value) {
-        return Keelbase::localized(key) + "\xEF\xBC\x9A" + Keelbase::formatAmountUseDecimal(value, decimal, true) + " " +
-               name;
+        return Keelbase::localized(key) + "\xEF\xBC\x9A" + Keelbase::formatAmountUseDecimal(value, decimal, true) +
+               " " + name;
     };
     return line("transfer_transferAlert_contentA", followCoinModel.withdraw_min) + "\n" +
            line("transfer_transferAlert_contentB", followCoinModel.withdraw_max) + "\n" +
@@ -88,9 +92,13 @@ void EXInternalTransferFlow::chooseCoin(const EXAccountCoinMapItem& coin) {
 EXInternalTransferFlow::EXInternalTransferFlow()
     // The action is this flow's own: its refresh never outlives it.
     : transfer_(Keelbase::MoneyAction::create(
-          [](Keelbase::MoneyAction::Answered answered) {
+          [this](Keelbase::MoneyAction::Answered answered) {
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-              EXAccountBalanceManager::shared()->requestBalance(nullptr, std::move(answered));
+              auto store = EXAccountBalanceManager::shared();
+              store->requestBalance(nullptr, [this, store, answered](bool broughtBack) {
+                  if (broughtBack && store->accountModel && onBalance) onBalance(*store->accountModel);
+                  answered(broughtBack);
+              });
           },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     transfer_->onChange = [this](Keelbase::MoneyAction::State) { finish(); };
@@ -135,9 +143,8 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXInternalTransferFlow::codeRows
     const auto user = UserInfoEntity::sharedInstance();
     if (user->isOpenMobileCheck == "1") {
         rows.push_back(EXInputSheetModel::make(maskedMobile(user->mobileNumber), "smsValidCode", "",
-                                               Keelbase::localized("personal_text_smsCode"),
-                                               SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad,
-                                               "", ""));
+                                               Keelbase::localized("personal_text_smsCode"), SheetFieldItemlStyle::sms,
+                                               false, platform::UIKeyboardType::numberPad, "", ""));
     }
     if (user->googleStatus == "1") {
         rows.push_back(EXInputSheetModel::make(Keelbase::localized("personal_text_googleCode"), "googleValidCode", "",
@@ -156,8 +163,8 @@ void EXInternalTransferFlow::sendSmsCode() {
 
 void EXInternalTransferFlow::confirmCodes(const std::map<std::string, std::string>& codes) {
     if (checking_) return;
-    const auto left = Keelbase::stringBySubtracting(orZero(form.amount), orZero(form.fee),
-                                                    coinPrecisionOf(form.followCoinName()));
+    const auto left =
+        Keelbase::stringBySubtracting(orZero(form.amount), orZero(form.fee), coinPrecisionOf(form.followCoinName()));
     if (left.empty()) return;
     auto code = [&](const char* key) {
         auto it = codes.find(key);
