@@ -206,7 +206,8 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepos
     const auto withdrawn = received("finance/do_withdraw_v5");
     ASSERT_EQ(withdrawn.size(), 1u);
     EXPECT_EQ(withdrawn[0].code, "0");
-    EXPECT_EQ(identityParam(withdrawn[0], "amount"), "20");
+    // What arrives: the 20 typed, the chain's fee of 5 taken.
+    EXPECT_EQ(identityParam(withdrawn[0], "amount"), "15");
 }
 
 // An outside game opens the program with its request: the registered game's
