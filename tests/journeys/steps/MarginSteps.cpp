@@ -1,7 +1,7 @@
 #include "tests/journeys/steps/MarginSteps.hpp"
 
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/margin/EXLeverageAlertView.hpp"
+#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
