@@ -6,6 +6,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/services/PhotoLibrary.hpp"
 
 namespace platform {
 namespace {
@@ -51,14 +52,30 @@ void PHPickerViewController::viewDidAppear(bool animated) {
         ++s.pickerPresentations;
         file = s.libraryImage;
     }
+    if (file.empty()) return showLibrary();
     // A filtered picker offers only images; anything else is as if cancelled.
     std::vector<PHPickerResult> results;
-    if (!file.empty() && (configuration_.filter == PHPickerConfiguration::Filter::any || hasImageExtension(file))) {
+    if (configuration_.filter == PHPickerConfiguration::Filter::any || hasImageExtension(file)) {
         results.push_back({std::make_shared<NSItemProvider>(file)});
     }
+    answer(std::move(results));
+}
 
+void PHPickerViewController::showLibrary() {
+    std::weak_ptr<PHPickerViewController> weak = std::static_pointer_cast<PHPickerViewController>(shared_from_this());
+    grid = PhotoGrid::build(
+        view(),
+        [weak](const std::filesystem::path& file) {
+            if (auto self = weak.lock()) self->answer({{std::make_shared<NSItemProvider>(file)}});
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->answer({});
+        });
+}
+
+void PHPickerViewController::answer(std::vector<PHPickerResult> results) {
     std::weak_ptr<UIViewController> weak = shared_from_this();
-    DispatchQueue::main().async([weak, results] {
+    DispatchQueue::main().async([weak, results = std::move(results)] {
         auto self = std::static_pointer_cast<PHPickerViewController>(weak.lock());
         if (!self) return;
         if (auto target = self->delegate.lock()) target->pickerDidFinishPicking(*self, results);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/PhotoLibrary.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -46,9 +47,11 @@ public:
     virtual void pickerDidFinishPicking(PHPickerViewController& picker, const std::vector<PHPickerResult>& results) = 0;
 };
 
-// The one-image photo picker. Once shown, the stand-in picks the library
-// file `DeviceStandIns` names (none cancels) and tells the delegate on the
-// main queue; the caller dismisses it.
+// The one-image photo picker: the pictures of the program's album and of the
+// user's pictures folder as a grid (`PhotoGrid`) to tap one of, its close
+// button cancelling. Where `DeviceStandIns` names a library file, that file
+// is picked instead. It tells the delegate on the main queue; the caller
+// dismisses it.
 class PHPickerViewController : public UIViewController {
 public:
     static std::shared_ptr<PHPickerViewController> create(PHPickerConfiguration configuration);
@@ -59,7 +62,13 @@ public:
 
     void viewDidAppear(bool animated) override;
 
+    // The library's grid, once shown.
+    PhotoGrid grid;
+
 private:
+    void showLibrary();
+    void answer(std::vector<PHPickerResult> results);
+
     PHPickerConfiguration configuration_;
     bool answered_ = false;
 };

@@ -3,13 +3,19 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/services/PhotoLibrary.hpp"
 
 namespace platform {
 
 bool UIImagePickerController::isSourceTypeAvailable(SourceType sourceType) {
     if (sourceType == SourceType::photoLibrary) return true;
-    std::lock_guard lock(DeviceStandIns::mutex());
-    return DeviceStandIns::shared().cameraAvailable;
+    {
+        std::lock_guard lock(DeviceStandIns::mutex());
+        const auto& s = DeviceStandIns::shared();
+        if (!s.cameraAvailable) return false;
+        if (!s.cameraImage.empty()) return true;
+    }
+    return videoCaptureDevice().has_value();
 }
 
 void UIImagePickerController::viewDidAppear(bool animated) {
@@ -19,24 +25,29 @@ void UIImagePickerController::viewDidAppear(bool animated) {
 
     std::filesystem::path original;
     std::filesystem::path edited;
+    bool standIn = false;
     {
         std::lock_guard lock(DeviceStandIns::mutex());
         auto& s = DeviceStandIns::shared();
         ++s.pickerPresentations;
-        if (sourceType == SourceType::camera && !s.cameraAvailable) {
-            original.clear();
-        } else {
-            original = sourceType == SourceType::camera ? s.cameraImage : s.libraryImage;
-        }
+        const auto& named = sourceType == SourceType::camera ? s.cameraImage : s.libraryImage;
+        standIn = !named.empty() || (sourceType == SourceType::camera && !s.cameraAvailable);
+        if (standIn && (sourceType != SourceType::camera || s.cameraAvailable)) original = named;
         edited = s.editedImage;
     }
+    edited_ = edited;
+    if (standIn) return answer(original.empty() ? nullptr : UIImage::imageWithContentsOfFile(original));
+    if (sourceType == SourceType::photoLibrary) return showLibrary();
+    takePhoto();
+}
+
+void UIImagePickerController::answer(std::shared_ptr<UIImage> image) {
     UIImagePickerInfo info;
-    if (!original.empty()) info.originalImage = UIImage::imageWithContentsOfFile(original);
+    info.originalImage = std::move(image);
     if (info.originalImage && allowsEditing) {
-        if (!edited.empty()) info.editedImage = UIImage::imageWithContentsOfFile(edited);
+        if (!edited_.empty()) info.editedImage = UIImage::imageWithContentsOfFile(edited_);
         if (!info.editedImage) info.editedImage = info.originalImage;
     }
-
     std::weak_ptr<UIViewController> weak = shared_from_this();
     DispatchQueue::main().async([weak, info] {
         auto self = std::static_pointer_cast<UIImagePickerController>(weak.lock());
@@ -48,6 +59,31 @@ void UIImagePickerController::viewDidAppear(bool animated) {
         } else {
             target->imagePickerControllerDidCancel(*self);
         }
+    });
+}
+
+void UIImagePickerController::showLibrary() {
+    std::weak_ptr<UIImagePickerController> weak = std::static_pointer_cast<UIImagePickerController>(shared_from_this());
+    grid = PhotoGrid::build(
+        view(),
+        [weak](const std::filesystem::path& file) {
+            if (auto self = weak.lock()) self->answer(UIImage::imageWithContentsOfFile(file));
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->answer(nullptr);
+        });
+}
+
+void UIImagePickerController::takePhoto() {
+    const auto device = videoCaptureDevice();
+    if (!device) return answer(nullptr);
+    std::weak_ptr<UIImagePickerController> weak = std::static_pointer_cast<UIImagePickerController>(shared_from_this());
+    // A frame takes a moment to come; the main queue goes on meanwhile.
+    DispatchQueue::global().async([weak, device = *device] {
+        auto frame = captureFrame(device);
+        DispatchQueue::main().async([weak, frame] {
+            if (auto self = weak.lock()) self->answer(frame);
+        });
     });
 }
 

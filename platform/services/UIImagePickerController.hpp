@@ -1,7 +1,9 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
+#include "platform/services/PhotoLibrary.hpp"
 #include "platform/ui/UIViewController.hpp"
 
 namespace platform {
@@ -24,10 +26,13 @@ public:
     virtual void imagePickerControllerDidCancel(UIImagePickerController& picker) = 0;
 };
 
-// The photo-library and camera picker. Once shown, the stand-in "picks" the
-// file `DeviceStandIns` names for the source (none, or one that is not an
-// image, cancels) and tells the delegate on the main queue. The caller
-// dismisses it, as on the phone.
+// The photo-library and camera picker; it tells the delegate on the main
+// queue, and the caller dismisses it, as on the phone. The library shows the
+// pictures of the program's album and of the user's pictures folder as a grid
+// to tap one of, with a close button that cancels; the camera takes a frame
+// from the machine's V4L2 device (none: cancelled). Where `DeviceStandIns`
+// names a file for the source, that file is picked instead (one that is not
+// an image cancels), as is a camera the stand-ins switched off.
 class UIImagePickerController : public UIViewController {
 public:
     enum class SourceType { photoLibrary, camera };
@@ -41,8 +46,16 @@ public:
 
     void viewDidAppear(bool animated) override;
 
+    // The library's grid, once shown.
+    PhotoGrid grid;
+
 private:
+    void answer(std::shared_ptr<UIImage> image);
+    void showLibrary();
+    void takePhoto();
+
     bool answered_ = false;
+    std::filesystem::path edited_;
 };
 
 }  // namespace platform

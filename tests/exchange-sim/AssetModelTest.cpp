@@ -27,6 +27,8 @@ Decimal amNumber(const char* text) {
     return Decimal::parse(text);
 }
 
+constexpr const char* kAliceGoogle = "246810";
+
 class AssetModelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,7 +49,10 @@ protected:
         wallet = std::make_shared<Wallet>(
             std::map<std::string, Wallet::Chain>{{"USDT", {"USDT", "USDT", "", false}},
                                                  {"USDTTRC20", {"USDTTRC20", "USDT", "TRC20", false}}},
-            assets, journals, nullptr);
+            assets, journals, [](const std::string&, const Wallet::Codes& codes) {
+                // Alice has only an authenticator bound.
+                return codes.sms.empty() && codes.email.empty() && codes.google == kAliceGoogle;
+            });
     }
     void TearDown() override { EXPECT_EQ(ledger->check(), std::vector<std::string>{}); }
 
@@ -139,7 +144,7 @@ TEST_F(AssetModelFixture, MovesTakeOutOnlyWhatIsThereAndPayInWhatWasTakenOut) {
 TEST_F(AssetModelFixture, AWithdrawalIsRefusedForItsFaultOrTakesAmountAndFeeOutToTheOutside) {
     spot->setBalance("alice", "USDT", "100");
     const std::string address = "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE";
-    const Wallet::Codes google{{}, std::string(ExchangeSim::AccountEndpoints::kGoogleCode)};
+    const Wallet::Codes google{.google = kAliceGoogle};
     const auto order = [&](const char* amount, const char* fee, Wallet::Codes codes = {}) {
         Wallet::WithdrawalOrder out;
         out.chain = "USDTTRC20";
@@ -160,7 +165,7 @@ TEST_F(AssetModelFixture, AWithdrawalIsRefusedForItsFaultOrTakesAmountAndFeeOutT
         {"past the maximum", order("10000", "1", google), Wallet::Refusal::outOfLimits},
         {"past the coin's precision", order("10.00001", "1", google), Wallet::Refusal::outOfLimits},
         {"no code", order("10", "1"), Wallet::Refusal::wrongCode},
-        {"a wrong code", order("10", "1", {{}, "000000"}), Wallet::Refusal::wrongCode},
+        {"a wrong code", order("10", "1", {.google = "000000"}), Wallet::Refusal::wrongCode},
         {"more than the spot account holds", order("99.5", "1", google), Wallet::Refusal::insufficient},
         {"just the minimum with the fee", order("0.0001", "1", google), Wallet::Refusal::none},
         {"all that is left", order("97.9999", "1", google), Wallet::Refusal::none},
@@ -186,7 +191,7 @@ TEST_F(AssetModelFixture, AWithdrawalIsRefusedForItsFaultOrTakesAmountAndFeeOutT
 
 TEST_F(AssetModelFixture, ATrustedSavedAddressNeedsNoCodeAndTheIdentityCheckAllowsThreeAttempts) {
     const std::string address = "TQn9Y2khEsLJW1ChVWFMSMeRDow5KcbLSE";
-    EXPECT_EQ(wallet->addAddress("alice", {"", "USDTTRC20", "short", "x", true}, {{}, "123456"}),
+    EXPECT_EQ(wallet->addAddress("alice", {"", "USDTTRC20", "short", "x", true}, {.google = kAliceGoogle}),
               Wallet::Refusal::badAddress);
     EXPECT_EQ(wallet->addAddress("alice", {"", "USDTTRC20", address, "x", true}, {}), Wallet::Refusal::wrongCode);
     const auto id = wallet->saveAddress("alice", {"", "USDTTRC20", address, "mine", true});

@@ -147,10 +147,10 @@ TEST(SecurityModel, ANewLoginPasswordNeedsTheOldOneAndAFactorAndEndsTheSessions)
         std::string old, fresh, google;
         std::string_view refusal;
     };
-    for (const Row& row : {Row{"Wrong2026pass", "Fresh2026pass", code, Security::kWrongPassword},
-                           Row{kDemoPwd, kDemoPwd, code, Security::kMissing},
-                           Row{kDemoPwd, "short1", code, Security::kMissing},
-                           Row{kDemoPwd, "Fresh2026pass", "000000", Security::kWrongCode}})
+    for (const Row& row :
+         {Row{"Wrong2026pass", "Fresh2026pass", code, Security::kWrongPassword},
+          Row{kDemoPwd, kDemoPwd, code, Security::kMissing}, Row{kDemoPwd, "short1", code, Security::kMissing},
+          Row{kDemoPwd, "Fresh2026pass", "000000", Security::kWrongCode}})
         EXPECT_EQ(securityRefusalOf(f.security.changeLoginPassword(kDemo, row.old, row.fresh, "", row.google)),
                   std::string(row.refusal))
             << row.old << " -> " << row.fresh;
@@ -173,6 +173,38 @@ TEST(SecurityModel, TheFundPasswordIsKeptOnlyWithTheFactorsCodes) {
     EXPECT_FALSE(f.security.fundPasswordSet(kDemo));
     EXPECT_EQ(securityRefusalOf(f.security.setFundPassword(kDemo, "Fund2026pass", sms, "")), "");
     EXPECT_TRUE(f.security.fundPasswordIs(kDemo, "Fund2026pass"));
+}
+
+// A withdrawal's or a transfer's codes: each is checked against the channel
+// it was sent to, the authenticator against the key that was bound.
+TEST(SecurityModel, AnActionsCodesPassOnlyAgainstTheirOwnChannels) {
+    SecurityFixture f;
+    f.bindPhone("13800001111");
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    const auto key = f.bindGoogle();
+    ASSERT_EQ(securityRefusalOf(f.security.sendSms(kDemo, "6", "")), "");
+    ASSERT_EQ(securityRefusalOf(f.security.sendEmail(kDemo, "17", "")), "");
+    const std::string sms = f.accounts->lastCode("13800001111");
+    const std::string mail = f.accounts->lastCode(kDemo);
+    ASSERT_NE(sms, mail);
+    const std::string google = Accounts::googleCodeOfKey(key);
+    const struct {
+        const char* what;
+        std::string sms, email, google;
+        bool passes;
+    } cases[] = {
+        {"the phone's code", sms, "", "", true},
+        {"the e-mail's code", "", mail, "", true},
+        {"the bound key's code", "", "", google, true},
+        {"all three", sms, mail, google, true},
+        {"the e-mail's code as the phone's", mail, "", "", false},
+        {"the phone's code as the e-mail's", "", sms, "", false},
+        {"the fixed demo code once a key is bound", "", "", std::string(Accounts::kGoogleCode), false},
+        {"a right code beside a wrong one", sms, "", "000000", false},
+        {"nothing", "", "", "", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(f.accounts->codesPass(kDemo, c.sms, c.email, c.google), c.passes) << c.what;
+    EXPECT_FALSE(f.accounts->codesPass("nobody@example.com", sms, "", "")) << "an unknown account";
 }
 
 }  // namespace

@@ -72,23 +72,7 @@ protected:
     }
     std::shared_ptr<Swap::EXContractMakeOrderView> form() const { return onScreen<Swap::EXContractMakeOrderView>(); }
 
-    // The screen's "more" button in its bar, then the menu's transfer row.
-    void tapTransferInTheMenu() {
-        auto contracts = contractScreen();
-        ASSERT_TRUE(contracts) << screen();
-        tap(*contracts->chargeBtn());
-        std::shared_ptr<Swap::EXContractMenuItemView> item;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                item = onScreen<Swap::EXContractMenuItemView>(
-                    [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Transfer"; });
-                return item != nullptr;
-            },
-            3))
-            << screen();
-        settle(1);
-        tap(*item);
-    }
+    void tapTransferInTheMenu() { contract::tapTransferInTheMenu(*this); }
 
     void chooseOrderType(const std::string& type) {
         auto shown = form();

@@ -1,22 +1,21 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/fiat/FiatDesk.hpp"
-#include "keelbase/ui/extensions/UIImageEx.hpp"
-#include "platform/graphics/UIColor.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/FiatSteps.hpp"
+#include "tests/journeys/steps/ScreenSteps.hpp"
+#include "tests/journeys/steps/WalletSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVc.hpp"
 #include "tradehall/fiat/EXBtoCWithDrawVC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeTC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
-#include "tradehall/fiat/EXBtoWithDrawCell.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
+#include "tradehall/fiat/EXBtoWithDrawCell.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
@@ -27,7 +26,6 @@ namespace {
 
 const std::string kFiatMail(ExchangeSim::AccountEndpoints::kDemoEmail);
 const std::string kFiatGoogle(ExchangeSim::AccountEndpoints::kGoogleCode);
-constexpr const char* kFiatGoogleRow = "Enter the Google Authenticator code";
 
 std::string fiatParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* object = request.params.if_object();
@@ -39,39 +37,10 @@ std::string fiatParam(const ExchangeSim::ReceivedRequest& request, const char* k
 
 class FiatJourney : public Journey {
 protected:
-    void TearDown() override {
-        std::error_code ec;
-        if (!photo_.empty()) std::filesystem::remove(photo_, ec);
-        Journey::TearDown();
-    }
-
     // The demo account with an authenticator, logged in from the assets tab.
-    void logIn() {
-        exchange().accounts().setGoogleAuth(kFiatMail, true);
-        tap("Assets");
-        ASSERT_TRUE(showsSoon("Log in")) << screen();
-        fill("Email address", kFiatMail);
-        fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
-        tap("Log in");
-        ASSERT_TRUE(showsSoon("Enter the code from your authenticator app")) << screen();
-        settle(1);
-        type(kFiatGoogle);
-        ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
-        settle(2);
-        passLockPrompt();
-        tap("Assets");
-        ASSERT_TRUE(showsSoon("Total balance")) << screen();
-    }
+    void logIn() { wallet::logInWithTheAuthenticator(*this); }
 
-    // No screen of the program mounts the fiat page: it is opened on the
-    // assets tab's stack, and everything after it is touches.
-    void openFiatPage() {
-        auto nav = app->delegate()->navController;
-        ASSERT_TRUE(nav);
-        nav->pushViewController(Tradehall::EXBTwoCAssetListVc::create(), false);
-        ASSERT_TRUE(showsSoon("AUSD")) << screen();
-        settle(1);
-    }
+    void openFiatPage() { fiat::openFiatPage(*this); }
 
     template <typename T>
     std::shared_ptr<T> top() const {
@@ -79,33 +48,8 @@ protected:
         return nav ? std::dynamic_pointer_cast<T>(nav->topViewController()) : nullptr;
     }
 
-    // The security sheet: the authenticator's code, then confirm; the form sends 0.4 s later.
-    void enterGoogleCode() {
-        ASSERT_TRUE(showsSoon("Security verification")) << screen();
-        fill(kFiatGoogleRow, kFiatGoogle);
-        tap("Confirm");
-        settle(1);
-    }
-
-    // The lowest shown text of that wording (a screen's button under its own title).
-    void tapLowest(std::string_view text) {
-        const auto all = find(text);
-        ASSERT_FALSE(all.empty()) << screen();
-        auto lowest = all.front();
-        for (const auto& s : all)
-            if (s.frame.minY() > lowest.frame.minY()) lowest = s;
-        tapAt({lowest.frame.midX(), lowest.frame.midY()});
-    }
-
-    void putPhotoInLibrary() {
-        auto image = Keelbase::getImageWithColor(platform::UIColor::colorWithRed(0.9, 0.7, 0.2), {400, 300});
-        ASSERT_TRUE(image);
-        const auto bytes = image->jpegData(0.9);
-        photo_ = std::filesystem::temp_directory_path() / ("fiat-journey-" + std::to_string(::getpid()) + ".jpg");
-        std::ofstream(photo_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        platform::DeviceStandIns::shared().libraryImage = photo_;
-    }
+    void enterGoogleCode() { fiat::enterGoogleCode(*this); }
+    void tapLowest(std::string_view text) { steps::tapLowest(*this, std::string(text)); }
 
     std::string usd() { return exchange().fiat().available(kFiatMail, "USD").toString(); }
 
@@ -119,8 +63,6 @@ protected:
         tap(symbol);
         ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBtoCWithDrawVC>() != nullptr; })) << screen();
     }
-
-    std::filesystem::path photo_;
 };
 
 }  // namespace
@@ -200,26 +142,9 @@ TEST_F(FiatJourney, DepositWithAVoucherCancelItThenDepositAgainAndTheBalanceRise
     openFiatPage();
     ASSERT_FALSE(HasFatalFailure());
     const auto depositOnce = [&](const char* amount) {
-        tap("USD");
-        ASSERT_TRUE(showsSoon("Deposit")) << screen();
-        tap("Deposit");
-        ASSERT_TRUE(showsSoon("Harbour Savings Bank")) << screen();
-        ASSERT_TRUE(showsSoon("TRV-10001")) << screen();
-        look();
-        fill("Enter the amount you transferred", amount);
-        auto deposit = top<Tradehall::EXBtoCrechargeVC>();
-        ASSERT_TRUE(deposit);
-        auto cell = onScreen<Tradehall::EXBtoCrechargeTC>();
-        ASSERT_TRUE(cell) << screen();
-        putPhotoInLibrary();
-        tap(*cell->chooseImgBtn);
-        ASSERT_TRUE(showsSoon("Choose from album")) << screen();
         mark();
-        tap("Choose from album");
-        ASSERT_TRUE(waitUntil([&] { return !deposit->mainView()->model.imgUrl.empty(); })) << screen();
-        settle(1);
-        tapLowest("Fiat deposit");
-        ASSERT_TRUE(showsSoon("Confirm deposit")) << screen();
+        fiat::toTheDepositConfirmation(*this, amount);
+        ASSERT_FALSE(HasFatalFailure());
         look();
         tap("Confirm deposit");
         ASSERT_TRUE(waitUntil([&] { return !received("fiat/deposit").empty(); })) << screen();
@@ -236,11 +161,8 @@ TEST_F(FiatJourney, DepositWithAVoucherCancelItThenDepositAgainAndTheBalanceRise
     EXPECT_EQ(usd(), "5000");  // waiting for the bank
 
     // The records of the journal: the waiting deposit, its detail, its cancel.
-    tap("Records");
-    ASSERT_TRUE(showsSoon("250 USD")) << screen();
-    look();
-    tap("250 USD");
-    ASSERT_TRUE(showsSoon("Details")) << screen();
+    fiat::openRecord(*this, "250 USD");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(shows("Pending")) << screen();
     look();
     mark();
@@ -454,9 +376,8 @@ TEST_F(FiatJourney, ADepositWaitsForTheCompanyAccountAndGoesOutOnce) {
 
     exchange().script({.path = "fiat/deposit", .delay = 0.6});
     mark();
-    auto overlay = onScreen<platform::UIButton>([](const platform::UIButton& b) {
-        return b.titleLabel() && b.titleLabel()->text() == "Confirm deposit";
-    });
+    auto overlay = onScreen<platform::UIButton>(
+        [](const platform::UIButton& b) { return b.titleLabel() && b.titleLabel()->text() == "Confirm deposit"; });
     ASSERT_TRUE(overlay) << screen();
     tap("Confirm deposit");
     // Tapped again while the first is in flight: the button takes no second send.
@@ -541,6 +462,5 @@ TEST_F(FiatJourney, TypedBranchAndCardSurviveABankChangeAndALateDetail) {
     EXPECT_EQ(fiatParam(received("user/bank/edit")[0], "cardNo"), "5566778899");
     settle(3);
 }
-
 
 }  // namespace journey

@@ -1,15 +1,17 @@
 #include <filesystem>
-#include <fstream>
 
 #include <boost/json.hpp>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/identity/Identity.hpp"
-#include "keelbase/ui/extensions/UIImageEx.hpp"
-#include "platform/graphics/UIColor.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/ScreenSteps.hpp"
+#include "tests/journeys/steps/WalletSteps.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/hubnav/EXTradeHeaderView.hpp"
 #include "tradehall/identity/EXGameAuthorVc.hpp"
 #include "tradehall/identity/EXIDAuthenticViewController.hpp"
@@ -26,6 +28,7 @@ namespace journey {
 namespace {
 
 const std::string kNewcomer(ExchangeSim::AccountEndpoints::kPayeeEmail);
+const std::string kNewcomerPhone = "13900002222";
 
 std::string identityParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* object = request.params.if_object();
@@ -35,12 +38,6 @@ std::string identityParam(const ExchangeSim::ReceivedRequest& request, const cha
 
 class IdentityJourney : public Journey {
 protected:
-    void TearDown() override {
-        std::error_code ec;
-        if (!photo_.empty()) std::filesystem::remove(photo_, ec);
-        Journey::TearDown();
-    }
-
     // From the trading tab's more sheet to USDT's deposit screen.
     void openUsdtDeposit() {
         tap("Trade");
@@ -54,29 +51,22 @@ protected:
         fill("Search", "USDT");
         tap("USDT");
     }
-
-    // A photo in the picker stand-in's library: a phone-sized JPEG.
-    void putPhotoInLibrary() {
-        auto image = Keelbase::getImageWithColor(platform::UIColor::colorWithRed(0.24, 0.49, 1.0), {400, 300});
-        ASSERT_TRUE(image);
-        const auto bytes = image->jpegData(0.9);
-        ASSERT_FALSE(bytes.empty());
-        photo_ = std::filesystem::temp_directory_path() / ("identity-journey-" + std::to_string(::getpid()) + ".jpg");
-        std::ofstream(photo_, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        platform::DeviceStandIns::shared().libraryImage = photo_;
-    }
-
-    std::filesystem::path photo_;
 };
 
 }  // namespace
 
 // A newcomer's deposit asks for verification first; its verify button leads
-// through the levels to the real-name entry, step one and three photos from
-// the library, and the submission stays under review until the exchange
-// approves it. Then the levels show the new level and the deposit opens.
-TEST_F(IdentityJourney, ANewAccountVerifiesWithThreePhotosAndOnceApprovedDeposits) {
+// through the levels to the real-name entry, step one and three pictures
+// picked from the album's grid, and the submission stays under review until
+// the exchange approves it. Then the levels show the new level, the deposit
+// opens, and a withdrawal goes out.
+TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepositsAndWithdraws) {
+    exchange().spot().setBalance(kNewcomer, "USDT", "100");
+    // Withdrawals also ask for a bound phone; the newcomer bound one on joining.
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+        exchange().security().sendSms(kNewcomer, "3", kNewcomerPhone)));
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(exchange().security().bindPhone(
+        kNewcomer, "86", kNewcomerPhone, exchange().accounts().model().lastCode(kNewcomerPhone), "")));
     tap("Markets");
     settle(2);
     tap("Assets");
@@ -137,13 +127,16 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithThreePhotosAndOnceApprovedDeposit
     // Step two: three photos from the library, each uploaded at once.
     ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRealNameTwoView>() != nullptr; })) << screen();
     auto stepTwo = onScreen<Tradehall::EXRealNameTwoView>();
-    putPhotoInLibrary();
-    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::filesystem::path> pictures;
+    for (const char* name : {"front.jpg", "back.jpg", "holding.jpg"})
+        pictures.push_back(steps::putPictureInAlbum(name, 0.24, 0.49, 1.0));
     settle(1);
     EXPECT_FALSE(stepTwo->nextBtn->isEnabled());
     for (std::size_t slot = 0; slot < 3; ++slot) {
         tap(*stepTwo->cells.at(slot)->imgBtn);
         tap("Choose from album");
+        steps::pickFromTheAlbum(*this, pictures[slot]);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(waitUntil([&] { return stepTwo->tableViewRowDatas.at(slot).uploaded() && !stepTwo->uploading(); }))
             << screen();
         settle(1);
@@ -190,6 +183,31 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithThreePhotosAndOnceApprovedDeposit
     settle(2);
     EXPECT_TRUE(showsSoon("Deposit address")) << screen();
     EXPECT_FALSE(shows("Verify your identity to deposit and withdraw.")) << screen();
+
+    // Verified, the newcomer withdraws from the assets tab with the mailed code.
+    mark();
+    wallet::withdrawTwentyFromTheTabs(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    // The phone's row and the e-mail's, each with its own code.
+    const auto texted = codeFor(kNewcomerPhone);
+    const auto mailed = codeFor(kNewcomer);
+    const auto first = onScreen<Tradehall::EXCountField>();
+    const auto second =
+        onScreen<Tradehall::EXCountField>([&](const Tradehall::EXCountField& f) { return &f != first.get(); });
+    ASSERT_TRUE(first && second) << screen();
+    tap(*first->tapAction);
+    tap(*second->tapAction);
+    ASSERT_TRUE(waitUntil([&] { return codeFor(kNewcomerPhone) != texted && codeFor(kNewcomer) != mailed; }))
+        << screen();
+    fill("SMS code", codeFor(kNewcomerPhone));
+    fill("Enter the e-mail code", codeFor(kNewcomer));
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Withdrawal submitted")) << screen();
+    const auto withdrawn = received("finance/do_withdraw_v5");
+    ASSERT_EQ(withdrawn.size(), 1u);
+    EXPECT_EQ(withdrawn[0].code, "0");
+    // What arrives: the 20 typed, the chain's fee of 5 taken.
+    EXPECT_EQ(identityParam(withdrawn[0], "amount"), "15");
 }
 
 // An outside game opens the program with its request: the registered game's

@@ -14,21 +14,22 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/MarginSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/EXAssetToolBar.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
-#include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
-#include "tradehall/views/buttons/EXTopIconBtn.hpp"
+#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
-#include "tradehall/margin/EXLeverageAlertView.hpp"
-#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
-#include "tradehall/margin/EXLeverageJournalVc.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
+#include "tradehall/margin/EXLeverageJournalVc.hpp"
+#include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
+#include "tradehall/views/buttons/EXTopIconBtn.hpp"
 
 namespace journey {
 
@@ -124,8 +125,7 @@ TEST_F(Journey, TheLoanRecordsPageTheirHistoryAndOpenARepaymentDetail) {
     tap(*panel->borrowBtn);
     ASSERT_TRUE(showsSoon("Loan records", 5)) << screen();
     tap("Loan records");
-    ASSERT_TRUE(waitUntil([&] { return marginFront<Tradehall::EXLeverLoanListVC>(*app) != nullptr; }, 3))
-        << screen();
+    ASSERT_TRUE(waitUntil([&] { return marginFront<Tradehall::EXLeverLoanListVC>(*app) != nullptr; }, 3)) << screen();
     ASSERT_TRUE(showsSoon("777.00000000", 5)) << screen();
     const auto current = received("lever/borrow/new");
     ASSERT_FALSE(current.empty());
@@ -190,8 +190,7 @@ TEST_F(Journey, TheMarginJournalShowsEachKindAndAPriceMoveStepsTheRiskDial) {
     });
     ASSERT_TRUE(bar) << screen();
     tap(*bar->iconBtnsContainer[2]);
-    ASSERT_TRUE(waitUntil([&] { return marginFront<Tradehall::EXLeverageJournalVc>(*app) != nullptr; }, 3))
-        << screen();
+    ASSERT_TRUE(waitUntil([&] { return marginFront<Tradehall::EXLeverageJournalVc>(*app) != nullptr; }, 3)) << screen();
     auto journal = marginFront<Tradehall::EXLeverageJournalVc>(*app);
     ASSERT_TRUE(waitUntil([&] { return journal->currentModelsArr.size() == 1; }, 5)) << screen();
     ASSERT_TRUE(showsSoon("1000.00000000", 5)) << screen();
@@ -229,8 +228,8 @@ TEST_F(Journey, TheMarginJournalShowsEachKindAndAPriceMoveStepsTheRiskDial) {
     // leave the account at 160% risk, then the price of its BTC halving.
     const auto account = margin.account(demoUser(), "btcusdt");
     const double price = std::stod(account.price.toString());
-    const double held = std::stod(account.quote.available.toString()) +
-                        std::stod(account.base.available.toString()) * price;
+    const double held =
+        std::stod(account.quote.available.toString()) + std::stod(account.base.available.toString()) * price;
     const double owed = std::stod(account.quote.borrowed.add(account.quote.interest).toString());
     char amount[32];
     std::snprintf(amount, sizeof amount, "%.2f", (held - 1.6 * owed) / 0.6);
@@ -263,8 +262,8 @@ TEST_F(Journey, TheMarginJournalShowsEachKindAndAPriceMoveStepsTheRiskDial) {
     char moved[32];
     std::snprintf(moved, sizeof moved, "%.2f", price * 0.5);
     exchange().spot().market()->addDeal("btcusdt", "sell", moved, "1");
-    ASSERT_TRUE(waitUntil(
-        [&] { return std::stod(margin.account(demoUser(), "btcusdt").price.toString()) < price * 0.6; }, 10))
+    ASSERT_TRUE(
+        waitUntil([&] { return std::stod(margin.account(demoUser(), "btcusdt").price.toString()) < price * 0.6; }, 10))
         << "the market never moved";
     const int stepAfter = stepOf(margin.account(demoUser(), "btcusdt").riskRate);
     ASSERT_NE(stepAfter, stepBefore) << margin.account(demoUser(), "btcusdt").riskRate;
@@ -297,6 +296,8 @@ TEST_F(Journey, ATransferIntoMarginShowsInItsTransferRecords) {
     tap(*to);
     ASSERT_TRUE(showsSoon("Margin account", 2)) << screen();
     tap("Margin account");
+    margin::acceptTheAgreement(*this);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("BTC/USDT", 2)) << screen();
     tap("BTC/USDT");
     ASSERT_TRUE(showsFieldSoon("Enter the amount to transfer")) << screen();

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/steps/MarginSteps.hpp"
+#include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
+#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey {
 
@@ -58,6 +62,8 @@ TEST_F(Journey, AMarginPairsLateBalanceIsNotTakenForTheNextPairs) {
     tap(*to);
     ASSERT_TRUE(showsSoon("Margin account", 2)) << screen();
     tap("Margin account");
+    margin::acceptTheAgreement(*this);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon(slow, 2)) << screen();
     auto header = onScreen<Tradehall::EXAccountTransferHeaderView>();
     ASSERT_TRUE(header) << screen();
@@ -88,6 +94,60 @@ TEST_F(Journey, AMarginPairsLateBalanceIsNotTakenForTheNextPairs) {
     settle(1);
     EXPECT_TRUE(shows("Max transferable: 222", true)) << screen();
     EXPECT_FALSE(shows("1111", true)) << screen();
+}
+
+// From the trade tab's margin page, Borrow/Repay, then Transfer: the margin
+// agreement comes over the transfer screen before any money can move, as on
+// the transfer screen's own way to the margin account; once accepted, the
+// transfer reaches the exchange, and the next visit is not asked again.
+TEST_F(Journey, TheMarginPagesTransferAsksForTheAgreementBeforeMoneyMoves) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    margin::openMarginPage(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    auto panel = margin::dropThePanel(*this);
+    ASSERT_TRUE(panel);
+    mark();
+    tap(*panel->transferBtn);
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXLeverageAlertView>() != nullptr; }, 3))
+        << "the transfer into margin trading asked for no agreement:\n"
+        << screen();
+    ASSERT_TRUE(showsSoon("Start trading", 2)) << screen();
+    // Without the tick nothing is accepted.
+    auto notice = onScreen<Tradehall::EXLeverageAlertView>();
+    tap(*notice->confirmBtn);
+    settle(0.5);
+    EXPECT_TRUE(onScreen<Tradehall::EXLeverageAlertView>()) << screen();
+    EXPECT_FALSE(Tradehall::EXLeverageAlertView::isAccepted());
+    margin::acceptTheAgreement(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(Tradehall::EXLeverageAlertView::isAccepted());
+    EXPECT_TRUE(received("lever/finance/transfer").empty());
+
+    ASSERT_TRUE(showsSoon("Max transferable", 5, true)) << screen();
+    settle(1);
+    fill("Enter the amount to transfer", "25");
+    steps::tapLowest(*this, "Transfer");
+    ASSERT_TRUE(waitUntil([&] { return !received("lever/finance/transfer").empty(); }, 5)) << screen();
+    const auto sent = received("lever/finance/transfer");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, "0");
+    EXPECT_EQ(sent[0].params.at("symbol").as_string(), "BTCUSDT");
+    EXPECT_EQ(sent[0].params.at("amount").as_string(), "25");
+    ASSERT_TRUE(showsSoon("Transfer complete. Start trading now?")) << screen();
+    tap("Close");
+    settle(1);
+
+    // Accepted once for this user: the next transfer from the page goes straight to its form.
+    if (!shows("Borrow/Repay")) back();
+    ASSERT_TRUE(showsSoon("Borrow/Repay")) << screen();
+    settle(1);
+    panel = margin::dropThePanel(*this);
+    ASSERT_TRUE(panel);
+    tap(*panel->transferBtn);
+    ASSERT_TRUE(showsSoon("Max transferable", 5, true)) << screen();
+    EXPECT_FALSE(onScreen<Tradehall::EXLeverageAlertView>()) << screen();
 }
 
 }  // namespace journey

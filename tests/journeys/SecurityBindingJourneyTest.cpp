@@ -10,11 +10,12 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ScreenSteps.hpp"
+#include "tests/journeys/steps/WalletSteps.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/RegionVC.hpp"
-#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
@@ -23,6 +24,7 @@
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXMoblieOneVC.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -45,9 +47,8 @@ protected:
         std::shared_ptr<T> found;
         waitUntil([&] {
             auto nav = rootNavigation();
-            found = nav && !nav->viewControllers().empty()
-                        ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
-                        : nullptr;
+            found = nav && !nav->viewControllers().empty() ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
+                                                           : nullptr;
             return found != nullptr;
         });
         settle(1);
@@ -117,17 +118,70 @@ protected:
     }
     std::string sentText(const ExchangeSim::ReceivedRequest& r, const char* key) const {
         return r.params.is_object() && r.params.as_object().contains(key) ? std::string(r.params.at(key).as_string())
-                                                                         : std::string("<absent>");
+                                                                          : std::string("<absent>");
     }
     ExchangeSim::Accounts::Profile simProfile() {
         return std::get<ExchangeSim::Accounts::Profile>(exchange().accounts().model().profileOf(kBindingDemo));
     }
     // The withdrawal lock the change warning names, as the configuration gives it.
-    static std::string lockHours() {
-        return Tradehall::EXAppConfigManager::shared()->safeWithdrawHours() + " hours";
+    static std::string lockHours() { return Tradehall::EXAppConfigManager::shared()->safeWithdrawHours() + " hours"; }
+    void backToCentre() { ASSERT_TRUE(reached<Tradehall::EXSecurityCenterVC>()) << screen(); }
+    // From the centre: the phone row, Singapore's "91234567" with the code
+    // the exchange texted it; back on the centre.
+    void bindSingaporePhone() {
+        tap(bindingText("register_text_phone"));
+        auto binding = reached<Tradehall::EXMoblieBindingVC>();
+        ASSERT_TRUE(binding) << screen();
+        look();
+        tap(*binding->mainView()->selectionText);
+        ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
+        fill("Search country or region", "sing");
+        settle(1);
+        auto singapore = onScreen<Tradehall::RegionTC>(
+            [](const Tradehall::RegionTC& row) { return row.codeLabel->text() == "+65"; });
+        ASSERT_TRUE(singapore) << screen();
+        tap(*singapore->btn);
+        settle(1);
+        fill(bindingText("userinfo_tip_inputPhone"), "91234567");
+        ASSERT_TRUE(binding->mainView()->nextBtn->isEnabled()) << "the picked country's rule takes eight digits";
+        tap(bindingText("common_action_next"));
+        ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
+        settle(1);
+        EXPECT_TRUE(shows("91****67")) << "the new number is masked in the sheet: " << screen();
+        look();
+        tapSend(0);
+        ASSERT_TRUE(waitUntil([&] { return !codeFor("91234567").empty(); })) << screen();
+        const auto asked = received("v4/common/smsValidCode");
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(sentText(asked.back(), "countryCode"), "65");
+        EXPECT_EQ(sentText(asked.back(), "operationType"), "3");
+        fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
+        confirmSheet();
+        ASSERT_TRUE(waitUntil([&] { return !received("user/mobile_bind_save").empty(); })) << screen();
+        backToCentre();
     }
-    void backToCentre() {
-        ASSERT_TRUE(reached<Tradehall::EXSecurityCenterVC>()) << screen();
+    // From the centre: the authenticator row, bound with the key it shows and
+    // that key's code; back on the centre. The key, empty when it failed.
+    std::string bindAuthenticator() {
+        std::string key;
+        bindAuthenticatorInto(key);
+        return key;
+    }
+    void bindAuthenticatorInto(std::string& key) {
+        tap(bindingText("title_google_verified"));
+        auto binding = reached<Tradehall::EXGoogleBindingVC>();
+        ASSERT_TRUE(binding) << screen();
+        const auto& view = binding->mainView();
+        ASSERT_TRUE(waitUntil([&] { return !view->infoLabel->text().empty(); })) << screen();
+        look();
+        key = view->infoLabel->text();
+        EXPECT_EQ(key.size(), 16u);
+        fill(bindingText("register_tip_inputPassword"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+        EXPECT_FALSE(view->nextBtn->isEnabled()) << "the code is still missing";
+        fill(bindingText("common_tip_googleAuth"), ExchangeSim::Accounts::googleCodeOfKey(key));
+        tap(bindingText("common_action_next"));
+        ASSERT_TRUE(waitUntil([&] { return !received("user/google_verify").empty(); })) << screen();
+        backToCentre();
     }
 };
 
@@ -139,36 +193,7 @@ protected:
 TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSent) {
     openSecurityCentre();
     ASSERT_FALSE(HasFatalFailure());
-    tap(bindingText("register_text_phone"));
-    auto binding = reached<Tradehall::EXMoblieBindingVC>();
-    ASSERT_TRUE(binding) << screen();
-    look();
-    tap(*binding->mainView()->selectionText);
-    ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
-    fill("Search country or region", "sing");
-    settle(1);
-    auto singapore = onScreen<Tradehall::RegionTC>(
-        [](const Tradehall::RegionTC& row) { return row.codeLabel->text() == "+65"; });
-    ASSERT_TRUE(singapore) << screen();
-    tap(*singapore->btn);
-    settle(1);
-    fill(bindingText("userinfo_tip_inputPhone"), "91234567");
-    ASSERT_TRUE(binding->mainView()->nextBtn->isEnabled()) << "the picked country's rule takes eight digits";
-    tap(bindingText("common_action_next"));
-    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
-    settle(1);
-    EXPECT_TRUE(shows("91****67")) << "the new number is masked in the sheet: " << screen();
-    look();
-    tapSend(0);
-    ASSERT_TRUE(waitUntil([&] { return !codeFor("91234567").empty(); })) << screen();
-    const auto asked = received("v4/common/smsValidCode");
-    ASSERT_FALSE(asked.empty());
-    EXPECT_EQ(sentText(asked.back(), "countryCode"), "65");
-    EXPECT_EQ(sentText(asked.back(), "operationType"), "3");
-    fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
-    confirmSheet();
-    ASSERT_TRUE(waitUntil([&] { return !received("user/mobile_bind_save").empty(); })) << screen();
-    backToCentre();
+    bindSingaporePhone();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(simProfile().mobile, "91234567");
     EXPECT_EQ(simProfile().country, "65");
@@ -233,20 +258,7 @@ TEST_F(SecurityBindingJourney, ARefusedNewAddressSaysWhy) {
 TEST_F(SecurityBindingJourney, TheAuthenticatorBindsWithItsKeyThenTheFundPasswordIsSetAndChanged) {
     openSecurityCentre();
     ASSERT_FALSE(HasFatalFailure());
-    tap(bindingText("title_google_verified"));
-    auto binding = reached<Tradehall::EXGoogleBindingVC>();
-    ASSERT_TRUE(binding) << screen();
-    const auto& view = binding->mainView();
-    ASSERT_TRUE(waitUntil([&] { return !view->infoLabel->text().empty(); })) << screen();
-    look();
-    const std::string key = view->infoLabel->text();
-    EXPECT_EQ(key.size(), 16u);
-    fill(bindingText("register_tip_inputPassword"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
-    EXPECT_FALSE(view->nextBtn->isEnabled()) << "the code is still missing";
-    fill(bindingText("common_tip_googleAuth"), ExchangeSim::Accounts::googleCodeOfKey(key));
-    tap(bindingText("common_action_next"));
-    ASSERT_TRUE(waitUntil([&] { return !received("user/google_verify").empty(); })) << screen();
-    backToCentre();
+    const std::string key = bindAuthenticator();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(simProfile().googleAuth);
     EXPECT_EQ(sentText(received("user/google_verify").back(), "googleKey"), key);
@@ -301,7 +313,8 @@ TEST_F(SecurityBindingJourney, TheAuthenticatorBindsWithItsKeyThenTheFundPasswor
 TEST_F(SecurityBindingJourney, ThePhoneCheckGoesOffWithBothCodesAndOnAgain) {
     openSecurityCentre([&] {
         auto& security = exchange().security();
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(security.sendSms(kBindingDemo, "3", "7712345")));
+        ASSERT_TRUE(
+            std::holds_alternative<ExchangeSim::Accounts::Done>(security.sendSms(kBindingDemo, "3", "7712345")));
         ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(
             security.bindPhone(kBindingDemo, "44", "7712345", codeFor("7712345"), "")));
         exchange().accounts().setGoogleAuth(kBindingDemo, true);
@@ -376,6 +389,64 @@ TEST_F(SecurityBindingJourney, AChangedLoginPasswordSignsOutAndTheNewOneLogsIn) 
     settle(1);
     type(codeFor(kBindingDemo));
     ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+}
+
+// With a phone and an authenticator key bound on the centre, a withdrawal's
+// code sheet names each row by its own channel and passes with the code
+// texted to the phone, the mailed one and the bound key's current code.
+TEST_F(SecurityBindingJourney, AWithdrawalAfterBindingAPhonePassesWithEachChannelsCode) {
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    bindSingaporePhone();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string key = bindAuthenticator();
+    ASSERT_FALSE(HasFatalFailure());
+    wallet::withdrawTwentyFromTheTabs(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    settle(1);
+    look();
+    // Three rows: the phone's, the e-mail's, and the authenticator's under its own name.
+    EXPECT_EQ(find("91****67").size(), 1u) << "the phone number names one row:\n" << screen();
+    EXPECT_TRUE(shows("Google Authenticator")) << screen();
+
+    mark();
+    const auto sms = codeFor("91234567");
+    tapSend(0);
+    ASSERT_TRUE(waitUntil([&] { return codeFor("91234567") != sms; })) << screen();
+    const auto mail = codeFor(kBindingDemo);
+    tapSend(0);
+    ASSERT_TRUE(waitUntil([&] { return codeFor(kBindingDemo) != mail; })) << screen();
+    // The mailed code where the texted one belongs is refused.
+    steps::fillField(*this, bindingText("personal_text_smsCode"), codeFor(kBindingDemo));
+    steps::fillField(*this, bindingText("personal_text_mailCode"), codeFor(kBindingDemo));
+    steps::fillField(*this, wallet::kWithdrawGoogleRow, ExchangeSim::Accounts::googleCodeOfKey(key));
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return !received("finance/do_withdraw_v5").empty(); })) << screen();
+    EXPECT_NE(received("finance/do_withdraw_v5").front().code, "0") << "the e-mail's code passed for the phone's";
+    EXPECT_FALSE(shows("Withdrawal submitted")) << screen();
+    settle(3);
+
+    // Each code where it belongs.
+    mark();
+    if (!shows("Security verification")) {
+        tap("Confirm");
+        ASSERT_TRUE(showsSoon("Confirm withdrawal")) << screen();
+        tap("Confirm");
+        ASSERT_TRUE(showsSoon("Security verification")) << screen();
+        settle(1);
+        tapSend(0);
+        tapSend(0);
+    }
+    steps::fillField(*this, bindingText("personal_text_smsCode"), codeFor("91234567"));
+    steps::fillField(*this, bindingText("personal_text_mailCode"), codeFor(kBindingDemo));
+    steps::fillField(*this, wallet::kWithdrawGoogleRow, ExchangeSim::Accounts::googleCodeOfKey(key));
+    tap("Confirm");
+    ASSERT_TRUE(showsSoon("Withdrawal submitted")) << screen();
+    const auto sent = received("finance/do_withdraw_v5");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code, "0");
+    EXPECT_EQ(sentText(sent[0], "smsAuthCode"), codeFor("91234567"));
+    EXPECT_EQ(sentText(sent[0], "googleCode").size(), 6u);
 }
 
 }  // namespace journey

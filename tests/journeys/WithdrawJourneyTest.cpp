@@ -18,13 +18,12 @@
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tests/journeys/PictureInk.hpp"
+#include "tests/journeys/steps/WalletSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/wallet/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/wallet/EXConfirmOrderSheet.hpp"
-#include "tradehall/fields/EXCountField.hpp"
 #include "tradehall/screens/NavController.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 
 namespace journey {
@@ -32,9 +31,8 @@ namespace {
 
 const std::string kWithdrawMail(ExchangeSim::AccountEndpoints::kDemoEmail);
 const std::string kWithdrawGoogle(ExchangeSim::AccountEndpoints::kGoogleCode);
-// The withdrawal's authenticator row carries the placeholder as its only text.
-constexpr const char* kWithdrawGoogleRow = "Google Authenticator";
-constexpr const char* kAddressGoogleRow = "Enter the Google Authenticator code";
+using wallet::kAddressGoogleRow;
+using wallet::kWithdrawGoogleRow;
 
 std::string withdrawParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* object = request.params.if_object();
@@ -112,57 +110,6 @@ bool wholeLabel(const platform::UILabel& label) {
 
 class WithdrawJourney : public Journey {
 protected:
-    // The demo account with an authenticator bound, logged in from the assets
-    // tab with its e-mail, password and the authenticator's code; then the
-    // tab's Withdraw, the coin picked from the withdrawable coins.
-    void openWithdrawal(const std::string& coin) {
-        exchange().accounts().setGoogleAuth(kWithdrawMail, true);
-        // A look at the markets loads the catalogue the chains come from.
-        tap("Markets");
-        settle(2);
-        tap("Assets");
-        ASSERT_TRUE(showsSoon("Log in")) << screen();
-        fill("Email address", kWithdrawMail);
-        fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
-        tap("Log in");
-        ASSERT_TRUE(showsSoon("Enter the code from your authenticator app")) << screen();
-        // The code field takes the keys once the page has come in, as the login's own code page does.
-        settle(1);
-        type(kWithdrawGoogle);
-        ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
-        settle(2);
-        passLockPrompt();
-        tap("Assets");
-        ASSERT_TRUE(showsSoon("Total balance")) << screen();
-        tap("Withdraw");
-        ASSERT_TRUE(showsSoon("Search")) << screen();
-        fill("Search", coin);
-        settle(0.5);
-        // The coin's row, below the search bar that shows the same text.
-        const auto rows = find(coin);
-        const auto row = std::find_if(rows.begin(), rows.end(), [](const Shown& s) { return s.frame.minY() > 120; });
-        ASSERT_NE(row, rows.end()) << screen();
-        tap(*row->view);
-        ASSERT_TRUE(showsSoon("Withdrawal address")) << screen();
-        ASSERT_TRUE(waitUntil([&] { return !received("cost/Getcost").empty(); })) << screen();
-        settle(1);
-    }
-
-    // The code sheet on screen: asks for the mailed code, types it and the
-    // authenticator's code, and confirms.
-    void enterCodes(const char* googleRow) {
-        ASSERT_TRUE(showsSoon("Security verification")) << screen();
-        const auto before = codeFor(kWithdrawMail);
-        auto send = onScreen<Tradehall::EXCountField>();
-        ASSERT_TRUE(send) << screen();
-        tap(*send->tapAction);
-        ASSERT_TRUE(waitUntil([&] { return codeFor(kWithdrawMail) != before; })) << screen();
-        fill("Enter the e-mail code", codeFor(kWithdrawMail));
-        fill(googleRow, kWithdrawGoogle);
-        tap("Confirm");
-        settle(1);
-    }
-
     // The screen on top of the program's navigation stack, when it is a T.
     template <typename T>
     std::shared_ptr<T> topScreen() const {
@@ -185,7 +132,7 @@ protected:
 // again, and the exchange pays it out of the spot account.
 TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPays) {
     mark();
-    openWithdrawal("USDT");
+    wallet::openWithdrawal(*this, "USDT");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(withdrawParam(received("cost/Getcost").back(), "symbol"), "USDT");
     const auto token = received("cost/Getcost").back().token;
@@ -230,7 +177,7 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
               withdrawFrameOf(*adding->addressScroll).maxY() + 0.5);
     mark();
     tap("Confirm");
-    enterCodes(kAddressGoogleRow);
+    wallet::enterCodes(*this, kAddressGoogleRow);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitUntil([&] { return !received("addr/add_withdraw_addr_v5").empty(); })) << screen();
     const auto saved = received("addr/add_withdraw_addr_v5");
@@ -278,7 +225,7 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     }
     EXPECT_TRUE(addressShown) << screen();
     tap("Confirm");
-    enterCodes(kWithdrawGoogleRow);
+    wallet::enterCodes(*this, kWithdrawGoogleRow);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Withdrawal submitted")) << screen();
 
@@ -309,7 +256,7 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
 // Two quick taps on the confirmation sheet's confirm: the first goes on to
 // the code sheet, the second is lost on it, and the withdrawal goes once.
 TEST_F(WithdrawJourney, ADoubleTapOnTheConfirmationSheetGoesOnToTheCodesOnce) {
-    openWithdrawal("USDT");
+    wallet::openWithdrawal(*this, "USDT");
     ASSERT_FALSE(HasFatalFailure());
     const auto token = received("cost/Getcost").back().token;
     const auto before = spotUsdt(token);
@@ -328,7 +275,7 @@ TEST_F(WithdrawJourney, ADoubleTapOnTheConfirmationSheetGoesOnToTheCodesOnce) {
         return s.inputSheetMode;
     })) << "no code sheet after a double tap\n"
         << screen();
-    enterCodes(kWithdrawGoogleRow);
+    wallet::enterCodes(*this, kWithdrawGoogleRow);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Withdrawal submitted")) << screen();
     settle(2);
@@ -348,7 +295,7 @@ TEST_F(WithdrawJourney, ADoubleTapOnTheConfirmationSheetGoesOnToTheCodesOnce) {
 // answered; then it shows the balance the withdrawal left, and confirm
 // starts an attempt again.
 TEST_F(WithdrawJourney, AWithdrawalWhoseReplyIsLostIsPaidOnceAndShown) {
-    openWithdrawal("USDT");
+    wallet::openWithdrawal(*this, "USDT");
     ASSERT_FALSE(HasFatalFailure());
     const auto token = received("cost/Getcost").back().token;
     const auto before = spotUsdt(token);
@@ -370,7 +317,7 @@ TEST_F(WithdrawJourney, AWithdrawalWhoseReplyIsLostIsPaidOnceAndShown) {
     // The balance's reply is held, so a tap can come before it answers.
     exchange().script({.path = "finance/v5/account_balance", .delay = 3});
     mark();
-    enterCodes(kWithdrawGoogleRow);
+    wallet::enterCodes(*this, kWithdrawGoogleRow);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon(kOutcomeUnknownText)) << screen();
     const auto sent = received("finance/do_withdraw_v5");

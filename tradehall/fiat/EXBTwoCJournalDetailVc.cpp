@@ -236,14 +236,16 @@ void EXBTwoCJournalDetailVc::sendCancel() {
             auto self = weak.lock();
             if (!self) return;
             if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
-            NetworkUI::shared().showSuccess(LanguageTools::getString(self->isWithdraw() ? "withdraw_tip_didCancelWithdraw"
-                                                                                        : "deposit_tip_didCancelDeposit"));
+            NetworkUI::shared().showSuccess(LanguageTools::getString(
+                self->isWithdraw() ? "withdraw_tip_didCancelWithdraw" : "deposit_tip_didCancelDeposit"));
             if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
         },
         {});
 }
 
 void EXBTwoCJournalDetailVc::reloadEntry(Keelbase::MoneyAction::Answered answered) {
+    // Without the loading cover, which would hide the message that the outcome is unknown.
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
     // The journal's first page, where a waiting entry is.
     const std::string page = "20";
     const auto endpoint =

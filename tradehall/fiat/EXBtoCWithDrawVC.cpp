@@ -200,7 +200,8 @@ void EXBtoCwithDrawView::updateFee() {
 }
 
 void EXBtoCwithDrawView::updateConfirmButton() {
-    confirmBtn->setEnabled(!withDrawEntity.withdrawalAmount.empty() && !bankModel.id.empty() && !(submit_ && submit_->busy()));
+    confirmBtn->setEnabled(!withDrawEntity.withdrawalAmount.empty() && !bankModel.id.empty() &&
+                           !(submit_ && submit_->busy()));
 }
 
 void EXBtoCwithDrawView::amountChanged(const std::string& amount) {
@@ -282,9 +283,12 @@ void EXBtoCwithDrawView::submitWithdraw(const std::string& smsCode, const std::s
 }
 
 void EXBtoCwithDrawView::reloadBalance(Keelbase::MoneyAction::Answered answered) {
+    // Without the loading cover, which would hide the message that the outcome is unknown.
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
     std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
     const auto symbol = entity.symbol;
-    mapModel<EXB2CAccountListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
+    mapModel<EXB2CAccountListModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
         .subscribe(
             [weak, symbol, answered](const EXB2CAccountListModel& reply) {
                 if (auto view = weak.lock(); view && view->entity.symbol == symbol) {

@@ -291,27 +291,39 @@ void EXBtoCrechargeV::clickConfirmBtn() {
 
 void EXBtoCrechargeV::submitDeposit() {
     std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
-    (void)submit_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-            AppAPIEndPoint::fiatDeposit(entity.symbol, model.imgUrl, model.amount))),
-        [weak](const EXVoidModel&) {
-            auto self = weak.lock();
-            if (!self) return;
-            // Held until the screen has gone: one deposit per confirmation.
-            self->confirmBtn->setEnabled(false);
-            NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_rechargeSuccess"));
-            if (auto overlay = self->confirmView.lock()) overlay->removeFromSuperview();
-            if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
-        },
-        {});
+    (void)submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                        AppAPIEndPoint::fiatDeposit(entity.symbol, model.imgUrl, model.amount))),
+                                    [weak](const EXVoidModel&) {
+                                        if (auto self = weak.lock()) self->depositDone();
+                                    },
+                                    {});
+}
+
+void EXBtoCrechargeV::depositDone() {
+    // Held until the screen has gone: one deposit per confirmation.
+    confirmBtn->setEnabled(false);
+    NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_rechargeSuccess"));
+    if (auto overlay = confirmView.lock()) overlay->removeFromSuperview();
+    if (auto nav = fiatNavigationOf(*this)) nav->popViewControllerAnimated(true);
 }
 
 void EXBtoCrechargeV::reloadDeposits(Keelbase::MoneyAction::Answered answered) {
+    // Without the loading cover, which would hide the message that the outcome is unknown.
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
     mapModel<EXBtoCwithRecordModel>(
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getFiatDepoistList(
             entity.symbol, "1", EXBtoCwithDrawRecordV::kPageSize, std::nullopt, std::nullopt)))
-        .subscribe([answered](const EXBtoCwithRecordModel&) { answered(true); },
-                   [answered](const rx::Error&) { answered(false); })
+        .subscribe(
+            [weak, answered](const EXBtoCwithRecordModel& list) {
+                answered(true);
+                auto self = weak.lock();
+                if (!self || self->model.imgUrl.empty()) return;
+                // Each upload has its own address: a record carrying it is this deposit, which went through.
+                for (const auto& record : list.financeList)
+                    if (record.transferVoucher == self->model.imgUrl) return self->depositDone();
+            },
+            [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);
 }
 

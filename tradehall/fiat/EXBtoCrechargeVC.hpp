@@ -6,8 +6,8 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCrechargeModel.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXImagePicker.hpp"
 
@@ -73,6 +73,8 @@ private:
     bool bankLoaded_ = false;
     std::uint64_t bankTicket_ = 0;
     void reloadDeposits(Keelbase::MoneyAction::Answered answered);
+    // The deposit went through: said, and the screen leaves.
+    void depositDone();
     std::shared_ptr<Keelbase::MoneyAction> submit_;
     rx::DisposeBag bag_;
 };

@@ -11,6 +11,7 @@
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
@@ -297,8 +298,10 @@ void EXIDAuthenticViewController::getkyclist() {
     mapModel<CommonAryModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getkycList()))
         .subscribe(
             [weak](const CommonAryModel& reply) {
-                // A level passed since the allowance was loaded opens the gates as it shows here.
+                // A level passed since the allowance was loaded opens the gates as it shows here:
+                // the allowance's, and the profile's level that withdrawals and transfers ask.
                 EXAuthenticManagerTool::getKycRightInfo(std::nullopt, {});
+                UserInfoEntity::sharedInstance()->getUserInfo({}, {});
                 if (auto self = weak.lock()) self->dealKycData(reply.dictAry);
             },
             [](const rx::Error&) {})

@@ -480,20 +480,27 @@ void EXLeverageReturnVc::submitAction() {
         borrowing ? AppAPIEndPoint::leverFinanceBorrow(requestSymbol(), isBase ? r.baseCoin : r.quoteCoin, text)
                   : AppAPIEndPoint::leverFinanceReturn(model.id, text);
     std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
-    (void)submit_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
-        [weak, borrowing](const EXVoidModel&) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            // Held from here until the screen has gone: one loan or repayment per tap.
-            screen->held_ = true;
-            screen->updateButton();
-            if (!borrowing && screen->successBlock) screen->successBlock();
-            NetworkUI::shared().showSuccess(
-                Keelbase::localized(borrowing ? "leverage_loan_success" : "leverage_return_success"));
-            screen->leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
-        },
-        {});
+    (void)submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+                                    [weak, borrowing](const EXVoidModel&) {
+                                        auto screen = weak.lock();
+                                        if (!screen) return;
+                                        // Held from here until the screen has gone: one loan or repayment per tap.
+                                        screen->held_ = true;
+                                        screen->updateButton();
+                                        if (!borrowing && screen->successBlock) screen->successBlock();
+                                        NetworkUI::shared().showSuccess(Keelbase::localized(
+                                            borrowing ? "leverage_loan_success" : "leverage_return_success"));
+                                        screen->leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
+                                    },
+                                    {});
+    updateButton();
+}
+
+void EXLeverageReturnVc::redrawKeepingTyped() {
+    // What was typed outlives the figures a refresh brought back.
+    const std::string typed = amountField->input()->text();
+    setupViews(true);
+    amountField->input()->setText(typed);
     updateButton();
 }
 
@@ -508,7 +515,7 @@ void EXLeverageReturnVc::reloadAfterLostReply(Keelbase::MoneyAction::Answered an
             [weak, part, symbol = requestSymbol()](const EXLeverCoinBorrowRecord& record) {
                 if (auto screen = weak.lock(); screen && symbol == screen->requestSymbol()) {
                     screen->borrowModel = record;
-                    screen->setupViews(true);
+                    screen->redrawKeepingTyped();
                 }
                 part(true);
             },
@@ -530,7 +537,7 @@ void EXLeverageReturnVc::reloadAfterLostReply(Keelbase::MoneyAction::Answered an
                         screen->model.oweAmount = "0";
                         screen->model.oweInterest = "0";
                     }
-                    screen->setupViews(true);
+                    screen->redrawKeepingTyped();
                 }
                 part(true);
             },

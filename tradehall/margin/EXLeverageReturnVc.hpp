@@ -113,6 +113,7 @@ private:
     // After a lost loan or repayment: the pair's account and, for a
     // repayment, the loan itself, shown as the exchange now has them.
     void reloadAfterLostReply(Keelbase::MoneyAction::Answered answered);
+    void redrawKeepingTyped();
     std::shared_ptr<Keelbase::MoneyAction> submit_;
     bool held_ = false;
     bool settingText_ = false;

@@ -1,9 +1,11 @@
 #include "tradehall/sheets/EXImagePicker.hpp"
 
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
 
 namespace Tradehall {
@@ -46,7 +48,11 @@ void EXImagePicker::open(Host host, RefusalHandler refused, bool album) {
     }
     auto source =
         album ? UIImagePickerController::SourceType::photoLibrary : UIImagePickerController::SourceType::camera;
-    if (!UIImagePickerController::isSourceTypeAvailable(source)) return;
+    if (!UIImagePickerController::isSourceTypeAvailable(source)) {
+        // A machine without a camera says so rather than doing nothing.
+        if (!album) NetworkUI::shared().showFail(Keelbase::localized("common_tip_noCamera"));
+        return;
+    }
     imagePickerController->sourceType = source;
 
     std::shared_ptr<UIViewController> presenter;

@@ -7,8 +7,9 @@
 #include "platform/ui/UITextField.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
-#include "swap/trading/EXSwapHeaderView.hpp"
+#include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
+#include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
@@ -20,6 +21,24 @@ namespace {
 // The contracts tab's slot in the bar: home, markets, the hub, contracts, assets.
 constexpr std::size_t kContractsSlot = 3;
 }  // namespace
+
+void tapTransferInTheMenu(Journey& j) {
+    auto bar = j.tabs();
+    auto contracts = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+    ASSERT_TRUE(contracts) << j.screen();
+    j.tap(*contracts->chargeBtn());
+    std::shared_ptr<Swap::EXContractMenuItemView> item;
+    ASSERT_TRUE(j.waitUntil(
+        [&] {
+            item = j.onScreen<Swap::EXContractMenuItemView>(
+                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Transfer"; });
+            return item != nullptr;
+        },
+        3))
+        << j.screen();
+    j.settle(1);
+    j.tap(*item);
+}
 
 void openContractsTab(Journey& j) {
     auto bar = j.tabs();

@@ -24,6 +24,8 @@ void openContractAccount(Journey& j);
 void logInOnTheContractsTab(Journey& j);
 // The contract's margin mode set to isolated through the header's sheet.
 void chooseIsolatedMargin(Journey& j);
+// On the contracts tab: the screen's "more" button in its bar, then the menu's transfer row.
+void tapTransferInTheMenu(Journey& j);
 // Taps the row of a contract menu or sheet whose title is `title`.
 void tapMenuRow(Journey& j, const std::string& title);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "exchange-sim/shell/Shell.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/MoneySweep.hpp"
@@ -69,7 +70,41 @@ MoneyRow transferTo(const std::string& counter, std::vector<std::string> refresh
     };
 }
 
+// With the exchange's contracts on its own host, money out of the contract
+// account goes through the contract framework: the transfer screen opened
+// from the contract screen's menu, turned round to take from the contract
+// account, 25 USDT typed.
+void toTheTransferOutOfTheContract(Journey& j) {
+    j.exchange().shell().setFuturesType("1");
+    // The configuration is read at start-up.
+    j.restartProgram();
+    contract::logInOnTheContractsTab(j);
+    if (failedFatally()) return;
+    contract::tapTransferInTheMenu(j);
+    if (failedFatally()) return;
+    ASSERT_TRUE(j.showsSoon("Futures account", 3)) << j.screen();
+    j.settle(1);
+    auto header = j.onScreen<Tradehall::EXAccountTransferHeaderView>();
+    ASSERT_TRUE(header) << j.screen();
+    j.tap(*header->exchangeBtn);
+    j.settle(1);
+    j.fill("Enter the amount to transfer", "25");
+}
+
 const MoneyRowsOf kAssetsRows{
+    {"EXContractApiEndPoint.transfer",
+     {
+         .reach = toTheTransferOutOfTheContract,
+         .act = confirmTransfer,
+         .refreshes = {"finance/v5/account_balance", "position/get_assets_list"},
+         .showsOutcome =
+             [](Journey& j) {
+                 // What the contract account can still give: 25 of its 10000 moved.
+                 EXPECT_TRUE(j.showsSoon("9975", 10, true)) << "the balance after the transfer:\n" << j.screen();
+             },
+         .keptTyping = keptTheAmount,
+         .again = confirmTransfer,
+     }},
     {"AppAPIEndPoint.coinToFuturesTransfer",
      transferTo("Futures account", {"finance/v5/account_balance", "position/get_assets_list"})},
     // The OTC account is the one the screen offers first.

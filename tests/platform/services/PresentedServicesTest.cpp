@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -16,9 +19,11 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/PHPickerViewController.hpp"
 #include "platform/services/PhotoAlbum.hpp"
+#include "platform/services/PhotoLibrary.hpp"
 #include "platform/services/SupportChat.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/services/UIImagePickerController.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -215,7 +220,6 @@ TEST_F(PresentedServices, ImagePickerHandsOverTheFileOfItsSourceWithTheEditedCro
         {Source::photoLibrary, true, library, camera, {}, true, 8, 8},  // no crop: the original
         {Source::camera, false, library, camera, {}, true, 5, 0},
         {Source::camera, false, library, camera, {}, false, 0, 0},  // no camera on this device
-        {Source::photoLibrary, false, {}, camera, {}, true, 0, 0},  // nothing chosen
         {Source::photoLibrary, false, notAnImage, camera, {}, true, 0, 0},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -322,7 +326,7 @@ TEST_F(PresentedServices, PhotoPickerLoadsTheChosenImageOffTheMainThread) {
 
 TEST_F(PresentedServices, PhotoPickerCancelsWithNoResultsAndFailsToLoadANonImage) {
     struct Row {
-        std::string file;  // "" picks nothing
+        std::string file;  // "": the grid, closed
         PHPickerConfiguration::Filter filter;
         std::size_t results;
     };
@@ -340,6 +344,11 @@ TEST_F(PresentedServices, PhotoPickerCancelsWithNoResultsAndFailsToLoadANonImage
         auto picker = PHPickerViewController::create({rows[i].filter, 1});
         picker->delegate = delegate;
         present(picker);
+        if (rows[i].file.empty()) {
+            ASSERT_TRUE(picker->grid.closeButton);
+            picker->grid.closeButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
+            RunLoop::runPending();
+        }
         ASSERT_EQ(delegate->calls.size(), 1u);
         EXPECT_EQ(delegate->calls[0].size(), rows[i].results);
         if (rows[i].results == 1) {
@@ -394,4 +403,126 @@ TEST(SupportChat, InitialisesFromAKeyNamingHttpsSettingsOnly) {
     ASSERT_TRUE(messaging);
     EXPECT_EQ(messaging->settingsUrl(), "https://chat.example.test/s.json");
     EXPECT_NE(messaging->messagingViewController(), messaging->messagingViewController()) << "a screen per opening";
+}
+
+namespace {
+
+// An environment variable set for one test and put back after it.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentValue() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+// The user's pictures folder as the user-dirs file names it: under the home,
+// absolute, or else the home's "Pictures"; a relative value is ignored.
+TEST_F(PresentedServices, ThePicturesFolderIsTheOneTheUserDirsFileNames) {
+    const auto home = dir / "home";
+    const auto config = dir / "config";
+    for (const auto& folder : {home / "Bilder", home / "Pictures", dir / "elsewhere", config})
+        std::filesystem::create_directories(folder);
+    EnvironmentValue homeValue("HOME", home.string());
+    EnvironmentValue configValue("XDG_CONFIG_HOME", config.string());
+    const struct {
+        const char* file;
+        std::filesystem::path expected;
+    } rows[] = {
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", home / "Bilder"},
+        {"# comment\nXDG_PICTURES_DIR=\"ELSEWHERE\"\n", dir / "elsewhere"},
+        {"XDG_PICTURES_DIR=\"Bilder\"\n", home / "Pictures"},
+        {"", home / "Pictures"},
+    };
+    for (const auto& row : rows) {
+        std::string text = row.file;
+        if (const auto at = text.find("ELSEWHERE"); at != std::string::npos)
+            text.replace(at, 9, (dir / "elsewhere").string());
+        std::ofstream(config / "user-dirs.dirs") << text;
+        EXPECT_EQ(userPicturesDirectory(), row.expected) << row.file;
+    }
+}
+
+// Without a stand-in's file the library is a grid of the album's pictures,
+// then the pictures folder's, each newest first: a tap picks that picture,
+// the close button cancels.
+TEST_F(PresentedServices, TheLibraryIsAGridOfTheAlbumAndThePicturesFolderToPickFrom) {
+    const auto home = dir / "home";
+    std::filesystem::create_directories(home / "Pictures" / "nested");
+    EnvironmentValue homeValue("HOME", home.string());
+    EnvironmentValue configValue("XDG_CONFIG_HOME", (dir / "no-config").string());
+    const auto album = photoAlbumDirectory();
+    const auto older = writePng(album, "IMG_1.png", {8, 6});
+    const auto newer = writePng(album, "IMG_2.png", {7, 7});
+    std::filesystem::last_write_time(older, std::filesystem::last_write_time(newer) - std::chrono::hours(1));
+    std::ofstream(album / "notes.txt") << "not a picture";
+    const auto holiday = writePng(home / "Pictures", "holiday.png", {5, 5});
+    writePng(home / "Pictures" / "nested", "deeper.png", {4, 4});
+    EXPECT_EQ(libraryPictures(), (std::vector<std::filesystem::path>{newer, older, holiday}));
+
+    const auto show = [&](std::shared_ptr<PickerDelegate> delegate) {
+        auto picker = UIImagePickerController::create();
+        picker->delegate = delegate;
+        present(picker);
+        return picker;
+    };
+    auto delegate = std::make_shared<PickerDelegate>();
+    auto picker = show(delegate);
+    ASSERT_EQ(picker->grid.cells.size(), 3u);
+    EXPECT_EQ(picker->grid.pictures.back(), holiday);
+    EXPECT_TRUE(delegate->picked.empty()) << "nothing is picked before a tap";
+    picker->grid.cells[2]->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    RunLoop::runPending();
+    ASSERT_EQ(delegate->picked.size(), 1u);
+    ASSERT_TRUE(delegate->picked[0].originalImage);
+    EXPECT_EQ(delegate->picked[0].originalImage->size().width, 5);
+    root->dismissViewControllerAnimated(false);
+    RunLoop::runPending();
+
+    // The photo picker shows the same grid and hands over the tapped file.
+    auto photos = std::make_shared<PhotoDelegate>();
+    auto photoPicker = PHPickerViewController::create({PHPickerConfiguration::Filter::images, 1});
+    photoPicker->delegate = photos;
+    present(photoPicker);
+    ASSERT_EQ(photoPicker->grid.cells.size(), 3u);
+    EXPECT_TRUE(photos->calls.empty());
+    photoPicker->grid.cells[0]->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    RunLoop::runPending();
+    ASSERT_EQ(photos->calls.size(), 1u);
+    ASSERT_EQ(photos->calls[0].size(), 1u);
+    EXPECT_TRUE(photos->calls[0][0].itemProvider->canLoadImage());
+    root->dismissViewControllerAnimated(false);
+    RunLoop::runPending();
+
+    auto closing = std::make_shared<PickerDelegate>();
+    picker = show(closing);
+    picker->grid.closeButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    RunLoop::runPending();
+    EXPECT_EQ(closing->cancels, 1);
+    EXPECT_TRUE(closing->picked.empty());
+    root->dismissViewControllerAnimated(false);
+    RunLoop::runPending();
+}
+
+// Without a stand-in's picture the camera is the machine's: available only
+// with a V4L2 capture device.
+TEST_F(PresentedServices, TheCameraIsAvailableOnlyWithACaptureDevice) {
+    using Source = UIImagePickerController::SourceType;
+    EXPECT_EQ(UIImagePickerController::isSourceTypeAvailable(Source::camera), videoCaptureDevice().has_value());
+    standIns().cameraImage = writePng(dir, "camera.png", {5, 5});
+    EXPECT_TRUE(UIImagePickerController::isSourceTypeAvailable(Source::camera));
+    standIns().cameraAvailable = false;
+    EXPECT_FALSE(UIImagePickerController::isSourceTypeAvailable(Source::camera));
 }

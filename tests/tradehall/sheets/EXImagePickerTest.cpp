@@ -6,6 +6,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -129,16 +130,21 @@ TEST_F(ImagePicker, CancellingClosesThePickerAndKeepsTheLastImage) {
     RunLoop::advance(1);
     ASSERT_TRUE(picker->image);
     auto first = picker->image;
+    // Without a stand-in's file the album's grid shows; its close button cancels.
     DeviceStandIns::shared().libraryImage.clear();
     auto again = EXImagePicker::create();
     again->image = first;
     again->openAlbum(std::weak_ptr<UIViewController>(screen));
+    RunLoop::advance(1);
+    ASSERT_TRUE(again->imagePickerController->grid.closeButton);
+    again->imagePickerController->grid.closeButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
     RunLoop::advance(1);
     EXPECT_EQ(again->image, first);
     EXPECT_FALSE(screen->presentedViewController());
 }
 
 TEST_F(ImagePicker, HostsThatAreGoneOrViewsWithoutScreenPresentNothing) {
+    DeviceStandIns::shared().cameraImage = writeImage();
     auto gone = UIViewController::create();
     std::weak_ptr<UIViewController> weakGone = gone;
     gone.reset();

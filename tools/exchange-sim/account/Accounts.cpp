@@ -152,8 +152,7 @@ Accounts::Outcome<Accounts::Session> Accounts::confirmLogin(const std::string& s
     if (step == loginSteps_.end()) return accountRefusal(kStepExpired, "Please log in again");
     const Account* a = find(step->second);
     if (!a) return accountRefusal(kStepExpired, "Please log in again");
-    const bool ok = checkType == "1" ? googlePasses(*a, code)
-                                     : takeCode(checkType == "2" ? a->mobile : a->email, code);
+    const bool ok = checkType == "1" ? googlePasses(*a, code) : takeCode(checkType == "2" ? a->mobile : a->email, code);
     if (!ok) return accountRefusal(kWrongCode, "Verification code error");
     const std::string key = step->second;
     loginSteps_.erase(step);
@@ -210,8 +209,7 @@ Accounts::Outcome<Accounts::Done> Accounts::finishReset(const std::string& stepT
 }
 
 Accounts::Outcome<Accounts::WalletLogin> Accounts::walletLogin(const std::optional<std::string>& account,
-                                                               const std::string& type,
-                                                               const CaptchaProof& captcha) {
+                                                               const std::string& type, const CaptchaProof& captcha) {
     std::lock_guard lock(mutex_);
     if (!captchaPasses(captcha)) return accountRefusal(kCaptchaFailed, "Captcha check failed");
     if (!account || !find(*account)) return WalletLogin{false, "", "0", ""};
@@ -278,6 +276,20 @@ bool Accounts::factorPasses(const std::string& account, const std::string& type,
     if (type == "2") return takeCode(a->mobile, code);
     if (type == "3") return takeCode(a->email, code);
     return false;
+}
+
+bool Accounts::codesPass(const std::string& account, const std::string& sms, const std::string& email,
+                         const std::string& google) {
+    std::lock_guard lock(mutex_);
+    const Account* a = find(account);
+    if (!a || (sms.empty() && email.empty() && google.empty())) return false;
+    const auto sent = [&](const std::string& target, const std::string& code) {
+        if (code.empty()) return true;
+        const auto it = codes_.find(target);
+        return !target.empty() && it != codes_.end() && it->second == code;
+    };
+    if (!sent(a->mobile, sms) || !sent(a->email, email)) return false;
+    return google.empty() || googlePasses(*a, google);
 }
 
 Accounts::Outcome<Accounts::Session> Accounts::confirmWalletLogin(const std::string& stepToken,
@@ -402,7 +414,6 @@ bool Accounts::hasAccount(const std::string& account) const {
     std::lock_guard lock(mutex_);
     return find(account) != nullptr;
 }
-
 
 std::optional<std::string> Accounts::accountOfToken(const std::string& token) const {
     std::lock_guard lock(mutex_);

@@ -84,7 +84,7 @@ public:
         std::string mobile;
         std::string country;
         bool googleAuth = false;
-        std::string nickName;  // empty until the user sets one
+        std::string nickName;                      // empty until the user sets one
         std::map<std::string, std::string> extra;  // fields other areas keep, as JSON texts
     };
     struct Identity {
@@ -156,6 +156,12 @@ public:
     std::string securityFactorOf(const std::string& account) const;
     // Whether `code` answers that factor; a matching code is used up.
     bool factorPasses(const std::string& account, const std::string& type, const std::string& code);
+    // The codes one action carries, each against its own channel: the SMS
+    // code against the last one sent to the bound phone, the e-mail code
+    // against the e-mail's, the authenticator's against the bound key. True
+    // when at least one is given and every one given is right.
+    bool codesPass(const std::string& account, const std::string& sms, const std::string& email,
+                   const std::string& google);
 
     // Web login by QR, seen and confirmed from a signed-in phone.
     std::string openQrLogin();
@@ -274,11 +280,11 @@ private:
     std::map<std::string, std::string> codes_;       // last code by account
     std::map<std::string, std::string> loginSteps_;  // step token -> account
     std::map<std::string, ResetStep> resetSteps_;
-    std::map<std::string, BoundWallet> walletSteps_;   // step token -> account and factor
+    std::map<std::string, BoundWallet> walletSteps_;  // step token -> account and factor
     std::function<void(const std::string&, const std::string&)> walletLinker_;
-    std::map<std::string, std::string> sessions_;      // token -> account
-    std::map<std::string, std::string> quickTokens_;   // quick token -> account
-    std::map<std::string, bool> qrLogins_;             // id -> confirmed
+    std::map<std::string, std::string> sessions_;     // token -> account
+    std::map<std::string, std::string> quickTokens_;  // quick token -> account
+    std::map<std::string, bool> qrLogins_;            // id -> confirmed
     std::string quickRefusal_;
     std::map<std::string, bool> captchaTokens_;  // issued by the page -> not yet used
     std::map<std::string, bool> challenges_;     // issued to the outside captcha -> not yet used

@@ -133,9 +133,8 @@ void Transfers::install(Server& server, ApiEndpoints& api, ContractApi& contract
             const std::string google = r.textParam("googleCode");
             const std::string sms = r.textParam("smsAuthCode");
             const std::string sender = c.ledger->accountOf(token);
-            const bool googleOk = !google.empty() && google == AccountEndpoints::kGoogleCode;
-            const bool smsOk = !sms.empty() && known && sms == known->lastCode(sender);
-            if (!googleOk && !smsOk) return failure(kWrongCode, "Wrong verification code");
+            if (!known || !known->model().codesPass(sender, sms, "", google))
+                return failure(kWrongCode, "Wrong verification code");
             const std::string recipient = r.textParam("transferUid");
             const std::string coin = r.textParam("symbol");
             const std::string amount = r.textParam("amount");

@@ -70,15 +70,21 @@ std::shared_ptr<Wallet> Wallet::install(Server& server, ApiEndpoints& api, const
             }
         }
     }
-    auto self =
-        std::make_shared<Wallet>(std::move(chains), std::move(ledger), std::move(journals), std::move(accounts));
+    auto self = std::make_shared<Wallet>(
+        std::move(chains), std::move(ledger), std::move(journals),
+        [model = accounts ? accounts->sharedModel() : nullptr](const std::string& account, const Codes& codes) {
+            return model && model->codesPass(account, codes.sms, codes.email, codes.google);
+        });
     WalletRoutes::install(server, api, self);
     return self;
 }
 
 Wallet::Wallet(std::map<std::string, Chain> chains, std::shared_ptr<AssetLedger> ledger,
-               std::shared_ptr<Journals> journals, std::shared_ptr<AccountEndpoints> accounts)
-    : chains_(std::move(chains)), ledger_(std::move(ledger)), journals_(std::move(journals)), accounts_(accounts) {}
+               std::shared_ptr<Journals> journals, CodeCheck codes)
+    : chains_(std::move(chains)),
+      ledger_(std::move(ledger)),
+      journals_(std::move(journals)),
+      codes_(std::move(codes)) {}
 
 bool Wallet::plausibleAddress(const std::string& address) {
     if (address.empty() || address.size() > 120) return false;
@@ -90,7 +96,7 @@ bool Wallet::plausibleAddress(const std::string& address) {
 
 Wallet::Refusal Wallet::addAddress(const std::string& account, SavedAddress address, const Codes& codes) {
     if (!plausibleAddress(address.address)) return Refusal::badAddress;
-    if (!codesPass(account, codes)) return Refusal::wrongCode;
+    if (!codes_ || !codes_(account, codes)) return Refusal::wrongCode;
     saveAddress(account, std::move(address));
     return Refusal::none;
 }
@@ -121,7 +127,7 @@ Wallet::Withdrawn Wallet::withdraw(const std::string& token, const WithdrawalOrd
         for (const auto& a : holders_[account].book)
             if (a.id == order.addressId && a.address == order.address && a.trusted) trusted = true;
     }
-    if (!trusted && !codesPass(account, order.codes)) return {Refusal::wrongCode};
+    if (!trusted && (!codes_ || !codes_(account, order.codes))) return {Refusal::wrongCode};
     if (!ledger_->sendOut(token, chain.coin, ContractMoney::plain(total))) return {Refusal::insufficient};
     Withdrawn done;
     {
@@ -232,22 +238,6 @@ Wallet::Refusal Wallet::depositRefusal(const std::string& account) const {
 
 std::string Wallet::accountOf(const std::string& token) const {
     return ledger_->accountOf(token);
-}
-
-bool Wallet::codesPass(const std::string& account, const Codes& codes) const {
-    const auto& google = codes.google;
-    auto accounts = accounts_.lock();
-    bool any = false;
-    for (const auto& code : codes.smsOrEmail) {
-        if (code.empty()) continue;
-        if (!accounts || code != accounts->lastCode(account)) return false;
-        any = true;
-    }
-    if (!google.empty()) {
-        if (google != AccountEndpoints::kGoogleCode) return false;
-        any = true;
-    }
-    return any;
 }
 
 }  // namespace ExchangeSim

@@ -75,9 +75,12 @@ public:
     };
     // The verification codes a request carries; empty where not given.
     struct Codes {
-        std::vector<std::string> smsOrEmail;
+        std::string sms;
+        std::string email;
         std::string google;
     };
+    // Whether the codes an action carries are right for the account.
+    using CodeCheck = std::function<bool(const std::string& account, const Codes& codes)>;
     struct WithdrawalOrder {
         std::string chain;
         std::string address;
@@ -109,7 +112,7 @@ public:
                                            std::shared_ptr<AssetLedger> ledger, std::shared_ptr<Journals> journals,
                                            std::shared_ptr<AccountEndpoints> accounts);
     Wallet(std::map<std::string, Chain> chains, std::shared_ptr<AssetLedger> ledger, std::shared_ptr<Journals> journals,
-           std::shared_ptr<AccountEndpoints> accounts);
+           CodeCheck codes);
 
     // The account a login token acts for.
     std::string accountOf(const std::string& token) const;
@@ -148,13 +151,11 @@ private:
         std::vector<SavedAddress> book;
         std::vector<Withdrawal> withdrawals;
     };
-    // Whether every code given is right and at least one is given.
-    bool codesPass(const std::string& account, const Codes& codes) const;
 
     std::map<std::string, Chain> chains_;  // by chain name
     std::shared_ptr<AssetLedger> ledger_;
     std::shared_ptr<Journals> journals_;
-    std::weak_ptr<AccountEndpoints> accounts_;
+    CodeCheck codes_;
     mutable std::mutex mutex_;
     std::map<std::string, Holder> holders_;  // by account
     long long nextId_ = 1;

@@ -104,7 +104,7 @@ void WalletRoutes::install(Server& server, ApiEndpoints& api, const std::shared_
     route("addr/add_withdraw_addr_v5", [](Wallet& s, const Request& r) {
         Wallet::SavedAddress address{"", r.textParam("coinSymbol"), r.textParam("address"), r.textParam("label"),
                                      r.textParam("trustType") == "1"};
-        const Wallet::Codes codes{{r.textParam("smsValidCode"), r.textParam("emailValidCode")},
+        const Wallet::Codes codes{r.textParam("smsValidCode"), r.textParam("emailValidCode"),
                                   r.textParam("googleValidCode")};
         return walletRefusal(s.addAddress(walletAccount(s, r), std::move(address), codes));
     });
@@ -122,7 +122,7 @@ void WalletRoutes::install(Server& server, ApiEndpoints& api, const std::shared_
         order.addressId = r.textParam("addressId");
         order.amount = ContractMoney::read(r.textParam("amount"));
         order.fee = ContractMoney::read(r.textParam("fee"));
-        order.codes = {{r.textParam("smsAuthCode"), r.textParam("emailAuthCode")}, r.textParam("googleCode")};
+        order.codes = {r.textParam("smsAuthCode"), r.textParam("emailAuthCode"), r.textParam("googleCode")};
         const auto done = s.withdraw(r.header("exchange-token"), order);
         if (done.refusal != Wallet::Refusal::none) return walletRefusal(done.refusal);
         const bool face = done.check.on && !done.check.faceUrl.empty();

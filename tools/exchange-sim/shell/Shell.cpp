@@ -47,6 +47,7 @@ json::object Shell::configuration(std::string_view ownAddress) {
     ++configRequests_;
     config["online_service_config"] = supportChat_;
     config["red_packet_open"] = redPacketOpen_;
+    if (!futuresType_.empty()) config["futuresType"] = futuresType_;
     config["kycLimitConfig"].as_object()["deposite_kyc_open"] = depositIdentity_ ? "1" : "0";
     config["online_service_url"] =
         !supportPage_.empty() || ownAddress.empty() ? supportPage_ : std::string(ownAddress) + "/web/support";
@@ -67,6 +68,11 @@ void Shell::setSupport(std::string chatSwitch, std::string page) {
     std::lock_guard lock(mutex_);
     supportChat_ = std::move(chatSwitch);
     supportPage_ = std::move(page);
+}
+
+void Shell::setFuturesType(std::string value) {
+    std::lock_guard lock(mutex_);
+    futuresType_ = std::move(value);
 }
 
 void Shell::setRedPacketOpen(std::string value) {

@@ -51,6 +51,10 @@ public:
     // The configuration's "red_packet_open"; off unless a test switches it on.
     void setRedPacketOpen(std::string value);
 
+    // The configuration's "futuresType"; none unless a test sets it, and then
+    // money leaves the contract account through the contract host.
+    void setFuturesType(std::string value);
+
     // The configuration's "deposite_kyc_open": deposits need a verified identity.
     void setDepositIdentityRequired(bool on);
     bool depositIdentityRequired() const;
@@ -69,6 +73,7 @@ private:
     std::string supportChat_ = "0";
     std::string supportPage_;
     std::string redPacketOpen_ = "0";
+    std::string futuresType_;
     std::uint64_t limitPolls_ = 0;
     std::uint64_t configRequests_ = 0;
     std::uint64_t versionRequests_ = 0;

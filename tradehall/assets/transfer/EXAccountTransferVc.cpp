@@ -25,6 +25,7 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXMarginScreens.hpp"
+#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
 #include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
@@ -277,6 +278,8 @@ void EXAccountTransferVc::setupFlowState() {
         case EXTransferFlow::leverageToExchagne:
             canTransferType = EXAccountType::leverage;
             to.titleLabel->setText(Keelbase::localized("leverage_asset"));
+            // Asked once the screen is in: the window of a sheet that opened it may still be closing.
+            agreementOnAppear_ = true;
             break;
     }
     to.accountType = canTransferType;
@@ -287,6 +290,31 @@ void EXAccountTransferVc::setupFlowState() {
         if (coinName.empty()) coinName = coinTitleArr.front();
         fetchMarginPairBalance();
     }
+}
+
+void EXAccountTransferVc::viewDidAppear(bool animated) {
+    BaseVC::viewDidAppear(animated);
+    if (!agreementOnAppear_) return;
+    agreementOnAppear_ = false;
+    askMarginAgreement({});
+}
+
+void EXAccountTransferVc::askMarginAgreement(std::function<void()> accepted) {
+    // Money moves into margin trading only once its agreement is accepted.
+    if (!EXLeverageAlertView::shouldAsk()) return;
+    auto notice = EXLeverageAlertView::showIfNeeded();
+    if (!notice) return;
+    std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
+    notice->confirmBlock = std::move(accepted);
+    notice->cancleBlock = [weak] {
+        if (auto self = weak.lock()) self->closeIfOnlyMargin();
+    };
+}
+
+void EXAccountTransferVc::closeIfOnlyMargin() {
+    const auto kinds = EXAppConfigManager::shared()->transferAccountTypes();
+    if (kinds.size() != 2 || std::find(kinds.begin(), kinds.end(), EXAccountType::leverage) == kinds.end()) return;
+    if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }
 
 void EXAccountTransferVc::setupCoinFields() {
@@ -505,7 +533,8 @@ void EXAccountTransferVc::refreshForm() {
             amountView->decimal = "8";
             amountView->setAmountText(fromModel.balance, prefix, true);
         }
-        emptyAmount();
+        // A balance that comes back while a transfer is held keeps what was typed.
+        if (!transferVm->transferring.value()) emptyAmount();
         return;
     }
     amountView->symbol = symbol;
@@ -604,6 +633,13 @@ void EXAccountTransferVc::selectTargetAccount(EXAccountType kind) {
             return;
         }
         case EXAccountType::leverage: {
+            // Asked first; its confirm comes back here once accepted.
+            if (EXLeverageAlertView::shouldAsk()) {
+                askMarginAgreement([weak] {
+                    if (auto self = weak.lock()) self->selectTargetAccount(EXAccountType::leverage);
+                });
+                return;
+            }
             std::vector<std::string> names;
             const auto pairs = EXAppMarketManager::shared()->marketVm->leverMarketList;
             for (const auto& pair : pairs) names.push_back(pair ? pairDisplayName(pair->name) : "");

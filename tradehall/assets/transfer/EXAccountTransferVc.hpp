@@ -76,6 +76,7 @@ public:
     std::shared_ptr<EXNavigation> navigation() override;
     void largeTitleValueChanged(platform::CGFloat height) override;
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
 
     // The form's state rules.
     void setupFlowState();
@@ -103,10 +104,16 @@ public:
     void goToTrade(EXAccountType destination);
     void openTransferRecords();
     void showGiftNotice();
+    // The margin agreement, when the user has not accepted it yet; its confirm
+    // runs `accepted`, its cancel `closeIfOnlyMargin`.
+    void askMarginAgreement(std::function<void()> accepted);
+    // Leaves the screen when the margin account is the only one besides spot.
+    void closeIfOnlyMargin();
     // Whether the confirm button takes a tap now.
     bool canConfirm() const;
 
 private:
+    bool agreementOnAppear_ = false;
     void buildViews();
     void setupNavigation();
     void prepareForFlow();

@@ -161,16 +161,24 @@ void EXCoinWithInternalTransferVc::viewDidLoad() {
         if (auto nav = self ? self->navigationController() : nullptr) nav->popViewControllerAnimated(true);
     };
     view()->addSubview(bar);
-    constraints::makeConstraints(bar, [&](ConstraintMaker& make) {
-        make.top().left().right().equalToSuperview();
-        make.height().equalTo(bar->fullHeight());
-    });
+    // The bar sizes itself by its kind as the form scrolls.
+    bar->setNavtype(NavType::listtitle);
 
     flow->onSettings = [weak] {
         if (auto self = weak.lock()) self->refreshForm();
     };
     flow->onNeedCodes = [weak](const std::vector<std::shared_ptr<EXInputSheetModel>>& rows) {
         if (auto self = weak.lock()) self->showCodeSheet(rows);
+    };
+    flow->onBalance = [weak](const EXAccountBalanceModel& model) {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& row : model.allCoinMapList) {
+            if (row.coinName != self->coinModel.coinName) continue;
+            self->coinModel = row;
+            self->amountView->setAmountText(row.normal_balance, Keelbase::localized("withdraw_text_available") + ": ",
+                                            false);
+        }
     };
     flow->onSuccess = [weak] {
         auto self = weak.lock();

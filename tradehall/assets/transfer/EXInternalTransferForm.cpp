@@ -92,9 +92,13 @@ void EXInternalTransferFlow::chooseCoin(const EXAccountCoinMapItem& coin) {
 EXInternalTransferFlow::EXInternalTransferFlow()
     // The action is this flow's own: its refresh never outlives it.
     : transfer_(Keelbase::MoneyAction::create(
-          [](Keelbase::MoneyAction::Answered answered) {
+          [this](Keelbase::MoneyAction::Answered answered) {
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-              EXAccountBalanceManager::shared()->requestBalance(nullptr, std::move(answered));
+              auto store = EXAccountBalanceManager::shared();
+              store->requestBalance(nullptr, [this, store, answered](bool broughtBack) {
+                  if (broughtBack && store->accountModel && onBalance) onBalance(*store->accountModel);
+                  answered(broughtBack);
+              });
           },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     transfer_->onChange = [this](Keelbase::MoneyAction::State) { finish(); };
@@ -159,8 +163,8 @@ void EXInternalTransferFlow::sendSmsCode() {
 
 void EXInternalTransferFlow::confirmCodes(const std::map<std::string, std::string>& codes) {
     if (checking_) return;
-    const auto left = Keelbase::stringBySubtracting(orZero(form.amount), orZero(form.fee),
-                                                    coinPrecisionOf(form.followCoinName()));
+    const auto left =
+        Keelbase::stringBySubtracting(orZero(form.amount), orZero(form.fee), coinPrecisionOf(form.followCoinName()));
     if (left.empty()) return;
     auto code = [&](const char* key) {
         auto it = codes.find(key);

@@ -62,6 +62,8 @@ public:
     // The recipient passed: ask for these code rows.
     std::function<void(const std::vector<std::shared_ptr<EXInputSheetModel>>&)> onNeedCodes;
     std::function<void()> onSuccess;
+    // The spot account as the refresh after a lost transfer brought it back.
+    std::function<void(const EXAccountBalanceModel&)> onBalance;
 
     // A new coin: its settings are asked for; a reply for an earlier coin is dropped.
     void chooseCoin(const EXAccountCoinMapItem& coin);

@@ -498,8 +498,9 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXCoinWithdrawVc::codeRows() {
     std::vector<std::shared_ptr<EXInputSheetModel>> rows;
     if (user->isOpenMobileCheck == "1") rows.push_back(smsCodeRow());
     if (!user->email.empty()) rows.push_back(emailCodeRow());
+    // Titled by its own channel: the phone number belongs to the SMS row.
     if (user->googleStatus == "1")
-        rows.push_back(EXInputSheetModel::make(user->mobileNumber, "googleValidCode", "",
+        rows.push_back(EXInputSheetModel::make(localized("personal_text_googleCode"), "googleValidCode", "",
                                                localized("personal_text_googleCode"), SheetFieldItemlStyle::paste,
                                                false, platform::UIKeyboardType::numberPad, "", ""));
     return rows;

@@ -1,4 +1,4 @@
-#include "tradehall/margin/EXLeverageAlertView.hpp"
+#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"

@@ -1,0 +1,130 @@
+// Loans, repayments and transfers of the margin account, as the sweep of money actions takes them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/margin/MarginRoutes.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tests/journeys/MoneySweep.hpp"
+#include "tests/journeys/steps/MarginSteps.hpp"
+#include "tests/journeys/steps/ScreenSteps.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
+
+namespace journey {
+
+namespace {
+
+bool failedFatally() {
+    return ::testing::Test::HasFatalFailure();
+}
+
+std::shared_ptr<platform::UITextField> fieldWith(SweepJourney& j, const std::string& placeholderStart) {
+    return j.onScreen<platform::UITextField>(
+        [&](const platform::UITextField& f) { return f.placeholder().starts_with(placeholderStart); });
+}
+
+void keptTyped(SweepJourney& j, const std::string& placeholderStart, const std::string& typed) {
+    const auto field = fieldWith(j, placeholderStart);
+    ASSERT_TRUE(field) << j.screen();
+    EXPECT_EQ(field->text(), typed);
+}
+
+void logInOnTheMarginPage(SweepJourney& j) {
+    j.tap("Assets");
+    j.logInAsDemo();
+    if (failedFatally()) return;
+    margin::openMarginPage(j);
+}
+
+// A loan of 1000 USDT the demo account owes on BTC/USDT, with its interest of 0.5.
+void seedALoan(SweepJourney& j) {
+    const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
+    auto& book = j.exchange().margin().margin();
+    (void)book.account(demo, "btcusdt");
+    j.exchange().assets().margin(demo);
+    ASSERT_EQ(book.borrow(demo, "btcusdt", "USDT", "1000").refusal, ExchangeSim::Margin::Refusal::none);
+}
+
+// The margin page's Borrow/Repay, then Transfer; the agreement accepted on the way.
+void toTheMarginTransfer(SweepJourney& j) {
+    logInOnTheMarginPage(j);
+    if (failedFatally()) return;
+    auto panel = margin::dropThePanel(j);
+    ASSERT_TRUE(panel);
+    j.tap(*panel->transferBtn);
+    margin::acceptTheAgreement(j);
+    if (failedFatally()) return;
+    ASSERT_TRUE(j.showsSoon("Margin account", 5)) << j.screen();
+    ASSERT_TRUE(j.showsSoon("Max transferable", 5, true)) << j.screen();
+    j.settle(1);
+    j.fill("Enter the amount to transfer", "25");
+}
+
+const MoneyRowsOf kMarginRows{
+    {"AppAPIEndPoint.leverFinanceBorrow",
+     {
+         .reach =
+             [](SweepJourney& j) {
+                 logInOnTheMarginPage(j);
+                 if (failedFatally()) return;
+                 margin::toTheBorrowForm(j, "1000");
+             },
+         .act = [](SweepJourney& j) { margin::tapFormButton(j, "Borrow"); },
+         .refreshes = {"lever/finance/symbol/balance"},
+         .showsOutcome =
+             [](SweepJourney& j) {
+                 // The loan the exchange made, where the form said none had been.
+                 EXPECT_TRUE(j.showsSoon("1000.00000000USDT", 10)) << "what is borrowed:\n" << j.screen();
+                 EXPECT_FALSE(j.shows("0.00000000USDT")) << j.screen();
+             },
+         .keptTyping = [](SweepJourney& j) { keptTyped(j, "Minimum", "1000"); },
+         .again = [](SweepJourney& j) { margin::tapFormButton(j, "Borrow"); },
+     }},
+    {"AppAPIEndPoint.leverFinanceReturn",
+     {
+         .reach =
+             [](SweepJourney& j) {
+                 seedALoan(j);
+                 if (failedFatally()) return;
+                 logInOnTheMarginPage(j);
+                 if (failedFatally()) return;
+                 margin::toTheRepayForm(j);
+                 if (failedFatally()) return;
+                 ASSERT_TRUE(j.showsSoon("1000.50000000USDT", 5)) << j.screen();
+                 const auto amount = fieldWith(j, "Minimum");
+                 ASSERT_TRUE(amount) << j.screen();
+                 j.tap(*amount);
+                 j.type("500");
+             },
+         .act = [](SweepJourney& j) { margin::tapFormButton(j, "Repay"); },
+         .refreshes = {"lever/finance/symbol/balance", "lever/borrow/new"},
+         .showsOutcome =
+             [](SweepJourney& j) {
+                 // What is still owed once 500 of the 1000.5 came back.
+                 EXPECT_TRUE(j.showsSoon("500.50000000USDT", 10)) << "what is owed:\n" << j.screen();
+                 EXPECT_FALSE(j.shows("1000.50000000USDT")) << j.screen();
+             },
+         .keptTyping = [](SweepJourney& j) { keptTyped(j, "Minimum", "500"); },
+         .again = [](SweepJourney& j) { margin::tapFormButton(j, "Repay"); },
+     }},
+    {"AppAPIEndPoint.leverFinanceTransfer",
+     {
+         .reach = toTheMarginTransfer,
+         .act = [](SweepJourney& j) { steps::tapLowest(j, "Transfer"); },
+         .refreshes = {"finance/v5/account_balance", "lever/finance/symbol/balance"},
+         .showsOutcome =
+             [](SweepJourney& j) {
+                 // What the spot account can still give: 25 of its 10000 BTC moved.
+                 EXPECT_TRUE(j.showsSoon("Max transferable: 9975 BTC", 10)) << j.screen();
+             },
+         .keptTyping = [](SweepJourney& j) { keptTyped(j, "Enter the amount to transfer", "25"); },
+         .again = [](SweepJourney& j) { steps::tapLowest(j, "Transfer"); },
+     }},
+};
+
+}  // namespace
+
+}  // namespace journey
