@@ -103,6 +103,41 @@ TEST_F(HomeIndexRoute, RefusesBodiesNoClientSends) {
     EXPECT_TRUE(night.at("data").as_object().contains("contract_home_symbol_list"));
 }
 
+// Each function entry, banner and notice has a picture of the exchange's own,
+// on the address the request came to, and titles in the request's language;
+// a feature switched off leaves the index.
+TEST(HomeIndexModel, EntriesLeadIntoEachFeatureWithPicturesOfTheirOwn) {
+    const auto index = [](ExchangeSim::Features features, const std::string& language) {
+        ExchangeSim::HomeIndex model({}, nullptr, features, [] { return std::int64_t{1'800'000'000'000}; });
+        return *model.index("1", "1", "", "http://127.0.0.1:7", language);
+    };
+    const auto english = index({}, "en_US");
+    std::set<std::string> targets;
+    for (const char* list : {"cmsAppDataList", "cmsAppAdvertList", "noticeInfoList"}) {
+        for (const auto& item : english.at(list).as_array()) {
+            const std::string picture(item.at("imageUrl").as_string());
+            EXPECT_EQ(picture.rfind("http://127.0.0.1:7/pictures/", 0), 0u) << list << " " << picture;
+            if (item.as_object().contains("nativeUrl")) targets.insert(std::string(item.at("nativeUrl").as_string()));
+        }
+    }
+    for (const char* target : {"account_freeStaking", "reward_center", "personal_invitation", "credit_card_deposit",
+                               "otc_buy?USDT", "coinmap_market", "digital_currency_deposits"})
+        EXPECT_TRUE(targets.contains(target)) << target;
+    const auto& notice = english.at("noticeInfoList").as_array()[0];
+    EXPECT_LT(std::stoll(std::string(notice.at("ctime").as_string())), 1'800'000'000'000)
+        << "notices are dated before now";
+
+    const auto chinese = index({}, "zh_CN");
+    EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("title"), "充币");
+    EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("lang"), "zh_CN");
+
+    ExchangeSim::Features noStaking;
+    noStaking.staking = false;
+    const auto without = index(noStaking, "en_US");
+    for (const auto& item : without.at("cmsAppDataList").as_array())
+        EXPECT_NE(item.at("nativeUrl"), "account_freeStaking");
+}
+
 // A pair's change is measured from the listing price, so a walk up shows a gain.
 TEST(HomeIndexModel, PricesFollowTheWalk) {
     std::map<std::string, ExchangeSim::PairQuote> pairs;

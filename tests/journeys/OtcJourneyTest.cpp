@@ -175,19 +175,18 @@ TEST_F(OtcJourney, AnAdvertisersPictureOpensTheirMerchantPage) {
     EXPECT_EQ(order->tradeType, OTCTradeType::otcbuy);
 }
 
-// A function entry of the home index with the in-app target "otc_buy" opens
-// the P2P home on its buy page, which lists the selling adverts of the coin.
+// The home index's P2P entry, whose in-app target is "otc_buy", opens the
+// P2P home on its buy page, which lists the selling adverts of the coin.
 TEST_F(OtcJourney, AHomeEntryOpensTheP2PBuyPage) {
-    exchange().homeIndex().addEntry("P2P Buy", "otc_buy?USDT");
     // The home page asks for its index again once logged in.
     tap("Assets");
     ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
     logInAsDemo();
     tap("Home");
-    ASSERT_TRUE(showsSoon("P2P Buy")) << screen();
+    ASSERT_TRUE(showsSoon("P2P")) << screen();
     look();
     mark();
-    tap("P2P Buy");
+    tap("P2P");
     auto home = frontSoon<EXOTCHomeContainerVc>();
     ASSERT_TRUE(home) << screen();
     EXPECT_EQ(home->selectIndex, 0);

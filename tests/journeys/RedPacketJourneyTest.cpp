@@ -56,10 +56,9 @@ protected:
         const auto id = ledger.find(kPacketDemo, ExchangeSim::AccountKind::spot, "USDT");
         return id ? ledger.balance(*id).available : Keelbase::Decimal();
     }
-    // Logged in, with the exchange's switch on and the program started again
-    // so that the home page is built with it.
+    // Logged in (the exchange offers red packets) and the program started
+    // again so that the home page is built with its configuration.
     void openSendScreenFromHome() {
-        exchange().shell().setRedPacketOpen("1");
         // The check before red packets asks for a bound phone.
         auto& model = exchange().accounts().model();
         ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(

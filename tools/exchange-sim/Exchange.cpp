@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/home/HomeAdverts.hpp"
 #include "exchange-sim/home/HomeEndpoints.hpp"
 #include "exchange-sim/home/HomeIndex.hpp"
@@ -56,6 +57,7 @@
 #include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
 #include "exchange-sim/otc/OtcTalkEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/security/Security.hpp"
@@ -123,7 +125,7 @@ bool Exchange::start(std::string* error) {
     PairInfoEndpoints::install(server_, *api_);
     LineEndpoints::install(server_);
     ContractEndpoints::install(server_, *api_);
-    shell_ = std::make_shared<Shell>();
+    shell_ = std::make_shared<Shell>(options_.features);
     ShellEndpoints::install(server_, *api_, shell_);
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
     webPages_ = std::make_shared<WebPages>();
@@ -136,6 +138,7 @@ bool Exchange::start(std::string* error) {
     IdentityEndpoints::install(server_, *api_, accounts_, identity_);
     if (!server_.start(error)) return false;
     started_ = true;
+    Pictures::install(server_, catalogue_->coins());
     market_ = MarketStream::install(server_,
                                     {.seed = options_.seed,
                                      .pingInterval = options_.marketStream.pingInterval,
@@ -143,14 +146,15 @@ bool Exchange::start(std::string* error) {
                                      .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
-    homeIndex_ = std::make_shared<HomeIndex>(catalogue_->pairQuotes(), [market = std::weak_ptr<MarketStream>(market_),
-                                                                         pairs = catalogue_->pairQuotes()](
-                                                                            const std::string& symbol) {
-        auto stream = market.lock();
-        auto pair = pairs.find(symbol);
-        if (stream && pair != pairs.end()) return stream->lastPrice(symbol);
-        return pair == pairs.end() ? 0.0 : pair->second.price;
-    });
+    homeIndex_ = std::make_shared<HomeIndex>(
+        catalogue_->pairQuotes(),
+        [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](const std::string& symbol) {
+            auto stream = market.lock();
+            auto pair = pairs.find(symbol);
+            if (stream && pair != pairs.end()) return stream->lastPrice(symbol);
+            return pair == pairs.end() ? 0.0 : pair->second.price;
+        },
+        options_.features, &clockMillis);
     HomeEndpoints::install(server_, *api_, homeIndex_);
     homeAdverts_ = std::make_shared<HomeAdverts>();
     HomeAdverts::install(server_, *api_, homeAdverts_);
@@ -168,11 +172,7 @@ bool Exchange::start(std::string* error) {
             std::snprintf(text, sizeof text, "%.*f", pair->second.precision + 6, stream->lastPrice(symbol));
             return Keelbase::Decimal::parse(text);
         },
-        [] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        });
+        &clockMillis);
     QuantEndpoints::install(server_, *api_, quant_, spot_);
     journals_ = Journals::install(server_, *api_, {});
     journals_->setAccountOf(accountOfSession(accounts_));
@@ -272,7 +272,7 @@ bool Exchange::start(std::string* error) {
     });
     FiatEndpoints::install(server_, *api_, fiat_, accounts_);
     // The OTC desk; the demo account holds one payment method.
-    otc_ = std::make_shared<OtcDesk>(options_.seed);
+    otc_ = std::make_shared<OtcDesk>(options_.seed, server_.httpUrl());
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));
     OtcEndpoints::install(server_, *api_, otc_, accounts_);
     OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_);

@@ -8,6 +8,7 @@
 
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 
 namespace ExchangeSim {
 
@@ -72,6 +73,8 @@ struct ExchangeOptions {
     // pairs) and settle funding as it steps; off, they keep their listed
     // prices, as a test of the contract side alone expects.
     bool contractsFollowStream = true;
+    // What the exchange offers; everything unless switched off.
+    Features features;
 };
 
 // Both streams still: no pings, no pushes until a test asks.

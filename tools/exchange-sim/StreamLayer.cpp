@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
 
@@ -24,8 +25,7 @@ namespace json = boost::json;
 namespace {
 
 std::int64_t layerNowMillis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return clockMillis();
 }
 
 std::chrono::steady_clock::duration layerSpan(double seconds) {
