@@ -181,6 +181,8 @@ private:
     platform::ApplicationHost host_;
     std::uint64_t mark_ = 0;
     std::string dataDir_;
+    // How many of the missing picture names the audit has seen.
+    std::size_t missingSeen_ = 0;
 };
 
 }  // namespace journey
