@@ -4,7 +4,8 @@
 //     decimal division and multiplication of the same operands;
 // (b) mapping a 20-record page of payment history and one reload of its
 //     table with row heights, beside a bare JSON parse of the same bytes.
-//     Its share of a 16.7 ms frame is the path's time over 16 700 us.
+//     Two pages are taken in turn, so every row's texts change on each
+//     reload. Its share of a 16.7 ms frame is the path's time over 16 700 us.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -61,20 +62,25 @@ void FloorBareDivideAndMultiply(benchmark::State& state) {
 }
 BENCHMARK(FloorBareDivideAndMultiply)->Unit(benchmark::kMicrosecond);
 
-const std::string& historyPage() {
-    static const std::string text = [] {
-        std::string out = R"({"orderList": [)";
-        for (int i = 0; i < kRecords; ++i) {
-            if (i) out += ",";
-            out += R"({"side": "BUY", "totalPrice": "1)" + std::to_string(i) + R"(0", "volume": "0.00)" +
-                   std::to_string(i + 1) + R"(2345", "sequence": ")" + std::to_string(9000 + i) +
-                   R"(", "coinSymbol": "BTC", "price": "43017.3", "status_text": "Processing", "status": "1",)" +
-                   R"( "payCoin": "USD", "orderType": "credit_card", "url": "", "nickName": "Bankly",)" +
-                   R"( "realName": "Bankly", "ctime": "17979840)" + std::to_string(10 + i) + R"(000"})";
-        }
-        return out + "]}";
-    }();
-    return text;
+// Records from `first` on: a page starting elsewhere gives every row other texts.
+std::string historyPageFrom(int first) {
+    std::string out = R"({"orderList": [)";
+    for (int i = first; i < first + kRecords; ++i) {
+        if (i > first) out += ",";
+        out += R"({"side": "BUY", "totalPrice": "1)" + std::to_string(i) + R"(0", "volume": "0.00)" +
+               std::to_string(i + 1) + R"(2345", "sequence": ")" + std::to_string(9000 + i) +
+               R"(", "coinSymbol": "BTC", "price": "43017.3", "status_text": "Processing", "status": "1",)" +
+               R"( "payCoin": "USD", "orderType": "credit_card", "url": "", "nickName": "Bankly",)" +
+               R"( "realName": "Bankly", "ctime": "17979840)" + std::to_string(10 + i) + R"(000"})";
+    }
+    return out + "]}";
+}
+
+// Two first pages taken in turn, as a refresh finds new records: each
+// reload binds every row anew.
+const std::string& historyPage(std::size_t turn) {
+    static const std::string pages[2] = {historyPageFrom(0), historyPageFrom(kRecords)};
+    return pages[turn % 2];
 }
 
 // The list's side of the paging, reloading the screen's table.
@@ -93,8 +99,9 @@ void HistoryPageMapAndReload(benchmark::State& state) {
     table->setFrame({0, 0, 375, 700});
     BenchHistoryTable paging;
     paging.table = table;
+    std::size_t turn = 0;
     for (auto _ : state) {
-        const auto parsed = platform::json::parse(historyPage());
+        const auto parsed = platform::json::parse(historyPage(turn++));
         const auto page = PayHistoryData::fromDictionary(*parsed->object());
         screen->vm->applyPayHistoryPage("1", "20", page.orderList, paging);
         table->layoutIfNeeded();
@@ -104,8 +111,9 @@ void HistoryPageMapAndReload(benchmark::State& state) {
 BENCHMARK(HistoryPageMapAndReload)->Unit(benchmark::kMicrosecond);
 
 void FloorParseHistoryPage(benchmark::State& state) {
+    std::size_t turn = 0;
     for (auto _ : state) {
-        auto parsed = platform::json::parse(historyPage());
+        auto parsed = platform::json::parse(historyPage(turn++));
         benchmark::DoNotOptimize(parsed);
     }
 }

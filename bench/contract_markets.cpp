@@ -4,7 +4,7 @@
 // vector by index (also as a share of a 16.7 ms frame); (b) sorting 500 rows
 // by their decimal texts beside sorting the same keys parsed beforehand;
 // (c) one drawer search keystroke over 500 rows beside a case-insensitive
-// substring scan of names lowered beforehand. The rows hold the fiat rates a
+// substring scan of names lowered beforehand, keeping the matches' indices. The rows hold the fiat rates a
 // logged-in program holds.
 #include <benchmark/benchmark.h>
 
@@ -267,21 +267,22 @@ void BM_DrawerSearchKeystrokeOver500Rows(benchmark::State& state) {
     }
     if (scene.list->marketListTable()->indexPathsForVisibleRows().size() < 10)
         state.SkipWithError("the drawer shows fewer rows than a screen");
-    const auto first = std::dynamic_pointer_cast<Swap::EXDrawerListCell>(
-        scene.list->marketListTable()->cellForRowAtIndexPath({0, 0}));
+    const auto first =
+        std::dynamic_pointer_cast<Swap::EXDrawerListCell>(scene.list->marketListTable()->cellForRowAtIndexPath({0, 0}));
     if (!first || first->priceLabel->text() == "--") state.SkipWithError("the rows show no price from the review");
 }
 
-// Floor: a case-insensitive substring scan of names lowered beforehand, the matches copied out.
+// Floor: a case-insensitive substring scan of names lowered beforehand, the
+// matches kept as indices, as the drawer keeps its shown rows.
 void BM_FloorScanPreLoweredNames(benchmark::State& state) {
     auto& scene = searchScene();
     const std::string keys[] = {"c12", "c1"};
-    const auto& rows = scene.list->orinDatas();
+    std::vector<std::size_t> found;
     std::size_t k = 0;
     for (auto _ : state) {
-        std::vector<Swap::EXSwapItemModel> found;
+        found.clear();
         for (std::size_t i = 0; i < scene.lowered.size(); ++i)
-            if (scene.lowered[i].find(keys[k]) != std::string::npos) found.push_back(rows[i]);
+            if (scene.lowered[i].find(keys[k]) != std::string::npos) found.push_back(i);
         benchmark::DoNotOptimize(found.data());
         k ^= 1;
     }

@@ -1,13 +1,21 @@
 // The home page's price pipeline and its index. (a) A ticker frame into the
 // 2-second buffer, at 1,000 and 20,000 frames a second over 500 pairs with
 // 50 on the page, beside the floor of a bare hash-map write of the price.
-// (b) One 2-second apply onto the rows of 50 pairs on the page (lookups,
-// stable sorts of up to ten, the rows' own updates) beside the floor of
-// writing the same prices into the row records alone. (c) Parse, map,
+// (b) The home tab's whole 2-second tick in the running program, as its
+// timer runs it: the cycle's tickers applied to every row of the page, the
+// shown ranking page's update (its rows re-sorted, re-bound and moved) and
+// the header pairs' cards, then laid out; beside, in turns within one
+// benchmark, the floor of the same work done the plain way
+// (bench/support/HomeFloor.hpp): each row's price written into a plain
+// record, and the shown page's and the header's figures made by the
+// kit's plain decimal texts, the page stably sorted, each figure set on a plain
+// label and each row moved by its frame. (c) Parse, map,
 // price-free cache copy and the service's kept model of a ~300 KB index
 // beside a bare parse.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -15,10 +23,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/HomeFloor.hpp"
+#include "bench/support/RunningProgram.hpp"
 #include "bench/support/ScratchFolder.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
+#include "tradehall/homepage/EXHomepageVc.hpp"
+#include "tradehall/homesections/EXHomeRuvoCell.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
@@ -108,117 +122,175 @@ void BM_FloorPriceIntoHashMap(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorPriceIntoHashMap);
 
-// Five tabs of ten rows and three header pairs: the 50 pairs on the page.
-Tradehall::EXHomeIndexViewModel benchPage() {
-    Tradehall::EXHomeIndexViewModel model;
-    const char* keys[] = {"hot", "rasing", "falling", "deal", "new"};
-    for (int l = 0; l < 5; ++l) {
-        Tradehall::EXRecommendList list;
-        list.key = keys[l];
-        for (int r = 0; r < 10; ++r) {
-            auto row = std::make_shared<Tradehall::EXHomeTicker>();
-            row->symbol = benchPair(l * 10 + r);
-            row->name = "C" + std::to_string(l * 10 + r) + "/USDT";
-            list.list.push_back(row);
+double benchMedian(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// The home tab of the program as `main` starts it, against the local
+// exchange, with the home index the exchange serves: its page of pairs, the
+// shown ranking page and the header, and the floor's plain rows of the same
+// pairs in a view of their own behind the screen in the same window.
+struct TickScene {
+    benchprogram::RunningProgram program;
+    std::shared_ptr<Tradehall::EXHomepageVc> home;
+    // Every pair on the page, with its tickers of two rounds.
+    std::vector<std::string> pairs;
+    std::vector<std::vector<Tradehall::EXTickerModel>> rounds;
+    std::vector<benchhome::FloorTickers> floorRounds;
+    // The floor: a record per row of the page, the shown page and the header cards.
+    struct Record {
+        std::string symbol, close;
+    };
+    std::vector<Record> records;
+    std::shared_ptr<platform::UIView> floorHost;
+    std::unique_ptr<benchhome::RankingPage> ranking;
+    std::vector<benchhome::Row> header;
+    std::string problem;
+
+    TickScene() {
+        program.pumpUntil([&] { return (home = findHome()) && !home->homePageModel.home_recommend_list.empty(); }, 20);
+        if (!home) {
+            problem = "no home page";
+            return;
         }
-        model.home_recommend_list.push_back(list);
+        program.pump(1);
+        const auto& model = home->homePageModel;
+        const auto ranked = static_cast<std::size_t>(home->rankIdx);
+        if (ranked >= model.home_recommend_list.size()) {
+            problem = "no ranking page is selected";
+            return;
+        }
+        // Scrolled as a user scrolls to the ranking, unless it shows already:
+        // to its foot, so that as much as fits above stays in view.
+        if (!rankingShown()) {
+            const auto at = std::find(home->pages.begin(), home->pages.end(), Tradehall::EXHomePageCellTypes::ranking);
+            if (at != home->pages.end())
+                home->mainTable->scrollToRowAtIndexPath(
+                    platform::NSIndexPath::indexPathForRow(static_cast<int>(at - home->pages.begin()), 0),
+                    platform::UITableViewScrollPosition::bottom, false);
+            program.pump(1);
+        }
+        if (!rankingShown()) {
+            problem = "the ranking page is not on screen";
+            return;
+        }
+        for (const auto& list : model.home_recommend_list)
+            for (const auto& row : list.list) addRow(*row);
+        for (const auto& row : model.header_symbol) addRow(*row);
+        for (int round = 0; round < 2; ++round) {
+            auto& ticks = rounds.emplace_back();
+            Tradehall::EXHomeTickers shared;
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                ticks.push_back(benchTick(static_cast<int>(i), round));
+                shared.emplace(pairs[i], Tradehall::EXHomeRawTicker::of(ticks.back()));
+            }
+            floorRounds.push_back(benchhome::byValue(shared));
+        }
+        const auto windows = platform::UIApplication::shared().windows();
+        floorHost = platform::UIView::create({0, 0, 375, 812});
+        windows.front()->insertSubview(floorHost, 0);
+        const auto& list = model.home_recommend_list[ranked];
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const auto& row : list.list) shown.emplace_back(row->symbol, row->name);
+        ranking = std::make_unique<benchhome::RankingPage>(*floorHost, shown, benchhome::orderOfList(list.key));
+        // The header's cards take their figures where they are on screen, as the tick's do.
+        if (headerShown())
+            for (const auto& row : model.header_symbol)
+                header.push_back(benchhome::makeRow(*floorHost, row->symbol, benchhome::quoteOf(row->name), false));
     }
-    for (int j = 0; j < 3; ++j) {
-        auto row = std::make_shared<Tradehall::EXHomeTicker>();
-        row->symbol = benchPair(j);
-        row->name = "C" + std::to_string(j) + "/USDT";
-        model.header_symbol.push_back(row);
+
+    // The home tab's screen, under its navigation controller if it has one.
+    std::shared_ptr<Tradehall::EXHomepageVc> findHome() const {
+        const auto bar = program.tabs();
+        if (!bar) return nullptr;
+        for (const auto& tab : bar->viewControllers()) {
+            if (auto home = std::dynamic_pointer_cast<Tradehall::EXHomepageVc>(tab)) return home;
+            if (auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(tab);
+                nav && !nav->viewControllers().empty())
+                if (auto home = std::dynamic_pointer_cast<Tradehall::EXHomepageVc>(nav->viewControllers().front()))
+                    return home;
+        }
+        return nullptr;
     }
-    return model;
-}
 
-// Every pair of the stream sent a ticker during the cycle.
-Tradehall::EXHomeTickerBuffer::Pending benchCycle(int round) {
-    Tradehall::EXHomeTickerBuffer buffer;
-    for (int i = 0; i < kPairs; ++i) buffer.receive(benchPair(i), benchTick(i, round));
-    return buffer.take();
-}
-
-// The same cycle's tickers held by value, as the floor has always read its
-// prices: a floor that follows the shared tickers would pay their extra
-// pointer, which is the path's own choice.
-std::unordered_map<std::string, Tradehall::EXTickerModel> benchCycleByValue(
-    const Tradehall::EXHomeTickerBuffer::Pending& cycle) {
-    std::unordered_map<std::string, Tradehall::EXTickerModel> out;
-    for (const auto& [symbol, tick] : cycle) {
-        Tradehall::EXTickerModel model;
-        model.amount = tick->amount;
-        model.close = tick->close;
-        model.high = tick->high;
-        model.low = tick->low;
-        model.open = tick->open;
-        model.rose = tick->rose;
-        model.vol = tick->vol;
-        out.emplace(symbol, std::move(model));
+    void addRow(const Tradehall::EXHomeTicker& row) {
+        if (std::find(pairs.begin(), pairs.end(), row.symbol) == pairs.end()) pairs.push_back(row.symbol);
+        records.push_back({row.symbol, {}});
     }
-    return out;
-}
 
-// The page and two cycles, made once for the apply and its floor alike: both
-// then work on the same rows at the same addresses, so neither side's figure
-// depends on where its own copy happened to be allocated.
-struct ApplyScene {
-    Tradehall::EXHomeIndexViewModel model;
-    std::vector<Tradehall::EXHomeTickerBuffer::Pending> cycles;
-    std::vector<std::unordered_map<std::string, Tradehall::EXTickerModel>> floorCycles;
+    bool rankingShown() const {
+        for (const auto& cell : home->mainTable->visibleCells())
+            if (std::dynamic_pointer_cast<Tradehall::EXRankingContainerCell>(cell)) return true;
+        return false;
+    }
+
+    bool headerShown() const {
+        for (const auto& cell : home->mainTable->visibleCells())
+            if (std::dynamic_pointer_cast<Tradehall::EXHomeRuvoCell>(cell)) return true;
+        return false;
+    }
+
+    void feed(std::size_t round) {
+        for (std::size_t i = 0; i < pairs.size(); ++i) home->tickerReceiver.receive(pairs[i], rounds[round][i]);
+    }
+
+    void tick() {
+        home->applyBufferedTickers();
+        home->view()->layoutIfNeeded();
+    }
+
+    void floorTick(std::size_t round) {
+        const auto& tickers = floorRounds[round];
+        for (auto& record : records) {
+            const auto found = tickers.find(record.symbol);
+            if (found != tickers.end()) record.close = found->second.close;
+        }
+        benchhome::PassRates rates;
+        ranking->update(tickers, rates);
+        for (auto& row : header) {
+            const auto found = tickers.find(row.symbol);
+            if (found == tickers.end()) continue;
+            benchhome::makeFigures(row.figures, found->second, rates.of(row.quote), 2, false);
+            benchhome::show(row);
+        }
+        floorHost->layoutIfNeeded();
+    }
 };
 
-ApplyScene& applyScene() {
-    static ApplyScene* scene = [] {
-        benchFolder();
-        auto* made = new ApplyScene{benchPage(), {benchCycle(0), benchCycle(1)}, {}};
-        for (const auto& cycle : made->cycles) made->floorCycles.push_back(benchCycleByValue(cycle));
-        return made;
-    }();
-    return *scene;
-}
-
-void BM_ApplyOneCycle(benchmark::State& state) {
-    auto& model = applyScene().model;
-    const auto& cycles = applyScene().cycles;
-    int round = 0;
-    std::size_t redraws = 0;
+void BM_HomeTickInTurns(benchmark::State& state) {
+    static TickScene* scene = new TickScene;
+    if (!scene->problem.empty()) return state.SkipWithError(scene->problem.c_str());
+    std::vector<double> pathTimes, floorTimes;
+    std::size_t round = 0;
+    bool floorFirst = false;
+    const auto timed = [](const auto& work) {
+        (void)platform::ScreenDamage::take();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     for (auto _ : state) {
-        const auto result = Tradehall::EXHomeLivePrices::apply(model, 1, cycles[static_cast<std::size_t>(round)]);
-        redraws += (result.rankingChanged ? 1 : 0) + (result.headerRows.empty() ? 0 : 1);
+        scene->feed(round);
+        // Each goes first in every other round, so neither always finds the caches the other left.
+        if (floorFirst) floorTimes.push_back(timed([&] { scene->floorTick(round); }));
+        pathTimes.push_back(timed([&] { scene->tick(); }));
+        if (!floorFirst) floorTimes.push_back(timed([&] { scene->floorTick(round); }));
+        state.SetIterationTime(pathTimes.back());
         round ^= 1;
+        floorFirst = !floorFirst;
     }
-    // Redraws a cycle against the per-frame applying it replaces: one a frame
-    // for each of the 50 pairs at 1,000 frames a second over 2 seconds.
-    state.counters["redraws_per_cycle"] = static_cast<double>(redraws) / static_cast<double>(state.iterations());
-    state.counters["redraws_per_frame_apply"] = 2.0 * 1000.0 * kOnPage / kPairs;
-    // The apply's time as a share of one 16.7 ms frame.
-    state.counters["share_of_frame"] =
-        benchmark::Counter(0.0167, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double pathMedian = benchMedian(pathTimes), floorMedian = benchMedian(floorTimes);
+    state.counters["path_us"] = pathMedian * 1e6;
+    state.counters["floor_us"] = floorMedian * 1e6;
+    state.counters["ratio"] = floorMedian > 0 ? pathMedian / floorMedian : 0;
+    // The tick's time as a share of one 16.7 ms frame.
+    state.counters["share_of_frame"] = pathMedian / 0.0167;
+    state.counters["pairs"] = static_cast<double>(scene->pairs.size());
+    state.counters["header_on_screen"] = scene->headerShown() ? 1 : 0;
 }
-BENCHMARK(BM_ApplyOneCycle)->Unit(benchmark::kMicrosecond);
-
-void BM_FloorPricesIntoRows(benchmark::State& state) {
-    auto& model = applyScene().model;
-    const auto& cycles = applyScene().floorCycles;
-    int round = 0;
-    for (auto _ : state) {
-        const auto& taken = cycles[static_cast<std::size_t>(round)];
-        for (auto& list : model.home_recommend_list) {
-            for (auto& row : list.list) {
-                auto tick = taken.find(row->symbol);
-                if (tick != taken.end()) row->close = tick->second.close;
-            }
-        }
-        for (auto& row : model.header_symbol) {
-            auto tick = taken.find(row->symbol);
-            if (tick != taken.end()) row->close = tick->second.close;
-        }
-        benchmark::DoNotOptimize(model.header_symbol.front()->close);
-        round ^= 1;
-    }
-}
-BENCHMARK(BM_FloorPricesIntoRows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeTickInTurns)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A ~300 KB index: many content items, the header pairs and ten-row tabs.
 std::string benchIndex() {

@@ -1,21 +1,27 @@
 // One live update of the home ranking block: 50 stream tickers into a
-// container of three price pages of 10 (each ticker looked up on the
-// selected page, its figures taken, the page stably re-sorted by change and
-// its table reloaded and laid out), beside the floor of a plain stable sort
-// of the same three arrays of 10. The path is also given as a share of a
-// 16.7 ms frame ("of_frame"). Beside it, a quieter market's update: every
-// pair sends, four of the ten move their price and none its change, so the
-// ranks stay. Each round starts from a screen with no damage left, as a
-// frame's drawing leaves it.
+// container of three price pages of 10 (each of the selected page's pairs
+// looked up among the tickers, its figures made, the page stably re-sorted
+// by change and its shown rows re-bound, moved and laid out), beside the
+// floor of the same work done the plain way (bench/support/HomeFloor.hpp:
+// a hash look-up, the kit's plain decimal texts, one stable sort, each figure
+// set on a plain label, each row moved by its frame), whose texts are
+// checked against the page's before timing. The path is also given as a
+// share of a 16.7 ms frame ("of_frame"). Beside it, a quieter market's
+// update: every pair sends, four of the ten move their price and none its
+// change, so the ranks stay, beside the same floor on the same tickers.
+// Each round starts from a screen with no damage left, as a frame's drawing
+// leaves it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/support/HomeFloor.hpp"
 #include "bench/support/ScratchFolder.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -31,7 +37,9 @@ constexpr int kTickers = 50;
 constexpr int kRowsPerPage = 10;
 constexpr double kFrameSeconds = 0.0167;
 
-std::string rankPair(int i) { return "c" + std::to_string(i) + "usdt"; }
+std::string rankPair(int i) {
+    return "c" + std::to_string(i) + "usdt";
+}
 
 // Every figure of a stream ticker moves on each push, as the exchange's do.
 Tradehall::EXTickerModel rankTick(int i, int round) {
@@ -135,24 +143,88 @@ void updateInTurn(benchmark::State& state, const std::vector<Tradehall::EXHomeTi
         benchmark::Counter(kFrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_RankingContainerLiveUpdate(benchmark::State& state) { updateInTurn(state, rankScene().rounds); }
+void BM_RankingContainerLiveUpdate(benchmark::State& state) {
+    updateInTurn(state, rankScene().rounds);
+}
 BENCHMARK(BM_RankingContainerLiveUpdate);
 
-void BM_RankingContainerQuietUpdate(benchmark::State& state) { updateInTurn(state, rankScene().quietRounds); }
+void BM_RankingContainerQuietUpdate(benchmark::State& state) {
+    updateInTurn(state, rankScene().quietRounds);
+}
 BENCHMARK(BM_RankingContainerQuietUpdate);
 
-void BM_FloorStableSortOfThreePages(benchmark::State& state) {
-    std::vector<std::vector<std::shared_ptr<Tradehall::EXHomeTicker>>> rows;
-    for (const auto& list : rankLists()) rows.push_back(list.list);
-    for (auto _ : state) {
-        auto pages = rows;
-        for (auto& page : pages) {
-            std::stable_sort(page.begin(), page.end(), [](const auto& a, const auto& b) { return b->rose1 < a->rose1; });
+// The selected page's pairs and order, as the container shows them, in a
+// view of its own in the same window.
+struct FloorScene {
+    std::shared_ptr<platform::UIView> host;
+    std::unique_ptr<benchhome::RankingPage> page;
+    std::vector<benchhome::FloorTickers> rounds, quietRounds;
+};
+
+FloorScene& floorScene() {
+    static FloorScene* scene = [] {
+        auto& shown = rankScene();
+        auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(shown.cell->selectedPage());
+        auto* s = new FloorScene;
+        s->host = platform::UIView::create({0, 0, 375, 72 + 22 + 56 * kRowsPerPage});
+        shown.window->addSubview(s->host);
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const auto& row : page->rankModel.list) pairs.emplace_back(row->symbol, row->name);
+        s->page =
+            std::make_unique<benchhome::RankingPage>(*s->host, pairs, benchhome::orderOfList(page->rankModel.key));
+        for (const auto& round : shown.rounds) s->rounds.push_back(benchhome::byValue(round));
+        for (const auto& round : shown.quietRounds) s->quietRounds.push_back(benchhome::byValue(round));
+        return s;
+    }();
+    return *scene;
+}
+
+// The floor makes the texts the page shows from the same tickers.
+bool floorAgrees(const std::vector<Tradehall::EXHomeTickers>& rounds,
+                 const std::vector<benchhome::FloorTickers>& floorRounds) {
+    auto& scene = rankScene();
+    auto& floor = floorScene();
+    auto page = std::dynamic_pointer_cast<Tradehall::EXRankingCollectionItem>(scene.cell->selectedPage());
+    for (std::size_t round = 0; round < rounds.size(); ++round) {
+        scene.cell->updateTickers(rounds[round]);
+        benchhome::PassRates rates;
+        floor.page->update(floorRounds[round], rates);
+        for (const auto& row : page->rankModel.list) {
+            const auto* made = floor.page->figuresOf(row->symbol);
+            if (!made || made->close != row->close || made->rose != row->rose || made->rmb != row->rmb ||
+                made->change != row->rose1) {
+                std::fprintf(stderr, "%s: %s %s %s against %s %s %s\n", row->symbol.c_str(), row->close.c_str(),
+                             row->rose.c_str(), row->rmb.c_str(), made ? made->close.c_str() : "-",
+                             made ? made->rose.c_str() : "-", made ? made->rmb.c_str() : "-");
+                return false;
+            }
         }
-        benchmark::DoNotOptimize(pages.data());
+    }
+    return true;
+}
+
+void floorInTurn(benchmark::State& state, const std::vector<Tradehall::EXHomeTickers>& rounds,
+                 const std::vector<benchhome::FloorTickers>& floorRounds) {
+    auto& floor = floorScene();
+    if (!floorAgrees(rounds, floorRounds)) return state.SkipWithError("the floor's texts differ from the page's");
+    std::size_t round = 0;
+    for (auto _ : state) {
+        (void)platform::ScreenDamage::take();
+        benchhome::PassRates rates;
+        floor.page->update(floorRounds[round], rates);
+        round ^= 1;
     }
 }
-BENCHMARK(BM_FloorStableSortOfThreePages);
+
+void BM_FloorPlainRankingUpdate(benchmark::State& state) {
+    floorInTurn(state, rankScene().rounds, floorScene().rounds);
+}
+BENCHMARK(BM_FloorPlainRankingUpdate);
+
+void BM_FloorPlainQuietUpdate(benchmark::State& state) {
+    floorInTurn(state, rankScene().quietRounds, floorScene().quietRounds);
+}
+BENCHMARK(BM_FloorPlainQuietUpdate);
 
 }  // namespace
 

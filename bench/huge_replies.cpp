@@ -85,7 +85,7 @@ void BM_PageCutAndMapped(benchmark::State& state) {
         reply.statusCode = 200;
         reply.body = hugeBody();
         reply.url = request.url;
-        Keelbase::decodeReply(reply, Keelbase::replyRowLimit(request));
+        Keelbase::decodeReply(reply, Keelbase::replyRowCap(request));
         const auto start = std::chrono::steady_clock::now();
         rows = mapped(reply);
         mainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -37,13 +37,7 @@ double watchSeconds() {
 RunningProgram& program() {
     static RunningProgram* running = [] {
         auto* p = new RunningProgram;
-        p->logInAsDemo();
-        p->touch(*p->tabs()->itemButtons()[kContracts]);
-        p->pump(2);
-        p->tapText("Open contract account");
-        p->tapText("Open contract account");
-        p->tapText("Cancel");
-        p->pump(2);
+        p->logInAsTrader();
         return p;
     }();
     return *running;

@@ -140,13 +140,21 @@ BENCHMARK(FloorLockedQueueFromAnotherThread)
 using Clock = std::chrono::steady_clock;
 
 // Long enough for the woken side to have gone to sleep again, as between
-// the posts of a burst's lanes; not timed.
+// the posts of a burst's lanes; not timed. The posting side sleeps through
+// it and every wait below sleeps too, so on one CPU the woken side gets it
+// to fall asleep on, and its wake is what is timed.
 constexpr auto kAsleep = std::chrono::microseconds(300);
 
-void busyFor(Clock::duration span) {
-    const auto until = Clock::now() + span;
-    while (Clock::now() < until) {
-    }
+// Sets `flag` and wakes the one thread asleep on it.
+void raise(std::atomic<bool>& flag) {
+    flag.store(true, std::memory_order_release);
+    flag.notify_one();
+}
+
+// Sleeps until `flag` is set, then clears it.
+void lower(std::atomic<bool>& flag) {
+    flag.wait(false, std::memory_order_acquire);
+    flag.store(false, std::memory_order_relaxed);
 }
 
 // Each wake's time as the iteration's, and the median and slowest tenth of
@@ -180,10 +188,9 @@ void MainQueueWakeFromAnotherThread(benchmark::State& state) {
     Clock::time_point ran;
     std::thread poster([&] {
         for (;;) {
-            while (!go.load(std::memory_order_acquire))
-                if (done.load(std::memory_order_relaxed)) return;
-            go.store(false, std::memory_order_relaxed);
-            busyFor(kAsleep);
+            lower(go);
+            if (done.load(std::memory_order_relaxed)) return;
+            std::this_thread::sleep_for(kAsleep);
             posted = Clock::now();
             platform::DispatchQueue::main().async([&] {
                 ran = Clock::now();
@@ -194,13 +201,14 @@ void MainQueueWakeFromAnotherThread(benchmark::State& state) {
     const benchcost::RunCost cost;
     Wakes wakes;
     for (auto _ : state) {
-        go.store(true, std::memory_order_release);
+        raise(go);
         platform::RunLoop::run();
         wakes.add(state, posted, ran);
     }
     cost.report(state);
     wakes.report(state);
     done = true;
+    raise(go);
     poster.join();
 }
 BENCHMARK(MainQueueWakeFromAnotherThread)
@@ -216,15 +224,13 @@ void LaneWakeFromAnotherThread(benchmark::State& state) {
     const benchcost::RunCost cost;
     Wakes wakes;
     for (auto _ : state) {
-        busyFor(kAsleep);
+        std::this_thread::sleep_for(kAsleep);
         const auto posted = Clock::now();
         platform::DispatchQueue::global().asyncOnLane(0, [&] {
             ran = Clock::now();
-            started.store(true, std::memory_order_release);
+            raise(started);
         });
-        while (!started.load(std::memory_order_acquire)) {
-        }
-        started.store(false, std::memory_order_relaxed);
+        lower(started);
         wakes.add(state, posted, ran);
     }
     cost.report(state);
@@ -252,22 +258,20 @@ void FloorConditionWake(benchmark::State& state) {
             if (done) return;
             posted = false;
             ran = Clock::now();
-            started.store(true, std::memory_order_release);
+            raise(started);
         }
     });
     const benchcost::RunCost cost;
     Wakes wakes;
     for (auto _ : state) {
-        busyFor(kAsleep);
+        std::this_thread::sleep_for(kAsleep);
         const auto at = Clock::now();
         {
             std::lock_guard lock(mutex);
             posted = true;
         }
         wake.notify_one();
-        while (!started.load(std::memory_order_acquire)) {
-        }
-        started.store(false, std::memory_order_relaxed);
+        lower(started);
         wakes.add(state, at, ran);
     }
     cost.report(state);

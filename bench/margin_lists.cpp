@@ -120,7 +120,7 @@ void BM_FloorDecodeBalanceReply(benchmark::State& state) {
     const auto sent = balanceReply();
     for (auto _ : state) {
         auto reply = sent;
-        Keelbase::decodeReply(reply, 0);
+        Keelbase::decodeReply(reply, {});
         benchmark::DoNotOptimize(reply);
     }
 }
@@ -132,7 +132,7 @@ void BM_BalanceReplyCheckedAndMapped(benchmark::State& state) {
     std::size_t size = 0;
     for (auto _ : state) {
         auto reply = sent;
-        Keelbase::decodeReply(reply, 0);
+        Keelbase::decodeReply(reply, {});
         auto result = checkEnvelope(reply, MapOptions{});
         if (!result.object) {
             state.SkipWithError("the envelope was refused");

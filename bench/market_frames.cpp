@@ -3,13 +3,18 @@
 // queue, then routed by full channel on it and published to one subscriber
 // per event stream) for the spot and the contract market streams, each on a
 // realistic mix, beside a floor that only inflates and parses the same
-// frames with the same inflater and parser on one thread. The mix: a
-// 200-symbol batch of tickers, a depth of 150 levels, a 300-bar K-line page
-// and a 20-deal trade reply. With BENCH_CPUS=decode,main the floor and the
-// path's one lane decode on one chosen CPU, main and the socket's thread run
-// on the other, so the ratio is not one of where each side landed; with
-// BENCH_CPUS=decode,main,lane two lanes decode on the first and the third,
-// as the program's two lanes do on CPUs of their own.
+// frames with the same inflater and parser on one thread, into one buffer
+// kept from frame to frame as a lane keeps its own. The mix: a 200-symbol
+// batch of tickers, a depth of 150 levels, a 300-bar K-line page and a
+// 20-deal trade reply. The path is timed decoding on one lane, the floor's
+// own form, which the aim holds it to; with two lanes beside it, as the
+// program decodes wherever it has two CPUs, a ratio under 1 shows their
+// overlap rather than a cost. With BENCH_CPUS=decode,main the floor and the
+// path's lanes decode on one chosen CPU, main and the socket's thread run on
+// the other, so the ratio is not one of where each side landed; with
+// BENCH_CPUS=decode,main,lane the lanes decode on the first and the third,
+// as the program's two lanes do on CPUs of their own. Under `taskset -c N`
+// everything shares that one CPU and nothing can overlap.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -141,12 +146,14 @@ void BM_FloorInflateAndParse(benchmark::State& state) {
     // Pinned, the floor decodes on the CPU the path's lane decodes on.
     const auto cpus = benchplace::chosen();
     const benchplace::Pin pin(cpus ? cpus->decode : -1);
+    std::vector<std::uint8_t> inflated;
     const benchcost::RunCost cost;
     for (auto _ : state) {
         for (const auto& frame : mix) {
-            auto inflated = platform::Compression::inflate(frame);
+            if (platform::Compression::inflate(frame, inflated) != platform::InflateError::None)
+                return state.SkipWithError("a frame did not inflate");
             auto value = platform::json::parse(
-                std::string_view(reinterpret_cast<const char*>(inflated.bytes.data()), inflated.bytes.size()));
+                std::string_view(reinterpret_cast<const char*>(inflated.data()), inflated.size()));
             benchmark::DoNotOptimize(value);
         }
     }
@@ -203,7 +210,7 @@ void BM_FramePipeline(benchmark::State& state) {
     {
         // The review holders the streams fill belong to this run.
         platform::AppContext context;
-        if (const auto lanes = benchplace::lanes()) Keelbase::StreamDecodeLanes::shared().choose(*lanes);
+        Keelbase::StreamDecodeLanes::shared().choose(static_cast<std::size_t>(state.range(1)));
         const auto stream = static_cast<Stream>(state.range(0));
         if (stream == kSpot) {
             spotPipeline(state);
@@ -216,7 +223,8 @@ void BM_FramePipeline(benchmark::State& state) {
     platform::RunLoop::reset();
 }
 BENCHMARK(BM_FramePipeline)
-    ->DenseRange(0, 1)
+    ->ArgsProduct({{kSpot, kContract}, {1, 2}})
+    ->ArgNames({"stream", "lanes"})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
     ->ComputeStatistics("min", benchcost::fastest);

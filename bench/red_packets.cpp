@@ -24,8 +24,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bench/support/CairoPng.hpp"
 #include "bench/support/PeakHeap.hpp"
+#include "bench/support/PlainPng.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIImageView.hpp"

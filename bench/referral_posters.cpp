@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/CairoPng.hpp"
 #include "bench/support/PeakHeap.hpp"
+#include "bench/support/PlainPng.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "platform/core/RunLoop.hpp"

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/support/CairoPng.hpp"
 #include "bench/support/PeakHeap.hpp"
+#include "bench/support/PlainPng.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "platform/graphics/UIImage.hpp"

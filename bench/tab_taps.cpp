@@ -23,14 +23,7 @@ constexpr double kSettle = 0.8;
 RunningProgram& program() {
     static RunningProgram* running = [] {
         auto* p = new RunningProgram;
-        p->logInAsDemo();
-        p->touch(*p->tabs()->itemButtons()[kContracts]);
-        p->pump(2);
-        // The agreement's button, then its own: a logged-in trader's screen.
-        p->tapText("Open contract account");
-        p->tapText("Open contract account");
-        p->tapText("Cancel");
-        p->pump(2);
+        p->logInAsTrader();
         // Each screen once, so that a tap times a switch, not a first load.
         for (std::size_t slot = 0; slot < kTabNames.size(); ++slot) {
             p->touch(*p->tabs()->itemButtons()[slot]);

@@ -1,8 +1,9 @@
 // The task centre's reward page, beside its floor in the same run:
 // (a) mapping a 20-record page of received rewards and one reload of its
 //     table with row heights, beside a bare JSON parse of the same bytes.
-//     Its share of a 16.7 ms frame is the path's time over 16 700 us.
-//     Also with two pages in turn, so every row's texts change each reload.
+//     Two pages are taken in turn, so every row's texts change on each
+//     reload, as a page of other records does. Its share of a 16.7 ms frame
+//     is the path's time over 16 700 us.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,19 +32,13 @@ std::string rewardPageFrom(int first) {
     return out + "]}";
 }
 
-const std::string& rewardPage() {
-    static const std::string text = rewardPageFrom(0);
-    return text;
-}
-
 // Two pages taken in turn, so each reload binds every row anew.
-const std::string& changedRewardPage(std::size_t turn) {
+const std::string& rewardPage(std::size_t turn) {
     static const std::string pages[2] = {rewardPageFrom(0), rewardPageFrom(kRecords)};
     return pages[turn % 2];
 }
 
-template <typename Page>
-void mapAndReload(benchmark::State& state, Page page) {
+void RewardPageMapAndReload(benchmark::State& state) {
     auto vm = EXTaskViewModel::create();
     auto view = EXRewardListView::initWithViewModel(vm);
     view->rewadType = RewardType::rewadDetail;
@@ -51,43 +46,23 @@ void mapAndReload(benchmark::State& state, Page page) {
     view->tableView()->setFrame({0, 0, 375, 600});
     std::size_t turn = 0;
     for (auto _ : state) {
-        const auto parsed = platform::json::parse(page(turn++));
+        const auto parsed = platform::json::parse(rewardPage(turn++));
         vm->userRewardRecoardData = EXUserRewardRecoardData::fromDictionary(*parsed->object());
         view->tableView()->reloadData();
         view->layoutIfNeeded();
         benchmark::DoNotOptimize(view->tableView()->contentSize());
     }
 }
-
-template <typename Page>
-void parseOnly(benchmark::State& state, Page page) {
-    std::size_t turn = 0;
-    for (auto _ : state) {
-        auto parsed = platform::json::parse(page(turn++));
-        benchmark::DoNotOptimize(parsed);
-    }
-}
-
-void RewardPageMapAndReload(benchmark::State& state) {
-    mapAndReload(state, [](std::size_t) -> const std::string& { return rewardPage(); });
-}
 BENCHMARK(RewardPageMapAndReload)->Unit(benchmark::kMicrosecond);
 
 void FloorParseRewardPage(benchmark::State& state) {
-    parseOnly(state, [](std::size_t) -> const std::string& { return rewardPage(); });
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        auto parsed = platform::json::parse(rewardPage(turn++));
+        benchmark::DoNotOptimize(parsed);
+    }
 }
 BENCHMARK(FloorParseRewardPage)->Unit(benchmark::kMicrosecond);
-
-// The same with every row's texts changing on each reload.
-void ChangedRewardPageMapAndReload(benchmark::State& state) {
-    mapAndReload(state, changedRewardPage);
-}
-BENCHMARK(ChangedRewardPageMapAndReload)->Unit(benchmark::kMicrosecond);
-
-void FloorParseChangedRewardPage(benchmark::State& state) {
-    parseOnly(state, changedRewardPage);
-}
-BENCHMARK(FloorParseChangedRewardPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -25,6 +25,9 @@ pkg_check_modules(SECP256K1 REQUIRED IMPORTED_TARGET libsecp256k1)
 pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 # Saved pictures are written with libpng directly, to choose each row's filter.
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# The web view's engine: WPE WebKit, drawing into shared-memory frames of the
+# exportable fdo backend (read as Wayland shm buffers).
+pkg_check_modules(WPE REQUIRED IMPORTED_TARGET wpe-webkit-1.1 wpebackend-fdo-1.0 wayland-server)
 
 if(TRADEHALL_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -186,6 +186,20 @@ public:
         if (tapText(Tradehall::LanguageTools::getString("safety_action_faceIdNextTime"), 3)) pump(1);
     }
 
+    // Logged in as the demo account, on the contracts tab with its contract
+    // account opened (the agreement's button, then its own): a trader's screen.
+    void logInAsTrader() {
+        logInAsDemo();
+        touch(*tabs()->itemButtons()[kContractsSlot]);
+        pump(2);
+        tapText("Open contract account");
+        tapText("Open contract account");
+        tapText("Cancel");
+        pump(2);
+    }
+    // The contracts tab's slot in the bar.
+    static constexpr std::size_t kContractsSlot = 3;
+
 private:
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
     std::unique_ptr<Tradehall::Application> app_;

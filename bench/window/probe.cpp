@@ -5,6 +5,14 @@
 //   probe idle NAME PID SECONDS      -> "repaints N cpu_percent P"
 //   probe tap NAME X1 Y1 X2 Y2 COUNT -> "median_ms M p90_ms Q" (clicks alternate between the two points;
 //                                       a click's picture is the first one that repaints its point)
+//   probe expose NAME COUNT          -> "median_ms M p90_ms Q" (the whole window exposed, as when
+//                                       uncovered: time to the program's full repaint of the same screen)
+//   probe cycle NAME COUNT X1 Y1 X2 Y2 [X3 Y3 ...]
+//                                    -> "point K median_ms M p90_ms Q" for each point (clicks go round the
+//                                       points COUNT times; a click's picture as for tap)
+//   probe open NAME X Y BX BY COUNT  -> "median_ms M p90_ms Q" (a click on X Y opens a screen over the
+//                                       whole window: time to its first picture; then a click on BX BY
+//                                       goes back and the picture is left to settle)
 //   probe size NAME                  -> "W H"
 //   probe click NAME X Y             -> a click, nothing measured (to reach a screen)
 
@@ -15,6 +23,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -112,6 +121,11 @@ struct DamageWatch {
     }
 };
 
+void report(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    std::printf("median_ms %.3f p90_ms %.3f\n", ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+}
+
 void click(Display* dpy, Window w, int x, int y, bool press) {
     Window child;
     int rx = 0, ry = 0;
@@ -119,6 +133,18 @@ void click(Display* dpy, Window w, int x, int y, bool press) {
     XTestFakeMotionEvent(dpy, -1, rx, ry, CurrentTime);
     XTestFakeButtonEvent(dpy, 1, press ? True : False, CurrentTime);
     XFlush(dpy);
+}
+
+// A click on `p`, timed from its release to the first picture that repaints
+// that point; none when none comes within 5 seconds. The press may show a
+// highlight, so the picture is left to settle before the release.
+std::optional<double> timedClick(Display* dpy, Window w, DamageWatch& damage, const int* p) {
+    click(dpy, w, p[0], p[1], true);
+    damage.settle(0.3);
+    const auto t0 = Clock::now();
+    click(dpy, w, p[0], p[1], false);
+    if (!damage.next(5.0, p)) return std::nullopt;
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
 }  // namespace
@@ -170,21 +196,81 @@ int main(int argc, char** argv) {
         std::vector<double> ms;
         damage.settle(0.5);
         for (int i = 0; i < count; ++i) {
-            const auto& p = pts[i % 2];
-            // The press may show a highlight; the tap's new picture follows the release.
-            click(dpy, w, p[0], p[1], true);
-            damage.settle(0.3);
-            const auto t0 = Clock::now();
-            click(dpy, w, p[0], p[1], false);
-            if (!damage.next(5.0, p)) {
+            const auto took = timedClick(dpy, w, damage, pts[i % 2]);
+            if (!took) {
                 std::fprintf(stderr, "no new picture after tap %d\n", i);
+                return 1;
+            }
+            ms.push_back(*took);
+            damage.settle(0.3);
+        }
+        report(ms);
+        return 0;
+    }
+    if (mode == "cycle" && argc >= 8 && argc % 2 == 0) {
+        const int count = std::atoi(argv[3]);
+        std::vector<std::array<int, 2>> points;
+        for (int i = 4; i + 1 < argc; i += 2) points.push_back({std::atoi(argv[i]), std::atoi(argv[i + 1])});
+        std::vector<std::vector<double>> ms(points.size());
+        damage.settle(0.5);
+        for (int round = 0; round < count; ++round) {
+            for (std::size_t k = 0; k < points.size(); ++k) {
+                const auto took = timedClick(dpy, w, damage, points[k].data());
+                if (!took) {
+                    std::fprintf(stderr, "no new picture after click %d on point %zu\n", round, k + 1);
+                    return 1;
+                }
+                ms[k].push_back(*took);
+                damage.settle(0.5);
+            }
+        }
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            std::printf("point %zu ", k + 1);
+            report(ms[k]);
+        }
+        return 0;
+    }
+    if (mode == "open" && argc >= 8) {
+        const int at[2] = {std::atoi(argv[3]), std::atoi(argv[4])};
+        const int back[2] = {std::atoi(argv[5]), std::atoi(argv[6])};
+        const int count = std::atoi(argv[7]);
+        std::vector<double> ms;
+        damage.settle(0.5);
+        for (int i = 0; i < count; ++i) {
+            const auto took = timedClick(dpy, w, damage, at);
+            if (!took) {
+                std::fprintf(stderr, "no new picture after opening %d\n", i);
+                return 1;
+            }
+            ms.push_back(*took);
+            damage.settle(1.0);
+            click(dpy, w, back[0], back[1], true);
+            usleep(50000);
+            click(dpy, w, back[0], back[1], false);
+            damage.settle(1.0);
+        }
+        report(ms);
+        return 0;
+    }
+    if (mode == "expose" && argc >= 4) {
+        const int count = std::atoi(argv[3]);
+        // Without a background the server draws nothing itself on an
+        // exposure, so the first change is the program's own repaint.
+        XSetWindowBackgroundPixmap(dpy, w, None);
+        std::vector<double> ms;
+        damage.settle(0.5);
+        for (int i = 0; i < count; ++i) {
+            const auto t0 = Clock::now();
+            XClearArea(dpy, w, 0, 0, 0, 0, True);
+            XFlush(dpy);
+            if (!damage.next(5.0)) {
+                std::fprintf(stderr, "no repaint after exposure %d\n", i);
                 return 1;
             }
             ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             damage.settle(0.3);
         }
-        std::sort(ms.begin(), ms.end());
-        std::printf("median_ms %.3f p90_ms %.3f\n", ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+        report(ms);
         return 0;
     }
     std::fprintf(stderr, "bad arguments\n");

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "keelbase/api/ApiTable.hpp"
+#include "platform/core/AppContext.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 
@@ -21,40 +23,51 @@ std::size_t countOf(const platform::Value* value) {
     return error == std::errc() && end == text->data() + text->size() ? count : 0;
 }
 
-void cut(platform::Value& value, std::size_t limit) {
-    auto* rows = value.array();
-    if (rows && rows->size() > limit) rows->erase(rows->begin() + static_cast<std::ptrdiff_t>(limit), rows->end());
+std::size_t pageOf(const platform::ValueObject& params) {
+    if (!params.find("page") && !params.find("pageNum")) return 0;
+    for (const char* key : {"pageSize", "pagesize", "limit"})
+        if (const std::size_t page = countOf(params.find(key))) return page;
+    return 0;
 }
 
 }  // namespace
 
-std::size_t replyRowLimit(const ApiRequest& request) {
-    const auto& params = request.params;
-    if (params.find("page") || params.find("pageNum")) {
-        for (const char* key : {"pageSize", "limit"})
-            if (const std::size_t page = countOf(params.find(key))) return page;
-    }
+ReplyRowCap replyRowCap(const ApiRequest& request) {
     const auto url = platform::URL::parse(request.url);
-    return url ? ApiTable::maxRowsAt(url->path()) : 0;
+    return {pageOf(request.params), url ? ApiTable::maxRowsAt(url->path()) : 0};
 }
 
-void capReplyRows(platform::Value& envelope, std::size_t limit) {
-    if (limit == 0) return;
-    platform::ValueObject* object = envelope.object();
-    platform::Value* data = object ? object->find("data") : nullptr;
-    if (!data) return;
-    if (data->array()) return cut(*data, limit);
-    if (auto* members = data->object())
-        for (auto& [key, member] : *members) cut(member, limit);
+void LargeReplyTally::add(bool onMain, std::size_t held) {
+    ++(onMain ? onMain_ : offMain_);
+    std::size_t most = mostHeld_.load();
+    while (held > most && !mostHeld_.compare_exchange_weak(most, held)) {
+    }
 }
 
-void decodeReply(ApiReply& reply, std::size_t limit) {
+LargeReplyReads LargeReplyTally::reads() const {
+    return {onMain_.load(), offMain_.load(), mostHeld_.load()};
+}
+
+std::shared_ptr<LargeReplyTally> largeReplyTally() {
+    return platform::AppContext::current().getShared<LargeReplyTally>();
+}
+
+LargeReplyReads largeReplyReads() {
+    return largeReplyTally()->reads();
+}
+
+void decodeReply(ApiReply& reply, ReplyRowCap cap, LargeReplyTally* tally) {
     reply.decoded = true;
-    auto parsed = reply.body.empty() ? std::nullopt : platform::json::parse(reply.body);
+    const bool large = reply.body.size() >= kLargeReplyBytes;
+    std::size_t held = 0;
+    auto parsed =
+        reply.body.empty()
+            ? std::nullopt
+            : platform::json::parse(reply.body, platform::json::ListBounds{"data", cap.page, cap.rows}, nullptr, &held);
+    if (large && tally) tally->add(platform::DispatchQueue::isMainThread(), held);
     if (!parsed) return;
-    if (parsed->isObject()) capReplyRows(*parsed, limit);
     reply.json = std::make_shared<const platform::Value>(std::move(*parsed));
-    if (reply.body.size() >= kLargeReplyBytes) std::string().swap(reply.body);
+    if (large) std::string().swap(reply.body);
 }
 
 }  // namespace Keelbase

@@ -55,18 +55,20 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
         flight->ended = std::move(ready.ended);
         auto request = std::make_shared<const ApiRequest>(std::move(ready.request));
         const std::string logged = loggableURL(request->url);
+        auto tally = largeReplyTally();
         logLine("request", *request, logged, {});
         // The completion holds the client, so a request outlives whoever dropped its core.
         flight->task = client->send(
-            request->httpRequest(), [client, flight, request, logged, observer](const platform::HTTPResult& r) {
+            request->httpRequest(), [client, flight, request, logged, observer, tally](platform::HTTPResult& r) {
                 if (flight->done) return;
                 if (r.response) {
                     auto reply = std::make_shared<ApiReply>();
                     reply->statusCode = r.response->statusCode;
-                    reply->body = r.response->body;
+                    // Taken, not copied: a large body is megabytes on the main queue.
+                    reply->body = std::move(r.response->body);
                     reply->url = request->url;
                     reply->method = request->methodText();
-                    const std::size_t limit = replyRowLimit(*request);
+                    const ReplyRowCap cap = replyRowCap(*request);
                     auto deliver = [flight, request, logged, observer](std::shared_ptr<ApiReply> reply) {
                         // Disposed while its body was read.
                         if (flight->done) return;
@@ -75,15 +77,15 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                         observer.onSuccess(std::move(*reply));
                     };
                     if (reply->body.size() < kLargeReplyBytes) {
-                        decodeReply(*reply, limit);
+                        decodeReply(*reply, cap, tally.get());
                         deliver(std::move(reply));
                         return;
                     }
                     // A large body is read and cut off the main queue; what
                     // comes back holds only the rows the request may take.
                     platform::DispatchQueue::global().async(
-                        [reply = std::move(reply), limit, deliver = std::move(deliver)]() mutable {
-                            decodeReply(*reply, limit);
+                        [reply = std::move(reply), cap, tally, deliver = std::move(deliver)]() mutable {
+                            decodeReply(*reply, cap, tally.get());
                             platform::DispatchQueue::main().async(
                                 [reply = std::move(reply), deliver = std::move(deliver)]() mutable {
                                     deliver(std::move(reply));

@@ -170,11 +170,9 @@ void StreamCore::receive(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() ||
         platform::Compression::inflate(bytes, inflated_, policy_.maxFrameBytes) != platform::InflateError::None)
         return;
-    auto parsed =
-        platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()));
-    if (!parsed || !parsed->isObject()) return;
-    StreamInbox::capBook(*parsed->object(), policy_.maxBookLevels);
-    routeFrame(std::move(*parsed->object()));
+    auto frame = StreamInbox::readFrame(
+        std::string_view(reinterpret_cast<const char*>(inflated_.data()), inflated_.size()), policy_.maxBookLevels);
+    if (frame) routeFrame(std::move(*frame));
 }
 
 void StreamCore::routeFrame(platform::ValueObject frame) {

@@ -213,17 +213,10 @@ StreamInbox::Counts StreamInbox::counts() const {
     return {taken_, rawFrames_, rawBytes_, frames_, dropped_, replaced_, spent, parked_};
 }
 
-void StreamInbox::capBook(platform::ValueObject& frame, std::size_t levels) {
-    if (levels == 0) return;
-    platform::Value* tick = frame.find("tick");
-    platform::ValueObject* book = tick ? tick->object() : nullptr;
-    if (!book) return;
-    for (const char* side : {"asks", "buys", "bids"}) {
-        platform::Value* found = book->find(side);
-        platform::Value::Array* rows = found ? found->array() : nullptr;
-        if (rows && rows->size() > levels)
-            rows->erase(rows->begin() + static_cast<std::ptrdiff_t>(levels), rows->end());
-    }
+std::optional<platform::ValueObject> StreamInbox::readFrame(std::string_view text, std::size_t levels) {
+    auto parsed = platform::json::parse(text, platform::json::ListBounds{"tick", levels, 0});
+    if (!parsed || !parsed->isObject()) return std::nullopt;
+    return std::move(*parsed->object());
 }
 
 std::optional<StreamInbox::Waiting> StreamInbox::decode(Lane& lane, bool text) {
@@ -238,14 +231,13 @@ std::optional<StreamInbox::Waiting> StreamInbox::decode(Lane& lane, bool text) {
     if (bytes.empty() || platform::Compression::inflate(std::span(data, bytes.size()), lane.inflated,
                                                         limits_.maxFrameBytes) != platform::InflateError::None)
         return std::nullopt;
-    auto parsed = platform::json::parse(
-        std::string_view(reinterpret_cast<const char*>(lane.inflated.data()), lane.inflated.size()));
-    if (!parsed || !parsed->isObject()) return std::nullopt;
+    // A huge book is cut as it is read, so no one walks its levels.
+    auto frame = readFrame(std::string_view(reinterpret_cast<const char*>(lane.inflated.data()), lane.inflated.size()),
+                           limits_.maxBookLevels);
+    if (!frame) return std::nullopt;
     Waiting waiting;
     waiting.bytes = lane.inflated.size();
-    waiting.item.frame = std::move(*parsed->object());
-    // A huge book is cut here, so the main queue never walks its levels.
-    capBook(*waiting.item.frame, limits_.maxBookLevels);
+    waiting.item.frame = std::move(*frame);
     // A reply answers a request and is never stood in for by a push.
     const std::string_view channel = channelOf(*waiting.item.frame);
     waiting.whole = channel != kNoChannel && !waiting.item.frame->find("event_rep") && replaces_ && replaces_(channel);

@@ -109,9 +109,10 @@ public:
     };
     Counts counts() const;
 
-    // Cuts each side of the frame's book ("tick" asks, buys, bids) to
-    // `levels`; 0 keeps them all.
-    static void capBook(platform::ValueObject& frame, std::size_t levels);
+    // A frame's text read as JSON, the lists of its "tick" (a book's sides,
+    // a push's deals) cut to `levels` as they are read, so levels past them
+    // are never built; 0 keeps them all. None unless it is an object.
+    static std::optional<platform::ValueObject> readFrame(std::string_view text, std::size_t levels);
 
 private:
     // Raw frames one after another in one buffer. The network thread fills

@@ -162,7 +162,13 @@ void SegmentedTitleView::selectItemAt(int index) {
 
 void SegmentedTitleView::reloadItem(int index) {
     if (!dataSource_ || index < 0 || index >= static_cast<int>(cells_.size())) return;
-    dataSource_->configureCell(*cells_[static_cast<std::size_t>(index)], index, index == selectedIndex_ ? 1 : 0);
+    const auto i = static_cast<std::size_t>(index);
+    // A title that needs another width moves the items after it, or it is cut.
+    if (i < itemFrames_.size() && dataSource_->widthForItem(index) != itemFrames_[i].size.width) {
+        layoutItems();
+        return;
+    }
+    dataSource_->configureCell(*cells_[i], index, index == selectedIndex_ ? 1 : 0);
 }
 
 void SegmentedTitleView::select(int index, Reason reason) {

@@ -63,7 +63,8 @@ public:
     void reloadData();
     // Selects in code; the content scroll view moves to the item's page.
     void selectItemAt(int index);
-    // Redraws one item from the data source, as it stands selected or not.
+    // Redraws one item from the data source, as it stands selected or not;
+    // a title that changed its width lays every item out again.
     void reloadItem(int index);
 
     // Cells: a data source registers its kinds and dequeues one per item.

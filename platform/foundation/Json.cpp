@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/serialize.hpp>
@@ -49,10 +50,26 @@ private:
     std::size_t size_ = 0;
 };
 
+// Where a bounded parse stands: one entry per open container.
+struct BoundFrame {
+    bool array = false;
+    // Within the bounded value, and reached from it through objects alone.
+    bool inside = false;
+    bool outer = false;
+    // Members an array keeps, object-valued members an object keeps; 0 all.
+    std::size_t limit = 0;
+    // Members (of an array) or object-valued members (of an object) taken.
+    std::size_t kept = 0;
+    // Values waiting on the stack for this container.
+    std::size_t members = 0;
+};
+
 // Builds Values straight from the parser's events; numbers keep their text.
 // Members of open containers wait on one shared stack and move into a
 // container of exactly their count when it closes, so nothing holds the
-// slack of a doubling vector.
+// slack of a doubling vector. Bounded, it reads past what its bounds drop
+// without building it.
+template <bool kBounded>
 class ValueBuilder {
 public:
     constexpr static std::size_t max_object_size = std::size_t(-1);
@@ -60,10 +77,11 @@ public:
     constexpr static std::size_t max_key_size = std::size_t(-1);
     constexpr static std::size_t max_string_size = std::size_t(-1);
 
-    explicit ValueBuilder(std::size_t budget) : budget_(budget) {}
+    explicit ValueBuilder(std::size_t budget, const ListBounds& bounds = {}) : budget_(budget), bounds_(bounds) {}
 
     std::optional<Value> result;
     bool overBudget = false;
+    std::size_t cost() const { return cost_; }
 
     bool on_document_begin(boost::system::error_code&) { return true; }
     bool on_document_end(boost::system::error_code&) {
@@ -71,8 +89,13 @@ public:
         values_.truncate(0);
         return true;
     }
-    bool on_object_begin(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code&) { return begin(false); }
     bool on_object_end(std::size_t n, boost::system::error_code& ec) {
+        if constexpr (kBounded) {
+            if (skip_) return --skip_, true;
+            n = frames_.back().members;
+            frames_.pop_back();
+        }
         Value::Object object;
         object.reserve(n);
         const std::size_t firstValue = values_.size() - n;
@@ -85,8 +108,13 @@ public:
         values_.truncate(firstValue);
         return add(Value(std::move(object)), ec);
     }
-    bool on_array_begin(boost::system::error_code&) { return true; }
+    bool on_array_begin(boost::system::error_code&) { return begin(true); }
     bool on_array_end(std::size_t n, boost::system::error_code& ec) {
+        if constexpr (kBounded) {
+            if (skip_) return --skip_, true;
+            n = frames_.back().members;
+            frames_.pop_back();
+        }
         Value::Array array;
         array.reserve(n);
         const std::size_t first = values_.size() - n;
@@ -95,22 +123,29 @@ public:
         return add(Value(std::move(array)), ec);
     }
     bool on_key_part(std::string_view s, std::size_t, boost::system::error_code& ec) {
+        if (skipping()) return true;
         key_.append(s);
         return charge(s.size(), ec);
     }
     bool on_key(std::string_view s, std::size_t, boost::system::error_code& ec) {
+        if (skipping()) return true;
         key_.append(s);
         // The key's string and its share of the object's index.
         if (!charge(sizeof(std::string) + 8 + stringHeap(key_.size()), ec)) return false;
+        if constexpr (kBounded) {
+            if (frames_.size() == 1) nextIsBounded_ = !bounds_.under.empty() && key_ == bounds_.under;
+        }
         keys_.push(std::move(key_));
         key_.clear();
         return true;
     }
     bool on_string_part(std::string_view s, std::size_t, boost::system::error_code& ec) {
+        if (skipping() || arrayFull()) return true;
         text_.append(s);
         return charge(s.size(), ec);
     }
     bool on_string(std::string_view s, std::size_t, boost::system::error_code& ec) {
+        if (!takesScalar()) return text_.clear(), true;
         text_.append(s);
         if (!charge(stringHeap(text_.size()), ec)) return false;
         Value v(std::move(text_));
@@ -118,23 +153,27 @@ public:
         return add(std::move(v), ec);
     }
     bool on_number_part(std::string_view s, boost::system::error_code& ec) {
+        if (skipping() || arrayFull()) return true;
         text_.append(s);
         return charge(s.size(), ec);
     }
     bool on_int64(std::int64_t i, std::string_view s, boost::system::error_code& ec) {
+        if (!takesScalar()) return text_.clear(), true;
         ValueNumber n{takeText(s), static_cast<double>(i), i, true};
         return addNumber(std::move(n), ec);
     }
     bool on_uint64(std::uint64_t u, std::string_view s, boost::system::error_code& ec) {
+        if (!takesScalar()) return text_.clear(), true;
         ValueNumber n{takeText(s), static_cast<double>(u), 0, false};
         return addNumber(std::move(n), ec);
     }
     bool on_double(double d, std::string_view s, boost::system::error_code& ec) {
+        if (!takesScalar()) return text_.clear(), true;
         ValueNumber n{takeText(s), d, 0, false};
         return addNumber(std::move(n), ec);
     }
-    bool on_bool(bool b, boost::system::error_code& ec) { return add(Value(b), ec); }
-    bool on_null(boost::system::error_code& ec) { return add(Value(), ec); }
+    bool on_bool(bool b, boost::system::error_code& ec) { return takesScalar() ? add(Value(b), ec) : true; }
+    bool on_null(boost::system::error_code& ec) { return takesScalar() ? add(Value(), ec) : true; }
     bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
     bool on_comment(std::string_view, boost::system::error_code&) { return true; }
 
@@ -162,6 +201,57 @@ private:
     bool add(Value v, boost::system::error_code& ec) {
         if (!charge(sizeof(Value), ec)) return false;
         values_.push(std::move(v));
+        if constexpr (kBounded) {
+            if (!frames_.empty()) ++frames_.back().members;
+        }
+        return true;
+    }
+
+    // Inside a value a bound dropped.
+    bool skipping() const {
+        if constexpr (kBounded) return skip_ > 0;
+        return false;
+    }
+    // The open container is an array that keeps no more members.
+    bool arrayFull() const {
+        if constexpr (kBounded) {
+            if (frames_.empty()) return false;
+            const BoundFrame& open = frames_.back();
+            return open.array && open.limit && open.kept >= open.limit;
+        }
+        return false;
+    }
+    // Whether the open container keeps the value that starts now; counts it when it does.
+    bool takes(bool isObject) {
+        if (frames_.empty()) return true;
+        BoundFrame& open = frames_.back();
+        if (!open.limit || (!open.array && !isObject)) return true;
+        if (open.kept >= open.limit) {
+            // An object's member goes with its key.
+            if (!open.array) keys_.truncate(keys_.size() - 1);
+            return false;
+        }
+        ++open.kept;
+        return true;
+    }
+    bool takesScalar() {
+        if constexpr (kBounded) return !skipping() && takes(false);
+        return true;
+    }
+    bool begin(bool array) {
+        if constexpr (kBounded) {
+            if (skip_) return ++skip_, true;
+            if (!takes(!array)) return skip_ = 1, true;
+            const BoundFrame* parent = frames_.empty() ? nullptr : &frames_.back();
+            const bool bounded = parent ? frames_.size() == 1 && nextIsBounded_ : bounds_.under.empty();
+            BoundFrame frame;
+            frame.array = array;
+            frame.inside = bounded || (parent && parent->inside);
+            frame.outer = bounded || (parent && parent->inside && parent->outer && !parent->array);
+            if (frame.inside) frame.limit = array && frame.outer && bounds_.outer ? bounds_.outer : bounds_.rows;
+            nextIsBounded_ = false;
+            frames_.push_back(frame);
+        }
         return true;
     }
 
@@ -171,6 +261,12 @@ private:
     BlockStack<std::string> keys_;
     std::string key_;
     std::string text_;
+    ListBounds bounds_;
+    std::vector<BoundFrame> frames_;
+    // Containers entered within a dropped value.
+    std::size_t skip_ = 0;
+    // The top object's member being read is the bounded one.
+    bool nextIsBounded_ = false;
 };
 
 // The JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -440,15 +536,20 @@ void write(Sink& out, const Value& v, const WriteOptions& options, int depth) {
 
 }  // namespace
 
-std::optional<Value> parse(std::string_view text, std::string* error) {
+namespace {
+
+template <bool kBounded>
+std::optional<Value> parseWith(std::string_view text, const ListBounds& bounds, std::string* error,
+                               std::size_t* held = nullptr) {
     boost::json::parse_options options;
     // Deep enough for any document the exchange sends; the builder and the
     // writer recurse per level, so the depth stays bounded.
     options.max_depth = kMaxDepth;
     const std::size_t budget = kCostFloor + kCostPerTextByte * text.size();
-    boost::json::basic_parser<ValueBuilder> parser(options, budget);
+    boost::json::basic_parser<ValueBuilder<kBounded>> parser(options, budget, bounds);
     boost::system::error_code ec;
     const std::size_t used = parser.write_some(false, text.data(), text.size(), ec);
+    if (held) *held = parser.handler().cost();
     if (parser.handler().overBudget) {
         if (error) *error = "document too large to hold at offset " + std::to_string(used);
         return std::nullopt;
@@ -466,6 +567,18 @@ std::optional<Value> parse(std::string_view text, std::string* error) {
         return std::nullopt;
     }
     return std::move(parser.handler().result);
+}
+
+}  // namespace
+
+std::optional<Value> parse(std::string_view text, std::string* error) {
+    return parseWith<false>(text, {}, error);
+}
+
+std::optional<Value> parse(std::string_view text, const ListBounds& bounds, std::string* error, std::size_t* held) {
+    // Without bounds the plain builder reads faster.
+    if (!bounds.outer && !bounds.rows) return parseWith<false>(text, bounds, error, held);
+    return parseWith<true>(text, bounds, error, held);
 }
 
 std::size_t nestingDepth(const Value& value, std::size_t limit) {

@@ -23,6 +23,24 @@ std::size_t nestingDepth(const Value& value, std::size_t limit = kMaxDepth);
 // nothing and, when asked, says why.
 std::optional<Value> parse(std::string_view text, std::string* error = nullptr);
 
+// Bounds on the lists of one value of a document, kept as it is read: what
+// a bound drops is read over and never built, so a reply of a million rows
+// costs what its kept rows do.
+struct ListBounds {
+    // The member of the top object whose lists are bounded; empty: the whole document.
+    std::string_view under;
+    // Arrays reached from that value through objects alone keep their first
+    // `outer` members (`rows` when 0).
+    std::size_t outer = 0;
+    // Every other array within it keeps its first `rows` members, and every
+    // object there its first `rows` members that are objects (rows by key;
+    // its other members stay). 0 keeps them all.
+    std::size_t rows = 0;
+};
+// `held`, when given, gets what the parse held at most, as its budget counts it.
+std::optional<Value> parse(std::string_view text, const ListBounds& bounds, std::string* error = nullptr,
+                           std::size_t* held = nullptr);
+
 struct WriteOptions {
     bool pretty = false;  // two-space indent, one member a line
 };

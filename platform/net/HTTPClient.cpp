@@ -63,7 +63,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 void deliver(const std::shared_ptr<HTTPTask::State>& state, HTTPCompletion completion, HTTPResult result) {
-    DispatchQueue::main().async([state, completion = std::move(completion), result = std::move(result)] {
+    DispatchQueue::main().async([state, completion = std::move(completion), result = std::move(result)]() mutable {
         if (state->cancelled) return;
         state->finished = true;
         if (completion) completion(result);

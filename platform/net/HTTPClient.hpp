@@ -72,7 +72,8 @@ struct HTTPResult {
     bool ok() const { return response.has_value(); }
 };
 
-using HTTPCompletion = std::function<void(const HTTPResult&)>;
+// The completion may take what it keeps of the result (a large body) rather than copy it.
+using HTTPCompletion = std::function<void(HTTPResult&)>;
 
 // One request in flight. Its completion runs once on the main queue, unless
 // the task is cancelled first: after `cancel` on the main thread the

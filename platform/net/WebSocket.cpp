@@ -386,6 +386,11 @@ std::shared_ptr<WebSocket> WebSocket::create(std::string url, HTTPHeaders header
 WebSocket::WebSocket(std::string url, HTTPHeaders headers) : url_(std::move(url)), headers_(std::move(headers)) {}
 
 WebSocket::~WebSocket() {
+    // A close handshake the owner started ends on the network thread, so the
+    // peer hears the close code even of a socket released at once (a line
+    // change); the connection holds itself until the handshake or its
+    // timeout ends it, and reports to no one.
+    if (state_ == State::Closing) return;
     abortConnection();
 }
 

@@ -1,10 +1,18 @@
 #include "platform/services/DeviceServices.hpp"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
 #include <mutex>
+#include <thread>
 
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
+#include "platform/foundation/URL.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace platform {
@@ -160,6 +168,35 @@ bool UIApplicationURLs::canOpenURL(const std::string& url) {
     return !url.empty() && DeviceStandIns::shared().urlsOpen;
 }
 
+namespace {
+
+std::atomic<bool> launchesOnDesktop{false};
+
+// The desktop's opener for an address of these schemes, the address one
+// argument of its own (no shell reads it); it is waited for off the main queue.
+bool launchOnDesktop(const std::string& url) {
+    const auto parsed = URL::parse(url);
+    std::string scheme = parsed ? parsed->scheme() : std::string();
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (scheme != "http" && scheme != "https" && scheme != "mailto" && scheme != "tel") return false;
+    char opener[] = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {opener, argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, opener, nullptr, nullptr, argv, environ) != 0) return false;
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
+    return true;
+}
+
+}  // namespace
+
+void UIApplicationURLs::setLaunchesOnDesktop(bool launches) {
+    launchesOnDesktop = launches;
+}
+
 void UIApplicationURLs::open(const std::string& url, std::function<void(bool)> completion) {
     bool ok;
     {
@@ -168,6 +205,7 @@ void UIApplicationURLs::open(const std::string& url, std::function<void(bool)> c
         ok = !url.empty() && s.urlsOpen;
         if (ok) s.openedURLs.push_back(url);
     }
+    if (ok && launchesOnDesktop) launchOnDesktop(url);
     if (completion) DispatchQueue::main().async([completion, ok] { completion(ok); });
 }
 

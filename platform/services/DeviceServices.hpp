@@ -136,12 +136,15 @@ public:
     void deliver(const UNNotification& notification, bool userTapped);
 };
 
-// Opening addresses outside the program: recorded, never launched.
+// Opening addresses outside the program: recorded, and once the program
+// runs in a window of the desktop, web and mail addresses go to the user's
+// browser or mail program (`xdg-open`).
 class UIApplicationURLs {
 public:
     static constexpr const char* openSettingsURLString = "app-settings:";
     static bool canOpenURL(const std::string& url);
     static void open(const std::string& url, std::function<void(bool success)> completion = {});
+    static void setLaunchesOnDesktop(bool launches);
 };
 
 // What the stand-ins answer and what they were asked. Tests set answers and

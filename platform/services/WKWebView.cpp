@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <cctype>
 
-#include <boost/url/parse.hpp>
-#include <boost/url/url.hpp>
-
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/foundation/Json.hpp"
 #include "platform/foundation/StringHelpers.hpp"
 #include "platform/foundation/URL.hpp"
-#include "platform/graphics/UIColor.hpp"
-#include "platform/graphics/UIFont.hpp"
-#include "platform/ui/UILabel.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIEvent.hpp"
 
 namespace platform {
 namespace {
@@ -91,29 +87,6 @@ std::optional<WKHTTPCookie> parseSetCookie(const std::string& header, const std:
     return cookie;
 }
 
-std::string decodeEntities(const std::string& text) {
-    static const std::pair<const char*, const char*> entities[] = {{"&amp;", "&"},   {"&lt;", "<"},  {"&gt;", ">"},
-                                                                   {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"},
-                                                                   {"&nbsp;", " "}};
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        bool replaced = false;
-        if (text[i] == '&') {
-            for (const auto& [entity, plain] : entities) {
-                const std::string_view e(entity);
-                if (text.compare(i, e.size(), e) == 0) {
-                    out += plain;
-                    i += e.size();
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced) out += text[i++];
-    }
-    return out;
-}
-
 }  // namespace
 
 std::vector<WKHTTPCookie> cookiesFromResponseHeaders(const HTTPHeaders& headers, const std::string& url) {
@@ -135,6 +108,7 @@ void WKHTTPCookieStore::store(WKHTTPCookie cookie) {
     cookie.domain = lower(cookie.domain);
     if (cookie.path.empty()) cookie.path = "/";
     std::erase_if(cookies_, [&](const WKHTTPCookie& c) { return sameCookie(c, cookie); });
+    if (auto engine = engine_.lock()) engine->setCookie(cookie, {});
     cookies_.push_back(std::move(cookie));
 }
 
@@ -152,6 +126,7 @@ void WKHTTPCookieStore::deleteCookie(const WKHTTPCookie& cookie, std::function<v
     key.domain = lower(key.domain);
     if (key.path.empty()) key.path = "/";
     std::erase_if(cookies_, [&](const WKHTTPCookie& c) { return sameCookie(c, key); });
+    if (auto engine = engine_.lock()) engine->deleteCookie(key, {});
     if (completion) DispatchQueue::main().async(std::move(completion));
 }
 
@@ -183,6 +158,18 @@ std::shared_ptr<WKWebsiteDataStore> WKWebsiteDataStore::nonPersistentDataStore()
     return std::make_shared<WKWebsiteDataStore>(false);
 }
 
+WKWebsiteDataStore::WKWebsiteDataStore(bool persistent) : persistent_(persistent) {}
+
+const std::shared_ptr<WKStoreEngine>& WKWebsiteDataStore::engine() {
+    if (!engine_) {
+        engine_ = WKPageEngines::makeStore(persistent_);
+        cookies_->forwardTo(engine_);
+        // What the program set before the engine was there.
+        for (const auto& cookie : cookies_->all()) engine_->setCookie(cookie, {});
+    }
+    return engine_;
+}
+
 std::set<std::string> WKWebsiteDataStore::allWebsiteDataTypes() {
     return {WKWebsiteDataTypeCookies, WKWebsiteDataTypeDiskCache};
 }
@@ -198,16 +185,32 @@ std::vector<WKWebsiteDataRecord> WKWebsiteDataStore::records(const std::set<std:
     return out;
 }
 
-void WKWebsiteDataStore::fetchDataRecordsOfTypes(
-    const std::set<std::string>& types, std::function<void(std::vector<WKWebsiteDataRecord>)> completion) const {
-    if (completion) DispatchQueue::main().async([completion, found = records(types)] { completion(found); });
+void WKWebsiteDataStore::fetchDataRecordsOfTypes(const std::set<std::string>& types,
+                                                 std::function<void(std::vector<WKWebsiteDataRecord>)> completion) {
+    if (!completion) return;
+    auto own = records(types);
+    if (!engine_) {
+        DispatchQueue::main().async([completion, own] { completion(own); });
+        return;
+    }
+    engine_->fetchRecords(types, [completion, own](std::vector<WKWebsiteDataRecord> found) {
+        std::map<std::string, std::set<std::string>> byHost;
+        for (const auto& list : {own, found})
+            for (const auto& record : list)
+                byHost[lower(record.displayName)].insert(record.dataTypes.begin(), record.dataTypes.end());
+        std::vector<WKWebsiteDataRecord> out;
+        for (auto& [host, kinds] : byHost) out.push_back({host, std::move(kinds)});
+        completion(std::move(out));
+    });
 }
 
 void WKWebsiteDataStore::removeDataOfTypes(const std::set<std::string>& types,
                                            const std::vector<WKWebsiteDataRecord>& records,
                                            std::function<void()> completion) {
+    std::vector<std::string> hosts;
     for (const auto& record : records) {
         const std::string host = lower(record.displayName);
+        hosts.push_back(host);
         if (types.contains(WKWebsiteDataTypeCookies)) {
             std::vector<WKHTTPCookie> gone;
             for (const auto& cookie : cookies_->all())
@@ -216,7 +219,11 @@ void WKWebsiteDataStore::removeDataOfTypes(const std::set<std::string>& types,
         }
         if (types.contains(WKWebsiteDataTypeDiskCache)) cachedHosts_.erase(host);
     }
-    if (completion) DispatchQueue::main().async(std::move(completion));
+    if (engine_) {
+        engine_->removeData(types, hosts, std::move(completion));
+    } else if (completion) {
+        DispatchQueue::main().async(std::move(completion));
+    }
 }
 
 void WKWebsiteDataStore::noteLoaded(const std::string& url) {
@@ -262,390 +269,137 @@ void WKUserContentController::deliver(const WKScriptMessage& message) {
     if (auto handler = it->second.lock()) handler->userContentControllerDidReceiveScriptMessage(*this, message);
 }
 
-// --- Page steps ---
+// --- Engines ---
 
-namespace {
-
-// `reference` read against the page's address; nothing when either cannot be read.
-std::optional<std::string> resolvedAgainst(const std::string& base, const std::string& reference) {
-    auto ref = boost::urls::parse_uri_reference(reference);
-    if (!ref) return std::nullopt;
-    if (ref->has_scheme()) return std::string(ref->buffer());
-    auto from = boost::urls::parse_uri(base);
-    if (!from) return std::nullopt;
-    boost::urls::url out;
-    if (!boost::urls::resolve(*from, *ref, out)) return std::nullopt;
-    return std::string(out.buffer());
+void WKPageEngines::install(MakePage makePage, MakeStore makeStore) {
+    auto& engines = AppContext::current().get<WKPageEngines>();
+    engines.makePage_ = std::move(makePage);
+    engines.makeStore_ = std::move(makeStore);
 }
 
-const std::string* textMember(const Value& object, const char* key) {
-    const auto* dict = object.object();
-    const auto* value = dict ? dict->find(key) : nullptr;
-    return value ? value->string() : nullptr;
+std::unique_ptr<WKPageEngine> WKPageEngines::makePage(WKPageEngineClient& client,
+                                                      const std::shared_ptr<WKStoreEngine>& store) {
+    auto& engines = AppContext::current().get<WKPageEngines>();
+    return engines.makePage_ ? engines.makePage_(client, store) : makeSystemPage(client, store);
 }
 
-std::vector<Value> stepsOf(const Value& block, const char* key) {
-    std::vector<Value> steps;
-    const auto* dict = block.object();
-    const auto* list = dict ? dict->find(key) : nullptr;
-    if (!list || !list->array()) return steps;
-    for (const auto& step : *list->array()) {
-        if (steps.size() == WKPageActions::kMaxSteps) break;
-        if (step.isObject()) steps.push_back(step);
-    }
-    return steps;
-}
-
-}  // namespace
-
-WKPageActions WKPageActions::parse(const std::string& html) {
-    const std::string lowered = lower(html);
-    for (auto open = lowered.find("<script"); open != std::string::npos; open = lowered.find("<script", open + 7)) {
-        const auto tagEnd = lowered.find('>', open);
-        if (tagEnd == std::string::npos) break;
-        const std::string_view tag(lowered.data() + open, tagEnd - open);
-        const std::string type = kBlockType;
-        if (tag.find("type=\"" + type + "\"") == std::string_view::npos &&
-            tag.find("type='" + type + "'") == std::string_view::npos)
-            continue;
-        const auto close = lowered.find("</script", tagEnd);
-        if (close == std::string::npos) break;
-        auto block = json::parse(std::string_view(html).substr(tagEnd + 1, close - tagEnd - 1));
-        if (!block) break;
-        WKPageActions actions{stepsOf(*block, "load"), {}};
-        const auto* dict = block->object();
-        const auto* links = dict ? dict->find("links") : nullptr;
-        for (const auto& link : links && links->array() ? *links->array() : Value::Array{}) {
-            if (actions.links.size() == kMaxLinks) break;
-            const auto* text = textMember(link, "text");
-            if (text && !text->empty()) actions.links.push_back({*text, stepsOf(link, "steps")});
-        }
-        return actions;
-    }
-    return {};
+std::shared_ptr<WKStoreEngine> WKPageEngines::makeStore(bool persistent) {
+    auto& engines = AppContext::current().get<WKPageEngines>();
+    return engines.makeStore_ ? engines.makeStore_(persistent) : makeSystemStore(persistent);
 }
 
 // --- Web view ---
+
+namespace {
+
+bool isHttpScheme(const std::string& url) {
+    const auto parsed = URL::parse(url);
+    const std::string scheme = parsed ? lower(parsed->scheme()) : std::string();
+    return scheme == "http" || scheme == "https";
+}
+
+}  // namespace
 
 std::shared_ptr<WKWebView> WKWebView::create(const CGRect& frame, WKWebViewConfiguration configuration) {
     return std::make_shared<WKWebView>(frame, std::move(configuration));
 }
 
 WKWebView::WKWebView(const CGRect& frame, WKWebViewConfiguration configuration)
-    : UIView(frame), configuration_(std::move(configuration)), client_(HTTPClient::create()) {
+    : UIView(frame), configuration_(std::move(configuration)) {
     if (!configuration_.userContentController) configuration_.userContentController = WKUserContentController::create();
     if (!configuration_.websiteDataStore) configuration_.websiteDataStore = WKWebsiteDataStore::defaultDataStore();
+    engine_ = WKPageEngines::makePage(*this, configuration_.websiteDataStore->engine());
+    if (frame.size.width > 0 && frame.size.height > 0) engine_->resize(frame.size);
 }
 
-WKWebView::~WKWebView() {
-    if (task_) task_->cancel();
-    for (auto& task : sideTasks_) task->cancel();
-}
-
-std::shared_ptr<WKWebView> WKWebView::self() {
-    return std::static_pointer_cast<WKWebView>(shared_from_this());
-}
-
-bool WKWebView::allows(const WKNavigationAction& action) {
-    auto delegate = navigationDelegate.lock();
-    return !delegate || delegate->decidePolicyForNavigationAction(*this, action) == WKNavigationActionPolicy::allow;
-}
+// The engine goes with the view, and its page's process with it.
+WKWebView::~WKWebView() = default;
 
 void WKWebView::loadRequest(const std::string& url, const HTTPHeaders& headers) {
     loadRequest(URLRequest{url, headers});
 }
 
 void WKWebView::loadRequest(const URLRequest& request) {
-    WKNavigationAction action{request, WKNavigationType::other, WKFrameInfo::make(url_, true),
-                              WKFrameInfo::make(url_, true)};
-    if (!allows(action)) return;
-    startMainLoad(request, WKNavigationType::other, std::nullopt);
-}
-
-void WKWebView::followLink(const std::string& url) {
-    WKNavigationAction action{URLRequest{url, {}}, WKNavigationType::linkActivated, WKFrameInfo::make(url_, true),
-                              WKFrameInfo::make(url_, true)};
-    if (!allows(action)) return;
-    startMainLoad(action.request, WKNavigationType::linkActivated, std::nullopt);
-}
-
-void WKWebView::reload() {
-    if (request_.url.empty()) return;
-    WKNavigationAction action{request_, WKNavigationType::reload, WKFrameInfo::make(url_, true),
-                              WKFrameInfo::make(url_, true)};
-    if (!allows(action)) return;
-    startMainLoad(request_, WKNavigationType::reload, historyIndex_);
-}
-
-void WKWebView::goBack() {
-    if (!canGoBack()) return;
-    const std::size_t target = historyIndex_ - 1;
-    WKNavigationAction action{history_[target], WKNavigationType::backForward, WKFrameInfo::make(url_, true),
-                              WKFrameInfo::make(url_, true)};
-    if (!allows(action)) return;
-    startMainLoad(history_[target], WKNavigationType::backForward, target);
-}
-
-void WKWebView::startMainLoad(const URLRequest& request, WKNavigationType, std::optional<std::size_t> historyTarget) {
-    stopLoading();
-    for (auto& task : sideTasks_) task->cancel();
-    sideTasks_.clear();
-    const std::string before = url_;
-    url_ = request.url;
-    request_ = request;
-    if (url_ != before) notify("URL");
-
-    HTTPRequest http;
-    http.url = request.url;
-    http.headers = request.headers;
-    http.timeout = request.timeoutInterval;
-    const std::string cookies = configuration_.websiteDataStore->httpCookieStore()->cookieHeader(request.url);
-    if (!cookies.empty() && !findHeader(request.headers, "Cookie")) http.setHeader("Cookie", cookies);
-
-    std::weak_ptr<UIView> weak = weak_from_this();
-    // Posted before sending, so that it precedes even a failure the client
-    // reports without going to the network.
-    const auto generation = ++generation_;
-    DispatchQueue::main().async([weak, generation] {
-        auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-        if (!view || view->generation_ != generation) return;
-        if (auto delegate = view->navigationDelegate.lock()) delegate->webViewDidStartProvisionalNavigation(*view);
-    });
-    setProgress(0.1);
-    task_ = client_->send(std::move(http), [weak, request, historyTarget](const HTTPResult& result) {
-        if (auto view = std::static_pointer_cast<WKWebView>(weak.lock()))
-            view->finishLoad(result, request, historyTarget);
-    });
-}
-
-void WKWebView::stopLoading() {
-    if (!task_) return;
-    ++generation_;
-    task_->cancel();
-    task_.reset();
-    if (auto delegate = navigationDelegate.lock()) {
-        delegate->webViewDidFailNavigation(*this, makeNetworkError(NetworkErrorCode::Cancelled));
+    // The engine sends a page's cookies from its jar alone.
+    if (const auto header = findHeader(request.headers, "Cookie"); header && isHttpScheme(request.url)) {
+        const auto parsed = URL::parse(request.url);
+        auto& store = *configuration_.websiteDataStore->httpCookieStore();
+        const std::string host = lower(parsed->host());
+        for (const auto& [name, value] : [&] {
+                 std::vector<std::pair<std::string, std::string>> pairs;
+                 std::string_view rest = *header;
+                 while (!rest.empty()) {
+                     const auto semi = rest.find(';');
+                     const auto part = rest.substr(0, semi);
+                     rest = semi == std::string_view::npos ? std::string_view{} : rest.substr(semi + 1);
+                     const auto eq = part.find('=');
+                     if (eq == std::string_view::npos) continue;
+                     auto name = strings::trim(part.substr(0, eq));
+                     if (!name.empty()) pairs.emplace_back(std::move(name), strings::trim(part.substr(eq + 1)));
+                 }
+                 return pairs;
+             }()) {
+            const bool held = std::any_of(store.all().begin(), store.all().end(), [&](const WKHTTPCookie& c) {
+                return c.name == name && c.domain == host && c.path == "/";
+            });
+            if (!held) store.store({name, value, host, "/", false, false, true});
+        }
     }
-}
-
-void WKWebView::finishLoad(const HTTPResult& result, const URLRequest& request,
-                           std::optional<std::size_t> historyTarget) {
-    task_.reset();
-    auto delegate = navigationDelegate.lock();
-    if (!result.ok()) {
-        if (delegate)
-            delegate->webViewDidFailNavigation(*this,
-                                               result.error.value_or(makeNetworkError(NetworkErrorCode::Unknown)));
+    WKNavigationAction action{request, WKNavigationType::other, WKFrameInfo::make(state_.url, true),
+                              WKFrameInfo::make(request.url, true)};
+    WKWebpagePreferences preferences;
+    preferences.allowsContentJavaScript = configuration_.preferences.javaScriptEnabled;
+    if (auto delegate = navigationDelegate.lock();
+        delegate &&
+        delegate->decidePolicyForNavigationAction(*this, action, preferences) != WKNavigationActionPolicy::allow)
+        return;
+    if (!configuration_.preferences.javaScriptEnabled) preferences.allowsContentJavaScript = false;
+    pageScripts_ = preferences.allowsContentJavaScript;
+    auto state = state_;
+    state.loading = true;
+    state.progress = 0.1;
+    state.url = request.url;
+    setState(std::move(state));
+    const auto parsed = URL::parse(request.url);
+    if (!parsed || !parsed->hasHost() || parsed->host().empty() || isPlaceholderHost(parsed->host())) {
+        // Nothing is sent to a host that is none.
+        std::weak_ptr<UIView> weak = weak_from_this();
+        DispatchQueue::main().async([weak] {
+            auto view = std::static_pointer_cast<WKWebView>(weak.lock());
+            if (!view) return;
+            view->engineDidStart();
+            auto state = view->state_;
+            state.loading = false;
+            view->setState(std::move(state));
+            view->engineDidFail(makeNetworkError(NetworkErrorCode::CannotFindHost));
+        });
         return;
     }
-    const HTTPResponse& response = *result.response;
-    const std::string address = response.url.empty() ? request.url : response.url;
-    if (delegate && delegate->decidePolicyForNavigationResponse(*this, {address, response.statusCode, true}) ==
-                        WKNavigationResponsePolicy::cancel) {
-        delegate->webViewDidFailNavigation(*this, makeNetworkError(NetworkErrorCode::Cancelled));
-        return;
-    }
-    auto& store = *configuration_.websiteDataStore;
-    for (auto& cookie : cookiesFromResponseHeaders(response.headers, address))
-        store.httpCookieStore()->store(std::move(cookie));
-    store.noteLoaded(address);
-    if (address != url_) {
-        url_ = address;
-        notify("URL");
-    }
-    statusCode_ = response.statusCode;
-    const bool couldGoBack = canGoBack();
-    if (historyTarget && *historyTarget < history_.size()) {
-        historyIndex_ = *historyTarget;
-        history_[historyIndex_] = request;
-    } else {
-        if (!history_.empty()) history_.resize(historyIndex_ + 1);
-        history_.push_back(request);
-        historyIndex_ = history_.size() - 1;
-    }
-    if (canGoBack() != couldGoBack) notify("canGoBack");
-    // An error status still shows the server's page, so the load finishes.
-    showPage(response.body);
-    setProgress(1);
-    if (delegate) delegate->webViewDidFinishNavigation(*this);
+    engine_->load(request, preferences);
 }
 
 void WKWebView::loadHTMLString(const std::string& html, const std::string& baseURL) {
-    stopLoading();
-    for (auto& task : sideTasks_) task->cancel();
-    sideTasks_.clear();
-    ++generation_;
-    const std::string before = url_;
-    url_ = baseURL.empty() ? std::string("about:blank") : baseURL;
-    if (url_ != before) notify("URL");
-    request_ = {};
-    statusCode_ = 0;
-    showPage(html);
-    std::weak_ptr<UIView> weak = weak_from_this();
-    const auto generation = generation_;
-    DispatchQueue::main().async([weak, generation] {
-        auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-        if (!view || view->generation_ != generation) return;
-        if (auto delegate = view->navigationDelegate.lock()) delegate->webViewDidFinishNavigation(*view);
-    });
+    WKWebpagePreferences preferences;
+    preferences.allowsContentJavaScript = configuration_.preferences.javaScriptEnabled;
+    loadHTMLString(html, baseURL, preferences);
 }
 
-// The page replaces the one shown; its "load" steps run once its finish
-// has been reported, as a page's scripts run after its load event.
-void WKWebView::showPage(std::string source) {
-    source_ = std::move(source);
-    frames_.clear();
-    actions_ = WKPageActions::parse(source_);
-    const std::string title = titleOfPage(source_);
-    if (title != title_) {
-        title_ = title;
-        notify("title");
-    }
-    showLinks();
-    if (actions_.load.empty() || !configuration_.preferences.javaScriptEnabled) return;
-    std::weak_ptr<UIView> weak = weak_from_this();
-    DispatchQueue::main().async([weak, generation = generation_] {
-        auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-        if (!view || view->generation_ != generation) return;
-        view->runSteps(view->actions_.load, WKFrameInfo::make(view->url_, true));
-    });
+void WKWebView::loadHTMLString(const std::string& html, const std::string& baseURL, WKWebpagePreferences preferences) {
+    if (!configuration_.preferences.javaScriptEnabled) preferences.allowsContentJavaScript = false;
+    pageScripts_ = preferences.allowsContentJavaScript;
+    engine_->loadHTML(html, baseURL.empty() ? std::string("about:blank") : baseURL, preferences);
 }
 
-// The links are the one thing a page draws: rows of link-blue text on white.
-void WKWebView::showLinks() {
-    for (auto& row : linkRows_) row->removeFromSuperview();
-    linkRows_.clear();
-    std::weak_ptr<UIView> weak = weak_from_this();
-    for (std::size_t i = 0; i < actions_.links.size(); ++i) {
-        auto row = UIButton::buttonWithType(UIButtonType::custom);
-        row->setTitle(actions_.links[i].text, UIControlStateNormal);
-        row->setTitleColor(UIColor::colorWithRed(0x1A / 255.0, 0x5F / 255.0, 0xB4 / 255.0), UIControlStateNormal);
-        row->titleLabel()->setFont(UIFont::systemFontOfSize(16));
-        row->setContentHorizontalAlignment(UIControlContentHorizontalAlignment::left);
-        row->setBackgroundColor(UIColor::whiteColor());
-        row->addTarget(
-            [weak, i, generation = generation_](UIControl&, const UIEvent*) {
-                auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-                if (!view || view->generation_ != generation || i >= view->actions_.links.size()) return;
-                if (!view->configuration_.preferences.javaScriptEnabled) return;
-                // Copied: a step may replace the page and its links.
-                const auto steps = view->actions_.links[i].steps;
-                view->runSteps(steps, WKFrameInfo::make(view->url_, true));
-            },
-            UIControlEventTouchUpInside);
-        addSubview(row);
-        linkRows_.push_back(row);
-    }
-    setNeedsLayout();
+void WKWebView::stopLoading() {
+    engine_->stop();
 }
 
-void WKWebView::layoutSubviews() {
-    UIView::layoutSubviews();
-    const CGFloat width = bounds().width();
-    for (std::size_t i = 0; i < linkRows_.size(); ++i)
-        linkRows_[i]->setFrame({16, 12 + static_cast<CGFloat>(i) * (kLinkRowHeight + 4),
-                                std::max<CGFloat>(0, width - 32), kLinkRowHeight});
+void WKWebView::reload() {
+    engine_->reload();
 }
 
-void WKWebView::runSteps(const std::vector<Value>& steps, const WKFrameInfo& frame) {
-    auto keep = self();
-    const auto generation = generation_;
-    for (const auto& step : steps) {
-        // A step that replaced the page ends the old page's steps.
-        if (generation_ != generation) return;
-        runStep(step, frame);
-    }
-}
-
-void WKWebView::runStep(const Value& step, const WKFrameInfo& frame) {
-    if (const auto* name = textMember(step, "post")) {
-        const auto* body = step.object()->find("body");
-        postMessageFromFrame(*name, body ? *body : Value(), frame);
-    } else if (const auto* method = textMember(step, "call")) {
-        const auto* argument = step.object()->find("argument");
-        const std::string reportTo = textMember(step, "reportTo") ? *textMember(step, "reportTo") : std::string();
-        std::weak_ptr<UIView> weak = weak_from_this();
-        callFromPage(*method, argument ? *argument : Value(), frame,
-                     [weak, reportTo, frame, method = *method](const Value& result, bool complete) {
-                         auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-                         if (view && !reportTo.empty()) view->report(reportTo, frame, method, result, complete);
-                     });
-    } else if (const auto* url = textMember(step, "navigate")) {
-        navigateFrom(*url, frame, false);
-    } else if (const auto* url = textMember(step, "open")) {
-        navigateFrom(*url, frame, true);
-    } else if (const auto* url = textMember(step, "frame")) {
-        if (!frame.isMainFrame || frames_.size() >= WKPageActions::kMaxFrames) return;
-        if (auto address = resolvedAgainst(frame.url, *url)) loadFrame(URLRequest{*address, {}}, frame);
-    }
-}
-
-void WKWebView::navigateFrom(const std::string& url, const WKFrameInfo& frame, bool newWindow) {
-    const auto address = resolvedAgainst(frame.url, url);
-    if (!address) return;
-    WKNavigationAction action{URLRequest{*address, {}}, WKNavigationType::linkActivated, frame, std::nullopt};
-    if (!newWindow) action.targetFrame = frame;
-    if (!allows(action)) return;
-    if (newWindow) {
-        auto ui = uiDelegate.lock();
-        auto window = ui ? ui->createWebViewWithConfiguration(*this, configuration_, action) : nullptr;
-        if (window) window->loadRequest(action.request);
-        return;
-    }
-    if (frame.isMainFrame) {
-        startMainLoad(action.request, WKNavigationType::linkActivated, std::nullopt);
-    } else {
-        loadFrame(action.request, WKFrameInfo::make(url_, true));
-    }
-}
-
-// An inner frame shows its page without becoming the main page: only its
-// own "load" steps run, as that frame's.
-void WKWebView::loadFrame(const URLRequest& request, const WKFrameInfo& parent) {
-    WKNavigationAction action{request, WKNavigationType::other, parent, WKFrameInfo::make(parent.url, false)};
-    if (!allows(action)) return;
-    HTTPRequest http;
-    http.url = request.url;
-    http.timeout = request.timeoutInterval;
-    const std::string cookies = configuration_.websiteDataStore->httpCookieStore()->cookieHeader(request.url);
-    if (!cookies.empty()) http.setHeader("Cookie", cookies);
-    std::weak_ptr<UIView> weak = weak_from_this();
-    const auto generation = generation_;
-    sideTasks_.push_back(client_->send(std::move(http), [weak, generation, request](const HTTPResult& result) {
-        auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-        if (!view || view->generation_ != generation || !result.ok()) return;
-        const auto& response = *result.response;
-        const std::string address = response.url.empty() ? request.url : response.url;
-        if (auto delegate = view->navigationDelegate.lock();
-            delegate && delegate->decidePolicyForNavigationResponse(*view, {address, response.statusCode, false}) ==
-                            WKNavigationResponsePolicy::cancel)
-            return;
-        for (auto& cookie : cookiesFromResponseHeaders(response.headers, address))
-            view->configuration_.websiteDataStore->httpCookieStore()->store(std::move(cookie));
-        const auto frame = WKFrameInfo::make(address, false);
-        view->frames_.push_back(frame);
-        if (view->configuration_.preferences.javaScriptEnabled)
-            view->runSteps(WKPageActions::parse(response.body).load, frame);
-    }));
-}
-
-// What a page sends its own server: only a path of the frame's own origin.
-void WKWebView::report(const std::string& path, const WKFrameInfo& frame, const std::string& method,
-                       const Value& result, bool complete) {
-    const auto address = resolvedAgainst(frame.url, path);
-    if (!address || WKSecurityOrigin::of(*address) != frame.securityOrigin || frame.securityOrigin.host.empty()) return;
-    auto request = HTTPRequest::postJSON(
-        *address, Value(Value::Object{{"method", method}, {"result", result}, {"complete", complete}}));
-    request.timeout = 60;
-    const std::string cookies = configuration_.websiteDataStore->httpCookieStore()->cookieHeader(*address);
-    if (!cookies.empty()) request.setHeader("Cookie", cookies);
-    sideTasks_.push_back(client_->send(std::move(request), [](const HTTPResult&) {}));
-}
-
-void WKWebView::setProgress(double progress) {
-    if (progress == progress_) return;
-    progress_ = progress;
-    notify("estimatedProgress");
+void WKWebView::goBack() {
+    if (canGoBack()) engine_->goBack();
 }
 
 std::uint64_t WKWebView::addObserver(const std::string& keyPath, std::function<void()> changed) {
@@ -665,6 +419,15 @@ void WKWebView::notify(const std::string& keyPath) {
     for (const auto& call : toCall) call();
 }
 
+void WKWebView::setState(WKPageState state) {
+    const auto before = state_;
+    state_ = std::move(state);
+    if (before.url != state_.url) notify("URL");
+    if (before.title != state_.title) notify("title");
+    if (before.progress != state_.progress) notify("estimatedProgress");
+    if (before.canGoBack != state_.canGoBack) notify("canGoBack");
+}
+
 void WKWebView::addJavascriptObject(std::shared_ptr<WKScriptObject> object, const std::string& nameSpace) {
     if (object) objects_[nameSpace] = std::move(object);
 }
@@ -673,83 +436,172 @@ void WKWebView::removeJavascriptObject(const std::string& nameSpace) {
     objects_.erase(nameSpace);
 }
 
-bool WKWebView::callFromPage(const std::string& method, Value argument, const WKFrameInfo& frame,
-                             WKScriptObject::Reply reply) {
-    if (!configuration_.preferences.javaScriptEnabled) return false;
-    std::string nameSpace, name = method;
-    if (const auto dot = method.rfind('.'); dot != std::string::npos) {
-        nameSpace = method.substr(0, dot);
-        name = method.substr(dot + 1);
+void WKWebView::evaluateJavaScript(const std::string& script,
+                                   std::function<void(const Value&, const std::optional<std::string>&)> completion) {
+    if (!scriptsOn()) {
+        if (completion)
+            DispatchQueue::main().async([completion] { completion(Value(), std::string("JavaScript is disabled")); });
+        return;
+    }
+    engine_->evaluate(script, std::move(completion));
+}
+
+// --- What the engine reports ---
+
+void WKWebView::engineDecidePolicyForAction(const WKNavigationAction& action, ActionDecision decide) {
+    WKWebpagePreferences preferences;
+    preferences.allowsContentJavaScript = configuration_.preferences.javaScriptEnabled;
+    auto delegate = navigationDelegate.lock();
+    auto policy = delegate ? delegate->decidePolicyForNavigationAction(*this, action, preferences)
+                           : WKNavigationActionPolicy::allow;
+    if (!configuration_.preferences.javaScriptEnabled) preferences.allowsContentJavaScript = false;
+    const bool mainFrame = action.targetFrame && action.targetFrame->isMainFrame;
+    if (policy == WKNavigationActionPolicy::allow && mainFrame) pageScripts_ = preferences.allowsContentJavaScript;
+    if (policy == WKNavigationActionPolicy::cancel && mainFrame && state_.loading) {
+        auto state = state_;
+        state.loading = false;
+        setState(std::move(state));
+    }
+    decide(policy, preferences);
+}
+
+void WKWebView::engineDecidePolicyForResponse(const WKNavigationResponse& response, ResponseDecision decide) {
+    auto delegate = navigationDelegate.lock();
+    decide(delegate ? delegate->decidePolicyForNavigationResponse(*this, response) : WKNavigationResponsePolicy::allow);
+}
+
+void WKWebView::engineAskedForWindow(const WKNavigationAction& action) {
+    auto delegate = navigationDelegate.lock();
+    WKWebpagePreferences preferences;
+    if (delegate &&
+        delegate->decidePolicyForNavigationAction(*this, action, preferences) != WKNavigationActionPolicy::allow)
+        return;
+    auto ui = uiDelegate.lock();
+    auto window = ui ? ui->createWebViewWithConfiguration(*this, configuration_, action) : nullptr;
+    if (window) window->loadRequest(action.request);
+}
+
+void WKWebView::engineDidStart() {
+    drawnPage_ = false;
+    if (auto delegate = navigationDelegate.lock()) delegate->webViewDidStartProvisionalNavigation(*this);
+}
+
+void WKWebView::engineDidFinish() {
+    configuration_.websiteDataStore->noteLoaded(state_.url);
+    if (auto delegate = navigationDelegate.lock()) delegate->webViewDidFinishNavigation(*this);
+}
+
+void WKWebView::engineDidFail(const NetworkError& error) {
+    if (auto delegate = navigationDelegate.lock()) delegate->webViewDidFailNavigation(*this, error);
+}
+
+void WKWebView::engineStateChanged(const WKPageState& state) {
+    setState(state);
+}
+
+void WKWebView::engineReceivedMessage(const WKScriptMessage& message) {
+    // Without scripts the page has nothing that could post.
+    if (!scriptsOn()) return;
+    configuration_.userContentController->deliver(message);
+}
+
+void WKWebView::engineReceivedCall(const WKScriptCall& call, Reply reply) {
+    if (!scriptsOn()) return;
+    std::string nameSpace, name = call.method;
+    if (const auto dot = call.method.rfind('.'); dot != std::string::npos) {
+        nameSpace = call.method.substr(0, dot);
+        name = call.method.substr(dot + 1);
     }
     const auto it = objects_.find(nameSpace);
-    if (it == objects_.end() || !it->second->hasMethod(name)) return false;
-    std::weak_ptr<UIView> weak = weak_from_this();
+    if (it == objects_.end() || !it->second->hasMethod(name)) return;
     auto object = it->second;
-    object->callMethod({name, std::move(argument), frame},
-                       [weak, method, frame, reply = std::move(reply)](const Value& result, bool complete) {
-                           auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-                           if (!view) return;
-                           view->replies_.push_back({method, result, complete, frame});
-                           if (reply) reply(result, complete);
-                       });
+    WKScriptCall named = call;
+    named.method = name;
+    object->callMethod(named, std::move(reply));
+}
+
+void WKWebView::engineDrew(const WKPageFrame& frame) {
+    frame_ = frame;
+    if (!frame.blank) drawnPage_ = true;
+    setNeedsDisplay();
+}
+
+// --- Drawing and input ---
+
+void WKWebView::layoutSubviews() {
+    UIView::layoutSubviews();
+    const auto size = bounds().size;
+    if (size.width > 0 && size.height > 0) engine_->resize(size);
+}
+
+void WKWebView::draw(const CGRect& rect) {
+    UIView::draw(rect);
+    if (!frame_.image) return;
+    auto context = UIGraphicsGetCurrentContext();
+    if (!context) return;
+    const auto size = frame_.image->size();
+    context->drawImage(frame_.image, {{0, 0}, size});
+}
+
+void WKWebView::sendTouches(const UITouchSet& touches, WKPageEngine::TouchPhase phase) {
+    for (const auto& touch : touches) {
+        if (!touch) continue;
+        auto finger = fingers_.find(touch.get());
+        if (finger == fingers_.end()) {
+            if (phase != WKPageEngine::TouchPhase::down) continue;
+            finger = fingers_.emplace(touch.get(), nextFinger_++ % 16).first;
+        }
+        engine_->touch(phase, touch->locationInView(this), finger->second);
+        if (phase == WKPageEngine::TouchPhase::up) fingers_.erase(finger);
+    }
+}
+
+void WKWebView::touchesBegan(const UITouchSet& touches, const UIEvent*) {
+    becomeFirstResponder();
+    sendTouches(touches, WKPageEngine::TouchPhase::down);
+}
+
+void WKWebView::touchesMoved(const UITouchSet& touches, const UIEvent*) {
+    sendTouches(touches, WKPageEngine::TouchPhase::motion);
+}
+
+void WKWebView::touchesEnded(const UITouchSet& touches, const UIEvent*) {
+    sendTouches(touches, WKPageEngine::TouchPhase::up);
+}
+
+void WKWebView::touchesCancelled(const UITouchSet& touches, const UIEvent*) {
+    sendTouches(touches, WKPageEngine::TouchPhase::up);
+}
+
+bool WKWebView::becomeFirstResponder() {
+    if (!UIView::becomeFirstResponder()) return false;
+    engine_->setFocused(true);
     return true;
 }
 
-void WKWebView::evaluateJavaScript(const std::string& script,
-                                   std::function<void(const Value&, const std::optional<std::string>&)> completion) {
-    JavaScriptResult answer;
-    if (!configuration_.preferences.javaScriptEnabled) {
-        answer.error = "JavaScript is disabled";
-    } else {
-        scripts_.push_back(script);
-        if (javaScriptHook_) answer = javaScriptHook_(script);
-    }
-    if (completion) {
-        DispatchQueue::main().async([completion, answer] { completion(answer.result, answer.error); });
-    }
+bool WKWebView::resignFirstResponder() {
+    if (!UIView::resignFirstResponder()) return false;
+    engine_->setFocused(false);
+    return true;
 }
 
-void WKWebView::postMessageFromPage(const std::string& name, Value body, bool fromMainFrame) {
-    postMessageFromFrame(name, std::move(body), WKFrameInfo::make(url_, fromMainFrame));
+void WKWebView::insertText(const std::string& text) {
+    engine_->typeText(text);
 }
 
-void WKWebView::postMessageFromFrame(const std::string& name, Value body, const WKFrameInfo& frame) {
-    // Without scripts the page has nothing that could post.
-    if (!configuration_.preferences.javaScriptEnabled) return;
-    std::weak_ptr<UIView> weak = weak_from_this();
-    WKScriptMessage message{name, std::move(body), frame.url, frame.isMainFrame};
-    DispatchQueue::main().async([weak, message] {
-        auto view = std::static_pointer_cast<WKWebView>(weak.lock());
-        if (view) view->configuration_.userContentController->deliver(message);
-    });
+void WKWebView::deleteBackward() {
+    UIKey key;
+    key.keyCode = UIKeyboardHIDUsage::keyboardDeleteOrBackspace;
+    engine_->pressKey(key);
 }
 
-std::string WKWebView::titleOfPage(const std::string& html) {
-    const std::string lowered = lower(html);
-    auto open = lowered.find("<title");
-    while (open != std::string::npos) {
-        const char next = open + 6 < lowered.size() ? lowered[open + 6] : '\0';
-        if (next == '>' || std::isspace(static_cast<unsigned char>(next))) break;
-        open = lowered.find("<title", open + 6);
+void WKWebView::pressesBegan(const UIKey& key) {
+    // Escape and Tab stay the window's: back, and the next field.
+    if (key.keyCode == UIKeyboardHIDUsage::keyboardEscape || key.keyCode == UIKeyboardHIDUsage::keyboardTab) {
+        UIView::pressesBegan(key);
+        return;
     }
-    if (open == std::string::npos) return {};
-    const auto start = lowered.find('>', open);
-    if (start == std::string::npos) return {};
-    const auto end = lowered.find("</title", start);
-    if (end == std::string::npos) return {};
-    std::string text = decodeEntities(html.substr(start + 1, end - start - 1));
-    std::string collapsed;
-    bool space = false;
-    for (const char c : text) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            space = !collapsed.empty();
-            continue;
-        }
-        if (space) collapsed += ' ';
-        space = false;
-        collapsed += c;
-    }
-    return collapsed;
+    engine_->pressKey(key);
 }
 
 }  // namespace platform

@@ -12,7 +12,7 @@
 #include "platform/foundation/Value.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/net/NetworkError.hpp"
-#include "platform/ui/UIButton.hpp"
+#include "platform/services/WKPageEngine.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace platform {
@@ -39,8 +39,10 @@ struct WKHTTPCookie {
 std::vector<WKHTTPCookie> cookiesFromResponseHeaders(const HTTPHeaders& headers, const std::string& url);
 
 // The cookies of one web view's data store, kept per host. Every cookie is a
-// session cookie: it lives as long as its store. Completions run on the
-// main queue.
+// session cookie: it lives as long as its store. What the program sets here
+// goes to the engine's own jar too, before any later page load; the record
+// holds what the program set (the engine keeps what pages set). Completions
+// run on the main queue.
 class WKHTTPCookieStore {
 public:
     static std::shared_ptr<WKHTTPCookieStore> create() { return std::make_shared<WKHTTPCookieStore>(); }
@@ -56,8 +58,12 @@ public:
     // The "Cookie" header value for a URL; "" when none applies.
     std::string cookieHeader(const std::string& url) const;
 
+    // Where changes go besides the record: the data store's engine.
+    void forwardTo(std::weak_ptr<WKStoreEngine> engine) { engine_ = std::move(engine); }
+
 private:
     std::vector<WKHTTPCookie> cookies_;
+    std::weak_ptr<WKStoreEngine> engine_;
 };
 
 // The kinds of data a website data store keeps for a site.
@@ -75,23 +81,27 @@ struct WKWebsiteDataRecord {
 // Where web views keep cookies and the traces of the pages they loaded. The
 // default store is shared by every web view of the run that names no other;
 // a non-persistent store is a web view's own and goes with the last one
-// using it, so clearing it touches no other page's data. Completions run on
-// the main queue.
+// using it, so clearing it touches no other page's data. Each store is one
+// context of the engine (its own cookie jar, cache and network session).
+// Completions run on the main queue.
 class WKWebsiteDataStore {
 public:
     static std::shared_ptr<WKWebsiteDataStore> defaultDataStore();
     static std::shared_ptr<WKWebsiteDataStore> nonPersistentDataStore();
     static std::set<std::string> allWebsiteDataTypes();
 
-    explicit WKWebsiteDataStore(bool persistent) : persistent_(persistent) {}
+    explicit WKWebsiteDataStore(bool persistent);
 
     bool isPersistent() const { return persistent_; }
     const std::shared_ptr<WKHTTPCookieStore>& httpCookieStore() const { return cookies_; }
+    // The store in the engine, made on first use.
+    const std::shared_ptr<WKStoreEngine>& engine();
 
-    // One record per host holding any data of these kinds, sorted by name.
+    // One record per host holding any data of these kinds, sorted by name:
+    // what the program set and loaded, and what the engine holds.
     void fetchDataRecordsOfTypes(const std::set<std::string>& types,
-                                 std::function<void(std::vector<WKWebsiteDataRecord>)> completion) const;
-    // Removes the data of these kinds of each record's host.
+                                 std::function<void(std::vector<WKWebsiteDataRecord>)> completion);
+    // Removes the data of these kinds of each record's host, here and in the engine.
     void removeDataOfTypes(const std::set<std::string>& types, const std::vector<WKWebsiteDataRecord>& records,
                            std::function<void()> completion = {});
 
@@ -103,6 +113,7 @@ private:
 
     const bool persistent_;
     std::shared_ptr<WKHTTPCookieStore> cookies_ = WKHTTPCookieStore::create();
+    std::shared_ptr<WKStoreEngine> engine_;
     std::set<std::string> cachedHosts_;
 };
 
@@ -180,7 +191,8 @@ public:
 };
 
 // Off: the page's scripts neither run nor post messages, and scripts sent
-// to the page are refused.
+// to the page are refused. On, each navigation's `WKWebpagePreferences`
+// still decide for its page.
 struct WKPreferences {
     bool javaScriptEnabled = true;
 };
@@ -202,6 +214,12 @@ struct URLRequest {
 
 enum class WKNavigationType { linkActivated, backForward, reload, other };
 
+// A navigation the program or a page asks for. The engine does not say
+// which frame a page's own navigation comes from or goes to: until it is
+// known to be the main frame's (a load of the program, a link the main
+// frame's page was tapped on, or once the engine starts it in the main
+// frame, when it is asked about again), it is asked about as an inner
+// frame's, of the page shown.
 struct WKNavigationAction {
     URLRequest request;
     WKNavigationType navigationType = WKNavigationType::other;
@@ -229,6 +247,12 @@ public:
                                                                      const WKNavigationAction& /*action*/) {
         return WKNavigationActionPolicy::allow;
     }
+    // The same, with what the main frame's new page may do.
+    virtual WKNavigationActionPolicy decidePolicyForNavigationAction(WKWebView& webView,
+                                                                     const WKNavigationAction& action,
+                                                                     WKWebpagePreferences& /*preferences*/) {
+        return decidePolicyForNavigationAction(webView, action);
+    }
     // Asked when a reply arrives, before it is shown: cancel fails the load.
     virtual WKNavigationResponsePolicy decidePolicyForNavigationResponse(WKWebView& /*webView*/,
                                                                          const WKNavigationResponse& /*response*/) {
@@ -254,48 +278,13 @@ public:
     }
 };
 
-// What a page does, declared in the page instead of a script of its own: the
-// stand-in runs no page code. A page holds at most one block
-//     <script type="application/x-page-actions+json">
-//         {"load": [STEP, ...], "links": [{"text": TEXT, "steps": [STEP, ...]}, ...]}
-//     </script>
-// whose "load" steps run once the page has loaded. Its links are the page's
-// only drawing: one row of text each, from the top, and a tap on a row runs
-// that link's steps. A step is one object of these forms; anything else is
-// skipped:
-//     {"post": NAME, "body": VALUE}     posts a script message to the handler NAME
-//     {"call": METHOD, "argument": VALUE, "reportTo": PATH}
-//                                       calls a method of the page's native object;
-//                                       with "reportTo" (a path of the page's own
-//                                       origin) each answer is POSTed there as
-//                                       {"method", "result", "complete"}
-//     {"navigate": URL}                 follows a link in the step's frame
-//     {"open": URL}                     asks for a new window
-//     {"frame": URL}                    loads an inner frame (main page only)
-// Addresses may be relative to the page's.
-struct WKPageActions {
-    static constexpr const char* kBlockType = "application/x-page-actions+json";
-    static constexpr std::size_t kMaxSteps = 32;
-    static constexpr std::size_t kMaxFrames = 4;
-    static constexpr std::size_t kMaxLinks = 8;
-
-    struct Link {
-        std::string text;
-        std::vector<Value> steps;
-    };
-
-    std::vector<Value> load;
-    std::vector<Link> links;
-
-    // The page's block; empty lists when there is none or it is malformed.
-    static WKPageActions parse(const std::string& html);
-};
-
-// A web view that loads pages over HTTP(S) with certificate checks and keeps
-// their address, title, history and cookies. It renders no HTML; pages act
-// through the steps they declare (`WKPageActions`), and tests can post and
-// script on their behalf.
-class WKWebView : public UIView {
+// A web view: the page drawn by the web engine (its own processes, run on a
+// thread of the engine's own), loaded over HTTP(S) with certificate checks,
+// with its address, title, history and the cookies of its data store. The
+// page takes the view's touches and keys; the view draws the engine's last
+// picture of it. What the engine reports reaches the delegates and
+// observers on the main queue.
+class WKWebView : public UIView, public WKPageEngineClient {
 public:
     static std::shared_ptr<WKWebView> create(const CGRect& frame = CGRect{},
                                              WKWebViewConfiguration configuration = WKWebViewConfiguration{});
@@ -307,30 +296,29 @@ public:
     std::weak_ptr<WKUIDelegate> uiDelegate;
 
     // Loads a page in the main frame once the delegate allows it; any load
-    // in flight is cancelled first. The request carries the store's cookies
-    // for that address unless its headers name a "Cookie".
+    // in flight is cancelled first. The engine sends the store's cookies for
+    // that address: the cookies of a "Cookie" header the store lacks become
+    // session cookies of the request's host first.
     void loadRequest(const URLRequest& request);
     void loadRequest(const std::string& url, const HTTPHeaders& headers = {});
-    // Shows `html` as the page, without loading anything; `baseURL` (or
-    // "about:blank") becomes the page's address.
+    // Shows `html` as the page; `baseURL` (or "about:blank") becomes the
+    // page's address. Its scripts run as the configuration says, or as the
+    // preferences given say.
     void loadHTMLString(const std::string& html, const std::string& baseURL = {});
-    // What a tap on a link of the page does: navigates the main frame when the delegate allows.
-    void followLink(const std::string& url);
+    void loadHTMLString(const std::string& html, const std::string& baseURL, WKWebpagePreferences preferences);
     void stopLoading();
     void reload();
 
     // The pages the main frame showed, and a step back through them.
-    bool canGoBack() const { return historyIndex_ > 0; }
+    bool canGoBack() const { return state_.canGoBack; }
     void goBack();
 
-    // The page shown (or being loaded), its title from <title>, and its body.
-    const std::string& url() const { return url_; }
-    const std::string& title() const { return title_; }
-    bool isLoading() const { return task_ != nullptr; }
-    const std::string& pageSource() const { return source_; }
-    int statusCode() const { return statusCode_; }
+    // The page shown (or being loaded) and its title.
+    const std::string& url() const { return state_.url; }
+    const std::string& title() const { return state_.title; }
+    bool isLoading() const { return state_.loading; }
     // 0.1 once a load starts, 1 once it has finished.
-    double estimatedProgress() const { return progress_; }
+    double estimatedProgress() const { return state_.progress; }
 
     // Runs `changed` after every change of a property: "title",
     // "estimatedProgress", "URL" or "canGoBack".
@@ -338,91 +326,69 @@ public:
     void removeObserver(std::uint64_t token);
 
     // The native objects the pages' scripts may call, by namespace ("" for
-    // the default one). The web view holds them.
+    // the default one). The web view holds them. Only the main frame's
+    // scripts reach them; a page calls `window.nativeBridge.call(method,
+    // argument, callback)`, "namespace.method" for another namespace, and
+    // the callback gets each answer with its completion flag.
     void addJavascriptObject(std::shared_ptr<WKScriptObject> object, const std::string& nameSpace = {});
     void removeJavascriptObject(const std::string& nameSpace = {});
-    // A page's call of "method" or "namespace.method"; false (and no call)
-    // when no object offers it.
-    bool callFromPage(const std::string& method, Value argument, const WKFrameInfo& frame,
-                      WKScriptObject::Reply reply = {});
-    // What the native objects answered the pages, oldest first.
-    struct ScriptReply {
-        std::string method;
-        Value result;
-        bool complete = false;
-        WKFrameInfo frame;
-    };
-    const std::vector<ScriptReply>& scriptReplies() const { return replies_; }
 
-    // Scripts run in the page are recorded and answered by the hook (a
-    // result value, or an error text); without a hook they yield null.
-    struct JavaScriptResult {
-        Value result;
-        std::optional<std::string> error;
-    };
-    using JavaScriptHook = std::function<JavaScriptResult(const std::string& script)>;
+    // Runs a script in the main frame's page; refused while its scripts are off.
     void evaluateJavaScript(
         const std::string& script,
         std::function<void(const Value& result, const std::optional<std::string>& error)> completion = {});
-    void setJavaScriptHook(JavaScriptHook hook) { javaScriptHook_ = std::move(hook); }
-    const std::vector<std::string>& evaluatedScripts() const { return scripts_; }
 
-    // What the page's script would post; delivered on the main queue to the
-    // handler registered under that name at delivery time.
-    void postMessageFromPage(const std::string& name, Value body, bool fromMainFrame = true);
-    void postMessageFromFrame(const std::string& name, Value body, const WKFrameInfo& frame);
+    // The engine's last picture of the page, and whether the page shown now
+    // has drawn one that is not blank.
+    const std::shared_ptr<UIImage>& pageImage() const { return frame_.image; }
+    bool hasDrawnPage() const { return drawnPage_; }
 
-    // The frames loaded inside the page shown, in the order they came.
-    const std::vector<WKFrameInfo>& frames() const { return frames_; }
-    // The rows of the page's links, top first.
-    const std::vector<std::shared_ptr<UIButton>>& linkRows() const { return linkRows_; }
-    static constexpr CGFloat kLinkRowHeight = 44;
-
-    // The page's title: the text of the first <title>, entities decoded and
-    // spaces collapsed.
-    static std::string titleOfPage(const std::string& html);
+    // The engine drawing the page (a test's own engine, when it installed one).
+    WKPageEngine& pageEngine() { return *engine_; }
 
     void layoutSubviews() override;
+    void draw(const CGRect& rect) override;
+    void touchesBegan(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesMoved(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesEnded(const UITouchSet& touches, const UIEvent* event) override;
+    void touchesCancelled(const UITouchSet& touches, const UIEvent* event) override;
+    bool canBecomeFirstResponder() const override { return true; }
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+    void pressesBegan(const UIKey& key) override;
+
+    // The engine's side.
+    void engineDecidePolicyForAction(const WKNavigationAction& action, ActionDecision decide) override;
+    void engineDecidePolicyForResponse(const WKNavigationResponse& response, ResponseDecision decide) override;
+    void engineAskedForWindow(const WKNavigationAction& action) override;
+    void engineDidStart() override;
+    void engineDidFinish() override;
+    void engineDidFail(const NetworkError& error) override;
+    void engineStateChanged(const WKPageState& state) override;
+    void engineReceivedMessage(const WKScriptMessage& message) override;
+    void engineReceivedCall(const WKScriptCall& call, Reply reply) override;
+    void engineDrew(const WKPageFrame& frame) override;
 
 private:
-    bool allows(const WKNavigationAction& action);
-    void startMainLoad(const URLRequest& request, WKNavigationType type, std::optional<std::size_t> historyTarget);
-    void finishLoad(const HTTPResult& result, const URLRequest& request, std::optional<std::size_t> historyTarget);
-    void showPage(std::string source);
-    void showLinks();
+    void setState(WKPageState state);
     void notify(const std::string& keyPath);
-    void setProgress(double progress);
-    void runSteps(const std::vector<Value>& steps, const WKFrameInfo& frame);
-    void runStep(const Value& step, const WKFrameInfo& frame);
-    void navigateFrom(const std::string& url, const WKFrameInfo& frame, bool newWindow);
-    void loadFrame(const URLRequest& request, const WKFrameInfo& parent);
-    void report(const std::string& path, const WKFrameInfo& frame, const std::string& method, const Value& result,
-                bool complete);
-    std::shared_ptr<WKWebView> self();
+    void sendTouches(const UITouchSet& touches, WKPageEngine::TouchPhase phase);
+    bool scriptsOn() const { return configuration_.preferences.javaScriptEnabled && pageScripts_; }
 
     WKWebViewConfiguration configuration_;
-    std::shared_ptr<HTTPClient> client_;
-    std::shared_ptr<HTTPTask> task_;
-    // Inner frames' loads and the pages' reports, cancelled with the page.
-    std::vector<std::shared_ptr<HTTPTask>> sideTasks_;
-    std::uint64_t generation_ = 0;  // which page a posted step or answer belongs to
-    std::string url_;
-    URLRequest request_;
-    std::string title_;
-    std::string source_;
-    int statusCode_ = 0;
-    double progress_ = 0;
-    WKPageActions actions_;
-    std::vector<WKFrameInfo> frames_;
-    std::vector<std::shared_ptr<UIButton>> linkRows_;
-    std::vector<URLRequest> history_;
-    std::size_t historyIndex_ = 0;  // the page shown, when `history_` is not empty
+    std::unique_ptr<WKPageEngine> engine_;
+    WKPageState state_;
+    // What the main frame's page was allowed, by the last decision about it.
+    bool pageScripts_ = true;
+    WKPageFrame frame_;
+    bool drawnPage_ = false;
     std::map<std::uint64_t, std::pair<std::string, std::function<void()>>> observers_;
     std::uint64_t nextObserver_ = 1;
     std::map<std::string, std::shared_ptr<WKScriptObject>> objects_;
-    std::vector<ScriptReply> replies_;
-    JavaScriptHook javaScriptHook_;
-    std::vector<std::string> scripts_;
+    std::map<const UITouch*, int> fingers_;
+    int nextFinger_ = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
@@ -24,13 +25,14 @@ protected:
     void SetUp() override { ASSERT_TRUE(exchange.start()); }
     void TearDown() override { exchange.stop(); }
 
-    hjson::object post(hjson::object params) {
+    hjson::object post(hjson::object params, const std::string& language = "") {
         params["time"] = std::to_string(std::time(nullptr));
         params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
         ExchangeSim::Request request;
         request.method = "POST";
         request.path = "/common/index_v6";
         request.headers = {{"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
+        if (!language.empty()) request.headers.emplace_back("exchange-language", language);
         request.body = hjson::serialize(params);
         return hjson::parse(exchange.server().router().route(request).body).as_object();
     }
@@ -79,6 +81,26 @@ TEST_F(HomeIndexRoute, IndexHoldsEveryListAndRanksTheTabsByTheirKeys) {
     EXPECT_FALSE(data.contains("contract_home_symbol_list")) << "only the contract layout asks for contracts";
 }
 
+// The index's titles come in the language the program shows: English unless
+// it asks for Simplified Chinese.
+TEST_F(HomeIndexRoute, TitlesFollowTheLanguageAsked) {
+    const auto titles = [](const hjson::object& data) {
+        std::vector<std::string> out;
+        for (const char* list : {"cmsAppDataList", "cmsAppAdvertList", "noticeInfoList", "home_recommend_list"})
+            for (const auto& item : data.at(list).as_array()) out.emplace_back(item.at("title").as_string());
+        return out;
+    };
+    const auto english = post({{"coVersion", "1"}, {"timeType", "1"}}, "en_US").at("data").as_object();
+    EXPECT_EQ(titles(english), titles(post({{"coVersion", "1"}, {"timeType", "1"}}).at("data").as_object()));
+    const auto chinese = post({{"coVersion", "1"}, {"timeType", "1"}}, "zh_CN").at("data").as_object();
+    const auto zh = titles(chinese), en = titles(english);
+    ASSERT_EQ(zh.size(), en.size());
+    for (std::size_t i = 0; i < zh.size(); ++i) EXPECT_NE(zh[i], en[i]) << "left in English";
+    EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("title"), "充币");
+    EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("lang"), "zh_CN");
+    EXPECT_EQ(chinese.at("home_recommend_list").as_array()[0].at("key"), "hot") << "keys stay as they are";
+}
+
 // Only what the client sends is answered: "coVersion" "1", a day or night
 // theme, and "type" "2" for the contract layout alone.
 TEST_F(HomeIndexRoute, RefusesBodiesNoClientSends) {
@@ -107,11 +129,11 @@ TEST_F(HomeIndexRoute, RefusesBodiesNoClientSends) {
 // on the address the request came to, and titles in the request's language;
 // a feature switched off leaves the index.
 TEST(HomeIndexModel, EntriesLeadIntoEachFeatureWithPicturesOfTheirOwn) {
-    const auto index = [](ExchangeSim::Features features, const std::string& language) {
+    const auto index = [](ExchangeSim::Features features, bool inChinese) {
         ExchangeSim::HomeIndex model({}, nullptr, features, [] { return std::int64_t{1'800'000'000'000}; });
-        return *model.index("1", "1", "", "http://127.0.0.1:7", language);
+        return *model.index("1", "1", "", "http://127.0.0.1:7", inChinese);
     };
-    const auto english = index({}, "en_US");
+    const auto english = index({}, false);
     std::set<std::string> targets;
     for (const char* list : {"cmsAppDataList", "cmsAppAdvertList", "noticeInfoList"}) {
         for (const auto& item : english.at(list).as_array()) {
@@ -127,13 +149,13 @@ TEST(HomeIndexModel, EntriesLeadIntoEachFeatureWithPicturesOfTheirOwn) {
     EXPECT_LT(std::stoll(std::string(notice.at("ctime").as_string())), 1'800'000'000'000)
         << "notices are dated before now";
 
-    const auto chinese = index({}, "zh_CN");
+    const auto chinese = index({}, true);
     EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("title"), "充币");
     EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("lang"), "zh_CN");
 
     ExchangeSim::Features noStaking;
     noStaking.staking = false;
-    const auto without = index(noStaking, "en_US");
+    const auto without = index(noStaking, false);
     for (const auto& item : without.at("cmsAppDataList").as_array())
         EXPECT_NE(item.at("nativeUrl"), "account_freeStaking");
 }

@@ -16,13 +16,17 @@ namespace {
 namespace wjson = boost::json;
 using ExchangeSim::WebPages;
 
-// The page's steps block, as the web view reads it.
-wjson::object stepsOf(const std::string& html) {
-    const std::string open = "application/x-page-actions+json\">";
-    const auto start = html.find(open);
-    const auto end = html.find("</script>", start);
-    if (start == std::string::npos || end == std::string::npos) return {};
-    return wjson::parse(html.substr(start + open.size(), end - start - open.size())).as_object();
+// The command a row of the page sends the bridge when tapped: its
+// "data-command" attribute, unescaped.
+wjson::object commandOf(const std::string& html, const std::string& text) {
+    const auto row = html.find("\">" + text + "</a>");
+    const auto start = html.rfind("data-command=\"", row);
+    if (row == std::string::npos || start == std::string::npos) return {};
+    std::string command = html.substr(start + 14, row - start - 14);
+    for (const auto& [escaped, plain] : {std::pair<std::string, std::string>{"&quot;", "\""}, {"&amp;", "&"}})
+        for (auto at = command.find(escaped); at != std::string::npos; at = command.find(escaped, at + 1))
+            command.replace(at, escaped.size(), plain);
+    return wjson::parse(command).as_object();
 }
 
 class WebPagesFixture : public ::testing::Test {
@@ -84,31 +88,25 @@ TEST(WebPages, CookieHeadersReadAsTheServerReadsThem) {
     for (const auto& row : rows) EXPECT_EQ(WebPages::cookiesOf(row.header), row.cookies) << row.header;
 }
 
-// The account page asks for the login until its request carries a session
-// cookie; then it asks the bridge for the token and reports it. Every
-// request is kept with the host and cookies it came with.
+// The account page's script asks for the login until its request carries a
+// session cookie; then it asks the bridge for the token. Every request is
+// kept with the host and cookies it came with.
 TEST_F(WebPagesFixture, TheAccountPageAsksForALoginUntilItCarriesASession) {
     auto reply = get("/web/account?isapp=1&ua=ios&lan=en_US&cover=2&lang_coin=USD", "exchange-token=;device=x");
     ASSERT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.contentType, "text/html; charset=utf-8");
     EXPECT_NE(reply.body.find("<title>My account</title>"), std::string::npos);
-    auto steps = stepsOf(reply.body);
-    ASSERT_EQ(steps.at("load").as_array().size(), 1u);
-    EXPECT_EQ(steps.at("load").as_array()[0].at("post"), "jsHandler");
-    EXPECT_EQ(steps.at("load").as_array()[0].at("body"), "WebLogin");
-    // Its first link opens the outside page on a host of its own, through the common jump.
-    const auto first = steps.at("links").as_array()[0].as_object();
-    EXPECT_EQ(first.at("text"), "Partner offers");
-    const auto tap = first.at("steps").as_array()[0].as_object();
-    EXPECT_EQ(tap.at("call"), "exchangeRouter");
-    const auto command = wjson::parse(tap.at("argument").as_string()).as_object();
+    EXPECT_NE(reply.body.find("var signedIn = false;"), std::string::npos);
+    EXPECT_NE(reply.body.find("postMessage('WebLogin')"), std::string::npos);
+    // Its outside row opens the outside page on a host of its own, through the common jump.
+    const auto command = commandOf(reply.body, "Partner offers");
     EXPECT_EQ(command.at("routerName"), "web");
     EXPECT_EQ(command.at("symbol"), "http://localhost:8123/web/outside");
+    EXPECT_NE(reply.body.find("src=\"http://localhost:8123/web/banner\""), std::string::npos) << "the inner frame";
+    EXPECT_EQ(commandOf(reply.body, "Share my position").at("rate"), "12.5");
 
     const std::string token = demoSession();
-    steps = stepsOf(get("/web/account", "exchange-token=" + token).body);
-    ASSERT_EQ(steps.at("load").as_array().size(), 1u);
-    EXPECT_EQ(steps.at("load").as_array()[0].at("call"), "exchangeInfo");
-    EXPECT_EQ(steps.at("load").as_array()[0].at("reportTo"), "/web/report");
+    EXPECT_NE(get("/web/account", "exchange-token=" + token).body.find("var signedIn = true;"), std::string::npos);
 
     const auto seen = exchange.webPages().requests("/web/account");
     ASSERT_EQ(seen.size(), 2u);

@@ -2,7 +2,7 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
@@ -62,31 +62,32 @@ std::string ContractJourney::savedToken() const {
     return Tradehall::savedLoginToken().value_or("");
 }
 
-namespace {
-std::shared_ptr<platform::UINavigationController> guideRootNavigation() {
-    auto window = platform::UIApplication::shared().keyWindow();
-    return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController()) : nullptr;
-}
-}  // namespace
-
 bool ContractJourney::webPageShowing(const std::string& title) {
     std::shared_ptr<Tradehall::WebVC> page;
     const auto front = [&] {
-        auto nav = guideRootNavigation();
+        auto nav = rootNavigation();
         page = nav && !nav->viewControllers().empty()
                    ? std::dynamic_pointer_cast<Tradehall::WebVC>(nav->viewControllers().back())
                    : nullptr;
         return page;
     };
-    waitUntil([&] {
-        return front() && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
+    // The engine loads and draws in real time.
+    waitInRealTime([&] {
+        return front() && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title &&
+               page->webView()->hasDrawnPage();
     });
     settle(1);
     return front() && page->navCustomView()->middleTitle()->text() == title;
 }
 
+std::shared_ptr<Swap::EXContractMenuItemView> ContractJourney::futuresGuideItem() const {
+    return onScreen<Swap::EXContractMenuItemView>([](const Swap::EXContractMenuItemView& item) {
+        return item.nameLabel()->text() == Swap::EXLanguageTools::getString("cp_extra_text144");
+    });
+}
+
 void ContractJourney::openProfileThroughTheGuide() {
-    auto nav = guideRootNavigation();
+    auto nav = rootNavigation();
     ASSERT_TRUE(nav && !nav->viewControllers().empty()) << screen();
     auto bar = std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
     ASSERT_TRUE(bar) << screen();
@@ -94,17 +95,13 @@ void ContractJourney::openProfileThroughTheGuide() {
     ASSERT_TRUE(contracts) << screen();
     tap(*contracts->chargeBtn());
     std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    ASSERT_TRUE(waitUntil([&] {
-        guide = onScreen<Swap::EXContractMenuItemView>(
-            [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-        return guide != nullptr;
-    })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; })) << screen();
     settle(1);
     tap(*guide);
     ASSERT_TRUE(webPageShowing("Contract guide")) << screen();
-    tap("My account");
+    tapOnPage("My account");
     ASSERT_TRUE(webPageShowing("My account")) << screen();
-    tap("Profile");
+    tapOnPage("Profile");
 }
 
 bool ContractJourney::openAccountPageLink(const std::string& link) {
@@ -116,24 +113,18 @@ bool ContractJourney::openAccountPageLink(const std::string& link) {
     if (!contracts) return false;
     tap(*contracts->chargeBtn());
     std::shared_ptr<Swap::EXContractMenuItemView> guide;
-    waitUntil(
-        [&] {
-            guide = onScreen<Swap::EXContractMenuItemView>(
-                [](const Swap::EXContractMenuItemView& v) { return v.nameLabel()->text() == "Futures guide"; });
-            return guide != nullptr;
-        },
-        3);
+    waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; }, 3);
     EXPECT_TRUE(guide) << screen();
     if (!guide) return false;
     settle(1);
     tap(*guide);
-    EXPECT_TRUE(showsSoon("My account")) << screen();
-    tap("My account");
-    const bool shown = showsSoon(link);
+    EXPECT_TRUE(webPageShowing("Contract guide")) << screen();
+    tapOnPage("My account");
+    const bool shown = webPageShowing("My account");
     EXPECT_TRUE(shown) << screen();
     if (!shown) return false;
-    tap(link);
-    return true;
+    tapOnPage(link);
+    return !HasFatalFailure();
 }
 
 }  // namespace journey

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "tests/journeys/Journey.hpp"
+
+namespace Swap {
+class EXContractMenuItemView;
+}  // namespace Swap
 
 namespace journey {
 
@@ -34,6 +39,8 @@ protected:
     bool openAccountPageLink(const std::string& link);
     // Whether the web page in front finished loading with `title`.
     bool webPageShowing(const std::string& title);
+    // The function menu's futures guide item, in the language shown; none while the menu is closed.
+    std::shared_ptr<Swap::EXContractMenuItemView> futuresGuideItem() const;
 };
 
 }  // namespace journey

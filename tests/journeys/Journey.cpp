@@ -11,6 +11,8 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Json.hpp"
+#include "platform/services/WKWebView.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/host/ScreenRenderer.hpp"
@@ -26,7 +28,9 @@
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/homepage/EXHomeNavBar.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -230,16 +234,26 @@ std::string Journey::screen() const {
     return out.str();
 }
 
-std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
+std::shared_ptr<platform::UINavigationController> Journey::rootNavigation() const {
+    // A theme or language change puts a new root into the window; the
+    // start-up's stays with the delegate.
+    auto window = platform::UIApplication::shared().keyWindow();
+    if (auto root = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
+                           : nullptr)
+        return root;
     auto delegate = app ? app->delegate() : nullptr;
-    if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
-    return std::dynamic_pointer_cast<Tradehall::TabbarController>(delegate->navController->viewControllers().front());
+    return delegate ? delegate->navController : nullptr;
+}
+
+std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
+    auto nav = rootNavigation();
+    if (!nav || nav->viewControllers().empty()) return nullptr;
+    return std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front());
 }
 
 std::shared_ptr<platform::UIViewController> Journey::frontController() const {
-    auto delegate = app ? app->delegate() : nullptr;
-    if (!delegate || !delegate->navController) return nullptr;
-    return delegate->navController->topViewController();
+    auto nav = rootNavigation();
+    return nav ? nav->topViewController() : nullptr;
 }
 
 std::string Journey::sentParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
@@ -286,7 +300,6 @@ void Journey::look() {
     }
     const auto picture = this->picture();
     auto screen = gatherScreen();
-    screen.language = Keelbase::LanguageHandler::priviatePhoneLanguage().starts_with("zh") ? "zh" : "en";
     const auto missing = platform::UIImage::missingImageNames();
     for (std::size_t i = missingSeen_; i < missing.size(); ++i) screen.missingImages.push_back(missing[i]);
     missingSeen_ = missing.size();
@@ -430,6 +443,17 @@ void Journey::logInAs(const std::string& mail, bool keepLockPrompt) {
     if (!keepLockPrompt) passLockPrompt();
 }
 
+void Journey::openPersonalCentre() {
+    auto bar = tabs();
+    ASSERT_TRUE(bar && !bar->itemButtons().empty()) << screen();
+    tap(*bar->itemButtons().front());
+    settle(1);
+    auto home = onScreen<Tradehall::EXHomeNavBar>();
+    ASSERT_TRUE(home) << screen();
+    tap(*home->userBtn);
+    ASSERT_TRUE(frontSoon<Tradehall::EXMEVC>()) << screen();
+}
+
 void Journey::passLockPrompt() {
     // A login without a quick-unlock method brings its prompt; most journeys pass it by.
     if (!waitUntil([&] { return lockPromptShown(); }, 3)) return;
@@ -444,6 +468,72 @@ bool Journey::lockPromptShown() const {
                       : nullptr;
     return nav && !nav->viewControllers().empty() &&
            std::dynamic_pointer_cast<Tradehall::GesstureAlertVC>(nav->viewControllers().back());
+}
+
+}  // namespace journey
+
+namespace journey {
+
+bool Journey::waitInRealTime(const std::function<bool()>& done, double realSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(realSeconds)) return done();
+        // What other threads post lands at once; the clock moves on meanwhile.
+        RunLoop::runUntil(done, 0.02);
+        settle(kStep);
+    }
+    return true;
+}
+
+namespace {
+
+// The web view of the screen in front: the topmost one on screen.
+std::shared_ptr<platform::WKWebView> frontWebView() {
+    std::shared_ptr<platform::WKWebView> found;
+    auto windows = platform::UIApplication::shared().windows();
+    for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it) {
+        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+            if (view->isHidden() || view->alpha() < 0.01) return;
+            if (auto web = std::dynamic_pointer_cast<platform::WKWebView>(view)) found = web;
+            for (const auto& sub : view->subviews()) walk(sub);
+        };
+        walk(*it);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<CGRect> Journey::onPage(std::string_view text) {
+    auto web = frontWebView();
+    if (!web) return std::nullopt;
+    const std::string script = R"JS((function (text) {
+  var best = null, all = document.querySelectorAll('a, button, h1, h2, h3, p, li, td, th, span, label, div');
+  for (var i = 0; i < all.length; ++i)
+    if (all[i].textContent.trim() === text && (!best || best.contains(all[i]))) best = all[i];
+  if (!best) return null;
+  best.scrollIntoView({block: 'nearest'});
+  var r = best.getBoundingClientRect();
+  return [r.left, r.top, r.width, r.height];
+}))JS" + std::string("(") + platform::json::serialize(platform::Value(std::string(text))) + ")";
+    std::optional<platform::Value> answer;
+    web->evaluateJavaScript(script, [&](const platform::Value& value, const std::optional<std::string>& error) {
+        answer = error ? platform::Value() : value;
+    });
+    if (!waitInRealTime([&] { return answer.has_value(); }, 10) || !answer->array() || answer->array()->size() != 4)
+        return std::nullopt;
+    const auto& box = *answer->array();
+    const CGRect view = screenRect(*web);
+    return CGRect{{view.origin.x + box[0].toDouble(), view.origin.y + box[1].toDouble()},
+                  {box[2].toDouble(), box[3].toDouble()}};
+}
+
+void Journey::tapOnPage(std::string_view text, double realSeconds) {
+    std::optional<CGRect> where;
+    waitInRealTime([&] { return (where = onPage(text)).has_value(); }, realSeconds);
+    ASSERT_TRUE(where) << "\"" << text << "\" is not on the page; the screen shows:\n" << screen();
+    look();
+    tapAt(middle(*where));
 }
 
 }  // namespace journey

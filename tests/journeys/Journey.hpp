@@ -75,6 +75,10 @@ protected:
     // (and a real-time bound for a stuck exchange).
     bool waitUntil(const std::function<bool()>& done, double seconds = 15);
 
+    // Lets the clock run while something outside it works in real time (the
+    // web engine): until `done` holds, or `realSeconds` pass.
+    bool waitInRealTime(const std::function<bool()>& done, double realSeconds = 30);
+
     // --- Reading the screen ---
     // Every text on screen, top window first, then in drawing order.
     std::vector<Shown> shown() const;
@@ -97,7 +101,8 @@ protected:
         });
         return found;
     }
-    // The tab bar under the root.
+    // The navigation at the window's root, and the tab bar under it.
+    std::shared_ptr<platform::UINavigationController> rootNavigation() const;
     std::shared_ptr<Tradehall::TabbarController> tabs() const;
     // The screen on top of the program's navigation stack, and the same
     // once it is of type T (waited for, then a second to settle).
@@ -117,12 +122,19 @@ protected:
     // not a text.
     static std::string sentParam(const ExchangeSim::ReceivedRequest& request, const char* key);
 
+    // Where the web page in front shows `text` (the innermost element whose
+    // whole text it is), in screen points, brought into view first; nothing
+    // when the page does not show it or runs no script.
+    std::optional<platform::CGRect> onPage(std::string_view text);
+
     // --- Touches and keys, through the host ---
     // Taps the topmost shown text; fails the test when it is not on screen.
     void tap(std::string_view text, bool part = false);
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
     void tapAt(platform::CGPoint screenPoint);
+    // Taps `text` in the web page in front, once it shows it; fails the test when it never does.
+    void tapOnPage(std::string_view text, double realSeconds = 30);
     // Where a view shows, in screen points.
     platform::CGRect frameOnScreen(const platform::UIView& view) const;
     // Two quick taps at the middle of a view as shown, `gap` seconds apart
@@ -166,6 +178,9 @@ protected:
     void passLockPrompt();
     // The account's latest mailed or texted code.
     std::string codeFor(const std::string& account) const;
+    // From any tab: the home tab's avatar, which opens the personal centre.
+    // Fails the test when the centre does not come up.
+    void openPersonalCentre();
 
     std::unique_ptr<Tradehall::Application> app;
     ScreenChecks checks;

@@ -16,8 +16,9 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
-#include "tradehall/homesections/EXHomeBanners.hpp"
 #include "tradehall/fields/EXSwitch.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/profile/EXAboutUsVC.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
@@ -40,13 +41,6 @@ const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
 
 class ProfileJourney : public ContractJourney {
 protected:
-    // The root the window shows now: a colour, theme or language change
-    // replaces it with a new one.
-    std::shared_ptr<platform::UINavigationController> rootNavigation() const {
-        auto window = platform::UIApplication::shared().keyWindow();
-        return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
-                      : nullptr;
-    }
     template <typename T>
     std::shared_ptr<T> top() const {
         auto nav = rootNavigation();
@@ -62,28 +56,26 @@ protected:
     }
 
     // Logged in on the contracts tab, then its guide's account page and that
-    // page's profile link: the common jump "personal".
+    // page's profile link: the common jump "personal". Once logged in, the
+    // home's avatar (the guide's pages are the exchange's, in English only).
     void openTheCentre(bool logIn = true) {
         if (logIn) {
             logInOnTheContractsTab();
             ASSERT_FALSE(HasFatalFailure());
+            openProfileThroughTheGuide();
         } else {
-            auto nav = rootNavigation();
-            auto bar =
-                nav ? std::dynamic_pointer_cast<Tradehall::TabbarController>(nav->viewControllers().front()) : nullptr;
-            ASSERT_TRUE(bar) << screen();
-            tap(*bar->itemButtons()[3]);
-            settle(1);
+            openPersonalCentre();
         }
-        openProfileThroughTheGuide();
         ASSERT_FALSE(HasFatalFailure());
         centre = reached<Tradehall::EXMEVC>();
         ASSERT_TRUE(centre) << screen();
-        ASSERT_TRUE(waitUntil([&] { return exchange().server().router().received().size() > 0 && shows("Verified"); }))
+        // The level's name as the exchange writes it in the language shown.
+        const char* verified = Tradehall::LanguageTools::isHan() ? "已认证" : "Verified";
+        ASSERT_TRUE(waitUntil([&] { return exchange().server().router().received().size() > 0 && shows(verified); }))
             << screen();
     }
     void openSettings() {
-        tap("Settings");
+        tap(Tradehall::LanguageTools::getString("personal_text_setting"));
         settings = reached<Tradehall::EXSetVC>();
         ASSERT_TRUE(settings) << screen();
     }
@@ -250,7 +242,7 @@ TEST_F(ProfileJourney, ThemeColoursAndLanguageRebuildTheRootOnce) {
     openSettings();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(shows("简体中文")) << "the language row names the picked language\n" << screen();
-    tap("Language");
+    tap("语言");
     ASSERT_TRUE(showsSoon("English")) << screen();
     chooseAndCountRebuilds("English", rebuilds);
     EXPECT_EQ(Keelbase::LanguageHandler::priviatePhoneLanguage(), "en_US");
@@ -322,10 +314,12 @@ TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
     tap(*header->button);
     ASSERT_TRUE(showsSoon("Trading fees")) << screen();
     tap("Trading fees");
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitInRealTime([&] {
         auto page = top<Tradehall::EXHelpDetailVC>();
-        return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == "Trading fees";
+        return page && !page->webView()->isLoading() &&
+               page->navCustomView()->middleTitle()->text() == "Trading fees" && page->webView()->hasDrawnPage();
     })) << screen();
+    EXPECT_TRUE(onPage("Trading fees")) << "the article's own heading";
     back();
     settle(1);
     back();

@@ -4,12 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
-
-#include <boost/json.hpp>
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -32,75 +27,6 @@ using platform::CGRect;
 using platform::UIView;
 
 namespace {
-
-// The literal pieces of a text with placeholders ("%@", "%d", "%1$@", "%s"),
-// in order; nothing when it has none.
-std::vector<std::string> literalPieces(const std::string& text) {
-    static const std::regex placeholder("%(\\d+\\$)?(@|s|d|ld|lld|f|\\.\\d+f|i|u)");
-    std::vector<std::string> pieces;
-    std::size_t last = 0;
-    bool any = false;
-    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it) {
-        any = true;
-        pieces.push_back(text.substr(last, static_cast<std::size_t>(it->position()) - last));
-        last = static_cast<std::size_t>(it->position() + it->length());
-    }
-    if (!any) return {};
-    pieces.push_back(text.substr(last));
-    return pieces;
-}
-
-// How many letters of a Latin script a text holds.
-int latinLetters(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                          [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }));
-}
-
-// Whether a text holds a character of the CJK blocks (UTF-8 lead bytes E3 to E9).
-bool hasHan(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0xE3 && b <= 0xE9;
-    });
-}
-
-void readTable(const std::filesystem::path& file, std::set<std::string>* keys, std::unordered_set<std::string>& values,
-               std::vector<std::vector<std::string>>& patterns) {
-    std::ifstream in(file);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
-    boost::system::error_code ec;
-    const auto table = boost::json::parse(text.str(), ec);
-    if (ec || !table.is_object()) return;
-    for (const auto& [key, value] : table.as_object()) {
-        if (keys) keys->insert(std::string(key));
-        if (!value.is_string()) continue;
-        std::string v(value.as_string());
-        auto pieces = literalPieces(v);
-        std::size_t literal = 0;
-        for (const auto& p : pieces) literal += p.size();
-        if (!pieces.empty() && literal >= 4) patterns.push_back(std::move(pieces));
-        values.insert(std::move(v));
-    }
-}
-
-// The folders of one language in the program's tables and the contract framework's.
-std::vector<std::filesystem::path> tablesOf(const std::string& prefix) {
-    const auto resources = testsupport::resourcesDir();
-    std::vector<std::filesystem::path> out;
-    for (const auto& root :
-         {resources, resources / "Frameworks" / "Swap.framework" / "Swap.bundle" / "RERorezezuVAZ.bundle"}) {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
-            const auto name = entry.path().filename().string();
-            if (entry.is_directory() && name.ends_with(".lproj") &&
-                (name == prefix + ".lproj" || name.starts_with(prefix + "-Hans") || name == prefix + "-CN.lproj"))
-                out.push_back(entry.path() / "Localizable.json");
-        }
-    }
-    return out;
-}
 
 double channel(double c) {
     c /= 255.0;
@@ -282,29 +208,20 @@ std::string ScreenFault::line() const {
     return out;
 }
 
-bool ScreenAudit::Table::holds(const std::string& text) const {
-    if (values.count(text)) return true;
-    for (const auto& pieces : patterns) {
-        if (!text.starts_with(pieces.front()) || !text.ends_with(pieces.back())) continue;
-        if (pieces.front().size() + pieces.back().size() > text.size()) continue;
-        std::size_t at = pieces.front().size();
-        bool all = true;
-        for (std::size_t i = 1; i + 1 < pieces.size() && all; ++i) {
-            if (pieces[i].empty()) continue;
-            at = text.find(pieces[i], at);
-            all = at != std::string::npos;
-            if (all) at += pieces[i].size();
+ScreenAudit::ScreenAudit() {
+    for (const auto& table : testsupport::languageTables("en"))
+        for (auto& [key, text] : LanguageCheck::readTable(table)) {
+            keys_.insert(std::move(key));
+            values_.insert(std::move(text));
         }
-        if (all && at <= text.size() - pieces.back().size()) return true;
-    }
-    return false;
 }
 
-ScreenAudit::ScreenAudit() {
-    for (const auto& file : tablesOf("en")) readTable(file, &keys_, english_.values, english_.patterns);
-    for (const auto& file : tablesOf("zh")) readTable(file, nullptr, chinese_.values, chinese_.patterns);
-    allValues_ = english_.values;
-    allValues_.insert(chinese_.values.begin(), chinese_.values.end());
+std::string ScreenAudit::foreignRun(const std::string& folder, std::string_view text) const {
+    if (folder.empty() || folder == "en") return {};
+    std::lock_guard lock(languagesMutex_);
+    auto& check = languages_[folder];
+    if (!check) check = std::make_unique<LanguageCheck>(folder);
+    return check->foreignRun(text);
 }
 
 bool ScreenAudit::looksLikeClassName(const std::string& text) {
@@ -314,19 +231,18 @@ bool ScreenAudit::looksLikeClassName(const std::string& text) {
 }
 
 bool ScreenAudit::isLookupKey(const std::string& text) const {
-    if (text.empty() || allValues_.count(text)) return false;
+    if (text.empty() || values_.count(text)) return false;
     if (keys_.count(text)) return true;
     // Keys the tables lack look the same: lower-case words joined by "_".
     static const std::regex key("^[a-z][a-z0-9]*(_[a-zA-Z0-9]+)+$");
     return std::regex_match(text, key);
 }
 
-bool ScreenAudit::isEnglishText(const std::string& text) const {
-    return english_.holds(text);
-}
-
-bool ScreenAudit::isChineseText(const std::string& text) const {
-    return chinese_.holds(text);
+bool ScreenAudit::showsNoNumber(const std::string& text) {
+    // What a double prints when it is no figure, or too large or small for one.
+    static const std::regex noNumber("(^|[^A-Za-z])([-+]?(nan|NaN|NAN|inf|Inf|INF|infinity|Infinity))($|[^A-Za-z])|"
+                                     "[0-9](\\.[0-9]+)?[eE][-+][0-9]");
+    return std::regex_search(text, noNumber);
 }
 
 bool ScreenAudit::gluesFigureToWord(std::string_view text) {
@@ -413,7 +329,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             }
             texts.push_back(std::move(t));
         } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
-            if (!field->text().empty()) texts.push_back({&shown, i, field->text()});
+            if (!field->text().empty())
+                texts.push_back({&shown, i, field->text()});
+            else if (const auto run = foreignRun(screen.language, field->placeholder()); !run.empty())
+                fault("language", &view, field->placeholder(),
+                      "\"" + run + "\" is English on a screen in " + screen.language);
         } else if (auto* image = dynamic_cast<const platform::UIImageView*>(&view)) {
             using State = platform::UIImageView::AddressedImage;
             if (area(shown.frame) < 16) continue;
@@ -454,10 +374,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (isLookupKey(text)) fault("lookup key", &view, text);
         if (looksLikeClassName(text)) fault("type name", &view, text);
         if (t.label && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
-        if (screen.language == "zh" && latinLetters(text) >= 2 && english_.holds(text) && !chinese_.holds(text))
-            fault("language", &view, text, "an English text on a Chinese screen");
-        if (screen.language == "en" && hasHan(text) && chinese_.holds(text) && !english_.holds(text))
-            fault("language", &view, text, "a Chinese text on an English screen");
+        if (showsNoNumber(text)) fault("no number", &view, text, "a figure that is no number");
+        if (const auto run = foreignRun(screen.language, text); !run.empty())
+            fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
         if (t.label && t.label->isTextCut() && !t.label->cutIntended())
             fault("cut", &view, text, "the text is cut short");
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
+#include "tests/journeys/LanguageCheck.hpp"
 
 namespace platform {
 class UIView;
@@ -35,7 +38,8 @@ struct ShownView {
 };
 
 // What the audit looks at: the screen's name (the screen in front, and the
-// sheet or alert over it), the language chosen ("en", "zh"), every view seen
+// sheet or alert over it), the folder of the language chosen ("en",
+// "zh-Hans"), every view seen
 // in drawing order, the main clock, and the picture names asked for since
 // the last look that no picture answered.
 struct ShownScreen {
@@ -65,7 +69,8 @@ struct ScreenFault {
 // together, a text over a control it does not belong to, a figure glued to
 // its unit; a text too faint in its colours; a picture of an address or a
 // name left out; a web page that draws nothing; a lookup key or a type's name
-// shown; a text of another language than the one chosen.
+// shown; a figure that is no number; a text of another language than the one
+// chosen.
 class ScreenAudit {
 public:
     // Reads the shipped language tables.
@@ -79,25 +84,21 @@ public:
     static bool looksLikeClassName(const std::string& text);
     // True for a figure run into a word: "USDT1000", "0.00000000BTC", "Value$24.5".
     static bool gluesFigureToWord(std::string_view text);
+    // True for a figure that is no number as a person reads one: "NaN", "inf", "1e+06".
+    static bool showsNoNumber(const std::string& text);
     bool isLookupKey(const std::string& text) const;
-    // Whether a text is one of a table's own (or made from one of its patterns).
-    bool isEnglishText(const std::string& text) const;
-    bool isChineseText(const std::string& text) const;
+    // The English of the tables left in a text on a screen in `folder`'s language; "" for none.
+    std::string foreignRun(const std::string& folder, std::string_view text) const;
 
     // How long a picture may take to come from its address before its placeholder counts.
     static constexpr double kPictureWait = 5;
 
 private:
-    struct Table {
-        std::unordered_set<std::string> values;
-        // Texts with placeholders, as their literal pieces in order.
-        std::vector<std::vector<std::string>> patterns;
-        bool holds(const std::string& text) const;
-    };
     std::set<std::string> keys_;
-    std::unordered_set<std::string> allValues_;
-    Table english_;
-    Table chinese_;
+    std::unordered_set<std::string> values_;
+    // The language rule of each language met, read once.
+    mutable std::mutex languagesMutex_;
+    mutable std::map<std::string, std::unique_ptr<LanguageCheck>> languages_;
 };
 
 }  // namespace journey

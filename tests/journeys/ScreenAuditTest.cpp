@@ -133,13 +133,10 @@ TEST_F(ScreenAuditTest, APictureFromAnAddressThatNeverCameIsAFault) {
 }
 
 TEST_F(ScreenAuditTest, ATextOfTheEnglishTableOnAChineseScreenIsAFault) {
-    ASSERT_TRUE(rules.isEnglishText("Cancel"));
     label("Cancel", {10, 10, 200, 20});
     label("BTC/USDT", {10, 40, 200, 20});
     EXPECT_TRUE(audit("en").empty());
-    const auto found = audit("zh");
-    if (rules.isChineseText("Cancel")) GTEST_SKIP() << "the Chinese table says it the same way";
-    EXPECT_EQ(found, std::vector<std::string>{"language: Cancel"});
+    EXPECT_EQ(audit("zh-Hans"), std::vector<std::string>{"language: Cancel"});
 }
 
 TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
@@ -165,6 +162,19 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"Cross 10X", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigureToWord(c.text), c.glued) << c.text;
+}
+
+TEST(ScreenAuditRules, AFigureThatIsNoNumberIsFound) {
+    struct Case {
+        const char* text;
+        bool noNumber;
+    };
+    const Case cases[] = {
+        {"NaN", true},          {"≈$nan", true},         {"-inf USDT", true},  {"1e+06", true},
+        {"4.2E-07 BTC", true},  {"42962.15", false},     {"--", false},        {"Infinite grid", false},
+        {"Financing", false},   {"Maintenance", false},  {"Send code", false}, {"1 BTC = 42962 USDT", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenAudit::showsNoNumber(c.text), c.noNumber) << c.text;
 }
 
 TEST(KnownScreenFaultsList, AnEntryHoldsItsTestsFaultsAndIsUnmetWhenTheFaultIsGone) {

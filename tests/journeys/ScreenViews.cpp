@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/services/WKWebView.hpp"
@@ -161,9 +162,15 @@ std::string frontScreenName() {
     return name;
 }
 
+std::string chosenLanguage() {
+    const auto& bundle = Keelbase::LanguageHandler::shareInstance().bundle;
+    return bundle ? bundle->bundlePath().stem().string() : "en";
+}
+
 ShownScreen gatherScreen() {
     ShownScreen screen;
     screen.name = frontScreenName();
+    screen.language = chosenLanguage();
     screen.now = platform::RunLoop::now();
     // Views in drawing order, each with the end of its subtree in that order.
     std::vector<Painted> order;

@@ -29,6 +29,8 @@ std::shared_ptr<platform::UIView> viewTouchedAt(platform::CGPoint screenPoint);
 // The screen a person is on: the screen in front of the topmost window that
 // has one, then each sheet, alert or pop-up laid over it ("A + B").
 std::string frontScreenName();
+// The folder of the language the program shows ("en", "zh-Hans").
+std::string chosenLanguage();
 // Every view a person sees now, in drawing order: shown, and neither painted
 // over by a later view nor under another's dimming, sheet or pop-up.
 ShownScreen gatherScreen();

@@ -40,11 +40,6 @@ std::string bindingText(const char* key) {
 
 class SecurityBindingJourney : public ContractJourney {
 protected:
-    std::shared_ptr<platform::UINavigationController> rootNavigation() const {
-        auto window = platform::UIApplication::shared().keyWindow();
-        return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
-                      : nullptr;
-    }
     template <typename T>
     std::shared_ptr<T> reached() {
         std::shared_ptr<T> found;

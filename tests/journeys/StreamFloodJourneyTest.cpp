@@ -39,13 +39,15 @@ class StreamFloodJourney : public ContractJourney {};
 // task of stream work on the main queue and wait within their bounds; then
 // the screen shows the latest book and still answers a tap.
 TEST_F(StreamFloodJourney, SpotTradingScreenKeepsUpWithAFloodOfFrames) {
-    std::atomic<int> round{0};
-    std::atomic<bool> counting{false};
-    exchange().market().setBookOverlay([&](const std::string& symbol, boost::json::array& asks, boost::json::array&) {
-        if (symbol != "btcusdt") return;
-        const int n = counting ? ++round : round.load();
-        asks.insert(asks.begin(), boost::json::array{"9" + std::to_string(1000000 + n) + ".00", "1.0000"});
-    });
+    // The exchange's push thread may call the overlay after the test's end.
+    auto round = std::make_shared<std::atomic<int>>(0);
+    auto counting = std::make_shared<std::atomic<bool>>(false);
+    exchange().market().setBookOverlay(
+        [round, counting](const std::string& symbol, boost::json::array& asks, boost::json::array&) {
+            if (symbol != "btcusdt") return;
+            const int n = *counting ? ++*round : round->load();
+            asks.insert(asks.begin(), boost::json::array{"9" + std::to_string(1000000 + n) + ".00", "1.0000"});
+        });
     tap("Trade");
     ASSERT_TRUE(waitUntil([&] { return shows("91000000.00", true); })) << screen();
     settle(1);
@@ -54,10 +56,10 @@ TEST_F(StreamFloodJourney, SpotTradingScreenKeepsUpWithAFloodOfFrames) {
     const std::size_t taken = service->waitingFrames()->taken;
     const std::size_t backlog = platform::RunLoop::pendingCount();
 
-    counting = true;
+    *counting = true;
     std::thread flood([&] { exchange().market().flood(kFloodRounds); });
     flood.join();
-    counting = false;
+    *counting = false;
     // Each round sends each subscribed channel a frame: at least the book, the ticker and the deals.
     ASSERT_TRUE(floodArrived([&] { return service->waitingFrames()->taken >= taken + 2 * kFloodRounds; }))
         << service->waitingFrames()->taken - taken << " taken";
@@ -69,7 +71,7 @@ TEST_F(StreamFloodJourney, SpotTradingScreenKeepsUpWithAFloodOfFrames) {
     EXPECT_EQ(waiting.rawFrames, 0u);
     EXPECT_GE(waiting.replaced, static_cast<std::size_t>(kFloodRounds) - 1) << "books and tickers stood in for";
 
-    const std::string latest = "9" + std::to_string(1000000 + round.load()) + ".00";
+    const std::string latest = "9" + std::to_string(1000000 + round->load()) + ".00";
     ASSERT_TRUE(showsSoon(latest, 10, true)) << "the latest book:\n" << screen();
     tap("Sell");
     EXPECT_TRUE(showsFieldSoon("Sell price")) << "the screen still answers a tap:\n" << screen();

@@ -69,11 +69,6 @@ protected:
         tap(*sheet->footerCancelBtn);
         settle(1);
     }
-    std::shared_ptr<platform::UINavigationController> rootNavigation() const {
-        auto window = platform::UIApplication::shared().keyWindow();
-        return window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
-                      : nullptr;
-    }
     template <typename T>
     std::shared_ptr<T> reached() {
         std::shared_ptr<T> found;

@@ -10,11 +10,13 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/share/EXContractDocumentaryShareView.hpp"
@@ -47,15 +49,20 @@ protected:
         if (!delegate || !delegate->navController || delegate->navController->viewControllers().empty()) return nullptr;
         return std::dynamic_pointer_cast<T>(delegate->navController->viewControllers().back());
     }
-    // The web page on top, once its page named `title` has come in.
+    // The web page on top, once its page named `title` has come in and drawn.
     std::shared_ptr<Tradehall::WebVC> pageShowing(const std::string& title) {
-        std::shared_ptr<Tradehall::WebVC> page;
-        waitUntil([&] {
-            page = topScreen<Tradehall::WebVC>();
-            return page && !page->webView()->isLoading() && page->navCustomView()->middleTitle()->text() == title;
-        });
-        settle(1);
-        return page && page->navCustomView()->middleTitle()->text() == title ? page : nullptr;
+        if (!webPageShowing(title)) return nullptr;
+        return topScreen<Tradehall::WebVC>();
+    }
+    // Waits for a report of the pages from a host ("127.0.0.1", "localhost").
+    bool reportSoon(const std::string& hostStart, const std::string& method, std::size_t count = 1) {
+        return waitInRealTime([&] { return reportsOf(hostStart, method).size() >= count; });
+    }
+    std::vector<WebPages::Report> reportsOf(const std::string& hostStart, const std::string& method) {
+        std::vector<WebPages::Report> out;
+        for (auto& report : reportsFrom(hostStart))
+            if (report.method == method) out.push_back(report);
+        return out;
     }
 
     // From the contracts tab's "more" menu, its guide: the exchange's guide
@@ -86,7 +93,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         openTheContractGuide();
         ASSERT_FALSE(HasFatalFailure());
-        tap("My account");
+        tapOnPage("My account");
         ASSERT_TRUE(pageShowing("My account")) << screen();
     }
 
@@ -100,64 +107,73 @@ protected:
 
 }  // namespace
 
-// The contract guide is the exchange's page, whose link opens its account
-// page through the bridge's common jump "web", with the login's cookie and
-// the bridge's token. Once the exchange has forgotten that login, the page
-// asks for a login; after it the page loads again with the new token cookie
-// and the bridge tells it the new token. The outside page it links to gets
-// neither the cookie nor the token, and its command goes nowhere.
+// The contract guide is the exchange's page, drawn by the engine with its
+// title and progress in the bar; its row opens the account page through the
+// bridge's common jump "web", with the login's cookie and the bridge's token,
+// while the page's inner frame of another host finds no bridge. Once the
+// exchange has forgotten that login, the page asks for a login; after it the
+// page loads again with the new token cookie and the bridge tells it the new
+// token. The outside page it links to gets no cookie and runs no script.
 TEST_F(WebJourney, TheAccountPageHasTheTokenAsksForANewLoginAndAnOutsidePageHasNeither) {
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
     const std::string first = savedToken();
     openTheContractGuide();
     ASSERT_FALSE(HasFatalFailure());
+    auto guidePage = topScreen<Tradehall::WebVC>();
+    EXPECT_TRUE(guidePage->customTitle.empty()) << "the bar's title is the page's own";
+    EXPECT_EQ(guidePage->progressView()->progress(), 1.0f);
+    EXPECT_TRUE(guidePage->progressView()->isHidden()) << "the progress goes once the page is in";
     const auto guide = exchange().webPages().requests("/web/guide");
     ASSERT_FALSE(guide.empty());
     EXPECT_NE(guide.back().query.find("isapp=1&ua=ios"), std::string::npos) << guide.back().query;
     EXPECT_EQ(guide.back().cookie("exchange-token"), first);
-    tap("My account");
+    tapOnPage("My account");
     ASSERT_TRUE(pageShowing("My account")) << screen();
-    ASSERT_TRUE(waitUntil([&] { return !reportsFrom("127.0.0.1").empty(); })) << "no report from the page";
-    EXPECT_EQ(infoToken(reportsFrom("127.0.0.1").back()), first);
+    ASSERT_TRUE(reportSoon("127.0.0.1", "exchangeInfo")) << "no report from the page";
+    EXPECT_EQ(infoToken(reportsOf("127.0.0.1", "exchangeInfo").back()), first);
+    ASSERT_TRUE(reportSoon("localhost", "frame")) << "no report from the page's inner frame";
+    const auto frame = reportsOf("localhost", "frame").back();
+    EXPECT_EQ(frame.result, "bridge refused, no bridge here, no handler here, page refused");
+    EXPECT_TRUE(frame.request.cookies.empty()) << "no cookie of the user for another host";
+    EXPECT_TRUE(waitInRealTime([&] { return onPage("Signed in, en_US, day colours.").has_value(); }))
+        << "the page shows what the bridge told it";
 
     // The exchange starts again without its sessions: the page, opened
     // again from the guide, asks for a login.
     restartExchange();
     back();
     ASSERT_TRUE(pageShowing("Contract guide")) << screen();
-    tap("My account");
-    ASSERT_TRUE(showsSoon("Log in")) << "the page asks for the login\n" << screen();
+    tapOnPage("My account");
+    ASSERT_TRUE(waitInRealTime([&] { return showsLogin(); })) << "the page asks for the login\n" << screen();
     logInAsDemo();
     ASSERT_FALSE(HasFatalFailure());
     auto account = pageShowing("My account");
     ASSERT_TRUE(account) << screen();
     const std::string token = savedToken();
     ASSERT_NE(token, first);
-    ASSERT_TRUE(waitUntil([&] { return !reportsFrom("127.0.0.1").empty(); })) << "no report after the login";
+    ASSERT_TRUE(reportSoon("127.0.0.1", "exchangeInfo")) << "no report after the login";
     const auto reloaded = exchange().webPages().requests("/web/account");
     ASSERT_GE(reloaded.size(), 2u);
     EXPECT_EQ(reloaded.back().cookie("exchange-token"), token);
     EXPECT_EQ(reloaded.back().cookie("ex_token"), token);
     EXPECT_EQ(reloaded.back().query.find("%25"), std::string::npos) << "composed once: " << reloaded.back().query;
-    const auto report = reportsFrom("127.0.0.1").back();
-    EXPECT_EQ(report.method, "exchangeInfo");
+    const auto report = reportsOf("127.0.0.1", "exchangeInfo").back();
     EXPECT_TRUE(report.complete);
     EXPECT_EQ(infoToken(report), token);
     EXPECT_EQ(report.request.cookie("exchange-token"), token) << "the page's own request carries the login too";
 
-    tap("Partner offers");
+    tapOnPage("Partner offers");
     auto outside = pageShowing("Partner offers");
     ASSERT_TRUE(outside) << screen();
-    ASSERT_TRUE(waitUntil([&] { return !reportsFrom("localhost").empty(); })) << "no report from the outside page";
     const auto seen = exchange().webPages().requests("/web/outside");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].host.rfind("localhost", 0), 0u);
     EXPECT_TRUE(seen[0].cookies.empty()) << "no cookie at all for another host";
-    EXPECT_EQ(infoToken(reportsFrom("localhost").back()), "");
-    EXPECT_TRUE(reportsFrom("localhost").back().request.cookies.empty());
-    // Its trading command went nowhere: the page is still in front.
+    // Its script never ran: no report, no command, and the page is still in front.
     settle(2);
+    EXPECT_TRUE(reportsOf("localhost", "script").empty());
+    EXPECT_TRUE(reportsOf("localhost", "exchangeInfo").empty());
     EXPECT_EQ(topScreen<Tradehall::WebVC>(), outside) << screen();
 }
 
@@ -167,7 +183,7 @@ TEST_F(WebJourney, TheAccountPageHasTheTokenAsksForANewLoginAndAnOutsidePageHasN
 TEST_F(WebJourney, SupportOpensTheSupportPageOrTheChatAsTheConfigurationSays) {
     openTheAccountPageLoggedIn();
     ASSERT_FALSE(HasFatalFailure());
-    tap("Profile");
+    tapOnPage("Profile");
     ASSERT_TRUE(waitUntil([&] { return topScreen<Tradehall::EXMEVC>() != nullptr; })) << screen();
     settle(1);
     tap("Customer service");
@@ -182,9 +198,9 @@ TEST_F(WebJourney, SupportOpensTheSupportPageOrTheChatAsTheConfigurationSays) {
     openContractsTab();
     openTheContractGuide();
     ASSERT_FALSE(HasFatalFailure());
-    tap("My account");
+    tapOnPage("My account");
     ASSERT_TRUE(pageShowing("My account")) << screen();
-    tap("Profile");
+    tapOnPage("Profile");
     ASSERT_TRUE(waitUntil([&] { return topScreen<Tradehall::EXMEVC>() != nullptr; })) << screen();
     settle(1);
     tap("Customer service");
@@ -232,11 +248,24 @@ TEST_F(WebJourney, ATappedNotificationOpensItsContractAndTheClientIdGoesUpForThe
 
 // The account page's share links: the position sheet's confirm hands a
 // 375 x 667 picture to the system share sheet; the trader card, held and
-// saved, goes to the album with its toast.
-TEST_F(WebJourney, ThePagesShareCommandsShareThePositionAndSaveTheTraderCard) {
+// saved, goes to the album with its toast. Its mail link opens outside the
+// program once the user confirms, and the page stays.
+TEST_F(WebJourney, ThePagesShareCommandsShareThePositionAndSaveTheTraderCardAndMailOpensOutside) {
     openTheAccountPageLoggedIn();
     ASSERT_FALSE(HasFatalFailure());
-    tap("Share my position");
+    auto account = topScreen<Tradehall::WebVC>();
+    platform::DeviceStandIns::reset();
+    tapOnPage("Email support");
+    ASSERT_TRUE(showsSoon(Tradehall::LanguageTools::getString("webview_tip_openOutside"))) << screen();
+    EXPECT_TRUE(platform::DeviceStandIns::shared().openedURLs.empty()) << "not before the user confirms";
+    tap(Tradehall::LanguageTools::getString("common_text_btnConfirm"));
+    ASSERT_TRUE(waitUntil([] { return !platform::DeviceStandIns::shared().openedURLs.empty(); })) << screen();
+    EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs,
+              std::vector<std::string>{"mailto:support@trovane.example"});
+    settle(1);
+    EXPECT_EQ(topScreen<Tradehall::WebVC>(), account) << "opened outside, not in the program";
+
+    tapOnPage("Share my position");
     ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXShareSheet>() != nullptr; })) << screen();
     settle(1);
     EXPECT_TRUE(shows("+12.50%")) << screen();
@@ -248,7 +277,7 @@ TEST_F(WebJourney, ThePagesShareCommandsShareThePositionAndSaveTheTraderCard) {
     EXPECT_EQ(shared.images[0]->size(), (platform::CGSize{375, 667}));
     settle(2);
 
-    tap("Share trader card");
+    tapOnPage("Share trader card");
     std::shared_ptr<Tradehall::EXContractDocumentaryShareView> poster;
     ASSERT_TRUE(waitUntil([&] { return (poster = onScreen<Tradehall::EXContractDocumentaryShareView>()) != nullptr; }))
         << screen();

@@ -61,6 +61,13 @@ std::filesystem::path resourcesDir() {
     return testResourcesFolder();
 }
 
+std::vector<std::filesystem::path> languageTables(const std::string& folder) {
+    const auto resources = resourcesDir();
+    const std::string lproj = folder + ".lproj";
+    return {resources / lproj / "Localizable.json", resources / "Frameworks" / "Swap.framework" / "Swap.bundle" /
+                                                        "RERorezezuVAZ.bundle" / lproj / "Localizable.json"};
+}
+
 RefusingPort::RefusingPort() {
     fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,6 +15,10 @@ std::filesystem::path makeTempDir(const std::string& name);
 
 // The source tree's resources folder.
 std::filesystem::path resourcesDir();
+
+// The string tables of a language folder ("en", "zh-Hans"): the program's,
+// then the contract framework's.
+std::vector<std::filesystem::path> languageTables(const std::string& folder);
 
 // The exchange simulator's program, for tests that run it as a process.
 std::filesystem::path simulatorPath();

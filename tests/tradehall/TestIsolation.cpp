@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/AppContext.hpp"
+#include "tests/support/FakePages.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -22,7 +23,12 @@ struct ShellSeamsOfEachTest {
 };
 
 const bool installed = [] {
-    testsupport::atEachTestStart([] { platform::AppContext::current().get<ShellSeamsOfEachTest>(); });
+    testsupport::atEachTestStart([] {
+        platform::AppContext::current().get<ShellSeamsOfEachTest>();
+        // Screens' own rules run on the test's page engine; the pages
+        // themselves are drawn by the real one in the journeys.
+        testsupport::useFakePages();
+    });
     return true;
 }();
 

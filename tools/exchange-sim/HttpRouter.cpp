@@ -1,5 +1,6 @@
 #include "exchange-sim/HttpRouter.hpp"
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/object.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -8,6 +9,81 @@
 
 namespace ExchangeSim {
 namespace {
+
+// Reads the text of an envelope's top-level "code" while the rest is only
+// checked: the journal builds nothing of a reply that may be megabytes long.
+class EnvelopeCodeReader {
+public:
+    constexpr static std::size_t max_object_size = std::size_t(-1);
+    constexpr static std::size_t max_array_size = std::size_t(-1);
+    constexpr static std::size_t max_key_size = std::size_t(-1);
+    constexpr static std::size_t max_string_size = std::size_t(-1);
+
+    std::string code;
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code&) { return enter(true); }
+    bool on_object_end(std::size_t, boost::system::error_code&) { return --depth_, true; }
+    bool on_array_begin(boost::system::error_code&) { return enter(false); }
+    bool on_array_end(std::size_t, boost::system::error_code&) { return --depth_, true; }
+    bool on_key_part(std::string_view s, std::size_t, boost::system::error_code&) {
+        if (depth_ == 1) key_.append(s);
+        return true;
+    }
+    bool on_key(std::string_view s, std::size_t, boost::system::error_code&) {
+        if (depth_ != 1) return true;
+        key_.append(s);
+        atCode_ = topIsObject_ && key_ == "code";
+        key_.clear();
+        return true;
+    }
+    bool on_string_part(std::string_view s, std::size_t, boost::system::error_code&) {
+        if (atCodeValue()) text_.append(s);
+        return true;
+    }
+    bool on_string(std::string_view s, std::size_t, boost::system::error_code&) {
+        if (!atCodeValue()) return true;
+        code = text_.append(s);
+        text_.clear();
+        return true;
+    }
+    bool on_number_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(std::int64_t, std::string_view, boost::system::error_code&) { return scalar(); }
+    bool on_uint64(std::uint64_t, std::string_view, boost::system::error_code&) { return scalar(); }
+    bool on_double(double, std::string_view, boost::system::error_code&) { return scalar(); }
+    bool on_bool(bool, boost::system::error_code&) { return scalar(); }
+    bool on_null(boost::system::error_code&) { return scalar(); }
+    bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_comment(std::string_view, boost::system::error_code&) { return true; }
+
+private:
+    bool atCodeValue() const { return atCode_ && depth_ == 1; }
+    bool enter(bool object) {
+        if (depth_ == 0) topIsObject_ = object;
+        if (depth_ == 1) atCode_ = false;
+        return ++depth_, true;
+    }
+    bool scalar() {
+        if (depth_ == 1) atCode_ = false;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool topIsObject_ = false;
+    bool atCode_ = false;
+    std::string key_;
+    std::string text_;
+};
+
+// The code of a reply that is a JSON object; "" for any other body.
+std::string envelopeCode(std::string_view body) {
+    boost::json::basic_parser<EnvelopeCodeReader> parser(boost::json::parse_options{});
+    boost::system::error_code ec;
+    const std::size_t used = parser.write_some(false, body.data(), body.size(), ec);
+    if (ec || body.substr(used).find_first_not_of(" \t\r\n") != std::string_view::npos) return {};
+    return parser.handler().code;
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -50,6 +126,7 @@ Reply envelope(std::string_view code, std::string_view msg, boost::json::value d
     Reply reply;
     reply.status = status;
     reply.body = boost::json::serialize(object);
+    reply.code = code;
     return reply;
 }
 
@@ -80,6 +157,11 @@ std::string Request::header(std::string_view name) const {
         if (equalsIgnoringCase(key, name)) return value;
     }
     return {};
+}
+
+std::string Request::language() const {
+    auto code = header("exchange-language");
+    return code.empty() ? "en_US" : code;
 }
 
 Reply success(boost::json::value data) {
@@ -141,15 +223,15 @@ Reply HttpRouter::dispatch(Request& request, const EndpointHandler& handler) con
 }
 
 void HttpRouter::record(const Request& request, const Reply& reply) const {
-    ReceivedRequest entry{request.method, request.path, request.params, request.header("exchange-token"),
-                          reply.status, {}, request.arrival != 0 ? request.arrival : arrive()};
-    if (reply.contentType == "application/json") {
-        boost::system::error_code ec;
-        const auto body = boost::json::parse(reply.body, ec);
-        if (!ec && body.is_object())
-            if (const auto* code = body.as_object().if_contains("code"); code && code->is_string())
-                entry.code = std::string(code->as_string());
-    }
+    ReceivedRequest entry{request.method,
+                          request.path,
+                          request.params,
+                          request.header("exchange-token"),
+                          reply.status,
+                          {},
+                          request.arrival != 0 ? request.arrival : arrive()};
+    if (reply.contentType == "application/json")
+        entry.code = reply.code.empty() ? envelopeCode(reply.body) : reply.code;
     std::lock_guard lock(journalMutex_);
     journal_.push_back(std::move(entry));
     if (journal_.size() > kJournalSize) journal_.pop_front();

@@ -31,6 +31,12 @@ struct Request {
 
     // The first header of that name (names compare without case), or "".
     std::string header(std::string_view name) const;
+    // The language the program shows, as its "exchange-language" header
+    // names it ("zh_CN"); "en_US" when it names none.
+    std::string language() const;
+    // Whether that language is Simplified Chinese, the one the exchange
+    // writes its own texts in besides English.
+    bool asksChinese() const { return language() == "zh_CN"; }
     // A text parameter, or "" when absent or not a text.
     std::string textParam(std::string_view key) const;
     // A numeric parameter, or `fallback` when absent or not a number.
@@ -44,6 +50,9 @@ struct Reply {
     std::string contentType = "application/json";
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
+    // The envelope's code as written into `body`; empty: the journal reads
+    // it from the body (megabytes, for a test's huge reply).
+    std::string code;
 };
 
 // The exchange's reply envelope {"code", "msg", "data"}.
@@ -58,9 +67,9 @@ struct ReceivedRequest {
     std::string method;
     std::string path;
     boost::json::value params;
-    std::string token;  // the "exchange-token" header, "" when none
-    int status = 0;     // the HTTP status answered
-    std::string code;   // the envelope's code, "" when the reply had none
+    std::string token;          // the "exchange-token" header, "" when none
+    int status = 0;             // the HTTP status answered
+    std::string code;           // the envelope's code, "" when the reply had none
     std::uint64_t arrival = 0;  // see `Request::arrival`
 };
 

@@ -49,6 +49,7 @@ struct StreamLayer::Core {
 
     mutable std::mutex mutex;
     StreamRoster roster{mutex};
+    std::vector<int> closeCodes;
     double delay = 0;
     bool running = false;
     bool stopped = false;
@@ -145,8 +146,12 @@ WsHandler StreamLayer::handler() {
     handler.onOpen = [weak](const WsSessionPtr& session) {
         if (auto self = weak.lock()) self->core_->roster.open(session);
     };
-    handler.onClose = [weak](const WsSessionPtr& session, int, const std::string&) {
-        if (auto self = weak.lock()) self->core_->roster.close(session->id());
+    handler.onClose = [weak](const WsSessionPtr& session, int code, const std::string&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->core_->roster.close(session->id());
+        std::lock_guard lock(self->core_->mutex);
+        self->core_->closeCodes.push_back(code);
     };
     handler.onText = [weak](const WsSessionPtr& session, const std::string& text) {
         if (auto self = weak.lock()) self->take(session, text);
@@ -260,6 +265,11 @@ std::vector<std::string> StreamLayer::receivedTexts() const {
 
 std::vector<std::string> StreamLayer::subscribedChannels() const {
     return core_->roster.subscribedChannels();
+}
+
+std::vector<int> StreamLayer::closeCodes() const {
+    std::lock_guard lock(core_->mutex);
+    return core_->closeCodes;
 }
 
 std::size_t StreamLayer::pongCount() const {

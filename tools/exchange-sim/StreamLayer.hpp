@@ -70,6 +70,10 @@ public:
     std::vector<std::string> receivedTexts() const;
     // Channels the open connections are subscribed to, sorted.
     std::vector<std::string> subscribedChannels() const;
+    // How the connections that ended did, in the order they ended: the
+    // client's close code (1005 when its close frame gave none), 1006 when
+    // it ended without one.
+    std::vector<int> closeCodes() const;
     // Heartbeats and ping answers received ({"pong": ...}).
     std::size_t pongCount() const;
 

@@ -11,6 +11,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/host/ApplicationHost.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/net/Networking.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -171,10 +172,13 @@ int Application::run() {
     }
     if (!headless) {
         std::string error;
+        // On the desktop, addresses opened outside the program reach the user's browser.
+        platform::UIApplicationURLs::setLaunchesOnDesktop(true);
         if (platform::ApplicationHost::runWindowed(options_.scale, &error)) {
             stop();
             return 0;
         }
+        platform::UIApplicationURLs::setLaunchesOnDesktop(false);
         std::printf("no window could be opened (%s): running headless\n", error.c_str());
     }
     const int status = renderHeadless();

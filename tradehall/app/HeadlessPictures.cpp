@@ -10,6 +10,9 @@
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/login/StatementVC.hpp"
+#include "tradehall/profile/EXHelpVC.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
@@ -117,22 +120,34 @@ bool HeadlessPictures::takeContractMarkets(AppDelegate& delegate) const {
 }
 
 bool HeadlessPictures::takeWebPage(AppDelegate& delegate) const {
-    // Only the local exchange's own page: nothing is loaded from a real exchange for a picture.
+    // Only the local exchange's own pages: nothing is loaded from a real exchange for a picture.
     auto& doctor = *EXNetworkDoctor::shared();
     const auto api = platform::URL::parse(doctor.appApihost);
     if (!api || !api->hasHost() || !platform::isLoopbackHost(api->host()) || !delegate.navController) return true;
-    auto page = WebVC::create();
-    page->loadUrl(doctor.appApihost + (doctor.appApihost.ends_with('/') ? "" : "/") + "web/guide");
-    delegate.navController->pushViewController(page, false);
-    for (double waited = 0;
-         waited < kWebPageSeconds && (page->webView()->isLoading() || page->webView()->title().empty());
-         waited += kStep)
-        wait(kStep);
-    wait(kSettleSeconds);
-    if (!take("web")) return false;
-    delegate.navController->popViewControllerAnimated(false);
-    wait(kSettleSeconds);
-    return true;
+    const std::string site = doctor.appApihost + (doctor.appApihost.ends_with('/') ? "" : "/");
+    // Each page as the engine draws it, once it is in.
+    const auto picture = [&](const std::shared_ptr<NavCustomVC>& screen, const platform::WKWebView& web,
+                             const std::string& name) {
+        delegate.navController->pushViewController(screen, false);
+        for (double waited = 0; waited < kWebPageSeconds && (web.isLoading() || !web.hasDrawnPage()); waited += kStep)
+            wait(kStep);
+        wait(kSettleSeconds);
+        if (!take(name)) return false;
+        delegate.navController->popViewControllerAnimated(false);
+        wait(kSettleSeconds);
+        return true;
+    };
+    auto guide = WebVC::create();
+    guide->loadUrl(site + "web/guide");
+    if (!picture(guide, *guide->webView(), "web")) return false;
+    if (const auto address = EXHelpDetailVC::articleAddress(site + "web/help", "fees")) {
+        auto article = WebVC::create();
+        article->loadUrl(*address);
+        if (!picture(article, *article->webView(), "help-article")) return false;
+    }
+    auto agreement = StatementVC::create();
+    agreement->titleStr = LanguageTools::getString("register_action_agreement");
+    return picture(agreement, *agreement->webView(), "agreement");
 }
 
 bool HeadlessPictures::takeSettings(AppDelegate& delegate) const {

@@ -70,6 +70,7 @@ Keelbase::StreamPolicy EXMarketService::streamPolicy() {
     policy.name = "market stream";
     policy.maxFrameBytes = kMaxFrameBytes;
     policy.decodeInBackground = true;
+    policy.maxBookLevels = kMaxBookLevels;
     policy.replacesWaiting = [](std::string_view channel) { return Keelbase::carriesWholeState(channel, "depth_st"); };
     policy.heartbeatInterval = kHeartbeatInterval;
     policy.heartbeat = [](const std::string& url) {

@@ -122,6 +122,8 @@ public:
     // 150 asks and 150 bids, a 300-bar K-line page, a review of every pair)
     // are well under a tenth of it.
     static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
+    // The levels a side a book frame keeps: the 150 its subscriptions ask for.
+    static constexpr std::size_t kMaxBookLevels = 150;
     // Once the quick retries are used up, the client keeps trying after a
     // delay that doubles from the first to the last and then stays there.
     static constexpr double kGivenUpFirstDelay = 2.0;

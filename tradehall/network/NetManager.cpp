@@ -315,7 +315,7 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
         if (auto self = weakSelf.lock()) --self->inFlight_;
         if (state->overlayShown) EXLoadingOverlay::shared().release();
     };
-    const auto finish = [url, showLoading, success, failure](const std::optional<platform::Value>& body,
+    const auto finish = [url, showLoading, success, failure](const std::shared_ptr<const platform::Value>& body,
                                                              std::optional<NetError> transport,
                                                              const std::optional<int>& status) {
         platform::log(platform::LogLevel::Debug, "urlString=" + loggableURL(url) + ",status=" +
@@ -337,16 +337,17 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
         });
     sent.subscribe(
         [finish](const NetResponse& reply) {
-            std::optional<platform::Value> body;
+            // The request core's reading, shared rather than copied.
+            std::shared_ptr<const platform::Value> body;
             std::optional<NetError> transport;
             if (reply.statusCode < 200 || reply.statusCode > 299) {
                 transport = NetError::layer(NetError::Kind::Transport, 0, "HTTP status", {});
                 transport->statusCode = reply.statusCode;
             } else {
                 if (reply.decoded) {
-                    if (reply.json) body = *reply.json;
-                } else {
-                    body = platform::json::parse(reply.body);
+                    body = reply.json;
+                } else if (auto parsed = platform::json::parse(reply.body)) {
+                    body = std::make_shared<const platform::Value>(std::move(*parsed));
                 }
                 if (!body) {
                     transport = NetError::layer(NetError::Kind::JSONDecoding, 0, "The reply is not JSON", {});
@@ -357,7 +358,7 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
         },
         [finish](const rx::Error& error) {
             const NetError* carried = NetError::from(error);
-            finish(std::nullopt,
+            finish(nullptr,
                    NetError::layer(NetError::Kind::Transport, carried ? carried->code : error.code,
                                    carried ? carried->message : error.message, {}),
                    std::nullopt);

@@ -37,8 +37,9 @@ void EXContractFollowUpVC::viewDidLoad() {
 }
 
 platform::WKNavigationActionPolicy EXContractFollowUpVC::decidePolicyForNavigationAction(
-    platform::WKWebView& view, const platform::WKNavigationAction& action) {
-    if (WebVC::decidePolicyForNavigationAction(view, action) == platform::WKNavigationActionPolicy::cancel)
+    platform::WKWebView& view, const platform::WKNavigationAction& action,
+    platform::WKWebpagePreferences& preferences) {
+    if (WebVC::decidePolicyForNavigationAction(view, action, preferences) == platform::WKNavigationActionPolicy::cancel)
         return platform::WKNavigationActionPolicy::cancel;
     // Frames and new windows stay the page's own: only the page itself is kept in place.
     if (!action.targetFrame || !action.targetFrame->isMainFrame || action.request.url.empty())

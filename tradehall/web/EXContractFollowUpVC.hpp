@@ -23,7 +23,9 @@ public:
 
     void viewDidLoad() override;
     platform::WKNavigationActionPolicy decidePolicyForNavigationAction(
-        platform::WKWebView& webView, const platform::WKNavigationAction& action) override;
+        platform::WKWebView& webView, const platform::WKNavigationAction& action,
+        platform::WKWebpagePreferences& preferences) override;
+    using WebVC::decidePolicyForNavigationAction;
 };
 
 // A page the copy-trading page pushed: a copy-trading page too, on a data

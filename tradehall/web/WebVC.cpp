@@ -184,7 +184,8 @@ void WebVC::loadUrl(const std::string& address, const std::vector<std::string>& 
         showsHtml_ = true;
         urlStr = address;
         lastRequest_.reset();
-        webView()->loadHTMLString(address);
+        // Text that is no address of the exchange's runs no script.
+        webView()->loadHTMLString(address, {}, platform::WKWebpagePreferences{false});
         return;
     }
     showsHtml_ = false;
@@ -358,7 +359,10 @@ void WebVC::closeWebVc() {
 }
 
 platform::WKNavigationActionPolicy WebVC::decidePolicyForNavigationAction(platform::WKWebView&,
-                                                                          const platform::WKNavigationAction& action) {
+                                                                          const platform::WKNavigationAction& action,
+                                                                          platform::WKWebpagePreferences& preferences) {
+    // The engine takes no security updates: only the exchange's own pages run scripts.
+    preferences.allowsContentJavaScript = allowsPageScripts() && isExchangeAddress(action.request.url);
     const std::string scheme = webSchemeOf(action.request.url);
     if (scheme == "http" || scheme == "https" || scheme == "about") return platform::WKNavigationActionPolicy::allow;
     // The web view shows no other scheme itself.

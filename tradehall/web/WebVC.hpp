@@ -25,7 +25,8 @@ class EXScriptMessageProxy;
 // `loadUrl`. Every http(s) address gets the application's query suffix; the
 // exchange's own pages (`isExchangeAddress`) get the login cookies, as the
 // first request's "Cookie" header and as session cookies of the page's exact
-// host, and the script bridge of `EXJsApiMethod`. The page's title and
+// host, and the script bridge of `EXJsApiMethod`. Only they run scripts: a
+// page of another host, or HTML text, is drawn with its scripts off. The page's title and
 // loading progress show in the bar, the address can switch the bar to its
 // transparent look, and a login reloads the page.
 class WebVC : public NavCustomVC,
@@ -89,7 +90,9 @@ public:
 
     // Web view delegates.
     platform::WKNavigationActionPolicy decidePolicyForNavigationAction(
-        platform::WKWebView& webView, const platform::WKNavigationAction& action) override;
+        platform::WKWebView& webView, const platform::WKNavigationAction& action,
+        platform::WKWebpagePreferences& preferences) override;
+    using platform::WKNavigationDelegate::decidePolicyForNavigationAction;
     platform::WKNavigationResponsePolicy decidePolicyForNavigationResponse(
         platform::WKWebView& webView, const platform::WKNavigationResponse& response) override;
     void webViewDidStartProvisionalNavigation(platform::WKWebView& webView) override;

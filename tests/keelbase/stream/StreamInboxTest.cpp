@@ -189,13 +189,19 @@ TEST(StreamInbox, BadFramesAreDroppedAndBooksCutOffTheMainQueue) {
     f.inbox->take(gzText(R"({"channel":"market_btcusdt_depth_step0","mark":"book","tick":{"asks":[[1,1],[2,1],[3,1]],)"
                          R"("buys":[[1,1],[0.5,1],[0.2,1]]}})"),
                   false);
+    f.inbox->take(gzText(R"({"channel":"market_btcusdt_trade_ticker","mark":"deals","tick":{"data":[{"id":1},)"
+                         R"({"id":2},{"id":3}]},"data":[1,2,3]})"),
+                  false);
     f.decodeAll();
     RunLoop::runPending();
-    ASSERT_EQ(f.got, (std::vector<std::string>{"book"}));
+    ASSERT_EQ(f.got, (std::vector<std::string>{"book", "deals"}));
     const platform::Value* tick = f.frames.front().find("tick");
     ASSERT_TRUE(tick);
     EXPECT_EQ(tick->find("asks")->array()->size(), 2u);
     EXPECT_EQ(tick->find("buys")->array()->size(), 2u);
+    // A push's deals are the tick's too; a reply's history beside it is the frame's own.
+    EXPECT_EQ(f.frames.back().find("tick")->find("data")->array()->size(), 2u);
+    EXPECT_EQ(f.frames.back().find("data")->array()->size(), 3u);
 }
 
 // A full inbox answers that it takes no more, so the socket stops reading;

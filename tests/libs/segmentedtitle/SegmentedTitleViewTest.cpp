@@ -110,6 +110,24 @@ TEST_F(SegmentedTitleViewTest, AutomaticWidthsMeasureTheTitleInTheWiderFontPlusT
     EXPECT_EQ(source->contentWidthForItem(9), 0);
 }
 
+// A title that grows (a count appended) widens its item and moves the ones
+// after it; the selection and the content stay where they were.
+TEST_F(SegmentedTitleViewTest, ATitleReloadedLongerWidensItsItemAndMovesTheRest) {
+    source->itemWidth = SegmentedAutomaticDimension;
+    bar->reloadData();
+    bar->selectItemAt(2);
+    const CGFloat offset = content->contentOffset().x;
+    const CGFloat before = bar->itemFrames()[0].size.width;
+    source->titles[0] = "One (12)";
+    bar->reloadItem(0);
+    EXPECT_EQ(bar->itemFrames()[0].size.width, source->widthForItem(0));
+    EXPECT_GT(bar->itemFrames()[0].size.width, before);
+    EXPECT_EQ(bar->cells()[0]->frame().size.width, bar->itemFrames()[0].size.width);
+    EXPECT_EQ(bar->itemFrames()[1].origin.x, bar->itemFrames()[0].maxX() + source->itemSpacing);
+    EXPECT_EQ(bar->selectedIndex(), 2);
+    EXPECT_EQ(content->contentOffset().x, offset);
+}
+
 TEST_F(SegmentedTitleViewTest, TappingAnItemSelectsItTellsTheDelegateAndPagesTheContent) {
     bar->reloadData();
     EXPECT_EQ(bar->selectedIndex(), 0);

@@ -315,6 +315,94 @@ TEST(JsonTest, AppendedDocumentsFollowTheTextAlreadyThereWhateverItsRoom) {
     }
 }
 
+// Bounds keep the first members of the lists of one value as the text is
+// read: the page's lists (through objects), every list and every set of rows
+// by key below it, and nothing outside it.
+TEST(JsonTest, BoundedListsKeepTheirFirstMembersAndNothingOutsideTheirValueIsCut) {
+    const std::string paged = R"({"code":"0","data":{"count":5,"list":[{"id":1,"fills":[1,2,3]},{"id":2},{"id":3}],)"
+                              R"("page":{"list":[1,2,3]}},"other":[1,2,3]})";
+    struct Case {
+        std::string name;
+        std::string text;
+        json::ListBounds bounds;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"the page's lists, not those inside its rows",
+         paged,
+         {"data", 2, 0},
+         R"({"code":"0","data":{"count":5,"list":[{"id":1,"fills":[1,2,3]},{"id":2}],"page":{"list":[1,2]}},)"
+         R"("other":[1,2,3]})"},
+        {"rows bound every list",
+         paged,
+         {"data", 0, 2},
+         R"({"code":"0","data":{"count":5,"list":[{"id":1,"fills":[1,2]},{"id":2}],"page":{"list":[1,2]}},)"
+         R"("other":[1,2,3]})"},
+        {"a page and rows",
+         paged,
+         {"data", 1, 2},
+         R"({"code":"0","data":{"count":5,"list":[{"id":1,"fills":[1,2]}],"page":{"list":[1]}},"other":[1,2,3]})"},
+        {"rows by key, other members kept",
+         R"({"data":{"coins":{"A":{"x":1},"B":{"x":2},"C":{"x":3}},"total":"9"}})",
+         {"data", 0, 2},
+         R"({"data":{"coins":{"A":{"x":1},"B":{"x":2}},"total":"9"}})"},
+        {"only objects count as rows by key",
+         R"({"data":{"A":{},"n":1,"B":{},"C":{"d":[1]},"s":"x"}})",
+         {"data", 0, 2},
+         R"({"data":{"A":{},"n":1,"B":{},"s":"x"}})"},
+        {"a page leaves rows by key",
+         R"({"data":{"A":{},"B":{},"C":{}}})",
+         {"data", 1, 0},
+         R"({"data":{"A":{},"B":{},"C":{}}})"},
+        {"every kind of member read over",
+         R"({"data":[1,"two\n\u00e9",{"a":[1,{"b":2}]},[3],null,true,-1.5e3]})",
+         {"data", 1, 0},
+         R"({"data":[1]})"},
+        {"escaped texts kept whole", R"({"data":["a\nb","c\u00e9"]})", {"data", 1, 0}, R"({"data":["a\nb"]})"},
+        {"lists deeper than the page",
+         R"({"data":{"a":{"b":{"c":[1,2,3]}}}})",
+         {"data", 2, 0},
+         R"({"data":{"a":{"b":{"c":[1,2]}}}})"},
+        {"another member's lists",
+         R"({"list":[1,2,3],"data":{"list":[1,2,3]},"tail":[1,2,3]})",
+         {"data", 1, 0},
+         R"({"list":[1,2,3],"data":{"list":[1]},"tail":[1,2,3]})"},
+        {"no such member", R"({"list":[1,2,3]})", {"data", 1, 1}, R"({"list":[1,2,3]})"},
+        {"a top that is a list", R"([{"data":[1,2]},[1,2]])", {"data", 1, 1}, R"([{"data":[1,2]},[1,2]])"},
+        {"the whole document", R"([[1,2,3],{"a":[1,2,3]},3])", {"", 2, 0}, R"([[1,2,3],{"a":[1,2,3]}])"},
+        {"bounds past the lists", paged, {"data", 10, 10}, paged},
+        {"no bounds", paged, {"data", 0, 0}, paged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto value = json::parse(c.text, c.bounds, &error);
+        ASSERT_TRUE(value) << error;
+        EXPECT_EQ(json::serialize(*value), c.expected);
+    }
+    // What is read over is still read: broken text there fails the parse.
+    for (const std::string broken :
+         {R"({"data":[1,{"a":]})", R"({"data":[1,"open]})", R"({"data":{"A":{},"B":{,}}})", R"({"data":[1,2]} x)"}) {
+        std::string error;
+        EXPECT_FALSE(json::parse(broken, {"data", 1, 1}, &error)) << broken;
+        EXPECT_FALSE(error.empty()) << broken;
+    }
+}
+
+// A reply of a million rows costs what its kept rows do: one far past what
+// the document may hold whole parses when bounded.
+TEST(JsonTest, BoundedListsAreNeverBuiltPastTheirBound) {
+    std::string text = R"({"code":"0","data":{"list":[)";
+    for (int i = 0; i < 1'000'000; ++i) text += i ? ",0" : "0";
+    text += "]}}";
+    EXPECT_FALSE(json::parse(text)) << "a million tiny values cost more than the text may hold";
+    std::size_t held = 0;
+    const auto bounded = json::parse(text, {"data", 20, 0}, nullptr, &held);
+    ASSERT_TRUE(bounded);
+    EXPECT_EQ(bounded->find("data")->find("list")->array()->size(), 20u);
+    EXPECT_LT(held, 4096u) << "the rows read over were never held";
+}
+
 TEST(JsonTest, DataIsWrittenAsBase64Text) {
     EXPECT_EQ(json::serialize(Value::data({'a', 'b', 'c'})), "\"YWJj\"");
 }

@@ -258,6 +258,18 @@ TEST_F(WebSocketTest, ReleasingAnOpenSocketEndsItsConnection) {
     EXPECT_EQ(recorder->events, std::vector<std::string>{"open 1"});
 }
 
+// An owner that closes its socket and lets it go at once (a line change)
+// still gives the peer its close code; nothing more reaches the delegate.
+TEST_F(WebSocketTest, ASocketReleasedWhileClosingEndsItsHandshake) {
+    socket->connect();
+    ASSERT_TRUE(recorder->waitFor("open 1"));
+    socket->disconnect(1000);
+    socket.reset();
+    ASSERT_TRUE(serverHasAny({"close 1000", "close 1006"}));
+    EXPECT_TRUE(serverHas("close 1000"));
+    EXPECT_EQ(recorder->events, std::vector<std::string>{"open 1"});
+}
+
 // A server that upgrades, then writes `bytes` and keeps the connection open.
 struct HostilePeerCase {
     const char* what;

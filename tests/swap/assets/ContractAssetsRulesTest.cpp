@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/FakePages.hpp"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -178,6 +180,7 @@ TEST_F(ContractAssetsRules, TheOpenAccountCheckIsForgottenAtLogout) {
 }
 
 TEST_F(ContractAssetsRules, ARedirectCarriesOnlyTheStoresMatchingCookies) {
+    testsupport::useFakePages();
     platform::WKWebViewConfiguration configuration;
     configuration.websiteDataStore = platform::WKWebsiteDataStore::nonPersistentDataStore();
     auto& jar = *configuration.websiteDataStore->httpCookieStore();

@@ -6,6 +6,7 @@
 
 #include <boost/json/array.hpp>
 
+#include "keelbase/net/ReplyRows.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 namespace {
@@ -85,6 +86,23 @@ TEST_F(ContractPublicData, PublicInformationFillsTheStoreAndAnEmptyContractListK
     EXPECT_EQ(failed.error->code, 1);
     EXPECT_EQ(store.getAllSwapInfo()->size(), 1u);
     EXPECT_TRUE(toasts->failures.empty());
+}
+
+// Ten thousand contracts: read off the main queue, the store keeps the
+// catalogue's bound of them.
+TEST_F(ContractPublicData, APublicInformationOfTenThousandContractsKeepsTheCataloguesBound) {
+    scriptPublicInfo(publicInfoReply(10'000, kDeviceTime, "en_US"));
+    const auto before = Keelbase::largeReplyReads();
+    auto info = await<Swap::EXPublicInfoModel>(
+        [](auto success, auto failure) { EXContractNetwork::queryPublicInfo(success, failure, false); });
+    ASSERT_TRUE(info.value);
+    auto& store = Swap::EXSwapPublicInfo::shared();
+    ASSERT_TRUE(store.getAllSwapInfo());
+    EXPECT_EQ(store.getAllSwapInfo()->size(), 2000u);
+    EXPECT_EQ(store.infoModel->contractList.size(), 2000u);
+    const auto after = Keelbase::largeReplyReads();
+    EXPECT_EQ(after.offMain, before.offMain + 1);
+    EXPECT_EQ(after.onMain, before.onMain);
 }
 
 TEST_F(ContractPublicData, ThePriceListMovesAndKeepsOnlyOneMemberObjectEntries) {

@@ -63,6 +63,24 @@ TEST_F(ContractTextsTest, SwitchingToASupportedLanguageStoresItsServerCode) {
     EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
 }
 
+// The program hands the framework its choice in hyphen form; Simplified
+// Chinese has its own table, taken again at the next start from the code stored.
+TEST_F(ContractTextsTest, SimplifiedChineseTakesItsTableNowAndAtTheNextStart) {
+    tools().initUserLanguage();
+    tools().setLanguage("zh-CN");
+    EXPECT_EQ(defaults().string("Contract_UserLanguage"), "zh_CN");
+    EXPECT_EQ(EXLanguageTools::getString("cp_overview_text13"), "做多");
+    EXPECT_EQ(EXLanguageTools::getFilledString("cp_content_text13", {"0.001"}), "数量不能低于0.001");
+    // A key the Chinese table lacks would still read in English.
+    EXPECT_EQ(EXLanguageTools::getString("no_such_key"), "no_such_key");
+
+    tools().initUserLanguage();
+    EXPECT_EQ(defaults().string("Contract_UserLanguage"), "zh-Hans");
+    EXPECT_EQ(EXLanguageTools::getString("cp_overview_text14"), "做空");
+    tools().setLanguage("en-US");
+    EXPECT_EQ(EXLanguageTools::getString("cp_overview_text14"), "Short");
+}
+
 TEST_F(ContractTextsTest, LookupOrderIsCacheThenDownloadedMapThenTablesThenKey) {
     tools().initUserLanguage();
     EXPECT_EQ(EXLanguageTools::getString("no_such_key"), "no_such_key");

@@ -211,6 +211,19 @@ TEST_F(SocketManagerLive, BatchOfEveryContractIsSubscribedAndItsCancellationEnds
     ASSERT_TRUE(RunLoop::runUntil([&] { return watch.count(Swap::NOTI_CONCTRACT_WS_CONNECTED) == 1; }, kWait));
 }
 
+// A line change replaces the socket; the exchange hears the old one's normal close.
+TEST_F(SocketManagerLive, ALineChangeClosesTheOldSocketWithTheNormalCode) {
+    manager()->connectServer(url);
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(RunLoop::runUntil([&] { return stream->sessionCount() == 1; }, kWait));
+    auto old = manager()->webSocket();
+    manager()->reconnectServer();
+    EXPECT_NE(manager()->webSocket(), old);
+    ASSERT_TRUE(waitConnected());
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !stream->closeCodes().empty(); }, kWait));
+    EXPECT_EQ(stream->closeCodes(), std::vector<int>{1000});
+}
+
 TEST_F(SocketManagerLive, TheBatchComesBackAfterASimulatorRestart) {
     manager()->connectServer(url);
     ASSERT_TRUE(waitConnected());

@@ -198,8 +198,7 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
         names.push_back(name);
         if (name == "web") {
             auto page = std::dynamic_pointer_cast<WebVC>(delegate->navController->topViewController());
-            guideShown = page && page->navCustomView()->middleTitle()->text() == "Contract guide" &&
-                         page->webView()->linkRows().size() == 1;
+            guideShown = page && page->navCustomView()->middleTitle()->text() == "Contract guide";
         }
         if (name == "settings") {
             auto settings = std::dynamic_pointer_cast<EXSetVC>(delegate->navController->topViewController());
@@ -210,11 +209,12 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
     };
     std::string error;
     ASSERT_TRUE(run.run(*delegate, &error)) << error;
-    ASSERT_GE(names.size(), 3u);
+    ASSERT_GE(names.size(), 6u);
     EXPECT_EQ(names[2], "web");
     EXPECT_TRUE(guideShown);
-    ASSERT_GE(names.size(), 4u);
-    EXPECT_EQ(names[3], "settings");
+    EXPECT_EQ(names[3], "help-article");
+    EXPECT_EQ(names[4], "agreement");
+    EXPECT_EQ(names[5], "settings");
     EXPECT_GE(settingsRows, 4u) << "language, colours, theme and about at least";
     EXPECT_FALSE(exchange.webPages().requests("/web/guide").empty());
     delegate->navController.reset();

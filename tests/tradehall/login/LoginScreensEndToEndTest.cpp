@@ -20,6 +20,7 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FakePages.hpp"
 #include "tests/tradehall/login/LoginTestSupport.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/login/EXAccountActionVc.hpp"
@@ -848,8 +849,9 @@ TEST_F(LoginScreensEndToEnd, TheSlideCaptchaGuardsOneLoginStepWithThePagesOwnRes
     auto panel = EXCaptchaMananger::shared().currentPanel();
     ASSERT_TRUE(panel) << "the captcha comes first";
     EXPECT_EQ(panel->webView()->url(), config.nc_url + "?appkey=sim");
-    ASSERT_TRUE(waitFor([&] { return !panel->webView()->isLoading() && !panel->webView()->pageSource().empty(); }));
-    const auto& page = panel->webView()->pageSource();
+    auto& fake = *testsupport::FakePage::of(*panel->webView());
+    ASSERT_TRUE(waitFor([&] { return !panel->webView()->isLoading() && !fake.source().empty(); }));
+    const auto& page = fake.source();
     const auto start = page.find("data-token=\"") + 12;
     const std::string token = page.substr(start, page.find('"', start) - start);
     platform::Value::Object result;
@@ -859,12 +861,12 @@ TEST_F(LoginScreensEndToEnd, TheSlideCaptchaGuardsOneLoginStepWithThePagesOwnRes
     result.set("extra", platform::Value("ignored"));
 
     // A frame inside the page is not the captcha page: its message is dropped.
-    panel->webView()->postMessageFromPage("getSlideData", platform::Value(result), false);
+    fake.post("getSlideData", platform::Value(result), platform::WKFrameInfo::make(panel->webView()->url(), false));
     platform::RunLoop::runPending();
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
     EXPECT_TRUE(EXCaptchaMananger::shared().currentPanel());
 
-    panel->webView()->postMessageFromPage("getSlideData", platform::Value(result));
+    fake.post("getSlideData", platform::Value(result));
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
     const auto request = exchange->api->lastRequest("v6/user/login_in");
     ASSERT_TRUE(request);
@@ -1419,8 +1421,9 @@ TEST_F(AccountEntryEndToEnd, TheAgreementShowsWithoutScriptsBridgeOrNavigation) 
     ASSERT_TRUE(page);
     EXPECT_EQ(page->navCustomView()->middleTitle()->text(), "User agreement");
     const auto& web = page->webView();
-    ASSERT_TRUE(waitFor([&] { return !web->pageSource().empty(); }));
-    EXPECT_NE(web->pageSource().find("Trading carries risk."), std::string::npos);
+    auto& fake = *testsupport::FakePage::of(*web);
+    ASSERT_TRUE(waitFor([&] { return !fake.source().empty(); }));
+    EXPECT_NE(fake.source().find("Trading carries risk."), std::string::npos);
     EXPECT_EQ(web->url(), "about:blank") << "no base address";
     EXPECT_FALSE(web->configuration().preferences.javaScriptEnabled);
 
@@ -1429,7 +1432,8 @@ TEST_F(AccountEntryEndToEnd, TheAgreementShowsWithoutScriptsBridgeOrNavigation) 
                             [&](const platform::Value&, const std::optional<std::string>& e) { scriptError = e; });
     platform::RunLoop::runPending();
     EXPECT_TRUE(scriptError) << "no script runs in the page";
-    web->followLink("https://elsewhere.example/");
+    testsupport::FakePage::of(*web)->follow("https://elsewhere.example/");
+    platform::RunLoop::runPending();
     EXPECT_FALSE(web->isLoading());
     EXPECT_EQ(web->url(), "about:blank") << "the page leads nowhere";
 }

@@ -268,8 +268,9 @@ TEST_F(MarketServiceOffline, FrameCapHoldsTheLargestRealFramesAndDropsCostlierOn
     std::string padded = R"({"channel":"market_btcusdt_depth_step0","pad":")";
     padded.append(EXMarketService::kMaxFrameBytes, 'a');
     padded += "\"}";
-    // Inside the cap, but tiny values that would cost far more than the text to hold.
-    std::string zeros = R"({"channel":"market_btcusdt_depth_step0","tick":[)";
+    // Inside the cap, but tiny values that would cost far more than the text
+    // to hold (a book's levels past 150 are never held, so they are elsewhere).
+    std::string zeros = R"({"channel":"market_btcusdt_depth_step0","data":[)";
     while (zeros.size() < EXMarketService::kMaxFrameBytes - 8) zeros += "0,";
     zeros += "0]}";
 
@@ -711,6 +712,9 @@ TEST_F(MarketServiceLive, LineChangeClosesTheOldSocketWithoutStartingARecovery) 
     EXPECT_EQ(service->retryTime, 0);
     EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), "wsTrackError " + host), 0);
     EXPECT_EQ(recorder.notifications, (std::vector<std::string>{"NOTI_WS_CONNECTED", "NOTI_WS_CONNECTED"}));
+    // The exchange heard the old socket's normal close.
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !market->closeCodes().empty(); }, kWait));
+    EXPECT_EQ(market->closeCodes(), std::vector<int>{1000});
 }
 
 TEST_F(MarketServiceLive, NetworkReturnReconnectsOnTheMainQueue) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/Server.hpp"
+#include "keelbase/net/ReplyRows.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tradehall/network/EXLoadingPlugin.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -103,6 +104,31 @@ TEST_F(DirectRequest, ReplyTable) {
         }
         EXPECT_EQ(ui.toasts, c.toasts);
     }
+}
+
+// A direct request's large reply is read off the main queue and reaches its
+// caller with the rows its path may hold.
+TEST_F(DirectRequest, ALargeReplyIsReadOffTheMainQueueAndCutToItsPathsBound) {
+    std::string messages = R"({"code":"0","data":[)";
+    for (int i = 0; i < 10'000; ++i)
+        messages += std::string(i ? "," : "") + R"({"content":"hello","id":)" + std::to_string(i) + "}";
+    messages += "]}";
+    ASSERT_GE(messages.size(), Keelbase::kLargeReplyBytes);
+    server.registerEndpoint("chatMsg/message", [messages](const ExchangeSim::Request&) {
+        return ExchangeSim::Reply{200, "application/json", messages, {}};
+    });
+    const auto before = Keelbase::largeReplyReads();
+    auto answer = std::make_shared<Answer>();
+    NetManager::sharedInstance()->request(
+        server.httpUrl("/chatMsg/message"), std::nullopt, signRequestParams({{"orderId", "1"}}), HTTPMethod::POST,
+        false, 10, [answer](const Value& reply) { ++answer->calls, answer->reply = reply; },
+        [answer](NetRequestResultState, const std::optional<NetError>&) { ++answer->calls; });
+    ASSERT_TRUE(platform::RunLoop::runUntil([&] { return answer->calls > 0; }, 10.0));
+    ASSERT_TRUE(answer->reply);
+    EXPECT_EQ(answer->reply->find("data")->array()->size(), 500u);
+    const auto after = Keelbase::largeReplyReads();
+    EXPECT_EQ(after.offMain, before.offMain + 1);
+    EXPECT_EQ(after.onMain, before.onMain);
 }
 
 TEST_F(DirectRequest, DeletedAccountClearsCredentialsAndStillAnswers) {

@@ -130,7 +130,7 @@ TEST_F(ResponseMapping, EnvelopeTable) {
             options.showToast = c.showToast;
             options.errorCallback = [&](const std::string& m) { errorCallbacks.push_back(m); };
             auto r = reply(c.body, c.status, c.url);
-            if (decoded) Keelbase::decodeReply(r, 0);
+            if (decoded) Keelbase::decodeReply(r, {});
             auto out = map(r, options);
             if (out->value) {
                 EXPECT_EQ("ok:" + platform::json::serialize(Value(out->value->dict)), c.expected);
@@ -150,7 +150,7 @@ TEST_F(ResponseMapping, EnvelopeTable) {
 // are filled from lies inside the reply and outlives the reply itself.
 TEST_F(ResponseMapping, DecodedRepliesAreSharedWithTheModelsNotCopied) {
     auto one = reply(R"({"code":"0","data":{"a":1,"page":{"b":[2]}}})");
-    Keelbase::decodeReply(one, 0);
+    Keelbase::decodeReply(one, {});
     auto record = checkEnvelope(one, MapOptions{});
     ASSERT_TRUE(record.object);
     EXPECT_EQ(record.object.get(), one.json->find("data")->object());
@@ -164,7 +164,7 @@ TEST_F(ResponseMapping, DecodedRepliesAreSharedWithTheModelsNotCopied) {
     EXPECT_EQ(platform::json::serialize(Value(*decoded.object)), R"({"b":[2]})");
 
     auto list = reply(R"({"code":"0","data":[{"a":1},7]})");
-    Keelbase::decodeReply(list, 0);
+    Keelbase::decodeReply(list, {});
     auto entries = checkDecodedListEnvelope(list, MapOptions{});
     ASSERT_TRUE(entries.objects);
     ASSERT_EQ(entries.objects->size(), 2u);

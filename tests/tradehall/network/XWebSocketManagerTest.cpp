@@ -114,6 +114,19 @@ TEST_F(WebSocketManagerTest, ReconnectsOneSecondAfterEveryDisconnection) {
     EXPECT_EQ(owner->count("dealSharedInstance connect"), 3u);
 }
 
+// The chat closed by its screen ends with the normal close at the exchange,
+// though its socket is released at once.
+TEST_F(WebSocketManagerTest, AClosedChatEndsWithTheNormalCloseAtTheExchange) {
+    auto m = manager("dealSharedInstance");
+    m->connect(url);
+    ASSERT_TRUE(
+        waitFor([&] { return owner->count("dealSharedInstance connect") == 1 && market->sessionCount() == 1; }));
+    m->disconnect();
+    EXPECT_EQ(m->socket, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !market->closeCodes().empty(); }));
+    EXPECT_EQ(market->closeCodes(), std::vector<int>{1000});
+}
+
 TEST_F(WebSocketManagerTest, ClosedByTheOwnerWhileWaitingToReconnectItStaysClosed) {
     auto m = manager("dealSharedInstance");
     m->connect(url);

@@ -8,6 +8,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FakePages.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -25,11 +26,10 @@ namespace {
 
 using platform::RunLoop;
 
-ExchangeSim::Reply followPage(const std::string& title, const std::string& steps) {
+ExchangeSim::Reply followPage(const std::string& title) {
     ExchangeSim::Reply reply;
     reply.contentType = "text/html";
-    reply.body = "<html><head><title>" + title + "</title><script type=\"application/x-page-actions+json\">" + steps +
-                 "</script></head></html>";
+    reply.body = "<html><head><title>" + title + "</title></head></html>";
     return reply;
 }
 
@@ -41,15 +41,13 @@ protected:
         server.registerEndpoint("/follow", [this](const ExchangeSim::Request& r) {
             std::lock_guard lock(mutex);
             seen.push_back(r.path + "?" + r.query + " cookie=" + r.header("cookie"));
-            return followPage(
-                "Copy trading page",
-                R"({"load": [{"frame": "/banner"}], "links": [{"text": "Go on", "steps": [{"navigate": "/trader?id=7"}]}]})");
+            return followPage("Copy trading page");
         });
         for (const char* path : {"/banner", "/trader"}) {
             server.registerEndpoint(path, [this, path](const ExchangeSim::Request& r) {
                 std::lock_guard lock(mutex);
                 seen.push_back(r.path + "?" + r.query + " cookie=" + r.header("cookie"));
-                return followPage(std::string(path) == "/banner" ? "Banner" : "Trader", "{}");
+                return followPage(std::string(path) == "/banner" ? "Banner" : "Trader");
             });
         }
         ASSERT_TRUE(server.start());
@@ -115,16 +113,16 @@ TEST(CopyTradingPageKey, TheSamePageWhateverItsSchemeOrItsSlashBeforeTheQuery) {
 TEST_F(CopyTradingPage, ALinkElsewhereOpensAPageOfItsOwnOverIt) {
     EXPECT_EQ(tab->navCustomView()->middleTitle()->text(), LanguageTools::getString("other_4"));
     EXPECT_TRUE(tab->navCustomView()->popBtn()->isHidden());
-    ASSERT_TRUE(waitFor([&] { return tab->webView()->frames().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return !tab->webView()->isLoading() && !tab->webView()->title().empty(); }));
+    auto& page = *testsupport::FakePage::of(*tab->webView());
+    page.loadFrame("/banner");
+    ASSERT_TRUE(waitFor([&] { return page.frames().size() == 1; }));
     EXPECT_EQ(tab->isCopyContract, 1);
     EXPECT_EQ(tab->navCustomView()->middleTitle()->text(), "Copy trading page");
     EXPECT_EQ(nav->viewControllers().size(), 1u) << "a frame of the page is no page of its own";
     EXPECT_EQ(tab->urlStr, WebVC::composeAddress(server.httpUrl("/follow")));
 
-    ASSERT_EQ(tab->webView()->linkRows().size(), 1u);
-    const auto& link = *tab->webView()->linkRows().front();
-    const auto frame = link.convertRectToView(link.bounds(), nullptr);
-    window->tap({frame.midX(), frame.midY()});
+    page.follow("/trader?id=7");
     ASSERT_TRUE(waitFor([&] { return nav->viewControllers().size() == 2; }));
     auto pushed = std::dynamic_pointer_cast<EXContractFollowPushedVC>(nav->topViewController());
     ASSERT_TRUE(pushed);

@@ -14,6 +14,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/FakePages.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -29,12 +30,11 @@ namespace {
 
 using platform::RunLoop;
 
-// A page of the local server: its title and its steps block.
-ExchangeSim::Reply htmlPage(const std::string& title, const std::string& steps = R"({"load": [], "tap": []})") {
+// A page of the local server with its title.
+ExchangeSim::Reply htmlPage(const std::string& title) {
     ExchangeSim::Reply reply;
     reply.contentType = "text/html";
-    reply.body = "<html><head><title>" + title + "</title><script type=\"application/x-page-actions+json\">" + steps +
-                 "</script></head></html>";
+    reply.body = "<html><head><title>" + title + "</title></head></html>";
     return reply;
 }
 
@@ -56,24 +56,8 @@ protected:
         platform::DeviceStandIns::reset();
         server.registerEndpoint("/first", [](const ExchangeSim::Request&) { return htmlPage("First page"); });
         server.registerEndpoint("/second", [](const ExchangeSim::Request&) { return htmlPage("Second page"); });
-        server.registerEndpoint("/links", [](const ExchangeSim::Request&) {
-            return htmlPage("Links", R"({"links": [{"text": "Go on", "steps": [{"navigate": "/second"}]}]})");
-        });
-        server.registerEndpoint("/window", [](const ExchangeSim::Request&) {
-            return htmlPage("Window", R"({"links": [{"text": "Go on", "steps": [{"open": "/second"}]}]})");
-        });
-        server.registerEndpoint("/login", [](const ExchangeSim::Request&) {
-            return htmlPage("Login wanted", R"({"load": [{"post": "jsHandler", "body": "WebLogin"}]})");
-        });
-        server.registerEndpoint("/mail", [](const ExchangeSim::Request&) {
-            return htmlPage(
-                "Mail", R"({"links": [{"text": "Go on", "steps": [{"navigate": "mailto:help@exchange.invalid"}]}]})");
-        });
-        server.registerEndpoint("/command", [](const ExchangeSim::Request&) {
-            return htmlPage(
-                "Command",
-                R"({"links": [{"text": "Go on", "steps": [{"navigate": "vorrelCommand://commonJump?action=web"}]}]})");
-        });
+        for (const char* path : {"/links", "/window", "/login", "/mail", "/command"})
+            server.registerEndpoint(path, [path](const ExchangeSim::Request&) { return htmlPage(path + 1); });
         ASSERT_TRUE(server.start());
         EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         window = platform::UIWindow::create({0, 0, 375, 812});
@@ -103,12 +87,9 @@ protected:
         RunLoop::advance(0.5);
         window->layoutIfNeeded();
     }
-    // A tap on the page's link.
-    void tapPage(WebVC& page) {
-        ASSERT_FALSE(page.webView()->linkRows().empty());
-        const auto& row = *page.webView()->linkRows().front();
-        const auto frame = row.convertRectToView(row.bounds(), nullptr);
-        window->tap({frame.midX(), frame.midY()});
+    // The page's link to `address` followed in its main frame.
+    static void follow(WebVC& page, const std::string& address) {
+        testsupport::FakePage::of(*page.webView())->follow(address);
     }
     static std::string barTitle(WebVC& page) { return page.navCustomView()->middleTitle()->text(); }
 
@@ -137,14 +118,14 @@ TEST_F(WebPageScreen, ThePagesTitleShowsUnlessTheScreenHasItsOwnAndTheProgressGo
 // when there is none; the close button leaves at once.
 TEST_F(WebPageScreen, BackGoesThroughThePagesHistoryAndCloseLeaves) {
     auto page = open(server.httpUrl("/links"));
-    tapPage(*page);
+    follow(*page, "/second");
     waitForPage(*page);
     EXPECT_EQ(barTitle(*page), "Second page");
     EXPECT_FALSE(page->closeBtn()->isHidden());
 
     page->navCustomView()->popBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     waitForPage(*page);
-    EXPECT_EQ(barTitle(*page), "Links");
+    EXPECT_EQ(barTitle(*page), "links");
     EXPECT_EQ(nav->topViewController(), page) << "back went back in the page";
     EXPECT_TRUE(page->closeBtn()->isHidden());
 
@@ -154,7 +135,7 @@ TEST_F(WebPageScreen, BackGoesThroughThePagesHistoryAndCloseLeaves) {
     EXPECT_NE(nav->topViewController(), page) << "no history left: the screen went";
 
     auto other = open(server.httpUrl("/links"));
-    tapPage(*other);
+    follow(*other, "/second");
     waitForPage(*other);
     int closed = 0;
     other->closeBlock = [&] { ++closed; };
@@ -169,7 +150,7 @@ TEST_F(WebPageScreen, BackGoesThroughThePagesHistoryAndCloseLeaves) {
 
 TEST_F(WebPageScreen, ANewWindowOpensInThisPage) {
     auto page = open(server.httpUrl("/window"));
-    tapPage(*page);
+    testsupport::FakePage::of(*page->webView())->openWindow("/second");
     waitForPage(*page);
     EXPECT_EQ(barTitle(*page), "Second page");
     EXPECT_EQ(nav->viewControllers().size(), 2u) << "no second screen";
@@ -207,6 +188,7 @@ TEST_F(WebPageScreen, TheAddressesBarOptionsChangeOnlyForTheirOwnValues) {
 
 TEST_F(WebPageScreen, APageAsksForTheLoginAndALoginReloadsIt) {
     auto page = open(server.httpUrl("/login"));
+    testsupport::FakePage::of(*page->webView())->post("jsHandler", platform::Value("WebLogin"));
     RunLoop::advance(0.5);
     ASSERT_EQ(logins->forms.size(), 1u);
     EXPECT_EQ(logins->forms[0], EXLoginForm::login) << "the login screen at once";
@@ -225,7 +207,7 @@ TEST_F(WebPageScreen, APageAsksForTheLoginAndALoginReloadsIt) {
 // command scheme only from the exchange's own page.
 TEST_F(WebPageScreen, OtherSchemesOpenOutsideOnlyAfterTheUserConfirms) {
     auto page = open(server.httpUrl("/mail"));
-    tapPage(*page);
+    follow(*page, "mailto:help@exchange.invalid");
     RunLoop::advance(0.5);
     auto alert = [&]() -> std::shared_ptr<EXNormalAlert> {
         for (const auto& w : platform::UIApplication::shared().windows()) {
@@ -252,7 +234,7 @@ TEST_F(WebPageScreen, OtherSchemesOpenOutsideOnlyAfterTheUserConfirms) {
     // The command scheme: from the exchange's page it asks; from a page of
     // another host it never does.
     auto own = open(server.httpUrl("/command"));
-    tapPage(*own);
+    follow(*own, "vorrelCommand://commonJump?action=web");
     RunLoop::advance(0.5);
     auto ownAlert = alert();
     ASSERT_TRUE(ownAlert);
@@ -261,7 +243,7 @@ TEST_F(WebPageScreen, OtherSchemesOpenOutsideOnlyAfterTheUserConfirms) {
     EXPECT_EQ(platform::DeviceStandIns::shared().openedURLs.size(), 1u) << "cancelled";
 
     auto outside = open("http://localhost:" + std::to_string(server.port()) + "/command");
-    tapPage(*outside);
+    follow(*outside, "vorrelCommand://commonJump?action=web");
     RunLoop::advance(0.5);
     EXPECT_FALSE(alert()) << "never from an outside page";
 }

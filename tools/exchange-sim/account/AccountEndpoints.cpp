@@ -5,6 +5,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/web/WebHtml.hpp"
 
 namespace ExchangeSim {
 
@@ -199,11 +200,18 @@ struct AccountRoutes {
     static Reply document(Model&, const Request& r) {
         if (r.textParam("fileName") != "agreement") return failure("100", "no such document");
         // A script and a link, as a served document may hold; the page shows neither as live.
-        return success(
-            json::object{{"content",
-                          "<html><head><title>User agreement</title><script>window.bridge && bridge.call('token')"
-                          "</script></head><body><h1>User agreement</h1><p>Trading carries risk.</p>"
-                          "<a href=\"https://elsewhere.example/\">More</a></body></html>"}});
+        return success(json::object{
+            {"content",
+             htmlDocument("User agreement",
+                          "<h1>User agreement</h1><p class=\"lead\">Trading carries risk.</p>"
+                          "<h2>1. Your account</h2><p>You keep your password and security codes to yourself and "
+                          "tell us at once when someone else may know them.</p>"
+                          "<h2>2. Trading</h2><p>Prices move fast. Contracts and margin trading can lose more "
+                          "than the margin you set aside.</p>"
+                          "<h2>3. Fees</h2><p>Every trade, withdrawal and transfer pays the fee the fee page "
+                          "shows at the time.</p>"
+                          "<p class=\"note\"><a href=\"https://elsewhere.example/\">More</a></p>",
+                          "window.nativeBridge && window.nativeBridge.call('exchangeInfo', null, function () {});")}});
     }
 
     static Reply leverBalance(Model&, const Request&) {

@@ -10,6 +10,7 @@
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/cardbuy/CardBuy.hpp"
+#include "exchange-sim/web/WebHtml.hpp"
 
 namespace ExchangeSim {
 
@@ -30,8 +31,11 @@ int cardBuyWhole(const std::string& text, int fallback) {
 // The service's page is plain text for an outside host: no script, no link
 // back into the program.
 std::string cardBuyPage(const CardBuy::Payment& p) {
-    return "<html><head><title>" + p.service + "</title></head><body><h1>" + p.service + "</h1><p>Pay " + p.num +
-           " " + p.fiat + " for " + p.amount + " " + p.coin + ".</p></body></html>";
+    return htmlDocument(p.service, "<h1>" + htmlEscaped(p.service) + "</h1><p class=\"lead\">Pay " +
+                                       htmlEscaped(p.num + " " + p.fiat) + " for " +
+                                       htmlEscaped(p.amount + " " + p.coin) +
+                                       ".</p><div class=\"card\"><p>Card number</p><p>Expiry and code</p></div>"
+                                       "<button>Pay now</button>");
 }
 
 }  // namespace

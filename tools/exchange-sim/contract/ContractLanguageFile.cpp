@@ -16,6 +16,10 @@ json::object ContractLanguageFile::contents() {
                                {"cp_loadmore_loading", "Loading..."},
                                {"cp_sim_greeting", "Hello %1$s, you have %2$s orders"},
                                {"cp_sim_count", 3}}},
+        {"zh_CN", json::object{{"cp_extra_text28", "知道了"},
+                               {"cp_overview_text56", "取消"},
+                               {"cp_calculator_text16", "确认"},
+                               {"cp_loadmore_loading", "加载中..."}}},
         {"vi_VN", json::object{{"cp_extra_text28", "Đã hiểu"}, {"cp_overview_text56", "Hủy"}}},
     };
 }

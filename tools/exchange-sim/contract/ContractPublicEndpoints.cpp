@@ -82,6 +82,10 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
         {"langList", json::array{json::object{{"langKey", "en_US"},
                                               {"langName", "English"},
                                               {"nowFileAddress", languageFileUrl},
+                                              {"backupFileAddress", ""}},
+                                 json::object{{"langKey", "zh_CN"},
+                                              {"langName", "简体中文"},
+                                              {"nowFileAddress", languageFileUrl},
                                               {"backupFileAddress", ""}}}},
     };
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -105,7 +106,7 @@ json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
 
 std::optional<json::object> HomeIndex::index(const std::string& timeType, const std::string& coVersion,
                                              const std::string& type, const std::string& origin,
-                                             const std::string& language) const {
+                                             bool inChinese) const {
     if (coVersion != "1" || (timeType != "1" && timeType != "2") || (!type.empty() && type != "2")) {
         return std::nullopt;
     }
@@ -142,7 +143,7 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     std::stable_sort(falling.begin(), falling.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) < roseOf(b); });
 
-    const bool chinese = language.starts_with("zh");
+    const bool chinese = inChinese;
     const std::string lang = chinese ? "zh_CN" : "en_US";
     const auto ways = [&](const auto& list, const char* pictureKind) {
         json::array out;
@@ -168,9 +169,10 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
         {"cmsAppDataList", std::move(entries)},
         {"cmsAppDataListOther", ways(kOtherBanners, "banner")},
         {"header_symbol", std::move(headers)},
-        {"home_recommend_list", json::array{tab("hot", "Hot", rows), tab("rasing", "Gainers", std::move(rising)),
-                                            tab("falling", "Losers", std::move(falling)),
-                                            tab("deal", "Turnover", std::move(coins))}},
+        {"home_recommend_list", json::array{tab("hot", chinese ? "热门" : "Hot", rows),
+                                            tab("rasing", chinese ? "涨幅榜" : "Gainers", std::move(rising)),
+                                            tab("falling", chinese ? "跌幅榜" : "Losers", std::move(falling)),
+                                            tab("deal", chinese ? "成交额榜" : "Turnover", std::move(coins))}},
         {"cmsAppDataStyle", "1"},
         {"cmsAppDataOtherStyle", "1"},
         {"qrCodeLoginOpen", "1"},

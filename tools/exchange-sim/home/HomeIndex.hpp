@@ -32,12 +32,12 @@ public:
     HomeIndex(std::map<std::string, PairQuote> pairs, PriceOf priceOf, Features features = {}, Clock clock = {});
 
     // The index for a day ("1") or night ("2") theme; "type" "2" asks for
-    // the contract layout's lists. Its titles are in the request's language,
-    // its pictures and pages on `origin` ("http://HOST:PORT"). Nothing for a
-    // body no client sends.
+    // the contract layout's lists. Its titles are written in English, or in
+    // Chinese when asked; its pictures and pages are on `origin`
+    // ("http://HOST:PORT"). Nothing for a body no client sends.
     std::optional<boost::json::object> index(const std::string& timeType, const std::string& coVersion,
                                              const std::string& type, const std::string& origin = {},
-                                             const std::string& language = {}) const;
+                                             bool inChinese = false) const;
 
 private:
     boost::json::object pairRow(const std::string& symbol, int rank) const;

@@ -11,6 +11,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
+#include "exchange-sim/web/WebHtml.hpp"
 #include "keelbase/api/ApiTable.hpp"
 
 namespace ExchangeSim {
@@ -53,12 +54,27 @@ json::object messageJson(const Profiles::Message& m) {
             {"status", m.read ? "2" : "1"}};
 }
 
-Reply htmlPage(const std::string& title, const std::string& body) {
-    Reply reply;
-    reply.contentType = "text/html; charset=utf-8";
-    reply.body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body +
-                 "</body></html>";
-    return reply;
+// A help article of the help site: its text, and a feedback button its script answers.
+Reply articlePage(const Profiles::Article& article) {
+    std::string body = "<h1>" + htmlEscaped(article.title) + "</h1>";
+    if (article.fileName == "fees") {
+        body += "<p class=\"lead\">Every spot trade pays a fee on what it receives.</p>"
+                "<table><tr><th>Level</th><th>Maker</th><th>Taker</th></tr>"
+                "<tr><td>Regular</td><td>0.10%</td><td>0.10%</td></tr>"
+                "<tr><td>VIP 1</td><td>0.08%</td><td>0.09%</td></tr>"
+                "<tr><td>VIP 2</td><td>0.06%</td><td>0.08%</td></tr></table>"
+                "<p>Paying fees with the deduction coin takes a quarter off.</p>";
+    } else {
+        body += "<p class=\"lead\">" + htmlEscaped(article.title) + ", step by step.</p>"
+                "<p>Open the screen from the home page, follow its steps and confirm with your security codes.</p>";
+    }
+    body += "<div class=\"card\"><p id=\"ask\">Was this article helpful?</p>"
+            "<button id=\"yes\">Yes, thanks</button></div>";
+    return htmlReply(article.title, body, R"JS(
+document.getElementById('yes').addEventListener('click', function () {
+  document.getElementById('ask').textContent = 'Thank you for your feedback.';
+});
+)JS");
 }
 
 }  // namespace
@@ -95,9 +111,10 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                     {"rate", "25%"},
                                     {"is_open", "1"}});
     });
-    route("sumsub/get_max_level", true, [](Profiles&, const Request&, const std::string& who) {
+    route("sumsub/get_max_level", true, [](Profiles&, const Request& r, const std::string& who) {
         const bool verified = who == AccountEndpoints::kDemoEmail;
-        return success(json::object{{"showName", verified ? "Verified" : "Unverified"}, {"isPass", verified}});
+        const char* name = r.asksChinese() ? (verified ? "已认证" : "未认证") : (verified ? "Verified" : "Unverified");
+        return success(json::object{{"showName", name}, {"isPass", verified}});
     });
     route("user/updatePcTradeFeeStatus", true, [](Profiles& p, const Request& r, const std::string& who) {
         if (!p.setFeeStatus(who, r.textParam("status"))) return failure("10001", "status must be 1 or 0");
@@ -183,7 +200,7 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     });
     server.registerEndpoint("/web/help/noticeDetail", [weak, declared](const Request& r) {
         if (auto why = declared(r, Keelbase::ApiHost::Web)) {
-            Reply refused = htmlPage("Not declared", *why);
+            Reply refused = htmlReply("Not declared", "<h1>Not declared</h1><p>" + htmlEscaped(*why) + "</p>");
             refused.status = 400;
             return refused;
         }
@@ -191,8 +208,8 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         if (held)
             for (const auto& c : held->helpCategories())
                 for (const auto& a : c.articles)
-                    if (a.fileName == r.textParam("id")) return htmlPage(a.title, "<p>" + a.title + "</p>");
-        return htmlPage("Not found", "");
+                    if (a.fileName == r.textParam("id")) return articlePage(a);
+        return htmlReply("Not found", "<h1>Not found</h1>");
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exchange-sim/web/WebHtml.hpp"
+
 namespace ExchangeSim {
 
 namespace {
@@ -17,10 +19,10 @@ Profiles::Profiles() {
         n.id = std::to_string(700 + i);
         n.title = i % 3 == 0 ? "Scheduled maintenance " + std::to_string(i) : "New listing " + std::to_string(i);
         n.timeLong = std::to_string((kFirstNotice + i * 86400LL) * 1000);
-        n.html = "<html><head><title>" + n.title +
-                 "</title><script>window.bridge && bridge.call('token')</script>"
-                 "</head><body><h1>" +
-                 n.title + "</h1><p>Thank you for trading with us.</p></body></html>";
+        // HTML text, shown without its script running.
+        n.html = htmlDocument(n.title,
+                              "<h1>" + n.title + "</h1><p class=\"lead\">Thank you for trading with us.</p>",
+                              "window.nativeBridge && window.nativeBridge.call('exchangeInfo', null, function () {});");
         notices_.push_back(std::move(n));
     }
     categories_ = {

@@ -1,0 +1,86 @@
+#include "exchange-sim/web/WebHtml.hpp"
+
+namespace ExchangeSim {
+
+namespace {
+
+constexpr std::string_view kStyle = R"CSS(
+  * { box-sizing: border-box; }
+  body { margin: 0; padding: 20px 16px 32px; background: #ffffff; color: #1b1f29;
+         font: 15px/1.5 "Manrope", "Noto Sans", sans-serif; }
+  h1 { font-size: 22px; line-height: 1.3; margin: 4px 0 12px; }
+  h2 { font-size: 17px; margin: 20px 0 8px; }
+  p { margin: 0 0 12px; color: #3b4150; }
+  .lead { color: #1b1f29; font-size: 16px; }
+  .card { background: #f3f5f9; border-radius: 12px; padding: 14px 16px; margin: 14px 0; }
+  .rows { list-style: none; margin: 16px 0; padding: 0; border-top: 1px solid #e3e6ee; }
+  .rows li { border-bottom: 1px solid #e3e6ee; }
+  .rows a { display: flex; justify-content: space-between; align-items: center; min-height: 48px;
+            padding: 0 4px; color: #1a5fb4; text-decoration: none; font-weight: 600; }
+  .rows a::after { content: "\203A"; color: #8a90a0; font-size: 20px; }
+  table { width: 100%; border-collapse: collapse; margin: 8px 0 16px; }
+  th, td { text-align: left; padding: 8px 6px; border-bottom: 1px solid #e3e6ee; }
+  th { color: #5b6272; font-weight: 600; font-size: 13px; }
+  button { font: inherit; font-weight: 600; border: 0; border-radius: 10px; padding: 12px 18px;
+           background: #1a5fb4; color: #ffffff; }
+  .note { font-size: 13px; color: #5b6272; }
+  .badge { display: inline-block; border-radius: 8px; padding: 2px 8px; background: #e6f4ea; color: #1e7b34;
+           font-size: 13px; font-weight: 600; }
+  iframe { width: 100%; height: 84px; border: 0; border-radius: 12px; background: #f3f5f9; }
+)CSS";
+
+}  // namespace
+
+std::string htmlEscaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string htmlDocument(std::string_view title, std::string_view body, std::string_view script) {
+    std::string html =
+        "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>";
+    html += htmlEscaped(title);
+    html += "</title><style>";
+    html += kStyle;
+    html += "</style></head><body>";
+    html += body;
+    if (!script.empty()) {
+        html += "<script>";
+        html += script;
+        html += "</script>";
+    }
+    html += "</body></html>";
+    return html;
+}
+
+Reply htmlReply(std::string_view title, std::string_view body, std::string_view script) {
+    Reply reply;
+    reply.contentType = "text/html; charset=utf-8";
+    reply.body = htmlDocument(title, body, script);
+    return reply;
+}
+
+}  // namespace ExchangeSim

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "exchange-sim/HttpRouter.hpp"
+
+namespace ExchangeSim {
+
+// The exchange's web pages share one look, sized for a phone: a heading, text
+// and rows of links. `body` and `script` are the page's own markup and code.
+std::string htmlDocument(std::string_view title, std::string_view body, std::string_view script = {});
+Reply htmlReply(std::string_view title, std::string_view body, std::string_view script = {});
+
+// Text made safe inside HTML: "&", "<", ">" and quotes escaped.
+std::string htmlEscaped(std::string_view text);
+
+}  // namespace ExchangeSim
