@@ -440,11 +440,47 @@ public:
         }
         if (hasDueLocked() || stopRequested_) return;
         const std::uint64_t seen = sequence_.load();
+        const std::uint64_t poked = pokes_;
         endTurnLocked();
         ++waiters_;
         wakeSent_ = false;
-        wake_.wait_until(lock, until, [&] { return sequence_.load() != seen || stopRequested_; });
+        wake_.wait_until(lock, until, [&] { return sequence_.load() != seen || pokes_ != poked || stopRequested_; });
         --waiters_;
+    }
+
+    // Wakes a waiter without posting: work elsewhere came to an end.
+    void poke() {
+        {
+            std::lock_guard lock(mutex_);
+            ++pokes_;
+            if (waiters_ == 0) return;
+        }
+        wake_.notify_all();
+    }
+
+    bool hasDue() {
+        if (batchSize_.load(std::memory_order_relaxed) > 0) return true;
+        std::lock_guard lock(mutex_);
+        return hasDueLocked();
+    }
+
+    // Virtual clock only: moves time to the first task waiting, when that
+    // falls due by `until`; false, leaving time alone, when none does.
+    bool advanceToNextTask(TimeInterval until) {
+        TimeInterval next;
+        {
+            std::lock_guard lock(mutex_);
+            if (!virtual_) return false;
+            std::optional<TimeInterval> due;
+            if (const Line* line = earliestLine()) due = line->front().due;
+            if (!tasks_.empty()) due = due ? std::min(*due, tasks_.begin()->first.due) : tasks_.begin()->first.due;
+            if (!due || *due > until) return false;
+            next = std::max(*due, virtualNow_);
+        }
+        runDue(next);
+        std::lock_guard lock(mutex_);
+        virtualNow_ = std::max(virtualNow_, next);
+        return true;
     }
 
     void requestStop() {
@@ -503,6 +539,7 @@ public:
 
     std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
     std::atomic<RunLoop::WakeHandler> wakeHandler{nullptr};
+    std::atomic<RunLoop::OutsideWorkProbe> outsideWorkProbe{nullptr};
 
 private:
     [[gnu::noinline, gnu::cold]] static MainQueueState& make() {
@@ -579,6 +616,7 @@ private:
     std::atomic<bool> stopRequested_{false};
     int waiters_ = 0;
     bool wakeSent_ = false;
+    std::uint64_t pokes_ = 0;
     // The time plain work is stamped with, read from the clock at the first
     // post of a turn (a batch taken, a wait, a look at the next due time)
     // and moved up by any later read; negative until then. A timer that
@@ -634,6 +672,12 @@ public:
         worker->wake.notify_one();
     }
 
+    // Tasks queued or running.
+    std::size_t busy() {
+        std::lock_guard lock(mutex_);
+        return queued_ + static_cast<std::size_t>(running_);
+    }
+
     bool waitUntilIdle(SteadyClock::time_point deadline) {
         std::unique_lock lock(mutex_);
         return idle_.wait_until(lock, deadline, [&] { return queued_ == 0 && running_ == 0; });
@@ -685,8 +729,15 @@ private:
             task();
             // Captures die before the task counts as done: they may hold what a waiter frees next.
             task = nullptr;
-            std::lock_guard lock(mutex_);
-            if (--running_ == 0 && queued_ == 0) idle_.notify_all();
+            bool idle;
+            {
+                std::lock_guard lock(mutex_);
+                idle = --running_ == 0 && queued_ == 0;
+            }
+            if (!idle) continue;
+            idle_.notify_all();
+            // A main-thread wait for this work finds it done, whether or not it posted.
+            MainQueueState::instance().poke();
         }
     }
 
@@ -828,19 +879,71 @@ std::size_t RunLoop::runPending() {
     return MainQueueState::instance().runPending();
 }
 
-bool RunLoop::runUntil(const std::function<bool()>& done, double realTimeout) {
+namespace {
+
+SteadyClock::time_point realDeadline(double seconds) {
+    return SteadyClock::now() +
+           std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(std::max(0.0, seconds)));
+}
+
+// Short slices: `done` may be made true by another thread without posting to the main queue.
+constexpr auto kWaitSlice = std::chrono::milliseconds(5);
+
+}  // namespace
+
+bool RunLoop::runUntil(const std::function<bool()>& done, double timeout) {
     PLATFORM_DCHECK_MAIN_THREAD();
     auto& state = MainQueueState::instance();
-    const auto deadline = SteadyClock::now() +
-                          std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(realTimeout));
+    const auto deadline = realDeadline(timeout);
+    const TimeInterval until = state.now() + std::max(0.0, timeout);
     for (;;) {
         state.runDueBy(state.now());
         if (done()) return true;
         if (SteadyClock::now() >= deadline) return done();
-        // Short slices: `done` may be made true by another thread without
-        // posting to the main queue.
-        state.wait(std::min(deadline, SteadyClock::now() + std::chrono::milliseconds(5)));
+        // Nothing can come from elsewhere: only the clock moves things on.
+        // Work posted before the count went down is due by now, so it runs
+        // first, at the time it came.
+        if (outsideWork().underWay == 0 && !state.hasDue() && state.advanceToNextTask(until)) continue;
+        state.wait(std::min(deadline, SteadyClock::now() + kWaitSlice));
     }
+}
+
+bool RunLoop::runUntilQuiet(double realTimeout) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    auto& state = MainQueueState::instance();
+    const auto deadline = realDeadline(realTimeout);
+    for (;;) {
+        state.runDueBy(state.now());
+        if (outsideWork().underWay == 0 && !state.hasDue()) return true;
+        if (SteadyClock::now() >= deadline) return false;
+        state.wait(std::min(deadline, SteadyClock::now() + kWaitSlice));
+    }
+}
+
+bool RunLoop::runFor(TimeInterval seconds, const std::function<bool()>& done) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    const auto holds = [&] { return done && done(); };
+    auto& state = MainQueueState::instance();
+    if (!state.isVirtual()) return runUntil(holds, seconds);
+    const TimeInterval until = state.now() + std::max(0.0, seconds);
+    // Work that stays open (a live connection) is given a slice, not its end.
+    const auto settle = [] { runUntilQuiet(outsideWork().open > 0 ? 0.005 : 10.0); };
+    for (settle(); !holds() && state.advanceToNextTask(until); settle()) {
+    }
+    if (holds()) return true;
+    state.advance(until - state.now());
+    return holds();
+}
+
+RunLoop::OutsideWork RunLoop::outsideWork() {
+    OutsideWork work;
+    if (const auto probe = MainQueueState::instance().outsideWorkProbe.load(std::memory_order_acquire)) work = probe();
+    work.underWay += BackgroundPool::instance().busy();
+    return work;
+}
+
+void RunLoop::setOutsideWorkProbe(OutsideWorkProbe probe) {
+    MainQueueState::instance().outsideWorkProbe.store(probe, std::memory_order_release);
 }
 
 void RunLoop::run() {

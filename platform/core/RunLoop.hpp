@@ -33,10 +33,43 @@ public:
     // Runs the tasks due now, including ones they post for now. Returns how many ran.
     static std::size_t runPending();
 
-    // Runs due work until `done` holds or `realTimeout` real seconds pass,
-    // waiting for work that other threads post (network completions). On
-    // the virtual clock time does not move. Returns `done()`.
-    static bool runUntil(const std::function<bool()>& done, double realTimeout);
+    // Runs due work until `done` holds or `timeout` seconds pass, waiting
+    // for work that other threads post (network completions, background
+    // tasks). On the virtual clock, whenever nothing is due and nothing is
+    // under way elsewhere (see `outsideWork`), time moves on to the next
+    // task, no further than `timeout` from the start: a wait for a timer or
+    // for a peer in this process takes no real time. Real time is bounded by
+    // `timeout` as well, which is what a thread that reports nothing gets.
+    // Returns `done()`.
+    static bool runUntil(const std::function<bool()>& done, double timeout);
+
+    // Lets `seconds` pass, or less once `done` holds; returns whether it
+    // did. On the virtual clock, each task runs as it falls due, and the work
+    // other threads have under way comes back before time moves on, so what
+    // a person waiting that long would see has happened; no real time is
+    // spent beyond that work, which makes it the wait for what must not
+    // happen. On the real clock, runs the loop that long.
+    static bool runFor(TimeInterval seconds, const std::function<bool()>& done = nullptr);
+
+    // Runs due work, and the work other threads post, until nothing is due
+    // and nothing is under way elsewhere, or `realTimeout` real seconds pass.
+    // Time does not move. Returns whether everything came to rest.
+    static bool runUntilQuiet(double realTimeout);
+
+    // Work other threads have under way that comes back to the main queue
+    // when it ends: background tasks queued or running, and what the
+    // network layer reports (a request on a socket, a connection).
+    struct OutsideWork {
+        std::size_t underWay = 0;
+        // Of those, connections held open, which end only when asked to.
+        std::size_t open = 0;
+    };
+    static OutsideWork outsideWork();
+    // The network layer's count of its operations under way, called from any
+    // thread. An operation counts until after it posted its last work to the
+    // main queue, so a wait that finds nothing under way finds that work.
+    using OutsideWorkProbe = OutsideWork (*)();
+    static void setOutsideWorkProbe(OutsideWorkProbe probe);
 
     // Real clock: runs the main queue until `stop`.
     static void run();

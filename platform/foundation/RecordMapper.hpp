@@ -273,7 +273,10 @@ bool fill(T& record, const Value::Object& dict) {
         // it once is cheaper than a lookup per field. A dictionary far larger
         // than the record is asked per field instead.
         if (dict.size() <= 4 * Table::kFields + 4) {
-            for (const auto& [key, value] : dict) {
+            // Named, not bound: the lambdas below capture them.
+            for (const auto& item : dict) {
+                const std::string& key = item.first;
+                const Value& value = item.second;
                 if (key.size() > Table::kLongest) continue;
                 // A switch on the key's length, then compares of that many
                 // bytes with the fields' keys of that length, each inlined.

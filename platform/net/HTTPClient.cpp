@@ -18,6 +18,7 @@
 
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/ProgramName.hpp"
+#include "platform/net/LocalTransport.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -43,6 +44,8 @@ struct HTTPTask::State {
     std::atomic<bool> cancelled{false};
     std::atomic<bool> finished{false};
     std::weak_ptr<net::HTTPExchangeBase> exchange;  // network thread only
+    // With a peer in this process: the exchange lives on the main thread.
+    bool local = false;
 };
 
 namespace {
@@ -95,14 +98,29 @@ NetworkError writeFile(const std::filesystem::path& destination, const std::stri
     return {};
 }
 
+// The response a client gets from a reply, whichever way it came; a file
+// that cannot be written fails the exchange.
+HTTPResult resultOf(const HTTPRequest& original, HTTPResponse response) {
+    response.url = original.url;
+    if (!original.destination.empty() && response.statusCode >= 200 && response.statusCode < 300) {
+        const NetworkError error = writeFile(original.destination, response.body);
+        if (error.code != 0) return HTTPResult{std::nullopt, error};
+        response.file = original.destination;
+        response.body.clear();
+    }
+    return HTTPResult{std::move(response), std::nullopt};
+}
+
 template <class Stream>
 class Exchange : public net::HTTPExchangeBase, public std::enable_shared_from_this<Exchange<Stream>> {
     static constexpr bool kSecure = !std::is_same_v<Stream, beast::tcp_stream>;
 
 public:
     Exchange(net::Endpoint endpoint, http::request<http::string_body> request, TimeInterval timeout,
-             HTTPRequest original, std::shared_ptr<HTTPTask::State> state, HTTPCompletion completion)
-        : endpoint_(std::move(endpoint)),
+             HTTPRequest original, std::shared_ptr<HTTPTask::State> state, HTTPCompletion completion,
+             net::UnderWay underWay)
+        : underWay_(std::move(underWay)),
+          endpoint_(std::move(endpoint)),
           request_(std::move(request)),
           timeout_(timeout),
           original_(std::move(original)),
@@ -197,18 +215,11 @@ private:
         auto message = parser_.release();
         HTTPResponse response;
         response.statusCode = static_cast<int>(message.result_int());
-        response.url = original_.url;
         for (const auto& field : message) {
             response.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         }
         response.body = std::move(message.body());
-        if (!original_.destination.empty() && response.statusCode >= 200 && response.statusCode < 300) {
-            const NetworkError error = writeFile(original_.destination, response.body);
-            if (error.code != 0) return finish(HTTPResult{std::nullopt, error});
-            response.file = original_.destination;
-            response.body.clear();
-        }
-        finish(HTTPResult{std::move(response), std::nullopt});
+        finish(resultOf(original_, std::move(response)));
     }
 
     void fail(const beast::error_code& ec, net::Phase phase) {
@@ -231,6 +242,7 @@ private:
         socket.close(ignored);
     }
 
+    net::UnderWay underWay_;
     net::Endpoint endpoint_;
     http::request<http::string_body> request_;
     TimeInterval timeout_;
@@ -242,6 +254,77 @@ private:
     std::optional<Stream> stream_;
     beast::flat_buffer buffer_{kReadBufferLimit};
     http::response_parser<http::string_body> parser_;
+    bool done_ = false;
+};
+
+// An exchange with a peer in this process: the request reaches the peer a
+// turn after it is sent, as it would leave a socket, and the timeout runs on
+// the main clock. Lives on the main thread.
+class LocalExchange : public net::HTTPExchangeBase, public std::enable_shared_from_this<LocalExchange> {
+public:
+    LocalExchange(std::shared_ptr<LocalPeer> peer, LocalRequest request, TimeInterval timeout, HTTPRequest original,
+                  std::shared_ptr<HTTPTask::State> state, HTTPCompletion completion)
+        : peer_(std::move(peer)),
+          request_(std::move(request)),
+          timeout_(timeout),
+          original_(std::move(original)),
+          state_(std::move(state)),
+          completion_(std::move(completion)),
+          head_(request_.method == "HEAD") {}
+
+    // The timer and the peer's answer keep the exchange alive until it ends.
+    void start() {
+        timer_ = DispatchQueue::main().schedule(timeout_, [self = shared_from_this()] {
+            self->finish(HTTPResult{std::nullopt, makeNetworkError(NetworkErrorCode::TimedOut)});
+        });
+        DispatchQueue::main().async([self = shared_from_this()] {
+            if (self->done_ || self->state_->cancelled) return;
+            self->peer_->request(std::move(self->request_), [self](std::variant<LocalReply, NetworkError> answer) {
+                DispatchQueue::main().async(
+                    [self, answer = std::move(answer)]() mutable { self->answered(std::move(answer)); });
+            });
+        });
+    }
+
+    void abort() override {
+        if (done_) return;
+        done_ = true;
+        DispatchQueue::main().cancel(timer_);
+        completion_ = nullptr;
+    }
+
+private:
+    void answered(std::variant<LocalReply, NetworkError> answer) {
+        if (done_) return;
+        if (auto* error = std::get_if<NetworkError>(&answer)) return finish(HTTPResult{std::nullopt, *error});
+        auto& reply = std::get<LocalReply>(answer);
+        std::size_t headerBytes = 0;
+        for (const auto& [name, value] : reply.headers) headerBytes += name.size() + value.size() + 4;
+        if (reply.body.size() > kBodyLimit || headerBytes > kHeaderLimit) {
+            return finish(HTTPResult{std::nullopt, makeNetworkError(NetworkErrorCode::DataLengthExceedsMaximum)});
+        }
+        HTTPResponse response;
+        response.statusCode = reply.statusCode;
+        response.headers = std::move(reply.headers);
+        if (!head_) response.body = std::move(reply.body);
+        finish(resultOf(original_, std::move(response)));
+    }
+
+    void finish(HTTPResult result) {
+        if (done_) return;
+        done_ = true;
+        DispatchQueue::main().cancel(timer_);
+        deliver(state_, std::move(completion_), std::move(result));
+    }
+
+    std::shared_ptr<LocalPeer> peer_;
+    LocalRequest request_;
+    TimeInterval timeout_;
+    HTTPRequest original_;
+    std::shared_ptr<HTTPTask::State> state_;
+    HTTPCompletion completion_;
+    bool head_;
+    TaskId timer_ = 0;
     bool done_ = false;
 };
 
@@ -347,9 +430,14 @@ namespace {
 
 void cancelState(const std::shared_ptr<HTTPTask::State>& state) {
     if (state->cancelled.exchange(true)) return;
-    asio::post(net::NetworkThread::shared().context(), [state] {
+    auto abort = [state] {
         if (auto exchange = state->exchange.lock()) exchange->abort();
-    });
+    };
+    if (state->local) {
+        DispatchQueue::main().async(std::move(abort));
+    } else {
+        asio::post(net::NetworkThread::shared().context(), std::move(abort));
+    }
 }
 
 }  // namespace
@@ -415,9 +503,22 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
     TimeInterval timeout = request.timeout.value_or(configuration_.timeout);
     if (!(timeout > 0)) timeout = configuration_.timeout > 0 ? configuration_.timeout : 60;
 
+    if (auto peer = endpoint.secure ? nullptr : localPeer(endpoint.host, endpoint.port)) {
+        LocalRequest local{request.method, endpoint.target, {}, std::move(message.body())};
+        for (const auto& field : message) {
+            local.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
+        auto exchange = std::make_shared<LocalExchange>(std::move(peer), std::move(local), timeout, std::move(request),
+                                                        state, std::move(completion));
+        state->local = true;
+        state->exchange = exchange;
+        exchange->start();
+        return task;
+    }
+
     asio::post(net::NetworkThread::shared().context(),
                [endpoint, message = std::move(message), timeout, request = std::move(request), state,
-                completion = std::move(completion)]() mutable {
+                completion = std::move(completion), underWay = net::UnderWay()]() mutable {
                    std::shared_ptr<net::HTTPExchangeBase> exchange;
                    auto start = [&](auto typed) {
                        exchange = typed;
@@ -430,10 +531,12 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
                    };
                    if (endpoint.secure) {
                        start(std::make_shared<Exchange<beast::ssl_stream<beast::tcp_stream>>>(
-                           endpoint, std::move(message), timeout, std::move(request), state, std::move(completion)));
+                           endpoint, std::move(message), timeout, std::move(request), state, std::move(completion),
+                           std::move(underWay)));
                    } else {
-                       start(std::make_shared<Exchange<beast::tcp_stream>>(
-                           endpoint, std::move(message), timeout, std::move(request), state, std::move(completion)));
+                       start(std::make_shared<Exchange<beast::tcp_stream>>(endpoint, std::move(message), timeout,
+                                                                           std::move(request), state,
+                                                                           std::move(completion), std::move(underWay)));
                    }
                });
     return task;

@@ -15,6 +15,7 @@
 
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/ProgramName.hpp"
+#include "platform/net/LocalTransport.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
 
 namespace platform {
@@ -55,10 +56,13 @@ using Sink = std::function<void(WebSocket::Event)>;
 
 }  // namespace
 
-// The socket side of one connection; lives on the network thread.
+// The socket side of one connection; lives on the thread that runs it (the
+// network thread, or the main thread for a peer in this process).
 class WebSocket::Connection {
 public:
     virtual ~Connection() = default;
+    // Runs `work` on the connection's thread.
+    virtual void dispatch(std::function<void()> work) = 0;
     virtual void start() = 0;
     virtual void send(Op op) = 0;
     virtual void setIdleTimeout(TimeInterval seconds) = 0;
@@ -73,6 +77,10 @@ class Connection final : public WebSocket::Connection, public std::enable_shared
     static constexpr bool kSecure = !std::is_same_v<Next, beast::tcp_stream>;
 
 public:
+    void dispatch(std::function<void()> work) override {
+        asio::post(net::NetworkThread::shared().context(), std::move(work));
+    }
+
     Connection(net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout, TimeInterval idle, Sink sink,
                std::shared_ptr<WebSocketFrameSink> frames)
         : endpoint_(std::move(endpoint)),
@@ -127,6 +135,7 @@ public:
         if (done_) return;
         done_ = true;
         close();
+        ended();
     }
 
 private:
@@ -196,6 +205,7 @@ private:
                                  }
                                  if (ec) return self->fail(net::mapTransportError(ec, net::Phase::Transfer));
                                  self->open_ = true;
+                                 ++net::NetworkThread::shared().open;
                                  self->timer_.cancel();
                                  // From now on Beast's handshake timeout bounds only a
                                  // closing handshake, including its teardown after a
@@ -334,6 +344,7 @@ private:
         done_ = true;
         close();
         sink_(WebSocket::Event{WebSocket::Event::Closed, std::move(reason), code, {}, {}});
+        ended();
     }
 
     void fail(NetworkError error) {
@@ -341,6 +352,13 @@ private:
         done_ = true;
         close();
         sink_(WebSocket::Event{WebSocket::Event::Failed, {}, 0, std::move(error), {}});
+        ended();
+    }
+
+    // An open connection counts as open until its end is posted.
+    void ended() {
+        if (open_) --net::NetworkThread::shared().open;
+        open_ = false;
     }
 
     void close() {
@@ -375,6 +393,202 @@ private:
     bool paused_ = false;
     int closeCode_ = 1000;
     bool done_ = false;
+    net::UnderWay underWay_;
+};
+
+// A connection to a peer in this process, on the main thread. What the
+// peer says waits its turn on the main queue, as a frame read from a socket
+// would; a frame sink that is full holds back what follows, as a socket that
+// stops reading does. A peer here never goes quiet while it lives, so the
+// idle timeout has nothing to watch; a ping is answered by its transport.
+class LocalConnection final : public WebSocket::Connection, public std::enable_shared_from_this<LocalConnection> {
+public:
+    LocalConnection(std::shared_ptr<LocalPeer> peer, net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout,
+                    Sink sink, std::shared_ptr<WebSocketFrameSink> frames)
+        : peer_(std::move(peer)),
+          endpoint_(std::move(endpoint)),
+          headers_(std::move(headers)),
+          timeout_(timeout),
+          sink_(std::move(sink)),
+          frames_(std::move(frames)) {}
+
+    void dispatch(std::function<void()> work) override { DispatchQueue::main().async(std::move(work)); }
+
+    void start() override {
+        std::weak_ptr<LocalConnection> weak = weak_from_this();
+        timer_ = DispatchQueue::main().schedule(timeout_, [weak] {
+            auto self = weak.lock();
+            if (self && !self->open_) self->fail(makeNetworkError(NetworkErrorCode::TimedOut));
+        });
+        LocalRequest upgrade{"GET", endpoint_.target, {}, {}};
+        upgrade.headers = {{"Host", endpoint_.hostHeader},
+                           {"Upgrade", "websocket"},
+                           {"Connection", "Upgrade"},
+                           {"Sec-WebSocket-Version", "13"},
+                           {"User-Agent", programName().id}};
+        // The socket's own headers replace the upgrade's of the same name.
+        for (const auto& extra : headers_) {
+            std::erase_if(upgrade.headers,
+                          [&](const auto& header) { return beast::iequals(header.first, extra.first); });
+            upgrade.headers.push_back(extra);
+        }
+        stream_ = peer_->openStream(std::move(upgrade), std::make_shared<End>(weak));
+    }
+
+    void send(Op op) override {
+        if (done_ || !open_ || closing_) return;
+        switch (op.kind) {
+            case kText:
+            case kBinary:
+                stream_->frame(std::move(op.data), op.kind == kText);
+                if (op.wantsCompletion) {
+                    sink_(WebSocket::Event{WebSocket::Event::Written, {}, 0, {}, std::move(op.completion)});
+                }
+                break;
+            case kPing:
+                arrive([payload = op.data.substr(0, 125)](LocalConnection& self) {
+                    self.sink_(WebSocket::Event{WebSocket::Event::Pong, payload, 0, {}, {}});
+                });
+                break;
+            case kClose:
+                closing_ = true;
+                closeCode_ = op.code;
+                stream_->close(op.code, op.data.substr(0, 123));
+                // The peer's transport answers a close with the same code.
+                arrive([code = op.code](LocalConnection& self) { self.closed(code, {}); });
+                break;
+        }
+    }
+
+    void setIdleTimeout(TimeInterval) override {}
+
+    void abort() override {
+        if (done_) return;
+        end();
+        if (stream_) stream_->gone();
+    }
+
+private:
+    // The client's end as the peer holds it; what it says is queued for the main thread.
+    class End final : public LocalStreamClient {
+    public:
+        explicit End(std::weak_ptr<LocalConnection> connection) : connection_(std::move(connection)) {}
+        void accepted() override {
+            post([](LocalConnection& self) { self.accepted(); });
+        }
+        void frame(std::string bytes, bool text) override {
+            post([bytes = std::move(bytes), text](LocalConnection& self) mutable {
+                self.frame(std::move(bytes), text);
+            });
+        }
+        void closed(int code, std::string reason) override {
+            post([code, reason = std::move(reason)](LocalConnection& self) mutable {
+                self.closed(code, std::move(reason));
+            });
+        }
+        void failed(NetworkError error) override {
+            post([error = std::move(error)](LocalConnection& self) mutable { self.failed(std::move(error)); });
+        }
+
+    private:
+        template <class F>
+        void post(F step) {
+            DispatchQueue::main().async([weak = connection_, step = std::move(step)]() mutable {
+                if (auto self = weak.lock()) self->arrive(std::move(step));
+            });
+        }
+        std::weak_ptr<LocalConnection> connection_;
+    };
+
+    using Step = std::function<void(LocalConnection&)>;
+
+    // Takes what arrived in order, held back while the frame sink is full.
+    void arrive(Step step) {
+        if (paused_ || !waiting_.empty()) {
+            waiting_.push_back(std::move(step));
+            return;
+        }
+        step(*this);
+    }
+
+    void accepted() {
+        if (done_ || open_) return;
+        open_ = true;
+        DispatchQueue::main().cancel(timer_);
+        sink_(WebSocket::Event{WebSocket::Event::Open, {}, 0, {}, {}});
+    }
+
+    void frame(std::string bytes, bool text) {
+        // Once our close is under way, frames before the peer's close are passed over.
+        if (done_ || !open_ || closing_) return;
+        if (!frames_) {
+            sink_(WebSocket::Event{
+                text ? WebSocket::Event::Text : WebSocket::Event::Binary, std::move(bytes), 0, {}, {}});
+            return;
+        }
+        if (frames_->take(bytes, text)) return;
+        paused_ = true;
+        frames_->whenReady([weak = weak_from_this()] {
+            DispatchQueue::main().async([weak] {
+                if (auto self = weak.lock()) self->resume();
+            });
+        });
+    }
+
+    void resume() {
+        paused_ = false;
+        while (!paused_ && !waiting_.empty()) {
+            Step step = std::move(waiting_.front());
+            waiting_.pop_front();
+            step(*this);
+        }
+    }
+
+    void closed(int code, std::string reason) {
+        if (done_) return;
+        end();
+        // A close that comes as we close ends ours with the peer's code.
+        if (!closing_ && stream_) stream_->close(code, {});
+        sink_(WebSocket::Event{WebSocket::Event::Closed, std::move(reason), code, {}, {}});
+    }
+
+    // The peer went away. A connection that breaks while our close is under
+    // way still ends closed, with our code.
+    void failed(NetworkError error) {
+        if (done_) return;
+        if (closing_) return closed(closeCode_, {});
+        end();
+        sink_(WebSocket::Event{WebSocket::Event::Failed, {}, 0, std::move(error), {}});
+    }
+
+    // We give up on the peer.
+    void fail(NetworkError error) {
+        if (done_) return;
+        end();
+        if (stream_) stream_->gone();
+        sink_(WebSocket::Event{WebSocket::Event::Failed, {}, 0, std::move(error), {}});
+    }
+
+    void end() {
+        done_ = true;
+        DispatchQueue::main().cancel(timer_);
+        waiting_.clear();
+    }
+
+    std::shared_ptr<LocalPeer> peer_;
+    net::Endpoint endpoint_;
+    HTTPHeaders headers_;
+    TimeInterval timeout_;
+    Sink sink_;
+    std::shared_ptr<WebSocketFrameSink> frames_;
+    std::shared_ptr<LocalStream> stream_;
+    std::deque<Step> waiting_;
+    TaskId timer_ = 0;
+    int closeCode_ = 1000;
+    bool open_ = false;
+    bool closing_ = false;
+    bool paused_ = false;
+    bool done_ = false;
 };
 
 }  // namespace
@@ -396,15 +610,14 @@ WebSocket::~WebSocket() {
 
 void WebSocket::abortConnection() {
     if (!connection_) return;
-    asio::post(net::NetworkThread::shared().context(), [connection = std::move(connection_)] { connection->abort(); });
-    connection_.reset();
+    auto connection = std::move(connection_);
+    connection->dispatch([connection] { connection->abort(); });
 }
 
 void WebSocket::setIdleTimeout(TimeInterval seconds) {
     idleTimeout_ = seconds;
     if (!connection_) return;
-    asio::post(net::NetworkThread::shared().context(),
-               [connection = connection_, seconds] { connection->setIdleTimeout(seconds); });
+    connection_->dispatch([connection = connection_, seconds] { connection->setIdleTimeout(seconds); });
 }
 
 void WebSocket::connect() {
@@ -429,14 +642,17 @@ void WebSocket::connect() {
         post(Event{Event::Failed, {}, 0, std::move(*badHeader), {}});
         return;
     }
-    if (parsed.endpoint->secure) {
+    if (auto peer = parsed.endpoint->secure ? nullptr : localPeer(parsed.endpoint->host, parsed.endpoint->port)) {
+        connection_ = std::make_shared<LocalConnection>(std::move(peer), *parsed.endpoint, headers_, connectTimeout_,
+                                                        post, frameSink_);
+    } else if (parsed.endpoint->secure) {
         connection_ = std::make_shared<platform::Connection<beast::ssl_stream<beast::tcp_stream>>>(
             *parsed.endpoint, headers_, connectTimeout_, idleTimeout_, post, frameSink_);
     } else {
         connection_ = std::make_shared<platform::Connection<beast::tcp_stream>>(
             *parsed.endpoint, headers_, connectTimeout_, idleTimeout_, post, frameSink_);
     }
-    asio::post(net::NetworkThread::shared().context(), [connection = connection_] { connection->start(); });
+    connection_->dispatch([connection = connection_] { connection->start(); });
 }
 
 void WebSocket::disconnect(int closeCode, std::string reason) {
@@ -478,8 +694,8 @@ void WebSocket::sendPing(std::string payload) {
 void WebSocket::enqueue(int kind, std::string data, int code, std::function<void()> completion) {
     if (!connection_) return;
     Op op{static_cast<OpKind>(kind), std::move(data), code, static_cast<bool>(completion), std::move(completion)};
-    asio::post(net::NetworkThread::shared().context(),
-               [connection = connection_, op = std::move(op)]() mutable { connection->send(std::move(op)); });
+    connection_->dispatch(
+        [connection = connection_, op = std::move(op)]() mutable { connection->send(std::move(op)); });
 }
 
 void WebSocket::handle(std::uint64_t generation, Event& event) {
@@ -495,8 +711,8 @@ void WebSocket::handle(std::uint64_t generation, Event& event) {
             state_ = State::Closed;
             // Socket objects are released on the thread that runs them.
             if (connection_) {
-                asio::post(net::NetworkThread::shared().context(), [connection = std::move(connection_)] {});
-                connection_.reset();
+                auto connection = std::move(connection_);
+                connection->dispatch([connection] {});
             }
             break;
         default:

@@ -32,7 +32,7 @@ public:
         if (!runs_.empty() && runs_.back().attributes == attributes)
             runs_.back().length += units;
         else
-            runs_.emplace_back(units, attributes);
+            runs_.push_back(Run{units, attributes});
     }
 };
 

@@ -10,6 +10,7 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
+#include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/trade/SpotLedgerFunds.hpp"
 
 using ExchangeSim::QuantBots;

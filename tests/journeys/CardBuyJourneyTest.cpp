@@ -1,4 +1,3 @@
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -166,7 +165,8 @@ TEST_F(CardBuyJourney, ALateRateReplyForThePreviousCoinChangesNothing) {
     const auto& form = quick->mainView();
     ExchangeSim::ScriptedFault slow;
     slow.path = "/get_paycard_rate_list";
-    slow.delay = 3;
+    // Longer than the two choices take on the clock.
+    slow.delay = 12;
     exchange().script(slow);
     mark();
     choose(*form->recieve, "btc", "Bitcoin");
@@ -182,18 +182,19 @@ TEST_F(CardBuyJourney, ALateRateReplyForThePreviousCoinChangesNothing) {
     const auto price = form->indicationView->contentLabel->text();
     const auto limits = quick->vm->recieveCoin->coinPlaceHolder;
     EXPECT_NE(price.find("Ethereum/USD"), std::string::npos) << price;
-    // Long enough in real time for the held reply to have come.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-    waitUntil([&] { return std::chrono::steady_clock::now() > until; }, 120);
+    // The held reply comes, after the newer one.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto asked = received("/get_paycard_rate_list");
+            return asked.size() >= 2 && sentParam(asked.back(), "coin") == "BTC";
+        },
+        20))
+        << screen();
     settle(1);
     EXPECT_EQ(quick->vm->recieveCoin->name, "ETH");
     EXPECT_EQ(quick->vm->rateModel->rate, ethRate);
     EXPECT_EQ(form->indicationView->contentLabel->text(), price);
     EXPECT_EQ(quick->vm->recieveCoin->coinPlaceHolder, limits);
-    const auto asked = received("/get_paycard_rate_list");
-    // The held reply did come, after the newer one.
-    ASSERT_GE(asked.size(), 2u);
-    EXPECT_EQ(sentParam(asked.back(), "coin"), "BTC");
 }
 
 }  // namespace journey

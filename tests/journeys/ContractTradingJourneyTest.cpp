@@ -213,7 +213,7 @@ TEST_F(ContractTradingJourney, AContractOrderWhoseReplyIsLostShowsWhatTheExchang
 
     exchange().script({.path = "order/order_create", .dropReply = true});
     // The open orders' replies are held, so a tap can come before they answer.
-    exchange().script({.path = "order/current_order_list", .delay = 3});
+    exchange().script({.path = "order/current_order_list", .delay = 20});
     mark();
     tap("Long");
     ASSERT_TRUE(showsSoon("Confirm")) << screen();

@@ -25,6 +25,8 @@ bool restartAnswered(const std::vector<ExchangeSim::ReceivedRequest>& requests, 
 // asks for the login, and the new login shows the balances again.
 class ExchangeRestartJourney : public Journey {
 protected:
+    // Over the wire: the restarted exchange listens on the same port again.
+    ExchangeRestartJourney() { overTheWire = true; }
     // A pull on the assets page, from its total down.
     void pullAssets() {
         const auto total = find("Total balance");

@@ -46,10 +46,12 @@ using platform::UIView;
 
 namespace {
 
-// A step of the clock, and the real time the exchange gets to answer in it.
+// A step of the clock, and the real time an exchange over the wire gets to
+// answer in it.
 constexpr double kStep = 0.05;
 constexpr double kRealSlice = 0.004;
-// However far the clock runs, a journey waits no longer than this in real time.
+// However far the clock runs, a journey waits no longer than this in real
+// time; nor does a step for the work other threads have under way.
 constexpr double kRealBound = 30;
 
 // The text a view shows by itself, "" for none.
@@ -74,7 +76,8 @@ void Journey::SetUp() {
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         checks.setTest(std::string(info->test_suite_name()) + "." + info->name());
     missingSeen_ = platform::UIImage::missingImageNames().size();
-    exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7});
+    exchange_ =
+        std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
     std::string error;
     ASSERT_TRUE(exchange_->start(&error)) << error;
     dataDir_ = testsupport::makeTempDir("journey").string();
@@ -128,7 +131,8 @@ void Journey::stopExchange() {
 void Journey::startExchangeAgain() {
     const auto port = stoppedPort_;
     exchange_.reset();
-    exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.port = port, .seed = 7});
+    exchange_ = std::make_unique<ExchangeSim::Exchange>(
+        ExchangeSim::ExchangeOptions{.port = port, .seed = 7, .overTheWire = overTheWire});
     std::string error;
     // The old socket may linger a moment in the kernel.
     for (int i = 0; i < 100 && !exchange_->start(&error); ++i) RunLoop::runUntil([] { return false; }, 0.05);
@@ -159,7 +163,11 @@ void Journey::mark() {
 void Journey::settle(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kStep) {
         RunLoop::advance(kStep);
-        RunLoop::runUntil([] { return false; }, kRealSlice);
+        // What the step brought (replies, frames) and what it handed to other
+        // threads comes back at this moment of the clock. A connection over
+        // the wire never comes to rest: it gets its slice.
+        const bool wire = overTheWire || RunLoop::outsideWork().open > 0;
+        RunLoop::runUntilQuiet(wire ? kRealSlice : kRealBound);
         host_.takeDamage();
     }
 }

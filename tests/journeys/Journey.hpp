@@ -184,6 +184,11 @@ protected:
 
     std::unique_ptr<Tradehall::Application> app;
     ScreenChecks checks;
+    // Set by a journey that proves the wire, before its set-up: the exchange
+    // keeps to its socket and its own threads, and every step of the clock
+    // gives it a slice of real time to answer in. Other journeys reach it in
+    // this process, on the virtual clock alone.
+    bool overTheWire = false;
 
 private:
     // Fails the journey on every violation the exchange's ledger recorded.

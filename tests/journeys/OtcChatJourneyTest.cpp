@@ -133,12 +133,18 @@ protected:
     std::filesystem::path photo_;
 };
 
+// The chat's stream dropped and made again over a socket.
+class OtcChatWireJourney : public OtcChatJourney {
+protected:
+    OtcChatWireJourney() { overTheWire = true; }
+};
+
 }  // namespace
 
 // The buyer opens the order's chat, writes to the seller and gets an answer
 // on the stream; the stream drops, the seller writes meanwhile, and after the
 // reconnection the chat holds history and live messages once each.
-TEST_F(OtcChatJourney, BothPartiesTalkAndADroppedStreamLosesNothing) {
+TEST_F(OtcChatWireJourney, BothPartiesTalkAndADroppedStreamLosesNothing) {
     auto detail = placeOrder(payeeAdvert());
     ASSERT_TRUE(detail);
     const auto sequence = *detail->sequenceId;

@@ -337,8 +337,10 @@ ExchangeSim::ScriptedFault quantLost(const char* path, const QuantLoss& loss) {
     return {.path = path, .drop = !loss.handled, .dropReply = loss.handled};
 }
 
+// Connections that close mid-exchange, over the wire.
 class QuantLostReplyJourney : public QuantJourney {
 protected:
+    QuantLostReplyJourney() { overTheWire = true; }
     // The demo account's strategies on BTC/USDT with the given status, as the exchange keeps them.
     std::vector<std::string> strategies(bool running) {
         std::vector<std::string> statuses;

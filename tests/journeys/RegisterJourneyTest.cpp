@@ -91,11 +91,11 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
 
     // The exchange takes its time over the new user's profile: the screen
     // shows it is working until then, and closes as soon as it is in.
-    exchange().server().setDelay(0.5, "/common/user_info");
+    exchange().server().setDelay(3, "/common/user_info");
     // The new account's balances come late, so what shows before they come is seen.
     for (const char* path :
          {"/finance/v5/account_balance", "/finance/v4/otc_account_list", "/finance/features/total_account_balance"})
-        exchange().server().setDelay(1.5, path);
+        exchange().server().setDelay(6, path);
     mark();
     tap("Confirm");
     EXPECT_TRUE(onScreen<platform::UIActivityIndicatorView>() != nullptr) << screen();

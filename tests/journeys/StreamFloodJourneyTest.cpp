@@ -32,7 +32,11 @@ bool floodArrived(const std::function<bool()>& done) {
 
 }  // namespace
 
-class StreamFloodJourney : public ContractJourney {};
+// Frames read on the network thread while the main thread is held up: over the wire.
+class StreamFloodJourney : public ContractJourney {
+protected:
+    StreamFloodJourney() { overTheWire = true; }
+};
 
 // The exchange floods the spot trading screen's book, ticker and deals while
 // the main thread is held up: all the frames that came meanwhile leave one

@@ -21,8 +21,10 @@ bool outageSubscribes(const std::vector<std::string>& texts, const std::string& 
 
 }  // namespace
 
+// A real outage: the port closes and opens again under both streams.
 class StreamOutageJourney : public ContractJourney {
 protected:
+    StreamOutageJourney() { overTheWire = true; }
     bool bannerShows() const { return onScreen<Keelbase::EXEmptyNetworkCell>() != nullptr; }
 };
 

@@ -97,7 +97,7 @@ std::function<std::optional<double>(const std::string&)> spotIndex(const std::sh
 
 Exchange::Exchange(ExchangeOptions options)
     : options_(std::move(options)),
-      server_({.port = options_.port, .seed = options_.seed}),
+      server_({.port = options_.port, .seed = options_.seed, .overTheWire = options_.overTheWire}),
       ledger_(std::make_shared<Ledger>()) {
     ledger_->setCheckAfterRequests(options_.checkLedger);
 }

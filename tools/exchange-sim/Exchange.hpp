@@ -75,6 +75,9 @@ struct ExchangeOptions {
     bool contractsFollowStream = true;
     // What the exchange offers; everything unless switched off.
     Features features;
+    // Serves only its socket, with its timers in real time, even in a
+    // process with a local host: for the journeys that prove the wire.
+    bool overTheWire = false;
 };
 
 // Both streams still: no pings, no pushes until a test asks.

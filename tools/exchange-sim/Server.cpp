@@ -38,6 +38,27 @@ std::string pathOf(std::string_view target) {
     return std::string(target.substr(0, target.find('?')));
 }
 
+// A request as an endpoint sees it, from what came over the wire.
+Request requestOf(std::string method, std::string_view target, std::vector<std::pair<std::string, std::string>> headers,
+                  std::string body) {
+    Request request;
+    request.method = std::move(method);
+    request.path = pathOf(target);
+    if (const auto q = target.find('?'); q != std::string_view::npos) request.query = target.substr(q + 1);
+    request.headers = std::move(headers);
+    request.body = std::move(body);
+    return request;
+}
+
+// The headers a reply goes out with, before those of its framing.
+std::vector<std::pair<std::string, std::string>> wireHeaders(const Reply& reply) {
+    std::vector<std::pair<std::string, std::string>> headers{{"Server", "exchange-sim"}};
+    if (!reply.contentType.empty()) headers.emplace_back("Content-Type", reply.contentType);
+    // Repeated headers (several Set-Cookie lines) must all go out.
+    headers.insert(headers.end(), reply.headers.begin(), reply.headers.end());
+    return headers;
+}
+
 }  // namespace
 
 // A live connection the server closes when it stops.
@@ -49,6 +70,16 @@ struct Connection {
 class Server::Impl {
 public:
     explicit Impl(ServerOptions options) : options_(options) {}
+
+    // When a task runs after a scripted delay: `due` is false when the wait was cut short.
+    using Later = std::function<void(double seconds, std::function<void(bool due)> task)>;
+    // The reply to send, or none to close the connection without one.
+    using Answer = std::function<void(std::optional<Reply>)>;
+
+    // Set while started in a process with a local host: its clock runs the
+    // timed work of the host's clients.
+    std::shared_ptr<LocalHost> host;
+    std::shared_ptr<Timers> hostTimers;
 
     asio::io_context ioc;
     tcp::acceptor acceptor{ioc};
@@ -155,6 +186,71 @@ public:
         return success();
     }
 
+    // Every request, over a socket or from a client in this process, is
+    // served here: numbered as it comes in, met by its scripted fault, and
+    // answered through `answer`.
+    void serve(Request request, const Later& later, Answer answer) {
+        request.arrival = router.arrive();
+        const bool isControl = HttpRouter::normalisePath(request.path) == kControlPath;
+        const Fault fault = isControl ? Fault{} : takeFault(request.path);
+        if (!isControl) ++requests;
+        if (fault.drop > 0) return answer(std::nullopt);
+        const bool dropReply = fault.dropReply > 0;
+        if (fault.delay > 0) {
+            ++held;
+            later(fault.delay,
+                  [this, request = std::move(request), dropReply, answer = std::move(answer)](bool due) mutable {
+                      --held;
+                      if (due) answerWith(handle(std::move(request)), dropReply, answer);
+                  });
+            return;
+        }
+        answerWith(handle(std::move(request)), dropReply, answer);
+    }
+
+    // A request from a client in this process; its answer carries the
+    // headers it would go out with. One still waiting when the server stops
+    // gets none, as its connection would close.
+    void serveLocal(LocalRequest local, LocalAnswer answer) {
+        std::uint64_t id;
+        {
+            std::lock_guard lock(mutex_);
+            id = ++nextAnswer_;
+            waitingAnswers_[id] = std::move(answer);
+        }
+        auto send = [this, id](std::optional<Reply> reply) {
+            LocalAnswer waiting;
+            {
+                std::lock_guard lock(mutex_);
+                auto it = waitingAnswers_.find(id);
+                if (it == waitingAnswers_.end()) return;
+                waiting = std::move(it->second);
+                waitingAnswers_.erase(it);
+            }
+            if (reply) {
+                reply->headers = wireHeaders(*reply);
+                reply->headers.emplace_back("Content-Length", std::to_string(reply->body.size()));
+            }
+            waiting(std::move(reply));
+        };
+        const Later later = [timers = hostTimers](double seconds, std::function<void(bool)> task) {
+            timers->after(seconds, [task = std::move(task)] { task(true); });
+        };
+        serve(requestOf(std::move(local.method), local.target, std::move(local.headers), std::move(local.body)), later,
+              std::move(send));
+    }
+
+    void failWaitingAnswers() {
+        std::map<std::uint64_t, LocalAnswer> waiting;
+        {
+            std::lock_guard lock(mutex_);
+            waiting.swap(waitingAnswers_);
+        }
+        for (auto& [id, answer] : waiting) answer(std::nullopt);
+    }
+
+    std::shared_ptr<LocalStream> openLocalStream(LocalRequest upgrade, std::shared_ptr<LocalStreamClient> client);
+
     Reply handle(Request request) {
         if (HttpRouter::normalisePath(request.path) == kControlPath) {
             boost::system::error_code ec;
@@ -167,8 +263,15 @@ public:
     }
 
 private:
+    // The exchange has acted either way; a dropped reply leaves the peer not knowing.
+    static void answerWith(Reply reply, bool dropReply, const Answer& answer) {
+        answer(dropReply ? std::nullopt : std::optional<Reply>(std::move(reply)));
+    }
+
     ServerOptions options_;
     std::mutex mutex_;
+    std::uint64_t nextAnswer_ = 0;
+    std::map<std::uint64_t, LocalAnswer> waitingAnswers_;
     std::map<std::string, WsHandler> wsHandlers_;
     WsHandler defaultWs_;
     std::map<std::string, Fault> faults_;
@@ -340,43 +443,24 @@ private:
             }
             return upgrade(std::move(request));
         }
-        Request simRequest;
-        simRequest.method = std::string(request.method_string());
-        const std::string_view target = request.target();
-        simRequest.path = pathOf(target);
-        if (const auto q = target.find('?'); q != std::string_view::npos) simRequest.query = target.substr(q + 1);
-        for (const auto& field : request) {
-            simRequest.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
-        }
-        simRequest.body = std::move(request.body());
+        std::vector<std::pair<std::string, std::string>> headers;
+        for (const auto& field : request)
+            headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         keepAlive_ = request.keep_alive();
         version_ = request.version();
-
-        simRequest.arrival = server_->router.arrive();
-        const bool isControl = HttpRouter::normalisePath(simRequest.path) == Server::kControlPath;
-        const Fault fault = isControl ? Fault{} : server_->takeFault(simRequest.path);
-        if (!isControl) ++server_->requests;
-        if (fault.drop > 0) return shutdown();
-        const bool dropReply = fault.dropReply > 0;
-        if (fault.delay > 0) {
-            ++server_->held;
-            timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(fault.delay)));
-            timer_.async_wait(
-                [self = shared_from_this(), simRequest = std::move(simRequest), dropReply](beast::error_code ec) {
-                    --self->server_->held;
-                    if (ec) return;
-                    self->answer(self->server_->handle(simRequest), dropReply);
-                });
-            return;
-        }
-        answer(server_->handle(std::move(simRequest)), dropReply);
-    }
-
-    // The exchange has acted either way; a dropped reply leaves the peer not knowing.
-    void answer(Reply reply, bool dropReply) {
-        if (dropReply) return shutdown();
-        respond(std::move(reply));
+        auto self = shared_from_this();
+        server_->serve(
+            requestOf(std::string(request.method_string()), request.target(), std::move(headers),
+                      std::move(request.body())),
+            [self](double seconds, std::function<void(bool)> task) {
+                self->timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(seconds)));
+                self->timer_.async_wait([self, task = std::move(task)](beast::error_code ec) { task(!ec); });
+            },
+            [self](std::optional<Reply> reply) {
+                if (!reply) return self->shutdown();
+                self->respond(std::move(*reply));
+            });
     }
 
     void upgrade(http::request<http::string_body> request) {
@@ -391,10 +475,7 @@ private:
         auto response = std::make_shared<http::response<http::string_body>>();
         response->version(version_);
         response->result(static_cast<unsigned>(reply.status));
-        response->set(http::field::server, "exchange-sim");
-        if (!reply.contentType.empty()) response->set(http::field::content_type, reply.contentType);
-        // Repeated headers (several Set-Cookie lines) must all go out.
-        for (const auto& [name, value] : reply.headers) response->insert(name, value);
+        for (const auto& [name, value] : wireHeaders(reply)) response->insert(name, value);
         response->body() = std::move(reply.body);
         response->keep_alive(keepAlive_);
         response->prepare_payload();
@@ -419,6 +500,120 @@ private:
     unsigned version_ = 11;
 };
 
+// A stream with a client in this process. Its work runs on the host's
+// thread; a drop or a close from any thread is queued there, as the wire
+// session's are on the server's, so the stream's own locks are never held
+// when the handler hears of it.
+class LocalWsSession final : public WsSession,
+                             public LocalStream,
+                             public Connection,
+                             public std::enable_shared_from_this<LocalWsSession> {
+public:
+    LocalWsSession(std::uint64_t id, LocalRequest upgrade, WsHandler handler, std::shared_ptr<LocalStreamClient> client,
+                   std::shared_ptr<Timers> timers)
+        : id_(id),
+          target_(std::move(upgrade.target)),
+          headers_(std::move(upgrade.headers)),
+          handler_(std::move(handler)),
+          client_(std::move(client)),
+          timers_(std::move(timers)) {}
+
+    void accept() {
+        {
+            std::lock_guard lock(mutex_);
+            if (ended_) return;
+            open_ = true;
+        }
+        client_->accepted();
+        if (handler_.onOpen) handler_.onOpen(shared_from_this());
+    }
+    void refuse() { end(1006, {}, true); }
+
+    void sendText(std::string text) override {
+        if (live()) client_->frame(std::move(text), true);
+    }
+    void sendBinary(std::string bytes) override {
+        if (live()) client_->frame(std::move(bytes), false);
+    }
+    // The client's transport answers pings; nothing here reads the answer.
+    void sendPing(std::string) override {}
+    // The client answers with its own close, which ends the stream here.
+    void close(int code, std::string reason) override {
+        if (live()) client_->closed(code, std::move(reason));
+    }
+    void drop() override {
+        timers_->after(0, [self = shared_from_this()] { self->end(1006, {}, true); });
+    }
+    // The server stops: its thread ends the stream now.
+    void closeNow() override { end(1006, {}, true); }
+
+    std::uint64_t id() const override { return id_; }
+    const std::string& target() const override { return target_; }
+    std::string header(std::string_view name) const override {
+        for (const auto& [key, value] : headers_) {
+            if (beast::iequals(key, name)) return value;
+        }
+        return {};
+    }
+
+    void frame(std::string bytes, bool text) override {
+        if (!live()) return;
+        const auto& take = text ? handler_.onText : handler_.onBinary;
+        if (take) take(shared_from_this(), bytes);
+    }
+    void clientClosed(int code, std::string reason) override { end(code, std::move(reason), false); }
+    void gone() override { end(1006, {}, false); }
+
+private:
+    bool live() {
+        std::lock_guard lock(mutex_);
+        return open_ && !ended_;
+    }
+
+    void end(int code, std::string reason, bool tellClient) {
+        bool wasOpen;
+        {
+            std::lock_guard lock(mutex_);
+            if (ended_) return;
+            ended_ = true;
+            wasOpen = open_;
+        }
+        if (tellClient) client_->dropped();
+        if (wasOpen && handler_.onClose) handler_.onClose(shared_from_this(), code, reason);
+    }
+
+    const std::uint64_t id_;
+    const std::string target_;
+    const std::vector<std::pair<std::string, std::string>> headers_;
+    const WsHandler handler_;
+    const std::shared_ptr<LocalStreamClient> client_;
+    const std::shared_ptr<Timers> timers_;
+    std::mutex mutex_;
+    bool open_ = false;
+    bool ended_ = false;
+};
+
+// The server as its host's clients reach it.
+class LocalEnd final : public LocalServer {
+public:
+    LocalEnd(std::weak_ptr<Server::Impl> impl, std::uint16_t port) : impl_(std::move(impl)), port_(port) {}
+
+    std::uint16_t port() const override { return port_; }
+    void request(LocalRequest request, LocalAnswer answer) override {
+        if (auto impl = impl_.lock()) return impl->serveLocal(std::move(request), std::move(answer));
+        answer(std::nullopt);
+    }
+    std::shared_ptr<LocalStream> openStream(LocalRequest upgrade, std::shared_ptr<LocalStreamClient> client) override {
+        if (auto impl = impl_.lock()) return impl->openLocalStream(std::move(upgrade), std::move(client));
+        client->dropped();
+        return nullptr;
+    }
+
+private:
+    std::weak_ptr<Server::Impl> impl_;
+    std::uint16_t port_;
+};
+
 void accept(Server::Impl* impl) {
     impl->acceptor.async_accept([impl](beast::error_code ec, tcp::socket socket) {
         if (ec == asio::error::operation_aborted || !impl->acceptor.is_open()) return;
@@ -432,6 +627,23 @@ void accept(Server::Impl* impl) {
 }
 
 }  // namespace
+
+// Upgrades take the faults of their path as a socket's do: a drop refuses,
+// a delay holds the answer.
+std::shared_ptr<LocalStream> Server::Impl::openLocalStream(LocalRequest upgrade,
+                                                           std::shared_ptr<LocalStreamClient> client) {
+    const Fault fault = takeFault(pathOf(upgrade.target));
+    auto handler = wsHandlerFor(upgrade.target);
+    auto session = std::make_shared<LocalWsSession>(++nextSessionId, std::move(upgrade), std::move(handler),
+                                                    std::move(client), hostTimers);
+    track(session);
+    if (fault.drop > 0 || fault.dropReply > 0) {
+        hostTimers->after(0, [session] { session->refuse(); });
+    } else {
+        hostTimers->after(fault.delay, [session] { session->accept(); });
+    }
+    return session;
+}
 
 Server::Server(ServerOptions options) : impl_(std::make_shared<Impl>(options)) {}
 
@@ -456,18 +668,37 @@ bool Server::start(std::string* error) {
     impl_->port = impl_->acceptor.local_endpoint().port();
     accept(impl_.get());
     impl_->thread = std::thread([impl = impl_.get()] { impl->ioc.run(); });
+    if (auto host = localHost()) {
+        const bool local = !impl_->options().overTheWire;
+        if (local) {
+            impl_->host = host;
+            impl_->hostTimers = Timers::make(host);
+        }
+        host->attach(std::make_shared<LocalEnd>(impl_, impl_->port), local);
+    }
     return true;
 }
 
 void Server::stop() {
     if (!impl_->thread.joinable()) return;
+    if (auto host = localHost()) host->detach(impl_->port);
     impl_->ioc.stop();
     impl_->thread.join();
     beast::error_code ignored;
     impl_->acceptor.close(ignored);
     // Peers see their connections end now; the sessions themselves go with
     // the pending handlers when the server is destroyed.
+    impl_->failWaitingAnswers();
     impl_->closeConnections();
+    if (impl_->hostTimers) impl_->hostTimers->stop();
+    impl_->hostTimers.reset();
+    impl_->host.reset();
+}
+
+std::shared_ptr<LocalHost> Server::host() const {
+    if (impl_->thread.joinable() || impl_->options().overTheWire) return impl_->host;
+    // Not started yet: the host it will serve.
+    return localHost();
 }
 
 std::uint16_t Server::port() const {

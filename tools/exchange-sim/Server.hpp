@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/LocalHost.hpp"
 #include "exchange-sim/WsSession.hpp"
 
 namespace ExchangeSim {
@@ -13,11 +14,16 @@ namespace ExchangeSim {
 struct ServerOptions {
     std::uint16_t port = 0;  // 0 picks a free port
     std::uint64_t seed = 1;  // for the deterministic market data of later features
+    // Only over its socket, with its timers on threads of its own, even in a
+    // process with a local host (see LocalHost.hpp): for tests of the wire.
+    bool overTheWire = false;
 };
 
 // The local exchange on 127.0.0.1: POST/GET JSON endpoints answering with the
 // {code, msg, data} envelope, websocket streams, and a control endpoint that
-// tests use to script faults. Runs on a thread of its own.
+// tests use to script faults. Serves its socket on a thread of its own, and,
+// in a process with a local host, that host's clients as well on the host's
+// thread and clock.
 class Server {
 public:
     // The control endpoint: POST {"action": "delay", "seconds": S, "path": P}
@@ -45,6 +51,9 @@ public:
     std::string wsUrl(std::string_view path = "/ws") const;
 
     HttpRouter& router();
+    // The local host whose clock runs the server's timed work, none when
+    // threads of their own run it; before a start, the one it will serve.
+    std::shared_ptr<LocalHost> host() const;
     void registerEndpoint(std::string path, EndpointHandler handler);
     EndpointHandler endpoint(std::string_view path) const;
     // Connections whose path (without query) is `path`, or lies beneath it

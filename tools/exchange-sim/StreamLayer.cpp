@@ -3,23 +3,18 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <boost/json/serialize.hpp>
 #include <chrono>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/LocalHost.hpp"
 #include "exchange-sim/Server.hpp"
 
 namespace ExchangeSim {
 
-namespace asio = boost::asio;
 namespace json = boost::json;
 
 namespace {
@@ -28,24 +23,18 @@ std::int64_t layerNowMillis() {
     return clockMillis();
 }
 
-std::chrono::steady_clock::duration layerSpan(double seconds) {
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-}
-
 }  // namespace
 
-// The layer's state, shared with its thread: a stream released on that
-// thread (its last owner a timer's wait) leaves the thread to end on its own.
-struct StreamLayer::Core {
-    explicit Core(StreamLayerOptions options)
-        : options(std::move(options)), work(asio::make_work_guard(ioc)), pingTimer(ioc), pushTimer(ioc) {}
+// The layer's state, shared with its timers: a stream released by one of its
+// own timed tasks (its last owner a timer's wait) leaves them to end on their own.
+struct StreamLayer::Core : std::enable_shared_from_this<StreamLayer::Core> {
+    explicit Core(StreamLayerOptions options) : options(std::move(options)) {}
 
     StreamLayerOptions options;
-    asio::io_context ioc;
-    asio::executor_work_guard<asio::io_context::executor_type> work;
-    asio::steady_timer pingTimer;
-    asio::steady_timer pushTimer;
-    std::thread thread;
+    // Set by `listen`: the server's host's clock, or a thread of the layer's own.
+    std::shared_ptr<Timers> timers;
+    std::uint64_t pingTimer = 0;
+    std::uint64_t pushTimer = 0;
 
     mutable std::mutex mutex;
     StreamRoster roster{mutex};
@@ -64,11 +53,7 @@ struct StreamLayer::Core {
             session->sendBinary(std::move(bytes));
             return;
         }
-        auto timer = std::make_shared<asio::steady_timer>(ioc);
-        timer->expires_after(layerSpan(wait));
-        timer->async_wait([timer, session, bytes = std::move(bytes)](boost::system::error_code ec) mutable {
-            if (!ec) session->sendBinary(std::move(bytes));
-        });
+        timers->after(wait, [session, bytes = std::move(bytes)]() mutable { session->sendBinary(std::move(bytes)); });
     }
 
     void send(const WsSessionPtr& session, const json::object& frame) {
@@ -79,29 +64,31 @@ struct StreamLayer::Core {
         for (const auto& session : roster.openSessions()) send(session, json::object{{"ping", layerNowMillis()}});
     }
 
-    // Both re-arm themselves on the layer's thread while their interval is set.
+    // Both re-arm themselves on the timers' thread while their interval is set.
     void armPing() {
         if (options.pingInterval <= 0) return;
-        pingTimer.expires_after(layerSpan(options.pingInterval));
-        pingTimer.async_wait([this](boost::system::error_code ec) {
-            if (ec) return;
-            ping();
-            armPing();
+        pingTimer = timers->after(options.pingInterval, [weak = weak_from_this()] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->ping();
+            self->armPing();
         });
     }
 
     // Each wait holds the layer only weakly, so a released stream leaves nothing behind.
-    void armPush(std::weak_ptr<StreamLayer> weak) {
+    void armPush(std::weak_ptr<StreamLayer> layer) {
         if (options.pushInterval <= 0) return;
-        pushTimer.expires_after(layerSpan(options.pushInterval));
-        pushTimer.async_wait([this, weak](boost::system::error_code ec) {
-            if (ec) return;
+        pushTimer = timers->after(options.pushInterval, [weak = weak_from_this(), layer] {
             auto self = weak.lock();
-            if (!self) return;
-            self->pushNow();
-            armPush(weak);
+            auto owner = layer.lock();
+            if (!self || !owner) return;
+            owner->pushNow();
+            self->armPush(layer);
         });
     }
+
+    // Runs `work` where the timers run.
+    void post(std::function<void()> work) { timers->after(0, std::move(work)); }
 };
 
 StreamLayer::StreamLayer(StreamLayerOptions options) : core_(std::make_shared<Core>(std::move(options))) {}
@@ -118,8 +105,10 @@ void StreamLayer::listen(Server& server, std::string_view path) {
         if (core->running || core->stopped) return;
         core->running = true;
     }
-    core->thread = std::thread([core] { core->ioc.run(); });
-    asio::post(core->ioc, [raw = core.get()] { raw->armPing(); });
+    core->timers = Timers::make(server.host());
+    core->post([weak = std::weak_ptr<Core>(core)] {
+        if (auto held = weak.lock()) held->armPing();
+    });
     setPushInterval(core->options.pushInterval);
 }
 
@@ -130,14 +119,7 @@ void StreamLayer::stop() {
         core_->stopped = true;
     }
     core_->roster.shut();
-    core_->work.reset();
-    core_->ioc.stop();
-    if (!core_->thread.joinable()) return;
-    if (core_->thread.get_id() == std::this_thread::get_id()) {
-        core_->thread.detach();
-    } else {
-        core_->thread.join();
-    }
+    if (core_->timers) core_->timers->stop();
 }
 
 WsHandler StreamLayer::handler() {
@@ -236,18 +218,31 @@ bool StreamLayer::sendMalformed(std::string_view kind) {
 }
 
 void StreamLayer::setPingInterval(double seconds) {
-    asio::post(core_->ioc, [raw = core_.get(), seconds] {
-        raw->options.pingInterval = seconds;
-        raw->pingTimer.cancel();
-        raw->armPing();
+    // Before `listen` there are no timers yet: it arms them with this.
+    if (!core_->timers) {
+        core_->options.pingInterval = seconds;
+        return;
+    }
+    core_->post([weak = std::weak_ptr<Core>(core_), seconds] {
+        auto core = weak.lock();
+        if (!core) return;
+        core->options.pingInterval = seconds;
+        core->timers->cancel(core->pingTimer);
+        core->armPing();
     });
 }
 
 void StreamLayer::setPushInterval(double seconds) {
-    asio::post(core_->ioc, [raw = core_.get(), weak = weak_from_this(), seconds] {
-        raw->options.pushInterval = seconds;
-        raw->pushTimer.cancel();
-        raw->armPush(weak);
+    if (!core_->timers) {
+        core_->options.pushInterval = seconds;
+        return;
+    }
+    core_->post([weak = std::weak_ptr<Core>(core_), layer = weak_from_this(), seconds] {
+        auto core = weak.lock();
+        if (!core) return;
+        core->options.pushInterval = seconds;
+        core->timers->cancel(core->pushTimer);
+        core->armPush(layer);
     });
 }
 

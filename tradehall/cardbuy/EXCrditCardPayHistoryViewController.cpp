@@ -1,8 +1,11 @@
 #include "tradehall/cardbuy/EXCrditCardPayHistoryViewController.hpp"
 
+#include <tuple>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/base/EXReusableView.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"

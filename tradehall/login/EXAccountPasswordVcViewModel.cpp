@@ -3,6 +3,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "tradehall/login/EXForgotPasswordVC.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
 #include "tradehall/login/EXLoginModels.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"

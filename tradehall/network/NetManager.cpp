@@ -7,6 +7,7 @@
 #include "keelbase/foundation/UIDeviceEx.hpp"
 #include "keelbase/net/RequestSigner.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"

@@ -12,6 +12,7 @@
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
+#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"

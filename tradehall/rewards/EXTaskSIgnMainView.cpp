@@ -9,6 +9,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/hubnav/EXTradeHeaderView.hpp"

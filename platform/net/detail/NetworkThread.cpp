@@ -14,6 +14,7 @@
 #include <future>
 
 #include "platform/core/NoDestructor.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/net/Networking.hpp"
 
 namespace platform::net {
@@ -25,12 +26,29 @@ NetworkThread& NetworkThread::shared() {
     return *thread;
 }
 
+namespace {
+
+// A stopped thread brings nothing back, whatever it still holds.
+RunLoop::OutsideWork outsideWork() {
+    auto& thread = NetworkThread::shared();
+    if (!thread.running()) return {};
+    return {thread.underWay.load(), thread.open.load()};
+}
+
+}  // namespace
+
+bool NetworkThread::running() {
+    std::lock_guard lock(running_);
+    return thread_.joinable();
+}
+
 NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
     tls_.set_default_verify_paths();
     tls_.set_verify_mode(asio::ssl::verify_peer);
     tls_.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
     start();
+    RunLoop::setOutsideWorkProbe(&outsideWork);
 }
 
 void NetworkThread::stop() {

@@ -3,6 +3,7 @@
 // Private to platform/net: the I/O thread and the pieces the HTTP and
 // websocket clients share. Asio and OpenSSL stay behind this header.
 
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/net/NetworkError.hpp"
@@ -33,6 +35,12 @@ public:
     void start();
 
     boost::asio::io_context& context() { return context_; }
+    bool running();
+
+    // Operations under way on the thread, and connections of them held
+    // open, for the main queue's waits; see RunLoop::outsideWork.
+    std::atomic<std::size_t> underWay{0};
+    std::atomic<std::size_t> open{0};
     // Verifies peers against the system's authorities (plus any test ones).
     boost::asio::ssl::context& tls() { return tls_; }
     bool addTrustedCertificateFile(const std::filesystem::path& pemFile);
@@ -49,6 +57,25 @@ private:
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
     std::thread thread_;
     std::mutex running_;
+};
+
+// Counts an operation under way on the network thread while it lives: made
+// on the main thread as the operation is asked for, it goes with it to the
+// network thread and lives until its last handler has run, after it posted
+// what it had for the main queue.
+class UnderWay {
+public:
+    UnderWay() { NetworkThread::shared().underWay.fetch_add(1); }
+    UnderWay(UnderWay&& other) noexcept : held_(std::exchange(other.held_, false)) {}
+    ~UnderWay() {
+        if (held_) NetworkThread::shared().underWay.fetch_sub(1);
+    }
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+    UnderWay& operator=(UnderWay&&) = delete;
+
+private:
+    bool held_ = true;
 };
 
 // What a request needs of its URL.

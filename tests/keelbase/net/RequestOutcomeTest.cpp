@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "exchange-sim/Server.hpp"
 #include "keelbase/net/RequestCore.hpp"
 #include "keelbase/net/RequestError.hpp"
 #include "keelbase/net/RequestOutcome.hpp"
@@ -17,6 +18,27 @@ namespace {
 using Keelbase::RequestError;
 using Kind = RequestError::Kind;
 namespace Code = platform::NetworkErrorCode;
+
+// Sends one request through the kit's core: the failure, or none when it was answered.
+std::optional<RequestError> sendThroughCore(const std::string& url, double timeout = testsupport::kWait) {
+    auto core = Keelbase::RequestCore::create();
+    auto failed = std::make_shared<std::optional<RequestError>>();
+    auto answered = std::make_shared<bool>(false);
+    Keelbase::ApiRequest request;
+    request.name = "pay";
+    request.url = url;
+    (void)core
+        ->send([request]() -> std::variant<Keelbase::RequestCore::Prepared, RequestError> {
+            return Keelbase::RequestCore::Prepared{request, {}};
+        })
+        .subscribe([answered](const Keelbase::ApiReply&) { *answered = true; },
+                   [failed, answered](const rx::Error& e) {
+                       if (const auto* carried = RequestError::from(e)) *failed = *carried;
+                       *answered = true;
+                   });
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return *answered; }, timeout));
+    return *failed;
+}
 
 // A failure whose outcome is unknown may have been carried out by the
 // server; every other failure either never left or was answered.
@@ -72,25 +94,7 @@ TEST(RequestOutcome, ADroppedOrCutReplyIsUnknownARefusedConnectionIsKnown) {
         {"closed in the middle of the body", "HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n{\"code\":\"0\"", true},
         {"no HTTP at all", "garbage\r\n\r\n", true},
     };
-    auto core = Keelbase::RequestCore::create();
-    const auto send = [&](const std::string& url) {
-        auto failed = std::make_shared<std::optional<RequestError>>();
-        auto answered = std::make_shared<bool>(false);
-        Keelbase::ApiRequest request;
-        request.name = "pay";
-        request.url = url;
-        (void)core
-            ->send([request]() -> std::variant<Keelbase::RequestCore::Prepared, RequestError> {
-                return Keelbase::RequestCore::Prepared{request, {}};
-            })
-            .subscribe([answered](const Keelbase::ApiReply&) { *answered = true; },
-                       [failed, answered](const rx::Error& e) {
-                           if (const auto* carried = RequestError::from(e)) *failed = *carried;
-                           *answered = true;
-                       });
-        EXPECT_TRUE(platform::RunLoop::runUntil([&] { return *answered; }, testsupport::kWait));
-        return *failed;
-    };
+    const auto send = [](const std::string& url) { return sendThroughCore(url); };
     for (const auto& row : rows) {
         testsupport::ScriptedPeer peer([reply = std::string(row.reply)](testsupport::ScriptedPeer::Connection& c) {
             if (c.readHead().empty()) return;
@@ -105,6 +109,49 @@ TEST(RequestOutcome, ADroppedOrCutReplyIsUnknownARefusedConnectionIsKnown) {
     const auto refused = send("http://127.0.0.1:" + std::to_string(refusing.port()) + "/pay");
     ASSERT_TRUE(refused);
     EXPECT_FALSE(Keelbase::outcomeUnknown(*refused)) << "code " << refused->code;
+}
+
+}  // namespace
+
+namespace {
+
+// The exchange's scripted faults mean in this process what they mean on the
+// wire: a dropped reply leaves the exchange having acted and the outcome
+// unknown; a drop before handling fails the same way with nothing done; a
+// delay holds the reply on the clock; a stopped exchange's port refuses.
+TEST(RequestOutcome, TheExchangesFaultsKeepTheirMeaningInThisProcess) {
+    ExchangeSim::Server server;
+    int handled = 0;
+    server.registerEndpoint("/pay", [&](const ExchangeSim::Request&) {
+        ++handled;
+        return ExchangeSim::success();
+    });
+    ASSERT_TRUE(server.start());
+    const std::string url = server.httpUrl("/pay");
+
+    server.dropReplies(1, "/pay");
+    auto failed = sendThroughCore(url);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(Keelbase::outcomeUnknown(*failed)) << "code " << failed->code;
+    EXPECT_EQ(handled, 1) << "the exchange acted";
+
+    server.dropRequests(1, "/pay");
+    failed = sendThroughCore(url);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(Keelbase::outcomeUnknown(*failed)) << "the client cannot tell the two apart";
+    EXPECT_EQ(handled, 1) << "nothing was handled";
+
+    server.setDelay(4, "/pay");
+    const auto start = platform::RunLoop::now();
+    EXPECT_FALSE(sendThroughCore(url));
+    EXPECT_DOUBLE_EQ(platform::RunLoop::now() - start, 4) << "the reply waited on the clock";
+    EXPECT_EQ(handled, 2);
+    server.resetFaults();
+
+    server.stop();
+    failed = sendThroughCore(url);
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(Keelbase::outcomeUnknown(*failed)) << "code " << failed->code;
 }
 
 }  // namespace

@@ -194,8 +194,10 @@ protected:
         return static_cast<std::size_t>(std::count(all.begin(), all.end(), text));
     }
 
+    // The stream core's own tests of the wire: frames read on the network
+    // thread while the main queue stands.
     ExchangeSim::Exchange exchange{
-        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+        {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream, .overTheWire = true}};
     std::string url;
 };
 

@@ -350,6 +350,58 @@ TEST(RunLoop, RealTimeWaitEndsOnTimeWhileWorkKeepsFallingDue) {
     RunLoop::reset();
 }
 
+// With nothing under way elsewhere, a wait on the virtual clock moves time
+// to each task in turn until the condition holds, never past its bound.
+TEST(RunLoop, AVirtualWaitMovesTheClockToTheNextTaskWithinItsBound) {
+    const TimeInterval start = RunLoop::now();
+    std::vector<TimeInterval> ran;
+    for (const TimeInterval delay : {0.5, 3.0, 20.0}) {
+        DispatchQueue::main().asyncAfter(delay, [&] { ran.push_back(RunLoop::now() - start); });
+    }
+    EXPECT_TRUE(RunLoop::runUntil([&] { return ran.size() == 2; }, 10));
+    EXPECT_EQ(ran, (std::vector<TimeInterval>{0.5, 3.0}));
+    EXPECT_DOUBLE_EQ(RunLoop::now() - start, 3.0) << "no further than the task it waited for";
+    EXPECT_FALSE(RunLoop::runUntil([&] { return ran.size() == 3; }, 0.05));
+    EXPECT_DOUBLE_EQ(RunLoop::now() - start, 3.0) << "the last task lies past the bound";
+}
+
+// Background work under way comes back at the moment it was waited for: the
+// clock stands until it has, so a timer due meanwhile does not overtake it.
+TEST(RunLoop, AVirtualWaitLetsBackgroundWorkFinishBeforeTimeMoves) {
+    const TimeInterval start = RunLoop::now();
+    bool timerRan = false;
+    bool back = false;
+    DispatchQueue::main().asyncAfter(0.001, [&] { timerRan = true; });
+    DispatchQueue::global().async([&] {
+        // Long enough, on any machine, for a clock that moved to run the timer first.
+        volatile std::uint64_t sum = 0;
+        for (std::uint64_t i = 0; i < 5'000'000; ++i) sum = sum + i;
+        DispatchQueue::main().async([&] { back = true; });
+    });
+    EXPECT_TRUE(RunLoop::runUntil([&] { return back; }, 10));
+    EXPECT_FALSE(timerRan);
+    EXPECT_DOUBLE_EQ(RunLoop::now(), start);
+    EXPECT_TRUE(RunLoop::runUntilQuiet(10));
+    EXPECT_EQ(RunLoop::outsideWork().underWay, 0u);
+    RunLoop::advance(1);
+    EXPECT_TRUE(timerRan);
+}
+
+// Letting time pass runs each task at its moment, with what it hands to
+// other threads back before the clock moves on, and ends on the moment asked.
+TEST(RunLoop, LettingTimePassRunsEachTaskAtItsMomentWithItsBackgroundWork) {
+    const TimeInterval start = RunLoop::now();
+    std::vector<TimeInterval> back;
+    DispatchQueue::main().asyncAfter(0.5, [&] {
+        DispatchQueue::global().async(
+            [&] { DispatchQueue::main().async([&] { back.push_back(RunLoop::now() - start); }); });
+    });
+    DispatchQueue::main().asyncAfter(2, [&] { back.push_back(-1); });
+    RunLoop::runFor(1);
+    EXPECT_EQ(back, std::vector<TimeInterval>{0.5});
+    EXPECT_DOUBLE_EQ(RunLoop::now() - start, 1);
+}
+
 TEST(RunLoop, NextDueInTellsHowLongTheLoopMaySleep) {
     EXPECT_FALSE(RunLoop::nextDueIn().has_value());
     DispatchQueue::main().asyncAfter(2.5, [] {});

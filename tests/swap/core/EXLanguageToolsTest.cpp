@@ -168,7 +168,7 @@ TEST_F(ContractLanguageDownloadTest, ADownloadStillInFlightWhenItsRunEndsIsNever
     tools().tryDownloadCurrentLan();
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return tools().finishedDownloads() == 1; }, testsupport::kWait));
     // Time for the earlier reply, had it been sent and kept.
-    (void)platform::RunLoop::runUntil([&] { return server.requestCount() == 2 && tools().finishedDownloads() > 1; }, 1);
+    (void)platform::RunLoop::runFor(1, [&] { return server.requestCount() == 2 && tools().finishedDownloads() > 1; });
     EXPECT_EQ(tools().finishedDownloads(), 1u);
     EXPECT_EQ(EXLanguageTools::getString("cp_extra_text28"), "I understand");
     EXPECT_FALSE(std::filesystem::exists(EXLanguageTools::downloadDirectory() / "swap_dl_en_US"));

@@ -97,7 +97,7 @@ TEST_F(FrameworkStartTest, AStartAgainBeforeTheFirstAnswersReportsOnlyOnce) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return report.finishes == 1; }, testsupport::kWait));
     ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("common/public_info") == 2; }, testsupport::kWait));
     // The first start's reply, whenever it lands, belongs to a start that was replaced.
-    EXPECT_FALSE(RunLoop::runUntil([&] { return report.finishes > 1; }, 0.5));
+    EXPECT_FALSE(RunLoop::runFor(0.5, [&] { return report.finishes > 1; }));
     EXPECT_EQ(report.loadedNotices, 1);
     EXPECT_EQ(report.contracts, 4u);
 }

@@ -33,7 +33,7 @@ protected:
     bool answered(std::size_t balancesWanted) {
         const bool done = RunLoop::runUntil([&] { return balances.size() >= balancesWanted && pending->out == 0; },
                                             testsupport::kWait);
-        RunLoop::runUntil([] { return false; }, 0.1);
+        RunLoop::runUntilQuiet(0.1);
         return done;
     }
 
@@ -93,7 +93,7 @@ TEST_F(InsuranceFundVm, OnlyTheRepliesOfTheCoinChosenLastLand) {
     ASSERT_TRUE(answered(1));
     RunLoop::runUntil([&] { return api->requestCount("common/risk_balance_list") >= 2 && pending->out == 0; },
                       testsupport::kWait);
-    RunLoop::runUntil([] { return false; }, 0.2);
+    RunLoop::runUntilQuiet(0.2);
     ASSERT_EQ(balances.size(), 1u) << "the first coin's balance was dropped";
     const auto& amount = balances.front();
     EXPECT_EQ(amount.size() - amount.find('.') - 1, 8u) << "BTC's eight decimals: " << amount;
@@ -102,7 +102,7 @@ TEST_F(InsuranceFundVm, OnlyTheRepliesOfTheCoinChosenLastLand) {
     // A coin without a fund drops what is still out for the coin before.
     ASSERT_TRUE(vm->changeCoin("USDT"));
     EXPECT_FALSE(vm->changeCoin("ETH"));
-    RunLoop::runUntil([] { return false; }, 0.5);
+    RunLoop::runUntilQuiet(0.5);
     EXPECT_EQ(balances.size(), 1u);
     EXPECT_EQ(noFund, 1);
 }

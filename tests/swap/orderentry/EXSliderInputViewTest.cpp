@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/misc/EXPopover.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"

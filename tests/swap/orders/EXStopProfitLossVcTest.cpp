@@ -2,6 +2,7 @@
 // a position, which fields show for the checked sides and the price type,
 // when the confirm button is enabled, the estimate lines, and the latest
 // price refresh that runs only while the screen is visible.
+#include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/orders/EXStopProfitLossVc.hpp"
 
 #include <gtest/gtest.h>

@@ -52,7 +52,7 @@ protected:
     std::uint64_t creations() const { return api->requestCount("order/condition_create"); }
     void answered() {
         RunLoop::runUntil([&] { return !vm->submitting.value() && pending->out == 0; }, testsupport::kWait);
-        RunLoop::runUntil([] { return false; }, 0.2);
+        RunLoop::runUntilQuiet(0.2);
     }
 
     Swap::EXSwapPositionModel position;
@@ -173,7 +173,7 @@ TEST_F(TpslVm, OnlyTheLatestListsAndPricesLand) {
     vm->refreshLastPrice();
     vm->refreshLastPrice();
     RunLoop::runUntil([&] { return listsShown > 0 && pricesShown > 0 && pending->out == 0; }, testsupport::kWait);
-    RunLoop::runUntil([] { return false; }, 0.3);
+    RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(api->requestCount("order/take_profit_stop_loss"), 2u);
     EXPECT_EQ(listsShown, 1) << "the first reply was dropped";
     EXPECT_EQ(pricesShown, 1) << "a beat replaces the request still out";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIButton.hpp"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/ui/EXAlert.hpp"

@@ -189,7 +189,7 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
         if (loading())
             platform::RunLoop::runUntil([&] { return !loading(); }, 10.0);
         else
-            platform::RunLoop::runUntil([] { return false; }, 0.005);
+            platform::RunLoop::runUntilQuiet(0.005);
     };
     std::vector<std::string> names;
     bool guideShown = false;

@@ -94,7 +94,7 @@ TEST_F(JournalVm, AFailedLoadMoreAsksForTheSamePageAgain) {
     vm->requestAccountJournal(EXAccountType::coin, false);
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 2; }, testsupport::kWait));
-    RunLoop::runUntil([] { return false; }, 0.2);
+    RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(vm->page, 1);
     EXPECT_TRUE(ui.toasts.empty());  // the spot journal fails quietly
     vm->requestAccountJournal(EXAccountType::coin, false);
@@ -111,7 +111,7 @@ TEST_F(JournalVm, ALoadMoreOvertakenByARefreshIsDroppedAndATwinLoadMoreIsNotSent
     vm->requestAccountJournal(EXAccountType::coin, true);
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 3; }, testsupport::kWait));
-    RunLoop::runUntil([] { return false; }, 0.3);
+    RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(api->requestCount("record/ex_transfer_list_v4"), 3u);
     EXPECT_EQ(rows(), 20u);
     EXPECT_EQ(vm->page, 1);
@@ -135,7 +135,7 @@ TEST_F(JournalVm, ARefreshSupersedesALoadMoreSentWhileItIsOut) {
     vm->requestAccountJournal(EXAccountType::coin, false);
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") >= 3; }, testsupport::kWait));
-    RunLoop::runUntil([] { return false; }, 0.3);
+    RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(api->requestCount("record/ex_transfer_list_v4"), 3u) << "no page asked for while page 1 is out";
     EXPECT_EQ(rows(), 20u) << "the refresh's page 1 alone";
     EXPECT_EQ(vm->page, 1);

@@ -280,7 +280,7 @@ TEST_F(TransferVm, MoreThanTheSourceGivesIsRefusedAndATransferGoesOnce) {
                 << "a second tap while the first is out";
         }
         ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));
-        RunLoop::runUntil([] { return false; }, 0.1);
+        RunLoop::runUntilQuiet(0.1);
         EXPECT_EQ(api->requestCount("finance/otc_transfer") - before, r.verdict == V::sent ? 1u : 0u);
     }
 }
@@ -348,7 +348,7 @@ TEST_F(TransferVm, OnlyTheMarginBalanceOfThePairChosenLastLands) {
     vm->fetchMarginPairBalance("eth/usdt", record);
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return api->requestCount("lever/finance/symbol/balance") == 2; }, testsupport::kWait));
-    RunLoop::runUntil([] { return false; }, 0.5);
+    RunLoop::runUntilQuiet(0.5);
     EXPECT_EQ(landed, std::vector<std::string>{"ETHUSDT"}) << "the first pair's reply was dropped";
 
     // Clearing the pair drops what is still out.
@@ -356,7 +356,7 @@ TEST_F(TransferVm, OnlyTheMarginBalanceOfThePairChosenLastLands) {
     vm->fetchMarginPairBalance("", record);
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return api->requestCount("lever/finance/symbol/balance") == 3; }, testsupport::kWait));
-    RunLoop::runUntil([] { return false; }, 0.5);
+    RunLoop::runUntilQuiet(0.5);
     EXPECT_EQ(landed.size(), 1u);
 }
 
@@ -422,7 +422,7 @@ TEST_F(TransferVm, ALostReplyHoldsTransfersUntilBothAccountsBalancesHaveAnswered
         EXPECT_TRUE(vm->transferring.value());
         EXPECT_FALSE(vm->canConfirm("5", true, true, row.to));
         EXPECT_EQ(vm->submit(row.from, row.to, "5", "10", "USDT", row.pair).verdict, EXTransferVm::Verdict::busy);
-        RunLoop::runUntil([] { return false; }, 0.2);
+        RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(count(row.transfer), sent + 1) << "a tap before the balances answered sent nothing";
 
         ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->transferring.value(); }, testsupport::kWait));

@@ -158,7 +158,8 @@ TEST_F(TransferScreenTouch, ALateBalanceOfTheMarginPairPickedBeforeIsDropped) {
     tap(*screen->accountTransferHeader->exchangeBtn);
     ASSERT_TRUE(screen->accountTransferHeader->upsideDown);
 
-    server.setDelay(1.0, "lever/finance/symbol/balance");
+    // Longer than two picks take on the clock.
+    server.setDelay(5, "lever/finance/symbol/balance");
     const auto sent = server.requestCount();
     pickQuickly(*screen->coinDoubleSelector, slow);
     ASSERT_TRUE(waitFor([&] { return server.requestCount() > sent; }));

@@ -30,10 +30,8 @@ namespace {
 // loopback address refuses and its row becomes unusable.
 const std::vector<std::string> kApiLines = {"127.0.0.1", "127.0.0.2", "127.0.0.3"};
 const std::vector<std::string> kWsLines = {"127.0.0.1", "127.0.0.4"};
-// Real time the simulator holds each answer, and the virtual time that passes
-// meanwhile, so measured lines show a known response time.
-constexpr double kHold = 0.5;
-constexpr double kMeasured = 0.12;
+// The time of the clock the simulator holds each answer for: measured lines show it.
+constexpr double kHold = 0.25;
 
 using testsupport::rgba;
 
@@ -75,7 +73,7 @@ protected:
     // line is still being measured when this returns unless `waitForPass`.
     void open(bool waitForPass = true) {
         push();
-        platform::RunLoop::advance(kMeasured);
+        platform::RunLoop::advance(kHold / 2);
         window->layoutIfNeeded();
         if (waitForPass) awaitPass();
     }
@@ -137,10 +135,10 @@ TEST_F(LineScreen, RowsShowEveryCandidateLineWithItsMeasuredTime) {
         std::string host, rtt, colour;
     };
     const std::vector<Side> sides = {
-        {0, false, "127.0.0.1", "120ms", success},
+        {0, false, "127.0.0.1", "250ms", success},
         {1, false, "127.0.0.2", "L:customSetting_action_unusable", fail},
         {2, false, "127.0.0.3", "L:customSetting_action_unusable", fail},
-        {0, true, "127.0.0.1", "120ms", success},
+        {0, true, "127.0.0.1", "250ms", success},
         {1, true, "127.0.0.4", "L:customSetting_action_unusable", fail},
     };
     for (const auto& s : sides) {
@@ -157,7 +155,7 @@ TEST_F(LineScreen, RowsShowEveryCandidateLineWithItsMeasuredTime) {
     EXPECT_EQ(cell(0)->nameLabel->text(), "L:customSetting_action_host1");
     EXPECT_EQ(cell(2)->nameLabel->text(), "L:customSetting_action_host3");
     EXPECT_TRUE(cell(2)->wsSide->isHidden());
-    EXPECT_EQ(screen->api_dataSource[0].apiTime, "120");
+    EXPECT_EQ(screen->api_dataSource[0].apiTime, "250");
     EXPECT_EQ(screen->api_dataSource[1].apiTime, "+");
 }
 
@@ -353,12 +351,11 @@ TEST_F(LineScreen, DiagnosisPageReceivesTheRowTextsAsShown) {
                                "L:customSetting_action_testing",
                                "WsSpeed=L:customSetting_action_testing,L:customSetting_action_testing",
                            }));
-    platform::RunLoop::advance(kMeasured);
     awaitPass();
     screen->clickBtn();
     EXPECT_EQ(pageCookies, (std::vector<std::string>{
-                               "ApiSpeed=120ms,L:customSetting_action_unusable,L:customSetting_action_unusable",
-                               "WsSpeed=120ms,L:customSetting_action_unusable",
+                               "ApiSpeed=250ms,L:customSetting_action_unusable,L:customSetting_action_unusable",
+                               "WsSpeed=250ms,L:customSetting_action_unusable",
                            }));
 }
 

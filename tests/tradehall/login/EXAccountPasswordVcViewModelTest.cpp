@@ -205,7 +205,7 @@ TEST_F(PasswordStepVm, AReplyAfterTheStepIsGoneDoesNothing) {
     auto forgot = make(EXAccountPasswordIntent::forgot);
     ASSERT_TRUE(forgot->requestResetStepOne(mail, std::nullopt));
     forgot.reset();
-    platform::RunLoop::runUntil([] { return false; }, 1);
+    platform::RunLoop::runUntilQuiet(1);
     EXPECT_FALSE(askedGoogle);
     EXPECT_EQ(sent("v4/common/emailValidCode"), 0u) << "no code for a step nobody shows";
 }

@@ -205,7 +205,7 @@ TEST_F(CodeInputScreenTest, WithoutAContextOrAKindNothingIsAskedOrConfirmed) {
     login.type = EXAccountContextType::login;
     auto kindless = open(std::nullopt, login);
     enter(kindless, "123456");
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(exchange->api->requestCount("v4/common/smsValidCode"), 0u);
     EXPECT_EQ(exchange->api->requestCount("user/confirm_login"), 0u);
     EXPECT_TRUE(kindless->bigTitleLabel()->text().empty());

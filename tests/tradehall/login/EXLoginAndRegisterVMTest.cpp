@@ -127,7 +127,7 @@ TEST_F(LoginFlowVMTest, MissingValuesSendNothing) {
     vm->submit("a@b.example", std::nullopt, "x", std::nullopt, nullptr);
     vm->sendSmsCode();
     vm->requestLogin("123456", std::nullopt, nullptr);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
     EXPECT_FALSE(exchange->api->lastRequest("v4/common/smsValidCode"));
     EXPECT_FALSE(exchange->api->lastRequest("user/confirm_login"));

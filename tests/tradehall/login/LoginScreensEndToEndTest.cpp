@@ -382,7 +382,7 @@ void loginDemoAndLogOut(logintest::AccountExchange& exchange) {
     vm->requestLogin(exchange.accounts->lastCode(mail), std::nullopt, nullptr);
     ASSERT_TRUE(waitFor([] { return !UserInfoEntity::sharedInstance()->uid.empty(); }));
     // Everything the login still has under way lands first.
-    platform::RunLoop::runUntil([] { return false; }, 0.3);
+    platform::RunLoop::runUntilQuiet(0.3);
     platform::RunLoop::advance(2);
     ASSERT_TRUE(XUserDefault::setObject(platform::Value("100"), "faceIdOrTouchIdPassword").ok());
     UserInfoEntity::sharedInstance()->logout();
@@ -399,7 +399,7 @@ TEST_F(LoginScreensEndToEnd, QuickReLoginTakesTheQuickTokenOnlyAfterTheBiometric
     ASSERT_TRUE(reLogin);
     auto nav = reLogin->navigationController();
     platform::RunLoop::advance(1);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_FALSE(exchange->api->lastRequest("app-auth/user/quick_login"))
         << "no token leaves without the owner's check";
     EXPECT_FALSE(savedLoginToken());
@@ -914,7 +914,7 @@ TEST_F(LoginScreensEndToEnd, TheOutsideCaptchaGuardsOneLoginStepWithTheServicesV
     service->nextError = -1;
     tap(view->loginBtn);
     ASSERT_TRUE(waitFor([&] { return service->runs == 1; }));
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     platform::RunLoop::advance(1.1);  // the button lets one tap a second through
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
     EXPECT_TRUE(flow.fails.empty());
@@ -924,7 +924,7 @@ TEST_F(LoginScreensEndToEnd, TheOutsideCaptchaGuardsOneLoginStepWithTheServicesV
     service->nextError = 7;
     tap(view->loginBtn);
     ASSERT_TRUE(waitFor([&] { return service->runs == 2; }));
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     platform::RunLoop::advance(1.1);
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in"));
     EXPECT_EQ(flow.fails, std::vector<std::string>{Keelbase::localized("cp_extra_text10")});
@@ -1179,7 +1179,7 @@ TEST_F(AccountEntryEndToEnd, SignUpByMailAndSignInThroughTheEntryPagesWithRefusa
     typeRow(step->topInputView, "h");
     ASSERT_TRUE(step->submitButton->isEnabled());
     tap(step->submitButton);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_FALSE(exchange->api->lastRequest("user/confirm_pwd")) << "letters only break the rule";
     step->topInputView->setTextNotifying(password);
     platform::RunLoop::advance(2);  // the button lets one tap a second through
@@ -1246,7 +1246,7 @@ TEST_F(AccountEntryEndToEnd, APhoneSignInKeepsItsCountryAndASignUpSendsNoCountry
     tap(in->submitButton);
     ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("v6/user/login_in").has_value(); }));
     EXPECT_FALSE(exchange->api->lastRequest("v6/user/login_in")->params.as_object().contains("countryCode"));
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     platform::RunLoop::advance(2);
     EXPECT_TRUE(in->accountInputView->inputTextField->isFirstResponder()) << "an unknown account marks its row";
     EXPECT_EQ(*in->accountInputView->hintLine->backgroundColor(), *platform::UIColor::redColor());
@@ -1258,7 +1258,7 @@ TEST_F(AccountEntryEndToEnd, APhoneSignInKeepsItsCountryAndASignUpSendsNoCountry
     ASSERT_TRUE(waitFor(
         [&] { return exchange->api->lastRequest("v6/user/login_in")->textParam("mobileNumber") == "91234567"; }));
     EXPECT_EQ(exchange->api->lastRequest("v6/user/login_in")->textParam("countryCode"), dialling);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     platform::RunLoop::advance(2);
 
     // Sign-up by phone, with a country block that holds no dialling code.
@@ -1372,7 +1372,7 @@ TEST_F(AccountEntryEndToEnd, AForgottenPasswordIsResetThroughThePasswordStepUnde
     EXPECT_TRUE(forgot->googleInputView->isHidden()) << "the demo account has no authenticator";
     EXPECT_EQ(forgot->codeInputView->countryLabel->text(), "dem****@trovane.example") << "the address is masked";
     ASSERT_TRUE(waitFor([&] { return exchange->api->lastRequest("v4/common/emailValidCode").has_value(); }));
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     platform::RunLoop::advance(2);
     typeRow(forgot->codeInputView, code);
     tap(forgot->verifyButton);
@@ -1388,7 +1388,7 @@ TEST_F(AccountEntryEndToEnd, AForgottenPasswordIsResetThroughThePasswordStepUnde
     reset->bottomInputView->setTextNotifying("onlyletters");
     platform::RunLoop::advance(2);
     tap(reset->submitButton);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_FALSE(exchange->api->lastRequest("user/reset_password_step_three"));
 
     const std::string fresh = "N3wEntryPass";

@@ -230,8 +230,8 @@ TEST_F(LeverOrdersOnline, ALateOpenOrdersReplyForAnEarlierFilterIsDropped) {
     list->loadOrders();
     ASSERT_TRUE(waitFor([&] { return !list->tableViewRowDatas.empty(); }));
     EXPECT_EQ(idsOf(list->tableViewRowDatas), (std::vector<std::string>{buy.id}));
-    EXPECT_FALSE(platform::RunLoop::runUntil(
-        [&] { return idsOf(list->tableViewRowDatas) != std::vector<std::string>{buy.id}; }, 2.0));
+    EXPECT_FALSE(platform::RunLoop::runFor(
+        2.0, [&] { return idsOf(list->tableViewRowDatas) != std::vector<std::string>{buy.id}; }));
 }
 
 TEST_F(LeverOrdersOnline, HistoryPagesByTwentyAppendsAndAFailureKeepsRowsAndPage) {
@@ -290,7 +290,7 @@ TEST_F(LeverOrdersOnline, AllPairsOnTheHistoryClearsTheOldPairsRowsAndDropsItsLa
     EXPECT_EQ(screen->entrustMenu()->menuItems.front()->titleForState(platform::UIControlStateNormal),
               "L:common_action_allTradingPairs");
     EXPECT_TRUE(history().tableViewRowDatas.empty());
-    EXPECT_FALSE(platform::RunLoop::runUntil([&] { return !history().tableViewRowDatas.empty(); }, 2.0));
+    EXPECT_FALSE(platform::RunLoop::runFor(2.0, [&] { return !history().tableViewRowDatas.empty(); }));
     EXPECT_EQ(sent("lever/order/history"), before + 1);
 }
 

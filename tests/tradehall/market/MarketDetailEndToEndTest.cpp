@@ -193,7 +193,7 @@ TEST_F(MarketDetailEndToEnd, ASnapshotAskedForThePairBeforeASwitchIsDropped) {
     service->setEntity(other);
     const auto api = simtest::held(exchange->api());
     ASSERT_TRUE(waitFor([&] { return api->requestCount("common/depth_map") >= 1; }));
-    EXPECT_FALSE(RunLoop::runUntil([&] { return !charts.empty(); }, 0.5));
+    EXPECT_FALSE(RunLoop::runFor(0.5, [&] { return !charts.empty(); }));
     // The next poll asks for the pair on show, and its snapshot is taken.
     RunLoop::advance(EXMarketKlineService::kDepthChartInterval);
     ASSERT_TRUE(waitFor([&] { return !charts.empty(); }));

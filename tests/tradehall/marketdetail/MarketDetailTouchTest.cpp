@@ -95,7 +95,7 @@ protected:
     void settle(double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             RunLoop::advance(0.1);
-            RunLoop::runUntil([] { return false; }, 0.01);
+            RunLoop::runUntilQuiet(0.01);
             window->layoutIfNeeded();
         }
     }

@@ -100,7 +100,7 @@ TEST_F(Uploader, CredentialsWithoutTokenEndTheAttemptAfterOneFetch) {
     auto uploader = EXImageUploader::create();
     uploader->upload({1, 2, 3}, "1", "all");
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return !ui.toasts.empty(); }, 10.0));
-    platform::RunLoop::runUntil([] { return false; }, 0.3);
+    platform::RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(tokenFetches, 1);
     EXPECT_EQ(operateTypes, std::vector<std::string>{"1"});
     EXPECT_EQ(uploader->ossEntity->AccessKeyId, "id");

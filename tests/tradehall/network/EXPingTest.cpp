@@ -235,7 +235,7 @@ TEST_F(Probe, ApiFailuresReportOneFailureWithoutToast) {
 }
 
 TEST_F(Probe, LateApiAnswerAfterTheTimeoutIsNotReportedAgain) {
-    server.setDelay(0.3, "health_check");
+    server.setDelay(EXPing::kTimeout + 1, "health_check");
     auto ping = apiProbe();
     ping->startPing();
     platform::RunLoop::advance(EXPing::kTimeout);
@@ -315,7 +315,7 @@ TEST_F(Probe, WsNewMeasurementTimesOutWhenTheLineNoLongerConnectsAndIgnoresTheLa
     ASSERT_TRUE(awaitOutcomes(1));
     ASSERT_TRUE(recorder->outcomes[0].success);
 
-    server.setDelay(0.3, "/kline-api/ws");
+    server.setDelay(EXPing::kTimeout + 1, "/kline-api/ws");
     ping->startPing();
     EXPECT_FALSE(ping->pingEntity.wsConnectDate);
     platform::RunLoop::advance(EXPing::kTimeout);

@@ -37,7 +37,7 @@ TEST_F(Tracking, RecordsWithADurationAreSentQuietly) {
     EXPECT_EQ(record.line, "tradehall.example");
     EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     EXTracking::shared().report(record);  // no duration: nothing goes out
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(server.requestCount(), 0u);
 
     record.duration = "0";

@@ -170,7 +170,8 @@ TEST_F(DirectRequest, RefusedStatusToastsOnlyWithLoading) {
 
 TEST_F(DirectRequest, OverlayCountsWaitingRequests) {
     body = R"({"code":"0"})";
-    server.setDelay(0.3, "direct");
+    // Held past the overlay's grace, so both wait under it.
+    server.setDelay(1.0, "direct");
     auto slow = send(true);
     auto other = send(true);
     platform::RunLoop::advance(0.6);

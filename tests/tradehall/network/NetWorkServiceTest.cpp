@@ -215,7 +215,7 @@ TEST_F(Provider, DisposingCancelsAndNoHandlerRuns) {
     keep.dispose();
     EXPECT_FALSE(ui.overlayVisible);
     // Past the reply's arrival: a handler would have run by now.
-    platform::RunLoop::runUntil([] { return false; }, 2.5);
+    platform::RunLoop::runUntilQuiet(2.5);
     EXPECT_EQ(out->calls, 0);
     EXPECT_TRUE(app()->plugin->loadings.empty());
 }

@@ -138,7 +138,7 @@ TEST_F(WebSocketManagerTest, ClosedByTheOwnerWhileWaitingToReconnectItStaysClose
     // The chat screen leaves within the second before the reconnection.
     m->disconnect();
     RunLoop::advance(5.0);
-    RunLoop::runUntil([] { return false; }, 0.2);
+    RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(m->socket, nullptr);
     EXPECT_EQ(market->acceptedCount(), 1u);
     EXPECT_EQ(owner->count("dealSharedInstance connect"), 1u);

@@ -103,7 +103,7 @@ TEST_F(CurrentOrdersOnline, AReplyForAnEarlierFilterIsDropped) {
     ASSERT_TRUE(waitFor([&] { return !list->tableViewRowDatas.empty(); }));
     EXPECT_EQ(rowIds(), (std::vector<std::string>{buy.id}));
     // Long enough for the held reply to arrive.
-    EXPECT_FALSE(platform::RunLoop::runUntil([&] { return rowIds() != std::vector<std::string>{buy.id}; }, 2.0));
+    EXPECT_FALSE(platform::RunLoop::runFor(2.0, [&] { return rowIds() != std::vector<std::string>{buy.id}; }));
 }
 
 TEST_F(CurrentOrdersOnline, RowsOfOtherStatesAndTheGridBotNoticeSendNothing) {

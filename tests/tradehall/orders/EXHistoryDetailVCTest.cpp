@@ -97,6 +97,6 @@ TEST_F(OrderDetailOnline, AReplyForAPageNoLongerWantedIsDropped) {
     server.resetFaults();
     view.refresh();
     ASSERT_TRUE(waitFor([&] { return view.page == 2 && view.tableViewRowDatas.size() == 1; }));
-    EXPECT_FALSE(platform::RunLoop::runUntil([&] { return view.page != 2; }, 2.0));
+    EXPECT_FALSE(platform::RunLoop::runFor(2.0, [&] { return view.page != 2; }));
     EXPECT_EQ(view.tableViewRowDatas.size(), 1u);
 }

@@ -127,6 +127,6 @@ TEST_F(OrderHistoryOnline, AFastFilterChangeNeverShowsRowsOfThePreviousFilter) {
     server.resetFaults();
     screen->handleFilter({{"status", "4"}});
     ASSERT_TRUE(waitFor([&] { return rowIds() == std::vector<std::string>{cancelled}; }));
-    EXPECT_FALSE(platform::RunLoop::runUntil([&] { return rowIds() != std::vector<std::string>{cancelled}; }, 2.0));
+    EXPECT_FALSE(platform::RunLoop::runFor(2.0, [&] { return rowIds() != std::vector<std::string>{cancelled}; }));
     EXPECT_EQ(list().page, 2);
 }

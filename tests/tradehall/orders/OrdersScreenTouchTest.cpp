@@ -344,7 +344,7 @@ TEST_F(OrdersScreenTouch, HistoryPagesToItsEndAndAFastFilterChangeNeverShowsTheF
         settle(0.1);
         return sellsOnly();
     }));
-    EXPECT_FALSE(RunLoop::runUntil([&] { return !sellsOnly(); }, 3.0));
+    EXPECT_FALSE(RunLoop::runFor(3.0, [&] { return !sellsOnly(); }));
     EXPECT_EQ(history().page, 2);
 
     // Back on the current orders, the same filter: the resting order is a buy.

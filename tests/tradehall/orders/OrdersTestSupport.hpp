@@ -81,7 +81,7 @@ protected:
     void settle(double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             platform::RunLoop::advance(0.1);
-            platform::RunLoop::runUntil([] { return false; }, 0.01);
+            platform::RunLoop::runUntilQuiet(0.01);
             window->layoutIfNeeded();
         }
     }

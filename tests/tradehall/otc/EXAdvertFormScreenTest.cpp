@@ -122,7 +122,8 @@ TEST_F(AdvertFormScreen, ANewAdvertOpensWithItsDefaults) {
 // A reference price that comes after the user typed keeps what was typed
 // and computes the unit price and the total from it.
 TEST_F(AdvertFormScreen, ALateReferencePriceKeepsWhatWasTypedAndRecomputes) {
-    exchange.script({.path = "otc/consider_price_v4", .delay = 1.5});
+    // Later than the typing takes, on the clock.
+    exchange.script({.path = "otc/consider_price_v4", .delay = 5});
     auto form = open();
     typeInto(*form, *form->YijiaPercentField, "1.5");
     typeInto(*form, *form->amountField, "2");

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <boost/json/serialize.hpp>
+
+#include "exchange-sim/otc/OtcDesk.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -11,6 +14,7 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/fields/EXPasteField.hpp"
 #include "tradehall/fields/EXTextField.hpp"
+#include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/EXImageUploader.hpp"
 #include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
 #include "tradehall/security/EXSmsService.hpp"
@@ -321,7 +325,7 @@ TEST_F(PaymentBindingScreen, EditingShowsTheProfileNameAndTheAccountAndPopsTwoSe
     confirmWithCodes(form);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitFor([&] { return !sent("otc/payment/update").empty(); }));
-    platform::RunLoop::runUntil([] { return false; }, 0.05);
+    platform::RunLoop::runUntilQuiet(0.05);
     settle(1.5);
     EXPECT_TRUE(dropShown("common_tip_editSuccess"));
     EXPECT_EQ(nav->topViewController(), form) << "the update leaves after two seconds";

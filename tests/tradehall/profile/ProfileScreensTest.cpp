@@ -197,7 +197,7 @@ protected:
     }
     // Lets replies already answered reach the screens.
     static void drain(double seconds = 0.5) {
-        RunLoop::runUntil([] { return false; }, seconds);
+        RunLoop::runUntilQuiet(seconds);
         RunLoop::advance(0.1);
     }
     std::size_t requestsTo(const std::string& path) {

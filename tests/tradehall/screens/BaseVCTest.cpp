@@ -35,7 +35,7 @@ protected:
         // Work still queued for earlier tests' screens keeps those screens
         // alive, and live screens answer the network events: drop it so
         // that only this test's screens are left.
-        RunLoop::runUntil([] { return false; }, 0.3);
+        RunLoop::runUntilQuiet(0.3);
         RunLoop::reset();
         window = UIWindow::create(CGRect{0, 0, 375, 812});
         window->setRootViewController(UIViewController::create());

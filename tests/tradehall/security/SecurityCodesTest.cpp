@@ -90,7 +90,7 @@ TEST_F(SecurityCodesWithExchange, OnlyTheSmsRowsButtonSendsAndOnlyOperation28Thr
     EXPECT_EQ(exchange.api().requestCount("v4/common/smsValidCode"), 0u);
     service->send("smsAuthCode");
     RunLoop::advance(0.3);
-    RunLoop::runUntil([] { return false; }, 0.2);
+    RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(exchange.api().requestCount("v4/common/smsValidCode"), 0u) << "not before 0.4 s";
     RunLoop::advance(0.2);
     ASSERT_TRUE(RunLoop::runUntil([&] { return exchange.api().requestCount("v4/common/smsValidCode") == 1; }, 10));

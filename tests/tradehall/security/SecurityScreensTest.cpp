@@ -203,7 +203,7 @@ protected:
         return RunLoop::runUntil([&] { return exchange.api().requestCount(path) >= count; }, 10);
     }
     static void drain() {
-        RunLoop::runUntil([] { return false; }, 0.3);
+        RunLoop::runUntilQuiet(0.3);
         RunLoop::advance(0.1);
     }
     ExchangeSim::Exchange exchange{

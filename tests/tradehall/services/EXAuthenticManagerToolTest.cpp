@@ -62,7 +62,7 @@ TEST_F(KycAllowance, WithoutACoinNoSymbolIsSentAndWithoutALoginNothingIs) {
     int handed = 0;
     const auto count = [&handed](const EXKycUserWithdrawAmountInfo&) { ++handed; };
     EXAuthenticManagerTool::getKycRightInfo(std::nullopt, count);
-    RunLoop::runUntil([] { return false; }, 0.2);
+    RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_FALSE(UserAuthInfo::shared().kycRight);
 
@@ -91,7 +91,7 @@ TEST_F(KycAllowance, AReplyForASessionThatEndedMeanwhileIsDropped) {
     server.resetFaults();
     logInAs("bob");
     ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("sumsub/get_equity") == 1; }, testsupport::kWait));
-    RunLoop::runUntil([] { return false; }, 0.3);
+    RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(handed, 0);
     EXPECT_FALSE(UserAuthInfo::shared().kycRight);
 

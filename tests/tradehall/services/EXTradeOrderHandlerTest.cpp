@@ -192,7 +192,7 @@ TEST_F(TradeOrderOnline, ALostReplyHoldsCreatesUntilTheScreensRefreshHasAnswered
     EXPECT_TRUE(handler->requesting());
 
     handler->createOrder("BUY", "1", "0.1", price, pair, false);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(ui.eventCount("OrderCreate"), 1) << "a tap before the refresh answered";
     EXPECT_NEAR(available("USDT"), 10000 - cost, 1e-6);
 

@@ -60,7 +60,7 @@ TEST_F(StakingScreensTouch, HistoryPagesRecoverFromAFailureAndDropALatePageAfter
     EXPECT_EQ(api->lastRequest("increment/my_pos")->textParam("page"), "2");
 
     // Page 3 is slow; the filter comes meanwhile.
-    exchange.script({.path = "increment/my_pos", .delay = 0.3});
+    exchange.script({.path = "increment/my_pos", .delay = 3});
     pullUp(*screen);
     ASSERT_TRUE(screen->isLoadMore);
     screen->filterConfirmWithParams({{"projectType", "3"}});

@@ -57,8 +57,8 @@ protected:
         tab = EXContractFollowUpVC::create();
         nav = NavController::create(tab);
         window->setRootViewController(nav);
+        // Nothing of the main queue has run: the page's reply has not landed.
         window->makeKeyAndVisible();
-        RunLoop::advance(0.2);
     }
     void TearDown() override {
         window.reset();

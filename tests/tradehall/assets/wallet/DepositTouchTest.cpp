@@ -96,9 +96,10 @@ TEST_F(DepositTouch, AFastChainSwitchNeverShowsAnotherChainsAddress) {
     std::set<std::string> seen;
     ASSERT_TRUE(waitFor([&] {
         platform::RunLoop::advance(0.01);
-        platform::RunLoop::runUntil([] { return false; }, 0.005);
+        platform::RunLoop::runUntilQuiet(0.005);
         if (!screen->addressView->address.empty()) seen.insert(screen->addressView->address);
-        return api->requestCount("finance/get_charge_address") >= before + 2 && screen->addressView->address == expected(wanted);
+        return api->requestCount("finance/get_charge_address") >= before + 2 &&
+               screen->addressView->address == expected(wanted);
     }));
     settle(0.5);
     seen.insert(screen->addressView->address);

@@ -41,7 +41,7 @@ protected:
     }
     void answered() {
         waitFor([&] { return !vm->requestInFlight; });
-        platform::RunLoop::runUntil([] { return false; }, 0.2);
+        platform::RunLoop::runUntilQuiet(0.2);
     }
 
     std::shared_ptr<EXCoinWithdrawVcViewModel> vm;
@@ -149,7 +149,7 @@ TEST_F(WithdrawVm, ALostReplyHoldsEveryAttemptUntilTheBalanceHasAnswered) {
     EXPECT_FALSE(vm->confirmEnabled.value());
     EXPECT_EQ(vm->checkAndConfirm("", "").kind, Kind::busy);
     EXPECT_FALSE(vm->submitWithdraw({}, std::nullopt));
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(api->requestCount("addr/add_withdraw_addr_validate_v4"), 1u) << "a tap before the balance answered";
     EXPECT_EQ(api->requestCount("finance/do_withdraw_v5"), 1u);
 
@@ -178,7 +178,7 @@ TEST_F(WithdrawVm, OnlyTheConfigurationOfTheChainChosenLastLands) {
     vm->chooseChain(withdrawChain("USDT"), true);
     vm->chooseChain(withdrawChain("USDTTRC20"), true);
     ASSERT_TRUE(waitFor([&] { return api->requestCount("cost/Getcost") >= 2 && applied > 0; }));
-    platform::RunLoop::runUntil([] { return false; }, 0.5);
+    platform::RunLoop::runUntilQuiet(0.5);
     EXPECT_EQ(applied, 1) << "the first chain's configuration was dropped";
     EXPECT_EQ(vm->followCoinName, "USDTTRC20");
     ASSERT_EQ(vm->followCoinModel.userWithdrawAddrList.size(), 1u) << "the second chain's saved address";

@@ -38,7 +38,7 @@ protected:
     void tick(std::uint64_t expectedPolls) {
         platform::RunLoop::advance(EXIPLimitManger::kPollInterval);
         ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->limitPolls() >= expectedPolls; }, 10));
-        platform::RunLoop::runUntil([] { return false; }, 0.2);  // the reply reaches the main queue
+        platform::RunLoop::runUntilQuiet(0.2);  // the reply reaches the main queue
     }
 
     // Shows the program's notice and notes each message it was asked to show.

@@ -139,7 +139,7 @@ TEST(PushClientId, GoesUpOnlyWithAnIdAndALogin) {
     ASSERT_TRUE(XUserDefault::setObject(Value(std::string("carol")), "token"));
     handler->cid.clear();
     handler->bindCid();  // no id
-    RunLoop::runUntil([] { return false; }, 0.2);
+    RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(sent(), 0u);
 
     handler->cid = "cid-9";

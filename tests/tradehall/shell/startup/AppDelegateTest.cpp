@@ -213,7 +213,7 @@ protected:
         auto& reach = platform::Reachability::shared();
         reach.setOverride(platform::NetworkStatus::NotReachable);
         reach.setOverride(platform::NetworkStatus::ReachableViaWiFi);
-        platform::RunLoop::runUntil([] { return false; }, 0.05);
+        platform::RunLoop::runUntilQuiet(0.05);
         platform::RunLoop::runPending();
     }
     std::shared_ptr<AppDelegate> launch() {

@@ -88,7 +88,7 @@ protected:
         const auto before = shell->limitPolls();
         platform::RunLoop::advance(EXIPLimitManger::kPollInterval);
         ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->limitPolls() > before; }, 10));
-        platform::RunLoop::runUntil([] { return false; }, 0.2);
+        platform::RunLoop::runUntilQuiet(0.2);
     }
     static std::shared_ptr<EXNormalAlert> shownPrompt() {
         EXPECT_TRUE(platform::RunLoop::runUntil([] { return Keelbase::KeelbaseAlert::isCurrentlyDisplaying(); }, 10));
@@ -130,7 +130,7 @@ TEST_F(StartUpEndToEnd, StartsInOrderShowsTheLaunchScreenThenTheTabsAndPromptsAs
     startuptest::expectTabsInOrderWithTheCentreButton(*tabs);
     // The first activation's check found this build current: no prompt.
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return shell->versionRequests() == 1; }, 10));
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_FALSE(Keelbase::KeelbaseAlert::isCurrentlyDisplaying());
 
     // A forced upgrade: one button only.
@@ -192,7 +192,7 @@ TEST_F(StartUpEndToEnd, ConfiguredTabIconsAreKeptUnderTheirNamesAndNoNameLeavesT
                                            server.httpUrl("/icons/evil.png"), "file:///etc/hostname"},
                                           {"abc@2x", "../escaped@2x", "/tmp/absolute@2x", "local@2x"});
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return std::filesystem::exists(folder / "abc@2x"); }, 10));
-    platform::RunLoop::runUntil([] { return false; }, 0.3);
+    platform::RunLoop::runUntilQuiet(0.3);
     std::ifstream in(folder / "abc@2x");
     std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(body, "home-bytes");
@@ -224,7 +224,7 @@ TEST_F(StartUpEndToEnd, TheMarketStreamReconnectsWhenTheNetworkComesBack) {
     reach.setOverride(platform::NetworkStatus::ReachableViaWiFi);
     EXMarketService::shared()->disconnect();
     reach.setOverride(platform::NetworkStatus::NotReachable);
-    platform::RunLoop::runUntil([] { return false; }, 0.3);
+    platform::RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(opens, 1);
     reach.setOverride(platform::NetworkStatus::ReachableViaWiFi);
     EXPECT_TRUE(platform::RunLoop::runUntil([&] { return opens == 2; }, 10));
