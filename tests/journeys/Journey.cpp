@@ -531,7 +531,7 @@ std::optional<CGRect> Journey::onPage(std::string_view text) {
     if (!waitInRealTime([&] { return answer.has_value(); }, 10) || !answer->array() || answer->array()->size() != 4)
         return std::nullopt;
     const auto& box = *answer->array();
-    const CGRect view = screenRect(*web);
+    const CGRect view = shownFrame(*web);
     return CGRect{{view.origin.x + box[0].toDouble(), view.origin.y + box[1].toDouble()},
                   {box[2].toDouble(), box[3].toDouble()}};
 }

@@ -12,6 +12,7 @@
 
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "platform/ui/LayoutEngine.hpp"
