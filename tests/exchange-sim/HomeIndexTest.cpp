@@ -9,6 +9,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/home/HomeIndex.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 
 namespace {
 
@@ -135,10 +136,18 @@ TEST(HomeIndexModel, EntriesLeadIntoEachFeatureWithPicturesOfTheirOwn) {
     };
     const auto english = index({}, false);
     std::set<std::string> targets;
-    for (const char* list : {"cmsAppDataList", "cmsAppAdvertList", "noticeInfoList"}) {
+    for (const char* list : {"cmsAppDataList", "cmsAppAdvertList", "cmsAppDataListOther", "noticeInfoList"}) {
         for (const auto& item : english.at(list).as_array()) {
             const std::string picture(item.at("imageUrl").as_string());
-            EXPECT_EQ(picture.rfind("http://127.0.0.1:7/pictures/", 0), 0u) << list << " " << picture;
+            constexpr std::string_view kServed = "http://127.0.0.1:7/pictures/";
+            ASSERT_EQ(picture.rfind(kServed, 0), 0u) << list << " " << picture;
+            // "KIND/NAME.svg": a picture the exchange draws.
+            const std::string named = picture.substr(kServed.size());
+            const auto slash = named.find('/');
+            ASSERT_NE(slash, std::string::npos) << picture;
+            EXPECT_TRUE(ExchangeSim::Pictures::draw(named.substr(0, slash),
+                                                    named.substr(slash + 1, named.size() - slash - 5)))
+                << list << " " << picture;
             if (item.as_object().contains("nativeUrl")) targets.insert(std::string(item.at("nativeUrl").as_string()));
         }
     }

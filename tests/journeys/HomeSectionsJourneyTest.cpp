@@ -49,6 +49,9 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     // The exchange's page and a route into each feature it offers.
     constexpr int kBanners = 6;
     ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == kBanners; })) << screen();
+    // Below the guest section the adverts' page label sits under the tab bar: up a little.
+    drag({187, 600}, {187, 440}, 0.6);
+    settle(0.5);
     EXPECT_TRUE(shows("1/6")) << screen();
     ASSERT_TRUE(onScreen<Tradehall::EXReferralCoinPagerViewCell>()) << screen();
     look();
@@ -75,7 +78,7 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
     back();
-    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXBannerView>() != nullptr; })) << screen();
 
     // The notice ticker.
     drag({187, 600}, {187, 420});

@@ -183,6 +183,13 @@ TEST_F(OtcJourney, AHomeEntryOpensTheP2PBuyPage) {
     ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
     logInAsDemo();
     tap("Home");
+    ASSERT_TRUE(showsSoon("Deposit")) << screen();
+    // The entries run off the right edge; P2P is further along the strip.
+    const double strip = find("Help").front().frame.midY() - 30;
+    for (int i = 0; i < 3 && find("P2P").empty(); ++i) {
+        drag({340, strip}, {40, strip}, 0.6);
+        settle(0.5);
+    }
     ASSERT_TRUE(showsSoon("P2P")) << screen();
     look();
     mark();

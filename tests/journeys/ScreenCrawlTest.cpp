@@ -42,6 +42,7 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace journey {
 namespace {
@@ -240,7 +241,10 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
 void ScreenCrawl::restoreMode() {
     const bool night = Keelbase::EXTheme::dark().isActive();
     const bool chinese = Keelbase::LanguageHandler::priviatePhoneLanguage().starts_with("zh");
-    if (night == mode_.night && chinese == mode_.chinese) return;
+    // A visitor who registered on the way is logged in: out again, as the run began.
+    const bool strayLogin = !mode_.demo && Tradehall::savedLoginToken().has_value();
+    if (strayLogin) Tradehall::UserInfoEntity::sharedInstance()->logout();
+    if (night == mode_.night && chinese == mode_.chinese && !strayLogin) return;
     // Chosen in an earlier run: the program starts in them.
     (mode_.night ? Keelbase::EXTheme::dark() : Keelbase::EXTheme::light()).active();
     const char* language = mode_.chinese ? "zh_CN" : "en_US";
@@ -659,7 +663,8 @@ void ScreenCrawl::explore(const RunMode& mode) {
             if (HasFatalFailure()) return;
             if (!inMode()) {
                 // The touch changed the theme or the language (a switch of the
-                // personal centre): it is set back and not touched again.
+                // personal centre), or a visitor's registration logged in: it
+                // is set back and not touched again.
                 if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   that changed the mode\n");
                 restoreMode();
                 if (!inMode()) {

@@ -65,7 +65,7 @@ constexpr Way kEntries[] = {
     {"25", "staking", "Staking", "质押", "account_freeStaking", "", &Features::staking},
     {"26", "rewards", "Rewards", "奖励", "reward_center", "", &Features::rewards},
     {"27", "invite", "Invite", "邀请", "personal_invitation", "", &Features::agents},
-    {"28", "card", "Buy with card", "刷卡买币", "credit_card_deposit", "", &Features::cardPurchase},
+    {"28", "card", "Card", "刷卡买币", "credit_card_deposit", "", &Features::cardPurchase},
     {"29", "p2p", "P2P", "C2C", "otc_buy?USDT", "", &Features::otc},
     {"30", "futures", "Futures", "合约", "contract_transaction", "", &Features::contracts},
 };

@@ -413,8 +413,8 @@ std::optional<std::string> Pictures::draw(std::string_view kind, std::string_vie
 }
 
 const std::vector<std::string>& Pictures::banners() {
-    static const std::vector<std::string> names{"spot", "futures", "grid",   "staking", "redpacket", "rewards",
-                                                "card", "p2p",     "margin", "savings", "fees",      "help"};
+    static const std::vector<std::string> names{"spot", "futures", "grid",    "staking", "redpacket", "rewards", "card",
+                                                "p2p",  "margin",  "markets", "savings", "fees",      "help"};
     return names;
 }
 
