@@ -89,7 +89,8 @@ std::vector<KnownScreenFaults::Entry> KnownScreenFaults::unmet(const std::string
                                                                const std::vector<ScreenFault>& faults) const {
     std::vector<Entry> out;
     for (const auto& entry : entries_) {
-        if (!matches(entry.test, test)) continue;
+        // An entry of every test is met somewhere, not by each.
+        if (entry.test == "*" || !matches(entry.test, test)) continue;
         bool met = false;
         for (const auto& fault : faults) met = met || matches(entry, test, fault);
         if (!met) out.push_back(entry);

@@ -11,9 +11,8 @@ namespace journey {
 // The faults the screen audit finds today that wait for their mends, read
 // from `KnownScreenFaults.txt` beside the journeys. Each entry names the test
 // that meets it, the rule, the screen, the view and the text ("*" stands for
-// any run of characters). A fault no entry names fails its test, and an
-// entry its test no longer meets fails it too, so the list only shrinks:
-// each mend removes its entry.
+// any run of characters). A fault no entry names fails its test; an entry
+// its test no longer meets is said at the test's end, and its mend removes it.
 class KnownScreenFaults {
 public:
     struct Entry {

@@ -182,8 +182,9 @@ TEST(KnownScreenFaultsList, AnEntryHoldsItsTestsFaultsAndIsUnmetWhenTheFaultIsGo
         "# a comment\n"
         "Suite.One | cut | Tradehall::EXMarketHubController | platform::UILabel in * | 24h Change\n"
         "Suite.* | faint | * | * | Price (*)\n"
+        "* | glued figure | * | * | *USDT\n"
         "no bars on this line\n");
-    ASSERT_EQ(list.entries().size(), 2u);
+    ASSERT_EQ(list.entries().size(), 3u);
     EXPECT_EQ(list.malformed().size(), 1u);
     const ScreenFault cut{"cut", "Tradehall::EXMarketHubController", "platform::UILabel in Swap::Header", "24h Change"};
     const ScreenFault faint{"faint", "Tradehall::EXTradeHubController", "platform::UILabel", "Price (USDT)"};
@@ -196,7 +197,8 @@ TEST(KnownScreenFaultsList, AnEntryHoldsItsTestsFaultsAndIsUnmetWhenTheFaultIsGo
     const auto unmet = list.unmet("Suite.Two", {cut});
     ASSERT_EQ(unmet.size(), 1u);
     EXPECT_EQ(unmet[0].rule, "faint");
-    EXPECT_TRUE(list.unmet("Other.Test", {}).empty());
+    EXPECT_TRUE(list.unmet("Other.Test", {}).empty()) << "an entry of every test is not each test's to meet";
+    EXPECT_TRUE(list.holds("Other.Test", {"glued figure", "Swap::EXNewContractVc", "platform::UILabel", "0USDT"}));
 }
 
 }  // namespace

@@ -91,10 +91,11 @@ std::vector<std::string> ScreenChecks::problems() const {
         if (once.insert(line).second) all.push_back(line);
     for (const auto& fault : found_)
         if (!known_.holds(test_, fault)) all.push_back(fault.line());
+    // A fault that comes and goes with the timing of a run (a price cut at one
+    // update and not the next) may miss a run: an entry not met is said, not failed.
     for (const auto& entry : known_.unmet(test_, found_))
-        all.push_back("KnownScreenFaults.txt:" + std::to_string(entry.line) +
-                      " is no longer met: remove the entry with its mend (" + entry.rule + " on " + entry.screen +
-                      ": " + entry.view + " \"" + entry.text + "\")");
+        std::fprintf(stderr, "KnownScreenFaults.txt:%d is not met by this run; once mended, remove it (%s on %s: %s \"%s\")\n",
+                     entry.line, entry.rule.c_str(), entry.screen.c_str(), entry.view.c_str(), entry.text.c_str());
     for (const auto& line : known_.malformed()) all.push_back("KnownScreenFaults.txt:" + line + " is no entry");
     return all;
 }

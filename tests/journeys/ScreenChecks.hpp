@@ -21,7 +21,7 @@ namespace journey {
 // What a person must never meet on a screen: a layout the engine could not
 // satisfy, and everything the screen audit finds in the views and pixels of
 // each screen looked at. Faults of the known list are kept apart until their
-// mends; an entry its test no longer meets is a problem of its own.
+// mends.
 class ScreenChecks {
 public:
     ScreenChecks();
@@ -39,7 +39,7 @@ public:
     void look(const std::vector<std::shared_ptr<platform::UIView>>& texts, const ScreenPicture& picture);
 
     // Everything found so far that the known list does not hold, layout
-    // warnings first, then the known entries the test was to meet and did not.
+    // warnings first, then lines of the list that are no entry.
     std::vector<std::string> problems() const;
     // Every audit fault found so far, known or not, in the order found.
     std::vector<ScreenFault> faults() const;

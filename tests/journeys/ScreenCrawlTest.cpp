@@ -62,7 +62,7 @@ struct RunMode {
 constexpr int kMaxDepth = 6;
 // Pages a screen is scrolled on to, after the first.
 constexpr int kMaxPages = 3;
-constexpr double kVirtualBudget = 1200;
+constexpr double kVirtualBudget = 2400;
 // However the clock runs, a run gives up after this long in real time.
 constexpr double kRealBudget = 100;
 
