@@ -140,8 +140,8 @@ void Journey::startExchangeAgain() {
     mark_ = 0;
 }
 
-void Journey::restartProgram() {
-    look();
+void Journey::restartProgram(bool lookFirst) {
+    if (lookFirst) look();
     app->stop();
     app.reset();
     startProgram();

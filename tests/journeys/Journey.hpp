@@ -60,7 +60,8 @@ protected:
     void startExchangeAgain();
     // Stops the program and starts it again on the same data, as a person
     // closing and reopening it would; the exchange keeps running.
-    void restartProgram();
+    // `lookFirst` false: what shows before was set up by the test, not seen by the person.
+    void restartProgram(bool lookFirst = true);
     // Requests that reached the exchange since `mark()` (or the start), in the
     // order it answered them; one that came before the mark and was answered
     // after it is not among them.

@@ -247,11 +247,12 @@ void ScreenCrawl::restoreMode() {
     if (night == mode_.night && chinese == mode_.chinese && !strayLogin) return;
     // Chosen in an earlier run: the program starts in them.
     (mode_.night ? Keelbase::EXTheme::dark() : Keelbase::EXTheme::light()).active();
-    const char* language = mode_.chinese ? "zh_CN" : "en_US";
-    Keelbase::LanguageHandler::shareInstance().setLanguage(language);
-    Swap::EXLanguageTools::shareInstance().setLanguage(language);
+    // The kit takes the language's local form, the contract framework the server's.
+    Keelbase::LanguageHandler::shareInstance().setLanguage(mode_.chinese ? "zh-CN" : "en-US");
+    Swap::EXLanguageTools::shareInstance().setLanguage(mode_.chinese ? "zh_CN" : "en_US");
     settle(0.5);
-    restartProgram();
+    // The screen now is of the old mode under the new settings: nothing a person reads.
+    restartProgram(false);
 }
 
 bool ScreenCrawl::inMode() const {
