@@ -63,8 +63,9 @@ constexpr int kMaxDepth = 6;
 // Pages a screen is scrolled on to, after the first.
 constexpr int kMaxPages = 3;
 constexpr double kVirtualBudget = 2400;
-// However the clock runs, a run gives up after this long in real time.
-constexpr double kRealBudget = 100;
+// However the clock runs, a run gives up after this long in real time, well
+// inside the test watchdog's minute.
+constexpr double kRealBudget = 45;
 
 // Something on a screen a person can touch, and how the crawler finds it
 // again: the screen that owns it, its kind, its words and its place.
@@ -247,9 +248,10 @@ void ScreenCrawl::restoreMode() {
     if (night == mode_.night && chinese == mode_.chinese && !strayLogin) return;
     // Chosen in an earlier run: the program starts in them.
     (mode_.night ? Keelbase::EXTheme::dark() : Keelbase::EXTheme::light()).active();
-    // The kit takes the language's local form, the contract framework the server's.
-    Keelbase::LanguageHandler::shareInstance().setLanguage(mode_.chinese ? "zh-CN" : "en-US");
-    Swap::EXLanguageTools::shareInstance().setLanguage(mode_.chinese ? "zh_CN" : "en_US");
+    // Both take the language's local form ("zh-CN"), as they keep it.
+    const char* language = mode_.chinese ? "zh-CN" : "en-US";
+    Keelbase::LanguageHandler::shareInstance().setLanguage(language);
+    Swap::EXLanguageTools::shareInstance().setLanguage(language);
     settle(0.5);
     // The screen now is of the old mode under the new settings: nothing a person reads.
     restartProgram(false);
@@ -598,7 +600,7 @@ void ScreenCrawl::comeToRest() {
 }
 
 // CRAWL_BUDGET=<seconds of the clock> and CRAWL_REAL_BUDGET=<real seconds> set
-// a deeper crawl by hand (with TRADEHALL_TEST_WATCHDOG raised to match).
+// a deeper crawl by hand (with TRADEHALL_TEST_WATCHDOG raised past it).
 double budget(const char* variable, double fallback) {
     const char* text = std::getenv(variable);
     return text && *text ? std::atof(text) : fallback;
