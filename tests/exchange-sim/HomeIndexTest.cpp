@@ -145,8 +145,8 @@ TEST(HomeIndexModel, EntriesLeadIntoEachFeatureWithPicturesOfTheirOwn) {
             const std::string named = picture.substr(kServed.size());
             const auto slash = named.find('/');
             ASSERT_NE(slash, std::string::npos) << picture;
-            EXPECT_TRUE(ExchangeSim::Pictures::draw(named.substr(0, slash),
-                                                    named.substr(slash + 1, named.size() - slash - 5)))
+            EXPECT_TRUE(
+                ExchangeSim::Pictures::draw(named.substr(0, slash), named.substr(slash + 1, named.size() - slash - 5)))
                 << list << " " << picture;
             if (item.as_object().contains("nativeUrl")) targets.insert(std::string(item.at("nativeUrl").as_string()));
         }

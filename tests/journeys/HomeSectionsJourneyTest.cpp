@@ -141,7 +141,6 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     tap(*row->priceLabel);
     ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::EXKlineDetailNewVC>() != nullptr; })) << screen();
     back();
-
 }
 
 // The guest section's button brings up the login; logged in as the demo

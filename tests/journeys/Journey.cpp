@@ -12,10 +12,10 @@
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
-#include "platform/services/WKWebView.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/host/ScreenRenderer.hpp"
+#include "platform/services/WKWebView.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -151,7 +151,8 @@ std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view pat
     auto all = exchange_->server().router().received();
     std::vector<ExchangeSim::ReceivedRequest> out;
     for (const auto& request : all)
-        if (request.arrival > mark_ && (path.empty() || request.path == path || request.path == "/" + std::string(path)))
+        if (request.arrival > mark_ &&
+            (path.empty() || request.path == path || request.path == "/" + std::string(path)))
             out.push_back(request);
     return out;
 }
@@ -388,8 +389,8 @@ void Journey::dragAndHold(CGPoint from, CGPoint to) {
     host_.touch({platform::HostTouch::Phase::Began, from});
     for (int i = 1; i <= 6; ++i) {
         settle(kStep);
-        host_.touch({platform::HostTouch::Phase::Moved,
-                     {from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6}});
+        host_.touch(
+            {platform::HostTouch::Phase::Moved, {from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6}});
     }
     // Still at the end, so no fling follows the lift.
     settle(0.3);
@@ -472,8 +473,8 @@ void Journey::passLockPrompt() {
 
 bool Journey::lockPromptShown() const {
     auto window = platform::UIApplication::shared().keyWindow();
-    auto nav = window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController())
-                      : nullptr;
+    auto nav =
+        window ? std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController()) : nullptr;
     return nav && !nav->viewControllers().empty() &&
            std::dynamic_pointer_cast<Tradehall::GesstureAlertVC>(nav->viewControllers().back());
 }
@@ -523,7 +524,8 @@ std::optional<CGRect> Journey::onPage(std::string_view text) {
   best.scrollIntoView({block: 'nearest'});
   var r = best.getBoundingClientRect();
   return [r.left, r.top, r.width, r.height];
-}))JS" + std::string("(") + platform::json::serialize(platform::Value(std::string(text))) + ")";
+}))JS" + std::string("(") + platform::json::serialize(platform::Value(std::string(text))) +
+                               ")";
     std::optional<platform::Value> answer;
     web->evaluateJavaScript(script, [&](const platform::Value& value, const std::optional<std::string>& error) {
         answer = error ? platform::Value() : value;

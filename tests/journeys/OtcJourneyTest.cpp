@@ -10,9 +10,9 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
-#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
@@ -128,7 +128,8 @@ TEST_F(OtcJourney, TheP2PHomeSearchesByCoinFiatAndPaymentAndPagesTheAdverts) {
     auto sellRow = std::dynamic_pointer_cast<EXOTCHomeCell>(home->sellVc->homeTableView->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(sellRow) << screen();
     EXPECT_EQ(sellRow->confirmBtn->titleForState(platform::UIControlStateNormal).value_or(""), "Sell");
-    ASSERT_TRUE(waitUntil([&] { return home->sellVc->balanceEmpty.has_value(); })) << "the sell page reads the OTC balance";
+    ASSERT_TRUE(waitUntil([&] { return home->sellVc->balanceEmpty.has_value(); }))
+        << "the sell page reads the OTC balance";
     EXPECT_TRUE(received("otc/payment/find").size() > 0);
     look();
 }
@@ -164,8 +165,8 @@ TEST_F(OtcJourney, AnAdvertisersPictureOpensTheirMerchantPage) {
     tap("Selling");
     ASSERT_TRUE(waitUntil([&] { return !merchant->sellList->isHidden(); })) << screen();
     const auto sold = merchant->sellList->listModel.adList.front();
-    auto cell = std::dynamic_pointer_cast<EXOTCMerchantAdCell>(
-        merchant->sellList->tableView->cellForRowAtIndexPath({0, 0}));
+    auto cell =
+        std::dynamic_pointer_cast<EXOTCMerchantAdCell>(merchant->sellList->tableView->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(cell) << screen();
     EXPECT_EQ(cell->tradeBtn->titleForState(platform::UIControlStateNormal).value_or(""), "Buy");
     tap(*cell->tradeBtn);

@@ -240,8 +240,9 @@ bool ScreenAudit::isLookupKey(const std::string& text) const {
 
 bool ScreenAudit::showsNoNumber(const std::string& text) {
     // What a double prints when it is no figure, or too large or small for one.
-    static const std::regex noNumber("(^|[^A-Za-z])([-+]?(nan|NaN|NAN|inf|Inf|INF|infinity|Infinity))($|[^A-Za-z])|"
-                                     "[0-9](\\.[0-9]+)?[eE][-+][0-9]");
+    static const std::regex noNumber(
+        "(^|[^A-Za-z])([-+]?(nan|NaN|NAN|inf|Inf|INF|infinity|Infinity))($|[^A-Za-z])|"
+        "[0-9](\\.[0-9]+)?[eE][-+][0-9]");
     return std::regex_search(text, noNumber);
 }
 
@@ -347,8 +348,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             const PixelBox b = pixelsOf(shown.frame, picture);
             if (b.x1 - b.x0 < 8 || b.y1 - b.y0 < 8) continue;
             colours.count(picture, b.x0, b.y0, b.x1, b.y1);
-            if (colours.near(colours.commonest(), 6) >= colours.counted())
-                fault("blank page", &view, {}, web->url());
+            if (colours.near(colours.commonest(), 6) >= colours.counted()) fault("blank page", &view, {}, web->url());
         }
         if (auto* control = dynamic_cast<const platform::UIControl*>(&view)) {
             if (dynamic_cast<const platform::UISwitch*>(control) || dynamic_cast<const platform::UISlider*>(control)) {

@@ -170,9 +170,9 @@ TEST(ScreenAuditRules, AFigureThatIsNoNumberIsFound) {
         bool noNumber;
     };
     const Case cases[] = {
-        {"NaN", true},          {"≈$nan", true},         {"-inf USDT", true},  {"1e+06", true},
-        {"4.2E-07 BTC", true},  {"42962.15", false},     {"--", false},        {"Infinite grid", false},
-        {"Financing", false},   {"Maintenance", false},  {"Send code", false}, {"1 BTC = 42962 USDT", false},
+        {"NaN", true},         {"≈$nan", true},        {"-inf USDT", true},  {"1e+06", true},
+        {"4.2E-07 BTC", true}, {"42962.15", false},    {"--", false},        {"Infinite grid", false},
+        {"Financing", false},  {"Maintenance", false}, {"Send code", false}, {"1 BTC = 42962 USDT", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenAudit::showsNoNumber(c.text), c.noNumber) << c.text;
 }

@@ -94,7 +94,8 @@ std::vector<std::string> ScreenChecks::problems() const {
     // A fault that comes and goes with the timing of a run (a price cut at one
     // update and not the next) may miss a run: an entry not met is said, not failed.
     for (const auto& entry : known_.unmet(test_, found_))
-        std::fprintf(stderr, "KnownScreenFaults.txt:%d is not met by this run; once mended, remove it (%s on %s: %s \"%s\")\n",
+        std::fprintf(stderr,
+                     "KnownScreenFaults.txt:%d is not met by this run; once mended, remove it (%s on %s: %s \"%s\")\n",
                      entry.line, entry.rule.c_str(), entry.screen.c_str(), entry.view.c_str(), entry.text.c_str());
     for (const auto& line : known_.malformed()) all.push_back("KnownScreenFaults.txt:" + line + " is no entry");
     return all;

@@ -335,11 +335,10 @@ std::vector<Control> ScreenCrawl::controlsNow() const {
                        (a->frame().origin.y == b->frame().origin.y && a->frame().origin.x < b->frame().origin.x);
             });
             inOneLine = inOneLine && std::all_of(cells.begin(), cells.end(), [&](const auto& c) {
-                return std::abs(c->frame().origin.y - cells.front()->frame().origin.y) < 1;
-            });
-            const bool menu = cells.size() <= 15 && std::all_of(cells.begin(), cells.end(), [](const auto& c) {
-                return !showsFigures(*c);
-            });
+                            return std::abs(c->frame().origin.y - cells.front()->frame().origin.y) < 1;
+                        });
+            const bool menu = cells.size() <= 15 &&
+                              std::all_of(cells.begin(), cells.end(), [](const auto& c) { return !showsFigures(*c); });
             const std::string firstKind = platform::viewTypeName(cells.front().get());
             const bool sections = std::any_of(cells.begin(), cells.end(), [&](const auto& c) {
                 return platform::viewTypeName(c.get()) != firstKind;

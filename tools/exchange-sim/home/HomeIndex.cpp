@@ -105,8 +105,7 @@ json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
 }
 
 std::optional<json::object> HomeIndex::index(const std::string& timeType, const std::string& coVersion,
-                                             const std::string& type, const std::string& origin,
-                                             bool inChinese) const {
+                                             const std::string& type, const std::string& origin, bool inChinese) const {
     if (coVersion != "1" || (timeType != "1" && timeType != "2") || (!type.empty() && type != "2")) {
         return std::nullopt;
     }
@@ -134,7 +133,8 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
         for (auto& c : coin) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const auto& row = rows[i];
         const double turnover = std::stod(std::string(row.at("amount").as_string()));
-        coins.push_back(json::object{{"symbol", coin}, {"name", pair->second.base}, {"volume", homeFixed(turnover, 2)}});
+        coins.push_back(
+            json::object{{"symbol", coin}, {"name", pair->second.base}, {"volume", homeFixed(turnover, 2)}});
     }
     std::stable_sort(coins.begin(), coins.end(), [](const json::object& a, const json::object& b) {
         return std::stod(std::string(a.at("volume").as_string())) > std::stod(std::string(b.at("volume").as_string()));

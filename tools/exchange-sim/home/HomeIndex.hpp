@@ -25,7 +25,7 @@ public:
     using Clock = std::function<std::int64_t()>;
     // The pairs the header and the tabs name, by symbol, in their order.
     static constexpr const char* kHeaderPairs[] = {"btcusdt", "ethusdt", "solusdt"};
-    static constexpr const char* kRankedPairs[] = {"btcusdt", "ethusdt", "solusdt", "xrpusdt",  "adausdt",
+    static constexpr const char* kRankedPairs[] = {"btcusdt",  "ethusdt", "solusdt", "xrpusdt",  "adausdt",
                                                    "dogeusdt", "dotusdt", "ltcusdt", "linkusdt", "trxusdt"};
 
     // Banners, entries and notices lead into the features offered.
