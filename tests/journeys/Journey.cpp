@@ -108,7 +108,7 @@ void Journey::TearDown() {
     if (std::getenv("JOURNEY_AUDIT"))
         for (const auto& fault : checks.faults())
             std::fprintf(stderr, "screen fault: %s | %s | %s | %s | %s\n", checks.test().c_str(), fault.rule.c_str(),
-                         fault.screen.c_str(), fault.view.c_str(), fault.text.c_str());
+                         fault.screen.c_str(), fault.view.c_str(), KnownScreenFaults::oneLine(fault.text).c_str());
     for (const auto& problem : checks.problems()) ADD_FAILURE() << problem;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/journeys/KnownScreenFaults.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -74,9 +75,14 @@ bool KnownScreenFaults::matches(const std::string& pattern, const std::string& t
     return p == pattern.size();
 }
 
+std::string KnownScreenFaults::oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 bool KnownScreenFaults::matches(const Entry& entry, const std::string& test, const ScreenFault& fault) {
     return matches(entry.test, test) && entry.rule == fault.rule && matches(entry.screen, fault.screen) &&
-           matches(entry.view, fault.view) && matches(entry.text, fault.text);
+           matches(entry.view, fault.view) && matches(entry.text, oneLine(fault.text));
 }
 
 bool KnownScreenFaults::holds(const std::string& test, const ScreenFault& fault) const {

@@ -37,6 +37,8 @@ public:
     const std::vector<std::string>& malformed() const { return malformed_; }
     const std::vector<Entry>& entries() const { return entries_; }
 
+    // A text of several lines as an entry writes it: its lines joined by spaces.
+    static std::string oneLine(std::string text);
     // "*" matches any run of characters, everything else itself.
     static bool matches(const std::string& pattern, const std::string& text);
 

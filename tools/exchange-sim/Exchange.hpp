@@ -74,7 +74,7 @@ struct ExchangeOptions {
     // prices, as a test of the contract side alone expects.
     bool contractsFollowStream = true;
     // What the exchange offers; everything unless switched off.
-    Features features;
+    Features features = {};
     // Serves only its socket, with its timers in real time, even in a
     // process with a local host: for the journeys that prove the wire.
     bool overTheWire = false;
