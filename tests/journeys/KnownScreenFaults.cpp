@@ -41,9 +41,12 @@ void KnownScreenFaults::read(const std::string& text) {
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string content = trimmed(line);
         if (content.empty() || content.starts_with("#")) continue;
+        // Four bars part the fields; the text after them may hold bars of its own,
+        // and a fault of no view or no text leaves its field empty.
         std::vector<std::string> fields;
         std::size_t start = 0;
-        for (std::size_t bar; (bar = content.find(" | ", start)) != std::string::npos; start = bar + 3)
+        for (std::size_t bar; fields.size() < 4 && (bar = content.find('|', start)) != std::string::npos;
+             start = bar + 1)
             fields.push_back(trimmed(content.substr(start, bar - start)));
         fields.push_back(trimmed(content.substr(start)));
         if (fields.size() != 5 || fields[0].empty() || fields[1].empty()) {

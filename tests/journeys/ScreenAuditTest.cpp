@@ -183,8 +183,9 @@ TEST(KnownScreenFaultsList, AnEntryHoldsItsTestsFaultsAndIsUnmetWhenTheFaultIsGo
         "Suite.One | cut | Tradehall::EXMarketHubController | platform::UILabel in * | 24h Change\n"
         "Suite.* | faint | * | * | Price (*)\n"
         "* | glued figure | * | * | *USDT\n"
+        "* | picture | Tradehall::WebVC |  | \n"
         "no bars on this line\n");
-    ASSERT_EQ(list.entries().size(), 3u);
+    ASSERT_EQ(list.entries().size(), 4u);
     EXPECT_EQ(list.malformed().size(), 1u);
     const ScreenFault cut{"cut", "Tradehall::EXMarketHubController", "platform::UILabel in Swap::Header", "24h Change"};
     const ScreenFault faint{"faint", "Tradehall::EXTradeHubController", "platform::UILabel", "Price (USDT)"};
@@ -199,6 +200,7 @@ TEST(KnownScreenFaultsList, AnEntryHoldsItsTestsFaultsAndIsUnmetWhenTheFaultIsGo
     EXPECT_EQ(unmet[0].rule, "faint");
     EXPECT_TRUE(list.unmet("Other.Test", {}).empty()) << "an entry of every test is not each test's to meet";
     EXPECT_TRUE(list.holds("Other.Test", {"glued figure", "Swap::EXNewContractVc", "platform::UILabel", "0USDT"}));
+    EXPECT_TRUE(list.holds("Other.Test", {"picture", "Tradehall::WebVC", "", ""})) << "a fault of no view";
 }
 
 }  // namespace
