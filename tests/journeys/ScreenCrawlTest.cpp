@@ -63,9 +63,10 @@ constexpr int kMaxDepth = 6;
 // Pages a screen is scrolled on to, after the first.
 constexpr int kMaxPages = 3;
 constexpr double kVirtualBudget = 2400;
-// However the clock runs, a run gives up after this long in real time, well
-// inside the test watchdog's minute.
-constexpr double kRealBudget = 45;
+// However the clock runs, a run gives up after this long in real time, inside
+// the watchdog's bound for the crawls; on a machine of any load the clock's
+// budget ends a run first, so every run sees the same screens.
+constexpr double kRealBudget = 240;
 
 // Something on a screen a person can touch, and how the crawler finds it
 // again: the screen that owns it, its kind, its words and its place.
