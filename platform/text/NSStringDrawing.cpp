@@ -337,6 +337,19 @@ bool NSTextLayout::isTruncated() const {
         if (pango_layout_is_ellipsized(b.layout)) return true;
     return false;
 }
+std::vector<CGRect> NSTextLayout::inkRects() const {
+    std::lock_guard lock(detail::textMutex());
+    std::vector<CGRect> out;
+    out.reserve(impl_->lines.size());
+    for (const auto& l : impl_->lines) {
+        PangoRectangle ink;
+        pango_layout_line_get_extents(l.line, &ink, nullptr);
+        if (ink.width <= 0 || ink.height <= 0) continue;
+        out.push_back({{l.x + ink.x / kScale, l.baseline + ink.y / kScale}, {ink.width / kScale, ink.height / kScale}});
+    }
+    return out;
+}
+
 CGFloat NSTextLayout::firstBaseline() const {
     return impl_->lines.empty() ? 0 : impl_->lines.front().baseline;
 }

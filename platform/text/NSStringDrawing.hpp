@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/Geometry.hpp"
@@ -44,8 +45,11 @@ public:
 
     // The size of the lines shown (widest line, sum of line heights and spacing).
     CGSize size() const;
-    int lineCount() const;          // lines shown
-    bool isTruncated() const;       // lines or characters were left out
+    int lineCount() const;     // lines shown
+    bool isTruncated() const;  // lines or characters were left out
+    // What each shown line's glyphs cover, relative to the origin, as drawn
+    // (placed by the alignment), top first.
+    std::vector<CGRect> inkRects() const;
     CGFloat firstBaseline() const;  // from the top
     // Draws with the layout's top-left at `origin`; lines are placed within
     // the layout width by the alignment.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 
 namespace platform {
@@ -25,10 +26,21 @@ UIImageView::UIImageView(const CGRect& frame) : UIView(frame) {
 }
 
 void UIImageView::setImage(std::shared_ptr<UIImage> image) {
+    address_.clear();
+    addressed_ = AddressedImage::none;
     if (image_ == image) return;
     image_ = std::move(image);
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
+}
+
+void UIImageView::setImageOfAddress(std::string address, std::shared_ptr<UIImage> image, AddressedImage state) {
+    // A view asked again for the address it already waits for keeps waiting from the first ask.
+    const bool stillWaiting = addressed_ == AddressedImage::waiting && address_ == address;
+    setImage(std::move(image));
+    if (state == AddressedImage::waiting && !stillWaiting) waitingSince_ = RunLoop::now();
+    address_ = std::move(address);
+    addressed_ = state;
 }
 
 void UIImageView::setHighlightedImage(std::shared_ptr<UIImage> image) {

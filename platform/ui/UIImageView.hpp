@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIView.hpp"
@@ -17,6 +18,15 @@ public:
 
     const std::shared_ptr<UIImage>& image() const { return image_; }
     void setImage(std::shared_ptr<UIImage> image);
+    // A picture fetched from an address: while it comes (or when it cannot)
+    // the view shows a placeholder. Any other image set ends this.
+    enum class AddressedImage { none, waiting, shown, failed };
+    void setImageOfAddress(std::string address, std::shared_ptr<UIImage> image, AddressedImage state);
+    const std::string& imageAddress() const { return address_; }
+    AddressedImage addressedImage() const { return addressed_; }
+    // When the view began to wait for its address, on the main clock.
+    double waitingSince() const { return waitingSince_; }
+
     const std::shared_ptr<UIImage>& highlightedImage() const { return highlightedImage_; }
     void setHighlightedImage(std::shared_ptr<UIImage> image);
     bool isHighlighted() const { return highlighted_; }
@@ -36,6 +46,9 @@ private:
     std::shared_ptr<UIImage> image_;
     std::shared_ptr<UIImage> highlightedImage_;
     bool highlighted_ = false;
+    std::string address_;
+    AddressedImage addressed_ = AddressedImage::none;
+    double waitingSince_ = 0;
 };
 
 using UIImageViewPtr = std::shared_ptr<UIImageView>;

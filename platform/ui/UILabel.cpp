@@ -381,25 +381,49 @@ void UILabel::layoutSubviews() {
     }
 }
 
-void UILabel::drawTextInRect(const CGRect& rect) {
-    auto ctx = UIGraphicsGetCurrentContext();
-    if (!ctx || text().empty()) return;
+const NSTextLayout& UILabel::layoutIn(const CGRect& rect) const {
     const CGFloat scale = actualScaleFactor();
     // Dynamic colours are baked into the layout as the current traits resolve them.
     const UIUserInterfaceStyle style = UITraitCollection::current().userInterfaceStyle;
-    if (!drawn_.layout || drawn_.room != rect.size || drawn_.scale != scale || drawn_.style != style) {
+    if (!drawn_.layout || drawn_.rect.size != rect.size || drawn_.scale != scale || drawn_.style != style) {
         NSTextLayout::Options options;
         options.width = rect.size.width;
         options.maximumNumberOfLines = numberOfLines_;
         options.maximumHeight = rect.size.height;
         options.lineBreakMode = lineBreakMode_;
         if (!attributed_) options.alignment = alignment_;
-        drawn_ = {std::make_unique<NSTextLayout>(effectiveText(scale), options), rect.size, scale, style};
+        drawn_ = {std::make_unique<NSTextLayout>(effectiveText(scale), options), rect, scale, style};
     }
-    const NSTextLayout& layout = *drawn_.layout;
+    drawn_.rect.origin = rect.origin;
+    return *drawn_.layout;
+}
+
+void UILabel::drawTextInRect(const CGRect& rect) {
+    auto ctx = UIGraphicsGetCurrentContext();
+    if (!ctx || text().empty()) return;
+    const NSTextLayout& layout = layoutIn(rect);
     const CGFloat height = layout.size().height;
     const CGFloat y = rect.origin.y + std::max<CGFloat>(0, (rect.size.height - height) / 2);
     layout.draw(*ctx, {rect.origin.x, y});
+}
+
+bool UILabel::isTextCut() const {
+    if (text().empty()) return false;
+    // What was drawn, in the room a subclass gave it; else the bounds.
+    return (drawn_.layout ? layoutIn(drawn_.rect) : layoutIn(bounds())).isTruncated();
+}
+
+std::vector<CGRect> UILabel::drawnInkRects() const {
+    if (text().empty()) return {};
+    const CGRect rect = drawn_.layout ? drawn_.rect : bounds();
+    const NSTextLayout& layout = layoutIn(rect);
+    const CGFloat y = rect.origin.y + std::max<CGFloat>(0, (rect.size.height - layout.size().height) / 2);
+    auto lines = layout.inkRects();
+    for (auto& line : lines) {
+        line.origin.x += rect.origin.x;
+        line.origin.y += y;
+    }
+    return lines;
 }
 
 void UILabel::draw(const CGRect&) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/UIColor.hpp"
 
@@ -60,6 +61,16 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // Whether the text as last drawn (or as it would draw in the bounds)
+    // leaves lines or characters out.
+    bool isTextCut() const;
+    // The boxes of the ink of the text's lines as drawn, in bounds coordinates.
+    std::vector<CGRect> drawnInkRects() const;
+    // A label whose text the screen shortens on purpose says so here, with
+    // the reason beside the call; the screen audit passes over its cut.
+    bool cutIntended() const { return cutIntended_; }
+    void setCutIntended(bool intended) { cutIntended_ = intended; }
+
     // The font scale used to draw in the current bounds (1 unless shrinking).
     CGFloat actualScaleFactor() const;
     // The rect the text takes within `bounds` for at most `lines` lines (0: no limit).
@@ -79,6 +90,8 @@ private:
     CGSize measure(CGFloat width, int lines, CGFloat scale) const;
     // The one-line size layouts have placed the label by, when it is known.
     std::optional<CGSize> laidOutOneLineSize() const;
+    // The layout of the text as drawn in `rect` now, made once and kept.
+    const NSTextLayout& layoutIn(const CGRect& rect) const;
     // Asks for layout only when the size moved from `before` (or is unknown).
     void textDidChange(std::optional<CGSize> before = std::nullopt);
     // The text's look changed but not its size.
@@ -97,6 +110,7 @@ private:
     CGFloat minimumScaleFactor_ = 0;
     bool highlighted_ = false;
     bool enabled_ = true;
+    bool cutIntended_ = false;
     CGFloat lastLaidOutWidth_ = -1;
     // The last sizes measured: layout asks the same question several times
     // between two changes of the text.
@@ -112,11 +126,11 @@ private:
     // stay: laying text out is most of a label's paint.
     struct DrawnLayout {
         std::unique_ptr<NSTextLayout> layout;
-        CGSize room;
+        CGRect rect;
         CGFloat scale = 0;
         UIUserInterfaceStyle style = UIUserInterfaceStyle::unspecified;
     };
-    DrawnLayout drawn_;
+    mutable DrawnLayout drawn_;
 };
 
 using UILabelPtr = std::shared_ptr<UILabel>;

@@ -11,6 +11,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/home/HomeIndex.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 
 namespace {
 
@@ -138,6 +139,49 @@ TEST_F(HomeIndexRoute, RefusesBodiesNoClientSends) {
     const auto night = post({{"coVersion", "1"}, {"timeType", "2"}, {"type", "2"}});
     EXPECT_EQ(night.at("data").at("timeType"), "2");
     EXPECT_TRUE(night.at("data").as_object().contains("contract_home_symbol_list"));
+}
+
+// Each function entry, banner and notice has a picture of the exchange's own,
+// on the address the request came to, and titles in the request's language;
+// a feature switched off leaves the index.
+TEST(HomeIndexModel, EntriesLeadIntoEachFeatureWithPicturesOfTheirOwn) {
+    const auto index = [](ExchangeSim::Features features, bool inChinese) {
+        ExchangeSim::HomeIndex model({}, nullptr, features, [] { return std::int64_t{1'800'000'000'000}; });
+        return *model.index("1", "1", "", "http://127.0.0.1:7", inChinese);
+    };
+    const auto english = index({}, false);
+    std::set<std::string> targets;
+    for (const char* list : {"cmsAppDataList", "cmsAppAdvertList", "cmsAppDataListOther", "noticeInfoList"}) {
+        for (const auto& item : english.at(list).as_array()) {
+            const std::string picture(item.at("imageUrl").as_string());
+            constexpr std::string_view kServed = "http://127.0.0.1:7/pictures/";
+            ASSERT_EQ(picture.rfind(kServed, 0), 0u) << list << " " << picture;
+            // "KIND/NAME.svg": a picture the exchange draws.
+            const std::string named = picture.substr(kServed.size());
+            const auto slash = named.find('/');
+            ASSERT_NE(slash, std::string::npos) << picture;
+            EXPECT_TRUE(
+                ExchangeSim::Pictures::draw(named.substr(0, slash), named.substr(slash + 1, named.size() - slash - 5)))
+                << list << " " << picture;
+            if (item.as_object().contains("nativeUrl")) targets.insert(std::string(item.at("nativeUrl").as_string()));
+        }
+    }
+    for (const char* target : {"account_freeStaking", "reward_center", "personal_invitation", "credit_card_deposit",
+                               "otc_buy?USDT", "coinmap_market", "digital_currency_deposits"})
+        EXPECT_TRUE(targets.contains(target)) << target;
+    const auto& notice = english.at("noticeInfoList").as_array()[0];
+    EXPECT_LT(std::stoll(std::string(notice.at("ctime").as_string())), 1'800'000'000'000)
+        << "notices are dated before now";
+
+    const auto chinese = index({}, true);
+    EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("title"), "充币");
+    EXPECT_EQ(chinese.at("cmsAppDataList").as_array()[0].at("lang"), "zh_CN");
+
+    ExchangeSim::Features noStaking;
+    noStaking.staking = false;
+    const auto without = index(noStaking, false);
+    for (const auto& item : without.at("cmsAppDataList").as_array())
+        EXPECT_NE(item.at("nativeUrl"), "account_freeStaking");
 }
 
 // A pair's change is measured from the listing price, so a walk up shows a gain.

@@ -207,9 +207,9 @@ TEST_F(OtcRoutes, TheMarketsReadsAnswerAsTheClientDecodesThemAndRefuseWhatNoCall
     std::set<std::string> hides;
     for (const auto& p : data.at("paycoins").as_array()) hides.insert(std::string(p.at("hide").as_string()));
     EXPECT_EQ(hides, (std::set<std::string>{"0", "1"})) << "some fiats folded";
-    // The pictures the desk names are its own, on the address the request named.
+    // The pictures the desk names are its own, served on the exchange's address.
     const std::string icon(data.at("payments").as_array()[0].at("icon").as_string());
-    const std::string prefix = "http://127.0.0.1:9/";
+    const std::string prefix = exchange.httpUrl("/");
     ASSERT_EQ(icon.rfind(prefix, 0), 0u) << icon;
     ExchangeSim::Request picture;
     picture.method = "GET";

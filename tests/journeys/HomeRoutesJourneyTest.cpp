@@ -19,6 +19,9 @@ namespace journey {
 
 namespace {
 
+// The home index's adverts with every feature on: a page of the exchange's, then a route each.
+constexpr std::size_t kHomeBanners = 6;
+
 template <typename T>
 std::shared_ptr<T> routesFront() {
     return std::dynamic_pointer_cast<T>(Keelbase::AppService::topViewController());
@@ -46,7 +49,7 @@ TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     };
     auto banner = homeBanner();
     ASSERT_TRUE(banner) << screen();
-    ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == 2; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == kHomeBanners; })) << screen();
     look();
     // The pager slides to the second advert, whose route opens the markets.
     ASSERT_TRUE(waitUntil([&] { return banner->banner->currentIndex() == 1; }, 6)) << screen();
@@ -60,14 +63,18 @@ TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     // Home again, the first advert is a web page and opens with its title.
     tap("Home");
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
-    ASSERT_TRUE(waitUntil([&] {
-        banner = homeBanner();
-        return banner && banner->banner->currentIndex() == 0;
-    }, 12)) << screen();
+    // Each advert shows 5 seconds; the pager comes round to the first.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            banner = homeBanner();
+            return banner && banner->banner->currentIndex() == 0;
+        },
+        6.0 * kHomeBanners))
+        << screen();
     tap(*banner->banner);
     ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
-    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind("https://support.tradehall.example/fees", 0), 0u);
+    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/title"), 0), 0u);
     look();
     back();
     EXPECT_TRUE(showsSoon("OSTRELL")) << screen();

@@ -48,16 +48,21 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     auto banner = onScreen<Tradehall::EXBannerView>(
         [](const Tradehall::EXBannerView& v) { return !dynamic_cast<const Tradehall::EXCoinPlanView*>(&v); });
     ASSERT_TRUE(banner) << screen();
-    ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == 2; })) << screen();
-    EXPECT_TRUE(shows("1/2")) << screen();
+    // The exchange's page and a route into each feature it offers.
+    constexpr int kBanners = 6;
+    ASSERT_TRUE(waitUntil([&] { return banner->bannerModels.size() == kBanners; })) << screen();
+    // Below the guest section the adverts' page label sits under the tab bar: up a little.
+    drag({187, 600}, {187, 440}, 0.6);
+    settle(0.5);
+    EXPECT_TRUE(shows("1/6")) << screen();
     ASSERT_TRUE(onScreen<Tradehall::EXReferralCoinPagerViewCell>()) << screen();
     look();
     // Each slide comes 5 seconds after the pager starts; it starts with the
     // page in sight, so allow one more second for the page's own start.
     EXPECT_TRUE(waitUntil([&] { return banner->banner->currentIndex() == 1; }, 6)) << screen();
-    EXPECT_TRUE(showsSoon("2/2", 1)) << screen();
-    EXPECT_TRUE(waitUntil([&] { return banner->banner->currentIndex() == 0; }, 6))
-        << "the second picture wraps to the first";
+    EXPECT_TRUE(showsSoon("2/6", 1)) << screen();
+    EXPECT_TRUE(waitUntil([&] { return banner->banner->currentIndex() == 0; }, 6.0 * kBanners))
+        << "the last picture wraps to the first";
     docsPicture("tradehall-home-sections.png");
 
     // A swipe moves the banner by hand, either way, and the label follows.
@@ -65,17 +70,17 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     const double swipeY = pagerFrame.midY();
     drag({pagerFrame.maxX() - 30, swipeY}, {pagerFrame.minX() + 30, swipeY}, 0.2);
     EXPECT_EQ(banner->banner->currentIndex(), 1) << screen();
-    EXPECT_TRUE(showsSoon("2/2", 1)) << screen();
+    EXPECT_TRUE(showsSoon("2/6", 1)) << screen();
     drag({pagerFrame.minX() + 30, swipeY}, {pagerFrame.maxX() - 30, swipeY}, 0.2);
     EXPECT_EQ(banner->banner->currentIndex(), 0) << screen();
-    EXPECT_TRUE(showsSoon("1/2", 1)) << screen();
+    EXPECT_TRUE(showsSoon("1/6", 1)) << screen();
 
     // The first advert is a web page: it opens with its title.
     tap(*banner->banner);
     ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
     back();
-    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXBannerView>() != nullptr; })) << screen();
 
     // The notice ticker.
     drag({187, 600}, {187, 420});
@@ -158,7 +163,6 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     tap(*row->priceLabel);
     ASSERT_TRUE(waitUntil([&] { return sectionsFront<Tradehall::EXKlineDetailNewVC>() != nullptr; })) << screen();
     back();
-
 }
 
 // The guest section's button brings up the login; logged in as the demo

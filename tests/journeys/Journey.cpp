@@ -14,12 +14,14 @@
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
-#include "platform/services/WKWebView.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/host/ScreenRenderer.hpp"
+#include "platform/services/WKWebView.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -30,6 +32,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/FigureChecks.hpp"
+#include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/homepage/EXHomeNavBar.hpp"
@@ -76,64 +79,12 @@ std::shared_ptr<platform::WKWebView> frontWebView() {
     return found;
 }
 
-double shownAlpha(const UIView& view) {
-    double alpha = 1;
-    for (const UIView* v = &view; v; v = v->superview().get()) {
-        if (v->isHidden()) return 0;
-        alpha *= v->alpha();
-    }
-    return alpha;
-}
-
-CGRect screenRect(const UIView& view) {
-    const UIView* top = &view;
-    while (top->superview()) top = top->superview().get();
-    CGRect r = view.convertRectToView(view.bounds(), top);
-    for (const UIView* v = view.superview().get(); v; v = v->superview().get())
-        if (v->clipsToBounds()) r = r.intersection(v->convertRectToView(v->bounds(), top));
-    r = r.intersection(top->bounds());
-    const auto t = top->layer()->transformToSuperlayer();
-    const auto a = t.apply(r.origin), b = t.apply({r.maxX(), r.maxY()});
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-}
-
 // The text a view shows by itself, "" for none.
 std::string textOf(const UIView& view) {
     if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) return label->text();
     if (auto* field = dynamic_cast<const platform::UITextField*>(&view))
         return field->text().empty() ? field->placeholder() : field->displayedText();
     return {};
-}
-
-bool related(const UIView* a, const UIView* b) {
-    return a == b || a->isDescendantOfView(b) || b->isDescendantOfView(a);
-}
-
-// What a finger at the middle of the view would touch, in the window the host gives it.
-std::shared_ptr<UIView> touchedAt(CGPoint screenPoint) {
-    auto windows = platform::UIApplication::shared().windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const auto local = (*it)->layer()->transformToSuperlayer().inverted().apply(screenPoint);
-        if (auto hit = (*it)->hitTest(local)) return hit;
-    }
-    return nullptr;
-}
-
-// True when `over` lies in another window than `text`, or in a layer that
-// is no ancestor of `text` and paints over it: an alert's or a sheet's
-// dimming, a pop-up's face. A clear button laid over a row hides nothing.
-bool covers(const UIView& over, const UIView& text) {
-    const UIView* textRoot = &text;
-    while (textRoot->superview()) textRoot = textRoot->superview().get();
-    if (!dynamic_cast<const platform::UIControl*>(&over)) return true;
-    for (const UIView* v = &over; v; v = v->superview().get()) {
-        if (!v->superview() && v != textRoot) return true;
-        // Laid on the window itself over the screen: a pop-up or a menu.
-        if (text.isDescendantOfView(v)) return dynamic_cast<const platform::UIWindow*>(v) != nullptr;
-        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
-        if (v->backgroundColor() && v->backgroundColor()->getRed(&r, &g, &b, &a) && a * v->alpha() > 0.01) return true;
-    }
-    return false;
 }
 
 CGPoint middle(const CGRect& r) {
@@ -147,6 +98,9 @@ Journey::~Journey() = default;
 
 void Journey::SetUp() {
     checks.listen();
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        checks.setTest(std::string(info->test_suite_name()) + "." + info->name());
+    missingSeen_ = platform::UIImage::missingImageNames().size();
     exchange_ =
         std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
     std::string error;
@@ -175,6 +129,12 @@ void Journey::TearDown() {
     if (exchange_) exchange_->stop();
     if (exchange_) expectSoundBooks();
     checks.stopListening();
+    // JOURNEY_AUDIT=1 lists every fault the audit found, known or not, as an
+    // entry of the known list would name it (scripts/known-screen-faults reads them).
+    if (std::getenv("JOURNEY_AUDIT"))
+        for (const auto& fault : checks.faults())
+            std::fprintf(stderr, "screen fault: %s | %s | %s | %s | %s\n", checks.test().c_str(), fault.rule.c_str(),
+                         fault.screen.c_str(), fault.view.c_str(), KnownScreenFaults::oneLine(fault.text).c_str());
     for (const auto& problem : checks.problems()) ADD_FAILURE() << problem;
 }
 
@@ -213,8 +173,8 @@ void Journey::startExchangeAgain() {
     mark_ = 0;
 }
 
-void Journey::restartProgram() {
-    look();
+void Journey::restartProgram(bool lookFirst) {
+    if (lookFirst) look();
     app->stop();
     app.reset();
     startProgram();
@@ -279,7 +239,7 @@ std::vector<Shown> Journey::shown() const {
     visitShown([&](const std::shared_ptr<UIView>& view) {
         std::string text = textOf(*view);
         if (text.empty() || shownAlpha(*view) < 0.05) return;
-        const CGRect r = screenRect(*view);
+        const CGRect r = shownFrame(*view);
         if (r.size.width < 1 || r.size.height < 1) return;
         out.push_back({std::move(text), r, view});
     });
@@ -291,7 +251,7 @@ std::vector<Shown> Journey::find(std::string_view text, bool part) const {
     for (auto& s : shown()) {
         if (!(part ? s.text.find(text) != std::string::npos : s.text == text)) continue;
         // A text under another view (a mask, a sheet) is not what a finger reaches first.
-        auto hit = touchedAt(middle(s.frame));
+        auto hit = viewTouchedAt(middle(s.frame));
         (hit && related(hit.get(), s.view.get()) ? reachable : covered).push_back(std::move(s));
     }
     reachable.insert(reachable.end(), covered.begin(), covered.end());
@@ -385,92 +345,22 @@ void Journey::tap(std::string_view text, bool part) {
     tap(*found.front().view);
 }
 
-namespace {
-
-// Views in the order the screen paints them (lowest window first, a view
-// before its subviews), each with what of it shows and whether it paints a
-// face: a background of some opacity, or an image.
-struct Painted {
-    const UIView* view;
-    CGRect frame;
-    bool face;
-};
-
-std::vector<Painted> paintOrder() {
-    std::vector<Painted> out;
-    std::function<void(const std::shared_ptr<UIView>&, double)> walk = [&](const std::shared_ptr<UIView>& view,
-                                                                           double alpha) {
-        if (view->isHidden() || view->alpha() < 0.01) return;
-        alpha *= view->alpha();
-        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
-        const bool filled =
-            view->backgroundColor() && view->backgroundColor()->getRed(&r, &g, &b, &a) && a * alpha >= 0.3;
-        const auto* image = dynamic_cast<const platform::UIImageView*>(view.get());
-        out.push_back({view.get(), screenRect(*view), filled || (image && image->image() && alpha >= 0.3)});
-        for (const auto& sub : view->subviews()) walk(sub, alpha);
-    };
-    for (const auto& window : platform::UIApplication::shared().windows()) walk(window, 1);
-    return out;
-}
-
-// True when a view painted after `text` lays a face over most of it.
-bool paintedOver(const std::vector<Painted>& order, const UIView& text, const CGRect& frame) {
-    const double area = frame.size.width * frame.size.height;
-    bool after = false;
-    for (const auto& p : order) {
-        if (p.view == &text) {
-            after = true;
-            continue;
-        }
-        if (!after || !p.face || p.view->isDescendantOfView(&text)) continue;
-        const CGRect both = p.frame.intersection(frame);
-        if (both.size.width * both.size.height >= 0.5 * area) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void Journey::look() {
     // A person reads a screen once it has come to rest, not halfway through
     // an alert's fade; a spinner that never stops is waited for a moment only.
     waitUntil([] { return platform::AnimationDriver::shared().runningSets() == 0; }, 1);
-    std::vector<std::shared_ptr<UIView>> texts;
-    const auto order = paintOrder();
-    // A toast passes over the screen and takes no touch: a text it lies over
-    // is not read on it, the toast's own text is.
-    std::vector<std::pair<const UIView*, CGRect>> toasts;
-    visitShown([&](const std::shared_ptr<UIView>& view) {
-        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view))
-            toasts.emplace_back(hud.get(), screenRect(*hud->bezelView()));
-    });
-    for (const auto& s : shown()) {
-        if (paintedOver(order, *s.view, s.frame)) continue;
-        const bool underToast = std::any_of(toasts.begin(), toasts.end(), [&](const auto& toast) {
-            if (toast.second.intersection(s.frame).size.width <= 0) return false;
-            for (const UIView* v = s.view.get(); v; v = v->superview().get())
-                if (v == toast.first) return false;
-            return true;
-        });
-        if (underToast) continue;
-        // A text under an alert's dimming, a sheet or a pop-up is not read
-        // there: what a finger at its middle meets is a view painted over it.
-        bool covered = false;
-        const auto& f = s.frame;
-        for (const CGPoint p : {middle(f), CGPoint{f.origin.x + f.size.width * 0.2, f.origin.y + f.size.height / 2},
-                                CGPoint{f.origin.x + f.size.width * 0.8, f.origin.y + f.size.height / 2}}) {
-            auto hit = touchedAt(p);
-            covered = covered || (hit && !related(hit.get(), s.view.get()) && covers(*hit, *s.view));
-        }
-        if (!covered) texts.push_back(s.view);
-    }
     // JOURNEY_SHOTS=<folder> keeps a picture of every screen looked at, for a failing journey.
     if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
         static int shot = 0;
         platform::ScreenRenderer::writeScreenPNG(
             std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
     }
-    checks.look(texts, picture());
+    const auto picture = this->picture();
+    auto screen = gatherScreen();
+    const auto missing = platform::UIImage::missingImageNames();
+    for (std::size_t i = missingSeen_; i < missing.size(); ++i) screen.missingImages.push_back(missing[i]);
+    missingSeen_ = missing.size();
+    checks.look(screen, picture);
 }
 
 void Journey::expectSoundFigures(const std::string& where, const std::function<bool(const UIView&)>& isSigned) {
@@ -480,9 +370,9 @@ void Journey::expectSoundFigures(const std::string& where, const std::function<b
 void Journey::tap(const UIView& view) {
     // What the person sees before touching it.
     look();
-    const CGRect r = screenRect(view);
+    const CGRect r = shownFrame(view);
     ASSERT_GT(r.size.width * r.size.height, 0) << "the view to tap is not on screen";
-    auto hit = touchedAt(middle(r));
+    auto hit = viewTouchedAt(middle(r));
     ASSERT_TRUE(hit && related(hit.get(), &view))
         << "a finger there touches " << (hit ? platform::viewTypeName(hit.get()) : "nothing") << ", not "
         << platform::viewTypeName(&view) << " \"" << textOf(view) << "\"";
@@ -490,7 +380,7 @@ void Journey::tap(const UIView& view) {
 }
 
 CGRect Journey::frameOnScreen(const UIView& view) const {
-    return screenRect(view);
+    return shownFrame(view);
 }
 
 void Journey::tapAt(CGPoint point) {
@@ -502,9 +392,9 @@ void Journey::tapAt(CGPoint point) {
 
 void Journey::tapTwice(const UIView& view, double gap) {
     look();
-    const CGRect r = screenRect(view);
+    const CGRect r = shownFrame(view);
     ASSERT_GT(r.size.width * r.size.height, 0) << "the view to tap is not on screen";
-    auto hit = touchedAt(middle(r));
+    auto hit = viewTouchedAt(middle(r));
     ASSERT_TRUE(hit && related(hit.get(), &view))
         << "a finger there touches " << (hit ? platform::viewTypeName(hit.get()) : "nothing") << ", not "
         << platform::viewTypeName(&view) << " \"" << textOf(view) << "\"";
@@ -667,7 +557,8 @@ std::optional<CGRect> Journey::onPage(std::string_view text) {
   best.scrollIntoView({block: 'nearest'});
   var r = best.getBoundingClientRect();
   return [r.left, r.top, r.width, r.height];
-}))JS" + std::string("(") + platform::json::serialize(platform::Value(std::string(text))) + ")";
+}))JS" + std::string("(") + platform::json::serialize(platform::Value(std::string(text))) +
+                               ")";
     std::optional<platform::Value> answer;
     web->evaluateJavaScript(script, [&](const platform::Value& value, const std::optional<std::string>& error) {
         answer = error ? platform::Value() : value;
@@ -675,7 +566,7 @@ std::optional<CGRect> Journey::onPage(std::string_view text) {
     if (!waitInRealTime([&] { return answer.has_value(); }, 10) || !answer->array() || answer->array()->size() != 4)
         return std::nullopt;
     const auto& box = *answer->array();
-    const CGRect view = screenRect(*web);
+    const CGRect view = shownFrame(*web);
     return CGRect{{view.origin.x + box[0].toDouble(), view.origin.y + box[1].toDouble()},
                   {box[2].toDouble(), box[3].toDouble()}};
 }

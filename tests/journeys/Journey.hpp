@@ -63,7 +63,8 @@ public:
     void startExchangeAgain();
     // Stops the program and starts it again on the same data, as a person
     // closing and reopening it would; the exchange keeps running.
-    void restartProgram();
+    // `lookFirst` false: what shows before was set up by the test, not seen by the person.
+    void restartProgram(bool lookFirst = true);
     // Requests that reached the exchange since `mark()` (or the start), in the
     // order it answered them; one that came before the mark and was answered
     // after it is not among them.
@@ -213,6 +214,8 @@ private:
     platform::ApplicationHost host_;
     std::uint64_t mark_ = 0;
     std::string dataDir_;
+    // How many of the missing picture names the audit has seen.
+    std::size_t missingSeen_ = 0;
 };
 
 }  // namespace journey

@@ -103,6 +103,7 @@ TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAnd
     expectShown({"总余额", "充币", "帮助", "热门", "涨幅榜"});
     look();
     expectNothingCut();
+    docsPicture("tradehall-home-chinese.png");
     const auto index = received("common/index_v6");
     ASSERT_FALSE(index.empty());
 

@@ -10,9 +10,9 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
-#include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
@@ -128,7 +128,8 @@ TEST_F(OtcJourney, TheP2PHomeSearchesByCoinFiatAndPaymentAndPagesTheAdverts) {
     auto sellRow = std::dynamic_pointer_cast<EXOTCHomeCell>(home->sellVc->homeTableView->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(sellRow) << screen();
     EXPECT_EQ(sellRow->confirmBtn->titleForState(platform::UIControlStateNormal).value_or(""), "Sell");
-    ASSERT_TRUE(waitUntil([&] { return home->sellVc->balanceEmpty.has_value(); })) << "the sell page reads the OTC balance";
+    ASSERT_TRUE(waitUntil([&] { return home->sellVc->balanceEmpty.has_value(); }))
+        << "the sell page reads the OTC balance";
     EXPECT_TRUE(received("otc/payment/find").size() > 0);
     look();
 }
@@ -164,8 +165,8 @@ TEST_F(OtcJourney, AnAdvertisersPictureOpensTheirMerchantPage) {
     tap("Selling");
     ASSERT_TRUE(waitUntil([&] { return !merchant->sellList->isHidden(); })) << screen();
     const auto sold = merchant->sellList->listModel.adList.front();
-    auto cell = std::dynamic_pointer_cast<EXOTCMerchantAdCell>(
-        merchant->sellList->tableView->cellForRowAtIndexPath({0, 0}));
+    auto cell =
+        std::dynamic_pointer_cast<EXOTCMerchantAdCell>(merchant->sellList->tableView->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(cell) << screen();
     EXPECT_EQ(cell->tradeBtn->titleForState(platform::UIControlStateNormal).value_or(""), "Buy");
     tap(*cell->tradeBtn);
@@ -175,19 +176,25 @@ TEST_F(OtcJourney, AnAdvertisersPictureOpensTheirMerchantPage) {
     EXPECT_EQ(order->tradeType, OTCTradeType::otcbuy);
 }
 
-// A function entry of the home index with the in-app target "otc_buy" opens
-// the P2P home on its buy page, which lists the selling adverts of the coin.
+// The home index's P2P entry, whose in-app target is "otc_buy", opens the
+// P2P home on its buy page, which lists the selling adverts of the coin.
 TEST_F(OtcJourney, AHomeEntryOpensTheP2PBuyPage) {
-    exchange().homeIndex().addEntry("P2P Buy", "otc_buy?USDT");
     // The home page asks for its index again once logged in.
     tap("Assets");
     ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
     logInAsDemo();
     tap("Home");
-    ASSERT_TRUE(showsSoon("P2P Buy")) << screen();
+    ASSERT_TRUE(showsSoon("Deposit")) << screen();
+    // The entries run off the right edge; P2P is further along the strip.
+    const double strip = find("Help").front().frame.midY() - 30;
+    for (int i = 0; i < 3 && find("P2P").empty(); ++i) {
+        drag({340, strip}, {40, strip}, 0.6);
+        settle(0.5);
+    }
+    ASSERT_TRUE(showsSoon("P2P")) << screen();
     look();
     mark();
-    tap("P2P Buy");
+    tap("P2P");
     auto home = frontSoon<EXOTCHomeContainerVc>();
     ASSERT_TRUE(home) << screen();
     EXPECT_EQ(home->selectIndex, 0);

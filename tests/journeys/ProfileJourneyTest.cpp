@@ -200,6 +200,7 @@ TEST_F(ProfileJourney, TheNightThemeAsksTheHomeIndexForItsNightContent) {
         return banner && !banner->bannerModels.empty();
     })) << screen();
     look();
+    docsPicture("tradehall-home-night.png");
 }
 
 // The theme and the colour convention change with one rebuild of the root

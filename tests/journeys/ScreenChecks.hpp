@@ -9,7 +9,8 @@
 
 #include "platform/core/Log.hpp"
 #include "platform/graphics/Geometry.hpp"
-#include "tests/journeys/LanguageCheck.hpp"
+#include "tests/journeys/KnownScreenFaults.hpp"
+#include "tests/journeys/ScreenAudit.hpp"
 
 namespace platform {
 class UIView;
@@ -17,21 +18,10 @@ class UIView;
 
 namespace journey {
 
-// The screen as painted: premultiplied ARGB32 pixels at `scale` pixels a point.
-struct ScreenPicture {
-    int width = 0;
-    int height = 0;
-    double scale = 1;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    // The grey levels of a rectangle of points, a byte a pixel (for a QR reader).
-    std::vector<std::uint8_t> grey(const platform::CGRect& points, int* width, int* height) const;
-};
-
 // What a person must never meet on a screen: a layout the engine could not
-// satisfy, a text that is its own lookup key, a title that is a class name,
-// a text in another language than the one chosen, a text too faint to read
-// against what it is drawn on.
+// satisfy, and everything the screen audit finds in the views and pixels of
+// each screen looked at. Faults of the known list are kept apart until their
+// mends.
 class ScreenChecks {
 public:
     ScreenChecks();
@@ -43,32 +33,34 @@ public:
     void listen();
     void stopListening();
 
-    // Looks at every text of the shown views in the picture; what it finds
-    // is kept (once each) for `problems`.
+    // Audits a screen as shown; what it finds is kept (once each) for `problems`.
+    void look(const ShownScreen& screen, const ScreenPicture& picture);
+    // The same for a set of text views alone, on a screen of no name.
     void look(const std::vector<std::shared_ptr<platform::UIView>>& texts, const ScreenPicture& picture);
 
-    // Everything found so far, layout warnings first.
+    // Everything found so far that the known list does not hold, layout
+    // warnings first, then lines of the list that are no entry.
     std::vector<std::string> problems() const;
+    // Every audit fault found so far, known or not, in the order found.
+    std::vector<ScreenFault> faults() const;
+    // The test whose known faults are expected ("Suite.Name"); set before its end.
+    void setTest(std::string name) { test_ = std::move(name); }
+    const std::string& test() const { return test_; }
 
     // The contrast ratio of two colours (0xRRGGBB), 1 to 21.
-    static double contrast(std::uint32_t rgb1, std::uint32_t rgb2);
+    static double contrast(std::uint32_t rgb1, std::uint32_t rgb2) { return ScreenAudit::contrast(rgb1, rgb2); }
     // True for a text that reads as a type's name ("EXOTCHomeContainerVc").
-    static bool looksLikeClassName(const std::string& text);
-    bool isLookupKey(const std::string& text) const;
+    static bool looksLikeClassName(const std::string& text) { return ScreenAudit::looksLikeClassName(text); }
+    bool isLookupKey(const std::string& text) const { return audit_.isLookupKey(text); }
+    const ScreenAudit& audit() const { return audit_; }
 
 private:
-    void note(std::string problem);
-    // The folder of the language the program shows ("en", "zh-Hans").
-    static std::string chosenLanguage();
-    // The language rule for the language chosen now; none in English.
-    const LanguageCheck* languageCheck();
-    std::string languageFolder_;
-    std::unique_ptr<LanguageCheck> language_;
-    std::set<std::string> keys_;
-    std::set<std::string> values_;
+    ScreenAudit audit_;
+    KnownScreenFaults known_;
+    std::string test_;
     mutable std::mutex mutex_;
     std::vector<std::string> layout_;
-    std::vector<std::string> found_;
+    std::vector<ScreenFault> found_;
     std::set<std::string> seen_;
     platform::LogSink previous_;
     bool listening_ = false;

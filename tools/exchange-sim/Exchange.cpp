@@ -8,6 +8,10 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/home/HomeAdverts.hpp"
+#include "exchange-sim/home/HomeEndpoints.hpp"
+#include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -57,6 +61,23 @@
 #include "exchange-sim/referral/Referrals.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 #include "exchange-sim/rewards/TaskCenterEndpoints.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcEndpoints.hpp"
+#include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
+#include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
+#include "exchange-sim/otc/OtcOrderEndpoints.hpp"
+#include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
+#include "exchange-sim/otc/OtcTalkEndpoints.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
+#include "exchange-sim/profile/ProfileEndpoints.hpp"
+#include "exchange-sim/profile/Profiles.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "exchange-sim/identity/Identity.hpp"
+#include "exchange-sim/identity/IdentityEndpoints.hpp"
+#include "exchange-sim/security/SecurityEndpoints.hpp"
+#include "exchange-sim/quant/QuantBots.hpp"
+#include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
 #include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
@@ -161,7 +182,7 @@ bool Exchange::start(std::string* error) {
     PairInfoEndpoints::install(server_, *api_);
     LineEndpoints::install(server_);
     ContractEndpoints::install(server_, *api_);
-    shell_ = std::make_shared<Shell>();
+    shell_ = std::make_shared<Shell>(options_.features);
     ShellEndpoints::install(server_, *api_, shell_);
     accounts_ = AccountEndpoints::install(server_, *api_, {.console = options_.console});
     webPages_ = std::make_shared<WebPages>();
@@ -174,6 +195,7 @@ bool Exchange::start(std::string* error) {
     IdentityEndpoints::install(server_, *api_, accounts_, identity_);
     if (!server_.start(error)) return false;
     started_ = true;
+    Pictures::install(server_, catalogue_->coins());
     market_ = MarketStream::install(server_,
                                     {.seed = options_.seed,
                                      .pingInterval = options_.marketStream.pingInterval,
@@ -188,7 +210,8 @@ bool Exchange::start(std::string* error) {
             auto pair = pairs.find(symbol);
             if (stream && pair != pairs.end()) return stream->lastPrice(symbol);
             return pair == pairs.end() ? 0.0 : pair->second.price;
-        });
+        },
+        options_.features, &clockMillis);
     HomeEndpoints::install(server_, *api_, homeIndex_);
     homeAdverts_ = std::make_shared<HomeAdverts>();
     HomeAdverts::install(server_, *api_, homeAdverts_);
@@ -206,11 +229,7 @@ bool Exchange::start(std::string* error) {
             std::snprintf(text, sizeof text, "%.*f", pair->second.precision + 6, stream->lastPrice(symbol));
             return Keelbase::Decimal::parse(text);
         },
-        [] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        });
+        &clockMillis);
     QuantEndpoints::install(server_, *api_, quant_, spot_);
     journals_ = Journals::install(server_, *api_, {});
     journals_->setAccountOf(accountOfSession(accounts_));
@@ -310,7 +329,7 @@ bool Exchange::start(std::string* error) {
     });
     FiatEndpoints::install(server_, *api_, fiat_, accounts_);
     // The OTC desk; the demo account holds one payment method.
-    otc_ = std::make_shared<OtcDesk>(options_.seed);
+    otc_ = std::make_shared<OtcDesk>(options_.seed, server_.httpUrl());
     otc_->seedUser(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)));
     // The payee trades by hand: the other side of the demo account's orders.
     otc_->seedCounterparty(accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)), "Pat Payee");

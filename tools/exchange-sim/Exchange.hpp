@@ -10,6 +10,7 @@
 #include "exchange-sim/Poison.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
+#include "exchange-sim/shell/Shell.hpp"
 
 namespace ExchangeSim {
 
@@ -74,6 +75,8 @@ struct ExchangeOptions {
     // pairs) and settle funding as it steps; off, they keep their listed
     // prices, as a test of the contract side alone expects.
     bool contractsFollowStream = true;
+    // What the exchange offers; everything unless switched off.
+    Features features = {};
     // Serves only its socket, with its timers in real time, even in a
     // process with a local host: for the journeys that prove the wire.
     bool overTheWire = false;

@@ -132,6 +132,10 @@ Reply envelope(std::string_view code, std::string_view msg, boost::json::value d
 
 }  // namespace
 
+std::string Request::origin() const {
+    return "http://" + header("host");
+}
+
 std::string Request::textParam(std::string_view key) const {
     if (!params.is_object()) return {};
     const auto* v = params.as_object().if_contains(key);

@@ -41,6 +41,8 @@ struct Request {
     std::string textParam(std::string_view key) const;
     // A numeric parameter, or `fallback` when absent or not a number.
     double numberParam(std::string_view key, double fallback) const;
+    // "http://HOST:PORT" as the request named the exchange: where its pages and pictures are.
+    std::string origin() const;
 };
 
 struct Reply {

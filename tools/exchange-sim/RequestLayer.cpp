@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
 
@@ -13,8 +14,7 @@ namespace ExchangeSim {
 namespace {
 
 double secondsNow() {
-    using namespace std::chrono;
-    return duration<double>(system_clock::now().time_since_epoch()).count();
+    return static_cast<double>(clockMillis()) / 1000.0;
 }
 
 std::string scriptKey(const std::string& path) {

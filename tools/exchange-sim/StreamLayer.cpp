@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/LocalHost.hpp"
 #include "exchange-sim/Server.hpp"
@@ -19,8 +20,7 @@ namespace json = boost::json;
 namespace {
 
 std::int64_t layerNowMillis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return clockMillis();
 }
 
 }  // namespace

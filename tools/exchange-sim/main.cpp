@@ -1,6 +1,7 @@
-// exchange-sim --port N [--port-file F] [--seed N]
+// exchange-sim --port N [--port-file F] [--seed N] [--no-FEATURE ...]
 // Serves the local exchange on 127.0.0.1 until interrupted. Port 0 picks a
 // free port, which is printed and, when asked, written to the port file.
+// Every feature is on; each --no-FEATURE switches one off.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,10 @@ std::optional<unsigned long long> parseNumber(std::string_view text, unsigned lo
 }
 
 int usage() {
-    std::cerr << "usage: exchange-sim --port N [--port-file F] [--seed N]\n";
+    std::cerr << "usage: exchange-sim --port N [--port-file F] [--seed N] [--no-FEATURE ...]\n"
+                 "features:";
+    for (const auto name : ExchangeSim::Features::names()) std::cerr << " " << name;
+    std::cerr << "\n";
     return 2;
 }
 
@@ -44,10 +48,17 @@ bool writePortFile(const std::filesystem::path& path, std::uint16_t port) {
 
 int main(int argc, char** argv) {
     ExchangeSim::ServerOptions options;
+    ExchangeSim::Features features;
     std::optional<std::filesystem::path> portFile;
     bool havePort = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg.starts_with("--no-")) {
+            bool* feature = features.named(arg.substr(5));
+            if (!feature) return usage();
+            *feature = false;
+            continue;
+        }
         if (i + 1 >= argc) return usage();
         const std::string_view value = argv[++i];
         if (arg == "--port") {
@@ -77,7 +88,8 @@ int main(int argc, char** argv) {
     // Codes go to the console for a person trying the flows by hand.
     ExchangeSim::Exchange exchange({.port = options.port,
                                     .seed = options.seed,
-                                    .console = [](const std::string& line) { std::cout << line << std::endl; }});
+                                    .console = [](const std::string& line) { std::cout << line << std::endl; },
+                                    .features = features});
     std::string error;
     if (!exchange.start(&error)) {
         std::cerr << "exchange-sim: cannot listen on port " << options.port << ": " << error << "\n";

@@ -39,16 +39,19 @@ WebImageCache& cache() { return platform::AppContext::current().get<WebImageCach
 
 void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const std::string& address,
                       std::shared_ptr<platform::UIImage> placeholder) {
+    using State = platform::UIImageView::AddressedImage;
     if (!view) return;
     auto& c = cache();
     c.wanted[view.get()] = address;
     if (auto kept = c.pictures.find(address); kept != c.pictures.end()) {
-        view->setImage(kept->second);
+        view->setImageOfAddress(address, kept->second, State::shown);
         return;
     }
-    view->setImage(std::move(placeholder));
-    if (!HomeGOTO::isWebAddress(address) || c.failed.contains(address) || c.unreachable.contains(hostOf(address)))
+    if (!HomeGOTO::isWebAddress(address) || c.failed.contains(address) || c.unreachable.contains(hostOf(address))) {
+        view->setImageOfAddress(address, std::move(placeholder), address.empty() ? State::none : State::failed);
         return;
+    }
+    view->setImageOfAddress(address, std::move(placeholder), State::waiting);
     auto& waiting = c.waiting[address];
     waiting.push_back(view);
     if (waiting.size() > 1) return;
@@ -64,12 +67,16 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
         if (!image) {
             c.failed.insert(address);
             if (!result.response) c.unreachable.insert(hostOf(address));
-            return;
+        } else {
+            c.pictures[address] = image;
         }
-        c.pictures[address] = image;
         for (const auto& weak : views) {
             auto target = weak.lock();
-            if (target && c.wanted[target.get()] == address) target->setImage(image);
+            if (!target || c.wanted[target.get()] != address) continue;
+            if (image)
+                target->setImageOfAddress(address, image, State::shown);
+            else
+                target->setImageOfAddress(address, target->image(), State::failed);
         }
     });
 }

@@ -50,34 +50,43 @@ constexpr std::size_t kMaxRemoteImageBytes = 2 * 1024 * 1024;
 
 void loadRemoteImage(platform::UIImageView& view, const std::string& url,
                      std::shared_ptr<platform::UIImage> placeholder) {
+    using State = platform::UIImageView::AddressedImage;
     auto& images = remoteImages();
     view.associatedObject(kWantedURLKey) = url;
     if (auto it = images.cache.find(url); it != images.cache.end()) {
-        view.setImage(it->second);
+        view.setImageOfAddress(url, it->second, State::shown);
         return;
     }
-    view.setImage(std::move(placeholder));
     auto parsed = platform::URL::parse(url);
-    if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https")) return;
+    if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https")) {
+        // No address to fetch: the placeholder is all there is to show.
+        view.setImageOfAddress(url, std::move(placeholder), url.empty() ? State::none : State::failed);
+        return;
+    }
+    view.setImageOfAddress(url, std::move(placeholder), State::waiting);
     std::weak_ptr<platform::UIImageView> weak =
         std::static_pointer_cast<platform::UIImageView>(view.shared_from_this());
     images.client->get(url, {}, {}, [weak, url](const platform::HTTPResult& result) {
-        if (!result.ok() || result.response->statusCode / 100 != 2) return;  // the placeholder stays
+        auto target = weak.lock();
+        // Whether the view still asks for this address: a reply for another is dropped.
+        const auto stillWanted = [&] {
+            if (!target || !target->hasAssociatedObject(kWantedURLKey)) return false;
+            const auto* wanted = std::any_cast<std::string>(&target->associatedObject(kWantedURLKey));
+            return wanted && *wanted == url;
+        };
+        const auto failed = [&] {
+            if (stillWanted()) target->setImageOfAddress(url, target->image(), State::failed);
+        };
+        if (!result.ok() || result.response->statusCode / 100 != 2) return failed();  // the placeholder stays
         const auto& body = result.response->body;
         // Server-named pictures are small; anything larger is not decoded.
-        if (body.size() > kMaxRemoteImageBytes) return;
+        if (body.size() > kMaxRemoteImageBytes) return failed();
         auto image = platform::UIImage::imageWithData(std::vector<std::uint8_t>(body.begin(), body.end()));
-        if (!image) return;
+        if (!image) return failed();
         auto& cache = remoteImages().cache;
         if (cache.size() >= kCacheLimit) cache.clear();
         cache[url] = image;
-        auto target = weak.lock();
-        if (!target || !target->hasAssociatedObject(kWantedURLKey)) return;
-        // A reply for an address the view no longer shows is dropped.
-        if (const auto* wanted = std::any_cast<std::string>(&target->associatedObject(kWantedURLKey));
-            wanted && *wanted == url) {
-            target->setImage(image);
-        }
+        if (stillWanted()) target->setImageOfAddress(url, image, State::shown);
     });
 }
 

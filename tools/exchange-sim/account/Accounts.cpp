@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+#include "exchange-sim/Clock.hpp"
+
 namespace ExchangeSim {
 
 namespace {
@@ -454,8 +456,7 @@ std::string authenticatorCode(const std::string& key, std::int64_t step) {
 }
 
 std::int64_t authenticatorStep() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() / 30;
+    return clockSeconds() / 30;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 
 namespace ExchangeSim {
@@ -132,18 +133,22 @@ void Journals::setAccountOf(AccountOf accountOf) {
 std::vector<Journals::Entry>& Journals::journalOf(const std::string& account) {
     auto [it, fresh] = journals_.try_emplace(account);
     if (fresh) {
-        // Older history first, so that what happens later comes on top.
+        // Older history first, so that what happens later comes on top; the
+        // seeded records are an hour apart and end an hour ago.
         const char* coins[] = {"USDT", "BTC", "ETH"};
+        const int seeded = options_.seededWithdrawals + options_.seededDeposits;
+        long long at = clockMillis() - static_cast<long long>(seeded + 1) * kSeededGap;
+        const auto next = [&] { return at += kSeededGap; };
         for (int i = 0; i < options_.seededWithdrawals; ++i) {
             // The newest withdrawal still waits, so that it can be cancelled.
             const bool waiting = i + 1 == options_.seededWithdrawals;
             it->second.insert(it->second.begin(),
                               Entry{std::to_string(nextId_++), "withdraw", coins[i % 3], std::to_string(10 + i),
-                                    waiting ? "0" : "1", "0xseeded" + std::to_string(i), "1", clock_ += 60000, ""});
+                                    waiting ? "0" : "1", "0xseeded" + std::to_string(i), "1", next(), ""});
         }
         for (int i = 0; i < options_.seededDeposits; ++i) {
             it->second.insert(it->second.begin(), Entry{std::to_string(nextId_++), "deposit", coins[i % 3],
-                                                        std::to_string(100 + i), "1", "", "0", clock_ += 60000, ""});
+                                                        std::to_string(100 + i), "1", "", "0", next(), ""});
         }
     }
     return it->second;
@@ -153,7 +158,7 @@ void Journals::record(const std::string& account, Entry entry) {
     std::lock_guard lock(mutex_);
     auto& journal = journalOf(account);
     if (entry.id.empty()) entry.id = std::to_string(nextId_++);
-    if (entry.createdAt == 0) entry.createdAt = clock_ += 60000;
+    if (entry.createdAt == 0) entry.createdAt = clockMillis();
     journal.insert(journal.begin(), std::move(entry));
 }
 

@@ -65,7 +65,8 @@ private:
     AccountOf accountOf_;
     std::mutex mutex_;
     std::map<std::string, std::vector<Entry>> journals_;
-    long long clock_ = 1765000000000;
+    // Between two seeded records.
+    static constexpr long long kSeededGap = 3'600'000;
     long long nextId_ = 1;
 };
 

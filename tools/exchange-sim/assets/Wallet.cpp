@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"
@@ -207,6 +208,7 @@ std::vector<Wallet::SavedAddress> Wallet::addressBook(const std::string& account
 std::string Wallet::saveAddress(const std::string& account, SavedAddress address) {
     std::lock_guard lock(mutex_);
     address.id = std::to_string(nextId_++);
+    address.createdAt = clockMillis();
     holders_[account].book.push_back(address);
     return address.id;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,6 +64,7 @@ public:
         std::string address;  // address, "_" and tag for a tagged chain
         std::string label;
         bool trusted = false;
+        std::int64_t createdAt = 0;  // Unix milliseconds, on the exchange's clock
     };
     struct Withdrawal {
         std::string id;

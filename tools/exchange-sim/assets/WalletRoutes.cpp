@@ -38,9 +38,14 @@ Reply walletRefusal(Wallet::Refusal refusal) {
 }
 
 json::object walletSavedJson(const Wallet::SavedAddress& a, const std::string& account) {
-    return json::object{
-        {"id", a.id},       {"uid", account}, {"symbol", a.chain},        {"address", a.address},
-        {"label", a.label}, {"status", "1"},  {"ctime", "1765000000000"}, {"trustType", a.trusted ? "1" : "0"}};
+    return json::object{{"id", a.id},
+                        {"uid", account},
+                        {"symbol", a.chain},
+                        {"address", a.address},
+                        {"label", a.label},
+                        {"status", "1"},
+                        {"ctime", std::to_string(a.createdAt)},
+                        {"trustType", a.trusted ? "1" : "0"}};
 }
 
 std::string walletAccount(const Wallet& wallet, const Request& request) {

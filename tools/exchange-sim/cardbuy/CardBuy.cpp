@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exchange-sim/pictures/Pictures.hpp"
+
 namespace ExchangeSim {
 
 namespace {
@@ -24,9 +26,10 @@ CardBuy::CardBuy(std::uint64_t seed) : seed_(seed) {
     fiats_ = {{"USD", "#1E6B52", "$", "10", "1000"},
               {"EUR", "#23408E", "€", "20", "2000"},
               {"GBP", "#6A1B9A", "£", "15", "1500"}};
-    coins_ = {{"USDT", "Tether", "https://static.tradehall.test/coins/usdt.png"},
-              {"BTC", "Bitcoin", "https://static.tradehall.test/coins/btc.png"},
-              {"ETH", "Ethereum", "https://static.tradehall.test/coins/eth.png"}};
+    // Icons are paths on the exchange's own host, which the reply names.
+    coins_ = {{"USDT", "Tether", Pictures::path("coin", "usdt")},
+              {"BTC", "Bitcoin", Pictures::path("coin", "btc")},
+              {"ETH", "Ethereum", Pictures::path("coin", "eth")}};
     // The pictures are image names of the program's bundle.
     services_ = {{"Bankly", "pay_bankly", "pay_visa,pay_master", Decimal::parse("0.01")},
                  {"Paywise", "pay_paywise", "pay_visa,pay_master,pay_apple", Decimal::parse("0.02")}};

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/cardbuy/CardBuy.hpp"
@@ -18,8 +19,7 @@ namespace json = boost::json;
 namespace {
 
 std::int64_t cardBuyNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return clockSeconds();
 }
 
 int cardBuyWhole(const std::string& text, int fallback) {
@@ -61,15 +61,18 @@ void CardBuyEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
             needsLogin);
     };
 
-    route("get_third_support_fiat", false, [](CardBuy& model, const Request&, const std::string&) {
+    route("get_third_support_fiat", false, [](CardBuy& model, const Request& request, const std::string&) {
         json::array fiats, coins;
         for (const auto& f : model.fiats())
             fiats.push_back(json::object{{"id", f.name}, {"name", f.name}, {"iconColor", f.iconColor},
                                          {"iconContent", f.iconContent}, {"limitMin", f.limitMin},
                                          {"limitMax", f.limitMax}, {"isFiat", true}});
         for (const auto& c : model.coins())
-            coins.push_back(json::object{{"id", c.name}, {"name", c.name}, {"alias", c.alias},
-                                         {"iconUrl", c.iconUrl}, {"isFiat", false}});
+            coins.push_back(json::object{{"id", c.name},
+                                         {"name", c.name},
+                                         {"alias", c.alias},
+                                         {"iconUrl", request.origin() + c.iconUrl},
+                                         {"isFiat", false}});
         return success(json::object{{"fiat_list", std::move(fiats)}, {"coin_list", std::move(coins)}});
     });
     route("get_paycard_rate_list", true, [](CardBuy& model, const Request& request, const std::string&) {

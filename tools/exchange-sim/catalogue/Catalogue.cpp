@@ -10,6 +10,8 @@
 #include <boost/json/array.hpp>
 #include <boost/json/value.hpp>
 
+#include "exchange-sim/pictures/Pictures.hpp"
+
 namespace json = boost::json;
 
 namespace ExchangeSim {
@@ -156,7 +158,7 @@ Catalogue::Catalogue(CatalogueOptions options) {
                           {"otcOpen", i < 6 ? "1" : "0"},
                           {"depositOpen", rng.chance(0.95) ? "1" : "0"},
                           {"withdrawOpen", rng.chance(0.9) ? "1" : "0"},
-                          {"icon", "https://static.tradehall.test/coin/" + lower(name) + ".png"},
+                          {"icon", Pictures::path("coin", lower(name))},
                           {"coinTag", rng.chance(0.1) ? "NEW" : ""},
                           {"tagType", "0"},
                           {"isOvercharge", "0"},
@@ -302,8 +304,21 @@ Catalogue::Catalogue(CatalogueOptions options) {
     data_ = std::move(data);
 }
 
-json::object Catalogue::marketReply() const {
-    return data_->market;
+json::object Catalogue::marketReply(std::string_view host) const {
+    json::object market = data_->market;
+    if (host.empty()) return market;
+    for (auto& [code, coin] : market["coinList"].as_object()) {
+        auto& icon = coin.as_object()["icon"];
+        icon = std::string(host) + std::string(icon.as_string());
+    }
+    return market;
+}
+
+std::vector<std::string> Catalogue::coins() const {
+    std::vector<std::string> out;
+    for (const auto& [code, coin] : data_->market.at("coinList").as_object())
+        out.emplace_back(coin.at("name").as_string());
+    return out;
 }
 
 json::object Catalogue::rateReply(std::string_view fiat) const {

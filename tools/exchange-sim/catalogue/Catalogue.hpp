@@ -45,8 +45,11 @@ class Catalogue {
 public:
     explicit Catalogue(CatalogueOptions options = {});
 
-    // The data of "common/public_info_market".
-    boost::json::object marketReply() const;
+    // The data of "common/public_info_market"; with a host ("http://HOST:PORT"),
+    // each coin's icon is its picture on that host, else its path there.
+    boost::json::object marketReply(std::string_view host = {}) const;
+    // Every coin's code, in the catalogue's order.
+    std::vector<std::string> coins() const;
     // The data of "common/rate": the language tables, plus the table of the
     // asked fiat code when it is one of ours.
     boost::json::object rateReply(std::string_view fiat) const;

@@ -10,7 +10,7 @@ namespace ExchangeSim {
 void CatalogueEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<const Catalogue>& catalogue) {
     // The catalogue never changes once made, so the routes share it outright.
     api.add(server, "common/public_info_market",
-            [catalogue](const Request&) { return success(catalogue->marketReply()); });
+            [catalogue](const Request& r) { return success(catalogue->marketReply("http://" + r.header("host"))); });
     api.add(server, "common/rate",
             [catalogue](const Request& r) { return success(catalogue->rateReply(r.textParam("fiat"))); });
     api.add(server, "common/recommend_coin",

@@ -6,6 +6,7 @@
 
 #include <boost/json/array.hpp>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
@@ -18,8 +19,7 @@ namespace ExchangeSim {
 namespace {
 
 std::int64_t marketDataNowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return clockMillis();
 }
 
 // A stable value in [0, 1) for one (seed, key, index).

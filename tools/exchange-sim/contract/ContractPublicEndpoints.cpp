@@ -6,6 +6,7 @@
 
 #include <boost/json/array.hpp>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
@@ -72,8 +73,7 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
                                                        {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
                                                        {"depth", json::array{"1", "0"}}}}});
     }
-    using namespace std::chrono;
-    const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const auto now = clockMillis();
     return json::object{
         {"contractList", std::move(contracts)},
         {"currentTimeMillis", now},

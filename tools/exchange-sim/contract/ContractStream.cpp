@@ -9,6 +9,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractKlines.hpp"
 
@@ -19,8 +20,7 @@ namespace ExchangeSim {
 namespace {
 
 std::int64_t contractNowMillis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return clockMillis();
 }
 
 std::string contractDecimals(double value, int decimals) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/RequestSigning.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
@@ -70,8 +71,7 @@ Impl::Impl() {
 }
 
 std::int64_t Impl::nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return clockMillis();
 }
 
 ContractMoney::Decimal Impl::priceOf(std::int64_t contractId) const {

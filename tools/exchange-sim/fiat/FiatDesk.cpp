@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "exchange-sim/Clock.hpp"
+
 namespace ExchangeSim {
 
 namespace {
@@ -61,8 +63,7 @@ FiatDesk::FiatDesk(std::shared_ptr<Ledger> ledger, RealNameOf realNameOf, Clock 
 
 long long FiatDesk::now() const {
     if (clock_) return clock_();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return clockMillis();
 }
 
 std::vector<FiatDesk::Currency> FiatDesk::currencies() const {

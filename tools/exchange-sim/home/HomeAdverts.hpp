@@ -16,7 +16,7 @@ class Server;
 
 // The home page's advert pop-up ("homepage_Elastic_Layer"): one advert at a
 // time with its audience code ("0"-"3"), display window in milliseconds and
-// picture, which the exchange serves itself as a small PNG.
+// picture, which the exchange serves itself as a PNG poster.
 class HomeAdverts {
 public:
     static constexpr const char* kPicturePath = "home/ad_picture.png";
@@ -44,8 +44,6 @@ public:
     int pictureDownloads() const;
 
     static void install(Server& server, ApiEndpoints& api, std::shared_ptr<HomeAdverts> adverts);
-    // A solid-colour PNG, width x height.
-    static std::vector<std::uint8_t> picture(int width, int height, std::uint32_t rgb);
 
 private:
     boost::json::object reply(const std::string& host) const;

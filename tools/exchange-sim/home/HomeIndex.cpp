@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "exchange-sim/pictures/Pictures.hpp"
+
 namespace json = boost::json;
 
 namespace ExchangeSim {
@@ -27,63 +29,75 @@ std::string homeTurnover(double value) {
     return homeFixed(value, 2);
 }
 
-json::object cmsItem(const std::string& id, const std::string& title, const char* httpUrl, const std::string& nativeUrl,
-                     const std::string& sort) {
-    return json::object{{"id", id},          {"title", title},         {"subhead", ""},
-                        {"imageUrl", ""},    {"httpUrl", httpUrl},     {"sort", sort},
-                        {"lang", "en_US"},   {"nativeUrl", nativeUrl}, {"symbol", ""},
-                        {"type", "1"},       {"isOutsideUrl", "0"}};
+json::object cmsItem(const std::string& id, const std::string& title, const std::string& imageUrl,
+                     const std::string& httpUrl, const std::string& nativeUrl, const std::string& sort,
+                     const std::string& lang) {
+    return json::object{{"id", id},           {"title", title}, {"subhead", ""},      {"imageUrl", imageUrl},
+                        {"httpUrl", httpUrl}, {"sort", sort},   {"lang", lang},       {"nativeUrl", nativeUrl},
+                        {"symbol", ""},       {"type", "1"},    {"isOutsideUrl", "0"}};
 }
 
-json::object notice(const char* id, const char* title) {
-    return json::object{{"id", id},          {"title", title},           {"content", ""},
-                        {"ctime", "1700000000000"}, {"mtime", "1700000000000"}, {"stime", "1700000000000"},
-                        {"lang", "en_US"},   {"httpUrl", "https://support.tradehall.example/notice"}};
+json::object notice(const char* id, const std::string& title, const std::string& lang, const std::string& imageUrl,
+                    const std::string& origin, std::int64_t at) {
+    const auto stamp = std::to_string(at);
+    return json::object{{"id", id},
+                        {"title", title},
+                        {"content", ""},
+                        {"ctime", stamp},
+                        {"mtime", stamp},
+                        {"stime", stamp},
+                        {"lang", lang},
+                        {"imageUrl", imageUrl},
+                        {"httpUrl", origin + "/web/help/noticeDetail?id=" + std::string(id) + "&type=1"}};
 }
 
-// The index's own titles as the exchange writes them in Chinese.
-constexpr std::pair<std::string_view, std::string_view> kChineseTitles[] = {
-    {"Deposit", "充币"},
-    {"Markets", "行情"},
-    {"Help", "帮助"},
-    {"Assets", "资产"},
-    {"Trade spot with low fees", "低手续费现货交易"},
-    {"Scheduled maintenance 30", "系统维护公告 30"},
-    {"New listing 29", "新币上线 29"},
-    {"BTC savings plan", "BTC定投计划"},
-    {"Fee guide", "手续费指南"},
-    {"Hot", "热门"},
-    {"Gainers", "涨幅榜"},
-    {"Losers", "跌幅榜"},
-    {"Turnover", "成交额榜"},
+// A way into a feature from the home page: its picture, its titles in English
+// and Chinese, and where it leads (a command of the program, or a page of the
+// exchange's own when the command is empty).
+struct Way {
+    const char* id;
+    const char* picture;
+    const char* english;
+    const char* chinese;
+    const char* nativeUrl;
+    const char* page;
+    bool Features::*feature;
 };
 
-// Rewrites the titles of every list of the index that has a Chinese form,
-// and marks the entries with the language.
-void writeInChinese(json::object& index) {
-    for (auto& [name, member] : index) {
-        if (!member.is_array()) continue;
-        for (auto& item : member.as_array()) {
-            auto* entry = item.if_object();
-            if (!entry) continue;
-            if (auto* lang = entry->if_contains("lang")) *lang = "zh_CN";
-            auto* title = entry->if_contains("title");
-            if (!title || !title->is_string()) continue;
-            for (const auto& [en, zh] : kChineseTitles)
-                if (title->as_string() == en) *title = zh;
-        }
-    }
-}
+// The function entries, each with its icon.
+constexpr Way kEntries[] = {
+    {"21", "deposit", "Deposit", "充币", "digital_currency_deposits", "", nullptr},
+    {"22", "markets", "Markets", "行情", "coinmap_market", "", nullptr},
+    {"23", "help", "Help", "帮助", "", "/web/title", nullptr},
+    {"24", "assets", "Assets", "资产", "coin_account", "", nullptr},
+    {"25", "staking", "Staking", "质押", "account_freeStaking", "", &Features::staking},
+    {"26", "rewards", "Rewards", "奖励", "reward_center", "", &Features::rewards},
+    {"27", "invite", "Invite", "邀请", "personal_invitation", "", &Features::agents},
+    {"28", "card", "Card", "刷卡买币", "credit_card_deposit", "", &Features::cardPurchase},
+    {"29", "p2p", "P2P", "C2C", "otc_buy?USDT", "", &Features::otc},
+    {"30", "futures", "Futures", "合约", "contract_transaction", "", &Features::contracts},
+};
+
+// The banners: a page of the exchange's, then a feature each.
+constexpr Way kBanners[] = {
+    {"1", "fees", "Trade spot with low fees", "低手续费现货交易", "", "/web/title", nullptr},
+    {"2", "markets", "Markets", "行情", "coinmap_market", "", nullptr},
+    {"3", "staking", "Earn with staking", "质押赚币", "account_freeStaking", "", &Features::staking},
+    {"4", "p2p", "Buy USDT from other users", "向其他用户购买USDT", "otc_buy?USDT", "", &Features::otc},
+    {"5", "card", "Buy crypto with a card", "刷卡购买数字货币", "credit_card_deposit", "", &Features::cardPurchase},
+    {"6", "rewards", "Daily tasks and rewards", "每日任务与奖励", "reward_center", "", &Features::rewards},
+};
+
+// The coin-plan banner beside them.
+constexpr Way kOtherBanners[] = {
+    {"31", "savings", "BTC savings plan", "BTC定投计划", "coinmap_details?btcusdt", "", nullptr},
+    {"32", "spot", "Fee guide", "手续费说明", "", "/web/title", nullptr},
+};
 
 }  // namespace
 
-HomeIndex::HomeIndex(std::map<std::string, PairQuote> pairs, PriceOf priceOf)
-    : pairs_(std::move(pairs)), priceOf_(std::move(priceOf)) {}
-
-void HomeIndex::addEntry(const std::string& title, const std::string& nativeUrl) {
-    std::lock_guard lock(mutex_);
-    addedEntries_.emplace_back(title, nativeUrl);
-}
+HomeIndex::HomeIndex(std::map<std::string, PairQuote> pairs, PriceOf priceOf, Features features, Clock clock)
+    : pairs_(std::move(pairs)), priceOf_(std::move(priceOf)), features_(features), clock_(std::move(clock)) {}
 
 json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
     const auto pair = pairs_.find(symbol);
@@ -99,7 +113,7 @@ json::object HomeIndex::pairRow(const std::string& symbol, int rank) const {
 }
 
 std::optional<json::object> HomeIndex::index(const std::string& timeType, const std::string& coVersion,
-                                             const std::string& type, bool inChinese) const {
+                                             const std::string& type, const std::string& origin, bool inChinese) const {
     if (coVersion != "1" || (timeType != "1" && timeType != "2") || (!type.empty() && type != "2")) {
         return std::nullopt;
     }
@@ -137,31 +151,36 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     std::stable_sort(falling.begin(), falling.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) < roseOf(b); });
 
-    json::array entries{cmsItem("21", "Deposit", "", "digital_currency_deposits", "1"),
-                        cmsItem("22", "Markets", "", "coinmap_market", "2"),
-                        cmsItem("23", "Help", "https://support.tradehall.example/help", "", "3"),
-                        cmsItem("24", "Assets", "", "coin_account", "4")};
-    {
-        std::lock_guard lock(mutex_);
-        for (const auto& [title, nativeUrl] : addedEntries_) {
-            const auto n = std::to_string(entries.size() + 1);
-            entries.push_back(cmsItem("2" + n, title, "", nativeUrl, n));
+    const bool chinese = inChinese;
+    const std::string lang = chinese ? "zh_CN" : "en_US";
+    const auto ways = [&](const auto& list, const char* pictureKind) {
+        json::array out;
+        int sort = 0;
+        for (const Way& w : list) {
+            if (w.feature && !(features_.*w.feature)) continue;
+            out.push_back(
+                cmsItem(w.id, chinese ? w.chinese : w.english, Pictures::address(origin, pictureKind, w.picture),
+                        *w.page ? origin + w.page : std::string(), w.nativeUrl, std::to_string(++sort), lang));
         }
-    }
+        return out;
+    };
+    json::array entries = ways(kEntries, "entry");
+    // The announcements' two newest, so a tapped notice opens its page.
+    const std::int64_t now = clock_ ? clock_() : 0;
+    json::array notices{notice("730", chinese ? "系统维护通知 30" : "Scheduled maintenance 30", lang,
+                               Pictures::address(origin, "notice", "maintenance"), origin, now - 3'600'000),
+                        notice("729", chinese ? "新币上线 29" : "New listing 29", lang,
+                               Pictures::address(origin, "notice", "listing"), origin, now - 86'400'000)};
     json::object index{
-        {"cmsAppAdvertList",
-         json::array{cmsItem("1", "Trade spot with low fees", "https://support.tradehall.example/fees", "", "1"),
-                     cmsItem("2", "Markets", "", "coinmap_market", "2")}},
-        // The announcements' two newest, so a tapped notice opens its page.
-        {"noticeInfoList", json::array{notice("730", "Scheduled maintenance 30"), notice("729", "New listing 29")}},
+        {"cmsAppAdvertList", ways(kBanners, "banner")},
+        {"noticeInfoList", std::move(notices)},
         {"cmsAppDataList", std::move(entries)},
-        {"cmsAppDataListOther",
-         json::array{cmsItem("31", "BTC savings plan", "", "coinmap_details?btcusdt", "1"),
-                     cmsItem("32", "Fee guide", "https://support.tradehall.example/fees", "", "2")}},
+        {"cmsAppDataListOther", ways(kOtherBanners, "banner")},
         {"header_symbol", std::move(headers)},
-        {"home_recommend_list", json::array{tab("hot", "Hot", rows), tab("rasing", "Gainers", std::move(rising)),
-                                            tab("falling", "Losers", std::move(falling)),
-                                            tab("deal", "Turnover", std::move(coins))}},
+        {"home_recommend_list", json::array{tab("hot", chinese ? "热门" : "Hot", rows),
+                                            tab("rasing", chinese ? "涨幅榜" : "Gainers", std::move(rising)),
+                                            tab("falling", chinese ? "跌幅榜" : "Losers", std::move(falling)),
+                                            tab("deal", chinese ? "成交额榜" : "Turnover", std::move(coins))}},
         {"cmsAppDataStyle", "1"},
         {"cmsAppDataOtherStyle", "1"},
         {"qrCodeLoginOpen", "1"},
@@ -172,7 +191,6 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
         index["co_home_symbol_list"] = json::array{};
         index["contract_home_symbol_list"] = json::array{};
     }
-    if (inChinese) writeInChinese(index);
     return index;
 }
 

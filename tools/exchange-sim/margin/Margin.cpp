@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace ExchangeSim {
@@ -41,9 +42,7 @@ Margin::Margin(std::shared_ptr<Ledger> ledger, std::vector<Pair> pairs, PriceOf 
 std::int64_t Margin::now() const {
     if (clock_) return clock_();
     // Strictly rising, so that newest-first keeps the order of events.
-    const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+    const auto wall = clockMillis();
     tick_ = std::max<std::int64_t>(tick_ + 1, wall);
     return tick_;
 }

@@ -1,6 +1,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ std::string fixedDecimals(double value, int decimals) {
 }
 
 std::int64_t nowMillis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return clockMillis();
 }
 
 // "market_btcusdt_ticker" -> "btcusdt"; "" when the channel names no symbol.

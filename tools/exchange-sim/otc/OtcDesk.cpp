@@ -1,8 +1,11 @@
 #include "exchange-sim/otc/OtcDesk.hpp"
 
+#include "exchange-sim/pictures/Pictures.hpp"
+
 #include <algorithm>
 #include <cctype>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace ExchangeSim {
@@ -88,7 +91,7 @@ std::vector<OtcDesk::Advert> otcPageOf(std::vector<OtcDesk::Advert> all, int pag
 
 }  // namespace
 
-OtcDesk::OtcDesk(std::uint64_t seed) {
+OtcDesk::OtcDesk(std::uint64_t seed, std::string pictureHost) : pictureHost_(std::move(pictureHost)) {
     // Merchants: their rates and counts follow the seed, so each run of one seed is alike.
     std::uint64_t state = seed * 0x9E3779B97F4A7C15ULL + 11;
     const auto next = [&state](int below) {
@@ -101,7 +104,7 @@ OtcDesk::OtcDesk(std::uint64_t seed) {
         Merchant m;
         m.uid = std::to_string(30001 + i);
         m.nickName = kMerchantNames[i];
-        m.imageUrl = "/otc/picture/avatar/" + m.uid + ".svg";
+        m.imageUrl = Pictures::address(pictureHost_, "avatar", m.uid);
         m.country = kCountries[i % 4];
         m.online = i % 3 != 2;
         m.completeOrders = 40 + next(1900);
@@ -221,9 +224,9 @@ void OtcDesk::seedCounterparty(const std::string& uid, const std::string& nickNa
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::payments() const {
-    return {{kBank, "Bank transfer", "/otc/picture/payment/bank.svg", ""},
-            {kSwift, "SWIFT", "/otc/picture/payment/swift.svg", ""},
-            {kImps, "IMPS transfer", "/otc/picture/payment/imps.svg", ""}};
+    return {{kBank, "Bank transfer", Pictures::address(pictureHost_, "payment", "bank"), ""},
+            {kSwift, "SWIFT", Pictures::address(pictureHost_, "payment", "swift"), ""},
+            {kImps, "IMPS transfer", Pictures::address(pictureHost_, "payment", "imps"), ""}};
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::countries() const {
@@ -328,7 +331,8 @@ std::int64_t OtcDesk::add(Advert advert) {
     std::lock_guard lock(mutex_);
     advert.id = ++nextAdvert_;
     advert.state = State::open;
-    clock_ += 60'000;
+    // Strictly rising on the exchange's clock, so the newest is last.
+    clock_ = std::max(clock_ + 1, clockMillis());
     advert.createdAt = clock_;
     if (advert.volumeBalance.empty()) advert.volumeBalance = advert.volume;
     const auto id = advert.id;

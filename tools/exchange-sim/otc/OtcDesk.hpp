@@ -100,7 +100,9 @@ public:
         std::string msg;
     };
 
-    explicit OtcDesk(std::uint64_t seed = 1);
+    // Pictures (avatars, payment icons) are named on `pictureHost`, the
+    // exchange's own address; without one, by their paths there.
+    explicit OtcDesk(std::uint64_t seed = 1, std::string pictureHost = {});
 
     std::vector<Choice> payments() const;
     std::vector<Choice> countries() const;
@@ -171,7 +173,8 @@ private:
     std::map<std::string, std::vector<std::string>> blacklists_;
     std::int64_t nextAdvert_ = 1000;
     std::int64_t nextMethod_ = 500;
-    std::int64_t clock_ = 1767225600000;  // adverts are stamped a minute apart
+    std::int64_t clock_ = 0;  // the last advert's stamp
+    std::string pictureHost_;
 };
 
 }  // namespace ExchangeSim

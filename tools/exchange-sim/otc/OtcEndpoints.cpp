@@ -23,9 +23,9 @@ std::optional<int> otcWhole(const std::string& text) {
     return value;
 }
 
-// Pictures are served by the exchange itself, on the address the request named.
+// Pictures are served by the exchange itself: a path is on the address the request named.
 std::string otcPicture(const Request& request, const std::string& path) {
-    return path.empty() ? path : "http://" + request.header("host") + path;
+    return path.empty() || !path.starts_with("/") ? path : request.origin() + path;
 }
 
 json::array otcPaymentList(const OtcDesk& desk, const Request& request, const std::vector<std::string>& keys) {
@@ -35,17 +35,6 @@ json::array otcPaymentList(const OtcDesk& desk, const Request& request, const st
             if (p.key == key)
                 out.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", otcPicture(request, p.icon)}});
     return out;
-}
-
-Reply otcSvg(const std::string& colour, const std::string& letter) {
-    Reply reply;
-    reply.contentType = "image/svg+xml";
-    reply.body = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\"><rect width=\"48\" "
-                 "height=\"48\" rx=\"10\" fill=\"" +
-                 colour + "\"/><text x=\"24\" y=\"32\" font-size=\"22\" text-anchor=\"middle\" "
-                          "fill=\"#ffffff\">" +
-                 letter + "</text></svg>";
-    return reply;
 }
 
 std::string otcStatusOf(const OtcDesk::Advert& a) {
@@ -117,16 +106,6 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
             },
             needsLogin);
     };
-
-    // The pictures: plain GETs, as an image loader asks for them.
-    for (const auto& p : desk->payments())
-        server.registerEndpoint(p.icon, [letter = p.title.substr(0, 1)](const Request&) { return otcSvg("#3d6df2", letter); });
-    for (int i = 0; i < 12; ++i) {
-        const auto m = desk->merchant(std::to_string(30001 + i));
-        server.registerEndpoint(m.imageUrl, [letter = m.nickName.substr(0, 1)](const Request&) {
-            return otcSvg("#7a4fd6", letter);
-        });
-    }
 
     route("otc/public_info", false, [](OtcDesk& desk, const Request& request, const std::string&) {
         json::array payments, countries, paycoins, fees;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -147,11 +148,7 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
             (void)held->otc(*account);  // opens a new user's OTC account with its starting money
             return books->account(*account, AccountKind::otc, coin);
         },
-        [] {
-            return std::chrono::duration_cast<std::chrono::milliseconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                .count();
-        });
+        &clockMillis);
 
     std::weak_ptr<OtcOrders> weak = orders;
     std::weak_ptr<OtcDesk> weakDesk = desk;

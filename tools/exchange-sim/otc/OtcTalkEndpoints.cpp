@@ -8,6 +8,7 @@
 #include <set>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -145,9 +146,7 @@ OtcTalkEndpoints::Installed OtcTalkEndpoints::install(Server& server, ApiEndpoin
         },
         [weakOrders] {
             if (auto held = weakOrders.lock()) return held->now();
-            return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 std::chrono::system_clock::now().time_since_epoch())
-                                                 .count());
+            return clockMillis();
         });
     auto sessions = std::make_shared<ChatSessions>();
     std::weak_ptr<AccountEndpoints> weakAccounts = accounts;

@@ -9,6 +9,7 @@
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/web/WebHtml.hpp"
 #include "keelbase/api/ApiTable.hpp"
@@ -41,10 +42,6 @@ std::size_t positive(const std::string& text, std::size_t fallback) {
     } catch (const std::exception&) {
         return fallback;
     }
-}
-
-std::string ownAddress(const Request& r) {
-    return "http://" + r.header("host");
 }
 
 json::object messageJson(const Profiles::Message& m) {
@@ -101,7 +98,7 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     route("user/pc_banner", true, [](Profiles& p, const Request& r, const std::string& who) {
         json::array banners{json::object{{"id", "31"},
                                          {"title", "Pay fees with TVN"},
-                                         {"imageUrl", ownAddress(r) + "/web/banner/fees.png"},
+                                         {"imageUrl", Pictures::address(r.origin(), "banner", "fees")},
                                          {"httpUrl", ""},
                                          {"nativeUrl", ""},
                                          {"sort", "1"},
@@ -134,11 +131,11 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         return success();
     });
     route("common/getInvitationImgs", false, [](Profiles&, const Request& r, const std::string&) {
-        const std::string base = ownAddress(r) + "/web/poster/";
-        return success(json::object{{"online_img_cn", base + "online_cn.png"},
-                                    {"online_img_en", base + "online_en.png"},
-                                    {"local_img_cn", base + "local_cn.png"},
-                                    {"local_img_en", base + "local_en.png"}});
+        const auto poster = [&](const char* name) { return Pictures::address(r.origin(), "poster", name); };
+        return success(json::object{{"online_img_cn", poster("online_cn")},
+                                    {"online_img_en", poster("online_en")},
+                                    {"local_img_cn", poster("local_cn")},
+                                    {"local_img_en", poster("local_en")}});
     });
     route("common/aboutUS", false, [](Profiles&, const Request&, const std::string&) {
         return success(json::array{json::object{{"title", "Website"}, {"content", "https://www.trovane.example"}},
@@ -199,7 +196,7 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     server.registerEndpoint("common/kv", [declared](const Request& r) {
         if (auto why = declared(r, Keelbase::ApiHost::App)) return failure("400", "request not declared: " + *why, 400);
         if (r.textParam("key") != "h5_url") return failure("10001", "no such key");
-        return success(json::object{{"h5_url", ownAddress(r) + "/web/help"}});
+        return success(json::object{{"h5_url", r.origin() + "/web/help"}});
     });
     server.registerEndpoint("/web/help/noticeDetail", [weak, declared](const Request& r) {
         if (auto why = declared(r, Keelbase::ApiHost::Web)) {

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <charconv>
 
+#include "exchange-sim/Clock.hpp"
+
 namespace ExchangeSim {
 
 namespace {
@@ -14,9 +16,7 @@ using Decimal = Keelbase::Decimal;
 constexpr std::int16_t kShareScale = 8;
 
 std::int64_t packetNowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return clockMillis();
 }
 
 std::optional<int> packetCount(const std::string& text) {

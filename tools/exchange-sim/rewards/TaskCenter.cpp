@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exchange-sim/Clock.hpp"
+
 namespace ExchangeSim {
 
 namespace {
@@ -29,9 +31,14 @@ Ledger::AccountId TaskCenter::sub(const std::string& user, std::string_view name
     return ledger_->account(user, AccountKind::spot, kCoin, name);
 }
 
+std::int64_t TaskCenter::nowLocked() {
+    // The exchange's clock, moved on by the days a test skips; never twice the same.
+    last_ = std::max(last_ + 1, clockMillis() + skipped_);
+    return last_;
+}
+
 std::string TaskCenter::nowMillis() {
-    clock_ += 60000;
-    return std::to_string(clock_);
+    return std::to_string(nowLocked());
 }
 
 LedgerError TaskCenter::pay(const std::string& user, const Decimal& amount) {
@@ -44,7 +51,8 @@ LedgerError TaskCenter::pay(const std::string& user, const Decimal& amount) {
 TaskCenter::User& TaskCenter::userLocked(const std::string& user) {
     if (auto found = users_.find(user); found != users_.end()) return found->second;
     auto& u = users_[user];
-    const std::string due = "1798070400000";  // 2026-12-21 00:00 UTC
+    // Today's tasks are due at the end of the day.
+    const std::string due = std::to_string((nowLocked() / 86400000 + 1) * 86400000);
     u.tasks = {
         {1, 1, 0, "Verify your identity", "Complete identity verification to unlock every feature.", "2", 0, due,
          kCollected},
@@ -58,7 +66,7 @@ TaskCenter::User& TaskCenter::userLocked(const std::string& user) {
     u.sign.received = {"0.1", "0.2"};
     // The history: 21 earlier rewards, withdrawn in two goes.
     Decimal history;
-    std::int64_t at = clock_ - 40LL * 86400000;
+    std::int64_t at = nowLocked() - 40LL * 86400000;
     for (int i = 0; i < 21; ++i) {
         const bool sign = i % 3 != 0;
         const std::string amount = sign ? taskSignCycle()[static_cast<std::size_t>(i % 7)] : "1";
@@ -190,7 +198,7 @@ void TaskCenter::setSignConditions(int isKyc, int isTwoCheck) {
 
 void TaskCenter::nextDay() {
     std::lock_guard lock(mutex_);
-    clock_ += 86400000;
+    skipped_ += 86400000;
     for (auto& [name, u] : users_) u.sign.signedToday = false;
 }
 

@@ -130,6 +130,7 @@ private:
     User& userLocked(const std::string& user);
     Ledger::AccountId sub(const std::string& user, std::string_view sub);
     LedgerError pay(const std::string& user, const Decimal& amount);
+    std::int64_t nowLocked();
     std::string nowMillis();
 
     std::shared_ptr<Ledger> ledger_;
@@ -140,7 +141,9 @@ private:
     bool withdrawSwitch_ = true;
     int isKyc_ = 1;
     int isTwoCheck_ = 0;
-    std::int64_t clock_ = 1797984000000;  // 2026-12-20 00:00 UTC, a minute more each event
+    // The days `nextDay` moved on, and the last time given out.
+    std::int64_t skipped_ = 0;
+    std::int64_t last_ = 0;
     std::int64_t nextRecordId_ = 1;
     std::map<std::string, User> users_;
 };

@@ -8,15 +8,19 @@ namespace json = boost::json;
 
 namespace {
 
-// A fixed configuration with spot, OTC and contract trading on, and the
-// fields the program's start-up reads.
-json::object applicationConfig() {
+const char* on(bool open) {
+    return open ? "1" : "0";
+}
+
+// The configuration with the features the exchange offers, and the fields
+// the program's start-up reads.
+json::object applicationConfig(const Features& features) {
     return json::object{
-        {"otcOpen", "1"},
-        {"contractOpen", "1"},
-        {"lever_open", "1"},
-        {"grid_trade_switch", "1"},
-        {"coAgentStatus", "1"},
+        {"otcOpen", on(features.otc)},
+        {"contractOpen", on(features.contracts)},
+        {"lever_open", on(features.margin)},
+        {"grid_trade_switch", on(features.grid)},
+        {"coAgentStatus", on(features.agents)},
         {"online_service_config", "0"},
         {"klineScale", json::array{"1min", "5min", "15min", "30min", "60min", "4h", "1day", "1week", "1month"}},
         {"kycLimitConfig", json::object{{"withdraw_kyc_open", "1"}, {"deposite_kyc_open", "0"}}},
@@ -27,11 +31,12 @@ json::object applicationConfig() {
         {"sharingPage", "https://www.trovane.example/share"},
         {"protocol_url_list", json::object{{"en_US", "https://www.trovane.example/margin-agreement"},
                                            {"zh_CN", "https://www.trovane.example/margin-agreement?lang=zh"}}},
-        {"coCouponSwitch", json::object{{"url", "https://www.trovane.example/coupon"}, {"status", "1"}}},
+        {"coCouponSwitch",
+         json::object{{"url", "https://www.trovane.example/coupon"}, {"status", on(features.coupons)}}},
         {"lan", json::object{{"defLan", "en_US"},
                              {"lanList", json::array{json::object{{"name", "English"}, {"id", "en_US"}},
                                                      json::object{{"name", "简体中文"}, {"id", "zh_CN"}}}}}},
-        {"appPushSwitch", "1"},
+        {"appPushSwitch", on(features.push)},
         {"app_personal_icon", json::object{}},
         {"custom_config", R"({"kyc_singapore_open":"0","appIndex_ad":[]})"},
         {"nc_url", "https://captcha.trovane.example/nc"},
@@ -41,12 +46,36 @@ json::object applicationConfig() {
 
 }  // namespace
 
+bool* Features::named(std::string_view name) {
+    if (name == "otc") return &otc;
+    if (name == "contracts") return &contracts;
+    if (name == "margin") return &margin;
+    if (name == "grid") return &grid;
+    if (name == "red-packets") return &redPackets;
+    if (name == "agents") return &agents;
+    if (name == "coupons") return &coupons;
+    if (name == "push") return &push;
+    if (name == "staking") return &staking;
+    if (name == "rewards") return &rewards;
+    if (name == "card-purchase") return &cardPurchase;
+    return nullptr;
+}
+
+const std::vector<std::string_view>& Features::names() {
+    static const std::vector<std::string_view> all{"otc",         "contracts", "margin",       "grid",
+                                                   "red-packets", "agents",    "coupons",      "push",
+                                                   "staking",     "rewards",   "card-purchase"};
+    return all;
+}
+
+Shell::Shell(Features features) : features_(features) {}
+
 json::object Shell::configuration(std::string_view ownAddress) {
-    auto config = applicationConfig();
+    auto config = applicationConfig(features_);
     std::lock_guard lock(mutex_);
     ++configRequests_;
     config["online_service_config"] = supportChat_;
-    config["red_packet_open"] = redPacketOpen_;
+    config["red_packet_open"] = on(features_.redPackets);
     if (!futuresType_.empty()) config["futuresType"] = futuresType_;
     config["kycLimitConfig"].as_object()["deposite_kyc_open"] = depositIdentity_ ? "1" : "0";
     config["online_service_url"] =
@@ -77,7 +106,7 @@ void Shell::setFuturesType(std::string value) {
 
 void Shell::setRedPacketOpen(std::string value) {
     std::lock_guard lock(mutex_);
-    redPacketOpen_ = std::move(value);
+    features_.redPackets = value == "1";
 }
 
 std::optional<std::string> Shell::pollLimit() {

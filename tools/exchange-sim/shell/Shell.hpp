@@ -6,10 +6,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <boost/json/object.hpp>
 
 namespace ExchangeSim {
+
+// What the exchange offers: every feature is on unless the operator switches
+// it off (the run command's "--no-FEATURE"). The configuration says which are
+// on, and the home index shows a way into each that is.
+struct Features {
+    bool otc = true;           // P2P trading ("otcOpen")
+    bool contracts = true;     // contract trading ("contractOpen")
+    bool margin = true;        // margin trading ("lever_open")
+    bool grid = true;          // grid bots ("grid_trade_switch")
+    bool redPackets = true;    // red packets ("red_packet_open")
+    bool agents = true;        // contract agents and invitations ("coAgentStatus")
+    bool coupons = true;       // contract coupons ("coCouponSwitch")
+    bool push = true;          // push messages ("appPushSwitch")
+    bool staking = true;       // staking, reached from the home index
+    bool rewards = true;       // the task centre, reached from the home index
+    bool cardPurchase = true;  // buying with a card, reached from the home index
+
+    // The switch of a name as the run command spells it ("red-packets"); null for none.
+    bool* named(std::string_view name);
+    static const std::vector<std::string_view>& names();
+};
 
 // What the program's start-up asks of the exchange: the application
 // configuration, the announced version, the market-data version, the IP limit
@@ -48,12 +70,13 @@ public:
     void setUpdateVersion(std::string value);
     // "1" switches the support chat on; an empty page leaves the exchange's own.
     void setSupport(std::string chatSwitch, std::string page = {});
-    // The configuration's "red_packet_open"; off unless a test switches it on.
-    void setRedPacketOpen(std::string value);
+    explicit Shell(Features features = {});
 
     // The configuration's "futuresType"; none unless a test sets it, and then
     // money leaves the contract account through the contract host.
     void setFuturesType(std::string value);
+    // The configuration's "red_packet_open": "1" on, anything else off.
+    void setRedPacketOpen(std::string value);
 
     // The configuration's "deposite_kyc_open": deposits need a verified identity.
     void setDepositIdentityRequired(bool on);
@@ -72,7 +95,7 @@ private:
     std::string updateVersion_ = "1";
     std::string supportChat_ = "0";
     std::string supportPage_;
-    std::string redPacketOpen_ = "0";
+    Features features_;
     std::string futuresType_;
     std::uint64_t limitPolls_ = 0;
     std::uint64_t configRequests_ = 0;

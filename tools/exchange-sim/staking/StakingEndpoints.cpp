@@ -7,6 +7,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/staking/Staking.hpp"
 
 namespace ExchangeSim {
@@ -95,23 +96,22 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
             needsLogin);
     };
 
-    route("increment/index", false, [](Staking& model, const Request&, const std::optional<std::string>&) {
+    route("increment/index", false, [](Staking& model, const Request& r, const std::optional<std::string>&) {
         json::array types;
         for (const auto& c : model.categories())
             types.push_back(json::object{{"langType", "en_US"}, {"typeName", c.typeName}, {"typeSn", c.typeSn}});
-        return success(json::object{
-            // The exchange's static host, as the catalogue's coin icons: the
-            // program shows its own banner until such an image comes.
-            {"banner", "https://static.tradehall.test/staking/banner.png"},
-            {"footTitle", "About staking"},
-            {"typeConfig", std::move(types)},
-            {"detail", "Lock coins for a fixed term, or hold them in flexible savings, and earn income every day. "
-                       "Rates are yearly and may change for new applications."},
-            {"url", ""},
-            {"footBanner", ""},
-            {"tipMine", kStakingTipMine},
-            {"faqUrl", ""},
-            {"contact", "Questions? support@trovane.example"}});
+        return success(
+            json::object{{"banner", Pictures::address(r.origin(), "banner", "staking")},
+                         {"footTitle", "About staking"},
+                         {"typeConfig", std::move(types)},
+                         {"detail",
+                          "Lock coins for a fixed term, or hold them in flexible savings, and earn income every day. "
+                          "Rates are yearly and may change for new applications."},
+                         {"url", ""},
+                         {"footBanner", ""},
+                         {"tipMine", kStakingTipMine},
+                         {"faqUrl", ""},
+                         {"contact", "Questions? support@trovane.example"}});
     });
 
     route("increment/project_list", false, [](Staking& model, const Request& request, const std::optional<std::string>&) {

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "exchange-sim/Clock.hpp"
+
 namespace ExchangeSim {
 
 namespace {
 
 std::int64_t spotModelNowMillis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return clockMillis();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "exchange-sim/wallet/WalletLinks.hpp"
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/wallet/PersonalSign.hpp"
 
 #include <cctype>
@@ -22,8 +23,7 @@ WalletLinks::WalletLinks(Clock clock, std::uint64_t seed) : clock_(std::move(clo
 
 std::int64_t WalletLinks::now() const {
     if (clock_) return clock_();
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return clockSeconds();
 }
 
 std::string WalletLinks::newToken(const char* prefix) {

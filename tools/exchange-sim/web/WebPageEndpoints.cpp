@@ -21,7 +21,7 @@ namespace {
 
 // The page's own address on the host it was asked for.
 std::string onHost(const Request& request, std::string_view path) {
-    return "http://" + request.header("host") + std::string(path);
+    return request.origin() + std::string(path);
 }
 
 // The same port on the name "localhost": another host to the program.

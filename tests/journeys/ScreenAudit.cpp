@@ -1,0 +1,476 @@
+#include "tests/journeys/ScreenAudit.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/services/WKWebView.hpp"
+#include "platform/ui/LayoutEngine.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UISlider.hpp"
+#include "platform/ui/UISwitch.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIView.hpp"
+#include "tests/journeys/ScreenViews.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace journey {
+
+using platform::CGRect;
+using platform::UIView;
+
+namespace {
+
+double channel(double c) {
+    c /= 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(std::uint32_t rgb) {
+    return 0.2126 * channel((rgb >> 16) & 0xff) + 0.7152 * channel((rgb >> 8) & 0xff) + 0.0722 * channel(rgb & 0xff);
+}
+
+int distance(std::uint32_t a, std::uint32_t b) {
+    return std::abs(int((a >> 16) & 0xff) - int((b >> 16) & 0xff)) +
+           std::abs(int((a >> 8) & 0xff) - int((b >> 8) & 0xff)) + std::abs(int(a & 0xff) - int(b & 0xff));
+}
+
+std::uint32_t blend(std::uint32_t fg, double alpha, std::uint32_t bg) {
+    auto mix = [&](int shift) {
+        const double f = (fg >> shift) & 0xff, b = (bg >> shift) & 0xff;
+        return static_cast<std::uint32_t>(std::lround(f * alpha + b * (1 - alpha))) << shift;
+    };
+    return mix(16) | mix(8) | mix(0);
+}
+
+std::string hex(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", rgb & 0xffffff);
+    return text;
+}
+
+// Off controls are not meant to be read as they are (a disabled button).
+bool insideDisabledControl(const UIView& view) {
+    for (const UIView* v = &view; v; v = v->superview().get())
+        if (auto* control = dynamic_cast<const platform::UIControl*>(v); control && !control->isEnabled()) return true;
+    return false;
+}
+
+// The view's type and the nearest type of the program around it, to find the code that drew it.
+std::string where(const UIView& view) {
+    std::string out = platform::viewTypeName(&view);
+    for (auto up = view.superview(); up; up = up->superview()) {
+        const std::string outer = platform::viewTypeName(up.get());
+        if (!outer.starts_with("platform::")) return out + " in " + outer;
+    }
+    return out;
+}
+
+// A rectangle of a view's own coordinates as it shows on the screen.
+CGRect toScreen(const UIView& view, const CGRect& local) {
+    const UIView* top = &view;
+    while (top->superview()) top = top->superview().get();
+    const CGRect r = view.convertRectToView(local, top);
+    const auto t = top->layer()->transformToSuperlayer();
+    const auto a = t.apply(r.origin), b = t.apply({r.maxX(), r.maxY()});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+}
+
+double area(const CGRect& r) {
+    return r.size.width > 0 && r.size.height > 0 ? r.size.width * r.size.height : 0;
+}
+
+// The colours of a box of the picture and how often each shows, in a table
+// kept between boxes (most boxes hold a few dozen colours). Every other pixel
+// of every other row is enough to tell the background and the ink apart.
+class ColourCount {
+public:
+    void count(const ScreenPicture& p, int x0, int y0, int x1, int y1) {
+        for (const auto i : used_) slots_[i] = Slot{};
+        used_.clear();
+        const int step = p.scale >= 2 ? 2 : 1;
+        for (int y = y0; y < y1; y += step) {
+            const std::uint32_t* row = p.pixels.data() + static_cast<std::size_t>(y) * p.width;
+            std::uint32_t run = row[x0] & 0xffffff;
+            int n = 0;
+            for (int x = x0; x < x1; x += step) {
+                const std::uint32_t c = row[x] & 0xffffff;
+                if (c == run) {
+                    ++n;
+                    continue;
+                }
+                add(run, n);
+                run = c;
+                n = 1;
+            }
+            add(run, n);
+        }
+    }
+    std::uint32_t commonest() const {
+        const Slot* best = nullptr;
+        for (const auto i : used_)
+            if (!best || slots_[i].n > best->n) best = &slots_[i];
+        return best ? best->rgb : 0;
+    }
+    // How many of the pixels counted lie within `within` of a colour.
+    int near(std::uint32_t rgb, int within) const {
+        int total = 0;
+        for (const auto i : used_)
+            if (distance(slots_[i].rgb, rgb) <= within) total += slots_[i].n;
+        return total;
+    }
+    // How many pixels were counted.
+    int counted() const {
+        int total = 0;
+        for (const auto i : used_) total += slots_[i].n;
+        return total;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t rgb = 0;
+        int n = 0;
+    };
+    void add(std::uint32_t rgb, int n) {
+        std::size_t i = (rgb * 2654435761u) >> 22;
+        for (std::size_t probes = 0; probes < slots_.size(); ++probes, i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].n == 0) {
+                if (used_.size() * 4 >= slots_.size() * 3) return;  // a photograph: its rarest colours do not count
+                slots_[i] = {rgb, n};
+                used_.push_back(static_cast<std::uint16_t>(i));
+                return;
+            }
+            if (slots_[i].rgb == rgb) {
+                slots_[i].n += n;
+                return;
+            }
+        }
+    }
+    std::array<Slot, 1024> slots_{};
+    std::vector<std::uint16_t> used_;
+};
+
+struct PixelBox {
+    int x0, y0, x1, y1;
+};
+
+PixelBox pixelsOf(const CGRect& r, const ScreenPicture& picture) {
+    return {std::max(0, int(r.origin.x * picture.scale)), std::max(0, int(r.origin.y * picture.scale)),
+            std::min(picture.width, int(r.maxX() * picture.scale)),
+            std::min(picture.height, int(r.maxY() * picture.scale))};
+}
+
+// A text view the audit reads: its text, and for a label where its lines are drawn.
+struct Text {
+    const ShownView* shown;
+    std::size_t order;
+    std::string text;
+    const platform::UILabel* label = nullptr;
+    std::vector<CGRect> lines;  // on screen, cut to what shows
+};
+
+// A control with a face a text could be drawn over: its box on screen.
+struct Face {
+    const UIView* view;
+    std::size_t order;
+    CGRect box;
+    bool whole;  // a switch or slider, whose whole box is its drawing
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> ScreenPicture::grey(const CGRect& points, int* w, int* h) const {
+    const int x0 = std::max(0, int(points.origin.x * scale)), y0 = std::max(0, int(points.origin.y * scale));
+    const int x1 = std::min(width, int(points.maxX() * scale)), y1 = std::min(height, int(points.maxY() * scale));
+    *w = std::max(0, x1 - x0);
+    *h = std::max(0, y1 - y0);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(*w) * *h);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const auto p = at(x, y);
+            out[static_cast<std::size_t>(y - y0) * *w + (x - x0)] = static_cast<std::uint8_t>(
+                (((p >> 16) & 0xff) * 299 + ((p >> 8) & 0xff) * 587 + (p & 0xff) * 114) / 1000);
+        }
+    return out;
+}
+
+std::string ScreenFault::line() const {
+    std::string out = rule + " on " + (screen.empty() ? std::string("the screen") : screen) + ": " + view;
+    if (!text.empty()) out += " \"" + text + "\"";
+    if (!detail.empty()) out += " (" + detail + ")";
+    return out;
+}
+
+ScreenAudit::ScreenAudit() {
+    for (const auto& table : testsupport::languageTables("en"))
+        for (auto& [key, text] : LanguageCheck::readTable(table)) {
+            keys_.insert(std::move(key));
+            values_.insert(std::move(text));
+        }
+}
+
+std::string ScreenAudit::foreignRun(const std::string& folder, std::string_view text) const {
+    if (folder.empty() || folder == "en") return {};
+    std::lock_guard lock(languagesMutex_);
+    auto& check = languages_[folder];
+    if (!check) check = std::make_unique<LanguageCheck>(folder);
+    return check->foreignRun(text);
+}
+
+bool ScreenAudit::looksLikeClassName(const std::string& text) {
+    static const std::regex type(
+        "^[A-Z]{2,}[A-Za-z0-9]*(Vc|VC|Controller|View|V|Vm|VM|ViewModel|Cell|Container|Page|Model|Entity)$");
+    return std::regex_match(text, type);
+}
+
+bool ScreenAudit::isLookupKey(const std::string& text) const {
+    if (text.empty() || values_.count(text)) return false;
+    if (keys_.count(text)) return true;
+    // Keys the tables lack look the same: lower-case words joined by "_".
+    static const std::regex key("^[a-z][a-z0-9]*(_[a-zA-Z0-9]+)+$");
+    return std::regex_match(text, key);
+}
+
+bool ScreenAudit::showsNoNumber(const std::string& text) {
+    // What a double prints when it is no figure, or too large or small for one.
+    static const std::regex noNumber(
+        "(^|[^A-Za-z])([-+]?(nan|NaN|NAN|inf|Inf|INF|infinity|Infinity))($|[^A-Za-z])|"
+        "[0-9](\\.[0-9]+)?[eE][-+][0-9]");
+    return std::regex_search(text, noNumber);
+}
+
+bool ScreenAudit::gluesFigureToWord(std::string_view text) {
+    // Tokens of letters, of figures (digits with their separators) and of anything else.
+    enum Kind { letters, figure, other };
+    struct Token {
+        Kind kind;
+        std::size_t begin, end;
+        int digits = 0;
+    };
+    const auto kindOf = [](char c) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return letters;
+        if ((c >= '0' && c <= '9') || c == '.' || c == ',') return figure;
+        return other;
+    };
+    std::vector<Token> tokens;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Kind k = kindOf(text[i]);
+        if (tokens.empty() || tokens.back().kind != k) tokens.push_back({k, i, i});
+        tokens.back().end = i + 1;
+        if (text[i] >= '0' && text[i] <= '9') ++tokens.back().digits;
+    }
+    // An address, a hash or an id mixes letters and figures on purpose.
+    const auto insideCode = [&](std::size_t t) {
+        std::size_t b = t, e = t;
+        while (b > 0 && tokens[b - 1].kind != other) --b;
+        while (e + 1 < tokens.size() && tokens[e + 1].kind != other) ++e;
+        return tokens[e].end - tokens[b].begin >= 24 || e - b >= 3;
+    };
+    const auto spelled = [&](const Token& t) { return text.substr(t.begin, t.end - t.begin); };
+    for (std::size_t t = 0; t + 1 < tokens.size(); ++t) {
+        const Token& a = tokens[t];
+        const Token& b = tokens[t + 1];
+        const bool wordFirst = a.kind == letters && b.kind == figure;
+        if (!wordFirst && !(a.kind == figure && b.kind == letters)) continue;
+        const Token& word = wordFirst ? a : b;
+        const Token& number = wordFirst ? b : a;
+        if (word.end - word.begin < 3 || number.digits == 0 || insideCode(t)) continue;
+        const auto digits = spelled(number);
+        // A figure with decimals, or one run into a unit in capitals ("USDT1000", "996USD"); a
+        // name with a number ("trader10001") or a list's "1." is no figure with a unit.
+        const auto dot = digits.find('.');
+        const bool decimals = dot != std::string_view::npos && dot + 1 < digits.size() && digits[dot + 1] >= '0' &&
+                              digits[dot + 1] <= '9';
+        const auto unit = spelled(word);
+        const bool capitals = std::all_of(unit.begin(), unit.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        if (decimals || (capitals && number.digits >= 3)) return true;
+    }
+    // A currency sign between a word and its figure: "Value$24562.43".
+    for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
+        const Token& sign = tokens[t + 1];
+        if (tokens[t].kind == letters && tokens[t].end - tokens[t].begin >= 3 && sign.kind == other &&
+            sign.end - sign.begin == 1 && text[sign.begin] == '$' && tokens[t + 2].kind == figure)
+            return true;
+    }
+    return false;
+}
+
+double ScreenAudit::contrast(std::uint32_t rgb1, std::uint32_t rgb2) {
+    const double a = luminance(rgb1), b = luminance(rgb2);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const ScreenPicture& picture) const {
+    std::vector<ScreenFault> out;
+    const auto fault = [&](const char* rule, const UIView* view, std::string text, std::string detail = {}) {
+        out.push_back({rule, screen.name, view ? where(*view) : std::string(), std::move(text), std::move(detail),
+                       view ? shownFrame(*view) : CGRect{}});
+    };
+    ColourCount colours;
+    std::vector<Text> texts;
+    std::vector<Face> faces;
+
+    for (std::size_t i = 0; i < screen.views.size(); ++i) {
+        const ShownView& shown = screen.views[i];
+        const UIView& view = *shown.view;
+        if (area(shown.frame) < 1) continue;
+        if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) {
+            if (label->text().empty()) continue;
+            Text t{&shown, i, label->text(), label, {}};
+            for (const CGRect& line : label->drawnInkRects()) {
+                const CGRect r = toScreen(view, line).intersection(shown.frame);
+                if (area(r) > 0) t.lines.push_back(r);
+            }
+            texts.push_back(std::move(t));
+        } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
+            if (!field->text().empty())
+                texts.push_back({&shown, i, field->text()});
+            else if (const auto run = foreignRun(screen.language, field->placeholder()); !run.empty())
+                fault("language", &view, field->placeholder(),
+                      "\"" + run + "\" is English on a screen in " + screen.language);
+        } else if (auto* image = dynamic_cast<const platform::UIImageView*>(&view)) {
+            using State = platform::UIImageView::AddressedImage;
+            if (area(shown.frame) < 16) continue;
+            const auto state = image->addressedImage();
+            if (state == State::failed)
+                fault("picture", &view, {}, "its picture did not come from " + image->imageAddress());
+            else if (state == State::waiting && screen.now - image->waitingSince() > kPictureWait)
+                fault("picture", &view, {}, "still waiting for its picture from " + image->imageAddress());
+        } else if (auto* web = dynamic_cast<const platform::WKWebView*>(&view)) {
+            if (web->isLoading() || web->url().empty() || web->estimatedProgress() < 1) continue;
+            const PixelBox b = pixelsOf(shown.frame, picture);
+            if (b.x1 - b.x0 < 8 || b.y1 - b.y0 < 8) continue;
+            colours.count(picture, b.x0, b.y0, b.x1, b.y1);
+            if (colours.near(colours.commonest(), 6) >= colours.counted()) fault("blank page", &view, {}, web->url());
+        }
+        if (auto* control = dynamic_cast<const platform::UIControl*>(&view)) {
+            if (dynamic_cast<const platform::UISwitch*>(control) || dynamic_cast<const platform::UISlider*>(control)) {
+                faces.push_back({&view, i, shown.frame, true});
+            } else if (auto* button = dynamic_cast<const platform::UIButton*>(control)) {
+                platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+                const bool filled = button->backgroundColor() && button->backgroundColor()->getRed(&r, &g, &b, &a) &&
+                                    a * shownAlpha(view) >= 0.3;
+                if (filled || button->currentBackgroundImage()) {
+                    faces.push_back({&view, i, shown.frame, false});
+                } else if (button->currentImage() && button->imageView() && !button->imageView()->isHidden()) {
+                    const CGRect icon = toScreen(*button->imageView(), button->imageView()->bounds());
+                    faces.push_back({&view, i, icon.intersection(shown.frame), false});
+                }
+            }
+        }
+    }
+    for (const auto& name : screen.missingImages) fault("picture", nullptr, {}, "no picture named \"" + name + "\"");
+
+    for (const Text& t : texts) {
+        const UIView& view = *t.shown->view;
+        const std::string& text = t.text;
+        if (isLookupKey(text)) fault("lookup key", &view, text);
+        if (looksLikeClassName(text)) fault("type name", &view, text);
+        if (t.label && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
+        if (showsNoNumber(text)) fault("no number", &view, text, "a figure that is no number");
+        if (const auto run = foreignRun(screen.language, text); !run.empty())
+            fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
+        if (t.label && t.label->isTextCut() && !t.label->cutIntended())
+            fault("cut", &view, text, "the text is cut short");
+    }
+
+    // Texts on top of each other, or glued side by side; texts over a control
+    // of another. The geometry first: whether one holds the other is asked
+    // only of the pairs that meet.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& a = texts[i];
+        if (a.lines.empty()) continue;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Text& b = texts[j];
+            if (b.lines.empty()) continue;
+            const char* rule = nullptr;
+            for (const CGRect& la : a.lines) {
+                for (const CGRect& lb : b.lines) {
+                    const CGRect both = la.intersection(lb);
+                    if (both.size.width >= 1 && both.size.height >= 1) {
+                        rule = "overlap";
+                        break;
+                    }
+                    // Side by side on one line with no room between them: closer
+                    // than a quarter of the text's size is closer than a space.
+                    const double shared = std::min(la.maxY(), lb.maxY()) - std::max(la.origin.y, lb.origin.y);
+                    if (shared < 0.5 * std::min(la.size.height, lb.size.height)) continue;
+                    const double gap = std::max(lb.origin.x - la.maxX(), la.origin.x - lb.maxX());
+                    if (gap < 0.25 * std::min(a.label->font()->pointSize(), b.label->font()->pointSize())) {
+                        rule = "touching";
+                        break;
+                    }
+                }
+                if (rule) break;
+            }
+            if (!rule || related(a.shown->view.get(), b.shown->view.get())) continue;
+            const std::string other = "\"" + b.text + "\" (" + where(*b.shown->view) + ")";
+            fault(rule, a.shown->view.get(), a.text,
+                  std::string(rule) == "overlap" ? "drawn over " + other : "no gap before " + other);
+        }
+        for (const Face& f : faces) {
+            if (f.order > a.order) continue;
+            for (const CGRect& line : a.lines) {
+                const CGRect both = line.intersection(f.box);
+                if (both.size.width < 2 || both.size.height < 2) continue;
+                // A text wholly on a button's face reads as its title; one across its edge does not.
+                if (!f.whole && area(both) >= 0.9 * area(line)) continue;
+                if (related(a.shown->view.get(), f.view)) break;
+                fault("over control", a.shown->view.get(), a.text, "drawn over " + where(*f.view));
+                break;
+            }
+        }
+    }
+
+    // Contrast of each text against what it is drawn on.
+    for (const Text& t : texts) {
+        const UIView& view = *t.shown->view;
+        std::shared_ptr<platform::UIColor> color;
+        std::shared_ptr<platform::UIFont> font;
+        if (t.label) {
+            color = t.label->textColor();
+            font = t.label->font();
+        } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
+            color = field->textColor();
+            font = field->font();
+        }
+        if (!color || !font || insideDisabledControl(view)) continue;
+        const PixelBox b = pixelsOf(t.shown->frame, picture);
+        if (b.x1 - b.x0 < 4 || b.y1 - b.y0 < 4) continue;
+        platform::CGFloat red = 0, green = 0, blue = 0, alpha = 1;
+        if (!color->getRed(&red, &green, &blue, &alpha)) continue;
+        const double shown = alpha * shownAlpha(view);
+        if (shown < 0.05) continue;
+        const std::uint32_t fg = (std::uint32_t(std::lround(red * 255)) << 16) |
+                                 (std::uint32_t(std::lround(green * 255)) << 8) |
+                                 std::uint32_t(std::lround(blue * 255));
+        // What the text is drawn on: the commonest colour of its box.
+        colours.count(picture, b.x0, b.y0, b.x1, b.y1);
+        const auto bg = colours.commonest();
+        const std::uint32_t ink = blend(fg, shown, bg);
+        if (distance(ink, bg) < 6) {
+            fault("invisible", &view, t.text, hex(ink) + " on " + hex(bg));
+            continue;
+        }
+        // Only where the text really is drawn in its colour: a screen dimmed
+        // or covered by another is not what the text is drawn on.
+        if (colours.near(ink, 24) < 3) continue;
+        const double ratio = contrast(ink, bg);
+        const double needed = font->pointSize() >= 18 ? 3.0 : 4.5;
+        if (ratio + 1e-9 < needed) {
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.2f", ratio);
+            fault("faint", &view, t.text, hex(ink) + " on " + hex(bg) + " is " + figure + ":1");
+        }
+    }
+    return out;
+}
+
+}  // namespace journey

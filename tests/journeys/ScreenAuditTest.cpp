@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/RunLoop.hpp"
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UISwitch.hpp"
+#include "platform/ui/UIView.hpp"
+#include "tests/journeys/KnownScreenFaults.hpp"
+#include "tests/journeys/ScreenAudit.hpp"
+
+namespace journey {
+namespace {
+
+using platform::CGRect;
+using platform::UIColor;
+
+// A strip of screen built by hand: the rules see its views where they are
+// drawn and its pixels as painted.
+class ScreenAuditTest : public ::testing::Test {
+protected:
+    ScreenAuditTest() { root->setBackgroundColor(UIColor::whiteColor()); }
+
+    std::shared_ptr<platform::UILabel> label(const std::string& text, const CGRect& frame,
+                                             std::shared_ptr<UIColor> colour = UIColor::blackColor()) {
+        auto l = platform::UILabel::create(frame);
+        l->setText(text);
+        l->setFont(platform::UIFont::systemFontOfSize(14));
+        l->setTextColor(std::move(colour));
+        root->addSubview(l);
+        return l;
+    }
+
+    // The rules' findings on the strip as it paints now, as "rule: text".
+    std::vector<std::string> audit(const std::string& language = "en", double now = 0) {
+        root->layoutIfNeeded();
+        ScreenPicture picture;
+        picture.scale = 2;
+        picture.width = 750;
+        picture.height = 400;
+        picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+        auto context = platform::CGContext::createWithData(reinterpret_cast<std::uint8_t*>(picture.pixels.data()),
+                                                           picture.width, picture.height, picture.width * 4, 2);
+        root->layer()->renderInContext(context);
+        ShownScreen screen;
+        screen.name = "Strip";
+        screen.language = language;
+        screen.now = now;
+        for (const auto& view : root->subviews()) screen.views.push_back({view, view->frame()});
+        std::vector<std::string> out;
+        for (const auto& fault : rules.run(screen, picture)) out.push_back(fault.rule + ": " + fault.text);
+        return out;
+    }
+
+    static bool has(const std::vector<std::string>& found, const std::string& line) {
+        return std::find(found.begin(), found.end(), line) != found.end();
+    }
+
+    ScreenAudit rules;
+    std::shared_ptr<platform::UIView> root = platform::UIView::create({0, 0, 375, 200});
+};
+
+TEST_F(ScreenAuditTest, ATextCutInItsLabelIsAFaultUnlessTheCutIsMeant) {
+    auto narrow = label("Position profit(USDT)", {10, 10, 60, 20});
+    label("Fits well", {10, 60, 200, 20});
+    auto found = audit();
+    EXPECT_EQ(found, std::vector<std::string>{"cut: Position profit(USDT)"});
+    narrow->setCutIntended(true);
+    EXPECT_TRUE(audit().empty());
+}
+
+TEST_F(ScreenAuditTest, TextsOnTopOfEachOtherOrGluedSideBySideAreFaults) {
+    label("10000.000", {10, 10, 120, 20});
+    label("98699.99", {14, 12, 120, 20});
+    EXPECT_TRUE(has(audit(), "overlap: 10000.000")) << testing::PrintToString(audit());
+
+    root->subviews()[1]->removeFromSuperview();
+    root->subviews()[0]->removeFromSuperview();
+    // A unit placed right where its figure's text ends.
+    auto figure = label("1000", {10, 60, 100, 20});
+    figure->sizeToFit();
+    label("USDT", {figure->frame().maxX(), 60, 60, 20})->sizeToFit();
+    EXPECT_TRUE(has(audit(), "touching: 1000")) << testing::PrintToString(audit());
+
+    root->subviews()[1]->setFrame({figure->frame().maxX() + 6, 60, 60, 20});
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+}
+
+TEST_F(ScreenAuditTest, ATextAcrossAControlOfAnotherIsAFault) {
+    auto toggle = platform::UISwitch::create();
+    toggle->setFrame({100, 10, 51, 31});
+    root->addSubview(toggle);
+    label("Notifications", {60, 15, 120, 20});
+    EXPECT_TRUE(has(audit(), "over control: Notifications")) << testing::PrintToString(audit());
+}
+
+TEST_F(ScreenAuditTest, FaintTextIsAFaultAndLargeTextNeedsLess) {
+    label("Faint caption", {10, 10, 200, 20}, UIColor::colorWithRed(0.75, 0.75, 0.75, 1));
+    EXPECT_EQ(audit(), std::vector<std::string>{"faint: Faint caption"});
+    // #8a8a8a on white is 3.5:1: too faint for 14 points, enough from 18.
+    auto grey = UIColor::colorWithRed(0x8a / 255.0, 0x8a / 255.0, 0x8a / 255.0, 1);
+    root->subviews()[0]->removeFromSuperview();
+    label("Title", {10, 10, 200, 30}, grey)->setFont(platform::UIFont::systemFontOfSize(20));
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+}
+
+TEST_F(ScreenAuditTest, APictureFromAnAddressThatNeverCameIsAFault) {
+    using State = platform::UIImageView::AddressedImage;
+    auto placeholder = platform::UIImage::imageWithColor(UIColor::colorWithWhite(0.6), {20, 20});
+    auto failed = platform::UIImageView::create(CGRect{10, 10, 40, 40});
+    failed->setImageOfAddress("http://127.0.0.1:1/coin/btc.png", placeholder, State::failed);
+    auto waiting = platform::UIImageView::create(CGRect{60, 10, 40, 40});
+    platform::RunLoop::advance(1);
+    waiting->setImageOfAddress("http://127.0.0.1:1/coin/eth.png", placeholder, State::waiting);
+    auto shown = platform::UIImageView::create(CGRect{110, 10, 40, 40});
+    shown->setImageOfAddress("http://127.0.0.1:1/coin/sol.png", placeholder, State::shown);
+    for (const auto& view : {failed, waiting, shown}) root->addSubview(view);
+
+    const double asked = waiting->waitingSince();
+    EXPECT_EQ(audit("en", asked + 1).size(), 1u) << "a picture on its way is not late yet";
+    EXPECT_EQ(audit("en", asked + ScreenAudit::kPictureWait + 1).size(), 2u);
+    // Any other image set ends the wait.
+    waiting->setImage(placeholder);
+    EXPECT_EQ(waiting->addressedImage(), State::none);
+}
+
+TEST_F(ScreenAuditTest, ATextOfTheEnglishTableOnAChineseScreenIsAFault) {
+    label("Cancel", {10, 10, 200, 20});
+    label("BTC/USDT", {10, 40, 200, 20});
+    EXPECT_TRUE(audit("en").empty());
+    EXPECT_EQ(audit("zh-Hans"), std::vector<std::string>{"language: Cancel"});
+}
+
+TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
+    struct Case {
+        const char* text;
+        bool glued;
+    };
+    const Case cases[] = {
+        {"USDT1000", true},
+        {"Minimum0.001", true},
+        {"0.00000000BTC", true},
+        {"Value$24562.43", true},
+        {"250.00Transferred into futures", true},
+        {"996USD", true},
+        {"1000 USDT", false},
+        {"Minimum 0.001", false},
+        {"BTC/USDT", false},
+        {"24h Change", false},
+        {"trader10001", false},
+        {"1.Install the app", false},
+        {"Send only over TRC20", false},
+        {"0x3f9a2b7c11d04e5f6a7b8c9d0e1f2a3b", false},
+        {"Cross 10X", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigureToWord(c.text), c.glued) << c.text;
+}
+
+TEST(ScreenAuditRules, AFigureThatIsNoNumberIsFound) {
+    struct Case {
+        const char* text;
+        bool noNumber;
+    };
+    const Case cases[] = {
+        {"NaN", true},         {"≈$nan", true},        {"-inf USDT", true},  {"1e+06", true},
+        {"4.2E-07 BTC", true}, {"42962.15", false},    {"--", false},        {"Infinite grid", false},
+        {"Financing", false},  {"Maintenance", false}, {"Send code", false}, {"1 BTC = 42962 USDT", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenAudit::showsNoNumber(c.text), c.noNumber) << c.text;
+}
+
+TEST(KnownScreenFaultsList, AnEntryHoldsItsTestsFaultsAndIsUnmetWhenTheFaultIsGone) {
+    const auto list = KnownScreenFaults::fromText(
+        "# a comment\n"
+        "Suite.One | cut | Tradehall::EXMarketHubController | platform::UILabel in * | 24h Change\n"
+        "Suite.* | faint | * | * | Price (*)\n"
+        "* | glued figure | * | * | *USDT\n"
+        "* | picture | Tradehall::WebVC |  | \n"
+        "no bars on this line\n");
+    ASSERT_EQ(list.entries().size(), 4u);
+    EXPECT_EQ(list.malformed().size(), 1u);
+    const ScreenFault cut{"cut", "Tradehall::EXMarketHubController", "platform::UILabel in Swap::Header", "24h Change"};
+    const ScreenFault faint{"faint", "Tradehall::EXTradeHubController", "platform::UILabel", "Price (USDT)"};
+    EXPECT_TRUE(list.holds("Suite.One", cut));
+    EXPECT_FALSE(list.holds("Suite.Two", cut)) << "an entry holds only for its test";
+    EXPECT_FALSE(list.holds("Suite.One", {"overlap", cut.screen, cut.view, cut.text}));
+    EXPECT_TRUE(list.holds("Suite.Two", faint));
+
+    EXPECT_TRUE(list.unmet("Suite.One", {cut, faint}).empty());
+    const auto unmet = list.unmet("Suite.Two", {cut});
+    ASSERT_EQ(unmet.size(), 1u);
+    EXPECT_EQ(unmet[0].rule, "faint");
+    EXPECT_TRUE(list.unmet("Other.Test", {}).empty()) << "an entry of every test is not each test's to meet";
+    EXPECT_TRUE(list.holds("Other.Test", {"glued figure", "Swap::EXNewContractVc", "platform::UILabel", "0USDT"}));
+    EXPECT_TRUE(list.holds("Other.Test", {"picture", "Tradehall::WebVC", "", ""})) << "a fault of no view";
+}
+
+}  // namespace
+}  // namespace journey

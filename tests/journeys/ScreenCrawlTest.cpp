@@ -1,0 +1,750 @@
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/journeys/Journey.hpp"
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "keelbase/foundation/EXTheme.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "platform/animation/AnimationSet.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/LayoutEngine.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UICollectionView.hpp"
+#include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UIScrollView.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "platform/ui/UITableViewCell.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/core/EXLanguageTools.hpp"
+#include "tests/journeys/ScreenClasses.hpp"
+#include "tests/journeys/ScreenViews.hpp"
+#include "tradehall/app/Application.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+
+namespace journey {
+namespace {
+
+using platform::CGPoint;
+using platform::CGRect;
+using platform::UIView;
+
+// Who uses the program, in which theme and language.
+struct RunMode {
+    bool demo;
+    bool night;
+    bool chinese;
+};
+
+// How far the crawl goes: taps from the root, and the clock it may spend.
+constexpr int kMaxDepth = 6;
+// Pages a screen is scrolled on to, after the first.
+constexpr int kMaxPages = 3;
+constexpr double kVirtualBudget = 2400;
+// However the clock runs, a run gives up after this long in real time, inside
+// the watchdog's bound for the crawls; on a machine of any load the clock's
+// budget ends a run first, so every run sees the same screens.
+constexpr double kRealBudget = 240;
+
+// Something on a screen a person can touch, and how the crawler finds it
+// again: the screen that owns it, its kind, its words and its place.
+struct Control {
+    std::shared_ptr<UIView> view;
+    std::string owner;
+    std::string kind;
+    std::string words;
+    CGRect frame;
+    bool field = false;
+    std::string signature() const {
+        char place[32];
+        std::snprintf(place, sizeof place, "@%d,%d", int(frame.origin.x) / 8, int(frame.origin.y) / 8);
+        return owner + "|" + kind + "|" + words + place;
+    }
+    std::string loose() const { return owner + "|" + kind + "|" + words; }
+};
+
+// A screen met, and the ways of touches from the root that reached it.
+struct Reached {
+    std::string key;
+    std::vector<std::vector<std::string>> ways;
+};
+
+// Figures change from one look to the next; a control is the same with other figures.
+std::string withoutFigures(const std::string& text) {
+    std::string out;
+    bool inFigure = false;
+    for (const char c : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit || (inFigure && (c == '.' || c == ','))) {
+            if (!inFigure) out += '#';
+            inFigure = true;
+            continue;
+        }
+        inFigure = false;
+        out += c;
+    }
+    return out.size() > 40 ? out.substr(0, 40) : out;
+}
+
+std::string ownerOf(const UIView& view) {
+    for (auto v = const_cast<UIView&>(view).shared_from_this(); v; v = v->superview())
+        if (auto controller = v->viewController()) return controllerTypeName(*controller);
+    return "window";
+}
+
+// The first words a view shows: its own, or those of the first text inside it.
+std::string wordsOf(const UIView& view) {
+    if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) return label->text();
+    if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) return field->placeholder();
+    if (auto* button = dynamic_cast<const platform::UIButton*>(&view); button && button->currentTitle())
+        return *button->currentTitle();
+    for (const auto& sub : view.subviews()) {
+        if (sub->isHidden()) continue;
+        if (auto words = wordsOf(*sub); !words.empty()) return words;
+    }
+    return {};
+}
+
+// An icon's own mark, the same on every run: a hash of its pixels.
+std::string markOf(const platform::UIImage& image) {
+    std::uint32_t h = 2166136261u;
+    for (const auto byte : image.bitmap().data) h = (h ^ byte) * 16777619u;
+    char text[16];
+    std::snprintf(text, sizeof text, "img:%08x", h);
+    return text;
+}
+
+// What tells a control without words from the others: its first picture.
+std::string pictureOf(const UIView& view) {
+    if (auto* button = dynamic_cast<const platform::UIButton*>(&view)) {
+        if (auto image = button->currentImage()) return markOf(*image);
+        if (auto image = button->currentBackgroundImage()) return markOf(*image);
+    }
+    if (auto* image = dynamic_cast<const platform::UIImageView*>(&view); image && image->image())
+        return markOf(*image->image());
+    for (const auto& sub : view.subviews()) {
+        if (sub->isHidden()) continue;
+        if (auto mark = pictureOf(*sub); !mark.empty()) return mark;
+    }
+    return {};
+}
+
+// Whether any text a view shows holds a figure: a record, not a menu's item.
+bool showsFigures(const UIView& view) {
+    if (view.isHidden()) return false;
+    if (auto* label = dynamic_cast<const platform::UILabel*>(&view))
+        return label->text().find_first_of("0123456789") != std::string::npos;
+    return std::any_of(view.subviews().begin(), view.subviews().end(),
+                       [](const auto& sub) { return showsFigures(*sub); });
+}
+
+bool hasTapRecogniser(const UIView& view) {
+    for (const auto& recogniser : view.gestureRecognizers())
+        if (recogniser->enabled && dynamic_cast<const platform::UITapGestureRecognizer*>(recogniser.get())) return true;
+    return false;
+}
+
+// Every screen a person reaches by touches from the program's root, in one
+// run mode, breadth first: on each, every control not yet tried, then back.
+class ScreenCrawl : public Journey {
+protected:
+    // Crawls in the mode and prints what it reached; `name` names the run's report.
+    void crawl(const RunMode& mode, const std::string& name);
+
+private:
+    void explore(const RunMode& mode);
+    void enterMode(const RunMode& mode);
+    // The theme and language of the mode again, after a touch changed them.
+    void restoreMode();
+    bool inMode() const;
+    // The screen a person is on, with the screens shown in it.
+    std::string stateKey() const;
+    // Every screen whose view shows now.
+    std::vector<std::shared_ptr<platform::UIViewController>> shownScreens() const;
+    void noteReached();
+    std::vector<Control> controlsNow() const;
+    bool denied(const Control& control) const;
+    // Taps the control, or fills the field with a value it takes.
+    void act(const Control& control);
+    std::string valueFor(const platform::UITextField& field) const;
+    // Back to the root: the tab bar on its first tab with nothing over it.
+    bool toRoot();
+    // From the root along the touches of a path; false when one is no longer there.
+    bool follow(const std::vector<std::string>& path);
+    // Back to a screen met before: its back button, Escape, a touch beside a
+    // sheet, else again from the root along each way that reached it.
+    bool returnTo(const Reached& screen);
+    // Puts away the sheet, drawer or pop-up on top; false when there is none to touch beside.
+    bool closeOverlay();
+    // The way that brought the crawl to the screen, when one did.
+    std::optional<std::vector<std::string>> comeTo(const Reached& screen);
+    std::optional<Control> find(const std::string& signature) const;
+    bool outOfTime() const;
+    // The screen's main scrolling pane moved a page on, when it has more below;
+    // the step is kept in the ways so that a way back scrolls the same.
+    std::optional<std::string> scrollOn();
+    bool scroll(const std::string& step);
+    // Until what a touch set moving has stopped: a screen sliding in, a sheet rising.
+    void comeToRest();
+    void report(const std::string& name);
+
+    RunMode mode_{};
+    std::set<std::string> denied_;
+    std::set<std::string> tried_;
+    std::set<std::string> reachedClasses_;
+    std::set<std::string> reachedTypes_;
+    double startedAt_ = 0;
+    std::chrono::steady_clock::time_point realStart_;
+    bool realBudgetSpent_ = false;
+    int screensMet_ = 0;
+};
+
+void ScreenCrawl::enterMode(const RunMode& mode) {
+    mode_ = mode;
+    if (mode.demo) {
+        tap(*tabs()->itemButtons()[4]);
+        logInAsDemo();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    restoreMode();
+    ASSERT_TRUE(inMode()) << "the program did not start in the theme and language chosen";
+    // What a press of a control must never do to the run: leave its account, theme or language.
+    for (const char* key :
+         {"common_text_logout", "account_destory_text1", "account_destory_text6", "customSetting_action_themeDay",
+          "customSetting_action_themeDay_KlineNight", "customSetting_action_themeNight", "customSetting_action_china",
+          "customSetting_action_changeHost", "net_auto_select"})
+        denied_.insert(Tradehall::LanguageTools::getString(key));
+    denied_.insert("English");
+    denied_.insert("简体中文");
+}
+
+void ScreenCrawl::restoreMode() {
+    const bool night = Keelbase::EXTheme::dark().isActive();
+    const bool chinese = Keelbase::LanguageHandler::priviatePhoneLanguage().starts_with("zh");
+    // A visitor who registered on the way is logged in: out again, as the run began.
+    const bool strayLogin = !mode_.demo && Tradehall::savedLoginToken().has_value();
+    if (strayLogin) Tradehall::UserInfoEntity::sharedInstance()->logout();
+    if (night == mode_.night && chinese == mode_.chinese && !strayLogin) return;
+    // Chosen in an earlier run: the program starts in them.
+    (mode_.night ? Keelbase::EXTheme::dark() : Keelbase::EXTheme::light()).active();
+    // Both take the language's local form ("zh-CN"), as they keep it.
+    const char* language = mode_.chinese ? "zh-CN" : "en-US";
+    Keelbase::LanguageHandler::shareInstance().setLanguage(language);
+    Swap::EXLanguageTools::shareInstance().setLanguage(language);
+    settle(0.5);
+    // The screen now is of the old mode under the new settings: nothing a person reads.
+    restartProgram(false);
+}
+
+bool ScreenCrawl::inMode() const {
+    const bool night = Keelbase::EXTheme::dark().isActive();
+    const bool chinese = Keelbase::LanguageHandler::priviatePhoneLanguage().starts_with("zh");
+    return night == mode_.night && chinese == mode_.chinese && Tradehall::savedLoginToken().has_value() == mode_.demo;
+}
+
+std::vector<std::shared_ptr<platform::UIViewController>> ScreenCrawl::shownScreens() const {
+    std::vector<std::shared_ptr<platform::UIViewController>> out;
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        if (auto controller = view->viewController()) {
+            const CGRect r = shownFrame(*view);
+            if (r.size.width < 40 || r.size.height < 40) return;
+            out.push_back(controller);
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    for (const auto& window : platform::UIApplication::shared().windows()) walk(window);
+    return out;
+}
+
+std::string ScreenCrawl::stateKey() const {
+    // The screen in front and the screens shown inside it; what lies beneath is not where the person is.
+    std::string key = frontScreenName();
+    auto window = app ? app->window() : nullptr;
+    auto front = window ? window->frontViewController() : nullptr;
+    std::set<std::string> inside;
+    for (const auto& screen : shownScreens()) {
+        if (screen == front || !front || !front->isViewLoaded() || !screen->isViewLoaded()) continue;
+        if (screen->view()->isDescendantOfView(front->view().get())) inside.insert(controllerTypeName(*screen));
+    }
+    for (const auto& name : inside) key += "|" + name;
+    return key;
+}
+
+void ScreenCrawl::noteReached() {
+    static const auto byName = [] {
+        std::map<std::string, const ScreenClass*> out;
+        for (const auto& kind : screenClasses()) out[kind.name] = &kind;
+        return out;
+    }();
+    for (const auto& screen : shownScreens()) {
+        const std::string type = controllerTypeName(*screen);
+        if (!reachedTypes_.insert(type).second) continue;
+        // A screen of a class counts for every class it derives from.
+        std::vector<std::string> up{type};
+        while (!up.empty()) {
+            const std::string name = up.back();
+            up.pop_back();
+            const auto kind = byName.find(name);
+            if (kind == byName.end() || !reachedClasses_.insert(name).second) continue;
+            for (const char* base : kind->second->bases) up.emplace_back(base);
+        }
+    }
+}
+
+std::vector<Control> ScreenCrawl::controlsNow() const {
+    // Every view shown that a touch can act on, with where it shows.
+    std::vector<std::pair<std::shared_ptr<UIView>, CGRect>> candidates;
+    std::set<const UIView*> firstRows;
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        // A list of records is tried by its first row; a menu (a few rows of
+        // words alone), a strip of tabs or a page of sections row by row.
+        std::vector<std::shared_ptr<UIView>> cells;
+        bool inOneLine = false;
+        if (auto table = std::dynamic_pointer_cast<platform::UITableView>(view)) {
+            for (const auto& cell : table->visibleCells()) cells.push_back(cell);
+        } else if (auto collection = std::dynamic_pointer_cast<platform::UICollectionView>(view)) {
+            for (const auto& cell : collection->visibleCells()) cells.push_back(cell);
+            inOneLine = true;
+        }
+        if (!cells.empty()) {
+            std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+                return a->frame().origin.y < b->frame().origin.y ||
+                       (a->frame().origin.y == b->frame().origin.y && a->frame().origin.x < b->frame().origin.x);
+            });
+            inOneLine = inOneLine && std::all_of(cells.begin(), cells.end(), [&](const auto& c) {
+                            return std::abs(c->frame().origin.y - cells.front()->frame().origin.y) < 1;
+                        });
+            const bool menu = cells.size() <= 15 &&
+                              std::all_of(cells.begin(), cells.end(), [](const auto& c) { return !showsFigures(*c); });
+            const std::string firstKind = platform::viewTypeName(cells.front().get());
+            const bool sections = std::any_of(cells.begin(), cells.end(), [&](const auto& c) {
+                return platform::viewTypeName(c.get()) != firstKind;
+            });
+            for (std::size_t i = 0; i < cells.size() && (inOneLine || menu || sections || i == 0); ++i)
+                firstRows.insert(cells[i].get());
+        }
+        const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
+                         dynamic_cast<platform::UICollectionViewCell*>(view.get());
+        // The other rows of a list are not tried, nor anything in them.
+        if (row && !firstRows.contains(view.get())) return;
+        // A list or a scrolling pane is not one control: what it holds is.
+        const bool pane = dynamic_cast<platform::UIScrollView*>(view.get()) != nullptr;
+        const bool touchable =
+            !pane && (row || hasTapRecogniser(*view) || dynamic_cast<platform::UIControl*>(view.get()));
+        if (touchable && view->isUserInteractionEnabled()) {
+            const CGRect f = shownFrame(*view);
+            if (f.size.width >= 4 && f.size.height >= 4) candidates.push_back({view, f});
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    for (const auto& window : platform::UIApplication::shared().windows()) walk(window);
+
+    std::vector<Control> out;
+    for (const auto& [view, f] : candidates) {
+        // A touch at its middle must reach it: nothing covers it there.
+        auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        if (!hit || !related(hit.get(), view.get())) continue;
+        if (auto control = std::dynamic_pointer_cast<platform::UIControl>(view); control && !control->isEnabled())
+            continue;
+        const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
+                         dynamic_cast<platform::UICollectionViewCell*>(view.get());
+        std::string words = row ? std::string("row") : withoutFigures(wordsOf(*view));
+        if (words.empty()) words = pictureOf(*view);
+        Control c{view, ownerOf(*view), platform::viewTypeName(view.get()), std::move(words), f};
+        c.field = std::dynamic_pointer_cast<platform::UITextField>(view) != nullptr;
+        out.push_back(std::move(c));
+    }
+    // In reading order: a form's fields come before its button.
+    std::stable_sort(out.begin(), out.end(), [](const Control& a, const Control& b) {
+        if (std::abs(a.frame.origin.y - b.frame.origin.y) > 4) return a.frame.origin.y < b.frame.origin.y;
+        return a.frame.origin.x < b.frame.origin.x;
+    });
+    return out;
+}
+
+bool ScreenCrawl::denied(const Control& control) const {
+    const std::string words = wordsOf(*control.view);
+    if (denied_.contains(words)) return true;
+    // The line switcher's lines: another line is another exchange.
+    const std::string line = Tradehall::LanguageTools::getString("customSetting_action_host");
+    return !line.empty() && words.starts_with(line);
+}
+
+std::string ScreenCrawl::valueFor(const platform::UITextField& field) const {
+    using K = platform::UIKeyboardType;
+    const std::string hint = field.placeholder();
+    const auto says = [&](const char* key) {
+        const std::string text = Tradehall::LanguageTools::getString(key);
+        return !text.empty() && hint.find(text) != std::string::npos;
+    };
+    if (field.isSecureTextEntry()) return std::string(ExchangeSim::AccountEndpoints::kDemoPassword);
+    if (field.keyboardType() == K::emailAddress || hint.find('@') != std::string::npos || says("login_text_email"))
+        // Logged out, an address the exchange does not know: the crawl must not log in.
+        return mode_.demo ? std::string(ExchangeSim::AccountEndpoints::kDemoEmail) : "visitor@trovane.example";
+    if (field.keyboardType() == K::webSearch || says("common_text_search")) return "BTC";
+    return "1";
+}
+
+void ScreenCrawl::act(const Control& control) {
+    // The screen was read when the crawl came to it: a touch needs no second look.
+    const CGRect f = shownFrame(*control.view);
+    tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+    if (!control.field) return;
+    auto field = std::static_pointer_cast<platform::UITextField>(control.view);
+    if (!field->text().empty()) return;
+    type(valueFor(*field));
+}
+
+std::optional<Control> ScreenCrawl::find(const std::string& signature) const {
+    const auto controls = controlsNow();
+    for (const auto& c : controls)
+        if (c.signature() == signature) return c;
+    // The same control a little elsewhere (a list that loaded a line more), when its words say which it is.
+    const std::string loose = signature.substr(0, signature.rfind('@'));
+    if (!loose.ends_with("|"))
+        for (const auto& c : controls)
+            if (c.loose() == loose) return c;
+    // The one control of its kind in that place, showing other words (another pair picked).
+    const std::string kind = loose.substr(0, loose.rfind('|'));
+    const std::string place = signature.substr(signature.rfind('@'));
+    std::optional<Control> there;
+    for (const auto& c : controls) {
+        const std::string sig = c.signature();
+        if (sig.substr(0, sig.rfind('|')) != kind || sig.substr(sig.rfind('@')) != place) continue;
+        if (there) return std::nullopt;
+        there = c;
+    }
+    return there;
+}
+
+bool ScreenCrawl::toRoot() {
+    // The tab bar's own screen in front, with nothing laid over it.
+    const auto onTabs = [&] {
+        auto bar = tabs();
+        auto window = app ? app->window() : nullptr;
+        return bar && window && window->frontViewController() == bar->selectedViewController() &&
+               frontScreenName() == controllerTypeName(*bar->selectedViewController());
+    };
+    const auto atRoot = [&] { return onTabs() && tabs()->selectedIndex() == 0; };
+    for (int i = 0; i < 8 && !atRoot(); ++i) {
+        if (onTabs()) {
+            const auto& home = *tabs()->itemButtons()[0];
+            const CGRect f = shownFrame(home);
+            auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+            if (hit && related(hit.get(), &home)) tap(home);
+            settle(1);
+            continue;
+        }
+        if (!closeOverlay()) {
+            back();
+            comeToRest();
+        }
+    }
+    if (atRoot()) return true;
+    // Stuck: close the program and start it again, as a person would.
+    restartProgram();
+    settle(1);
+    return atRoot();
+}
+
+namespace {
+
+constexpr std::string_view kScrollStep = "scroll|";
+
+// The tallest pane of the screen in front that can scroll further down.
+std::shared_ptr<platform::UIScrollView> paneToScroll() {
+    std::shared_ptr<platform::UIScrollView> best;
+    double bestArea = 0;
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        if (auto pane = std::dynamic_pointer_cast<platform::UIScrollView>(view)) {
+            const CGRect f = shownFrame(*pane);
+            const double more = pane->contentSize().height - pane->contentOffset().y - pane->bounds().size.height;
+            auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+            if (more > 40 && f.size.height > 200 && hit && related(hit.get(), pane.get()) &&
+                f.size.width * f.size.height > bestArea) {
+                best = pane;
+                bestArea = f.size.width * f.size.height;
+            }
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    auto windows = platform::UIApplication::shared().windows();
+    if (!windows.empty()) walk(windows.back());
+    return best;
+}
+
+}  // namespace
+
+std::optional<std::string> ScreenCrawl::scrollOn() {
+    auto pane = paneToScroll();
+    if (!pane) return std::nullopt;
+    const std::string step = std::string(kScrollStep) + ownerOf(*pane) + "|" + platform::viewTypeName(pane.get());
+    if (!scroll(step)) return std::nullopt;
+    return step;
+}
+
+bool ScreenCrawl::scroll(const std::string& step) {
+    auto pane = paneToScroll();
+    if (!pane || std::string(kScrollStep) + ownerOf(*pane) + "|" + platform::viewTypeName(pane.get()) != step)
+        return false;
+    const CGRect f = shownFrame(*pane);
+    const double x = f.origin.x + f.size.width / 2;
+    // Held still before the lift, so no fling carries it further than a page.
+    dragAndHold({x, f.maxY() - 40}, {x, f.maxY() - 40 - f.size.height * 0.6});
+    liftFinger({x, f.maxY() - 40 - f.size.height * 0.6});
+    comeToRest();
+    return true;
+}
+
+bool ScreenCrawl::follow(const std::vector<std::string>& path) {
+    if (!toRoot()) return false;
+    for (const auto& signature : path) {
+        if (signature.starts_with(kScrollStep)) {
+            if (!scroll(signature)) return false;
+            continue;
+        }
+        auto control = find(signature);
+        if (!control && std::getenv("CRAWL_LOG")) {
+            std::fprintf(stderr, "crawl: no %s among:\n", signature.c_str());
+            for (const auto& c : controlsNow()) std::fprintf(stderr, "crawl:    %s\n", c.signature().c_str());
+        }
+        if (!control) return false;
+        act(*control);
+        comeToRest();
+        if (HasFatalFailure()) return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& screen) {
+    if (stateKey() == screen.key) return screen.ways.front();
+    for (const auto& way : screen.ways)
+        if (follow(way) && stateKey() == screen.key) return way;
+    return std::nullopt;
+}
+
+bool ScreenCrawl::closeOverlay() {
+    // The sheet, drawer or pop-up on top: a touch beside what it holds puts it away.
+    std::shared_ptr<UIView> overlay;
+    for (const auto& window : platform::UIApplication::shared().windows()) {
+        std::set<const UIView*> chain;
+        for (auto vc = window->rootViewController(); vc; vc = vc->presentedViewController())
+            if (vc->isViewLoaded()) chain.insert(vc->view().get());
+        for (const auto& sub : window->subviews()) {
+            const CGRect r = shownFrame(*sub);
+            if (!chain.contains(sub.get()) && !sub->isHidden() && r.size.width * r.size.height > 0.25 * 375 * 812)
+                overlay = sub;
+        }
+    }
+    if (!overlay) return false;
+    for (const CGPoint p :
+         {CGPoint{187, 40}, CGPoint{187, 140}, CGPoint{360, 420}, CGPoint{15, 420}, CGPoint{187, 790}}) {
+        auto hit = viewTouchedAt(p);
+        // The overlay itself, or the plain dimming laid in it.
+        if (!hit || !related(hit.get(), overlay.get())) continue;
+        if (hit != overlay && (hit->superview() != overlay || !hit->subviews().empty())) continue;
+        tapAt(p);
+        comeToRest();
+        return true;
+    }
+    return false;
+}
+
+bool ScreenCrawl::returnTo(const Reached& screen) {
+    if (stateKey() == screen.key) return true;
+    if (closeOverlay() && stateKey() == screen.key) return true;
+    // Escape goes back from a pushed or presented screen; a tab has nowhere to go back to.
+    auto bar = tabs();
+    auto window = app ? app->window() : nullptr;
+    if (!(bar && window && window->frontViewController() == bar->selectedViewController())) {
+        back();
+        comeToRest();
+        if (stateKey() == screen.key) return true;
+    }
+    return comeTo(screen).has_value();
+}
+
+void ScreenCrawl::comeToRest() {
+    // A screen at rest reads the same twice running; a ticker or a spinner may keep moving.
+    settle(0.1);
+    for (int i = 0; i < 6; ++i) {
+        const std::string before = stateKey();
+        settle(0.2);
+        if (stateKey() == before) break;
+    }
+}
+
+// CRAWL_BUDGET=<seconds of the clock> and CRAWL_REAL_BUDGET=<real seconds> set
+// a deeper crawl by hand (with TRADEHALL_TEST_WATCHDOG raised past it).
+double budget(const char* variable, double fallback) {
+    const char* text = std::getenv(variable);
+    return text && *text ? std::atof(text) : fallback;
+}
+
+bool ScreenCrawl::outOfTime() const {
+    static const double clock = budget("CRAWL_BUDGET", kVirtualBudget);
+    static const double real = budget("CRAWL_REAL_BUDGET", kRealBudget);
+    if (platform::RunLoop::now() - startedAt_ > clock) return true;
+    return std::chrono::steady_clock::now() - realStart_ > std::chrono::duration<double>(real);
+}
+
+void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
+    explore(mode);
+    if (app) look();
+    report(name);
+}
+
+void ScreenCrawl::explore(const RunMode& mode) {
+    enterMode(mode);
+    ASSERT_FALSE(HasFatalFailure());
+    startedAt_ = platform::RunLoop::now();
+    realStart_ = std::chrono::steady_clock::now();
+    ASSERT_TRUE(toRoot()) << screen();
+    std::deque<std::string> queue{stateKey()};
+    std::map<std::string, Reached> met{{queue.front(), {queue.front(), {{}}}}};
+    look();
+    noteReached();
+    while (!queue.empty() && !outOfTime()) {
+        const Reached here = met.at(queue.front());
+        queue.pop_front();
+        auto working = comeTo(here);
+        if (!working) {
+            if (std::getenv("CRAWL_LOG"))
+                std::fprintf(stderr, "crawl: cannot come back to %s (on %s)\n", here.key.c_str(), stateKey().c_str());
+            continue;
+        }
+        ++screensMet_;
+        int pages = 0;
+        for (;;) {
+            if (outOfTime()) break;
+            std::optional<Control> next;
+            for (auto& c : controlsNow())
+                if (!tried_.contains(c.signature()) && !denied(c)) {
+                    next = std::move(c);
+                    break;
+                }
+            if (!next) {
+                // Every control in sight tried: the rest of the screen, a page at a time.
+                if (pages >= kMaxPages) break;
+                auto step = scrollOn();
+                if (!step || stateKey() != here.key) break;
+                ++pages;
+                working->push_back(*step);
+                continue;
+            }
+            tried_.insert(next->signature());
+            if (std::getenv("CRAWL_LOG"))
+                std::fprintf(stderr, "crawl: %.1f on %s try %s\n", platform::RunLoop::now(), here.key.c_str(),
+                             next->signature().c_str());
+            act(*next);
+            comeToRest();
+            if (HasFatalFailure()) return;
+            if (!inMode()) {
+                // The touch changed the theme or the language (a switch of the
+                // personal centre), or a visitor's registration logged in: it
+                // is set back and not touched again.
+                if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   that changed the mode\n");
+                restoreMode();
+                if (!inMode()) {
+                    ADD_FAILURE() << "\"" << next->words << "\" on " << next->owner << " logged the run out";
+                    return;
+                }
+                if (!comeTo(here)) break;
+                continue;
+            }
+            const std::string key = stateKey();
+            if (key == here.key) continue;
+            if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   landed on %s\n", key.c_str());
+            look();
+            noteReached();
+            if (working->size() < static_cast<std::size_t>(kMaxDepth)) {
+                // A few ways in are kept: one may not hold on the way back.
+                auto way = *working;
+                way.push_back(next->signature());
+                auto [at, fresh] = met.try_emplace(key, Reached{key, {}});
+                if (fresh) queue.push_back(key);
+                if (at->second.ways.size() < 3) at->second.ways.push_back(std::move(way));
+            }
+            if (!returnTo(here)) break;
+        }
+    }
+    realBudgetSpent_ = std::chrono::steady_clock::now() - realStart_ >
+                       std::chrono::duration<double>(budget("CRAWL_REAL_BUDGET", kRealBudget));
+}
+
+void ScreenCrawl::report(const std::string& name) {
+    std::vector<std::string> never;
+    for (const auto& kind : screenClasses())
+        if (!reachedClasses_.contains(kind.name)) never.push_back(kind.name);
+    const char* folder = std::getenv("CRAWL_REPORT_DIR");
+    const auto file = std::filesystem::path(folder ? folder : ".") / ("ScreenCrawl-" + name + "-unreached.txt");
+    std::ofstream out(file);
+    out << "# Screen classes the crawl " << name << " never reached\n";
+    for (const auto& n : never) out << n << "\n";
+    std::printf("ScreenCrawl %s: %d screens met, %zu controls tried, %.0f s of the clock%s; unreached classes in %s\n",
+                name.c_str(), screensMet_, tried_.size(), platform::RunLoop::now() - startedAt_,
+                realBudgetSpent_ ? " (stopped by the real-time bound)" : "", file.c_str());
+    std::printf("screens reached: %zu of %zu; audit faults: %zu\n", reachedClasses_.size(), screenClasses().size(),
+                checks.faults().size());
+    std::fflush(stdout);
+}
+
+TEST_F(ScreenCrawl, LoggedOutDayEnglish) {
+    crawl({.demo = false, .night = false, .chinese = false}, "LoggedOutDayEnglish");
+}
+
+TEST_F(ScreenCrawl, LoggedOutNightEnglish) {
+    crawl({.demo = false, .night = true, .chinese = false}, "LoggedOutNightEnglish");
+}
+
+TEST_F(ScreenCrawl, LoggedOutDayChinese) {
+    crawl({.demo = false, .night = false, .chinese = true}, "LoggedOutDayChinese");
+}
+
+TEST_F(ScreenCrawl, LoggedOutNightChinese) {
+    crawl({.demo = false, .night = true, .chinese = true}, "LoggedOutNightChinese");
+}
+
+TEST_F(ScreenCrawl, DemoDayEnglish) {
+    crawl({.demo = true, .night = false, .chinese = false}, "DemoDayEnglish");
+}
+
+TEST_F(ScreenCrawl, DemoNightEnglish) {
+    crawl({.demo = true, .night = true, .chinese = false}, "DemoNightEnglish");
+}
+
+TEST_F(ScreenCrawl, DemoDayChinese) {
+    crawl({.demo = true, .night = false, .chinese = true}, "DemoDayChinese");
+}
+
+TEST_F(ScreenCrawl, DemoNightChinese) {
+    crawl({.demo = true, .night = true, .chinese = true}, "DemoNightChinese");
+}
+
+}  // namespace
+}  // namespace journey
