@@ -11,6 +11,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/services/PHPickerViewController.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
@@ -155,6 +157,11 @@ TEST_F(EXScanVcTest, AlbumAccessDecidesBetweenThePickerAndAFailure) {
         failures = 0;
         scanner->albumAction();
         RunLoop::advance(1);
+        // The album's grid shows; the user closes it.
+        if (auto grid = std::dynamic_pointer_cast<PHPickerViewController>(scanner->presentedViewController())) {
+            grid->grid.closeButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
+            RunLoop::advance(1);
+        }
         EXPECT_EQ(DeviceStandIns::shared().pickerPresentations, c.pickers);
         EXPECT_EQ(failures, c.failures);
         EXPECT_FALSE(scanner->presentedViewController());  // a cancelled picker goes away

@@ -8,6 +8,8 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/services/PHPickerViewController.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 
 using Keelbase::EXImagePHPicker;
@@ -96,10 +98,15 @@ TEST_F(EXImagePHPickerTest, PickerOpensOnlyWithAccessAskingWhenUndecided) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DeviceStandIns::reset();
-        setPhotos(c.status, {}, c.grant);  // the user then cancels
+        setPhotos(c.status, {}, c.grant);
         bool called = false;
         EXImagePHPicker::shared().selectImageFromAlbumSuccess([&](auto) { called = true; }, [&] { called = true; });
         RunLoop::advance(2);
+        // The album's grid shows; the user closes it.
+        if (auto grid = std::dynamic_pointer_cast<PHPickerViewController>(root->presentedViewController())) {
+            grid->grid.closeButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
+            RunLoop::advance(2);
+        }
         EXPECT_EQ(pickerPresentations(), c.opens ? 1 : 0);
         EXPECT_FALSE(called) << "cancelling or refusing reports nothing";
     }
