@@ -26,7 +26,6 @@ namespace {
 
 using namespace Tradehall;
 using ExchangeSim::Accounts;
-namespace steps = otc;
 
 using otc::kBank;
 
@@ -39,17 +38,17 @@ protected:
     void deskTakesItsTurn(const EXOTCOrderDetailVC& detail, const char* status) {
         exchange().otcOrders().moveClock(ExchangeSim::OtcOrders::kMerchantActsAfterMs + 1'000);
         settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
-        ASSERT_TRUE(waitUntil([&] { return steps::statusOf(detail) == status; })) << screen();
+        ASSERT_TRUE(waitUntil([&] { return otc::statusOf(detail) == status; })) << screen();
     }
     // The sale of 100 CNY to an advert, placed with the fund password: its order opens.
     std::shared_ptr<EXOTCOrderDetailVC> sellTo(EXOTCHomeContainerVc& home, const std::string& advert) {
         auto order =
-            steps::openAdvertWhere(*this, home, true, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+            otc::openAdvertWhere(*this, home, true, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
         if (!order) return nullptr;
-        steps::typeAmount(*this, *order, "100");
+        otc::typeAmount(*this, *order, "100");
         settle(1.1);
         tap("Place order");
-        steps::confirmFundPassword(*this);
+        otc::confirmFundPassword(*this);
         auto detail = frontSoon<EXOTCOrderDetailVC>();
         EXPECT_TRUE(detail && waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
         return detail;
@@ -59,12 +58,12 @@ protected:
         ASSERT_TRUE(showsSoon("Release coin")) << screen();
         settle(1.1);
         tap(*detail.countDownFooter->rightBtn);
-        auto alert = steps::payAlert(*this);
+        auto alert = otc::payAlert(*this);
         ASSERT_TRUE(alert) << screen();
         EXPECT_TRUE(shows("Release only after the money has arrived in your account.")) << screen();
         look();
         tap(*alert->positiveBtn);
-        steps::confirmFundPassword(*this);
+        otc::confirmFundPassword(*this);
     }
     // The order's appeal for its first reason, `reason`, with a photo from the
     // album; back on the order, which is under appeal.
@@ -73,7 +72,7 @@ protected:
         auto appeal = frontSoon<EXOTCOrderAppealVc>();
         ASSERT_TRUE(appeal) << screen();
         EXPECT_TRUE(shows(reason)) << "the side's reasons:\n" << screen();
-        steps::LibraryPhoto photo;
+        otc::LibraryPhoto photo;
         tap(*appeal->photoImg->tapBtn);
         ASSERT_TRUE(showsSoon("Choose from album")) << screen();
         tap("Choose from album");
@@ -88,15 +87,15 @@ protected:
         EXPECT_EQ(sentParam(problem, "imageDataStr"), *appeal->imgUrl);
         EXPECT_EQ(sentParam(problem, "rqDescribe"), reason);
         EXPECT_EQ(sentParam(received("otc/complain_order").back(), "sequence"), *detail.sequenceId);
-        ASSERT_TRUE(waitUntil([&] { return steps::statusOf(detail) == "5"; })) << screen();
+        ASSERT_TRUE(waitUntil([&] { return otc::statusOf(detail) == "5"; })) << screen();
         EXPECT_TRUE(showsSoon("Under appeal")) << screen();
     }
     // The desk decides the appeal; the order reopened from "My orders".
     std::shared_ptr<EXOTCOrderDetailVC> decidedAndReopened(const std::string& sequence, bool releaseCoin) {
         EXPECT_TRUE(exchange().otcOrders().decide(sequence, releaseCoin).ok());
-        auto home = steps::backHome(*this);
+        auto home = otc::backHome(*this);
         EXPECT_TRUE(home) << screen();
-        return home ? steps::openFromMyOrders(*this, *home, sequence) : nullptr;
+        return home ? otc::openFromMyOrders(*this, *home, sequence) : nullptr;
     }
 };
 
@@ -105,7 +104,7 @@ protected:
 // A user without P2P orders opens "My orders": the list says so under the
 // empty-list picture, both centred.
 TEST_F(OtcTradeFlowsJourney, MyOrdersWithoutAnOrderShowTheEmptyListPicture) {
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     tap(*home->navigation()->rightItems().front());
     auto list = frontSoon<EXOTCHistoryListVc>();
@@ -132,7 +131,7 @@ TEST_F(OtcTradeFlowsJourney, MyOrdersWithoutAnOrderShowTheEmptyListPicture) {
 // details, the confirmation names the method, payee and amount, and the
 // merchant releases a minute after the payment: the coin is the buyer's.
 TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     auto buy = home->buyVc;
     ASSERT_TRUE(waitUntil([&] { return !buy->searchModel.advertList.empty(); })) << screen();
@@ -148,11 +147,11 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     ASSERT_TRUE(row) << screen();
     EXPECT_FALSE(row->avatarView->onlineDot->isHidden());
     auto order =
-        steps::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return steps::takes(a, kBank); });
+        otc::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return otc::takes(a, kBank); });
     ASSERT_TRUE(order);
     const auto advert = order->wantedModel->advertId;
     EXPECT_TRUE(showsSoon("Coins bought on P2P can be withdrawn 24 hours after the order is completed.")) << screen();
-    steps::typeAmount(*this, *order, "200");
+    otc::typeAmount(*this, *order, "200");
     const auto quantity = order->caculateResult;
     ASSERT_EQ(quantity.size() - quantity.find('.'), 5u) << quantity << ": BTC's 4 decimals";
     look();
@@ -192,24 +191,24 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
 
     settle(1.1);
     tap("I have paid");
-    auto alert = steps::payAlert(*this);
+    auto alert = otc::payAlert(*this);
     ASSERT_TRUE(alert) << screen();
     EXPECT_TRUE(shows("Bank transfer")) << "the method paid by:\n" << screen();
     EXPECT_TRUE(shows(payee.userName)) << screen();
     EXPECT_TRUE(shows("Amount to pay")) << screen();
     look();
     tap(*alert->positiveBtn);
-    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "2"; })) << screen();
     const auto paid = received("v4/otc/order_payed");
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(sentParam(paid.back(), "payment"), kBank);
     EXPECT_TRUE(showsSoon("Waiting for the coin")) << screen();
 
-    const auto before = steps::otcAvailable(*this, Accounts::kDemoEmail, "BTC");
+    const auto before = otc::otcAvailable(*this, Accounts::kDemoEmail, "BTC");
     deskTakesItsTurn(*detail, "3");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(showsSoon("Completed")) << screen();
-    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "BTC"), before.add(decimal(quantity)));
+    EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "BTC"), before.add(decimal(quantity)));
     look();
 }
 
@@ -217,12 +216,12 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
 // USDT is shown with, is worth a little less than 200, and the desk, which
 // judges it with those decimals, takes it.
 TEST_F(OtcTradeFlowsJourney, TwoHundredCnyAtTheBestPriceArePlaced) {
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     auto order =
-        steps::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return a.price == "7.08"; });
+        otc::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return a.price == "7.08"; });
     ASSERT_TRUE(order);
-    steps::typeAmount(*this, *order, "200");
+    otc::typeAmount(*this, *order, "200");
     EXPECT_EQ(order->userInputField->bottomLeftLabel->text(), "≈28.2485 USDT");
     EXPECT_TRUE(order->footerBtn->rightBtn->isEnabled());
     settle(1.1);
@@ -244,14 +243,14 @@ TEST_F(OtcTradeFlowsJourney, TwoHundredCnyAtTheBestPriceArePlaced) {
 // shows, the screen closes and the list it came from asks for the adverts
 // again, without the closed one.
 TEST_F(OtcTradeFlowsJourney, AnAdvertClosedWhilePlacingClosesTheScreenAndReloadsTheList) {
-    const auto advert = steps::payeeAdvert(*this, "sell");
-    auto home = steps::openP2P(*this);
+    const auto advert = otc::payeeAdvert(*this, "sell");
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     auto order =
-        steps::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+        otc::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
     ASSERT_TRUE(order);
-    steps::typeAmount(*this, *order, "100");
-    ASSERT_TRUE(exchange().otc().close(steps::payeeUid(*this), std::stoll(advert)).code.empty());
+    otc::typeAmount(*this, *order, "100");
+    ASSERT_TRUE(exchange().otc().close(otc::payeeUid(*this), std::stoll(advert)).code.empty());
     const auto searches = received("otc/search").size();
     settle(1.1);
     tap("Place order");
@@ -270,29 +269,29 @@ TEST_F(OtcTradeFlowsJourney, AnAdvertClosedWhilePlacingClosesTheScreenAndReloads
 // shows what the OTC account holds, the fund password places the order, the
 // merchant pays a minute later and the seller releases the coin.
 TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
-    steps::makeDemoASeller(*this);
+    otc::makeDemoASeller(*this);
     ASSERT_FALSE(HasFatalFailure());
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
-    auto order = steps::openAdvertWhere(*this, *home, true, [&](const OTCSearchListItem& a) {
-        return steps::takes(a, kBank) && a.userId != steps::payeeUid(*this);
+    auto order = otc::openAdvertWhere(*this, *home, true, [&](const OTCSearchListItem& a) {
+        return otc::takes(a, kBank) && a.userId != otc::payeeUid(*this);
     });
     ASSERT_TRUE(order);
-    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
+    const auto held = otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
     ASSERT_TRUE(showsSoon("Available: ", 5, true)) << "the seller's balance:\n" << screen();
     EXPECT_TRUE(shows(Keelbase::DecimalString1(held.toString(), 4) + " USDT", true)) << screen();
     EXPECT_FALSE(shows("Coins bought on P2P can be withdrawn 24 hours after the order is completed."));
-    steps::typeAmount(*this, *order, "100");
+    otc::typeAmount(*this, *order, "100");
     settle(1.1);
     tap("Place order");
-    steps::confirmFundPassword(*this);
+    otc::confirmFundPassword(*this);
     ASSERT_FALSE(HasFatalFailure());
     auto detail = frontSoon<EXOTCOrderDetailVC>();
     ASSERT_TRUE(detail) << screen();
     ASSERT_TRUE(waitUntil([&] { return detail->orderDetailModel.has_value(); })) << screen();
-    EXPECT_EQ(sentParam(received("v4/otc/sell_order_save").back(), "capitalPword"), std::string(steps::kFundPassword));
+    EXPECT_EQ(sentParam(received("v4/otc/sell_order_save").back(), "capitalPword"), std::string(otc::kFundPassword));
     const auto volume = decimal(detail->orderDetailModel->volume);
-    EXPECT_EQ(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT"), volume) << "the sold coin is held";
+    EXPECT_EQ(otc::otcFrozen(*this, Accounts::kDemoEmail, "USDT"), volume) << "the sold coin is held";
     ASSERT_TRUE(showsSoon("Waiting for payment")) << screen();
     look();
 
@@ -303,10 +302,10 @@ TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
     EXPECT_TRUE(shows("Your payment details")) << screen();
     release(*detail);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "3"; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "3"; })) << screen();
     EXPECT_TRUE(showsSoon("Completed")) << screen();
-    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.subtract(volume));
-    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
+    EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.subtract(volume));
+    EXPECT_TRUE(otc::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
     look();
 }
 
@@ -315,20 +314,20 @@ TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
 // the seller and the coin comes back. Another order, which the payee
 // cancels unpaid, ends cancelled by the buyer with the coin back too.
 TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoinBack) {
-    steps::makeDemoASeller(*this);
+    otc::makeDemoASeller(*this);
     ASSERT_FALSE(HasFatalFailure());
-    steps::deskBehindPhone(*this, 600);
-    const auto advert = steps::payeeAdvert(*this, "buy", "7.50", kBank);
-    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
-    auto home = steps::openP2P(*this);
+    otc::deskBehindPhone(*this, 600);
+    const auto advert = otc::payeeAdvert(*this, "buy", "7.50", kBank);
+    const auto held = otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     auto detail = sellTo(*home, advert);
     ASSERT_TRUE(detail && !HasFatalFailure());
     const auto sequence = *detail->sequenceId;
-    ASSERT_TRUE(exchange().otcOrders().markPaid(steps::payeeUid(*this), sequence, kBank).ok());
+    ASSERT_TRUE(exchange().otcOrders().markPaid(otc::payeeUid(*this), sequence, kBank).ok());
     exchange().otcOrders().moveClock(301'000);
     settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
-    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "2"; })) << screen();
 
     appealWithAPhoto(*detail, "The buyer has not paid");
     ASSERT_FALSE(HasFatalFailure());
@@ -336,23 +335,23 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     // The desk's review: the coin stays the seller's; the reopened order says so.
     detail = decidedAndReopened(sequence, false);
     ASSERT_TRUE(detail);
-    EXPECT_EQ(steps::statusOf(*detail), "9");
+    EXPECT_EQ(otc::statusOf(*detail), "9");
     EXPECT_TRUE(showsSoon("Cancelled by the appeal")) << screen();
-    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
+    EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
     look();
 
     // Another sale, which the payee cancels before paying.
-    home = steps::backHome(*this);
+    home = otc::backHome(*this);
     ASSERT_TRUE(home) << screen();
     detail = sellTo(*home, advert);
     ASSERT_TRUE(detail && !HasFatalFailure());
-    EXPECT_FALSE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
-    ASSERT_TRUE(exchange().otcOrders().cancel(steps::payeeUid(*this), *detail->sequenceId).ok());
+    EXPECT_FALSE(otc::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
+    ASSERT_TRUE(exchange().otcOrders().cancel(otc::payeeUid(*this), *detail->sequenceId).ok());
     settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
-    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "4"; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "4"; })) << screen();
     EXPECT_TRUE(showsSoon("Cancelled by the buyer")) << screen();
-    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
-    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
+    EXPECT_TRUE(otc::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
+    EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
     look();
 }
 
@@ -360,15 +359,15 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
 // appeals with a photo and the desk decides for the buyer: the coin is
 // released to them and the reopened order says how it ended.
 TEST_F(OtcTradeFlowsJourney, ABuyersAppealIsDecidedForTheBuyer) {
-    steps::deskBehindPhone(*this, 600);
-    const auto advert = steps::payeeAdvert(*this, "sell");
-    const auto held = steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
-    auto home = steps::openP2P(*this);
+    otc::deskBehindPhone(*this, 600);
+    const auto advert = otc::payeeAdvert(*this, "sell");
+    const auto held = otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     auto order =
-        steps::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+        otc::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
     ASSERT_TRUE(order);
-    steps::typeAmount(*this, *order, "100");
+    otc::typeAmount(*this, *order, "100");
     settle(1.1);
     tap("Place order");
     auto detail = frontSoon<EXOTCOrderDetailVC>();
@@ -377,10 +376,10 @@ TEST_F(OtcTradeFlowsJourney, ABuyersAppealIsDecidedForTheBuyer) {
     const auto sequence = *detail->sequenceId;
     settle(1.1);
     tap("I have paid");
-    auto alert = steps::payAlert(*this);
+    auto alert = otc::payAlert(*this);
     ASSERT_TRUE(alert) << screen();
     tap(*alert->positiveBtn);
-    ASSERT_TRUE(waitUntil([&] { return steps::statusOf(*detail) == "2"; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "2"; })) << screen();
     exchange().otcOrders().moveClock(301'000);
     settle(1);
 
@@ -388,11 +387,11 @@ TEST_F(OtcTradeFlowsJourney, ABuyersAppealIsDecidedForTheBuyer) {
     ASSERT_FALSE(HasFatalFailure());
     detail = decidedAndReopened(sequence, true);
     ASSERT_TRUE(detail);
-    EXPECT_EQ(steps::statusOf(*detail), "8");
-    EXPECT_EQ(steps::tipOf(*detail), "The coin is in your OTC account.");
+    EXPECT_EQ(otc::statusOf(*detail), "8");
+    EXPECT_EQ(otc::tipOf(*detail), "The coin is in your OTC account.");
     const auto volume = decimal(detail->orderDetailModel->volume);
-    EXPECT_EQ(steps::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.add(volume));
-    EXPECT_TRUE(steps::otcFrozen(*this, Accounts::kPayeeEmail, "USDT").isZero());
+    EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.add(volume));
+    EXPECT_TRUE(otc::otcFrozen(*this, Accounts::kPayeeEmail, "USDT").isZero());
     look();
 }
 

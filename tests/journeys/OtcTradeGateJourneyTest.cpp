@@ -22,7 +22,6 @@ namespace {
 
 using namespace Tradehall;
 using ExchangeSim::Accounts;
-namespace steps = otc;
 
 using otc::kBank;
 
@@ -53,9 +52,9 @@ protected:
 TEST_F(OtcTradeGateJourney, ABuyerMissingANicknameOrWithTooManyOrdersIsToldWhatToDo) {
     profile("nickName", R"("")");
     profile("authLevel", R"("0")");
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
-    steps::tapAdvertWhere(*this, *home, false, [](const OTCSearchListItem&) { return true; });
+    otc::tapAdvertWhere(*this, *home, false, [](const OTCSearchListItem&) { return true; });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Set a nickname and verify your identity before you buy on P2P.")) << screen();
     EXPECT_TRUE(received("otc/validateAdvert_v4").empty()) << "nothing is asked of the exchange yet";
@@ -82,9 +81,9 @@ class OtcSellerPromptJourney : public OtcTradeGateJourney, public ::testing::Wit
 TEST_P(OtcSellerPromptJourney, ASellerIsAskedForTheFirstMissingSettingAndLedToIt) {
     const auto& row = GetParam();
     profile("googleStatus", row.googleStatus);
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
-    steps::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem&) { return true; });
+    otc::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem&) { return true; });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon(row.message)) << screen();
     EXPECT_TRUE(shows(row.item)) << screen();
@@ -108,16 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SellerPrompt>& info) { return std::string(info.param.name); });
 
 TEST_F(OtcTradeGateJourney, ABuyerWithTheMostUnfinishedOrdersIsSentToThem) {
-    const auto advert = steps::payeeAdvert(*this, "sell");
+    const auto advert = otc::payeeAdvert(*this, "sell");
     for (std::size_t i = 0; i < ExchangeSim::OtcOrders::kMostOpenOrders; ++i)
         ASSERT_EQ(exchange()
                       .otcOrders()
-                      .place(steps::demoUid(*this), std::stoll(advert), "buy", "100", "14.4927", "6.90")
+                      .place(otc::demoUid(*this), std::stoll(advert), "buy", "100", "14.4927", "6.90")
                       .code,
                   "");
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
-    steps::tapAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    otc::tapAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("You have unfinished orders. Finish them before you start another.")) << screen();
     EXPECT_EQ(sentParam(received("otc/validateAdvert_v4").back(), "advertType"), "buy");
@@ -132,18 +131,18 @@ TEST_F(OtcTradeGateJourney, ABuyerWithTheMostUnfinishedOrdersIsSentToThem) {
 // takes and led to add one; a seller holding none of the coin is led to a
 // transfer into the OTC account.
 TEST_F(OtcTradeGateJourney, ASellerWithoutTheMethodOrTheCoinIsLedToAddThem) {
-    steps::makeDemoASeller(*this);
+    otc::makeDemoASeller(*this);
     ASSERT_FALSE(HasFatalFailure());
-    auto home = steps::openP2P(*this);
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
-    steps::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem& a) { return !steps::takes(a, kBank); });
+    otc::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem& a) { return !otc::takes(a, kBank); });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("This buyer pays only by ", 10, true)) << screen();
     EXPECT_TRUE(shows(". Add one of these payment methods to sell.", true)) << screen();
     look();
     tap("Add method");
     EXPECT_TRUE(frontSoon<EXOTCAvailablePaymentVc>()) << screen();
-    home = steps::backHome(*this);
+    home = otc::backHome(*this);
     ASSERT_TRUE(home) << screen();
 
     // ETH, which the demo account's OTC account holds none of.
@@ -155,7 +154,7 @@ TEST_F(OtcTradeGateJourney, ASellerWithoutTheMethodOrTheCoinIsLedToAddThem) {
         return !sell->searchModel.advertList.empty() && sell->otcHeader->fiatBtn->titleLabel->text() == "ETH";
     })) << screen();
     ASSERT_TRUE(waitUntil([&] { return sell->balanceEmpty == std::optional<bool>(true); })) << screen();
-    steps::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem& a) { return steps::takes(a, kBank); });
+    otc::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem& a) { return otc::takes(a, kBank); });
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Your P2P account holds none of this coin. Transfer some in to sell it.")) << screen();
     look();

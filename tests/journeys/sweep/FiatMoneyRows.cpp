@@ -19,10 +19,6 @@ namespace {
 
 const std::string kFiatMail(ExchangeSim::AccountEndpoints::kDemoEmail);
 
-bool failedFatally() {
-    return ::testing::Test::HasFatalFailure();
-}
-
 void toTheFiatPage(SweepJourney& j) {
     wallet::logInWithTheAuthenticator(j);
     if (failedFatally()) return;
@@ -39,7 +35,7 @@ std::string seedBankAccount(SweepJourney& j) {
 }
 
 // The USD withdrawal form, 1001 to the saved account, the authenticator's code typed on its sheet.
-void toTheWithdrawalCodes(SweepJourney& j) {
+void toTheFiatWithdrawalCodes(SweepJourney& j) {
     seedBankAccount(j);
     toTheFiatPage(j);
     if (failedFatally()) return;
@@ -118,7 +114,7 @@ const MoneyRowsOf kFiatRows{
      }},
     {"AppAPIEndPoint.fiatWithdraw",
      {
-         .reach = toTheWithdrawalCodes,
+         .reach = toTheFiatWithdrawalCodes,
          .act = confirmTheWithdrawal,
          .refreshes = {"fiat/balance"},
          .showsOutcome =

@@ -17,10 +17,6 @@ namespace journey {
 
 namespace {
 
-bool failedFatally() {
-    return ::testing::Test::HasFatalFailure();
-}
-
 std::shared_ptr<platform::UITextField> fieldWith(SweepJourney& j, const std::string& placeholderStart) {
     return j.onScreen<platform::UITextField>(
         [&](const platform::UITextField& f) { return f.placeholder().starts_with(placeholderStart); });

@@ -22,15 +22,14 @@ namespace journey {
 namespace {
 
 using namespace Tradehall;
-namespace steps = otc;
 
 using otc::kBank;
 
 // An order of the demo account against an advert of the payee's, as the
 // exchange holds it: bought for 100 CNY at 6.90, or sold for 100 CNY at 7.50.
 std::string demoOrder(SweepJourney& j, bool sell) {
-    const auto advert = sell ? steps::payeeAdvert(j, "buy", "7.50", kBank) : steps::payeeAdvert(j, "sell");
-    const auto placed = j.exchange().otcOrders().place(steps::demoUid(j), std::stoll(advert), sell ? "sell" : "buy",
+    const auto advert = sell ? otc::payeeAdvert(j, "buy", "7.50", kBank) : otc::payeeAdvert(j, "sell");
+    const auto placed = j.exchange().otcOrders().place(otc::demoUid(j), std::stoll(advert), sell ? "sell" : "buy",
                                                        "100", sell ? "13.3333" : "14.4927", sell ? "7.50" : "6.90");
     EXPECT_EQ(placed.code, "") << placed.msg;
     return placed.sequence;
@@ -39,18 +38,18 @@ std::string demoOrder(SweepJourney& j, bool sell) {
 // The buyer's order, paid long enough ago to be appealed.
 std::string paidOrderToAppeal(SweepJourney& j) {
     // The phone reads the payment as ten minutes old, the desk as five and a second.
-    steps::deskBehindPhone(j, 600);
+    otc::deskBehindPhone(j, 600);
     const auto sequence = demoOrder(j, false);
-    EXPECT_TRUE(j.exchange().otcOrders().markPaid(steps::demoUid(j), sequence, "otc.payment.alipay").ok());
+    EXPECT_TRUE(j.exchange().otcOrders().markPaid(otc::demoUid(j), sequence, "otc.payment.alipay").ok());
     j.exchange().otcOrders().moveClock(301'000);
     return sequence;
 }
 
 // Logged in as the demo account, the order opened from "My orders".
 std::shared_ptr<EXOTCOrderDetailVC> openOrder(SweepJourney& j, const std::string& sequence) {
-    auto home = steps::openP2P(j);
+    auto home = otc::openP2P(j);
     if (!home) return nullptr;
-    return steps::openFromMyOrders(j, *home, sequence);
+    return otc::openFromMyOrders(j, *home, sequence);
 }
 
 // The order opened, and its footer ready for a touch once `ready` shows.
@@ -77,12 +76,12 @@ std::shared_ptr<EXOTCOrderDetailVC> detailOf(SweepJourney& j) {
 void orderShows(SweepJourney& j, const char* status, const char* title) {
     auto detail = detailOf(j);
     ASSERT_TRUE(detail) << j.screen();
-    EXPECT_TRUE(j.waitUntil([&] { return steps::statusOf(*detail) == status; })) << j.screen();
+    EXPECT_TRUE(j.waitUntil([&] { return otc::statusOf(*detail) == status; })) << j.screen();
     EXPECT_TRUE(j.showsSoon(title)) << j.screen();
 }
 
 void placingKeptTheAmount(SweepJourney& j) {
-    auto placing = steps::inStack<EXOTCCreateOrderVC>(j);
+    auto placing = otc::inStack<EXOTCCreateOrderVC>(j);
     ASSERT_TRUE(placing) << "the placing screen stays under the order";
     EXPECT_EQ(placing->userInputField->input()->text(), "100");
 }
@@ -92,16 +91,16 @@ MoneyRow placeOrder(bool sell) {
         .reach =
             [sell](SweepJourney& j) {
                 if (sell) {
-                    steps::makeDemoASeller(j);
-                    steps::payeeAdvert(j, "buy", "7.50", kBank);
+                    otc::makeDemoASeller(j);
+                    otc::payeeAdvert(j, "buy", "7.50", kBank);
                 } else {
-                    steps::payeeAdvert(j, "sell");
+                    otc::payeeAdvert(j, "sell");
                 }
-                auto home = steps::openP2P(j);
+                auto home = otc::openP2P(j);
                 ASSERT_TRUE(home);
-                auto order = steps::openFirstAdvert(j, *home, sell);
+                auto order = otc::openFirstAdvert(j, *home, sell);
                 ASSERT_TRUE(order);
-                steps::typeAmount(j, *order, "100");
+                otc::typeAmount(j, *order, "100");
                 ASSERT_TRUE(order->footerBtn->rightBtn->isEnabled()) << j.screen();
                 // The footer takes one tap a second.
                 j.settle(1.1);
@@ -109,14 +108,14 @@ MoneyRow placeOrder(bool sell) {
         .act =
             [sell](SweepJourney& j) {
                 j.tap("Place order");
-                if (sell && j.showsFieldSoon("Enter your fund password", 2)) steps::confirmFundPassword(j);
+                if (sell && j.showsFieldSoon("Enter your fund password", 2)) otc::confirmFundPassword(j);
             },
         .refreshes = {"order/otc/bystatus_v4"},
         .showsOutcome =
             [sell](SweepJourney& j) {
                 auto detail = j.frontSoon<EXOTCOrderDetailVC>();
                 ASSERT_TRUE(detail) << "the order the exchange placed opens:\n" << j.screen();
-                EXPECT_EQ(j.exchange().otcOrders().ordersOf(steps::demoUid(j)).size(), 1u);
+                EXPECT_EQ(j.exchange().otcOrders().ordersOf(otc::demoUid(j)).size(), 1u);
                 orderShows(j, "1", sell ? "Waiting for payment" : "Pay the seller");
             },
         .keptTyping = placingKeptTheAmount,
@@ -136,9 +135,9 @@ MoneyRow release() {
     return {
         .reach =
             [](SweepJourney& j) {
-                steps::makeDemoASeller(j);
+                otc::makeDemoASeller(j);
                 const auto sequence = demoOrder(j, true);
-                ASSERT_TRUE(j.exchange().otcOrders().markPaid(steps::payeeUid(j), sequence, kBank).ok());
+                ASSERT_TRUE(j.exchange().otcOrders().markPaid(otc::payeeUid(j), sequence, kBank).ok());
                 openOrderShowing(j, sequence, "Release coin");
             },
         .act =
@@ -149,7 +148,7 @@ MoneyRow release() {
                 std::shared_ptr<EXConfirmPayAlert> alert;
                 if (!j.waitUntil([&] { return (alert = j.onScreen<EXConfirmPayAlert>()) != nullptr; }, 3)) return;
                 j.tap(*alert->positiveBtn);
-                if (j.showsFieldSoon("Enter your fund password", 3)) steps::confirmFundPassword(j);
+                if (j.showsFieldSoon("Enter your fund password", 3)) otc::confirmFundPassword(j);
             },
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "3", "Completed"); },
@@ -206,8 +205,8 @@ MoneyRow cancelAppeal() {
             [](SweepJourney& j) {
                 const auto sequence = paidOrderToAppeal(j);
                 auto& orders = j.exchange().otcOrders();
-                const auto problem = orders.createProblem(steps::demoUid(j), {{}, {}, "7", "No coin yet", ""});
-                ASSERT_TRUE(orders.complain(steps::demoUid(j), sequence, problem).ok());
+                const auto problem = orders.createProblem(otc::demoUid(j), {{}, {}, "7", "No coin yet", ""});
+                ASSERT_TRUE(orders.complain(otc::demoUid(j), sequence, problem).ok());
                 openOrderShowing(j, sequence, "Cancel appeal");
             },
         .act = tapAndConfirm("Cancel appeal", "Cancel your appeal?"),
@@ -220,9 +219,9 @@ MoneyRow publishAdvert() {
     return {
         .reach =
             [](SweepJourney& j) {
-                steps::makeDemoAMerchant(j);
-                ASSERT_TRUE(steps::openP2P(j));
-                auto manager = steps::openMyAds(j);
+                otc::makeDemoAMerchant(j);
+                ASSERT_TRUE(otc::openP2P(j));
+                auto manager = otc::openMyAds(j);
                 ASSERT_TRUE(manager);
                 ASSERT_TRUE(j.waitUntil([&] { return manager->hasPaymentType; })) << j.screen();
                 j.tap("Post advert");
@@ -233,10 +232,10 @@ MoneyRow publishAdvert() {
                 // A buying advert, listed on the manager's first side.
                 j.tap(*form->buyBtn);
                 j.settle(0.5);
-                steps::typeInto(j, *form, *form->amountField, "100");
-                steps::typeInto(j, *form, *form->minLimitField, "50");
-                steps::typeInto(j, *form, *form->maxLimitField, "500");
-                steps::bringIntoView(j, *form, *form->collectionView);
+                otc::typeInto(j, *form, *form->amountField, "100");
+                otc::typeInto(j, *form, *form->minLimitField, "50");
+                otc::typeInto(j, *form, *form->maxLimitField, "500");
+                otc::bringIntoView(j, *form, *form->collectionView);
                 j.tap("Bank transfer");
                 j.settle(1.2);
             },
@@ -249,7 +248,7 @@ MoneyRow publishAdvert() {
             [](SweepJourney& j) {
                 auto manager = j.frontSoon<EXOTCManagerVC>();
                 ASSERT_TRUE(manager) << "the form ends as a published advert does:\n" << j.screen();
-                EXPECT_EQ(j.exchange().otc().personAds(steps::demoUid(j), "buy", 1, true).count, 1);
+                EXPECT_EQ(j.exchange().otc().personAds(otc::demoUid(j), "buy", 1, true).count, 1);
                 // Its list reloads once told; that reload may be one the exchange holds back.
                 EXPECT_TRUE(j.waitUntil([&] { return manager->mainView()->tableViewRowDatas.size() == 1; }, 60))
                     << j.screen();
@@ -262,9 +261,9 @@ MoneyRow closeAdvert() {
     return {
         .reach =
             [](SweepJourney& j) {
-                steps::makeDemoAMerchant(j);
+                otc::makeDemoAMerchant(j);
                 ExchangeSim::OtcDesk::Advert a;
-                a.owner = steps::demoUid(j);
+                a.owner = otc::demoUid(j);
                 a.side = "buy";
                 a.coin = "USDT";
                 a.payCoin = "CNY";
@@ -274,8 +273,8 @@ MoneyRow closeAdvert() {
                 a.maxTrade = "500";
                 a.payments = {kBank};
                 j.exchange().otc().add(a);
-                ASSERT_TRUE(steps::openP2P(j));
-                auto manager = steps::openMyAds(j);
+                ASSERT_TRUE(otc::openP2P(j));
+                auto manager = otc::openMyAds(j);
                 ASSERT_TRUE(manager);
                 ASSERT_TRUE(j.waitUntil([&] { return manager->mainView()->tableViewRowDatas.size() == 1; }))
                     << j.screen();
@@ -290,7 +289,7 @@ MoneyRow closeAdvert() {
             [](SweepJourney& j) {
                 auto manager = j.frontSoon<EXOTCManagerVC>();
                 ASSERT_TRUE(manager) << "the form ends as a closed advert does:\n" << j.screen();
-                EXPECT_EQ(j.exchange().otc().personAds(steps::demoUid(j), "buy", 1, true).count, 0);
+                EXPECT_EQ(j.exchange().otc().personAds(otc::demoUid(j), "buy", 1, true).count, 0);
                 EXPECT_TRUE(j.waitUntil([&] { return manager->mainView()->tableViewRowDatas.empty(); })) << j.screen();
             },
     };
