@@ -374,7 +374,7 @@ TEST_F(FiatJourney, ADepositWaitsForTheCompanyAccountAndGoesOutOnce) {
     tapLowest("Fiat deposit");
     ASSERT_TRUE(showsSoon("Confirm deposit")) << screen();
 
-    exchange().script({.path = "fiat/deposit", .delay = 0.6});
+    exchange().script({.path = "fiat/deposit", .delay = 5});
     mark();
     auto overlay = onScreen<platform::UIButton>(
         [](const platform::UIButton& b) { return b.titleLabel() && b.titleLabel()->text() == "Confirm deposit"; });

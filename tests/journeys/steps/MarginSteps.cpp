@@ -29,7 +29,7 @@ void toTheBorrowForm(Journey& j, const std::string& amount) {
     ASSERT_TRUE(j.showsSoon("Borrow limit", 5)) << j.screen();
     ASSERT_TRUE(j.showsSoon("Borrow USDT", 5)) << j.screen();
     j.tap("Borrow USDT");
-    j.fill("Minimum10.000", amount);
+    j.fill("Minimum 10.000", amount);
 }
 
 void toTheRepayForm(Journey& j) {

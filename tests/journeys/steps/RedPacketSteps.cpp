@@ -83,11 +83,11 @@ void toRedPacketCodes(Journey& j) {
 }
 
 void typeRedPacketCode(Journey& j) {
-    ASSERT_TRUE(j.waitUntil([&] { return redPacketCodesShown(j) && j.shows("Send code"); }, 10)) << j.screen();
+    ASSERT_TRUE(j.waitUntil([&] { return redPacketCodesShown(j) && j.shows("Send"); }, 10)) << j.screen();
     auto& model = j.exchange().accounts().model();
     const auto stale = model.lastCode(kPacketPhone);
     // The row's button lies over its label.
-    const auto label = j.find("Send code").front().frame;
+    const auto label = j.find("Send").front().frame;
     const platform::CGPoint middle{label.midX(), label.midY()};
     auto sendCode = j.onScreen<platform::UIButton>(
         [&](const platform::UIButton& b) { return j.frameOnScreen(b).contains(middle); });

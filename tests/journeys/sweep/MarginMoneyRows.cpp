@@ -73,8 +73,8 @@ const MoneyRowsOf kMarginRows{
          .showsOutcome =
              [](SweepJourney& j) {
                  // The loan the exchange made, where the form said none had been.
-                 EXPECT_TRUE(j.showsSoon("1000.00000000USDT", 10)) << "what is borrowed:\n" << j.screen();
-                 EXPECT_FALSE(j.shows("0.00000000USDT")) << j.screen();
+                 EXPECT_TRUE(j.showsSoon("1000.00000000 USDT", 10)) << "what is borrowed:\n" << j.screen();
+                 EXPECT_FALSE(j.shows("0.00000000 USDT")) << j.screen();
              },
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Minimum", "1000"); },
          .again = [](SweepJourney& j) { margin::tapFormButton(j, "Borrow"); },
@@ -89,7 +89,7 @@ const MoneyRowsOf kMarginRows{
                  if (failedFatally()) return;
                  margin::toTheRepayForm(j);
                  if (failedFatally()) return;
-                 ASSERT_TRUE(j.showsSoon("1000.50000000USDT", 5)) << j.screen();
+                 ASSERT_TRUE(j.showsSoon("1000.50000000 USDT", 5)) << j.screen();
                  const auto amount = fieldWith(j, "Minimum");
                  ASSERT_TRUE(amount) << j.screen();
                  j.tap(*amount);
@@ -100,8 +100,8 @@ const MoneyRowsOf kMarginRows{
          .showsOutcome =
              [](SweepJourney& j) {
                  // What is still owed once 500 of the 1000.5 came back.
-                 EXPECT_TRUE(j.showsSoon("500.50000000USDT", 10)) << "what is owed:\n" << j.screen();
-                 EXPECT_FALSE(j.shows("1000.50000000USDT")) << j.screen();
+                 EXPECT_TRUE(j.showsSoon("500.50000000 USDT", 10)) << "what is owed:\n" << j.screen();
+                 EXPECT_FALSE(j.shows("1000.50000000 USDT")) << j.screen();
              },
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Minimum", "500"); },
          .again = [](SweepJourney& j) { margin::tapFormButton(j, "Repay"); },
