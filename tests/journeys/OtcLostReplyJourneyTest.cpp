@@ -39,7 +39,7 @@ TEST_F(OtcLostReplyJourney, APlacedOrderWhoseReplyIsLostIsFoundNotPlacedTwice) {
     settle(1.1);
     // The unpaid orders come back slowly, so the second tap lands while the order is unknown.
     exchange().script({.path = "v4/otc/buy_order_save", .dropReply = true});
-    exchange().script({.path = "order/otc/bystatus_v4", .delay = 3});
+    exchange().script({.path = "order/otc/bystatus_v4", .delay = 8});
     mark();
     tap("Place order");
     ASSERT_TRUE(showsSoon(kOutcomeUnknownText, 10)) << screen();

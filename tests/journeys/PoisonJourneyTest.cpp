@@ -189,7 +189,7 @@ TEST_F(PoisonJourney, TheRedPacketFormShowsNoFigureThatIsNone) {
     switchOnRedPacketsLoggedIn(*this);
     ASSERT_FALSE(HasFatalFailure());
     exchange().poison({}, 0);
-    tapRedPacketEnvelope(*this);
+    tapRedPacketEnvelope(*this, false);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
     check("red packet form");

@@ -50,12 +50,12 @@ void openRedPacketForm(Journey& j) {
     tapRedPacketEnvelope(j);
 }
 
-void tapRedPacketEnvelope(Journey& j) {
+void tapRedPacketEnvelope(Journey& j, bool coinsShown) {
     auto envelope = j.onScreen<Tradehall::EXRedPacketButton>();
     ASSERT_TRUE(envelope) << j.screen();
     j.tap(*envelope->redPacketBtn());
     ASSERT_TRUE(j.frontSoon<Tradehall::EXSendRedPacketVC>(5)) << j.screen();
-    ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
+    if (coinsShown) ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
 }
 
 std::shared_ptr<platform::UIActivityViewController> posterSheet() {

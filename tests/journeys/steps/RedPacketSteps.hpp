@@ -28,7 +28,9 @@ void switchOnRedPacketsLoggedIn(Journey& j);
 void bindPacketPhone(Journey& j, const std::string& account, const std::string& phone);
 // Logged in already, red packets on: the home page's envelope tapped and the
 // send screen in front with its coins shown.
-void tapRedPacketEnvelope(Journey& j);
+// `coinsShown` false where the exchange's reply is rewritten and the coins
+// may show no code at all.
+void tapRedPacketEnvelope(Journey& j, bool coinsShown = true);
 // The system share sheet with the poster, once it is up; none before.
 std::shared_ptr<platform::UIActivityViewController> posterSheet();
 // On the form in view: the amount and the number of packets typed.
