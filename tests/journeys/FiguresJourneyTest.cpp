@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/journeys/FiguresJourney.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
+#include "tests/journeys/OtcSteps.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/staking/EXPosHomeVC.hpp"
@@ -36,12 +37,7 @@ TEST_F(FiguresJourney, TheP2PHomeDrawsNoAdvertFigureThatIsNoneAndOffersNoSuchAdv
         row(2)["maxTrade"] = "NaN";
         row(3)["price"] = "1" + std::string(400, '0');
     });
-    logInFromTheAssetsTab();
-    ASSERT_FALSE(HasFatalFailure());
-    tap("Trade");
-    ASSERT_TRUE(showsSoon("Open orders")) << screen();
-    tap("P2P");
-    auto home = frontSoon<Tradehall::EXOTCHomeContainerVc>();
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home) << screen();
     ASSERT_TRUE(waitUntil([&] { return home->buyVc->searchModel.advertList.size() == 4; })) << screen();
     settle(1);

@@ -9,6 +9,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/OtcSteps.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/marketdetail/EXKlineDepthView.hpp"
@@ -292,12 +293,7 @@ TEST_F(HugeRepliesJourney, TheP2PPageTakesItsTwentyAdvertsAndBuildsNoMore) {
                                        "]}");
     serveBody(exchange(), "otc/search", body, false);
     const auto before = Keelbase::largeReplyReads();
-    logInFromTheAssetsTab();
-    ASSERT_FALSE(HasFatalFailure());
-    tap("Trade");
-    ASSERT_TRUE(showsSoon("Open orders")) << screen();
-    tap("P2P");
-    auto home = frontSoon<Tradehall::EXOTCHomeContainerVc>();
+    auto home = otc::openP2P(*this);
     ASSERT_TRUE(home) << screen();
     ASSERT_TRUE(waitUntil([&] { return !home->buyVc->searchModel.advertList.empty(); }, kLargeReplyWait)) << screen();
     EXPECT_EQ(home->buyVc->searchModel.advertList.size(), 20u);
