@@ -186,7 +186,7 @@ void OtcDesk::seedCounterparty(const std::string& uid, const std::string& nickNa
         Merchant m;
         m.uid = uid;
         m.nickName = nickName;
-        m.imageUrl = "/otc/picture/avatar/" + uid + ".svg";
+        m.imageUrl = Pictures::address(pictureHost_, "avatar", uid);
         m.country = "86";
         m.online = true;
         m.completeOrders = 128;
