@@ -59,17 +59,6 @@ Tradehall::EXTickerModel benchTick(int i, int round) {
     return tick;
 }
 
-void benchFolder() {
-    static bool done = [] {
-        platform::Folders::setDataDirectory(benchsupport::scratchFolder("home-prices"));
-        // The rows price themselves in fiat as the program's do.
-        Tradehall::EXAppMarketManager::shared()->marketVm->currentRateMap =
-            *platform::json::parse(R"({"lang_logo": "$", "coin_precision": "2", "USDT": "7.1"})")->object();
-        return true;
-    }();
-    (void)done;
-}
-
 // The 50 pairs the page's rows show, as the page names them to its buffer.
 std::vector<std::string> benchPagePairs() {
     std::vector<std::string> pairs;

@@ -1,8 +1,10 @@
 # Shared settings for the project's own targets.
 
 add_library(project_options INTERFACE)
+# Designated initializers leave members at their defaults on purpose, which
+# GCC 12 takes for a forgotten member.
 target_compile_options(project_options INTERFACE
-  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic>)
+  $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wno-missing-field-initializers>)
 target_include_directories(project_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(project_options INTERFACE
   BOOST_ASIO_NO_DEPRECATED

@@ -10,6 +10,7 @@
 namespace benchscaled {
 
 __extension__ typedef __int128 i128;
+__extension__ typedef unsigned __int128 u128;
 constexpr i128 kScale = 1'000'000'000'000;  // 12 decimals
 
 // Text to a number scaled by 10^12, extra decimals cut. Digits gather in
@@ -53,14 +54,14 @@ inline std::string formatScaled(i128 value, int places, bool holdZero) {
     if (value < 0) out += '-', value = -value;
     constexpr std::uint64_t kScale64 = 1'000'000'000'000;
     constexpr std::uint64_t kWord = 10'000'000'000'000'000'000u;  // 19 digits
-    const auto magnitude = static_cast<unsigned __int128>(value);
+    const auto magnitude = static_cast<u128>(value);
     std::uint64_t low = 0, high = 0, fraction = 0;
     if ((magnitude >> 64) == 0) {
         const auto m = static_cast<std::uint64_t>(magnitude);
         low = m / kScale64;
         fraction = m % kScale64;
     } else {
-        const unsigned __int128 whole = magnitude / kScale64;
+        const u128 whole = magnitude / kScale64;
         fraction = static_cast<std::uint64_t>(magnitude % kScale64);
         low = static_cast<std::uint64_t>(whole % kWord);
         high = static_cast<std::uint64_t>(whole / kWord);  // below 2^64 for any __int128 / 10^12

@@ -258,8 +258,8 @@ bool sameFrame(const CGBitmap& a, double delayA, const CGBitmap& b, double delay
 // taken until the second half of what was taken repeats the first: one
 // period of what the animation shows. A file that plays once ends by itself.
 bool collectFrames(GdkPixbufAnimation* anim, DecodedRaster& out) {
-    GTimeVal clock{0, 0};
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GTimeVal clock{0, 0};
     GdkPixbufAnimationIter* it = gdk_pixbuf_animation_get_iter(anim, &clock);
     G_GNUC_END_IGNORE_DEPRECATIONS
     if (!it) return false;
@@ -824,7 +824,8 @@ std::shared_ptr<UIImage> UIImage::shrunkToPixelSize(int pixelWidth, int pixelHei
         const CoverRun& run = rows[static_cast<std::size_t>(y)];
         std::fill(sum.begin(), sum.end(), std::uint16_t{0});
         for (std::size_t k = 0; k < run.weights.size(); ++k) {
-            const std::uint8_t* line = &src.data[static_cast<std::size_t>(run.first + static_cast<int>(k)) * src.stride];
+            const std::uint8_t* line =
+                &src.data[static_cast<std::size_t>(run.first + static_cast<int>(k)) * src.stride];
             const std::uint16_t w = run.weights[k];
             std::uint16_t* acc = sum.data();
             for (std::size_t i = 0; i < rowBytes; ++i) acc[i] = static_cast<std::uint16_t>(acc[i] + line[i] * w);
@@ -849,7 +850,8 @@ std::shared_ptr<UIImage> UIImage::shrunkToPixelSize(int pixelWidth, int pixelHei
             const std::uint64_t half = (std::uint64_t{run.total} * col.total) / 2;
             const std::uint64_t scale = inv[static_cast<std::size_t>(x)];
             for (int ch = 0; ch < 4; ++ch)
-                dst[x * 4 + ch] = static_cast<std::uint8_t>(std::min<std::uint64_t>(255, ((c[ch] + half) * scale) >> 32));
+                dst[x * 4 + ch] =
+                    static_cast<std::uint8_t>(std::min<std::uint64_t>(255, ((c[ch] + half) * scale) >> 32));
             if (opaque) dst[x * 4 + 3] = 0xFF;  // the unused byte of an opaque pixel is undefined
         }
     }
@@ -898,7 +900,9 @@ void pngAppend(png_structp png, png_bytep data, png_size_t length) {
 
 void pngFlush(png_structp) {}
 
-[[noreturn]] void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void pngFail(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
 
 void pngQuiet(png_structp, png_const_charp) {}
 
@@ -1031,7 +1035,9 @@ struct JpegSink {
 
 constexpr std::size_t kJpegChunk = 64 * 1024;
 
-JpegSink& sinkOf(j_common_ptr cinfo) { return *static_cast<JpegSink*>(cinfo->client_data); }
+JpegSink& sinkOf(j_common_ptr cinfo) {
+    return *static_cast<JpegSink*>(cinfo->client_data);
+}
 
 void jpegInit(j_compress_ptr cinfo) {
     auto& sink = sinkOf(reinterpret_cast<j_common_ptr>(cinfo));
@@ -1064,7 +1070,9 @@ void jpegTerm(j_compress_ptr cinfo) {
     sink.out->resize(sink.out->size() - sink.mgr.free_in_buffer);
 }
 
-void jpegFail(j_common_ptr cinfo) { std::longjmp(sinkOf(cinfo).stop, 1); }
+void jpegFail(j_common_ptr cinfo) {
+    std::longjmp(sinkOf(cinfo).stop, 1);
+}
 
 void jpegQuiet(j_common_ptr, int) {}
 

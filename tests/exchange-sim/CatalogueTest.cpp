@@ -63,7 +63,9 @@ TEST(Catalogue, AFiatTableComesOnlyForAFiatOfOursBesideTheLanguageTables) {
         SCOPED_TRACE(c.fiat);
         const auto rate = catalogue.rateReply(c.fiat).at("rate").as_object();
         EXPECT_EQ(rate.size(), languages + (c.added ? 1 : 0));
-        if (c.added) EXPECT_EQ(rate.at(c.fiat).at("lang_coin").as_string(), c.fiat);
+        if (c.added) {
+            EXPECT_EQ(rate.at(c.fiat).at("lang_coin").as_string(), c.fiat);
+        }
     }
 }
 

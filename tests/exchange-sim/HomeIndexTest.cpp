@@ -77,7 +77,9 @@ TEST_F(HomeIndexRoute, IndexHoldsEveryListAndRanksTheTabsByTheirKeys) {
         EXPECT_NE(symbol, "USDT");
         EXPECT_TRUE(std::none_of(symbol.begin(), symbol.end(), [](unsigned char c) { return std::islower(c); }))
             << symbol;
-        if (i > 0) EXPECT_GE(turnover(coins[i - 1]), turnover(coins[i]));
+        if (i > 0) {
+            EXPECT_GE(turnover(coins[i - 1]), turnover(coins[i]));
+        }
     }
     EXPECT_EQ(data.at("cmsAppDataListOther").as_array().size(), 2u) << "the coin-plan banner's pictures";
     for (const auto& tab : std::vector<boost::json::value>(tabs.begin(), tabs.begin() + 3)) {

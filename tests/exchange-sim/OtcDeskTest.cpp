@@ -32,9 +32,10 @@ TEST(OtcDeskModel, ASearchListsTheOtherSidesOpenAdvertsByPageAndFilter) {
     for (std::size_t i = 0; i < buying.adverts.size(); ++i) {
         EXPECT_EQ(buying.adverts[i].side, "sell");
         EXPECT_FALSE(buying.adverts[i].blockTrade);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(Keelbase::Decimal::parse(buying.adverts[i - 1].price),
                       Keelbase::Decimal::parse(buying.adverts[i].price));
+        }
     }
     auto second = otcQuery("BUY");
     second.page = 2;
@@ -161,9 +162,12 @@ TEST(OtcDeskModel, EveryAdvertIsPaidIntoMethodsItsOwnerHolds) {
                                                      [&](const OtcDesk::PaymentMethod& m) { return m.payment == key; });
                     ASSERT_NE(method, held.end()) << advert.owner << " is not paid by " << key;
                     EXPECT_FALSE(method->userName.empty() || method->account.empty()) << key;
-                    if (key == "otc.payment.domestic.bank.transfer")
+                    if (key == "otc.payment.domestic.bank.transfer") {
                         EXPECT_FALSE(method->bankName.empty() || method->bankOfDeposit.empty());
-                    if (key == "otc.payment.imps") EXPECT_FALSE(method->ifscCode.empty());
+                    }
+                    if (key == "otc.payment.imps") {
+                        EXPECT_FALSE(method->ifscCode.empty());
+                    }
                 }
             }
         }

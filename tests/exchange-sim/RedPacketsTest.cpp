@@ -22,7 +22,8 @@ protected:
                        [this](const std::string& user, const std::string& coin) {
                            if (auto known = ledger->find(user, AccountKind::spot, coin)) return *known;
                            const auto id = ledger->account(user, AccountKind::spot, coin);
-                           (void)ledger->transfer(ledger->house(HouseAccount::deposits, coin), id, Decimal::parse("100"));
+                           (void)ledger->transfer(ledger->house(HouseAccount::deposits, coin), id,
+                                                  Decimal::parse("100"));
                            return id;
                        },
                        [](const std::string&, const std::string& sms, const std::string&) { return sms == "111"; },
@@ -51,10 +52,10 @@ TEST_F(RedPacketModel, CreationChecksTheCoinKindAndLimitsAndMovesNothingUntilPai
         const char* count;
         bool created;
     };
-    const Case cases[] = {{"1", "USDT", "10", "3", true},   {"0", "USDT", "10", "3", true},
-                          {"1", "DOGE", "10", "3", false},  {"0", "ETH", "0.1", "2", false},
-                          {"2", "USDT", "10", "3", false},  {"1", "USDT", "abc", "3", false},
-                          {"1", "USDT", "10", "0", false},  {"1", "USDT", "10", "101", false},
+    const Case cases[] = {{"1", "USDT", "10", "3", true},    {"0", "USDT", "10", "3", true},
+                          {"1", "DOGE", "10", "3", false},   {"0", "ETH", "0.1", "2", false},
+                          {"2", "USDT", "10", "3", false},   {"1", "USDT", "abc", "3", false},
+                          {"1", "USDT", "10", "0", false},   {"1", "USDT", "10", "101", false},
                           {"1", "USDT", "0.01", "3", false}, {"1", "USDT", "500", "3", false}};
     for (const auto& c : cases)
         EXPECT_EQ(packets.create("ann", c.type, c.coin, c.amount, c.count, "", "0").packet.has_value(), c.created)
@@ -108,7 +109,9 @@ TEST_F(RedPacketModel, SharesAddUpToThePacketAndTheBestLuckIsMarkedWhenAllAreCla
         EXPECT_EQ(p.claimed().toString(), "10");
         const auto lucky = std::count_if(p.claims.begin(), p.claims.end(), [](const auto& c) { return c.isLucky; });
         EXPECT_EQ(lucky, type == "1" ? 1 : 0);
-        if (type == "0") EXPECT_EQ(p.claims[0].amount.toString(), "3.33333333");
+        if (type == "0") {
+            EXPECT_EQ(p.claims[0].amount.toString(), "3.33333333");
+        }
     }
     EXPECT_EQ(packets.sentBy("ann").size(), 2u);
     EXPECT_TRUE(ledger->check().empty());

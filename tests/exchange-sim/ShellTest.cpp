@@ -50,7 +50,9 @@ TEST(Shell, EachFeatureIsOnUnlessSwitchedOffByName) {
         auto config = Shell(features).configuration();
         EXPECT_EQ(config.at(row.key), "0") << row.name;
         for (const auto& other : rows)
-            if (&other != &row) EXPECT_EQ(config.at(other.key), "1") << row.name << " left " << other.key;
+            if (&other != &row) {
+                EXPECT_EQ(config.at(other.key), "1") << row.name << " left " << other.key;
+            }
     }
     EXPECT_EQ(everything.at("coCouponSwitch").at("status"), "1");
     EXPECT_FALSE(ExchangeSim::Features().named("everything"));

@@ -57,7 +57,7 @@ TEST(WalletLinks, ANonceServesOneSignatureOfItsWalletWhileItLives) {
     }
     const auto nonce = links.issueNonce(kWalletA);
     EXPECT_FALSE(links.takeSignedNonce(kWalletA, nonce, "")) << "an empty signature";
-    for (const std::string bad : {std::string("0x1234"), std::string(132, 'z')}) {
+    for (const std::string& bad : {std::string("0x1234"), std::string(132, 'z')}) {
         const auto n = links.issueNonce(kWalletA);
         EXPECT_FALSE(links.takeSignedNonce(kWalletA, n, bad)) << bad;
     }
@@ -183,21 +183,29 @@ TEST_F(WalletRoutes, ABindNeedsTheSignedNonceAndTheAccountsCodeAndUnbindingItsCo
     };
 
     auto nonce = nonceFor(kWalletB);
-    EXPECT_EQ(code(call("web3/wallet/bind", {{"authCode", ""}, {"walletAddress", kWalletB},
-                                              {"walletCategory", "MetaMask"}}, session.token)),
-              std::string(Accounts::kBadSignature))
+    EXPECT_EQ(
+        code(call("web3/wallet/bind", {{"authCode", ""}, {"walletAddress", kWalletB}, {"walletCategory", "MetaMask"}},
+                  session.token)),
+        std::string(Accounts::kBadSignature))
         << "no proof, no bind";
-    EXPECT_EQ(code(call("web3/wallet/bind", {{"authCode", "000000"}, {"walletAddress", kWalletB},
-                                              {"walletCategory", "MetaMask"}, {"nonce", nonce},
-                                              {"signature", signedBy(kWalletB, nonce)}}, session.token)),
+    EXPECT_EQ(code(call("web3/wallet/bind",
+                        {{"authCode", "000000"},
+                         {"walletAddress", kWalletB},
+                         {"walletCategory", "MetaMask"},
+                         {"nonce", nonce},
+                         {"signature", signedBy(kWalletB, nonce)}},
+                        session.token)),
               std::string(Accounts::kWrongCode));
     ASSERT_EQ(sendCode(), "0");
-    const std::string target =
-        factor == "2" ? std::get<Accounts::Profile>(accounts.profileOf(mail)).mobile : mail;
+    const std::string target = factor == "2" ? std::get<Accounts::Profile>(accounts.profileOf(mail)).mobile : mail;
     nonce = nonceFor(kWalletB);
-    EXPECT_EQ(code(call("web3/wallet/bind", {{"authCode", accounts.lastCode(target)}, {"walletAddress", kWalletB},
-                                              {"walletCategory", "MetaMask"}, {"nonce", nonce},
-                                              {"signature", signedBy(kWalletB, nonce)}}, session.token)),
+    EXPECT_EQ(code(call("web3/wallet/bind",
+                        {{"authCode", accounts.lastCode(target)},
+                         {"walletAddress", kWalletB},
+                         {"walletCategory", "MetaMask"},
+                         {"nonce", nonce},
+                         {"signature", signedBy(kWalletB, nonce)}},
+                        session.token)),
               "0");
     const auto bound = data(call("web3/wallet/bind_list", {}, session.token, "GET")).at("list").as_array();
     const auto row = bound[0].as_object();
@@ -207,9 +215,9 @@ TEST_F(WalletRoutes, ABindNeedsTheSignedNonceAndTheAccountsCodeAndUnbindingItsCo
     EXPECT_EQ(code(call("web3/wallet/unbind", {{"authCode", ""}, {"bindId", bindId}}, session.token)),
               std::string(Accounts::kWrongCode));
     ASSERT_EQ(sendCode(), "0");
-    EXPECT_EQ(code(call("web3/wallet/unbind", {{"authCode", accounts.lastCode(target)}, {"bindId", bindId}},
-                        session.token)),
-              "0");
+    EXPECT_EQ(
+        code(call("web3/wallet/unbind", {{"authCode", accounts.lastCode(target)}, {"bindId", bindId}}, session.token)),
+        "0");
     EXPECT_FALSE(exchange.walletLinks().accountOf(kWalletB));
 }
 
@@ -222,8 +230,11 @@ TEST_F(WalletRoutes, TheProtectionSwitchDecidesWhetherAWalletLoginAsksASecondFac
     ASSERT_EQ(code(call("three/party/login-protection/open", {}, session.token)), "0");
     EXPECT_EQ(text(data(walletLogin(kWalletA)), "type"), exchange.accounts().model().securityFactorOf(mail));
     const auto nonce = nonceFor(kWalletA);
-    EXPECT_EQ(code(call("web3/wallet/login", {{"walletAddress", kWalletA}, {"nonce", nonce}, {"signature", ""},
-                                               {"walletCategory", "MetaMask"}, {"chainId", "1"}})),
+    EXPECT_EQ(code(call("web3/wallet/login", {{"walletAddress", kWalletA},
+                                              {"nonce", nonce},
+                                              {"signature", ""},
+                                              {"walletCategory", "MetaMask"},
+                                              {"chainId", "1"}})),
               std::string(Accounts::kBadSignature));
 }
 

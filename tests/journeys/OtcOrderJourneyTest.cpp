@@ -99,7 +99,9 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return order->wantedModel.has_value(); })) << screen();
         const auto checked = received("otc/validateAdvert_v4");
         EXPECT_EQ(checked.size(), 1u) << "the gate asks the exchange first";
-        if (!checked.empty()) EXPECT_EQ(orderSent(checked.back(), "advertType"), "buy");
+        if (!checked.empty()) {
+            EXPECT_EQ(orderSent(checked.back(), "advertType"), "buy");
+        }
         look();
         fill("Amount to pay", "100");
         EXPECT_EQ(order->userInputField->bottomLeftLabel->text(), "≈14.4927 USDT");

@@ -137,7 +137,9 @@ std::shared_ptr<EXOTCCreateOrderVC> openAdvertWhere(SweepJourney& j, EXOTCHomeCo
     if (::testing::Test::HasFatalFailure()) return nullptr;
     auto order = j.frontSoon<EXOTCCreateOrderVC>();
     EXPECT_TRUE(order) << j.screen();
-    if (order) EXPECT_TRUE(j.waitUntil([&] { return order->wantedModel.has_value(); })) << j.screen();
+    if (order) {
+        EXPECT_TRUE(j.waitUntil([&] { return order->wantedModel.has_value(); })) << j.screen();
+    }
     return order;
 }
 
@@ -192,7 +194,9 @@ std::shared_ptr<EXOTCOrderDetailVC> openFromMyOrders(SweepJourney& j, EXOTCHomeC
     j.tap(*cell);
     auto detail = j.frontSoon<EXOTCOrderDetailVC>();
     EXPECT_TRUE(detail) << j.screen();
-    if (detail) EXPECT_TRUE(j.waitUntil([&] { return detail->orderDetailModel.has_value(); })) << j.screen();
+    if (detail) {
+        EXPECT_TRUE(j.waitUntil([&] { return detail->orderDetailModel.has_value(); })) << j.screen();
+    }
     return detail;
 }
 

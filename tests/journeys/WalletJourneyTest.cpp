@@ -12,9 +12,9 @@
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/ExWalletApp.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace journey {
 namespace {
@@ -23,11 +23,6 @@ const std::string kWalletDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
 
 std::string walletText(const char* key) {
     return Tradehall::LanguageTools::getString(key);
-}
-
-std::string sentParam(const ExchangeSim::ReceivedRequest& r, const char* key) {
-    return r.params.is_object() && r.params.as_object().contains(key) ? std::string(r.params.at(key).as_string())
-                                                                     : std::string("<absent>");
 }
 
 // The person's stand-in wallet app: it approves pairings and signs unless
@@ -74,9 +69,8 @@ protected:
         std::shared_ptr<T> found;
         waitUntil([&] {
             auto nav = rootNavigation();
-            found = nav && !nav->viewControllers().empty()
-                        ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
-                        : nullptr;
+            found = nav && !nav->viewControllers().empty() ? std::dynamic_pointer_cast<T>(nav->viewControllers().back())
+                                                           : nullptr;
             return found != nullptr;
         });
         settle(1);
@@ -125,7 +119,7 @@ TEST_F(WalletJourney, ANewWalletRegistersItsOwnAccountFromTheLoginScreen) {
     passLockPrompt();
     const auto registered = received("web3/wallet/register");
     ASSERT_EQ(registered.size(), 1u);
-    EXPECT_NE(sentParam(registered[0], "web3BindCode"), "<absent>");
+    EXPECT_NE(sentParam(registered[0], "web3BindCode"), "<none>");
     EXPECT_EQ(registered[0].code, "0");
     EXPECT_TRUE(exchange().walletLinks().accountOf(wallet->address)) << "the wallet now holds its account";
     EXPECT_NE(Tradehall::XUserDefault::string("quickToken").value_or(""), *Tradehall::savedLoginToken());
@@ -182,7 +176,7 @@ TEST_F(WalletJourney, TheDemoAccountBindsAWalletFromTheListAndUnbindsIt) {
     const auto bind = received("web3/wallet/bind");
     ASSERT_EQ(bind.size(), 1u);
     EXPECT_EQ(sentParam(bind[0], "walletCategory"), "MetaMask");
-    EXPECT_NE(sentParam(bind[0], "signature"), "<absent>");
+    EXPECT_NE(sentParam(bind[0], "signature"), "<none>");
     const auto codes = received("v4/common/emailValidCode");
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(sentParam(codes.back(), "operationType"), "41");
@@ -229,7 +223,7 @@ TEST_F(WalletJourney, ANewWalletIsLinkedToAnExistingAccountByLoggingIntoIt) {
     passLockPrompt();
     const auto confirm = received("user/confirm_login");
     ASSERT_FALSE(confirm.empty());
-    EXPECT_NE(sentParam(confirm.back(), "web3BindCode"), "<absent>");
+    EXPECT_NE(sentParam(confirm.back(), "web3BindCode"), "<none>");
     EXPECT_EQ(exchange().walletLinks().accountOf(wallet->address), std::optional<std::string>(kWalletDemo));
 }
 

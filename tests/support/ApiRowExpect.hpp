@@ -28,7 +28,9 @@ inline void expectKeysOfRow(const Keelbase::ApiRow& row, const platform::Value::
     }
     if (!requiredToo) return;
     for (const auto& p : row.params)
-        if (p.required) EXPECT_TRUE(params.find(p.key)) << "\"" << p.key << "\" is required";
+        if (p.required) {
+            EXPECT_TRUE(params.find(p.key)) << "\"" << p.key << "\" is required";
+        }
 }
 
 }  // namespace apitest

@@ -21,7 +21,7 @@ void EXCustomConfigVm::loadCustomConfig() {
     auto model = EXCustomConfigModel::fromJsonText(text);
     if (!model) return;
     customModel = std::move(*model);
-    XUserDefault::setObject(platform::Value(text), kStoreKey);
+    platform::reportFailure(XUserDefault::setObject(platform::Value(text), kStoreKey), "save the custom configuration");
 }
 
 void EXCustomConfigVm::onConfigPublished(bool published) {

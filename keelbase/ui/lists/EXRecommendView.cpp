@@ -167,7 +167,7 @@ void EXRecommendView::setSubView() {
         platform::UIControlEventTouchUpInside);
 
     addSubview(mainCollection);
-    constraints::makeConstraints(mainCollection, [this](ConstraintMaker& make) {
+    constraints::makeConstraints(mainCollection, [](ConstraintMaker& make) {
         make.left().right().top().equalToSuperview();
         make.height().equalTo(topMargin + 204);
     });

@@ -100,8 +100,10 @@ void EXDrawerVC::addWindow() {
     if (!window) return;
     // One drawer per screen: a drawer already adopted by the root screen keeps it.
     if (auto root = window->rootViewController()) {
-        for (const auto& child : root->childViewControllers())
-            if (child && typeid(*child) == typeid(EXDrawerVC)) return;
+        for (const auto& child : root->childViewControllers()) {
+            const auto* shown = child.get();
+            if (shown && typeid(*shown) == typeid(EXDrawerVC)) return;
+        }
     }
     window->addSubview(view());
 }

@@ -55,7 +55,9 @@ void tapRedPacketEnvelope(Journey& j, bool coinsShown) {
     ASSERT_TRUE(envelope) << j.screen();
     j.tap(*envelope->redPacketBtn());
     ASSERT_TRUE(j.frontSoon<Tradehall::EXSendRedPacketVC>(5)) << j.screen();
-    if (coinsShown) ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
+    if (coinsShown) {
+        ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
+    }
 }
 
 std::shared_ptr<platform::UIActivityViewController> posterSheet() {

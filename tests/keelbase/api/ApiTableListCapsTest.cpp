@@ -183,13 +183,17 @@ std::string nameOf(const ApiRow& row) {
 void expectWithin(const xjson::value& value, const ReplyRowCap& cap, bool outer, const std::string& where) {
     if (const auto* rows = value.if_array()) {
         const std::size_t bound = outer && cap.page ? cap.page : cap.rows;
-        if (bound) EXPECT_LE(rows->size(), bound) << where;
+        if (bound) {
+            EXPECT_LE(rows->size(), bound) << where;
+        }
         for (const auto& row : *rows) expectWithin(row, cap, false, where + "[]");
         return;
     }
     const auto* object = value.if_object();
     if (!object) return;
-    if (cap.rows && ExchangeSim::rowsByKey(*object)) EXPECT_LE(object->size(), cap.rows) << where;
+    if (cap.rows && ExchangeSim::rowsByKey(*object)) {
+        EXPECT_LE(object->size(), cap.rows) << where;
+    }
     for (const auto& member : *object)
         expectWithin(member.value(), cap, outer, where + "." + std::string(member.key()));
 }

@@ -106,7 +106,7 @@ TEST(AmountTextTest, SharedFormattersShowADoubleDashForWhatIsNoNumber) {
         {"cut", [](const std::string& t) { return NumberHandler::dealDecimalPoint(t, 6, 4); }},
     };
     for (const auto& [name, format] : formatters)
-        for (const std::string input :
+        for (const std::string& input :
              {std::string("NaN"), std::string("inf"), std::string("-inf"), std::string("1e400"), std::string("abc"),
               std::string("--"), std::string(60, '9')})
             EXPECT_EQ(format(input), "--") << name << " of " << input;

@@ -66,7 +66,9 @@ void expectShiftsAsGeneral(const Decimal& d, const std::string& label) {
         }
     }
     for (const auto& r : fastPathRoundings())
-        if (r) EXPECT_EQ(fastPathBits(d.rounded(*r)), fastPathBits(decimal_general::multiplyByPowerOf10(d, 0, r)));
+        if (r) {
+            EXPECT_EQ(fastPathBits(d.rounded(*r)), fastPathBits(decimal_general::multiplyByPowerOf10(d, 0, r)));
+        }
 }
 
 TEST(DecimalFastPathTest, EdgeValuesGiveTheGeneralResultBitForBit) {
@@ -76,8 +78,8 @@ TEST(DecimalFastPathTest, EdgeValuesGiveTheGeneralResultBitForBit) {
         {"0", "-0", "0e-30", "1", "-1", "5", "0.5", "-0.5", "2.5", "-2.5", "0.002", "100", "-100", "123.456",
          // Where a carry adds a digit, and either side of 64 bits.
          "9999999999999999999", "18446744073709551615", "18446744073709551616", "-18446744073709551615",
-         "1.8446744073709551615e38", "1e19", "1e-19", "1e20", "5e-20", "0.0000000000000000015",
-         "999999999999999999e-5", "7e-30",
+         "1.8446744073709551615e38", "1e19", "1e-19", "1e20", "5e-20", "0.0000000000000000015", "999999999999999999e-5",
+         "7e-30",
          // The largest coefficient and a 38-digit quotient.
          "99999999999999999999999999999999999999", "-99999999999999999999999999999999999999",
          "0.05263157894736842105263157894736842105", "NaN"},

@@ -88,8 +88,7 @@ TEST(DecimalPlain, AnythingElseIsLeftToTheGeneralReading) {
                              "1234567890.1234567890",
                              "00000000000000000001",
                              "--5",
-                             "5-"})
-    {
+                             "5-"}) {
         EXPECT_FALSE(plainDecimal(text).has_value()) << text;
         EXPECT_FALSE(plainDecimalShape(text).has_value()) << text;
     }
@@ -173,7 +172,9 @@ TEST(DecimalPlain, ScaledWholeIsTheValueCutTowardZero) {
         const Decimal expected = cut(value, power);
         const bool fits = expected >= Decimal::fromInt64(INT64_MIN + 1) && expected <= Decimal::fromInt64(INT64_MAX);
         ASSERT_EQ(whole.has_value(), fits) << value.toString() << " e" << power;
-        if (whole) EXPECT_EQ(Decimal::fromInt64(*whole), expected) << value.toString() << " e" << power;
+        if (whole) {
+            EXPECT_EQ(Decimal::fromInt64(*whole), expected) << value.toString() << " e" << power;
+        }
     };
     for (const char* text :
          {"0", "-0", "0.0506", "-0.0506", "0.098", "9223372036854775807", "9223372036854775808", "-9223372036854775807",

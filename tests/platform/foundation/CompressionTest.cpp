@@ -147,7 +147,9 @@ TEST(CompressionTest, OneBufferInflatesStreamAfterStreamWithTheSameRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Compression::inflate(c.input, out, c.limit), c.error);
-        if (c.error == InflateError::None) EXPECT_EQ(asText(out), c.output);
+        if (c.error == InflateError::None) {
+            EXPECT_EQ(asText(out), c.output);
+        }
     }
 }
 

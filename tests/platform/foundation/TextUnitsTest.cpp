@@ -59,7 +59,7 @@ TEST(TextUnitsTest, IndexConversionsRoundTripAndRefuseSplitCharacters) {
 // Plain ASCII, a time stamp or a NUL among it, is one unit per byte both ways,
 // up to its end and no further.
 TEST(TextUnitsTest, AsciiOffsetsAreItsBytes) {
-    for (const std::string text : {std::string(), std::string("1765000000000"), std::string("a\0b~\x7F", 5)}) {
+    for (const std::string& text : {std::string(), std::string("1765000000000"), std::string("a\0b~\x7F", 5)}) {
         EXPECT_EQ(TextUnits::utf16Length(text), text.size()) << text;
         for (std::size_t i = 0; i <= text.size(); ++i) EXPECT_EQ(TextUnits::utf8Offset(text, i), i) << text;
         EXPECT_EQ(TextUnits::utf8Offset(text, text.size() + 1), std::nullopt) << text;

@@ -325,7 +325,9 @@ TEST_F(WebSocketTest, AFullFrameSinkPausesReadingUntilItResumesAndLosesNothing) 
     for (std::size_t read = 1; read <= 5; ++read) {
         ASSERT_TRUE(RunLoop::runUntil([&] { return sink->count() >= read; }, kWait));
         EXPECT_EQ(sink->count(), read);
-        if (read < 5) ASSERT_TRUE(RunLoop::runUntil([&] { return sink->release(); }, kWait));
+        if (read < 5) {
+            ASSERT_TRUE(RunLoop::runUntil([&] { return sink->release(); }, kWait));
+        }
     }
     EXPECT_EQ(sink->frames, (std::vector<std::string>{"text echo f0", "text echo f1", "text echo f2", "text echo f3",
                                                       "text echo f4"}));

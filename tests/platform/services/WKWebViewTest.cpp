@@ -95,7 +95,9 @@ TEST_F(WKWebViewTest, AHeadersCookiesGoToTheStoreOfTheHostAndAPlaceholderHostIsN
         EXPECT_EQ(seenCookies[0], "token=kept; probe=a");
     }
     for (const auto& cookie : store.all())
-        if (cookie.name == "token") EXPECT_TRUE(cookie.httpOnly) << "the store's own cookie stays as it was";
+        if (cookie.name == "token") {
+            EXPECT_TRUE(cookie.httpOnly) << "the store's own cookie stays as it was";
+        }
 
     loadAndWait("https://placeholder.invalid/page");
     EXPECT_EQ(navigation->events.back(), "fail");

@@ -739,7 +739,9 @@ TEST_F(AutoLayout, EveryKindOfIntrinsicChangeReachesTheLayout) {
         step.change();
         root->layoutIfNeeded();
         // Without a width of its own nothing decides it: only its height is read.
-        if (step.want.width >= 0) EXPECT_NEAR(label->frame().size.width, step.want.width, 1e-6);
+        if (step.want.width >= 0) {
+            EXPECT_NEAR(label->frame().size.width, step.want.width, 1e-6);
+        }
         EXPECT_NEAR(label->frame().size.height, step.want.height, 1e-6);
     }
 }
@@ -803,11 +805,23 @@ TEST_F(AutoLayout, FittingInTheSolverItsHolderKeepsAnswersAsASolverMadeForTheVie
     const std::vector<Step> steps{
         {"as built", [](FittedContent&) {}},
         {"constant", [](FittedContent& f) { f.gap->setConstant(20); }},
-        {"own size, reported", [](FittedContent& f) { f.title->setSize({100, 44}); }},
-        {"own size, unreported", [](FittedContent& f) { f.quiet->size = {40, 200}; }},
-        {"back to small", [](FittedContent& f) { f.quiet->size = {40, 10}; }},
+        {"own size, reported",
+         [](FittedContent& f) {
+             f.title->setSize({100, 44});
+         }},
+        {"own size, unreported",
+         [](FittedContent& f) {
+             f.quiet->size = {40, 200};
+         }},
+        {"back to small",
+         [](FittedContent& f) {
+             f.quiet->size = {40, 10};
+         }},
         {"same question again", [](FittedContent&) {}},
-        {"holder resized", [](FittedContent& f) { f.holder->setFrame({0, 0, 320, 140}); }},
+        {"holder resized",
+         [](FittedContent& f) {
+             f.holder->setFrame({0, 0, 320, 140});
+         }},
         {"a chain its pins make redundant",
          [](FittedContent& f) {
              // 10 + 30 + 20 + 30 + 10: the pinned height already implies each

@@ -222,7 +222,9 @@ TEST(LayerRendering, AFadedOrShadowedLayerKeepsAllItDrawsOutsideItsBounds) {
         EXPECT_GT(r.at(20, 20).a, 100) << "its own background";
         EXPECT_GT(r.at(50, 15).b, 100) << "a subview past its right edge";
         EXPECT_GT(r.at(5, 38).r, 100) << "a path past its own and the card's bounds";
-        if (row.shadow) EXPECT_GT(r.at(20, 65).a, 200) << "the shadow, far below";
+        if (row.shadow) {
+            EXPECT_GT(r.at(20, 65).a, 200) << "the shadow, far below";
+        }
         EXPECT_EQ(r.at(70, 70).a, 0);
     }
 }

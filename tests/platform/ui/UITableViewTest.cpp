@@ -631,7 +631,9 @@ void expectReusedCellsMeasureAsNewOnes() {
             table->reloadData();
             window->layoutIfNeeded();
             // Rows measured as they show measure their kept cells in place.
-            if (c.estimate > 0 && allShown) EXPECT_EQ(movesOf(), movesBefore) << "pass " << pass;
+            if (c.estimate > 0 && allShown) {
+                EXPECT_EQ(movesOf(), movesBefore) << "pass " << pass;
+            }
             std::vector<UIView*> cellsInTree, rowsBackToFront;
             for (const auto& sub : table->subviews())
                 if (dynamic_cast<UITableViewCell*>(sub.get())) cellsInTree.push_back(sub.get());
@@ -648,7 +650,9 @@ void expectReusedCellsMeasureAsNewOnes() {
                 EXPECT_EQ(row.size.height, heightByParts(text, rows->font))
                     << "pass " << pass << ", row " << r << ": \"" << text << "\"";
                 EXPECT_EQ(row.origin.y, top);
-                if (auto cell = table->cellForRowAtIndexPath(ip)) EXPECT_EQ(cell->frame(), row);
+                if (auto cell = table->cellForRowAtIndexPath(ip)) {
+                    EXPECT_EQ(cell->frame(), row);
+                }
                 top += row.size.height;
             }
             EXPECT_EQ(table->contentSize().height, top);
@@ -831,8 +835,9 @@ TEST_F(TableReloadTest, AReloadBindsItsCellsInPlaceAndSendsTheUnshownOnesOut) {
             EXPECT_EQ(cell->label->text(), "Row " + std::to_string(r));
             EXPECT_EQ(cell->label->frame().origin.x, 16);
             // A cell that showed before and shows again never left the tree.
-            if (auto was = movesBefore.find(cell); was != movesBefore.end() && r < shownBefore)
+            if (auto was = movesBefore.find(cell); was != movesBefore.end() && r < shownBefore) {
                 EXPECT_EQ(cell->moves, was->second) << "row " << r;
+            }
         }
         // The rest are out of the tree, and the cells in it stand as fresh
         // attaches put them: the last row frontmost.
@@ -840,7 +845,9 @@ TEST_F(TableReloadTest, AReloadBindsItsCellsInPlaceAndSendsTheUnshownOnesOut) {
         for (auto it = visible.rbegin(); it != visible.rend(); ++it) attachedOrder.push_back(it->get());
         EXPECT_EQ(cellsInTree(), attachedOrder);
         for (const auto& cell : made)
-            if (std::find(visible.begin(), visible.end(), cell) == visible.end()) EXPECT_FALSE(cell->superview());
+            if (std::find(visible.begin(), visible.end(), cell) == visible.end()) {
+                EXPECT_FALSE(cell->superview());
+            }
         EXPECT_LE(made.size(), 13u) << "no cell made while one waited";
     }
 }
@@ -894,5 +901,7 @@ TEST_F(TableReloadTest, AReloadFromADisplayCallbackLeavesNoCellBehind) {
     }
     EXPECT_EQ(cellsInTree().size(), 12u);
     for (const auto& cell : made)
-        if (std::find(visible.begin(), visible.end(), cell) == visible.end()) EXPECT_FALSE(cell->superview());
+        if (std::find(visible.begin(), visible.end(), cell) == visible.end()) {
+            EXPECT_FALSE(cell->superview());
+        }
 }

@@ -56,7 +56,9 @@ TEST_F(EXCalculatorPageModelTest, TabsHaveTheirRowsAndPlaceholders) {
     for (auto tab : {CalculatorVCType::profirt, CalculatorVCType::forceClose, CalculatorVCType::close}) {
         const auto rows = EXSInputItemModel::getAllInputList(tab);
         EXPECT_EQ(rows.front()->type, T::lever);
-        if (tab != CalculatorVCType::close) EXPECT_EQ(rows.size(), 4u);
+        if (tab != CalculatorVCType::close) {
+            EXPECT_EQ(rows.size(), 4u);
+        }
     }
     const auto results = EXSInputItemModel::getresultShowList(CalculatorVCType::forceClose);
     ASSERT_EQ(results.size(), 1u);

@@ -267,7 +267,7 @@ TEST_F(COChartModelTest, MarkerTextsFollowTheValueAndDecimalsAcrossRedraws) {
         double low;
         int decimal;
     };
-    const std::vector<Step> steps = {{-1.5, 2}, {-1.5, 4}, {-1.5, 0}, {0.0, 2}, {-0.0, 2}, {0.0, 0}, {-0.0, 0},
+    const std::vector<Step> steps = {{-1.5, 2}, {-1.5, 4}, {-1.5, 0}, {0.0, 2}, {-0.0, 2}, {0.0, 0},  {-0.0, 0},
                                      {-1.5, 2}, {2.25, 2}, {-1.5, 4}, {0.0, 0}, {1e-7, 3}, {1e-7, 0}, {-1.5, 2}};
     for (int round = 0; round < 3; ++round) {
         for (const auto& step : steps) {
@@ -370,7 +370,8 @@ TEST_F(COChartModelTest, AModelTakingChangedPointsEndsWithExactlyTheChartsPoints
         COChartItems after = before;
         switch (next() % 5) {
             case 0:  // a page in front: the kept points stay, new ones come behind
-                for (std::size_t i = 0, n = next() % 70; i < n; ++i) after.push_back(std::make_shared<Swap::COChartItem>());
+                for (std::size_t i = 0, n = next() % 70; i < n; ++i)
+                    after.push_back(std::make_shared<Swap::COChartItem>());
                 break;
             case 1:
                 if (!after.empty()) after[next() % after.size()] = std::make_shared<Swap::COChartItem>();
@@ -421,8 +422,8 @@ TEST_F(COChartModelTest, GeneratedPanesPlaceEveryCandleAndColumnOnTheSectionScal
         std::vector<charttest::Bar> bars;
         for (std::size_t i = 0; i < count; ++i) {
             const double open = next(-40, 120), close = i % 9 == 0 ? open : next(-40, 120);
-            bars.push_back({open, std::max(open, close) + next(0, 5), std::min(open, close) - next(0, 5), close,
-                            next(0, 1000)});
+            bars.push_back(
+                {open, std::max(open, close) + next(0, 5), std::min(open, close) - next(0, 5), close, next(0, 1000)});
         }
         auto series = Swap::COSeries::getCandlePrice({rise}, {fall}, nullptr, section, false, {});
         auto& candles = *series->chartModels[0];
@@ -507,8 +508,8 @@ TEST_F(COChartModelTest, GeneratedPanesPlaceEveryLinePointOnTheSectionScale) {
             const auto v = line->datas[i]->ext(line->key);
             if (!v) continue;
             ASSERT_LT(at, elements.size());
-            EXPECT_EQ(elements[at].type, at == 0 ? platform::CGPathElementType::moveToPoint
-                                                 : platform::CGPathElementType::addLineToPoint);
+            EXPECT_EQ(elements[at].type,
+                      at == 0 ? platform::CGPathElementType::moveToPoint : platform::CGPathElementType::addLineToPoint);
             const double x = s.frame.minX() + s.padding.left + pw * static_cast<double>(i - start) - offset + pw / 2;
             EXPECT_EQ(elements[at].points[0].x, x) << i;
             EXPECT_EQ(elements[at].points[0].y, s.getLocalY(*v)) << i;
@@ -552,6 +553,8 @@ TEST(COExtValuesTest, FindAnswersAsGet) {
         const auto got = values.get(id);
         const double* const found = values.find(id);
         ASSERT_EQ(found != nullptr, got.has_value()) << id;
-        if (found) EXPECT_EQ(*found, *got) << id;
+        if (found) {
+            EXPECT_EQ(*found, *got) << id;
+        }
     }
 }

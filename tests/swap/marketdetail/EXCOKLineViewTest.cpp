@@ -226,7 +226,9 @@ TEST_F(ContractKLineViewTest, AReloadRefillsTheChartsOwnPointsInPlace) {
         const auto now = pointers();
         ASSERT_EQ(now.size(), step.bars.size());
         for (std::size_t i = 0; i < now.size(); ++i) {
-            if (i < std::min<std::size_t>(before.size(), 120)) EXPECT_EQ(now[i], before[i]) << i;
+            if (i < std::min<std::size_t>(before.size(), 120)) {
+                EXPECT_EQ(now[i], before[i]) << i;
+            }
             EXPECT_EQ(chart.datas[i]->time, step.bars[i].time) << i;
             EXPECT_EQ(chart.datas[i]->closePrice, step.bars[i].close) << i;
         }

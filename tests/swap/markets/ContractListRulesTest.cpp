@@ -557,7 +557,9 @@ TEST(ContractRowTexts, SignificantDigitsAreCountedAtEveryPowerOfTen) {
     std::uint64_t power = 1;
     for (int digits = 1; digits <= 19; ++digits, power *= 10) {
         for (const std::uint64_t value : {power - 1, power, power + 1, power * 2, power * 9, power * 10 - 1})
-            if (value != 0) EXPECT_EQ(exsSignificantDigits(value), counted(value)) << value;
+            if (value != 0) {
+                EXPECT_EQ(exsSignificantDigits(value), counted(value)) << value;
+            }
         EXPECT_EQ(exsSignificantDigits(power), digits);
     }
     std::mt19937_64 random(55);
@@ -711,7 +713,9 @@ TEST(ContractTickerFlush, ManyAlikeChannelsEachReachTheirOwnRow) {
     EXPECT_EQ(changed.size(), static_cast<std::size_t>(kCount));
     for (int i = 0; i < kCount; ++i) {
         EXPECT_EQ(rows[static_cast<std::size_t>(i)].last_px, i == 7 ? "early" : std::to_string(i)) << i;
-        if (i != 7) EXPECT_EQ(rows[static_cast<std::size_t>(i)].change_rate, "0.0" + std::to_string(i)) << i;
+        if (i != 7) {
+            EXPECT_EQ(rows[static_cast<std::size_t>(i)].change_rate, "0.0" + std::to_string(i)) << i;
+        }
     }
     EXPECT_TRUE(buffer.empty());
 }
@@ -827,8 +831,12 @@ TEST(ContractTickerFlush, APassSettledLateGivesEachRowWhatAFlushWrote) {
                 const auto written = eager.flush(eagerRows);
                 for (std::size_t i = 0; i < rows.size(); ++i) {
                     const bool wasWritten = std::binary_search(written.begin(), written.end(), static_cast<int>(i));
-                    if (wasWritten) ASSERT_TRUE(lazy.isBehind(i)) << "row " << i << " at step " << step;
-                    if (!lazy.isBehind(i)) ASSERT_TRUE(same(i)) << "row " << i << " at step " << step;
+                    if (wasWritten) {
+                        ASSERT_TRUE(lazy.isBehind(i)) << "row " << i << " at step " << step;
+                    }
+                    if (!lazy.isBehind(i)) {
+                        ASSERT_TRUE(same(i)) << "row " << i << " at step " << step;
+                    }
                 }
                 ASSERT_TRUE(std::is_sorted(written.begin(), written.end()));
                 break;
@@ -1045,7 +1053,9 @@ TEST_F(ContractDrawerData, TheSearchSweepFindsWhatASearchNameByNameFinds) {
 
 TEST_F(ContractDrawerData, ThePanelIsTwoHundredEightyPointsWideOnTheDesignScreen) {
     EXPECT_NEAR(exs_dr_Width(), EXSCREEN_WIDTH() * 280.0 / 375.0, 1e-9);
-    if (std::abs(EXSCREEN_WIDTH() - 375) < 1e-9) EXPECT_NEAR(exs_dr_Width(), 280, 1e-9);
+    if (std::abs(EXSCREEN_WIDTH() - 375) < 1e-9) {
+        EXPECT_NEAR(exs_dr_Width(), 280, 1e-9);
+    }
 }
 
 // The page over the shipped texts.

@@ -1,5 +1,5 @@
-#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
+#include "tests/support/PlainMoneyAction.hpp"
 
 #include <functional>
 #include <memory>
@@ -95,8 +95,9 @@ protected:
             ++handedOver;
             auto sent = order;
             sent.isCheckLiq = 1;
-            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), Swap::EXContractOrderRequests::generateOrderBy(sent), [this] { ++placed; },
-                [this](const std::optional<Swap::EXSError>&) { ++refused; });
+            Swap::EXContractNetwork::creatOrder(
+                *testsupport::plainMoneyAction(), Swap::EXContractOrderRequests::generateOrderBy(sent),
+                [this] { ++placed; }, [this](const std::optional<Swap::EXSError>&) { ++refused; });
         };
         form->moneyShortCallBack = [this] { ++moneyShort; };
     }
@@ -213,7 +214,9 @@ TEST_F(ContractOrderFormTouchTest, EachRefusedInputShowsItsMessageAndKeepsTheFor
         EXPECT_FALSE(api->lastRequest("order/order_create")) << "nothing reached the simulator";
         EXPECT_EQ(priceInput()->text(), c.price) << "the form keeps its inputs";
         EXPECT_EQ(volumeInput()->text(), c.volume);
-        if (c.focusesPrice) EXPECT_TRUE(priceInput()->isFirstResponder());
+        if (c.focusesPrice) {
+            EXPECT_TRUE(priceInput()->isFirstResponder());
+        }
         EXPECT_EQ(moneyShort - shortBefore, c.moneyShort ? 1 : 0);
         clearToast();
         // Back to a fresh type for the next case.

@@ -117,31 +117,107 @@ TEST_F(MarkOrderViewModel, OpeningFiguresForEveryOrderTypeAndUnit) {
         // 10 contracts at 25000 are worth 2500 and freeze 125 at 20x; 1000 x 20 / 25000
         // opens 0.8 BTC, 80 contracts.
         {"limit", {Kind::limited}, 0, false, q, "25000", "10", C::normal, "10", "25000", "125", "80", "20000"},
-        {"limit in coin", {Kind::limited}, 0, true, q, "25000", "1.239", C::normal, "123", "25000", "1537.5", "0.8",
+        {"limit in coin",
+         {Kind::limited},
+         0,
+         true,
+         q,
+         "25000",
+         "1.239",
+         C::normal,
+         "123",
+         "25000",
+         "1537.5",
+         "0.8",
          "20000"},
-        {"limit negative coin size", {Kind::limited}, 0, true, q, "25000", "-3", C::normal, "0", "25000", "", "0.8",
+        {"limit negative coin size",
+         {Kind::limited},
+         0,
+         true,
+         q,
+         "25000",
+         "-3",
+         C::normal,
+         "0",
+         "25000",
+         "",
+         "0.8",
          "20000"},
-        {"limit cut to contracts", {Kind::limited}, 0, false, q, "25000", "5.7", C::normal, "5", "25000", "62.5", "80",
+        {"limit cut to contracts",
+         {Kind::limited},
+         0,
+         false,
+         q,
+         "25000",
+         "5.7",
+         C::normal,
+         "5",
+         "25000",
+         "62.5",
+         "80",
          "20000"},
-        {"limit as value", {Kind::limited}, 0, false, v, "25000", "5.7", C::normal, "5.7", "25000", "0.285", "80",
+        {"limit as value",
+         {Kind::limited},
+         0,
+         false,
+         v,
+         "25000",
+         "5.7",
+         C::normal,
+         "5.7",
+         "25000",
+         "0.285",
+         "80",
          "20000"},
         // A market size is a value at the money step; its price is the middle value.
         {"market", {Kind::market}, 0, false, q, "1", "100.129", C::market, "100.12", "25000", "5.006", "80", "20000"},
-        {"market in coin", {Kind::market}, 0, true, q, "1", "100.129", C::market, "100.12", "25000", "5.006", "0.8",
+        {"market in coin",
+         {Kind::market},
+         0,
+         true,
+         q,
+         "1",
+         "100.129",
+         C::market,
+         "100.12",
+         "25000",
+         "5.006",
+         "0.8",
          "20000"},
         {"post only", {Kind::postOnly}, 1, false, q, "25000", "10", C::postOnly, "10", "25000", "125", "80", "20000"},
-        {"post only with time in force 2", {Kind::postOnly}, 2, false, q, "25000", "10", C::FOK, "10", "25000", "125",
-         "80", "20000"},
-        {"IOC", {Kind::immediateOrCance}, 3, false, q, "25000", "10", C::IOC, "10", "25000", "125", "80", "20000"},
-        {"FOK in coin", {Kind::fillOrKill}, 2, true, q, "25000", "0.1", C::FOK, "10", "25000", "125", "0.8",
+        {"post only with time in force 2",
+         {Kind::postOnly},
+         2,
+         false,
+         q,
+         "25000",
+         "10",
+         C::FOK,
+         "10",
+         "25000",
+         "125",
+         "80",
          "20000"},
-        {"FOK as value", {Kind::fillOrKill}, 2, true, v, "25000", "250", C::FOK, "250", "25000", "12.5", "0.8",
+        {"IOC", {Kind::immediateOrCance}, 3, false, q, "25000", "10", C::IOC, "10", "25000", "125", "80", "20000"},
+        {"FOK in coin", {Kind::fillOrKill}, 2, true, q, "25000", "0.1", C::FOK, "10", "25000", "125", "0.8", "20000"},
+        {"FOK as value",
+         {Kind::fillOrKill},
+         2,
+         true,
+         v,
+         "25000",
+         "250",
+         C::FOK,
+         "250",
+         "25000",
+         "12.5",
+         "0.8",
          "20000"},
         // Plan orders: the limit plan executes at its own price, the market plan at the middle value.
         {"limit plan", EXSwapMarketOrderType::planOrder(false), 0, false, q, "26000", "10", C::plan, "10", "20000",
          "100", "100", "20000"},
-        {"market plan", EXSwapMarketOrderType::planOrder(true), 0, true, q, "26000", "100.129", C::planMarket,
-         "100.12", "25000", "5.006", "0.8", "20000"},
+        {"market plan", EXSwapMarketOrderType::planOrder(true), 0, true, q, "26000", "100.129", C::planMarket, "100.12",
+         "25000", "5.006", "0.8", "20000"},
         // A zero price opens nothing instead of the whole balance's worth.
         {"zero price", {Kind::limited}, 0, false, q, "0", "10", C::normal, "10", "0", "", "0", "20000"},
         {"zero price in coin", {Kind::limited}, 0, true, q, "0", "1", C::normal, "100", "0", "", "0", "20000"},
@@ -218,8 +294,8 @@ TEST_F(MarkOrderViewModel, OpeningEdgesOfPriceTypeBalanceAndAbsentInputs) {
 
     // The leverage sheet's call: one side priced, nothing typed.
     vm.leverage = "50";
-    vm.loadOpenOrder(std::string("25000"), std::string(""), EXOpponentPriceType::none, std::string(""),
-                     std::string(""), "", std::string("0"), {Kind::limited}, EXSwapMarketOrderPriceType::limitPrice,
+    vm.loadOpenOrder(std::string("25000"), std::string(""), EXOpponentPriceType::none, std::string(""), std::string(""),
+                     "", std::string("0"), {Kind::limited}, EXSwapMarketOrderPriceType::limitPrice,
                      EXSwapPlanOrderPriceType::limitPlan, 0, EXOpenOrderType::qty);
     EXPECT_EQ(vm.canOpenMore, "200");
     EXPECT_EQ(vm.canOpenShort, "0");
@@ -451,14 +527,15 @@ TEST_F(MarkOrderViewModel, ClosingFiguresForEveryOrderTypeAndUnit) {
             EXPECT_EQ(order->category, c.category);
             EXPECT_EQ(order->px, c.px);
             EXPECT_EQ(order->freezAssets, "0");
-            if (c.type.kind == Kind::planOrder) EXPECT_EQ(order->triggerPrice, "25000");
+            if (c.type.kind == Kind::planOrder) {
+                EXPECT_EQ(order->triggerPrice, "25000");
+            }
         }
     }
     // Without positions the closing orders carry no position.
     person.positionDict.clear();
-    vm.loadCloseOrder(std::nullopt, std::nullopt, std::nullopt, std::nullopt, EXOpponentPriceType::none,
-                      std::nullopt, {Kind::limited}, EXSwapMarketOrderPriceType::limitPrice,
-                      EXSwapPlanOrderPriceType::limitPlan, 0);
+    vm.loadCloseOrder(std::nullopt, std::nullopt, std::nullopt, std::nullopt, EXOpponentPriceType::none, std::nullopt,
+                      {Kind::limited}, EXSwapMarketOrderPriceType::limitPrice, EXSwapPlanOrderPriceType::limitPlan, 0);
     EXPECT_EQ(vm.orderCloseShortModel->pid, 0);
     EXPECT_EQ(vm.orderCloseMoreModel->pid, 0);
     EXPECT_EQ(vm.orderCloseShortModel->qty, "0");

@@ -81,9 +81,15 @@ TEST_F(TpslVm, OneSideStaysCheckedAndTheShownFieldsDecideTheConfirm) {
         SCOPED_TRACE(step.action);
         const std::string action = step.action;
         if (action == "fill both triggers") fill("28500", "26500");
-        if (action == "uncheck take-profit") EXPECT_TRUE(vm->toggleSide(true));
-        if (action == "uncheck stop-loss too") EXPECT_FALSE(vm->toggleSide(false));
-        if (action == "check take-profit") EXPECT_TRUE(vm->toggleSide(true));
+        if (action == "uncheck take-profit") {
+            EXPECT_TRUE(vm->toggleSide(true));
+        }
+        if (action == "uncheck stop-loss too") {
+            EXPECT_FALSE(vm->toggleSide(false));
+        }
+        if (action == "check take-profit") {
+            EXPECT_TRUE(vm->toggleSide(true));
+        }
         if (action == "limit") {
             vm->choosePriceType(Type::limit);
             EXPECT_EQ(vm->inputs.profitTrigger, "");

@@ -11,9 +11,9 @@
 #include "swap/info/EXSTransactionEmptyTC.hpp"
 #include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/orders/EXSwapPlanTransactionCell.hpp"
+#include "swap/positions/EXSClosePositionSheet.hpp"
 #include "swap/positions/EXSPositionShowAllView.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
-#include "swap/positions/EXSClosePositionSheet.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
@@ -90,7 +90,7 @@ TEST_F(HomeOrderLists, RowsAndHeightsFollowTheKindAndTheData) {
         bool emptyCell;
     };
     const Case cases[] = {
-        {PriceType::position, 0, 1, 160, true}, {PriceType::position, 2, 2, 252, false},
+        {PriceType::position, 0, 1, 160, true},   {PriceType::position, 2, 2, 252, false},
         {PriceType::position, -1, 1, 252, false}, {PriceType::limit, 0, 1, 160, true},
         {PriceType::limit, 4, 4, 158, false},     {PriceType::limit, -1, 1, 160, false},
         {PriceType::plan, 0, 1, 160, true},       {PriceType::plan, 3, 3, 185, false},
@@ -113,15 +113,17 @@ TEST_F(HomeOrderLists, RowsAndHeightsFollowTheKindAndTheData) {
         EXPECT_EQ(view->heightForRowAtIndexPath(table, first), c.height);
         const auto cell = view->cellForRowAtIndexPath(table, first);
         EXPECT_EQ(static_cast<bool>(std::dynamic_pointer_cast<Swap::EXSTransactionEmptyTC>(cell)), c.emptyCell);
-        if (c.kind == PriceType::position && c.items > 0)
+        if (c.kind == PriceType::position && c.items > 0) {
             EXPECT_TRUE(std::dynamic_pointer_cast<Swap::EXSwapPositionCell>(cell));
+        }
         if (c.kind == PriceType::position) {
             const auto header = view->viewForHeaderInSection(table, 0);
             EXPECT_EQ(header, view->showAllView());
             EXPECT_EQ(view->showAllView()->allCloseButton->isHidden(), c.items <= 0) << "close-all needs positions";
         }
-        if (c.kind == PriceType::limit && c.items > 0)
+        if (c.kind == PriceType::limit && c.items > 0) {
             EXPECT_TRUE(std::dynamic_pointer_cast<Swap::EXSwapCurrentOrderTableViewCell>(cell));
+        }
         if (c.kind == PriceType::plan && c.items > 0) {
             auto plan = std::dynamic_pointer_cast<Swap::EXSwapPlanTransactionCell>(cell);
             ASSERT_TRUE(plan);
@@ -148,8 +150,9 @@ TEST_F(HomeOrderLists, EventsRedrawOnlyTheShowingPageOfTheirKind) {
         Kind kind;
         Swap::EXContactHomeOrderListView* redrawn;
     };
-    for (const Route& r : {Route{Kind::positionData, positions.get()}, Route{Kind::currentEntrustmentData, current.get()},
-                           Route{Kind::planEntrustmentData, plans.get()}, Route{Kind::depthData, nullptr}}) {
+    for (const Route& r :
+         {Route{Kind::positionData, positions.get()}, Route{Kind::currentEntrustmentData, current.get()},
+          Route{Kind::planEntrustmentData, plans.get()}, Route{Kind::depthData, nullptr}}) {
         SCOPED_TRACE(std::string(Swap::eventName(r.kind)));
         std::vector<int> before;
         for (auto* view : {positions.get(), current.get(), plans.get()}) before.push_back(reloads(*view));

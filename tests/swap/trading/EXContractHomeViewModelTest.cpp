@@ -1,5 +1,5 @@
-#include "tests/support/PlainMoneyAction.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "tests/support/PlainMoneyAction.hpp"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,9 @@ TEST_F(HomeViewModel, ChoosesTheStoredContractOrTheFirstAndStoresTheShownId) {
         vm->getFirstItemModel();
         EXPECT_EQ(shown(), c.shown);
         // An unlisted id is not written back: the stored id is the one shown.
-        if (!c.stored || std::string(c.stored) != "+1") EXPECT_EQ(storedId(), std::to_string(c.shown));
+        if (!c.stored || std::string(c.stored) != "+1") {
+            EXPECT_EQ(storedId(), std::to_string(c.shown));
+        }
     }
 
     // An unlisted id while a contract is on show keeps that contract.
@@ -412,7 +414,8 @@ protected:
         order.volume = volume;
         order.leverageLevel = "20";
         auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+            Swap::EXContractNetwork::creatOrder(
+                *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }
@@ -478,8 +481,9 @@ TEST_F(HomeViewModelUserData, OrderRepliesForAContractNoLongerShownAreDropped) {
     // Logged out nothing is asked.
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
     vm->cleanDataWhenLogout();
-    EXPECT_EQ(events, (std::vector<EventKind>{EventKind::updateItemModel, EventKind::updateUserConfig, EventKind::positionData,
-                                         EventKind::currentEntrustmentData, EventKind::planEntrustmentData}));
+    EXPECT_EQ(events,
+              (std::vector<EventKind>{EventKind::updateItemModel, EventKind::updateUserConfig, EventKind::positionData,
+                                      EventKind::currentEntrustmentData, EventKind::planEntrustmentData}));
 }
 
 TEST_F(HomeViewModelUserData, PositionFilterAndCloseAllCarryTheContractOnlyInCurrentOnlyMode) {

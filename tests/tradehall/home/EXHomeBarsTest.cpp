@@ -46,8 +46,8 @@ TEST(HomeMenuSheetGrid, RowsOfFiveCappedAtTheScreen) {
         std::size_t entries;
         double height;
     };
-    const std::vector<Case> cases = {{0, 0},   {1, 78},  {4, 78},  {5, 78},
-                                     {6, 144}, {10, 144}, {11, 210}, {40, 540}, {60, 600}};
+    const std::vector<Case> cases = {{0, 0},    {1, 78},   {4, 78},   {5, 78},  {6, 144},
+                                     {10, 144}, {11, 210}, {40, 540}, {60, 600}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(EXHomeMenuSheet::gridHeight(c.entries, 600), c.height) << c.entries;
 }
 
@@ -128,8 +128,9 @@ TEST(HomeMenuSheetGrid, EntriesShowAsIconCellsThatSpringIntoPlaceOnce) {
     ASSERT_FALSE(again.empty());
     EXPECT_EQ(again.front().first.item(), 0);
     for (const auto& [ip, cell] : again)
-        if (ip.item() < static_cast<int>(EXHomeMenuSheet::kColumns))
+        if (ip.item() < static_cast<int>(EXHomeMenuSheet::kColumns)) {
             EXPECT_FALSE(cell->layer()->animationForKey("position")) << "item " << ip.item() << " springs twice";
+        }
 }
 
 TEST(HomeFirstUseNotice, TheTextBoxIsTheTextsHeightPlusOneUpTo155) {

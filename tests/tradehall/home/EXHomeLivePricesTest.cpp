@@ -98,7 +98,9 @@ TEST_F(HomeLivePrices, ATickerHandedOutKeepsItsFiguresWhileAnyRowHoldsIt) {
         buffer.receive("a", tickOf(cycle, "9"));
         buffer.receive("a", tickOf(cycle, close.c_str()));
         // The row drawn last cycle reads its undrawn figure from that cycle's ticker.
-        if (cycle > 0) EXPECT_EQ(shown->amountText(), std::to_string(100 + cycle - 1)) << "cycle " << cycle;
+        if (cycle > 0) {
+            EXPECT_EQ(shown->amountText(), std::to_string(100 + cycle - 1)) << "cycle " << cycle;
+        }
         const auto taken = buffer.take();
         ASSERT_EQ(taken.at("a")->close, close);
         shown->updateModelWithTicker(taken.at("a"));

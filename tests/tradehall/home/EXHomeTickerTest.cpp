@@ -281,10 +281,14 @@ EXTickerModel stepTick(const TickStep& s) {
 // new precision.
 TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
     const std::vector<TickStep> steps{
-        {"43100.1", "0.0153", "43200.129", "1234.5", 2}, {"43100.1", "0.0153", "43200.129", "1234.5", 2},
-        {"", "", "", "", 2},                             {"", "", "", "", 2},
-        {"43100.1", "-0.02", "43200.129", "", 2},        {"43100.1", "-0.02", "43200.129", "", 4},
-        {"0.5", "0", "1", "7", 4},                       {"0.5", "0", "1", "7", 4},
+        {"43100.1", "0.0153", "43200.129", "1234.5", 2},
+        {"43100.1", "0.0153", "43200.129", "1234.5", 2},
+        {"", "", "", "", 2},
+        {"", "", "", "", 2},
+        {"43100.1", "-0.02", "43200.129", "", 2},
+        {"43100.1", "-0.02", "43200.129", "", 4},
+        {"0.5", "0", "1", "7", 4},
+        {"0.5", "0", "1", "7", 4},
     };
     for (const std::int64_t contract : {std::int64_t{0}, std::int64_t{12}}) {
         EXHomeTicker kept;
@@ -296,8 +300,8 @@ TEST_F(HomeTicker, KeptTextsMatchFormattingEveryTickerAfresh) {
         EXHomeTicker seldom = kept;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             fresh.precision = kept.precision = steps[i].precision;
-            for (auto* text :
-                 {&fresh.close, &fresh.rose, &fresh.high, &fresh.low, &fresh.open, &fresh.vol, &fresh.amount, &fresh.rmb})
+            for (auto* text : {&fresh.close, &fresh.rose, &fresh.high, &fresh.low, &fresh.open, &fresh.vol,
+                               &fresh.amount, &fresh.rmb})
                 *text = "~";
             fresh.updateModelWithTicker(stepTick(steps[i]));
             kept.updateModelWithTicker(stepTick(steps[i]));
@@ -424,13 +428,13 @@ std::vector<std::string> generatedFigures(int count) {
 std::vector<std::string> kitFigures() {
     std::vector<std::string> figures{
         "", "0", "00", "0.0", "100", "100.000", "0.000", "120.50", "1000000.5317", "0.00001", "0.0001", "0.009",
-        "0.0153", "-0.02", "-0", "+1", "1.", ".5", "1e3",
-        " 1", "1 ", "1,5", "abc", "--", "NaN", "007.50", "1", "10", "99.999", "43200.129", "0.5",
-        "123456789012345678", "1234567890123456789", "12345678901234567.8", "0.000000000000000001", "1.2.3", "５",
+        "0.0153", "-0.02", "-0", "+1", "1.", ".5", "1e3", " 1", "1 ", "1,5", "abc", "--", "NaN", "007.50", "1", "10",
+        "99.999", "43200.129", "0.5", "123456789012345678", "1234567890123456789", "12345678901234567.8",
+        "0.000000000000000001", "1.2.3", "５",
         // About the text cut's limits: 18 digits in all, leading zeros and all-zero wholes, longer fractions.
-        "000000000000000001", "0000000000000000001", "00000000000000000.1", "0.00000000000000001",
-        "999999999999999999", "9999999999999999.99", "1.000000000000000000", "0000", "0.0000", "00.05", "000.0050",
-        "0.9999999999999999", "1..2", ".", "-.", "0.-1", "1.-"};
+        "000000000000000001", "0000000000000000001", "00000000000000000.1", "0.00000000000000001", "999999999999999999",
+        "9999999999999999.99", "1.000000000000000000", "0000", "0.0000", "00.05", "000.0050", "0.9999999999999999",
+        "1..2", ".", "-.", "0.-1", "1.-"};
     const auto generated = generatedFigures(3000);
     figures.insert(figures.end(), generated.begin(), generated.end());
     return figures;
@@ -455,9 +459,9 @@ TEST(HomeTickerText, PlainChangesPricesAndFiguresCutAsTheKitCutsThem) {
 template <typename Check>
 void settleEveryPrice(EXHomeTicker& r, const Check& check) {
     auto figures = kitFigures();
-    figures.insert(figures.end(), {"999999999999999", "9999999999999999", "0.000000000000001", "0.00001",
-                                   "12345678.12345678", "123456789012345", "9007199254740993", "0.1", "0.3", "2.675",
-                                   "1.005"});
+    figures.insert(figures.end(),
+                   {"999999999999999", "9999999999999999", "0.000000000000001", "0.00001", "12345678.12345678",
+                    "123456789012345", "9007199254740993", "0.1", "0.3", "2.675", "1.005"});
     for (const auto& f : figures) {
         for (const int precision : {0, 1, 2, 4, 8, 15, 18, 19}) {
             r.precision = precision;
@@ -492,8 +496,9 @@ TEST_F(HomeTicker, SettledFiatValueIsTheFormattersOfTheShownPrice) {
     EXHomeTicker r;
     r.name = "BTC/USDT";
     for (const char* rate : {"1.0002", "7.1", "0.00000001", "9999.9999", "99999999.99", "123456789.123456789", "x"}) {
-        EXAppMarketManager::shared()->marketVm->currentRateMap = *platform::json::parse(
-            std::string(R"({"lang_logo": "$", "coin_precision": "2", "USDT": ")") + rate + "\"}")->object();
+        EXAppMarketManager::shared()->marketVm->currentRateMap =
+            *platform::json::parse(std::string(R"({"lang_logo": "$", "coin_precision": "2", "USDT": ")") + rate + "\"}")
+                 ->object();
         settleEveryPrice(r, [&r, rate](const std::string& f, int precision) {
             // A price that shows nothing shows no value either.
             if (r.close == "--" && r.rmb == "--") return;
@@ -506,10 +511,35 @@ TEST_F(HomeTicker, SettledFiatValueIsTheFormattersOfTheShownPrice) {
 // A plain change is cut as text: every text, plain, signed or odd, and
 // whatever the row held before, must come out as the general way makes it.
 TEST(HomeTickerText, ChangeTextCutAsTextIsTheGeneralWays) {
-    std::vector<std::string> raws{"", "-5", "+5", "5.", ".5", "1e3", "--", "-", "-.5", "-5.", "--5", "5-", "-0",
-                                  "-0.00", "0.00001", "-0.00001", "0.00005", "-0.0153", "nan", "NaN", "-nan", "inf",
-                                  "123456789012345678", "-123456789012345678", "1234567890123456789",
-                                  "-1234567890123456789", "99999999999999999.9", "-0.000000000000000001", " -1"};
+    std::vector<std::string> raws{"",
+                                  "-5",
+                                  "+5",
+                                  "5.",
+                                  ".5",
+                                  "1e3",
+                                  "--",
+                                  "-",
+                                  "-.5",
+                                  "-5.",
+                                  "--5",
+                                  "5-",
+                                  "-0",
+                                  "-0.00",
+                                  "0.00001",
+                                  "-0.00001",
+                                  "0.00005",
+                                  "-0.0153",
+                                  "nan",
+                                  "NaN",
+                                  "-nan",
+                                  "inf",
+                                  "123456789012345678",
+                                  "-123456789012345678",
+                                  "1234567890123456789",
+                                  "-1234567890123456789",
+                                  "99999999999999999.9",
+                                  "-0.000000000000000001",
+                                  " -1"};
     for (const auto& f : kitFigures()) {
         raws.push_back(f);
         raws.push_back("-" + f);
@@ -565,7 +595,9 @@ TEST_F(HomeTicker, UndrawnFiguresReadAsTheyWereMadeAtTheSettle) {
         ASSERT_EQ(r.highText(), eager(g, static_cast<int>(i % 9))) << g;
         ASSERT_EQ(r.lowText(), eager(g, static_cast<int>(i % 9))) << g;
         ASSERT_EQ(r.openText(), eager(g, static_cast<int>(i % 9))) << g;
-        if (i % 4 == 3) ASSERT_EQ(r.amountText(), eager(f, static_cast<int>((i / 3) % 6))) << f;
+        if (i % 4 == 3) {
+            ASSERT_EQ(r.amountText(), eager(f, static_cast<int>((i / 3) % 6))) << f;
+        }
         if (i % 4 == 2) r.settle();
     }
     // A copy of the fields and an export see them made.
@@ -597,9 +629,12 @@ TEST_F(HomeTicker, UndrawnFiguresReadAsTheyWereMadeAtTheSettle) {
 // show is what each row looking them up itself shows.
 TEST_F(HomeTicker, RowsSettledWithSharedLookupsShowWhatEachRowShowsAlone) {
     const std::vector<TickStep> steps{
-        {"43100.1", "0.0153", "43200.129", "1234.5", 2}, {"43100.1", "-0.02", "43200.129", "", 4},
-        {"0.5", "0", "1", "7", 4},                       {"", "", "", "", 2},
-        {"0.00001", "-0.00001", "1", "7", 2},            {"12", "abc", "1", "7", 2},
+        {"43100.1", "0.0153", "43200.129", "1234.5", 2},
+        {"43100.1", "-0.02", "43200.129", "", 4},
+        {"0.5", "0", "1", "7", 4},
+        {"", "", "", "", 2},
+        {"0.00001", "-0.00001", "1", "7", 2},
+        {"12", "abc", "1", "7", 2},
     };
     for (const char* name : {"BTC/USDT", "BTC/USDC", "BTC/NONE", "BTC"}) {
         EXHomeRowLookups lookups;

@@ -56,7 +56,8 @@ TEST(HomeIndexRecords, AdvertsSortByTheNumberOfTheirSortKeepingTiesAndNonNumbers
 
 TEST(HomeIndexRecords, OnlyTheExactTextOneOpensARankingList) {
     HomeEntity home;
-    home.setEntityWithDict(homeRecordsDict(R"({"risingListIsOpen":"1","fallingListIsOpen":"true","dealListIsOpen":"1"})"));
+    home.setEntityWithDict(
+        homeRecordsDict(R"({"risingListIsOpen":"1","fallingListIsOpen":"true","dealListIsOpen":"1"})"));
     EXPECT_EQ(home.switchArray, (std::vector<std::string>{"rasing", "deal"}));
     home.setEntityWithDict(homeRecordsDict(R"({"fallingListIsOpen":"1"})"));
     EXPECT_EQ(home.switchArray, (std::vector<std::string>{"falling"}));
@@ -82,8 +83,8 @@ TEST(HomeIndexRecords, FunctionEntrySortTakesASignedIntegerOrKeepsItsValue) {
         const char* sort;
         std::int64_t expected;
     };
-    const std::vector<Case> cases = {{"\"+7\"", 7},         {"\"-3\"", -3}, {"\"7a\"", 0},
-                                     {"\"\"", 0},           {"12", 12},     {"\"99999999999999999999\"", 0},
+    const std::vector<Case> cases = {{"\"+7\"", 7}, {"\"-3\"", -3}, {"\"7a\"", 0},
+                                     {"\"\"", 0},   {"12", 12},     {"\"99999999999999999999\"", 0},
                                      {"\"+-1\"", 0}};
     for (const auto& c : cases) {
         HomeEntity home;
@@ -187,7 +188,8 @@ protected:
 };
 
 TEST_F(HomeCustomConfig, RestoresTheLastTextThenTakesEachPublishedValueThatConverts) {
-    XUserDefault::setObject(platform::Value(R"({"appIndex_assets_open":"1"})"), EXCustomConfigVm::kStoreKey);
+    ASSERT_TRUE(
+        XUserDefault::setObject(platform::Value(R"({"appIndex_assets_open":"1"})"), EXCustomConfigVm::kStoreKey).ok());
     EXCustomConfigVm vm;
     EXPECT_EQ(vm.customModel.appIndex_assets_open, "1");
 
@@ -204,7 +206,7 @@ TEST_F(HomeCustomConfig, RestoresTheLastTextThenTakesEachPublishedValueThatConve
 }
 
 TEST_F(HomeCustomConfig, AnUnreadableStoredTextLeavesTheModelEmptyAndTheStoreUnwritten) {
-    XUserDefault::setObject(platform::Value("{broken"), EXCustomConfigVm::kStoreKey);
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("{broken"), EXCustomConfigVm::kStoreKey).ok());
     EXCustomConfigVm vm;
     EXPECT_EQ(vm.customModel.appIndex_assets_open, "");
     EXPECT_EQ(XUserDefault::string(EXCustomConfigVm::kStoreKey), "{broken");

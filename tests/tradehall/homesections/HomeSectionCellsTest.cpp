@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/host/ScreenRenderer.hpp"
-#include "tests/support/TestSupport.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homesections/EXBannerCell.hpp"
 #include "tradehall/homesections/EXHomeBannerAssetView.hpp"
@@ -48,7 +48,7 @@ protected:
         vm->currentRateMap["coin_precision"] = platform::Value("2");
     }
     void TearDown() override {
-        XUserDefault::removeObject("assets");
+        EXPECT_TRUE(XUserDefault::removeObject("assets").ok());
         platform::RunLoop::advance(1);
     }
     template <typename Cell>
@@ -116,7 +116,9 @@ TEST_F(HomeSectionCells, AccountCardWithoutARateShowsApproximatelyZero) {
     EXAppMarketManager::shared()->marketVm->currentRateMap.erase("BTC");
     auto card = EXHomeBannerAssetLoginView::create({0, 0, 375, 140});
     card->setAssets("2");
-    EXPECT_EQ(card->reducedLabel->text(), "\u2248" "0");
+    EXPECT_EQ(card->reducedLabel->text(),
+              "\u2248"
+              "0");
 }
 
 // One masking source: the card's eye writes the contract framework's switch too.

@@ -17,7 +17,9 @@ TEST(WalletLoginEntry, TheSecondFactorIsReadAsASignedDecimalAndPicksItsCodeReque
     };
     for (const auto& c : cases) {
         EXPECT_EQ(walletlogin::decimalInteger(c.type), c.value) << c.type;
-        if (c.value) EXPECT_EQ(walletlogin::codeOperationType(*c.value), c.operation) << c.type;
+        if (c.value) {
+            EXPECT_EQ(walletlogin::codeOperationType(*c.value), c.operation) << c.type;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "exchange-sim/wallet/WalletLinks.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
@@ -34,10 +35,7 @@
 #include "tradehall/login/EXReLoginVC.hpp"
 #include "tradehall/login/EXRegisterPasswordVC.hpp"
 #include "tradehall/login/EXSecurityCodeVC.hpp"
-#include "exchange-sim/wallet/WalletLinks.hpp"
 #include "tradehall/login/EXWalletLoginEntry.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/login/EXWebLoginVC.hpp"
 #include "tradehall/login/GT3Tool.hpp"
 #include "tradehall/login/RegionVC.hpp"
@@ -50,6 +48,8 @@
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/ExWalletApp.hpp"
 #include "tradehall/services/ExWalletManager.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
@@ -209,7 +209,9 @@ protected:
         auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
         auto view = login->loginView();
         typeField(view->emailTF, mail);
-        if (!mail.empty()) EXPECT_FALSE(view->loginBtn->isEnabled()) << "no password yet";
+        if (!mail.empty()) {
+            EXPECT_FALSE(view->loginBtn->isEnabled()) << "no password yet";
+        }
         typeField(view->passwordTF, password);
         const auto toastsBefore = (*watcher)->toasts.size();
         platform::RunLoop::advance(1);  // the button lets one tap a second through

@@ -278,7 +278,9 @@ TEST_F(DetailPanesTest, TheAddressRowsCopyTheirAddressOnATapAndOnlyWhenThereIsOn
         platform::RunLoop::advance(1.2);
         auto hud = progresshud::ProgressHUD::HUDForView(root->view());
         EXPECT_EQ(hud != nullptr, c.pasteboardAfter != "earlier");
-        if (hud) EXPECT_EQ(hud->label()->text(), Keelbase::localized("common_tip_copySuccess"));
+        if (hud) {
+            EXPECT_EQ(hud->label()->text(), Keelbase::localized("common_tip_copySuccess"));
+        }
         platform::RunLoop::advance(4);
         page->removeFromSuperview();
     }

@@ -88,12 +88,12 @@ TEST(OtcOrderStateTables, TipFooterActionsRefreshAndPaymentsByStatusAndSide) {
     const Case cases[] = {
         {"1", "buyer", "0", "0", "0", "otc_tip_buyerConfirmPaid", false, "common_text_btnCancel",
          "otc_action_buyerDidPay", true, C::started, 0, 1, false, true},
-        {"1", "seller", "0", "0", "0", "otc_tip_remindSellerWaitPay", false, "", "otc_text_waitPay", false,
-         C::started, 6, 6, true, false},
+        {"1", "seller", "0", "0", "0", "otc_tip_remindSellerWaitPay", false, "", "otc_text_waitPay", false, C::started,
+         6, 6, true, false},
         {"1", "buyer", "1", "0", "0", "otc_tip_orderDuringReview", false, "common_text_btnCancel",
          "otc_action_buyerDidPay", true, C::started, 0, 2, false, true},
-        {"1", "seller", "1", "0", "0", "otc_tip_orderDuringReview", false, "", "otc_text_waitPay", false, C::started,
-         6, 2, true, false},
+        {"1", "seller", "1", "0", "0", "otc_tip_orderDuringReview", false, "", "otc_text_waitPay", false, C::started, 6,
+         2, true, false},
         {"1", "neither", "0", "0", "0", "", false, "", "", std::nullopt, C::unchanged, 6, 6, false, true},
         {"2", "buyer", "0", "0", "0", "otc_tip_remindBuyerWaitConfirm", false, "otc_action_appeal",
          "otc_tip_sellerPendingCoin", false, C::stopped, 3, 6, true, true},
@@ -104,18 +104,18 @@ TEST(OtcOrderStateTables, TipFooterActionsRefreshAndPaymentsByStatusAndSide) {
         {"2", "neither", "0", "0", "0", "", false, "", "", std::nullopt, C::unchanged, 6, 4, false, true},
         {"3", "buyer", "0", "0", "0", "otc_tip_buyerOrderComplete", true, "", "", std::nullopt, C::unchanged, 6, 6,
          false, true},
-        {"3", "seller", "0", "0", "1", "otc_tip_buyerOrderComplete_forotc", true, "", "", std::nullopt, C::unchanged,
-         6, 6, false, true},
+        {"3", "seller", "0", "0", "1", "otc_tip_buyerOrderComplete_forotc", true, "", "", std::nullopt, C::unchanged, 6,
+         6, false, true},
         {"8", "seller", "0", "0", "0", "otc_tip_sellerOrderComplete", true, "", "", std::nullopt, C::unchanged, 6, 6,
          false, true},
         {"4", "buyer", "0", "0", "0", "", true, "", "", std::nullopt, C::unchanged, 6, 6, false, false},
         {"9", "seller", "0", "0", "0", "", true, "", "", std::nullopt, C::unchanged, 6, 6, false, false},
         {"5", "buyer", "0", "1", "0", "*offence", false, "otc_action_cancelAppeal", "otc_text_orderPendingAppeal",
          false, C::unchanged, 5, 5, false, true},
-        {"5", "seller", "0", "0", "0", "otc_tip_appealDefense", false, "", "otc_tip_appealCharged", false,
-         C::unchanged, 6, 6, false, true},
-        {"6", "buyer", "0", "0", "0", "", false, "otc_action_appeal", "otc_text_sellerSendingCoin", true, C::stopped,
-         3, 4, true, true},
+        {"5", "seller", "0", "0", "0", "otc_tip_appealDefense", false, "", "otc_tip_appealCharged", false, C::unchanged,
+         6, 6, false, true},
+        {"6", "buyer", "0", "0", "0", "", false, "otc_action_appeal", "otc_text_sellerSendingCoin", true, C::stopped, 3,
+         4, true, true},
         {"6", "seller", "0", "0", "0", "", false, "otc_action_appeal", "otc_action_confirmSendCoin", true, C::stopped,
          3, 4, false, true},
         // "7" is shown with empty titles when the table is asked, though the screen never asks.
@@ -217,8 +217,9 @@ TEST(OtcOrderPlacing, TheCounterpartCutEqualsTheKitsOwnRounding) {
         EXPECT_EQ(std::tie(reused.caculateResult, reused.line, reused.limitAmount),
                   std::tie(fresh.caculateResult, fresh.line, fresh.limitAmount));
     };
-    const char* texts[] = {"100", "0", "", "0.1", "1234.56", "170.2841", "99999999999.99999999", "-12.3456789",
-                           "5", "0.000000001", "1e3", "abc", "12.", ".5"};
+    const char* texts[] = {
+        "100", "0",           "",    "0.1", "1234.56", "170.2841", "99999999999.99999999", "-12.3456789",
+        "5",   "0.000000001", "1e3", "abc", "12.",     ".5"};
     const char* prices[] = {"7.25", "0", "1", "0.00000003", "6.9", "-2", "123456.789"};
     for (const char* text : texts)
         for (const char* price : prices)
@@ -226,15 +227,16 @@ TEST(OtcOrderPlacing, TheCounterpartCutEqualsTheKitsOwnRounding) {
                 for (int fiat : {0, 2, 4}) {
                     const auto money =
                         otcRecalculateCounterpart(OTCPaymentType::paymentMoney, text, price, coin, fiat, "USDT", "CNY");
-                    const auto quantity = Keelbase::DecimalString1(Keelbase::stringByDividingBy(text, price, coin), coin);
+                    const auto quantity =
+                        Keelbase::DecimalString1(Keelbase::stringByDividingBy(text, price, coin), coin);
                     EXPECT_EQ(money.caculateResult, quantity) << text << " / " << price << " @" << coin;
                     EXPECT_EQ(money.line, "≈" + quantity + " USDT");
                     EXPECT_EQ(money.limitAmount, text);
                     otcRecalculateCounterpart(reused, OTCPaymentType::paymentMoney, text, price, coin, fiat, "USDT",
                                               "CNY");
                     expectReusedSame(money);
-                    const auto volume =
-                        otcRecalculateCounterpart(OTCPaymentType::paymentVolume, text, price, coin, fiat, "USDT", "CNY");
+                    const auto volume = otcRecalculateCounterpart(OTCPaymentType::paymentVolume, text, price, coin,
+                                                                  fiat, "USDT", "CNY");
                     const auto amount =
                         Keelbase::DecimalString1(Keelbase::stringByMultiplyingBy(price, text, coin), fiat);
                     EXPECT_EQ(volume.caculateResult, amount) << text << " * " << price << " @" << coin << "/" << fiat;
@@ -300,7 +302,8 @@ TEST(OtcOrderPlacing, CounterpartLimitsAndTheAllButton) {
                             {"99.99", "100", "3000", false}, {"3000.01", "100", "3000", false},
                             {"100", "100", "", false},       {"0", "", "", true}};
     for (const auto& l : limits)
-        EXPECT_EQ(otcAmountWithinLimits(l.amount, l.min, l.max), l.within) << l.amount << " in " << l.min << "-" << l.max;
+        EXPECT_EQ(otcAmountWithinLimits(l.amount, l.min, l.max), l.within)
+            << l.amount << " in " << l.min << "-" << l.max;
 
     EXOTCWantedModel advert;
     advert.price = "7.25";
@@ -371,24 +374,35 @@ TEST(OtcOrderRows, OrderRowsAndPayeeRowsPerKindAndStatus) {
         std::vector<A> actions;
     };
     const Kind kinds[] = {
-        {"otc.payment.alipay", "1", keyTexts({"otc_text_payee", "alipay_text_account", "alipay_text_qrcode"}),
+        {"otc.payment.alipay",
+         "1",
+         keyTexts({"otc_text_payee", "alipay_text_account", "alipay_text_qrcode"}),
          {A::actionCopy, A::actionCopy, A::actionQRCode}},
-        {"otc.payment.alipay", "3",
+        {"otc.payment.alipay",
+         "3",
          keyTexts({"otc_text_payee", "alipay_text_account", "alipay_text_qrcode", "otc_text_payTime",
                    "otc_text_sendCoinTime"}),
          {A::none, A::none, A::actionQRCode, A::none, A::none}},
-        {"otc.payment.domestic.bank.transfer", "1",
+        {"otc.payment.domestic.bank.transfer",
+         "1",
          keyTexts({"otc_text_bankName", "otc_text_bankBranchName", "otc_text_bankCardOwnerName",
                    "otc_text_paymentCardNumber"}),
          {A::none, A::none, A::actionCopy, A::actionCopy}},
-        {"otc.payment.imps", "1",
+        {"otc.payment.imps",
+         "1",
          keyTexts({"otc_text_payee", "otc_6", "otc_text_IFSC", "otc_text_IFSC", "otc_text_paymentQRcode"}),
          {A::actionCopy, A::actionCopy, A::actionCopy, A::actionCopy, A::actionQRCode}},
-        {"otc.payment.perubank", "1", keyTexts({"otc_5", "otc_7", "otc_6", "otc_4"}),
+        {"otc.payment.perubank",
+         "1",
+         keyTexts({"otc_5", "otc_7", "otc_6", "otc_4"}),
          {A::actionCopy, A::actionCopy, A::actionCopy, A::actionCopy}},
-        {"otc.payment.chilebank", "1", keyTexts({"otc_5", "otc_1", "otc_7", "otc_2", "otc_6", "otc_3"}),
+        {"otc.payment.chilebank",
+         "1",
+         keyTexts({"otc_5", "otc_1", "otc_7", "otc_2", "otc_6", "otc_3"}),
          {A::actionCopy, A::actionCopy, A::actionCopy, A::none, A::actionCopy, A::actionCopy}},
-        {"otc.payment.flutterwave", "1", keyTexts({"otc_5", "otc_6", "otc_3"}),
+        {"otc.payment.flutterwave",
+         "1",
+         keyTexts({"otc_5", "otc_6", "otc_3"}),
          {A::actionCopy, A::actionCopy, A::actionCopy}},
     };
     for (const auto& k : kinds) {
@@ -403,7 +417,9 @@ TEST(OtcOrderRows, OrderRowsAndPayeeRowsPerKindAndStatus) {
         for (const auto& r : got) actions.push_back(r.actionType);
         EXPECT_EQ(actions, k.actions) << k.key << " in " << k.status;
         for (const auto& r : got)
-            if (r.actionType == A::actionQRCode) EXPECT_EQ(r.valueIcon, "https://x.test/qr.png");
+            if (r.actionType == A::actionQRCode) {
+                EXPECT_EQ(r.valueIcon, "https://x.test/qr.png");
+            }
     }
     auto appealed = tableOrder("5", "buyer");
     EXPECT_EQ(rowTitles(factory.paymentInfoModels(appealed, 3)), keyTexts({"otc_text_payTime"}))
@@ -468,8 +484,8 @@ TEST(OtcTradeGate, TheFirstFailingCheckDecidesAndTheBindingItemsOpenTheSecurityC
     }
     user->googleStatus = "0";
     const auto basic = EXOTCVm::gateStep(OTCTradeType::otcsell, false, true, offered, held);
-    EXPECT_EQ(basic.items, (std::vector<SafetyTypes>{SafetyTypes::nickName, SafetyTypes::bindGoolgeOrPhone,
-                                                     SafetyTypes::reaName}));
+    EXPECT_EQ(basic.items,
+              (std::vector<SafetyTypes>{SafetyTypes::nickName, SafetyTypes::bindGoolgeOrPhone, SafetyTypes::reaName}));
     // The sell gate's phone and authenticator items lead somewhere: the security centre.
     EXOTCVm vm;
     for (auto type : {SafetyTypes::bindPhone, SafetyTypes::bindGoogle, SafetyTypes::bindGoolgeOrPhone})

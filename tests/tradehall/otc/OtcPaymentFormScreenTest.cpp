@@ -81,7 +81,9 @@ TEST_F(PaymentFormScreen, AReadOnlyFormLocksEveryRowButTheNameAndShowsNoSubmitOr
     ASSERT_EQ(form->navigation()->rightItems().size(), 1u);
     EXPECT_TRUE(form->navigation()->rightItems()[0]->isHidden());
     for (const auto& row : form->dataItems)
-        if (row->submitKey != PaymentSumitKeyType::userRealName) EXPECT_FALSE(row->canEdit) << row->title;
+        if (row->submitKey != PaymentSumitKeyType::userRealName) {
+            EXPECT_FALSE(row->canEdit) << row->title;
+        }
     form->navigation()->rightItems()[0]->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     EXPECT_EQ(asked, 3) << "the opener's row";
 }

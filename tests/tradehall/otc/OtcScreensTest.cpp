@@ -70,8 +70,12 @@ TEST(OtcHomePage, TheFiatStripShowsOnlyWhileSomeFiatsAreShownAtOnceAndSomeFolded
         otcScreenPayCoins(c.hides);
         auto page = EXOTCHomeVc::create();
         EXPECT_EQ(page->fiatStripShown(), c.strip) << c.hides.size();
-        if (!c.strip) EXPECT_EQ(page->headerHeight(), EXFiatHeaderView::kBaseHeight);
-        if (c.strip) EXPECT_GT(page->headerHeight(), EXFiatHeaderView::kBaseHeight);
+        if (!c.strip) {
+            EXPECT_EQ(page->headerHeight(), EXFiatHeaderView::kBaseHeight);
+        }
+        if (c.strip) {
+            EXPECT_GT(page->headerHeight(), EXFiatHeaderView::kBaseHeight);
+        }
         page->pickDefaultPayCoin();
         EXPECT_EQ(page->payCoin, c.firstFiat) << c.hides.size();
     }
@@ -89,8 +93,8 @@ TEST(OtcHomePage, PagesReplaceThenAppendAndAShortPageEndsTheList) {
         std::size_t rows;
         bool noMore;
     };
-    const Step steps[] = {{1, 20, 20, false}, {2, 20, 40, false}, {3, 7, 47, true}, {1, 19, 19, true},
-                          {1, 20, 20, false}, {2, 0, 20, true}};
+    const Step steps[] = {{1, 20, 20, false}, {2, 20, 40, false}, {3, 7, 47, true},
+                          {1, 19, 19, true},  {1, 20, 20, false}, {2, 0, 20, true}};
     for (const auto& s : steps) {
         page->applyAdverts(s.asked, otcScreenPage(s.replied));
         EXPECT_EQ(page->searchModel.advertList.size(), s.rows) << s.asked << "/" << s.replied;
@@ -101,7 +105,8 @@ TEST(OtcHomePage, PagesReplaceThenAppendAndAShortPageEndsTheList) {
 
 TEST(OtcHomeRow, EveryFillSetsTheButtonTextsAndIconsAgain) {
     auto market = EXAppMarketManager::shared()->marketVm;
-    market->appCoinRate = *platform::json::parse(R"({"cny": {"lang_coin": "CNY", "coin_fiat_precision": "2"}})")->object();
+    market->appCoinRate =
+        *platform::json::parse(R"({"cny": {"lang_coin": "CNY", "coin_fiat_precision": "2"}})")->object();
     auto cell = EXBaseCell::create<EXOTCHomeCell>();
     auto two = otcScreenAdvert(2);
     cell->tradeType = OTCTradeType::otcsell;
@@ -144,10 +149,13 @@ TEST(OtcMerchantList, AFailedPageIsAskedForAgainAndRowsTradeTheOtherSide) {
     EXPECT_EQ(list->listModel.adList.size(), 1u);
 
     std::vector<std::pair<std::string, OTCTradeType>> reported;
-    list->onTradeConfirmCallback = [&](const EXAdListItem& a, OTCTradeType side) { reported.push_back({a.advertId, side}); };
+    list->onTradeConfirmCallback = [&](const EXAdListItem& a, OTCTradeType side) {
+        reported.push_back({a.advertId, side});
+    };
     for (auto type : {OTCTradeType::otcbuy, OTCTradeType::otcsell}) {
         list->otcTradeType = type;
-        auto cell = std::static_pointer_cast<EXOTCMerchantAdCell>(list->cellForRowAtIndexPath(*list->tableView, {0, 0}));
+        auto cell =
+            std::static_pointer_cast<EXOTCMerchantAdCell>(list->cellForRowAtIndexPath(*list->tableView, {0, 0}));
         EXPECT_EQ(cell->tradeBtn->titleForState(platform::UIControlStateNormal).value_or(""),
                   type == OTCTradeType::otcbuy ? "Sell" : "Buy");
         cell->onTradeCallback();

@@ -254,9 +254,9 @@ TEST_F(ProfileMenu, SettingsRowsFollowTheHostsAndThePushSwitch) {
         const char* push;
         std::vector<A> actions;
     };
-    for (const Row row : {Row{true, "1", {A::lan, A::klineColor, A::theme, A::changeLine, A::aboutUs, A::push}},
-                          Row{false, "1", {A::lan, A::klineColor, A::theme, A::aboutUs, A::push}},
-                          Row{true, "0", {A::lan, A::klineColor, A::theme, A::changeLine, A::aboutUs}}}) {
+    for (const Row& row : {Row{true, "1", {A::lan, A::klineColor, A::theme, A::changeLine, A::aboutUs, A::push}},
+                           Row{false, "1", {A::lan, A::klineColor, A::theme, A::aboutUs, A::push}},
+                           Row{true, "0", {A::lan, A::klineColor, A::theme, A::changeLine, A::aboutUs}}}) {
         EXAppConfigModel model;
         model.appPushSwitch = row.push;
         EXAppConfigManager::shared()->applyConfig(model, false);

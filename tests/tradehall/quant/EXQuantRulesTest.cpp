@@ -30,11 +30,15 @@ TEST(EXQuantModels, StatusIsReadFromBothCodesAsExactTexts) {
         const char* key;
     };
     const std::vector<Case> cases{
-        {"0", "5", "quant_grid_order_status_start_ing"}, {"1", "", "quant_grid_order_status_cmd_ing"},
-        {"2", "", "quant_grid_order_status_stop_ing"},   {"3", "1", "quant_grid_order_status_stop_user"},
+        {"0", "5", "quant_grid_order_status_start_ing"},
+        {"1", "", "quant_grid_order_status_cmd_ing"},
+        {"2", "", "quant_grid_order_status_stop_ing"},
+        {"3", "1", "quant_grid_order_status_stop_user"},
         {"3", "8", "quant_grid_order_status_stop_grid_interval"},
-        {"3", "", "quant_grid_order_status_stop"},       {"3", "9", "quant_grid_order_status_stop"},
-        {"03", "1", ""},                                 {"4", "1", ""},
+        {"3", "", "quant_grid_order_status_stop"},
+        {"3", "9", "quant_grid_order_status_stop"},
+        {"03", "1", ""},
+        {"4", "1", ""},
         {"", "", ""},
     };
     for (const auto& c : cases) {
@@ -76,8 +80,8 @@ TEST(EXQuantModels, RepliesFillTheirRecordsAndANullGridCopiesOnlyThePair) {
     EXPECT_TRUE(custom.lowestPrice.empty());
     EXPECT_TRUE(custom.isCustomHasEmpty());
 
-    const auto list = EXQuantStrategyList::fromDictionary(quantObject(
-        R"({"count":"2","strategyVoList":[{"id":"7","configParamMap":{"gridNumber":"5"}},{"id":"8"}]})"));
+    const auto list = EXQuantStrategyList::fromDictionary(
+        quantObject(R"({"count":"2","strategyVoList":[{"id":"7","configParamMap":{"gridNumber":"5"}},{"id":"8"}]})"));
     ASSERT_EQ(list.strategyVoList.size(), 2u);
     ASSERT_TRUE(list.strategyVoList[0].configParamMap);
     EXPECT_EQ(list.strategyVoList[0].configParamMap->gridNumber, "5");
@@ -125,8 +129,9 @@ TEST(EXQuantModels, StrategyListFillsAsTheMapperDoes) {
             const auto& b = mapped.strategyVoList[i];
             EXPECT_EQ(platform::exportRecord(a), platform::exportRecord(b)) << reply << " row " << i;
             ASSERT_EQ(a.configParamMap.has_value(), b.configParamMap.has_value()) << reply << " row " << i;
-            if (a.configParamMap)
+            if (a.configParamMap) {
                 EXPECT_EQ(platform::exportRecord(*a.configParamMap), platform::exportRecord(*b.configParamMap));
+            }
         }
     }
 }
@@ -136,29 +141,61 @@ TEST(EXQuantRules, ChecksRunInOrderAndShowOnlyTheFirstFailure) {
     const std::vector<QuantCheckRow> rows{
         {"a whole form", [](auto&, auto&) {}, ""},
         {"no investment", [](auto& c, auto&) { c.totalQuoteAmount = ""; }, "otc_mustWrite_tex"},
-        {"range x1.02 above the top", [](auto& c, auto& in) {
-             c.lowestPrice = "100"; c.highestPrice = "101.9"; in.closePrice = "101"; }, "quant_range_error"},
-        {"range x1.02 on the top", [](auto& c, auto& in) {
-             c.lowestPrice = "100"; c.highestPrice = "102"; in.closePrice = "101"; }, ""},
+        {"range x1.02 above the top",
+         [](auto& c, auto& in) {
+             c.lowestPrice = "100";
+             c.highestPrice = "101.9";
+             in.closePrice = "101";
+         },
+         "quant_range_error"},
+        {"range x1.02 on the top",
+         [](auto& c, auto& in) {
+             c.lowestPrice = "100";
+             c.highestPrice = "102";
+             in.closePrice = "101";
+         },
+         ""},
         {"1 grid", [](auto& c, auto&) { c.gridNumber = "1"; }, "quant_gridLineNumber_error"},
         {"2 grids", [](auto& c, auto&) { c.gridNumber = "2"; }, ""},
-        {"100 grids", [](auto& c, auto&) { c.gridNumber = "100"; c.everyGridLimitMin = "1"; }, ""},
+        {"100 grids",
+         [](auto& c, auto&) {
+             c.gridNumber = "100";
+             c.everyGridLimitMin = "1";
+         },
+         ""},
         {"101 grids", [](auto& c, auto&) { c.gridNumber = "101"; }, "quant_gridLineNumber_error"},
         {"stop-low at the lowest", [](auto& c, auto&) { c.stopLowPrice = "100"; }, ""},
         {"stop-high at the highest", [](auto& c, auto&) { c.stopHighPrice = "200"; }, "quant_stop_high_error"},
-        {"no close skips the range to the close", [](auto& c, auto& in) {
-             in.closePrice = ""; c.lowestPrice = "160"; c.highestPrice = "200"; }, ""},
-        {"no close refuses a stop-low", [](auto& c, auto& in) { in.closePrice = ""; c.stopLowPrice = "90"; },
+        {"no close skips the range to the close",
+         [](auto& c, auto& in) {
+             in.closePrice = "";
+             c.lowestPrice = "160";
+             c.highestPrice = "200";
+         },
+         ""},
+        {"no close refuses a stop-low",
+         [](auto& c, auto& in) {
+             in.closePrice = "";
+             c.stopLowPrice = "90";
+         },
          "quant_stopMinPrice_error"},
         {"the close under the lowest", [](auto& c, auto&) { c.lowestPrice = "160"; }, "quant_grid_closeLessThanLow"},
         {"the close over the highest", [](auto&, auto& in) { in.closePrice = "201"; },
          "quant_grid_closeGreaterThanHigh"},
-        {"a negative profit per grid and no money: the profit first", [](auto& c, auto& in) {
-             c.everyProfitMin = "-0.1"; in.marketBalance = "0"; }, "quant_everyProfitMin_error"},
+        {"a negative profit per grid and no money: the profit first",
+         [](auto& c, auto& in) {
+             c.everyProfitMin = "-0.1";
+             in.marketBalance = "0";
+         },
+         "quant_everyProfitMin_error"},
         {"below the minimum order", [](auto& c, auto&) { c.minimumOrderQuantity = "600"; },
          "quant_minimumOrderQuantity_error"},
-        {"an AI form without the server's grid", [](auto& c, auto& in) {
-             in.tab = EXQuantStrategyType::aiStrategy; c.gridNumber = ""; }, "otc_mustWrite_tex"},
+        {"an AI form without the server's grid",
+         [](auto& c, auto& in) {
+             in.tab = EXQuantStrategyType::aiStrategy;
+             c.gridNumber = "";
+         },
+         "otc_mustWrite_tex"},
     };
     for (const auto& row : rows) {
         EXQuantSaveStrategyConfig c;
@@ -242,10 +279,10 @@ TEST(EXQuantRules, FiguresReadAsTheirWholeTextOrAsZero) {
         const char* same;  // a plain text of the value it must read as
     };
     const std::vector<Case> cases{
-        {"7.25", "7.25"}, {"-0012.50", "-12.5"}, {"-0", "0"},  {"+5", "5"},   {"1e3", "1000"},
-        {"5.", "5"},      {".5", "0.5"},         {" 5", "0"},  {"5 ", "0"},   {"abc", "0"},
-        {"", "0"},        {"1.2.3", "0"},        {"--1", "0"}, {"0x10", "0"}, {"1e99999", "0"},
-        {"12345678901234567890.5", "12345678901234567890.5"},
+        {"7.25", "7.25"}, {"-0012.50", "-12.5"}, {"-0", "0"},      {"+5", "5"},
+        {"1e3", "1000"},  {"5.", "5"},           {".5", "0.5"},    {" 5", "0"},
+        {"5 ", "0"},      {"abc", "0"},          {"", "0"},        {"1.2.3", "0"},
+        {"--1", "0"},     {"0x10", "0"},         {"1e99999", "0"}, {"12345678901234567890.5", "12345678901234567890.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(quant::compare(c.text, c.same), 0) << c.text;
     // Past the short reader's 19 digits the order still holds to the last digit.
@@ -322,8 +359,8 @@ void expectEstimatesByTheFormula(const char* high, const char* low, const char* 
     const auto geometric = quant::geometricProfit(high, low, count, fee);
     const auto geometricText = geometricByTheFormula(high, low, count, fee);
     EXPECT_EQ(geometric.text, geometricText) << high << "/" << low << "/" << count << "/" << fee;
-    EXPECT_EQ(geometric.published, geometricText.empty() ? std::nullopt
-                                                         : std::optional(geometricText.substr(0, geometricText.size() - 1)));
+    EXPECT_EQ(geometric.published,
+              geometricText.empty() ? std::nullopt : std::optional(geometricText.substr(0, geometricText.size() - 1)));
 }
 
 TEST(EXQuantRules, CustomEstimatesAreTheFormulaOnAndNearWholeHundredths) {
@@ -395,10 +432,26 @@ TEST(EXQuantRules, PercentTextIsTheRateTimes100CutAsItsText) {
         EXPECT_EQ(quant::percentText(rate), quant::decimalString(rate.multiplyByPowerOf10(2).toString(), 2, true))
             << rate.toString();
     };
-    for (const char* rate : {"0.0506", "0.098", "-0.002", "0", "-0.00001", "0.00009999", "0.0001", "-0.0001", "5", "-5",
-                             "0.0526315789473684210526315789473684210526", "-0.0526315789473684210526315789473684210526",
-                             "90071992547409.91", "90071992547409.92", "-90071992547409.92", "1e20", "-1e20", "1e-40",
-                             "12345678901234567890123456789.99999999", "0.0697734625362931"})
+    for (const char* rate : {"0.0506",
+                             "0.098",
+                             "-0.002",
+                             "0",
+                             "-0.00001",
+                             "0.00009999",
+                             "0.0001",
+                             "-0.0001",
+                             "5",
+                             "-5",
+                             "0.0526315789473684210526315789473684210526",
+                             "-0.0526315789473684210526315789473684210526",
+                             "90071992547409.91",
+                             "90071992547409.92",
+                             "-90071992547409.92",
+                             "1e20",
+                             "-1e20",
+                             "1e-40",
+                             "12345678901234567890123456789.99999999",
+                             "0.0697734625362931"})
         same(Keelbase::Decimal::parse(rate));
     for (int a = -50; a <= 50; a += 7)
         for (int b = 1; b <= 400; b += 13)
@@ -415,11 +468,39 @@ TEST(EXQuantRules, ShortestDecimalIsTheDecimalOfTheShortestText) {
         EXPECT_EQ(fast.coefficientDigits(), text.coefficientDigits()) << quant::shortestText(d);
     };
     const double inf = std::numeric_limits<double>::infinity();
-    for (const double d : {0.0, -0.0, 1.0, -1.0, 100.0, 0.1, 0.5, 2.5, 1e-7, 1e21, 1e22, 1e23, 123456789012345680000.0,
-                           1234567890123456.0, 12345678901234567.0, 9007199254740993.0, 0.30000000000000004,
-                           std::pow(2.0, 0.1), std::pow(2.0, 1.0 / 3), std::pow(1.5, 0.01), std::nextafter(1.0, 2.0),
-                           std::nextafter(1.0, 0.0), 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
-                           -1.7976931348623157e308, -0.0697734625362931, 0.000123, 1e-5, 1e16, 1e17, inf, -inf,
+    for (const double d : {0.0,
+                           -0.0,
+                           1.0,
+                           -1.0,
+                           100.0,
+                           0.1,
+                           0.5,
+                           2.5,
+                           1e-7,
+                           1e21,
+                           1e22,
+                           1e23,
+                           123456789012345680000.0,
+                           1234567890123456.0,
+                           12345678901234567.0,
+                           9007199254740993.0,
+                           0.30000000000000004,
+                           std::pow(2.0, 0.1),
+                           std::pow(2.0, 1.0 / 3),
+                           std::pow(1.5, 0.01),
+                           std::nextafter(1.0, 2.0),
+                           std::nextafter(1.0, 0.0),
+                           5e-324,
+                           2.2250738585072014e-308,
+                           1.7976931348623157e308,
+                           -1.7976931348623157e308,
+                           -0.0697734625362931,
+                           0.000123,
+                           1e-5,
+                           1e16,
+                           1e17,
+                           inf,
+                           -inf,
                            std::numeric_limits<double>::quiet_NaN()})
         same(d);
     // Bit patterns across the whole range, and ratios as the estimate takes them.
@@ -456,9 +537,9 @@ TEST(EXQuantRules, FormatsCutTowardZeroWithTheirColours) {
 // as reading the cut text back, for values that cut to zero from either side.
 TEST(EXQuantRules, ACutCarriesTheColourAndSignItsTextReadsAs) {
     const std::vector<std::pair<const char*, int>> cases{
-        {"12.3456", 2},  {"-12.3456", 2}, {"0", 2},     {"", 2},       {"abc", 2},   {"-0.001", 2},
-        {"0.009", 2},    {"-0.5", 0},     {"0.5", 0},   {"1e3", 2},    {"-1E-9", 8}, {"--", 2},
-        {"100", 0},      {"-7", 4},       {"0.0000", 4}, {"3.14159", 8}, {" 1", 2},  {"1.", 2}};
+        {"12.3456", 2}, {"-12.3456", 2}, {"0", 2},      {"", 2},        {"abc", 2},   {"-0.001", 2},
+        {"0.009", 2},   {"-0.5", 0},     {"0.5", 0},    {"1e3", 2},     {"-1E-9", 8}, {"--", 2},
+        {"100", 0},     {"-7", 4},       {"0.0000", 4}, {"3.14159", 8}, {" 1", 2},    {"1.", 2}};
     for (const auto& [value, places] : cases) {
         for (const bool hold : {true, false}) {
             const auto text = quant::decimalString(value, places, hold);

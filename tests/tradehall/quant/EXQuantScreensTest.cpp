@@ -159,7 +159,9 @@ TEST_F(QuantScreens, FinishedRowsAreSizedAndFilledByWhichSidesFilled) {
         cell.configure(item, c.expanded);
         EXPECT_EQ(!cell.contentBuyBg->isHidden(), c.buyShown) << c.json;
         EXPECT_EQ(!cell.contentSellBg->isHidden(), c.sellShown) << c.json;
-        if (c.sellShown) EXPECT_EQ(cell.contentSellBg->frame().origin.y, c.sellTop) << c.json;
+        if (c.sellShown) {
+            EXPECT_EQ(cell.contentSellBg->frame().origin.y, c.sellTop) << c.json;
+        }
     }
     struct Profit {
         const char* profit;

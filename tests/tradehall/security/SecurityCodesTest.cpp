@@ -50,7 +50,9 @@ TEST(SecurityCodes, TheCodeServiceAsksForEachFactorThatIsOnlyWhenItIsExactlyOne)
             EXPECT_EQ(rows[0]->title, "13*******78") << "the number is masked in the title";
             EXPECT_EQ(rows[0]->inputPlaceHoloder, LanguageTools::getString("personal_tip_inputPhoneCode"));
         }
-        if (!rows.empty() && rows.back()->key == "googleCode") EXPECT_EQ(rows.back()->type, SheetFieldItemlStyle::paste);
+        if (!rows.empty() && rows.back()->key == "googleCode") {
+            EXPECT_EQ(rows.back()->type, SheetFieldItemlStyle::paste);
+        }
     }
 }
 
@@ -59,9 +61,9 @@ TEST(SecurityCodes, AccountsAreMaskedAsTheGestureScreenMasksThem) {
         const char* account;
         const char* shown;
     };
-    for (const Row& row : {Row{"13812345678", "13*******78"}, Row{"abcdef@mail.example", "ab****@mail.example"},
-                           Row{"a@b.example", "a@b.example"}, Row{"1234", "1234"}, Row{"", ""},
-                           Row{"de****le", "de****le"}})
+    for (const Row& row :
+         {Row{"13812345678", "13*******78"}, Row{"abcdef@mail.example", "ab****@mail.example"},
+          Row{"a@b.example", "a@b.example"}, Row{"1234", "1234"}, Row{"", ""}, Row{"de****le", "de****le"}})
         EXPECT_EQ(EXSecuritySupport::masked(row.account), row.shown) << row.account;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/tradehall/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
@@ -25,7 +26,6 @@
 #include "tradehall/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
-#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 
 using namespace Tradehall;
 using platform::LABiometryType;
@@ -197,7 +197,9 @@ TEST_F(SecurityRules, EachTypeShowsItsPartsOfTheScreen) {
         EXPECT_EQ(!screen->cancelBtn()->isHidden(), row.cancel) << what;
         EXPECT_EQ(!view->loginBtn->isHidden(), row.otherAccount) << what;
         EXPECT_EQ(view->actionButton->superview() != nullptr, row.later) << what;
-        if (row.detail) EXPECT_EQ(view->promptDetailLabel->text(), t(row.detail)) << what;
+        if (row.detail) {
+            EXPECT_EQ(view->promptDetailLabel->text(), t(row.detail)) << what;
+        }
     }
 }
 

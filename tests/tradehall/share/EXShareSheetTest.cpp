@@ -176,7 +176,9 @@ TEST_F(EXShareSheetTest, ConfirmClosesTheSheetAndHandsTheCaptureLayoutPictureToT
         EXPECT_EQ(card->bgView->frame().size.height, 345);
         EXPECT_EQ(card->qrView->frame().size, (platform::CGSize{90, 90}));
         // At one pixel a point the code has two pixels a module, below what a camera reads.
-        if (scale > 1) EXPECT_EQ(sharetest::zbarCodes(*image), std::vector<std::string>{sharetest::kInviteLink});
+        if (scale > 1) {
+            EXPECT_EQ(sharetest::zbarCodes(*image), std::vector<std::string>{sharetest::kInviteLink});
+        }
         // The header's top corner is the picture's, the footer under the rule the card's background.
         EXPECT_NE(image->pixelAt(2, 2), image->pixelAt(2, static_cast<int>(600 * scale)));
         if (scale == 3.0) sharetest::docsPicture("tradehall-share-card.png", image->pngData());

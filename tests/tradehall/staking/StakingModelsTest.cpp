@@ -232,7 +232,9 @@ TEST(StakingChecks, LimitsAndBalanceCompareAsDecimals) {
         project.balance = c.balance;
         const auto check = checkApplyAmount(project, c.amount);
         EXPECT_EQ(check.send, c.key == nullptr) << c.amount;
-        if (c.key) EXPECT_EQ(check.message, stakingText(c.key) + c.shown) << c.amount;
+        if (c.key) {
+            EXPECT_EQ(check.message, stakingText(c.key) + c.shown) << c.amount;
+        }
     }
     // 0.1 + 0.2 meets a limit of 0.3 exactly, which doubles would miss.
     project.buyAmountMin = 0;

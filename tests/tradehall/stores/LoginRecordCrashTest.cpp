@@ -121,9 +121,13 @@ TEST_F(LoginRecordCrash, EveryMixOfTwoLoginsFilesReadsAsOneLoginNeverAMix) {
             EXPECT_EQ(s.quickToken, login.quickToken);
             EXPECT_EQ(s.account, login.account);
             // Another login's profile is never shown; none means it is fetched again.
-            if (s.profileUid) EXPECT_EQ(*s.profileUid, login.uid);
+            if (s.profileUid) {
+                EXPECT_EQ(*s.profileUid, login.uid);
+            }
             // A whole login keeps its profile.
-            if (credentialsName == settingsName) EXPECT_EQ(s.profileUid, login.uid);
+            if (credentialsName == settingsName) {
+                EXPECT_EQ(s.profileUid, login.uid);
+            }
         }
     }
 }

@@ -88,7 +88,9 @@ TEST_F(EtfRiskScreens, PassingAllFiveClosesTheQuizAndTellsTheHostOnce) {
     quiz->onAnwserback = [&] { ++passed; };
     const std::vector<std::size_t> key{0, 1, 1, 0, 2};
     for (std::size_t q = 0; q < key.size(); ++q) {
-        if (q == 2) EXPECT_EQ(quiz->optionsBg->arrangedSubviews().size(), 3u);
+        if (q == 2) {
+            EXPECT_EQ(quiz->optionsBg->arrangedSubviews().size(), 3u);
+        }
         if (q == 4) {
             EXPECT_EQ(quiz->nextBtn->titleForState(platform::UIControlStateNormal), "L:common_start_trade");
             // The fifth answer is at a place the texts do not reach: the quiz waits.

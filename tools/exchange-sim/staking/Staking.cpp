@@ -27,7 +27,7 @@ std::string stakingDayBefore(int days) {
         day += 30;
         month = 11;
     }
-    char out[16];
+    char out[32];  // room for any int the formatter could be handed
     std::snprintf(out, sizeof out, "2026-%02d-%02d", month, day);
     return out;
 }

@@ -146,7 +146,9 @@ TEST(CompressImage, RealEncodingKeepsTheSizesAndTheBound) {
             EXPECT_GT(data.size(), 513023u) << c.name;
         }
         // Kept whole means the full-quality encoding of the receiver, never a cut one.
-        if (c.decoded == c.image->size()) EXPECT_EQ(data, c.image->jpegData(1.0)) << c.name;
+        if (c.decoded == c.image->size()) {
+            EXPECT_EQ(data, c.image->jpegData(1.0)) << c.name;
+        }
     }
 }
 

@@ -99,7 +99,9 @@ TEST_F(PushHandling, ATapFromOutsideRoutesItsLinkAndEveryTapClearsTheBadge) {
         EXPECT_EQ(handler->taskId, row.taskId);
         auto detail = std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(nav->topViewController());
         EXPECT_EQ(detail != nullptr, row.routes);
-        if (detail) EXPECT_EQ(detail->itemModel()->instrument_id, 7);
+        if (detail) {
+            EXPECT_EQ(detail->itemModel()->instrument_id, 7);
+        }
     }
 }
 
@@ -108,7 +110,8 @@ TEST_F(PushHandling, ANotificationInFrontShowsWithBannerSoundAndBadge) {
     platform::DeviceStandIns::injectPush(Value(Value::Object{{"payload", payloadWith(kDetailLink)}}), false);
     RunLoop::advance(1);
     EXPECT_EQ(platform::DeviceStandIns::shared().presentedOptions, std::vector<unsigned>{7u});
-    EXPECT_FALSE(std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(nav->topViewController())) << "showing routes nothing";
+    EXPECT_FALSE(std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(nav->topViewController()))
+        << "showing routes nothing";
 }
 
 TEST_F(PushHandling, ThePermissionIsAnsweredLaterAndOnlyAuthorizedCounts) {
