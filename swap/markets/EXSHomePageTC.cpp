@@ -77,7 +77,9 @@ void EXSHomePageHV::build() {
     });
     constraints::makeConstraints(amplitudeBtn, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-exs_fitted(16));
-        make.width().equalTo(exs_fitted(72));
+        // The rows' change column; a longer title widens it into the price column's room.
+        make.width().greaterThanOrEqualTo(exs_fitted(72));
+        make.width().equalTo(exs_fitted(72)).priority(platform::UILayoutPriorityDefaultLow - 1);
         make.height().equalToSuperview();
         make.centerY().equalTo(nameBtn);
     });
@@ -98,7 +100,9 @@ void EXSHomePageHV::clickBtn(EXCODoubleArrorwIconButton& sender) {
 
 // --- row texts ---
 
-int exsSignificantDigits(std::uint64_t value) { return value == 0 ? 0 : Keelbase::decimalDigitCount(value); }
+int exsSignificantDigits(std::uint64_t value) {
+    return value == 0 ? 0 : Keelbase::decimalDigitCount(value);
+}
 
 namespace {
 
@@ -243,8 +247,8 @@ std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel*
     auto& sdk = EXSwapPlatformSDK::shared();
     if (sdk.hasHost()) sdk.getFiatCoinSymbolBack();
     const auto& config = EXSwapPrivateConfig::shared();
-    return EXSwapItemFormats::showRatePrice(item.last_px, contract, config.fiatCoinSymbol,
-                                            std::get<0>(config.coinInfo), EXSwapPublicInfo::shared().symboRate);
+    return EXSwapItemFormats::showRatePrice(item.last_px, contract, config.fiatCoinSymbol, std::get<0>(config.coinInfo),
+                                            EXSwapPublicInfo::shared().symboRate);
 }
 
 // --- row ---
@@ -279,7 +283,7 @@ EXSHomePageTC::EXSHomePageTC(platform::UITableViewCellStyle style, const std::st
     amplitudeLabel->setBackgroundColor(Keelbase::ThemekLine::labcolorDark());
     const auto& content = contentView();
     for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{nameLabel, starImg, dealLabel, priceLabel,
-                                                                            rmbLabel, amplitudeLabel})
+                                                                           rmbLabel, amplitudeLabel})
         content->addSubview(view);
     content->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
     setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
@@ -346,8 +350,7 @@ std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContracts
     return ratePrice(item, contract, contract && contract->quote_coin == "usd");
 }
 
-std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract,
-                                  bool usdQuote) const {
+std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract, bool usdQuote) const {
     if (!fiatRate) return std::string();
     // A USD-quoted price goes through the USDT rate first: the decimal path does both.
     if (!usdQuote) {
@@ -448,8 +451,7 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
 }
 
 void EXSHomePageTC::upateStarState() {
-    const bool starred =
-        swapItem && EXStoreData::whetherCollectionCoinMap(std::to_string(swapItem->instrument_id));
+    const bool starred = swapItem && EXStoreData::whetherCollectionCoinMap(std::to_string(swapItem->instrument_id));
     starImg->setHidden(!starred);
     placeDealLabel(starred ? kStarShift : 0);
 }

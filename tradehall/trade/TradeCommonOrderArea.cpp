@@ -99,6 +99,8 @@ void TradeCommonOrderArea::onCreate() {
     priceMask->setHidden(true);
     priceMask->titleLabel()->setTextColor(Keelbase::ThemeLabel::colorDark());
     priceMask->titleLabel()->setText(Keelbase::localized("common_tip_bestPriceTransaction"));
+    // The field is narrow beside the book: the notice takes a second line rather than lose its end.
+    priceMask->titleLabel()->setNumberOfLines(2);
     priceMask->icon()->setHidden(true);
     priceMask->setBackgroundColor(Keelbase::ThemeNav::bg());
     priceField->addSubview(priceMask);
@@ -228,10 +230,9 @@ void TradeCommonOrderArea::updateAvailableLabel() {
     if (unit.empty()) unit = coin;
     const int precision = EXAppMarketManager::shared()->coinShowPrecision(unit);
     // A balance that came as no amount, or below zero, shows as "--".
-    const std::string shown =
-        balance.empty() ? balance
-                        : Keelbase::amountOrNoValue(balance, Keelbase::AmountSign::nonNegative,
-                                                    Keelbase::DecimalString(balance, precision));
+    const std::string shown = balance.empty() ? balance
+                                              : Keelbase::amountOrNoValue(balance, Keelbase::AmountSign::nonNegative,
+                                                                          Keelbase::DecimalString(balance, precision));
     availableValue->setText(shown + " " + unit);
 }
 
