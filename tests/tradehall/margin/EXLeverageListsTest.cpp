@@ -48,9 +48,9 @@ std::vector<std::string> namesOf(const std::vector<EXLeverageCoinMapItem>& rows)
 // with the switch on only those worth more than 0.0001.
 TEST(LeverAssetRows, TheKeyMatchesTheDisplayNameAndTheSwitchHidesWhatIsNotAbove00001) {
     listAssetCatalogue();
-    const std::vector<EXLeverageCoinMapItem> pairs = {
-        assetPair("BTC/USDT", "0.00010001"), assetPair("ETH/USDT", "0.0001"), assetPair("LTC/USDT", ""),
-        assetPair("XRP/USDT", "abc"), assetPair("DOT/USDT", "12")};
+    const std::vector<EXLeverageCoinMapItem> pairs = {assetPair("BTC/USDT", "0.00010001"),
+                                                      assetPair("ETH/USDT", "0.0001"), assetPair("LTC/USDT", ""),
+                                                      assetPair("XRP/USDT", "abc"), assetPair("DOT/USDT", "12")};
     struct Case {
         std::string key;
         bool hide;
@@ -75,10 +75,14 @@ TEST(LeverAssetRows, TheKeyMatchesTheDisplayNameAndTheSwitchHidesWhatIsNotAbove0
 TEST(LeverAssetRows, HiddenAssetsShowFiveMasksAndTheNamesAsUsual) {
     listAssetCatalogue();
     auto cell = EXBaseCell::create<EXLeverageAssetListCell>();
-    const auto item = EXLeverageCoinMapItem::fromDictionary(
-        {{"name", "BTC/USDT"}, {"symbolBalance", "1"}, {"baseCoin", "BTC"}, {"quoteCoin", "USDT"},
-         {"baseNormalBalance", "0.123456789"}, {"baseBorrowBalance", "0"}, {"quoteNormalBalance", "1000.5"},
-         {"quoteBorrowBalance", ""}});
+    const auto item = EXLeverageCoinMapItem::fromDictionary({{"name", "BTC/USDT"},
+                                                             {"symbolBalance", "1"},
+                                                             {"baseCoin", "BTC"},
+                                                             {"quoteCoin", "USDT"},
+                                                             {"baseNormalBalance", "0.123456789"},
+                                                             {"baseBorrowBalance", "0"},
+                                                             {"quoteNormalBalance", "1000.5"},
+                                                             {"quoteBorrowBalance", ""}});
     XUserDefault::setAssetsHidden(false);
     cell->configure(item);
     EXPECT_EQ(cell->topTitleLab->text(), "Bitcoin/USDT");
@@ -91,8 +95,8 @@ TEST(LeverAssetRows, HiddenAssetsShowFiveMasksAndTheNamesAsUsual) {
 
     XUserDefault::setAssetsHidden(true);
     cell->configure(item);
-    for (const auto& label : {cell->topAvailableLab, cell->topBorrowLab, cell->bottomAvaiableLab,
-                              cell->bottomBorrowLab, cell->convertLab})
+    for (const auto& label :
+         {cell->topAvailableLab, cell->topBorrowLab, cell->bottomAvaiableLab, cell->bottomBorrowLab, cell->convertLab})
         EXPECT_EQ(label->text(), "*****");
     EXPECT_EQ(cell->topTitleLab->text(), "Bitcoin/USDT");
     EXPECT_EQ(cell->topSymbolLab->text(), "Bitcoin");
@@ -176,6 +180,37 @@ TEST(LeverTransferRows, TheRowReadsBothTimeFormsAndNamesOnlyTheTwoDirections) {
     record.transferType = "3";
     cell->configure(record);
     EXPECT_EQ(cell->typeLab->text(), "");
+}
+
+// A row on a phone's width: the time and a long direction wrap in their
+// columns, and the amount between them keeps clear of both and stays whole.
+TEST(LeverTransferRows, EachColumnKeepsClearOfTheNextAndWhole) {
+    struct Case {
+        const char* type;
+        const char* amount;
+    } cases[] = {{"Spot to margin", "0.01000000"},
+                 {"Transferred into futures", "25.0000"},
+                 {"Spot to margin", "123456.12345678"}};
+    auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
+    cell->setFrame({0, 0, 375, 48});
+    cell->timeLab->setText("2026-12-28 08:08:08");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        cell->typeLab->setText(c.type);
+        cell->amountLab->setText(c.amount);
+        cell->setNeedsLayout();
+        cell->layoutIfNeeded();
+        const auto frameOf = [&](const platform::UILabel& label) {
+            return label.convertRectToView(label.bounds(), cell.get());
+        };
+        const auto time = frameOf(*cell->timeLab), middle = frameOf(*cell->amountLab), type = frameOf(*cell->typeLab);
+        EXPECT_GE(middle.minX(), time.maxX() + 10);
+        EXPECT_LE(middle.maxX(), type.minX() - 10);
+        EXPECT_GE(time.minY(), 0);
+        EXPECT_LE(time.maxY(), 48);
+        for (const auto& label : {cell->timeLab, cell->amountLab, cell->typeLab})
+            EXPECT_FALSE(label->isTextCut()) << label->text();
+    }
 }
 
 TEST(LeverLoanMenu, OnlyTheTwoTabsTakeTheChosenStyle) {
