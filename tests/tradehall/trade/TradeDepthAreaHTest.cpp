@@ -109,7 +109,7 @@ TEST_F(LandscapeBook, TickerShowsPriceAndFiatAndAFrameWithoutTickOnlyClearsTheLa
     EXPECT_FALSE(area->priceNow);
     EXPECT_EQ(area->tickerMenu()->price->text(), "100.50");
     area->tickerMenu()->setNetWorth("1.23");
-    EXPECT_EQ(area->tickerMenu()->netWorth->text(), "L:etf_text_networth:1.23");
+    EXPECT_EQ(area->tickerMenu()->netWorth->text(), "L:etf_text_networth: 1.23");
 }
 
 TEST_F(LandscapeBook, PairSwitchDropsThePreviousPairsBookAndBestPrices) {
