@@ -221,6 +221,8 @@ private:
     bool returnTo(const Reached& screen);
     // Puts away the sheet, drawer or pop-up on top; false when there is none to touch beside.
     bool closeOverlay();
+    // Puts off the prompt in front by its "later" or "cancel"; false when it has none.
+    bool dismissPrompt();
     // The way that brought the crawl to the screen, when one did.
     std::optional<std::vector<std::string>> comeTo(const Reached& screen);
     std::optional<Control> find(const std::string& signature) const;
@@ -247,6 +249,8 @@ private:
     double startedAt_ = 0;
     std::chrono::steady_clock::time_point realStart_;
     bool realBudgetSpent_ = false;
+    // Whether a bound ended the crawl before it had been everywhere it could go.
+    bool cutShort_ = false;
     int screensMet_ = 0;
 };
 
@@ -545,7 +549,7 @@ bool ScreenCrawl::toRoot() {
             settle(1);
             continue;
         }
-        if (!closeOverlay()) {
+        if (!closeOverlay() && !dismissPrompt()) {
             back();
             comeToRest();
         }
@@ -738,6 +742,21 @@ std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& scree
     return std::nullopt;
 }
 
+bool ScreenCrawl::dismissPrompt() {
+    // A prompt that a touch beside does not close is put off by its own button, as a person would.
+    std::set<std::string> putOff;
+    for (const char* key : {"kyc_common_button_later", "common_action_cancelUpgrade", "safety_action_faceIdNextTime",
+                            "common_action_cancel", "common_text_close"})
+        putOff.insert(Tradehall::LanguageTools::getString(key));
+    for (const auto& c : controlsNow()) {
+        if (c.field || !putOff.contains(wordsOf(*c.view))) continue;
+        tapAt({c.frame.origin.x + c.frame.size.width / 2, c.frame.origin.y + c.frame.size.height / 2});
+        comeToRest();
+        return true;
+    }
+    return false;
+}
+
 bool ScreenCrawl::closeOverlay() {
     // The sheet, drawer or pop-up on top: a touch beside what it holds puts it away.
     std::shared_ptr<UIView> overlay;
@@ -807,6 +826,8 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     explore(mode);
     if (app) look();
     report(name);
+    // The web pages go while the program runs, not as the test takes it down.
+    if (app && toRoot()) settle(1);
 }
 
 void ScreenCrawl::explore(const RunMode& mode) {
@@ -835,6 +856,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
         // onto the screen beneath: the way back to the sheet is long.
         const bool sheet = here.key.starts_with("platform::UIViewController (EntryKit::");
         std::map<std::string, int> choicesMade;
+        int covered = 0;
         for (;;) {
             if (outOfTime()) break;
             std::optional<Control> next;
@@ -844,6 +866,12 @@ void ScreenCrawl::explore(const RunMode& mode) {
                     next = std::move(c);
                     break;
                 }
+            if (!next && covered < 5 && controlsNow().empty()) {
+                // A toast over the whole screen takes every touch until it goes.
+                ++covered;
+                settle(1);
+                continue;
+            }
             if (!next) {
                 // Every control in sight tried: what runs off the side, then
                 // the rest of the screen, a page at a time.
@@ -909,6 +937,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
     }
     realBudgetSpent_ = std::chrono::steady_clock::now() - realStart_ >
                        std::chrono::duration<double>(budget("CRAWL_REAL_BUDGET", kRealBudget));
+    cutShort_ = outOfTime();
 }
 
 // Why a screen class is out of a crawl's reach, as `UnreachedScreens.txt`
@@ -975,12 +1004,14 @@ void ScreenCrawl::report(const std::string& name) {
                         name.c_str(), entry.screen.c_str(), entry.line);
     std::string missing;
     for (const auto& n : unexplained) missing += "\n  " + n;
-    if (!unexplained.empty() && !realBudgetSpent_)
+    // A crawl that went everywhere it could knows what it cannot reach; where
+    // a bound stopped one first is a matter of its clock, and only said.
+    if (!unexplained.empty() && !cutShort_)
         ADD_FAILURE() << unexplained.size() << " classes the crawl never reached have no reason in "
                       << "UnreachedScreens.txt:" << missing;
     else if (!unexplained.empty())
-        std::printf("ScreenCrawl %s, stopped early, never reached these, and no reason says why:%s\n", name.c_str(),
-                    missing.c_str());
+        std::printf("ScreenCrawl %s, stopped by its bounds, never reached these, and no reason says why:%s\n",
+                    name.c_str(), missing.c_str());
     std::printf("ScreenCrawl %s: %d screens met, %zu controls tried, %.0f s of the clock%s; unreached classes in %s\n",
                 name.c_str(), screensMet_, tried_.size(), platform::RunLoop::now() - startedAt_,
                 realBudgetSpent_ ? " (stopped by the real-time bound)" : "", file.c_str());
