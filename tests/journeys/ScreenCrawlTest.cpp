@@ -234,7 +234,7 @@ private:
     std::optional<std::string> scrollOn();
     bool scroll(const std::string& step);
     // A strip, pager or row of pages that runs off the side moved on, the way
-    // the rest of it comes into view; each at most `swiped` times per visit.
+    // the rest of it comes into view; each a few times a visit, as `swiped` counts.
     std::optional<std::string> swipeOn(std::map<const UIView*, int>& swiped);
     bool swipe(const std::string& step);
     // Until what a touch set moving has stopped: a screen sliding in, a sheet rising.
@@ -725,7 +725,6 @@ bool ScreenCrawl::follow(const std::vector<std::string>& path) {
         if (!control && std::getenv("CRAWL_LOG")) {
             std::fprintf(stderr, "crawl: no %s among:\n", signature.c_str());
             for (const auto& c : controlsNow()) std::fprintf(stderr, "crawl:    %s\n", c.signature().c_str());
-            if (std::getenv("CRAWL_SCREEN")) std::fprintf(stderr, "crawl: screen %s\n", screen().c_str());
         }
         if (!control) return false;
         act(*control);
@@ -1014,7 +1013,10 @@ void ScreenCrawl::report(const std::string& name) {
                     name.c_str(), missing.c_str());
     std::printf("ScreenCrawl %s: %d screens met, %zu controls tried, %.0f s of the clock%s; unreached classes in %s\n",
                 name.c_str(), screensMet_, tried_.size(), platform::RunLoop::now() - startedAt_,
-                realBudgetSpent_ ? " (stopped by the real-time bound)" : "", file.c_str());
+                realBudgetSpent_ ? " (stopped by the real-time bound)"
+                : cutShort_      ? " (stopped by its clock)"
+                                 : "",
+                file.c_str());
     std::printf("screens reached: %zu of %zu; audit faults: %zu\n", reachedClasses_.size(), screenClasses().size(),
                 checks.faults().size());
     std::fflush(stdout);
