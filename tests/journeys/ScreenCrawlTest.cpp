@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -16,13 +17,16 @@
 
 #include "tests/journeys/Journey.hpp"
 
+#include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/Wallet.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/LayoutEngine.hpp"
+#include "platform/ui/PagerView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -36,8 +40,10 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "tests/journeys/KnownScreenFaults.hpp"
 #include "tests/journeys/ScreenClasses.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -62,7 +68,11 @@ struct RunMode {
 constexpr int kMaxDepth = 6;
 // Pages a screen is scrolled on to, after the first.
 constexpr int kMaxPages = 3;
-constexpr double kVirtualBudget = 2400;
+constexpr double kVirtualBudget = 3600;
+// Choices of one kind a sheet is tried by, when each closes it onto a screen met before.
+constexpr int kSheetChoices = 2;
+// Seconds a pager that turns by itself takes to come round to a page again.
+constexpr int kPagerRound = 40;
 // However the clock runs, a run gives up after this long in real time, inside
 // the watchdog's bound for the crawls; on a machine of any load the clock's
 // budget ends a run first, so every run sees the same screens.
@@ -89,6 +99,8 @@ struct Control {
 struct Reached {
     std::string key;
     std::vector<std::vector<std::string>> ways;
+    // The screen it was first reached from.
+    std::string from;
 };
 
 // Figures change from one look to the next; a control is the same with other figures.
@@ -160,6 +172,15 @@ bool showsFigures(const UIView& view) {
                        [](const auto& sub) { return showsFigures(*sub); });
 }
 
+// How far the nearest pane holding the view has been swiped sideways: a row
+// or a button a swipe brought to a place is another than the one there before.
+std::string sideMark(const UIView& view) {
+    for (auto v = const_cast<UIView&>(view).superview(); v; v = v->superview())
+        if (auto pane = std::dynamic_pointer_cast<platform::UIScrollView>(v); pane && pane->contentOffset().x > 4)
+            return "~" + std::to_string(static_cast<int>(pane->contentOffset().x) / 8);
+    return {};
+}
+
 bool hasTapRecogniser(const UIView& view) {
     for (const auto& recogniser : view.gestureRecognizers())
         if (recogniser->enabled && dynamic_cast<const platform::UITapGestureRecognizer*>(recogniser.get())) return true;
@@ -188,7 +209,9 @@ private:
     bool denied(const Control& control) const;
     // Taps the control, or fills the field with a value it takes.
     void act(const Control& control);
-    std::string valueFor(const platform::UITextField& field) const;
+    std::string valueFor(const platform::UITextField& field);
+    // The empty fields of the control's screen, each with its value.
+    void fillEmptyFields(const Control& control);
     // Back to the root: the tab bar on its first tab with nothing over it.
     bool toRoot();
     // From the root along the touches of a path; false when one is no longer there.
@@ -198,14 +221,22 @@ private:
     bool returnTo(const Reached& screen);
     // Puts away the sheet, drawer or pop-up on top; false when there is none to touch beside.
     bool closeOverlay();
+    // Puts off the prompt in front by its "later" or "cancel"; false when it has none.
+    bool dismissPrompt();
     // The way that brought the crawl to the screen, when one did.
     std::optional<std::vector<std::string>> comeTo(const Reached& screen);
     std::optional<Control> find(const std::string& signature) const;
+    // Whether a control of that screen can be touched now.
+    bool ownsControls(const std::string& owner) const;
     bool outOfTime() const;
     // The screen's main scrolling pane moved a page on, when it has more below;
     // the step is kept in the ways so that a way back scrolls the same.
     std::optional<std::string> scrollOn();
     bool scroll(const std::string& step);
+    // A strip, pager or row of pages that runs off the side moved on, the way
+    // the rest of it comes into view; each a few times a visit, as `swiped` counts.
+    std::optional<std::string> swipeOn(std::map<const UIView*, int>& swiped);
+    bool swipe(const std::string& step);
     // Until what a touch set moving has stopped: a screen sliding in, a sheet rising.
     void comeToRest();
     void report(const std::string& name);
@@ -218,6 +249,8 @@ private:
     double startedAt_ = 0;
     std::chrono::steady_clock::time_point realStart_;
     bool realBudgetSpent_ = false;
+    // Whether a bound ended the crawl before it had been everywhere it could go.
+    bool cutShort_ = false;
     int screensMet_ = 0;
 };
 
@@ -290,6 +323,23 @@ std::string ScreenCrawl::stateKey() const {
         if (screen->view()->isDescendantOfView(front->view().get())) inside.insert(controllerTypeName(*screen));
     }
     for (const auto& name : inside) key += "|" + name;
+    // Every sheet and pop-up is the same screen of the entry window's: what it holds tells one from another.
+    if (key.find("(EntryKit::") != std::string::npos) {
+        std::set<std::string> held;
+        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+            if (view->isHidden()) return;
+            const std::string type = platform::viewTypeName(view.get());
+            const auto holder = view->superview();
+            if (holder && type.find("TapAbsorbingView") == std::string::npos &&
+                platform::viewTypeName(holder.get()).find("TapAbsorbingView") != std::string::npos) {
+                held.insert(type);
+                return;
+            }
+            for (const auto& sub : view->subviews()) walk(sub);
+        };
+        for (const auto& window : platform::UIApplication::shared().windows()) walk(window);
+        for (const auto& name : held) key += " / " + name;
+    }
     return key;
 }
 
@@ -338,8 +388,11 @@ std::vector<Control> ScreenCrawl::controlsNow() const {
             inOneLine = inOneLine && std::all_of(cells.begin(), cells.end(), [&](const auto& c) {
                             return std::abs(c->frame().origin.y - cells.front()->frame().origin.y) < 1;
                         });
-            const bool menu = cells.size() <= 15 &&
-                              std::all_of(cells.begin(), cells.end(), [](const auto& c) { return !showsFigures(*c); });
+            // A menu's row may show a figure beside its words (a version, a
+            // cache's size); a list of records shows them on nearly every row.
+            const auto withFigures =
+                std::count_if(cells.begin(), cells.end(), [](const auto& c) { return showsFigures(*c); });
+            const bool menu = cells.size() <= 15 && withFigures * 3 < static_cast<long>(cells.size());
             const std::string firstKind = platform::viewTypeName(cells.front().get());
             const bool sections = std::any_of(cells.begin(), cells.end(), [&](const auto& c) {
                 return platform::viewTypeName(c.get()) != firstKind;
@@ -353,8 +406,13 @@ std::vector<Control> ScreenCrawl::controlsNow() const {
         if (row && !firstRows.contains(view.get())) return;
         // A list or a scrolling pane is not one control: what it holds is.
         const bool pane = dynamic_cast<platform::UIScrollView*>(view.get()) != nullptr;
+        // A strip of titles takes the touch on its pane and picks the title
+        // under it: each title is a control of its own.
+        const auto holder = view->superview();
+        const bool title = holder && dynamic_cast<platform::UIScrollView*>(holder.get()) && hasTapRecogniser(*holder) &&
+                           !wordsOf(*view).empty();
         const bool touchable =
-            !pane && (row || hasTapRecogniser(*view) || dynamic_cast<platform::UIControl*>(view.get()));
+            !pane && (row || title || hasTapRecogniser(*view) || dynamic_cast<platform::UIControl*>(view.get()));
         if (touchable && view->isUserInteractionEnabled()) {
             const CGRect f = shownFrame(*view);
             if (f.size.width >= 4 && f.size.height >= 4) candidates.push_back({view, f});
@@ -374,6 +432,7 @@ std::vector<Control> ScreenCrawl::controlsNow() const {
                          dynamic_cast<platform::UICollectionViewCell*>(view.get());
         std::string words = row ? std::string("row") : withoutFigures(wordsOf(*view));
         if (words.empty()) words = pictureOf(*view);
+        words += sideMark(*view);
         Control c{view, ownerOf(*view), platform::viewTypeName(view.get()), std::move(words), f};
         c.field = std::dynamic_pointer_cast<platform::UITextField>(view) != nullptr;
         out.push_back(std::move(c));
@@ -394,7 +453,7 @@ bool ScreenCrawl::denied(const Control& control) const {
     return !line.empty() && words.starts_with(line);
 }
 
-std::string ScreenCrawl::valueFor(const platform::UITextField& field) const {
+std::string ScreenCrawl::valueFor(const platform::UITextField& field) {
     using K = platform::UIKeyboardType;
     const std::string hint = field.placeholder();
     const auto says = [&](const char* key) {
@@ -406,10 +465,30 @@ std::string ScreenCrawl::valueFor(const platform::UITextField& field) const {
         // Logged out, an address the exchange does not know: the crawl must not log in.
         return mode_.demo ? std::string(ExchangeSim::AccountEndpoints::kDemoEmail) : "visitor@trovane.example";
     if (field.keyboardType() == K::webSearch || says("common_text_search")) return "BTC";
+    // An address the exchange takes, as a person pastes one: another holder's deposit address.
+    if (says("withdraw_tip_addressEmpty") || says("withdraw_text_address"))
+        return exchange().wallet().depositAddress("crawl-payee", "USDT").first;
     return "1";
 }
 
+void ScreenCrawl::fillEmptyFields(const Control& control) {
+    // A person fills a form before pressing its button: a field left empty,
+    // or emptied by its clear button, takes its value again first.
+    for (const auto& c : controlsNow()) {
+        if (!c.field || c.owner != control.owner) continue;
+        auto field = std::static_pointer_cast<platform::UITextField>(c.view);
+        if (!field->text().empty()) continue;
+        const CGRect f = shownFrame(*field);
+        tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        if (field->text().empty()) type(valueFor(*field));
+    }
+}
+
 void ScreenCrawl::act(const Control& control) {
+    if (!control.field && std::any_of(tried_.begin(), tried_.end(), [&](const std::string& sig) {
+            return sig.starts_with(control.owner + "|platform::UITextField|");
+        }))
+        fillEmptyFields(control);
     // The screen was read when the crawl came to it: a touch needs no second look.
     const CGRect f = shownFrame(*control.view);
     tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
@@ -417,6 +496,11 @@ void ScreenCrawl::act(const Control& control) {
     auto field = std::static_pointer_cast<platform::UITextField>(control.view);
     if (!field->text().empty()) return;
     type(valueFor(*field));
+}
+
+bool ScreenCrawl::ownsControls(const std::string& owner) const {
+    const auto controls = controlsNow();
+    return std::any_of(controls.begin(), controls.end(), [&](const Control& c) { return c.owner == owner; });
 }
 
 std::optional<Control> ScreenCrawl::find(const std::string& signature) const {
@@ -429,7 +513,9 @@ std::optional<Control> ScreenCrawl::find(const std::string& signature) const {
         for (const auto& c : controls)
             if (c.loose() == loose) return c;
     // The one control of its kind in that place, showing other words (another pair picked).
+    // Not a pager's page: it turns by itself, and another page leads elsewhere.
     const std::string kind = loose.substr(0, loose.rfind('|'));
+    if (kind.ends_with("|platform::PagerView")) return std::nullopt;
     const std::string place = signature.substr(signature.rfind('@'));
     std::optional<Control> there;
     for (const auto& c : controls) {
@@ -449,17 +535,21 @@ bool ScreenCrawl::toRoot() {
         return bar && window && window->frontViewController() == bar->selectedViewController() &&
                frontScreenName() == controllerTypeName(*bar->selectedViewController());
     };
-    const auto atRoot = [&] { return onTabs() && tabs()->selectedIndex() == 0; };
+    // The home tab's button takes a touch: no window of the program's lies over the tabs.
+    const auto homeTouchable = [&] {
+        const auto& home = *tabs()->itemButtons()[0];
+        const CGRect f = shownFrame(home);
+        auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        return hit && related(hit.get(), &home);
+    };
+    const auto atRoot = [&] { return onTabs() && tabs()->selectedIndex() == 0 && homeTouchable(); };
     for (int i = 0; i < 8 && !atRoot(); ++i) {
-        if (onTabs()) {
-            const auto& home = *tabs()->itemButtons()[0];
-            const CGRect f = shownFrame(home);
-            auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
-            if (hit && related(hit.get(), &home)) tap(home);
+        if (onTabs() && homeTouchable()) {
+            tap(*tabs()->itemButtons()[0]);
             settle(1);
             continue;
         }
-        if (!closeOverlay()) {
+        if (!closeOverlay() && !dismissPrompt()) {
             back();
             comeToRest();
         }
@@ -498,7 +588,94 @@ std::shared_ptr<platform::UIScrollView> paneToScroll() {
     return best;
 }
 
+constexpr std::string_view kSwipeStep = "swipe|";
+// Swipes one strip takes in a visit: a pager's pages, a strip's screenfuls.
+constexpr int kMaxSwipes = 4;
+
+// About how long a way takes to follow, in touches: a page of a pager that
+// turns by itself is waited for, half its round on the whole.
+int wayCost(const std::vector<std::string>& way) {
+    return static_cast<int>(way.size()) +
+           static_cast<int>(std::count_if(
+               way.begin(), way.end(),
+               [](const std::string& step) { return step.find("|platform::PagerView|") != std::string::npos; })) *
+               kPagerRound / 2;
+}
+
+// Whether a step of a way moves a pane rather than touching a control.
+bool movesOnly(const std::string& step) {
+    return step.starts_with(kScrollStep) || step.starts_with(kSwipeStep);
+}
+
+// Every view of the screen in front that runs off its side and a sideways
+// swipe moves on: a scrolling strip with more to the right, or a pager of
+// more than one page.
+struct SideStrip {
+    std::shared_ptr<UIView> view;
+    std::string step;
+    int pagesLeft;
+};
+
+std::vector<SideStrip> sideStrips() {
+    std::vector<SideStrip> out;
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        int pagesLeft = 0;
+        if (auto pane = std::dynamic_pointer_cast<platform::UIScrollView>(view); pane && pane->isScrollEnabled()) {
+            const double width = pane->bounds().size.width;
+            const double more = pane->contentSize().width - pane->contentOffset().x - width;
+            if (more > 20 && width > 0) pagesLeft = static_cast<int>(std::ceil(more / (width * 0.6)));
+        } else if (auto pager = std::dynamic_pointer_cast<platform::PagerView>(view);
+                   pager && pager->isScrollEnabled &&
+                   pager->scrollDirection == platform::PagerView::ScrollDirection::horizontal) {
+            pagesLeft = pager->numberOfItems() - 1;
+        }
+        const CGRect f = shownFrame(*view);
+        if (pagesLeft > 0 && f.size.width >= 150 && f.size.height >= 20) {
+            auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+            if (hit && related(hit.get(), view.get())) {
+                char place[32];
+                std::snprintf(place, sizeof place, "@%d,%d", int(f.origin.x) / 8, int(f.origin.y) / 8);
+                out.push_back(
+                    {view, std::string(kSwipeStep) + ownerOf(*view) + "|" + platform::viewTypeName(view.get()) + place,
+                     pagesLeft});
+            }
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    auto windows = platform::UIApplication::shared().windows();
+    if (!windows.empty()) walk(windows.back());
+    return out;
+}
+
 }  // namespace
+
+std::optional<std::string> ScreenCrawl::swipeOn(std::map<const UIView*, int>& swiped) {
+    for (const auto& strip : sideStrips()) {
+        int& done = swiped[strip.view.get()];
+        if (done >= std::min(strip.pagesLeft, kMaxSwipes)) continue;
+        if (!swipe(strip.step)) continue;
+        ++done;
+        return strip.step;
+    }
+    return std::nullopt;
+}
+
+bool ScreenCrawl::swipe(const std::string& step) {
+    std::shared_ptr<UIView> view;
+    for (const auto& strip : sideStrips())
+        if (strip.step == step) view = strip.view;
+    if (!view) return false;
+    const CGRect f = shownFrame(*view);
+    const double y = f.origin.y + f.size.height / 2;
+    const double from = f.maxX() - 20;
+    const double to = from - f.size.width * 0.6;
+    // Held still before the lift, as a page down: the strip stops where the finger did.
+    dragAndHold({from, y}, {to, y});
+    liftFinger({to, y});
+    comeToRest();
+    return true;
+}
 
 std::optional<std::string> ScreenCrawl::scrollOn() {
     auto pane = paneToScroll();
@@ -528,7 +705,23 @@ bool ScreenCrawl::follow(const std::vector<std::string>& path) {
             if (!scroll(signature)) return false;
             continue;
         }
+        if (signature.starts_with(kSwipeStep)) {
+            if (!swipe(signature)) return false;
+            continue;
+        }
         auto control = find(signature);
+        // A toast or a hint over the whole screen takes every touch until it
+        // goes: nothing of the screen is there to touch for a moment.
+        for (int i = 0; !control && i < 5 && !ownsControls(signature.substr(0, signature.find('|'))); ++i) {
+            settle(1);
+            control = find(signature);
+        }
+        // A pager that turns by itself comes round to the page again.
+        for (int i = 0; !control && i < kPagerRound && signature.find("|platform::PagerView|") != std::string::npos;
+             ++i) {
+            settle(1);
+            control = find(signature);
+        }
         if (!control && std::getenv("CRAWL_LOG")) {
             std::fprintf(stderr, "crawl: no %s among:\n", signature.c_str());
             for (const auto& c : controlsNow()) std::fprintf(stderr, "crawl:    %s\n", c.signature().c_str());
@@ -546,6 +739,21 @@ std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& scree
     for (const auto& way : screen.ways)
         if (follow(way) && stateKey() == screen.key) return way;
     return std::nullopt;
+}
+
+bool ScreenCrawl::dismissPrompt() {
+    // A prompt that a touch beside does not close is put off by its own button, as a person would.
+    std::set<std::string> putOff;
+    for (const char* key : {"kyc_common_button_later", "common_action_cancelUpgrade", "safety_action_faceIdNextTime",
+                            "common_action_cancel", "common_text_close"})
+        putOff.insert(Tradehall::LanguageTools::getString(key));
+    for (const auto& c : controlsNow()) {
+        if (c.field || !putOff.contains(wordsOf(*c.view))) continue;
+        tapAt({c.frame.origin.x + c.frame.size.width / 2, c.frame.origin.y + c.frame.size.height / 2});
+        comeToRest();
+        return true;
+    }
+    return false;
 }
 
 bool ScreenCrawl::closeOverlay() {
@@ -617,6 +825,8 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     explore(mode);
     if (app) look();
     report(name);
+    // The web pages go while the program runs, not as the test takes it down.
+    if (app && toRoot()) settle(1);
 }
 
 void ScreenCrawl::explore(const RunMode& mode) {
@@ -640,16 +850,35 @@ void ScreenCrawl::explore(const RunMode& mode) {
         }
         ++screensMet_;
         int pages = 0;
+        std::map<const UIView*, int> swiped;
+        // A sheet of choices is tried by a few of them when each closes it
+        // onto the screen beneath: the way back to the sheet is long.
+        const bool sheet = here.key.starts_with("platform::UIViewController (EntryKit::");
+        std::map<std::string, int> choicesMade;
+        int covered = 0;
         for (;;) {
             if (outOfTime()) break;
             std::optional<Control> next;
             for (auto& c : controlsNow())
-                if (!tried_.contains(c.signature()) && !denied(c)) {
+                if (!tried_.contains(c.signature()) && !denied(c) &&
+                    !(sheet && choicesMade[c.owner + "|" + c.kind] >= kSheetChoices)) {
                     next = std::move(c);
                     break;
                 }
+            if (!next && covered < 5 && controlsNow().empty()) {
+                // A toast over the whole screen takes every touch until it goes.
+                ++covered;
+                settle(1);
+                continue;
+            }
             if (!next) {
-                // Every control in sight tried: the rest of the screen, a page at a time.
+                // Every control in sight tried: what runs off the side, then
+                // the rest of the screen, a page at a time.
+                if (auto step = swipeOn(swiped)) {
+                    if (stateKey() != here.key) break;
+                    working->push_back(*step);
+                    continue;
+                }
                 if (pages >= kMaxPages) break;
                 auto step = scrollOn();
                 if (!step || stateKey() != here.key) break;
@@ -679,36 +908,115 @@ void ScreenCrawl::explore(const RunMode& mode) {
             }
             const std::string key = stateKey();
             if (key == here.key) continue;
+            if (sheet && key == here.from) ++choicesMade[next->owner + "|" + next->kind];
             if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   landed on %s\n", key.c_str());
             look();
             noteReached();
-            if (working->size() < static_cast<std::size_t>(kMaxDepth)) {
+            if (std::count_if(working->begin(), working->end(), [](const auto& s) { return !movesOnly(s); }) <
+                kMaxDepth) {
                 // A few ways in are kept: one may not hold on the way back.
                 auto way = *working;
                 way.push_back(next->signature());
-                auto [at, fresh] = met.try_emplace(key, Reached{key, {}});
+                auto [at, fresh] = met.try_emplace(key, Reached{key, {}, here.key});
                 if (fresh) queue.push_back(key);
-                if (at->second.ways.size() < 3) at->second.ways.push_back(std::move(way));
+                auto& ways = at->second.ways;
+                if (ways.size() < 3) {
+                    ways.push_back(std::move(way));
+                    // The quickest way first: a pager's page waits for its turn.
+                    std::stable_sort(ways.begin(), ways.end(),
+                                     [](const auto& a, const auto& b) { return wayCost(a) < wayCost(b); });
+                }
             }
-            if (!returnTo(here)) break;
+            if (!returnTo(here)) {
+                if (std::getenv("CRAWL_LOG"))
+                    std::fprintf(stderr, "crawl:   no way back to %s (on %s)\n", here.key.c_str(), stateKey().c_str());
+                break;
+            }
         }
     }
     realBudgetSpent_ = std::chrono::steady_clock::now() - realStart_ >
                        std::chrono::duration<double>(budget("CRAWL_REAL_BUDGET", kRealBudget));
+    cutShort_ = outOfTime();
+}
+
+// Why a screen class is out of a crawl's reach, as `UnreachedScreens.txt`
+// beside the journeys says: the runs it holds for, the class, the reason.
+struct UnreachedReason {
+    std::string runs;
+    std::string screen;
+    std::string reason;
+    int line = 0;
+};
+
+std::string crawlTrimmed(const std::string& text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
+}
+
+std::vector<UnreachedReason> unreachedReasons() {
+    std::ifstream in(testsupport::resourcesDir().parent_path() / "tests" / "journeys" / "UnreachedScreens.txt");
+    std::vector<UnreachedReason> out;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string content = crawlTrimmed(line);
+        if (content.empty() || content.starts_with("#")) continue;
+        const auto first = content.find('|');
+        const auto second = first == std::string::npos ? first : content.find('|', first + 1);
+        UnreachedReason entry{
+            crawlTrimmed(content.substr(0, first)), crawlTrimmed(content.substr(first + 1, second - first - 1)),
+            second == std::string::npos ? std::string() : crawlTrimmed(content.substr(second + 1)), number};
+        EXPECT_FALSE(entry.runs.empty() || entry.screen.empty() || entry.reason.empty())
+            << "UnreachedScreens.txt line " << number << " is no entry: " << content;
+        out.push_back(std::move(entry));
+    }
+    EXPECT_FALSE(out.empty()) << "UnreachedScreens.txt is missing or empty";
+    return out;
 }
 
 void ScreenCrawl::report(const std::string& name) {
+    const auto reasons = unreachedReasons();
+    const auto reasonFor = [&](const std::string& screen) -> const UnreachedReason* {
+        for (const auto& entry : reasons)
+            if (KnownScreenFaults::matches(entry.runs, name) && KnownScreenFaults::matches(entry.screen, screen))
+                return &entry;
+        return nullptr;
+    };
     std::vector<std::string> never;
     for (const auto& kind : screenClasses())
         if (!reachedClasses_.contains(kind.name)) never.push_back(kind.name);
     const char* folder = std::getenv("CRAWL_REPORT_DIR");
     const auto file = std::filesystem::path(folder ? folder : ".") / ("ScreenCrawl-" + name + "-unreached.txt");
     std::ofstream out(file);
-    out << "# Screen classes the crawl " << name << " never reached\n";
-    for (const auto& n : never) out << n << "\n";
+    out << "# Screen classes the crawl " << name << " never reached, each with its reason\n";
+    std::vector<std::string> unexplained;
+    for (const auto& n : never) {
+        const auto* reason = reasonFor(n);
+        out << n << " | " << (reason ? reason->reason : "no reason given") << "\n";
+        if (!reason) unexplained.push_back(n);
+    }
+    // A class named alone that the run reached has a way in now: its entry goes.
+    for (const auto& entry : reasons)
+        if (KnownScreenFaults::matches(entry.runs, name) && entry.screen.find('*') == std::string::npos &&
+            reachedClasses_.contains(entry.screen))
+            std::printf("ScreenCrawl %s reached %s, which UnreachedScreens.txt line %d says it does not\n",
+                        name.c_str(), entry.screen.c_str(), entry.line);
+    std::string missing;
+    for (const auto& n : unexplained) missing += "\n  " + n;
+    // A crawl that went everywhere it could knows what it cannot reach; where
+    // a bound stopped one first is a matter of its clock, and only said.
+    if (!unexplained.empty() && !cutShort_)
+        ADD_FAILURE() << unexplained.size() << " classes the crawl never reached have no reason in "
+                      << "UnreachedScreens.txt:" << missing;
+    else if (!unexplained.empty())
+        std::printf("ScreenCrawl %s, stopped by its bounds, never reached these, and no reason says why:%s\n",
+                    name.c_str(), missing.c_str());
     std::printf("ScreenCrawl %s: %d screens met, %zu controls tried, %.0f s of the clock%s; unreached classes in %s\n",
                 name.c_str(), screensMet_, tried_.size(), platform::RunLoop::now() - startedAt_,
-                realBudgetSpent_ ? " (stopped by the real-time bound)" : "", file.c_str());
+                realBudgetSpent_ ? " (stopped by the real-time bound)"
+                : cutShort_      ? " (stopped by its clock)"
+                                 : "",
+                file.c_str());
     std::printf("screens reached: %zu of %zu; audit faults: %zu\n", reachedClasses_.size(), screenClasses().size(),
                 checks.faults().size());
     std::fflush(stdout);
