@@ -141,8 +141,12 @@ std::string wordsOf(const UIView& view) {
 
 // An icon's own mark, the same on every run: a hash of its pixels.
 std::string markOf(const platform::UIImage& image) {
+    // Through a plain pointer: the crawl marks every picture of every screen, unoptimised in debug builds.
+    const auto& data = image.bitmap().data;
+    const unsigned char* byte = data.data();
+    const unsigned char* const end = byte + data.size();
     std::uint32_t h = 2166136261u;
-    for (const auto byte : image.bitmap().data) h = (h ^ byte) * 16777619u;
+    for (; byte != end; ++byte) h = (h ^ *byte) * 16777619u;
     char text[16];
     std::snprintf(text, sizeof text, "img:%08x", h);
     return text;
