@@ -9,6 +9,7 @@
 
 #include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/PlainProduct.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ShortText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -98,7 +99,9 @@ void EXSHomePageHV::clickBtn(EXCODoubleArrorwIconButton& sender) {
 
 // --- row texts ---
 
-int exsSignificantDigits(std::uint64_t value) { return value == 0 ? 0 : Keelbase::decimalDigitCount(value); }
+int exsSignificantDigits(std::uint64_t value) {
+    return value == 0 ? 0 : Keelbase::decimalDigitCount(value);
+}
 
 namespace {
 
@@ -243,8 +246,8 @@ std::string exsRowRatePrice(const EXSwapItemModel& item, const EXContractsModel*
     auto& sdk = EXSwapPlatformSDK::shared();
     if (sdk.hasHost()) sdk.getFiatCoinSymbolBack();
     const auto& config = EXSwapPrivateConfig::shared();
-    return EXSwapItemFormats::showRatePrice(item.last_px, contract, config.fiatCoinSymbol,
-                                            std::get<0>(config.coinInfo), EXSwapPublicInfo::shared().symboRate);
+    return EXSwapItemFormats::showRatePrice(item.last_px, contract, config.fiatCoinSymbol, std::get<0>(config.coinInfo),
+                                            EXSwapPublicInfo::shared().symboRate);
 }
 
 // --- row ---
@@ -277,9 +280,10 @@ EXSHomePageTC::EXSHomePageTC(platform::UITableViewCellStyle style, const std::st
     amplitudeLabel->layer()->setCornerRadius(4);
     amplitudeLabel->setClipsToBounds(true);
     amplitudeLabel->setBackgroundColor(Keelbase::ThemekLine::labcolorDark());
+    amplitudeLabel->setTextColor(Keelbase::titleColorOn(amplitudeLabel->backgroundColor()));
     const auto& content = contentView();
     for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{nameLabel, starImg, dealLabel, priceLabel,
-                                                                            rmbLabel, amplitudeLabel})
+                                                                           rmbLabel, amplitudeLabel})
         content->addSubview(view);
     content->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
     setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
@@ -346,8 +350,7 @@ std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContracts
     return ratePrice(item, contract, contract && contract->quote_coin == "usd");
 }
 
-std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract,
-                                  bool usdQuote) const {
+std::string EXSRowPass::ratePrice(const EXSwapItemModel& item, const EXContractsModel* contract, bool usdQuote) const {
     if (!fiatRate) return std::string();
     // A USD-quoted price goes through the USDT rate first: the decimal path does both.
     if (!usdQuote) {
@@ -422,7 +425,10 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // Looked at each pass, as the palette may have changed since the text
     // did; a colour already shown is not handed over again.
     const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
-    if (amplitudeLabel->backgroundColor() != badge) amplitudeLabel->setBackgroundColor(badge);
+    if (amplitudeLabel->backgroundColor() != badge) {
+        amplitudeLabel->setBackgroundColor(badge);
+        amplitudeLabel->setTextColor(Keelbase::titleColorOn(badge));
+    }
     // The fiat value is multiplied anew only when its price, its rate or its
     // contract's quote changed: most prices stand still between passes.
     const bool usdQuote = contract && contract->quote_coin == std::string_view("usd");
@@ -448,8 +454,7 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
 }
 
 void EXSHomePageTC::upateStarState() {
-    const bool starred =
-        swapItem && EXStoreData::whetherCollectionCoinMap(std::to_string(swapItem->instrument_id));
+    const bool starred = swapItem && EXStoreData::whetherCollectionCoinMap(std::to_string(swapItem->instrument_id));
     starImg->setHidden(!starred);
     placeDealLabel(starred ? kStarShift : 0);
 }

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -185,6 +186,7 @@ void TradeCommonOrderArea::updateOrderButton() {
     }
     orderCreateBtn->setTitle(title, platform::UIControlStateNormal);
     orderCreateBtn->setBackgroundColor(colour);
+    orderCreateBtn->setTitleColor(Keelbase::titleColorOn(colour), platform::UIControlStateNormal);
 }
 
 void TradeCommonOrderArea::configurePriceField() {
@@ -228,10 +230,9 @@ void TradeCommonOrderArea::updateAvailableLabel() {
     if (unit.empty()) unit = coin;
     const int precision = EXAppMarketManager::shared()->coinShowPrecision(unit);
     // A balance that came as no amount, or below zero, shows as "--".
-    const std::string shown =
-        balance.empty() ? balance
-                        : Keelbase::amountOrNoValue(balance, Keelbase::AmountSign::nonNegative,
-                                                    Keelbase::DecimalString(balance, precision));
+    const std::string shown = balance.empty() ? balance
+                                              : Keelbase::amountOrNoValue(balance, Keelbase::AmountSign::nonNegative,
+                                                                          Keelbase::DecimalString(balance, precision));
     availableValue->setText(shown + " " + unit);
 }
 
