@@ -88,8 +88,7 @@ std::shared_ptr<SLSwapHorDetailView> formMakeRow(const std::string& title, bool 
 std::shared_ptr<platform::UILabel> formMarketCover(const std::string& content) {
     auto label = platform::UILabel::create();
     label->setText(content);
-    // It says what price the order takes, so it must read: the medium grey
-    // reads at 3.1:1 on the disabled grey, the strong text colour does.
+    // It says what price the order takes: in the strong text, not a grey.
     label->setTextColor(Keelbase::ThemeLabel::colorLite());
     label->setFont(Keelbase::ThemeFont::BodyRegular());
     label->setBackgroundColor(Keelbase::ThemeBtn::disable());

@@ -78,7 +78,7 @@ const std::shared_ptr<platform::UILabel>& EXSBorderField::marketPriceLabel() {
         marketPriceLabel_ = platform::UILabel::create();
         marketPriceLabel_->setBackgroundColor(Keelbase::ThemeBtn::disable());
         marketPriceLabel_->setText("   " + EXLanguageTools::getString("cp_overview_text36"));
-        // It says what price the order takes: the medium grey reads at 3.1:1 here.
+        // It says what price the order takes: in the strong text, not a grey.
         marketPriceLabel_->setTextColor(Keelbase::ThemeLabel::colorLite());
         marketPriceLabel_->setFont(Keelbase::ThemeFont::BodyRegular());
         marketPriceLabel_->setTextAlignment(platform::NSTextAlignment::left);
