@@ -58,8 +58,11 @@ ThemeColor titleColorOn(const ThemeColor& face, platform::CGFloat pointSize) {
 
 ThemeColor readableShade(const ThemeColor& color, const ThemeColor& surface, platform::CGFloat pointSize) {
     if (!color || !surface) return color;
+    // A see-through surface shows what lies under it, which is not known here.
+    double surfaceAlpha = 1;
+    const Rgb bg = rgbOf(*surface, &surfaceAlpha);
+    if (surfaceAlpha < 1) return color;
     const double needed = neededContrast(pointSize);
-    const Rgb bg = rgbOf(*surface);
     const Rgb own = rgbOf(*color);
     if (ratio(own, bg) >= needed) return color;
     const Rgb black{0, 0, 0}, white{1, 1, 1};

@@ -20,7 +20,8 @@ ThemeColor titleColorOn(const ThemeColor& face, platform::CGFloat pointSize = 0)
 
 // A fixed colour a screen is given for a text, in the nearest shade that reads
 // on `surface`: itself when it does, else moved toward black on a light
-// surface (toward white on a dark one) by the least step that reads.
+// surface (toward white on a dark one) by the least step that reads. Kept
+// as it is on a see-through surface.
 ThemeColor readableShade(const ThemeColor& color, const ThemeColor& surface, platform::CGFloat pointSize = 0);
 
 }  // namespace Keelbase

@@ -1,6 +1,7 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
@@ -60,7 +61,8 @@ constexpr double kFormRowsDelay = 0.1;
 std::shared_ptr<platform::NSAttributedString> formPlaceholderText(const std::string& content) {
     platform::NSTextAttributes attributes;
     attributes.font = Keelbase::ThemeFont::getFont(14, platform::UIFontWeight::regular);
-    attributes.foregroundColor = Keelbase::ThemeLabel::colorDark();
+    // The placeholder grey in the shade that reads on the form's input boxes, lighter than the page by night.
+    attributes.foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(), orderInputBoxColor(), 14);
     return platform::NSAttributedString::create(content, attributes);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
@@ -98,9 +99,12 @@ void EXSBorderField::setPlaceHolder(const std::string& placeHolder, platform::CG
     } else {
         input->setPlaceholder(placeHolder);
     }
+    // The placeholder grey in the shade that reads on the field's box, which
+    // forms give their own colours.
     input->setAttributedPlaceholder(platform::NSAttributedString::create(
         input->placeholder(), {.font = Keelbase::ThemeFont::getFont(font, platform::UIFontWeight::regular),
-                               .foregroundColor = platform::UIColorPtr(Keelbase::ThemeLabel::colorDark())}));
+                               .foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(),
+                                                                          bgView->backgroundColor(), font)}));
 }
 
 void EXSBorderField::setTitleTop(bool on) {

@@ -89,5 +89,7 @@ TEST_F(ReadableColorTest, AFixedColourTakesTheNearestShadeThatReadsOnItsSurface)
     // A colour that reads is kept as it is.
     const auto blue = hexColour("#0295FD");
     EXPECT_EQ(readableShade(blue, hexColour("#0B0E11")), blue);
+    // On a see-through surface what shows under it is not known: kept too.
+    EXPECT_EQ(readableShade(blue, platform::UIColor::whiteColor()->withAlphaComponent(0.5)), blue);
     EXPECT_EQ(readableShade(nullptr, hexColour("#FFFFFF")), nullptr);
 }
