@@ -17,7 +17,6 @@ namespace {
 using benchprogram::RunningProgram;
 
 constexpr std::array<const char*, 5> kTabNames{"home", "markets", "trade", "contracts", "assets"};
-constexpr std::size_t kContracts = 3;
 constexpr double kSettle = 0.8;
 
 RunningProgram& program() {

@@ -13,7 +13,9 @@
 
 namespace {
 
-const std::string kLoginText = "\x19" "Ethereum Signed Message:\n31Login nonce: n3f9a0c2b7d1e4f58";
+const std::string kLoginText =
+    "\x19"
+    "Ethereum Signed Message:\n31Login nonce: n3f9a0c2b7d1e4f58";
 
 struct SignedDigest {
     Tradehall::Bytes digest;
@@ -64,7 +66,10 @@ void BM_FloorRecover(benchmark::State& state) {
         secp256k1_ecdsa_recoverable_signature signature;
         secp256k1_ecdsa_recoverable_signature_parse_compact(context, &signature, compact, signed_.recid);
         secp256k1_pubkey key;
-        secp256k1_ecdsa_recover(context, &key, &signature, signed_.digest.data());
+        if (!secp256k1_ecdsa_recover(context, &key, &signature, signed_.digest.data())) {
+            state.SkipWithError("the signature did not recover");
+            break;
+        }
         unsigned char out[65];
         size_t length = sizeof out;
         secp256k1_ec_pubkey_serialize(context, out, &length, &key, SECP256K1_EC_UNCOMPRESSED);

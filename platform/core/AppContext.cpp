@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <typeindex>
 
@@ -15,11 +16,19 @@ namespace {
 std::atomic<AppContext*> currentContext{nullptr};
 
 // Keyed by the type itself, not its name: two types local to different
-// sources may share a name, and must not share a slot.
+// sources may share a name, and must not share a slot. A type of an unnamed
+// namespace is keyed by its type_info's address, which is that source's own:
+// some compilers give such types' type_info equal names, which the library
+// then compares as equal.
 struct SlotTable {
     std::mutex mutex;
     std::map<std::type_index, std::size_t> slots;
+    std::map<const std::type_info*, std::size_t> local;
 };
+
+bool isLocalToItsSource(const std::type_info& type) {
+    return std::strstr(type.name(), "_GLOBAL__N_") != nullptr;
+}
 
 SlotTable& slotTable() {
     static NoDestructor<SlotTable> table;
@@ -78,12 +87,15 @@ std::size_t AppContext::size() const {
 std::size_t AppContext::slotFor(const std::type_info& type) {
     auto& table = slotTable();
     std::lock_guard lock(table.mutex);
-    auto [it, added] = table.slots.try_emplace(std::type_index(type), table.slots.size());
-    if (it->second >= kMaxSlots) {
+    const std::size_t next = table.slots.size() + table.local.size();
+    const std::size_t slot = isLocalToItsSource(type)
+                                 ? table.local.try_emplace(&type, next).first->second
+                                 : table.slots.try_emplace(std::type_index(type), next).first->second;
+    if (slot >= kMaxSlots) {
         std::fprintf(stderr, "more kinds of application objects than the context has slots for\n");
         std::abort();
     }
-    return it->second;
+    return slot;
 }
 
 AppContext::Entry& AppContext::make_(std::size_t slot, const std::function<std::shared_ptr<void>()>& make) {

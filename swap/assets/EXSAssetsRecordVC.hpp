@@ -45,6 +45,7 @@ public:
     void requestAssetsRecordData(EXSwapTransactionRecordType way, const std::string& coinCode, bool firstPage);
 
     std::vector<std::vector<std::string>> menuTitles(YDMenu&) override;
+    using platform::UITableViewDelegate::didSelectRowAtIndexPath;
     void didSelectRowAtIndexPath(YDMenu& menu, const YDMenuIndex& index) override;
 
     int numberOfRowsInSection(platform::UITableView&, int) override;

@@ -191,9 +191,11 @@ void EXCOKlineFilterMenu::swapConfigMenu() {
         titleMenuContainer->addArrangedSubview(button);
         menuScaleBtns.push_back(button);
     }
+    // Bold before it joins the strip, so the strip gives it the bold title's width.
+    depthMenu()->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
+    depthMenu()->invalidateIntrinsicContentSize();
     titleMenuContainer->addArrangedSubview(depthMenu());
     menuScaleBtns.push_back(depthMenu());
-    depthMenu()->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
 
     index->noDraw = true;
     more->noDraw = true;

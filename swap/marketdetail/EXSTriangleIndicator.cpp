@@ -74,6 +74,8 @@ void EXSTriangleIndicator::updateFrame() {
     fixedWidth_.reset();
     fixedWidth_ = fittedWidth();
     invalidateIntrinsicContentSize();
+    // A strip sized by its buttons takes the new width too, or its last button gives the difference.
+    if (auto strip = superview()) strip->invalidateIntrinsicContentSize();
     placeImageRight(3);
 }
 

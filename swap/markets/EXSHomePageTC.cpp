@@ -78,7 +78,9 @@ void EXSHomePageHV::build() {
     });
     constraints::makeConstraints(amplitudeBtn, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-exs_fitted(16));
-        make.width().equalTo(exs_fitted(72));
+        // The rows' change column; a longer title widens it into the price column's room.
+        make.width().greaterThanOrEqualTo(exs_fitted(72));
+        make.width().equalTo(exs_fitted(72)).priority(platform::UILayoutPriorityDefaultLow - 1);
         make.height().equalToSuperview();
         make.centerY().equalTo(nameBtn);
     });

@@ -37,6 +37,9 @@ void configBtn(Keelbase::RepeatButton& button, const std::string& key) {
     button.setAdjustsImageWhenHighlighted(false);
     button.setTitle(EXLanguageTools::getString(key), platform::UIControlStateNormal);
     button.titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
+    // Three to a row: a longer title shrinks a little rather than lose its end.
+    button.titleLabel()->setAdjustsFontSizeToFitWidth(true);
+    button.titleLabel()->setMinimumScaleFactor(0.75);
     button.setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     button.setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateSelected);
     Keelbase::setBackgroundColor(button, Keelbase::ThemeView::seperator(), platform::UIControlStateNormal);

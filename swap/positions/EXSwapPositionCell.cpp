@@ -161,7 +161,7 @@ void EXSwapPositionCell::setUpView() {
         make.top().equalTo(of(PLNView).bottom()).offset(12);
         make.height().equalTo(0.5);
     });
-    const auto row = [this](const std::shared_ptr<SLSwapVerDetailView>& left,
+    const auto row = [](const std::shared_ptr<SLSwapVerDetailView>& left,
                             const std::shared_ptr<SLSwapVerDetailView>& middle,
                             const std::shared_ptr<SLSwapVerDetailView>& right,
                             const std::shared_ptr<platform::UIView>& above, platform::CGFloat gap) {

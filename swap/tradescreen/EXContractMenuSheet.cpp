@@ -59,7 +59,8 @@ EXContractMenuItemView::EXContractMenuItemView(const platform::CGRect& frame)
     of(nameLabel_).makeConstraints([&](ConstraintMaker& make) {
         make.left().right().equalTo(content).inset(5);
         make.top().equalTo(of(imgV_).bottom()).offset(4);
-        make.height().equalTo(14);
+        // A caption too wide for one line takes its second line in the gap below the row.
+        make.height().greaterThanOrEqualTo(14);
     });
 }
 
@@ -100,9 +101,8 @@ std::shared_ptr<MenuFooterView> MenuFooterView::create(const platform::CGRect& f
 void MenuFooterView::setSubView() {
     using namespace menusheet;
     // Captures no owner: the recogniser lives as long as the footer.
-    addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([this](platform::UIGestureRecognizer&) {
-        click();
-    }));
+    addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([this](platform::UIGestureRecognizer&) { click(); }));
     setBackgroundColor(Keelbase::ThemeView::alertBg());
     bgView->setBackgroundColor(Keelbase::ThemeView::card2());
     addSubview(bgView);
@@ -202,7 +202,8 @@ const std::shared_ptr<platform::UIButton>& EXContractMenuSheet::closeBtn() {
 
 const std::shared_ptr<platform::UICollectionView>& EXContractMenuSheet::sudokuCollection() {
     if (sudokuCollection_) return sudokuCollection_;
-    sudokuCollection_ = platform::UICollectionView::create({}, Keelbase::KeelbaseLayouts::contractMenuVerticalLayouts());
+    sudokuCollection_ =
+        platform::UICollectionView::create({}, Keelbase::KeelbaseLayouts::contractMenuVerticalLayouts());
     auto& grid = *sudokuCollection_;
     grid.setBackgroundColor(Keelbase::ThemeView::alertBg());
     grid.showsVerticalScrollIndicator = false;
@@ -290,8 +291,8 @@ void EXContractMenuSheet::collecion(bool add) {
 }
 
 std::string EXContractMenuSheet::footerText() const {
-    std::string text =
-        EXLanguageTools::getString(userLiked ? "cp_contract_delete_optional_symbol" : "cp_contract_add_optional_symbol");
+    std::string text = EXLanguageTools::getString(userLiked ? "cp_contract_delete_optional_symbol"
+                                                            : "cp_contract_add_optional_symbol");
     // Placeholders become spaces; the name goes at the end, whatever the language pack says.
     for (auto at = text.find("%@"); at != std::string::npos; at = text.find("%@", at + 1)) text.replace(at, 2, " ");
     if (itemModel_)
@@ -327,8 +328,8 @@ void EXContractMenuSheet::willDisplayCell(platform::UICollectionView& collection
     moveAnimation(collection, cell, indexPath);
 }
 
-void EXContractMenuSheet::moveAnimation(platform::UICollectionView& /*collection*/, platform::UICollectionViewCell& cell,
-                                        const platform::NSIndexPath& indexPath) {
+void EXContractMenuSheet::moveAnimation(platform::UICollectionView& /*collection*/,
+                                        platform::UICollectionViewCell& cell, const platform::NSIndexPath& indexPath) {
     if (std::find(showedIdxPath.begin(), showedIdxPath.end(), indexPath) != showedIdxPath.end()) return;
     showedIdxPath.push_back(indexPath);
     const auto place = cell.frame();

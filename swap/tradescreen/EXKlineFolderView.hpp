@@ -19,7 +19,7 @@ namespace Swap {
 
 class EXCOKLineView;
 class EXContractHomeViewModel;
-struct EXSKLineChartItem;
+class EXSKLineChartItem;
 
 // The fold-out small K-line of the trading page: a 40-point bar with the
 // contract's name and a fold arrow; unfolded, an interval row and the

@@ -142,7 +142,7 @@ void EXSDirectionButton::layoutSubviews() {
                0, width, size.height};
     }
     container->setFrame(box);
-    indicatorBtn()->setFrame({10, (size.height - 15) / 2, 15, 15});
+    indicatorBtn()->setFrame({kIndicatorX, (size.height - kIndicatorSize) / 2, kIndicatorSize, kIndicatorSize});
     if (centredTitle_) {
         titleLabel->setFrame({titleX, (size.height - titleH) / 2, titleW, titleH});
         imageView->setFrame({titleX + titleW + lableRightmargin, (size.height - imageW) / 2, imageW, imageW});

@@ -72,8 +72,11 @@ public:
     const platform::NSLayoutConstraintPtr& widthConstraint() const { return widthConstraint_; }
 
     static constexpr double kArrowAnimation = 0.2;
-    // Where the title starts while the information button shows.
-    static constexpr platform::CGFloat kIndicatorTitleInset = 20;
+    // The information button's place, and where the title starts while it
+    // shows: clear of the button by a small gap.
+    static constexpr platform::CGFloat kIndicatorX = 10;
+    static constexpr platform::CGFloat kIndicatorSize = 15;
+    static constexpr platform::CGFloat kIndicatorTitleInset = kIndicatorX + kIndicatorSize + 4;
 
 private:
     void config();

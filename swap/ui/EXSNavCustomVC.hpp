@@ -122,6 +122,7 @@ public:
     // Where derived screens set up their bar; runs once the bar and the
     // content area are in place.
     virtual void setNavCustomV() {}
+    using platform::UIViewController::setTitle;
     virtual void setTitle(const std::string& title, const platform::UIColorPtr& color, platform::CGFloat font);
     virtual void showNavBar(bool show);
     virtual void setRightModule(const std::vector<std::shared_ptr<platform::UIView>>& views);

@@ -83,7 +83,7 @@ TEST_F(ExchangeFixture, EveryContractTradesNearItsSpotPair) {
     const auto list = contractCall("common/price_list", {});
     for (const auto& entry : list.at("data").as_array()) {
         for (const auto& [symbol, prices] : entry.as_object()) {
-            const auto* row = [&]() -> const ExchangeSim::ContractPublicEndpoints::Contract* {
+            const auto* row = [&, &symbol = symbol]() -> const ExchangeSim::ContractPublicEndpoints::Contract* {
                 for (const auto& r : ExchangeSim::ContractPublicEndpoints::contracts())
                     if (symbol == r.symbol) return &r;
                 return nullptr;

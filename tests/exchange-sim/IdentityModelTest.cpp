@@ -120,7 +120,7 @@ TEST(IdentityModel, ASubmissionStaysUnderReviewUntilApprovedAndThenOpensTheAllow
     EXPECT_EQ(levels.at(0).current, 0);
     EXPECT_EQ(levels.at(1).current, 1);
     EXPECT_EQ(levels.at(1).status, 1);
-    EXPECT_EQ(levels.at(2).preLevelName, "") << "the next level opens";
+    EXPECT_EQ(levels.at(2).preLevelName.en, "") << "the next level opens";
     const auto equity = f.identity.equity(kPayee);
     EXPECT_EQ(equity.depositStatus, "1");
     EXPECT_EQ(equity.c2cStatus, 1);

@@ -66,7 +66,8 @@ TEST(Profiles, NoticesPageNewestFirstAndAPagePastTheEndIsEmpty) {
     EXPECT_TRUE(profiles.notices(2, 1000).empty());
     EXPECT_EQ(profiles.notices(2, 10).front().id, "720");
     ASSERT_TRUE(profiles.notice("705"));
-    EXPECT_NE(profiles.notice("705")->html.find("<title>"), std::string::npos);
+    EXPECT_NE(profiles.notice("705")->html.en.find("<title>"), std::string::npos);
+    EXPECT_NE(profiles.notice("705")->html.zh.find("<title>新币上线 5</title>"), std::string::npos);
     EXPECT_FALSE(profiles.notice("705&x=1"));
 }
 
@@ -85,13 +86,15 @@ protected:
         return step.token;
     }
 
-    pjson::object post(const std::string& path, pjson::object params, const std::string& token) {
+    pjson::object post(const std::string& path, pjson::object params, const std::string& token,
+                       const std::string& language = "") {
         params["time"] = std::to_string(std::time(nullptr));
         params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
         ExchangeSim::Request request;
         request.method = "POST";
         request.path = "/" + path;
         request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
+        if (!language.empty()) request.headers.emplace_back("exchange-language", language);
         request.body = pjson::serialize(params);
         return pjson::parse(exchange.server().router().route(request).body).as_object();
     }
@@ -160,4 +163,43 @@ TEST_F(ProfileRoutes, TheRawGetsAnswerTheNoticeAndTheHelpSiteAndRefuseUndeclared
     EXPECT_EQ(categories.at(0).at("cmsArticleList").as_array().at(0).at("ID"), "101");
     const auto notices = post("notice/notice_info_list", {{"page", "1"}, {"pagesize", "1000"}}, "");
     EXPECT_EQ(notices.at("data").at("noticeInfoList").as_array().size(), 30u);
+}
+
+// The lists a person reads answer in the language the program sends, English
+// unless it names Chinese; the notice page takes its language from "lan".
+TEST_F(ProfileRoutes, TheListsAndTheNoticeAnswerInTheLanguageAsked) {
+    const auto token = demoSession();
+    struct Case {
+        std::string language;
+        std::string helpCategory, helpArticle, mailType, messageTitle, noticeTitle, noticeLang, pushTitle;
+    };
+    const Case cases[] = {
+        {"", "Trading", "Placing a spot order", "Trading", "Order filled", "Scheduled maintenance 30", "en_US",
+         "Allow notifications"},
+        {"en_US", "Trading", "Placing a spot order", "Trading", "Order filled", "Scheduled maintenance 30", "en_US",
+         "Allow notifications"},
+        {"zh_CN", "交易", "币币下单", "交易", "订单已成交", "系统维护通知 30", "zh_CN", "允许通知"},
+        {"ko_KR", "Trading", "Placing a spot order", "Trading", "Order filled", "Scheduled maintenance 30", "en_US",
+         "Allow notifications"},
+    };
+    const auto text = [](const pjson::value& v) { return std::string(v.as_string()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const auto help = post("cms/list", {}, "", c.language).at("data").as_array().at(1);
+        EXPECT_EQ(text(help.at("articleTypeName")), c.helpCategory);
+        EXPECT_EQ(text(help.at("cmsArticleList").as_array().at(0).at("title")), c.helpArticle);
+        const auto mail =
+            post("message/user_message", {{"messageType", "0"}, {"pageSize", "100"}, {"page", "1"}}, token, c.language)
+                .at("data");
+        EXPECT_EQ(text(mail.at("typeList").as_array().at(1).at("title")), c.mailType);
+        EXPECT_EQ(text(mail.at("userMessageList").as_array().at(0).at("messageTitle")), c.messageTitle);
+        const auto notice =
+            post("notice/notice_info_list", {{"page", "1"}, {"pagesize", "1"}}, "", c.language).at("data");
+        EXPECT_EQ(text(notice.at("noticeInfoList").as_array().at(0).at("title")), c.noticeTitle);
+        EXPECT_EQ(text(notice.at("noticeInfoList").as_array().at(0).at("lang")), c.noticeLang);
+        const auto push = post("appPush/userPushSwitch", {}, token, c.language).at("data").at("list");
+        EXPECT_EQ(text(push.as_array().at(0).at("title")), c.pushTitle);
+    }
+    const auto chinese = pjson::parse(get("/notice/detail?id=711&dayType=1&lan=zh_CN").body).as_object();
+    EXPECT_NE(std::string(chinese.at("data").at("html").as_string()).find("新币上线 11"), std::string::npos);
 }

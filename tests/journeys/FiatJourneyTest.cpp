@@ -152,7 +152,8 @@ TEST_F(FiatJourney, DepositWithAVoucherCancelItThenDepositAgainAndTheBalanceRise
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].code, "0");
         EXPECT_EQ(fiatParam(sent[0], "amount"), amount);
-        EXPECT_EQ(fiatParam(sent[0], "transferVoucher").rfind("https://", 0), 0u);
+        // The voucher is the photo the exchange keeps on its own address.
+        EXPECT_EQ(fiatParam(sent[0], "transferVoucher").rfind(exchange().httpUrl("/uploads/"), 0), 0u);
         ASSERT_TRUE(waitUntil([&] { return top<Tradehall::EXBTwoCAssetListVc>() != nullptr; })) << screen();
         settle(3);
     };

@@ -6,6 +6,7 @@
 
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
+#include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/homesections/EXHomeRankCells.hpp"
@@ -17,7 +18,8 @@ namespace {
 
 bool asksHomeBatch(const std::vector<std::string>& texts) {
     return std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
-        return text.find("\"sub_batch\"") != std::string::npos && text.find("market_btcusdt_ticker") != std::string::npos &&
+        return text.find("\"sub_batch\"") != std::string::npos &&
+               text.find("market_btcusdt_ticker") != std::string::npos &&
                text.find("market_solusdt_ticker") != std::string::npos;
     });
 }
@@ -60,7 +62,8 @@ TEST_F(Journey, HomeShowsTheIndexWithLivePricesAndTheKeptCopyFirstOnTheNextStart
     ASSERT_TRUE(waitUntil([&] { return btcRow() && !btcRow()->priceLabel->text().empty(); })) << screen();
     const auto before = btcRow()->priceLabel->text();
     EXPECT_TRUE(waitUntil([&] { return btcRow() && btcRow()->priceLabel->text() != before; }, 12))
-        << "prices stood still:\n" << screen();
+        << "prices stood still:\n"
+        << screen();
 
     // The kept copy names no prices and no rankings: held back, the network's index brings them.
     exchange().script({.path = "common/index_v6", .delay = 2.0});
@@ -97,6 +100,14 @@ TEST_F(Journey, HomeRowsShowTheNoNetworkStripWhileTheMarketStreamIsDown) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitUntil([&] { return strip() == nullptr; }, 90)) << screen();
     EXPECT_TRUE(waitUntil([&] { return asksHomeBatch(exchange().market().receivedTexts()); }, 10)) << screen();
+    // The pictures asked for while it was away come once it answers again.
+    const auto pictureLeftOut = [&] {
+        using State = platform::UIImageView::AddressedImage;
+        const auto image = onScreen<platform::UIImageView>(
+            [](const platform::UIImageView& view) { return view.addressedImage() == State::failed; });
+        return image ? image->imageAddress() : std::string();
+    };
+    EXPECT_TRUE(waitUntil([&] { return pictureLeftOut().empty(); }, 30)) << "still without " << pictureLeftOut();
 }
 
 }  // namespace journey

@@ -274,7 +274,13 @@ TEST_F(OtcOrderJourney, AnAppealWithAPhotoAfterFiveMinutesIsCancelledAgain) {
     tap("Choose from album");
     ASSERT_TRUE(waitUntil([&] { return appeal->imgUrl.has_value(); })) << screen();
     EXPECT_EQ(appeal->tipMsgContentLabel->text(), explanation) << "an upload leaves the explanation";
-    EXPECT_TRUE(appeal->photoImg->iconView->image() == appeal->selectedImg) << "the tile shows the photo";
+    // The tile shows the chosen photo, then the exchange's copy of it once that arrives.
+    const auto tile = appeal->photoImg->iconView->image();
+    ASSERT_TRUE(tile && appeal->selectedImg);
+    const auto middle = tile->pixelAt(tile->pixelWidth() / 2, tile->pixelHeight() / 2);
+    EXPECT_NEAR(middle.r, 230, 12) << "the tile shows the photo";
+    EXPECT_NEAR(middle.g, 102, 12) << "the tile shows the photo";
+    EXPECT_NEAR(middle.b, 51, 12) << "the tile shows the photo";
     look();
     // The upload's cover fades out after the address lands; it takes taps until gone.
     settle(1);

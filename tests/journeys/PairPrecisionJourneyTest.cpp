@@ -44,12 +44,15 @@ Figure longestFigure(const std::vector<Shown>& shown) {
 // the figures of its detail screen and of the trading screen stay figures
 // (at most 18 decimals) instead of labels padded to tens of thousands of zeros.
 TEST_F(Journey, AHugePairPrecisionPadsNoFigure) {
-    auto market = exchange().catalogue().marketReply();
-    auto& pair = market["market"].as_object()["USDT"].as_object()["btcusdt"].as_object();
-    pair["price"] = 100000;
-    pair["volume"] = 100000;
-    exchange().api().add(exchange().server(), "common/public_info_market",
-                         [market](const ExchangeSim::Request&) { return ExchangeSim::success(market); });
+    auto& catalogue = exchange().catalogue();
+    exchange().api().add(exchange().server(), "common/public_info_market", [&catalogue](const ExchangeSim::Request& r) {
+        // Its coin icons on the host asked, as the exchange names them.
+        auto market = catalogue.marketReply(r.origin());
+        auto& pair = market["market"].as_object()["USDT"].as_object()["btcusdt"].as_object();
+        pair["price"] = 100000;
+        pair["volume"] = 100000;
+        return ExchangeSim::success(market);
+    });
     restartProgram();
 
     tap("Markets");

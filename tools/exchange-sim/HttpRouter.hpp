@@ -15,6 +15,12 @@
 
 namespace ExchangeSim {
 
+// A text the exchange writes in English and in Simplified Chinese.
+struct Words {
+    std::string en;
+    std::string zh;
+};
+
 // One HTTP request as an endpoint sees it.
 struct Request {
     std::string method;  // "GET", "POST", ...
@@ -37,6 +43,11 @@ struct Request {
     // Whether that language is Simplified Chinese, the one the exchange
     // writes its own texts in besides English.
     bool asksChinese() const { return language() == "zh_CN"; }
+    // The text in the language the request asks for: `zh` for Chinese, else `en`.
+    std::string inLanguage(std::string_view en, std::string_view zh) const {
+        return std::string(asksChinese() ? zh : en);
+    }
+    const std::string& inLanguage(const Words& words) const { return asksChinese() ? words.zh : words.en; }
     // A text parameter, or "" when absent or not a text.
     std::string textParam(std::string_view key) const;
     // A numeric parameter, or `fallback` when absent or not a number.

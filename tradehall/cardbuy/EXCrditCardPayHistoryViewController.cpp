@@ -80,7 +80,7 @@ void EXCrefitPayhistoryCell::setUpView() {
               {secondTitleRow, firstValueRow, 15, 12},
               {secondValueRow, secondTitleRow, 9, 14}}};
     for (const auto& [row, above, gap, height] : rows) {
-        constraints::makeConstraints(row, [&](ConstraintMaker& make) {
+        constraints::makeConstraints(row, [&, &above = above, &gap = gap, &height = height](ConstraintMaker& make) {
             make.left().right().equalToSuperview();
             make.top().equalTo(constraints::of(above).bottom()).offset(gap);
             make.height().equalTo(height);

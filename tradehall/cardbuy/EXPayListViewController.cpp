@@ -142,7 +142,7 @@ void EXPayItemCell::onCreate() {
             make.left().equalToSuperview().offset(15);
             make.top().equalTo(constraints::of(above).bottom()).offset(14);
         });
-        constraints::makeConstraints(value, [&](ConstraintMaker& make) {
+        constraints::makeConstraints(value, [&, &title = title](ConstraintMaker& make) {
             make.right().equalToSuperview().offset(-15);
             make.top().equalTo(constraints::of(above).bottom()).offset(14);
             make.left().greaterThanOrEqualTo(constraints::of(title).right()).offset(10);

@@ -72,7 +72,7 @@ void EXQuickBuyCoinVIew::onCreate() {
     std::shared_ptr<platform::UIView> above;
     for (const auto& [part, height] : std::vector<std::pair<std::shared_ptr<platform::UIView>, double>>{
              {send, 95}, {midlleImg, 46}, {recieve, 95}, {indicationView, 24}}) {
-        constraints::makeConstraints(part, [&](ConstraintMaker& make) {
+        constraints::makeConstraints(part, [&, &height = height](ConstraintMaker& make) {
             make.left().right().equalToSuperview();
             if (above) {
                 make.top().equalTo(constraints::of(above).bottom());

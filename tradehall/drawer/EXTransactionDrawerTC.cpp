@@ -22,6 +22,7 @@ namespace {
 constexpr platform::CGFloat kDrawerRowLeft = 15;
 constexpr platform::CGFloat kDrawerStarSide = 16;
 constexpr platform::CGFloat kDrawerPriceWidth = 110;
+constexpr platform::CGFloat kDrawerNameGap = 8;
 
 // The tag of the pair's base coin: followed coins first, then all coins.
 std::string drawerCoinTag(const std::string& pairName) {
@@ -158,13 +159,16 @@ void EXTransactionDrawerTC::layoutSubviews() {
     favorateBtn()->setFrame(
         {width - kDrawerRowLeft - kDrawerStarSide, midY - kDrawerStarSide / 2, kDrawerStarSide, kDrawerStarSide});
     const platform::CGFloat priceRight = width - kDrawerRowLeft - kDrawerStarSide - 10;
-    const platform::CGFloat priceLeft = priceRight - kDrawerPriceWidth;
-    priceLabel()->setFrame({priceLeft, midY - 20, kDrawerPriceWidth, 20});
-    rateLabel()->setFrame({priceLeft, midY, kDrawerPriceWidth, 16});
+    // The figures take what they need, up to their column; the name has the rest of a drawer row.
+    const platform::CGFloat priceWidth =
+        std::min(kDrawerPriceWidth,
+                 std::max(priceLabel()->sizeThatFits({0, 20}).width, rateLabel()->sizeThatFits({0, 16}).width));
+    const platform::CGFloat priceLeft = priceRight - priceWidth;
+    priceLabel()->setFrame({priceLeft, midY - 20, priceWidth, 20});
+    rateLabel()->setFrame({priceLeft, midY, priceWidth, 16});
 
-    const auto nameSize = nameLabel()->sizeThatFits({priceLeft - kDrawerRowLeft, 19});
-    const platform::CGFloat nameWidth =
-        std::min(nameSize.width, std::max<platform::CGFloat>(0, priceLeft - kDrawerRowLeft));
+    const platform::CGFloat nameRoom = std::max<platform::CGFloat>(0, priceLeft - kDrawerNameGap - kDrawerRowLeft);
+    const platform::CGFloat nameWidth = std::min(nameLabel()->sizeThatFits({nameRoom, 19}).width, nameRoom);
     nameLabel()->setFrame({kDrawerRowLeft, midY - 9.5, nameWidth, 19});
     const auto multipleSize = multipleLabel()->sizeThatFits({100, 12});
     multipleLabel()->setFrame({kDrawerRowLeft + nameWidth + 5, midY - 6, multipleSize.width, 12});

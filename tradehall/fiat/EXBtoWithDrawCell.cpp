@@ -63,7 +63,8 @@ std::shared_ptr<EXBtoCChooseCoinView> EXBtoCChooseCoinView::create() {
     v->chooseCoinLabel->setTextAlignment(platform::NSTextAlignment::right);
     v->imgV = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"));
     v->lineV = fiatLine();
-    for (const auto& sub : std::initializer_list<platform::UIViewPtr>{v->nameLabel, v->chooseCoinLabel, v->imgV, v->lineV})
+    for (const auto& sub :
+         std::initializer_list<platform::UIViewPtr>{v->nameLabel, v->chooseCoinLabel, v->imgV, v->lineV})
         v->addSubview(sub);
     constraints::makeConstraints(v->nameLabel, [](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
@@ -108,7 +109,8 @@ std::shared_ptr<EXBtoCChooseAccountView> EXBtoCChooseAccountView::create() {
                                     platform::UIControlStateNormal);
     v->textFiled->setUserInteractionEnabled(false);
     v->nameLabel->setUserInteractionEnabled(false);
-    for (const auto& sub : std::initializer_list<platform::UIViewPtr>{v->nameLabel, v->withdrawAccountBtn, v->textFiled})
+    for (const auto& sub :
+         std::initializer_list<platform::UIViewPtr>{v->nameLabel, v->withdrawAccountBtn, v->textFiled})
         v->addSubview(sub);
     constraints::makeConstraints(v->nameLabel, [](ConstraintMaker& make) {
         make.left().top().equalToSuperview().offset(15);
@@ -231,7 +233,7 @@ EXBtoWithDrawCell::EXBtoWithDrawCell(const std::string& identifier)
         {chooseCoinView, 44}, {chooseAccountView, 68}, {withDrawCoinView, 94}, {poundageView, 154}};
     for (const auto& [row, height] : rows) {
         contentView()->addSubview(row);
-        constraints::makeConstraints(row, [&](ConstraintMaker& make) {
+        constraints::makeConstraints(row, [&, &height = height](ConstraintMaker& make) {
             if (above)
                 make.top().equalTo(constraints::of(above).bottom());
             else

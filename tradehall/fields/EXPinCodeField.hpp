@@ -108,7 +108,7 @@ public:
     void insertText(const std::string& text) override;
     void deleteBackward() override;
     // The pasteboard's text, whole, when the data source takes it.
-    void paste();
+    void paste() override;
     // The code from the owner; refused when longer than the boxes.
     void set(const std::string& code);
     void reset();

@@ -45,7 +45,9 @@ std::shared_ptr<platform::UITableView> rankingTable() {
     return table;
 }
 
-bool isContractLayout() { return EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract; }
+bool isContractLayout() {
+    return EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract;
+}
 
 }  // namespace
 
@@ -73,7 +75,9 @@ void EXRankingCollectionItem::build() {
     addSubview(footer);
 }
 
-void EXRankingCollectionItem::sortList(EXRecommendList& list) { EXHomeLivePrices::sortList(list, nullptr); }
+void EXRankingCollectionItem::sortList(EXRecommendList& list) {
+    EXHomeLivePrices::sortList(list, nullptr);
+}
 
 void EXRankingCollectionItem::configure(const EXRecommendList& list, int) {
     currentSymbolInfo.clear();
@@ -168,9 +172,9 @@ void EXRankingCollectionItem::rebindVisibleRows() {
         const auto row = static_cast<std::size_t>(paths[at].row);
         if (paths[at].section != 0 || row >= rankModel.list.size() || !rankModel.list[row]) continue;
         // This page's rows are all ranking cells; the type is checked without a cast's search.
-        auto* cell = cells[at] && typeid(*cells[at]) == typeid(EXHomeRankNewCell)
-                         ? static_cast<EXHomeRankNewCell*>(cells[at].get())
-                         : dynamic_cast<EXHomeRankNewCell*>(cells[at].get());
+        auto* held = cells[at].get();
+        auto* cell = held && typeid(*held) == typeid(EXHomeRankNewCell) ? static_cast<EXHomeRankNewCell*>(held)
+                                                                        : dynamic_cast<EXHomeRankNewCell*>(held);
         // A row that took nothing new is left as drawn, also where it moved to.
         if (cell && !cell->shows(*rankModel.list[row])) cell->configure(*rankModel.list[row], &lookups);
     }
@@ -211,9 +215,10 @@ void EXRankingCollectionItem::openSpotDetail(int row) {
     auto pair = EXHomeLookups::pairNamed(rankModel.list[static_cast<std::size_t>(row)]->name);
     if (!pair) pair = std::make_shared<CoinMapEntity>();
     const auto top = Keelbase::AppService::topViewController();
-    const auto nav = top ? (top->navigationController() ? top->navigationController()
-                                                         : std::dynamic_pointer_cast<platform::UINavigationController>(top))
-                         : nullptr;
+    const auto nav =
+        top ? (top->navigationController() ? top->navigationController()
+                                           : std::dynamic_pointer_cast<platform::UINavigationController>(top))
+            : nullptr;
     if (nav) nav->pushViewController(EXKlineDetailNewVC::create(pair), true);
 }
 
@@ -221,8 +226,7 @@ void EXRankingCollectionItem::layoutSubviews() {
     const auto b = bounds();
     header->setFrame({0, 0, b.width(), EXHomeRankSizes::kHeader});
     const double footerHeight = footer->isVisible ? EXHomeRankSizes::kFooter : 0;
-    const double tableHeight =
-        std::max(0.0, b.height() - EXHomeRankSizes::kHeader - footerHeight);
+    const double tableHeight = std::max(0.0, b.height() - EXHomeRankSizes::kHeader - footerHeight);
     rankTable->setFrame({0, EXHomeRankSizes::kHeader, b.width(), tableHeight});
     footer->setFrame({0, EXHomeRankSizes::kHeader + tableHeight, b.width(), footerHeight});
 }
@@ -291,7 +295,8 @@ const std::shared_ptr<EXHomeRankMoreFooterView>& EXHomeRankFavoritesMarketVC::mo
 }
 
 double EXHomeRankFavoritesMarketVC::favoritesHeight(std::size_t favourites, std::size_t recommended) {
-    if (favourites > kMaxRows) return EXHomeRankSizes::kHeader + EXHomeRankSizes::kRow * kMaxRows + EXHomeRankSizes::kFooter;
+    if (favourites > kMaxRows)
+        return EXHomeRankSizes::kHeader + EXHomeRankSizes::kRow * kMaxRows + EXHomeRankSizes::kFooter;
     if (favourites > 0) return EXHomeRankSizes::kRow * double(favourites) + EXHomeRankSizes::kHeader;
     if (recommended > 0) return Keelbase::EXRecommendView::getViewHeight(int(recommended)) + 84;
     return Keelbase::EXRecommendView::getViewHeight(6);
@@ -318,8 +323,8 @@ int EXHomeRankFavoritesMarketVC::numberOfRowsInSection(platform::UITableView& ta
     return std::min(EXFavoritesMarketVC::numberOfRowsInSection(table, section), int(kMaxRows));
 }
 
-platform::UITableViewCellPtr EXHomeRankFavoritesMarketVC::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                                const platform::NSIndexPath& indexPath) {
+platform::UITableViewCellPtr EXHomeRankFavoritesMarketVC::cellForRowAtIndexPath(
+    platform::UITableView& table, const platform::NSIndexPath& indexPath) {
     auto cell = EXFavoritesMarketVC::cellForRowAtIndexPath(table, indexPath);
     if (auto row = std::dynamic_pointer_cast<HomePageTC>(cell)) {
         // No favourites menu on the home page.
@@ -330,7 +335,8 @@ platform::UITableViewCellPtr EXHomeRankFavoritesMarketVC::cellForRowAtIndexPath(
     return cell;
 }
 
-std::shared_ptr<platform::UIView> EXHomeRankFavoritesMarketVC::viewForHeaderInSection(platform::UITableView& table, int) {
+std::shared_ptr<platform::UIView> EXHomeRankFavoritesMarketVC::viewForHeaderInSection(platform::UITableView& table,
+                                                                                      int) {
     if (marketCoins.empty()) return nullptr;
     auto header = EXHomeSectionView::create();
     header->setFrame({0, 0, table.bounds().width(), EXHomeRankSizes::kHeader});
@@ -342,7 +348,8 @@ std::optional<platform::CGFloat> EXHomeRankFavoritesMarketVC::heightForHeaderInS
     return marketCoins.empty() ? std::numeric_limits<double>::min() : EXHomeRankSizes::kHeader;
 }
 
-void EXHomeRankFavoritesMarketVC::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+void EXHomeRankFavoritesMarketVC::didSelectRowAtIndexPath(platform::UITableView&,
+                                                          const platform::NSIndexPath& indexPath) {
     if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= marketCoins.size()) return;
     const auto pair = EXHomeLookups::pairNamed(marketCoins[static_cast<std::size_t>(indexPath.row)]->name);
     EXScreenNavigator::shared().openCommonJump("coinmap_details", pair ? pair->symbol : std::string(), "");
@@ -453,7 +460,8 @@ void EXRankingContainerCell::layoutSubviews() {
     segmentedTitle->setFrame({0, 0, b.width(), EXHomeRankSizes::kTabBar});
     // Rounded again at every pass: the bar's size decides the corners' place.
     segmentedTitle->layer()->setCornerRadius(15);
-    listContainer->setFrame({0, EXHomeRankSizes::kTabBar, b.width(), std::max(0.0, b.height() - EXHomeRankSizes::kTabBar)});
+    listContainer->setFrame(
+        {0, EXHomeRankSizes::kTabBar, b.width(), std::max(0.0, b.height() - EXHomeRankSizes::kTabBar)});
     const auto fits = emptyNetwork->sizeThatFits({b.width(), b.height()});
     const double w = std::min(b.width(), fits.width > 0 ? fits.width : 200.0);
     emptyNetwork->setFrame({(bounds().width() - w) / 2, 58, w, fits.height > 0 ? fits.height : 150.0});
@@ -481,7 +489,9 @@ void EXRankingContainerCell::selectDefaultTab(int index) {
     });
 }
 
-int EXRankingContainerCell::selectedIndex() const { return segmentedTitle ? segmentedTitle->selectedIndex() : -1; }
+int EXRankingContainerCell::selectedIndex() const {
+    return segmentedTitle ? segmentedTitle->selectedIndex() : -1;
+}
 
 void EXRankingContainerCell::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= rowDatas.size()) return;
@@ -495,7 +505,8 @@ std::shared_ptr<segmentedtitle::ListContainerList> EXRankingContainerCell::pageF
     std::shared_ptr<segmentedtitle::ListContainerList> page;
     if (list.key == EXRecommendList::favorite) {
         auto vc = EXHomeRankFavoritesMarketVC::create();
-        std::weak_ptr<EXRankingContainerCell> weak = std::static_pointer_cast<EXRankingContainerCell>(shared_from_this());
+        std::weak_ptr<EXRankingContainerCell> weak =
+            std::static_pointer_cast<EXRankingContainerCell>(shared_from_this());
         vc->contentDidUpdateBlock = [weak] {
             auto self = weak.lock();
             if (!self) return;
@@ -517,8 +528,8 @@ std::shared_ptr<segmentedtitle::ListContainerList> EXRankingContainerCell::pageF
     return page;
 }
 
-std::shared_ptr<segmentedtitle::ListContainerList> EXRankingContainerCell::initListAt(segmentedtitle::ListContainerView&,
-                                                                                      int index) {
+std::shared_ptr<segmentedtitle::ListContainerList> EXRankingContainerCell::initListAt(
+    segmentedtitle::ListContainerView&, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= rowDatas.size()) return EXRankingCollectionItem::create();
     const auto& list = rowDatas[static_cast<std::size_t>(index)];
     auto page = pageFor(list);
@@ -541,7 +552,8 @@ void EXRankingContainerCell::updateTicker(const EXTickerModel& ticker, const std
     if (selected < 0 || static_cast<std::size_t>(selected) >= rowDatas.size()) return;
     const auto found = pages.find(rowDatas[static_cast<std::size_t>(selected)].key);
     if (found == pages.end()) return;
-    if (auto ranking = std::dynamic_pointer_cast<EXRankingCollectionItem>(found->second)) ranking->updateTicker(ticker, symbol);
+    if (auto ranking = std::dynamic_pointer_cast<EXRankingCollectionItem>(found->second))
+        ranking->updateTicker(ticker, symbol);
 }
 
 void EXRankingContainerCell::updateTickers(const EXHomeTickers& tickers) {
@@ -549,14 +561,16 @@ void EXRankingContainerCell::updateTickers(const EXHomeTickers& tickers) {
     if (selected < 0 || static_cast<std::size_t>(selected) >= rowDatas.size()) return;
     const auto found = pages.find(rowDatas[static_cast<std::size_t>(selected)].key);
     if (found == pages.end()) return;
-    if (auto ranking = std::dynamic_pointer_cast<EXRankingCollectionItem>(found->second)) ranking->updateTickers(tickers);
+    if (auto ranking = std::dynamic_pointer_cast<EXRankingCollectionItem>(found->second))
+        ranking->updateTickers(tickers);
 }
 
 void EXRankingContainerCell::refreshContractRow(std::int64_t contractId) {
     const int selected = selectedIndex();
     if (selected < 0 || static_cast<std::size_t>(selected) >= rowDatas.size()) return;
     const auto& list = rowDatas[static_cast<std::size_t>(selected)].list;
-    const auto at = std::find_if(list.begin(), list.end(), [&](const auto& t) { return t && t->contract_id == contractId; });
+    const auto at =
+        std::find_if(list.begin(), list.end(), [&](const auto& t) { return t && t->contract_id == contractId; });
     if (at == list.end()) return;
     const auto found = pages.find(rowDatas[static_cast<std::size_t>(selected)].key);
     if (found == pages.end()) return;
@@ -569,7 +583,8 @@ void EXRankingContainerCell::refreshContractRow(std::int64_t contractId) {
 }
 
 double EXRankingContainerCell::rankingHeight(const EXRecommendList& list) {
-    if (list.key == EXRecommendList::favorite) return EXHomeRankSizes::kTabBar + EXHomeRankFavoritesMarketVC::favoritesHeight();
+    if (list.key == EXRecommendList::favorite)
+        return EXHomeRankSizes::kTabBar + EXHomeRankFavoritesMarketVC::favoritesHeight();
     return EXHomeRankSizes::kTabBar + EXHomeRankSizes::kHeader + EXHomeRankSizes::kRow * double(list.list.size()) +
            (list.showMoreBtn ? EXHomeRankSizes::kFooter : 0);
 }
@@ -592,7 +607,9 @@ void EXRankingContainerCell::refreshTable() {
     if (onReloadTable) onReloadTable();
 }
 
-void EXRankingContainerCell::preformNetworkView() { emptyNetwork->setHidden(!rowDatas.empty()); }
+void EXRankingContainerCell::preformNetworkView() {
+    emptyNetwork->setHidden(!rowDatas.empty());
+}
 
 void EXRankingContainerCell::setSelectedAnimated(bool selected, bool animated) {
     EXBaseCell::setSelectedAnimated(selected, animated);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/AppContext.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -15,17 +16,27 @@ namespace Tradehall {
 
 namespace {
 
+// A host that could not be reached is not asked again for this long; then one
+// of its pictures is asked for once more, and once it comes the rest follow.
+constexpr double kUnreachableHold = 10;
+
 struct WebImageCache {
     std::shared_ptr<platform::HTTPClient> client = platform::HTTPClient::create();
     std::unordered_map<std::string, std::shared_ptr<platform::UIImage>> pictures;
     std::unordered_map<const platform::UIImageView*, std::string> wanted;
-    // One fetch per address at a time, none again after it failed, and none
-    // more from a host that could not be reached: rows re-bound each second
-    // would otherwise queue a lookup of a dead host each time, ahead of the
-    // lookups the rest of the program waits on.
+    // One fetch per address at a time, none again after its host answered
+    // without a picture, and none from a host that could not be reached until
+    // its hold is over: rows re-bound each second would otherwise queue a
+    // lookup of a dead host each time, ahead of the lookups the rest of the
+    // program waits on.
     std::unordered_map<std::string, std::vector<std::weak_ptr<platform::UIImageView>>> waiting;
     std::unordered_set<std::string> failed;
     std::unordered_set<std::string> unreachable;
+    // By host, the views left with their placeholder while it could not be
+    // reached: a host that comes back fills them.
+    std::unordered_map<std::string, std::vector<std::weak_ptr<platform::UIImageView>>> stranded;
+    // Tells a hold's end that this cache, not a later program's, set it.
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
 std::string hostOf(const std::string& address) {
@@ -33,7 +44,58 @@ std::string hostOf(const std::string& address) {
     return url ? url->host() : std::string();
 }
 
-WebImageCache& cache() { return platform::AppContext::current().get<WebImageCache>(); }
+WebImageCache& cache() {
+    return platform::AppContext::current().get<WebImageCache>();
+}
+
+// Keeps `view` among those `host` left without their picture, once however often it is re-bound.
+void strand(WebImageCache& c, const std::string& host, const std::shared_ptr<platform::UIImageView>& view) {
+    auto& views = c.stranded[host];
+    std::erase_if(views, [](const std::weak_ptr<platform::UIImageView>& weak) { return weak.expired(); });
+    for (const auto& weak : views)
+        if (weak.lock() == view) return;
+    views.push_back(view);
+}
+
+// Loads again the stranded views of `host` that still want one of its pictures,
+// of one address only unless `all`.
+void reloadStranded(const std::string& host, bool all) {
+    using State = platform::UIImageView::AddressedImage;
+    auto& c = cache();
+    auto found = c.stranded.find(host);
+    if (found == c.stranded.end()) return;
+    auto views = std::move(found->second);
+    c.stranded.erase(found);
+    std::string probe;
+    std::vector<std::weak_ptr<platform::UIImageView>> later;
+    for (const auto& weak : views) {
+        auto view = weak.lock();
+        if (!view || view->addressedImage() != State::failed) continue;
+        const std::string address = c.wanted[view.get()];
+        if (hostOf(address) != host) continue;
+        if (probe.empty()) probe = address;
+        if (all || address == probe)
+            EXWebImage::load(view, address, view->image());
+        else
+            later.push_back(view);
+    }
+    if (!later.empty()) {
+        auto& kept = c.stranded[host];
+        kept.insert(kept.end(), later.begin(), later.end());
+    }
+}
+
+void holdUnreachable(const std::string& host) {
+    auto& c = cache();
+    if (!c.unreachable.insert(host).second) return;
+    platform::DispatchQueue::main().asyncAfter(kUnreachableHold, [host, token = std::weak_ptr<const bool>(c.alive)] {
+        const auto held = token.lock();
+        auto& now = cache();
+        if (!held || held != now.alive) return;
+        now.unreachable.erase(host);
+        reloadStranded(host, false);
+    });
+}
 
 }  // namespace
 
@@ -47,8 +109,13 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
         view->setImageOfAddress(address, kept->second, State::shown);
         return;
     }
-    if (!HomeGOTO::isWebAddress(address) || c.failed.contains(address) || c.unreachable.contains(hostOf(address))) {
+    if (!HomeGOTO::isWebAddress(address) || c.failed.contains(address)) {
         view->setImageOfAddress(address, std::move(placeholder), address.empty() ? State::none : State::failed);
+        return;
+    }
+    if (const auto host = hostOf(address); c.unreachable.contains(host)) {
+        view->setImageOfAddress(address, std::move(placeholder), State::failed);
+        strand(c, host, view);
         return;
     }
     view->setImageOfAddress(address, std::move(placeholder), State::waiting);
@@ -64,20 +131,25 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
             const auto& body = result.response->body;
             image = platform::UIImage::imageWithData(std::vector<std::uint8_t>(body.begin(), body.end()));
         }
-        if (!image) {
-            c.failed.insert(address);
-            if (!result.response) c.unreachable.insert(hostOf(address));
-        } else {
+        const auto host = hostOf(address);
+        if (image)
             c.pictures[address] = image;
-        }
+        else if (result.response)
+            c.failed.insert(address);
+        else
+            holdUnreachable(host);
         for (const auto& weak : views) {
             auto target = weak.lock();
             if (!target || c.wanted[target.get()] != address) continue;
-            if (image)
+            if (image) {
                 target->setImageOfAddress(address, image, State::shown);
-            else
+            } else {
                 target->setImageOfAddress(address, target->image(), State::failed);
+                if (!result.response) strand(c, host, target);
+            }
         }
+        // The host answers again: the views it left waiting meanwhile follow.
+        if (image) reloadStranded(host, true);
     });
 }
 

@@ -15,6 +15,8 @@ namespace Tradehall {
 // Pictures of the home sections by address: the placeholder at once, the
 // downloaded picture when it arrives (kept in memory for the run), unless the
 // view was handed another address meanwhile. Only http(s) addresses are fetched.
+// A view whose host could not be reached gets its picture once the host answers
+// again, without being handed the address anew.
 class EXWebImage {
 public:
     static void load(const std::shared_ptr<platform::UIImageView>& view, const std::string& address,

@@ -56,7 +56,7 @@ private:
     void startCountDown();
     void showCountDown(int left);
     void resend();
-    void paste();
+    void paste() override;
     void confirm(const std::string& code);
     void confirmed(const EXAccountContext& context, const std::string& quickToken);
 

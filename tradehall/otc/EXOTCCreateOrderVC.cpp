@@ -164,13 +164,19 @@ void EXOTCCreateOrderVC::viewDidLoad() {
     withdrawTipLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
     withdrawTipLabel->setTextColor(Keelbase::ThemeState::warning());
     withdrawTipLabel->setText(LanguageTools::getString("otc_tip_withdrawLimitTime"));
-    withdrawTipLabel->setFrame(otcTipView->bounds());
+    withdrawTipLabel->setNumberOfLines(0);
     otcTipView->addSubview(withdrawTipLabel);
     otcTipView->setHidden(tradeType != OTCTradeType::otcbuy ||
                           OTCPulbicManager::shared()->publicInfo.wind_control_switch != "1");
+    // A notice longer than its line wraps, and what follows it moves down by the lines it adds.
+    const double tipHeight =
+        otcTipView->isHidden() ? 20 : std::max(20.0, withdrawTipLabel->sizeThatFits({width - 30, 0}).height);
+    const double belowTip = tipHeight - 20;
+    otcTipView->setFrame({15, 188, width - 30, tipHeight});
+    withdrawTipLabel->setFrame(otcTipView->bounds());
     content->addSubview(otcTipView);
     tradingInfoView = EXTradingWithInfoView::create();
-    tradingInfoView->setFrame({15, 216, width - 30, 120});
+    tradingInfoView->setFrame({15, 216 + belowTip, width - 30, 120});
     content->addSubview(tradingInfoView);
     tipContent = platform::UILabel::create();
     tipContent->setFont(Keelbase::ThemeFont::SecondaryRegular());
@@ -180,7 +186,7 @@ void EXOTCCreateOrderVC::viewDidLoad() {
     // A downloaded text only has its placeholders filled; it is never a format string.
     tipContent->setText(Keelbase::formatWithArguments(LanguageTools::getString("otc_tip_tradeHintContent"),
                                                       {cancels.empty() ? std::string("3") : cancels}));
-    tipContent->setFrame({15, 350, width - 30, 80});
+    tipContent->setFrame({15, 350 + belowTip, width - 30, 80});
     content->addSubview(tipContent);
     footerBtn = EXCountDownBtnFooter::create();
     content->addSubview(footerBtn);

@@ -4,7 +4,6 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
-#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -172,8 +171,8 @@ void EXOTCOrderDetailVC::loadOrder(Keelbase::MoneyAction::Answered answered) {
     };
     // A refresh for the money action runs behind the screen.
     const auto endpoint = OTCAPIEndPoint::otcOrderDetail(*sequenceId);
-    auto request = behind ? otcBackgroundRequest(endpoint)
-                            : NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint);
+    auto request =
+        behind ? otcBackgroundRequest(endpoint) : NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint);
     mapModel<EXOTCOrderDetailModel>(std::move(request))
         .subscribe(
             [weak, generation, tell](const EXOTCOrderDetailModel& record) {
@@ -220,8 +219,8 @@ void EXOTCOrderDetailVC::applyRecord(const EXOTCOrderDetailModel& record) {
         const auto width = platform::UIScreen::mainScreen().bounds().size.width;
         auto footer = EXOTCOrderDetailMsgFooter::create();
         footer->msgLabel->setText(*tip);
-        const auto height =
-            Keelbase::textSizeWithFont(*tip, Keelbase::ThemeFont::SecondaryRegular(), width - 30, 0).height;
+        // As tall as the label's own lines at the footer's width.
+        const auto height = footer->msgLabel->sizeThatFits({width - 30, 0}).height;
         footer->setFrame({0, 0, width, height + 30});
         orderDetailTable->setTableFooterView(footer);
     } else {

@@ -27,7 +27,10 @@ void EXPublishAdvertiseCollectionCell::setup() {
     iconView->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     label = platform::UILabel::create();
     label->setTextColor(Keelbase::ThemeLabel::colorMedium());
-    label->setNumberOfLines(0);
+    // Three options to a row of one line's height: a longer name shrinks to its room, as two lines do not fit.
+    label->setNumberOfLines(1);
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.7);
     label->setTextAlignment(platform::NSTextAlignment::left);
     label->setFont(platform::UIFont::systemFontOfSize(13));
     label->setUserInteractionEnabled(false);

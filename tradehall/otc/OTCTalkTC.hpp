@@ -70,6 +70,7 @@ public:
     explicit OTCOtherTalkTC(const std::string& identifier);
     void layoutBubble() override;
     void configure(const OTCTalkEntity& entity, const EXOTCOrderDetailModel& order) override;
+    using OTCTalkTC::configureServiceEntry;
     void configureServiceEntry(const OTCServiceEntity& entity);
 };
 

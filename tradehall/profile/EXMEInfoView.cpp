@@ -18,9 +18,9 @@
 #include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/services/EXIdentityScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 
@@ -188,6 +188,11 @@ void EXMEInfoView::updateAuthBadge() {
     authenticationImgV->setHidden(!item_);
     authenticationImgV->label->setText(item_ ? item_->showName : std::string());
     authenticationImgV->setAuthType(item_ && item_->isPass ? EXAuthStatus::certified : EXAuthStatus::unauthrzed);
+    // The level's name arrives after the header measured the badge: it takes its own width at once.
+    if (item_ && !item_->showName.empty()) {
+        badgeWidth_ = badgeWidthFor(item_->showName);
+        setNeedsLayout();
+    }
 }
 
 void EXMEInfoView::copyUid() {

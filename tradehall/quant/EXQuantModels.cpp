@@ -2,8 +2,8 @@
 
 #include <array>
 #include <optional>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <boost/mp11/algorithm.hpp>
@@ -43,13 +43,14 @@ void walkFill(const platform::Value::Object& d, std::vector<std::size_t>& hints,
             hints[position] = found;
         }
         ++position;
-        if (found < kFields) boost::mp11::mp_with_index<kFields>(found, [&](auto index) { take(index, value); });
+        if (found < kFields)
+            boost::mp11::mp_with_index<kFields>(found, [&, &value = value](auto index) { take(index, value); });
     }
 }
 
 // What quantConfigOf gives, by the walk.
 std::optional<EXQuantStrategyConfigParamDataModel> walkedConfig(const platform::Value& value,
-                                                               std::vector<std::size_t>& hints) {
+                                                                std::vector<std::size_t>& hints) {
     const auto* object = value.object();
     if (!object) return std::nullopt;
     using Fields = mapper::AllFields<EXQuantStrategyConfigParamDataModel>;
@@ -95,8 +96,8 @@ EXCalBaseModel EXCalBaseModel::fromDictionary(const platform::Value::Object& d) 
 
 EXQuantStrategyList EXQuantStrategyList::fromDictionary(const platform::Value::Object& d) {
     EXQuantStrategyList list;
-    for (const auto& [key, field] : {std::pair{"count", &list.count}, std::pair{"page", &list.page},
-                                     std::pair{"pageSize", &list.pageSize}})
+    for (const auto& [key, field] :
+         {std::pair{"count", &list.count}, std::pair{"page", &list.page}, std::pair{"pageSize", &list.pageSize}})
         if (const auto* v = d.find(key)) (void)mapper::assign(*field, *v);
     // Rows that are no dictionary are left out, as the mapper leaves them.
     const auto* rows = d.find("strategyVoList");
@@ -129,10 +130,10 @@ std::string EXQuantStrategyListItem::statusKey(const std::string& status, const 
     if (status == "2") return "quant_grid_order_status_stop_ing";
     if (status != "3") return {};
     static constexpr const char* kReasons[] = {
-        "quant_grid_order_status_stop_user",          "quant_grid_order_status_stop_loss",
-        "quant_grid_order_status_stop_profit",        "quant_grid_order_status_stop_sys",
-        "quant_grid_order_status_stop_user_balance",  "quant_grid_order_status_stop_sys_fix",
-        "quant_grid_order_status_stop_grid_balance",  "quant_grid_order_status_stop_grid_interval"};
+        "quant_grid_order_status_stop_user",         "quant_grid_order_status_stop_loss",
+        "quant_grid_order_status_stop_profit",       "quant_grid_order_status_stop_sys",
+        "quant_grid_order_status_stop_user_balance", "quant_grid_order_status_stop_sys_fix",
+        "quant_grid_order_status_stop_grid_balance", "quant_grid_order_status_stop_grid_interval"};
     if (meta.size() == 1 && meta[0] >= '1' && meta[0] <= '8') return kReasons[meta[0] - '1'];
     return "quant_grid_order_status_stop";
 }

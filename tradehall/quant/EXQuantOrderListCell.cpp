@@ -1,17 +1,17 @@
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
 
+#include <algorithm>
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
 #include "tradehall/quant/EXQuantShareAlert.hpp"
-#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include <algorithm>
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -43,8 +43,12 @@ EXQuantOrderListCell::EXQuantOrderListCell(platform::UITableViewCellStyle style,
     statusLabel = quantRowLabel(content, ThemeFont::BodyMedium(), ThemeLabel::colorMedium());
     statusLabel->setTextAlignment(platform::NSTextAlignment::right);
     const auto caption = [&](const char* key) {
-        return quantRowLabel(content, ThemeFont::SecondaryRegular(), ThemeLabel::colorMedium(),
-                             LanguageTools::getString(key));
+        auto label = quantRowLabel(content, ThemeFont::SecondaryRegular(), ThemeLabel::colorMedium(),
+                                   LanguageTools::getString(key));
+        // Three to a line over their figures: a caption with its unit shrinks a little rather than lose it.
+        label->setAdjustsFontSizeToFitWidth(true);
+        label->setMinimumScaleFactor(0.8);
+        return label;
     };
     const auto value = [&] {
         auto label = quantRowLabel(content, ThemeFont::BodyRegular(), ThemeLabel::colorLite());
@@ -93,9 +97,8 @@ EXQuantOrderListCell::EXQuantOrderListCell(platform::UITableViewCellStyle style,
                               platform::UIControlEventTouchUpInside);
     shareBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { showShare(); },
                         platform::UIControlEventTouchUpInside);
-    stopQuantBtn->addTarget(
-        [this](platform::UIControl&, const platform::UIEvent*) { closeBtnTouched(); },
-        platform::UIControlEventTouchUpInside);
+    stopQuantBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { closeBtnTouched(); },
+                            platform::UIControlEventTouchUpInside);
 }
 
 void EXQuantOrderListCell::layoutSubviews() {
@@ -106,10 +109,14 @@ void EXQuantOrderListCell::layoutSubviews() {
     statusLabel->setFrame({w - 135, 14, 120, 22});
     countTimeLabel->setFrame({15, 40, w - 30, 18});
     const std::pair<std::shared_ptr<platform::UILabel>, std::shared_ptr<platform::UILabel>> cells[] = {
-        {gridProfitLabel, gridProfitValueLabel},   {annualizedYieldLabel, annualizedYieldValueLabel},
-        {positionProfitLabel, positionProfitValueLabel}, {priceSectionLabel, priceSectionValueLabel},
-        {gridTypeLabel, gridTypeValueLabel},       {initialAmountLabel, initialValueAmountLabel},
-        {gridAmountLabel, gridAmountValueLabel},   {entrustDateLabel, entrustDateValueLabel}};
+        {gridProfitLabel, gridProfitValueLabel},
+        {annualizedYieldLabel, annualizedYieldValueLabel},
+        {positionProfitLabel, positionProfitValueLabel},
+        {priceSectionLabel, priceSectionValueLabel},
+        {gridTypeLabel, gridTypeValueLabel},
+        {initialAmountLabel, initialValueAmountLabel},
+        {gridAmountLabel, gridAmountValueLabel},
+        {entrustDateLabel, entrustDateValueLabel}};
     for (std::size_t i = 0; i < std::size(cells); ++i) {
         // Three figures a line; the creation time takes the last line's two right columns.
         const bool wide = i == 7;
@@ -182,8 +189,8 @@ void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
         gridTypeValueLabel->setText("--");
     std::string initial = quant::decimalString(grid.totalQuoteAmount, p) + quote;
     if (!grid.totalBaseAmount.empty())
-        initial += "+" + quant::decimalString(grid.totalBaseAmount, pair.volDecimal()) +
-                   market.coinDisplayName(pair.coinName);
+        initial +=
+            "+" + quant::decimalString(grid.totalBaseAmount, pair.volDecimal()) + market.coinDisplayName(pair.coinName);
     initialValueAmountLabel->setText(initial);
     gridAmountValueLabel->setText(quant::decimalString(grid.gridNumber, 0));
 }

@@ -2,20 +2,20 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
+#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
-#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
@@ -76,12 +76,16 @@ void EXSendRedPacketToolView::clickBtn(platform::UIButton& sender) {
     const bool luck = sender.tag() == kLuckTag;
     spellLuckBtn->titleLabel()->setFont(luck ? Keelbase::ThemeFont::HeadBold() : Keelbase::ThemeFont::HeadRegular());
     normalBtn->titleLabel()->setFont(luck ? Keelbase::ThemeFont::HeadRegular() : Keelbase::ThemeFont::HeadBold());
+    // The bold title is wider: each tab takes its title's new width.
+    spellLuckBtn->invalidateIntrinsicContentSize();
+    normalBtn->invalidateIntrinsicContentSize();
     if (clickBtnBlock) clickBtnBlock(sender.tag() - kLuckTag);
     placeLine(luck ? spellLuckBtn : normalBtn);
 }
 
 EXSendRedPacketVC::EXSendRedPacketVC()
-    : arr{LanguageTools::getString("redpacket_sendout_sendPackets"), LanguageTools::getString("redpacket_received_received")} {}
+    : arr{LanguageTools::getString("redpacket_sendout_sendPackets"),
+          LanguageTools::getString("redpacket_received_received")} {}
 
 const std::shared_ptr<platform::UIButton>& EXSendRedPacketVC::rightBtn() {
     if (!rightBtn_) {

@@ -114,15 +114,24 @@ void EXhorizontalThreeLabelView::setData(const std::string& first, const std::st
     firstLabel->setText(first);
     secondLabel->setText(second);
     thirdLabel->setText(third);
+    setNeedsLayout();
 }
 
 void EXhorizontalThreeLabelView::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const auto size = bounds().size;
     const auto column = std::max<platform::CGFloat>(0, (size.width - 30) / 3);
-    firstLabel->setFrame({15, 0, column, size.height});
-    secondLabel->setFrame({15 + column, 0, column, size.height});
-    thirdLabel->setFrame({15 + 2 * column, 0, column, size.height});
+    // A middle text wider than its third takes the room both neighbours leave, evenly, so it stays centred.
+    constexpr platform::CGFloat kGap = 8;
+    const auto spare = [&](const std::shared_ptr<platform::UILabel>& label) {
+        return column - kGap - label->intrinsicContentSize().width;
+    };
+    const auto extra =
+        std::clamp<platform::CGFloat>((secondLabel->intrinsicContentSize().width - column) / 2, 0,
+                                      std::max<platform::CGFloat>(0, std::min(spare(firstLabel), spare(thirdLabel))));
+    firstLabel->setFrame({15, 0, column - extra, size.height});
+    secondLabel->setFrame({15 + column - extra, 0, column + 2 * extra, size.height});
+    thirdLabel->setFrame({15 + 2 * column + extra, 0, column - extra, size.height});
 }
 
 EXhorizontalThreeLabelTableViewCell::EXhorizontalThreeLabelTableViewCell(platform::UITableViewCellStyle style,
@@ -202,16 +211,20 @@ void EXInvitationInfoTableViewCell::build() {
     };
     place(linkView, nullptr, 25);
     place(codeView, linkView, 25);
-    // A long link gives way in its middle; the captions stay whole.
+    // The captions stay whole and the values take the room left.
     for (const auto& row : {linkView, codeView}) {
         if (auto caption = row->leftLabel.lock())
             caption->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
                                                              platform::UILayoutConstraintAxis::horizontal);
-        if (auto value = row->copyLabel.lock()) {
+        if (auto value = row->copyLabel.lock())
             value->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
                                                            platform::UILayoutConstraintAxis::horizontal);
-            value->setLineBreakMode(platform::NSLineBreakMode::byTruncatingMiddle);
-        }
+    }
+    // The link is copied whole, so it shows whole: smaller, broken anywhere over two lines of its row.
+    if (auto value = linkView->copyLabel.lock()) {
+        value->setFont(Keelbase::ThemeFont::SecondaryRegular());
+        value->setNumberOfLines(2);
+        value->setLineBreakMode(platform::NSLineBreakMode::byCharWrapping);
     }
 }
 

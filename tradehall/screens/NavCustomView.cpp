@@ -41,6 +41,9 @@ void NavCustomView::buildBar() {
     tagView_->setHidden(true);
     middleTitle_->setTextColor(Keelbase::ThemeLabel::colorLite());
     middleTitle_->setFont(Keelbase::ThemeFont::H3Bold());
+    // Titles come from pages and notices of any length: a long one shrinks to the bar's room.
+    middleTitle_->setAdjustsFontSizeToFitWidth(true);
+    middleTitle_->setMinimumScaleFactor(0.6);
     cancelBtn_->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
     cancelBtn_->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     cancelBtn_->titleLabel()->setFont(platform::UIFont::systemFontOfSize(14));

@@ -198,7 +198,7 @@ void EXShareView::setupCompactLayout() {
         make.width().top().height().equalTo(swapName);
     });
     for (const auto& [divider, caption] : {std::pair{midLine1, nameLabel}, std::pair{midLine2, fairLabel}}) {
-        of(divider).makeConstraints([&](ConstraintMaker& make) {
+        of(divider).makeConstraints([&, &caption = caption](ConstraintMaker& make) {
             make.centerX().equalTo(of(caption).right());
             make.centerY().equalTo(of(caption).bottom());
             make.width().equalTo(0.5);

@@ -102,6 +102,8 @@ void EXActionSheetView::onCreate() {
     actionTitle = UILabel::create();
     actionTitle->setFont(Keelbase::ThemeFont::HeadBold());
     actionTitle->setTextColor(Keelbase::ThemeLabel::colorLite());
+    // A long title takes a second line in its row rather than lose its end.
+    actionTitle->setNumberOfLines(2);
     titleView->addSubview(actionTitle);
     cancelBtn = UIButton::buttonWithType(UIButtonType::custom);
     cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
@@ -152,10 +154,12 @@ void EXActionSheetView::layoutSubviews() {
     CGFloat inset = EXAppUIDefines::hasBottomInset() ? 34 : 0;
     titleView->setFrame({0, 0, w, titleH});
     titleView->setClipsToBounds(true);
-    actionTitle->setFrame({15, 0, w - 100, titleH});
     auto cancelSize = cancelBtn->intrinsicContentSize();
     cancelBtn->setFrame(
         {w - 15 - cancelSize.width, (titleH - cancelSize.height) / 2, cancelSize.width, cancelSize.height});
+    // The title takes the row up to the cancel button, or to the edge when that has no title.
+    const CGFloat titleEnd = cancelSize.width > 0 ? cancelBtn->frame().minX() - 10 : w - 15;
+    actionTitle->setFrame({15, 0, std::max<CGFloat>(0, titleEnd - 15), titleH});
     footerView->setFrame({0, h - inset - footerH, w, footerH});
     seperator->setFrame({0, 0, w, 0.5});
     if (footerH >= 104) {

@@ -1,5 +1,7 @@
 #include "tradehall/sheets/EXFilterCells.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -25,6 +27,12 @@ std::shared_ptr<UILabel> makeTitle() {
 void paint(UITableViewCell& cell, bool cellToo) {
     cell.contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
     if (cellToo) cell.setBackgroundColor(Keelbase::ThemeView::bg());
+}
+
+// Three to a row: a title a little too long for its button shrinks rather than lose its end.
+void fitChoiceTitle(UIButton& button) {
+    button.titleLabel()->setAdjustsFontSizeToFitWidth(true);
+    button.titleLabel()->setMinimumScaleFactor(0.8);
 }
 
 template <typename Cell>
@@ -69,9 +77,16 @@ void EXFoldFilterCell::awakeFromNib() {
 void EXFoldFilterCell::layoutSubviews() {
     UITableViewCell::layoutSubviews();
     auto w = bounds().size.width;
-    cellTitle->setFrame({15, 12, w / 2 - 15, 20});
+    // The title takes the room the chosen value leaves it, and at least half the row when both are long.
+    constexpr CGFloat kGap = 8;
+    const CGFloat valueRight = w - 15 - 24 - 5;
+    const CGFloat room = std::max<CGFloat>(0, valueRight - 15 - kGap);
+    const CGFloat valueWidth = selectValueLabel->isHidden() ? 0 : selectValueLabel->sizeThatFits({0, 20}).width;
+    const CGFloat titleWidth = std::min(cellTitle->sizeThatFits({0, 20}).width, std::max(room / 2, room - valueWidth));
+    cellTitle->setFrame({15, 12, titleWidth, 20});
     expandBtn->setFrame({w - 15 - 24, 10, 24, 24});
-    selectValueLabel->setFrame({w / 2, 12, w / 2 - 15 - 24 - 5, 20});
+    const CGFloat valueX = 15 + titleWidth + kGap;
+    selectValueLabel->setFrame({valueX, 12, std::max<CGFloat>(0, valueRight - valueX), 20});
     containerView->setFrame({0, 44, w, std::max<CGFloat>(0, bounds().size.height - 44)});
 }
 
@@ -91,6 +106,7 @@ void EXFoldFilterCell::configure(const std::vector<EXFilterItemPtr>& items, bool
         button->supportCheckHighlight = true;
         button->setColor(Keelbase::ThemeView::bgTab());
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+        fitChoiceTitle(*button);
         button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
         button->setTitleColor(Keelbase::ThemeLabel::colorLite(), UIControlStateSelected);
         button->setTitle(items[i]->text, UIControlStateNormal);
@@ -116,6 +132,7 @@ void EXFoldFilterCell::itemDidTapAction(UIButton& sender) {
     auto tag = static_cast<std::size_t>(sender.tag());
     if (tag >= models.size()) return;
     selectValueLabel->setText(models[tag]->text);
+    setNeedsLayout();
     if (itemDidChangeBlock) itemDidChangeBlock(models[tag]->valueKey);
 }
 
@@ -392,6 +409,7 @@ void EXMixFilterCell::configure(const EXFilterDataModel& section, bool unfolded)
         button->supportCheckHighlight = true;
         button->setColor(Keelbase::ThemeView::bgTab());
         button->titleLabel()->setFont(Keelbase::UIFontEx::regular(14));
+        fitChoiceTitle(*button);
         button->setTitle(models[i]->text, UIControlStateNormal);
         button->addTarget(
             [weak](UIControl& sender, const UIEvent*) {

@@ -60,13 +60,17 @@ void EXHistoryCell::onCreate() {
     const auto lite = Keelbase::ThemeLabel::colorLite();
     coinName = historyLabel(Keelbase::ThemeFont::H3Bold(), lite, false, "x");
     status = historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, true);
-    timeLabel = historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_lockBeginTime"));
+    timeLabel =
+        historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_lockBeginTime"));
     timeDetail = historyLabel(Keelbase::ThemeFont::BodyRegular(), lite, true);
-    loackNumberTitle = historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_lockNumber"));
+    loackNumberTitle =
+        historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_lockNumber"));
     lockNumber = historyLabel(Keelbase::ThemeFont::BodyRegular(), lite, true);
-    willIncomeTitle = historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_interestRate"));
+    willIncomeTitle =
+        historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_interestRate"));
     gainRate = historyLabel(Keelbase::ThemeFont::BodyRegular(), lite, true);
-    currentTitle = historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_currentEran"));
+    currentTitle =
+        historyLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, false, historyText("pos_string_currentEran"));
     currentIncome = historyLabel(Keelbase::ThemeFont::BodyRegular(), lite, true);
     arrow = platform::UIImageView::create();
     arrow->setImage(Keelbase::UIImageTheme::themeImageNamed("home_enter"));
@@ -94,14 +98,17 @@ void EXHistoryCell::onCreate() {
     });
     std::shared_ptr<platform::UIView> above = coinName;
     const std::pair<std::shared_ptr<platform::UILabel>, std::shared_ptr<platform::UILabel>> lines[] = {
-        {timeLabel, timeDetail}, {loackNumberTitle, lockNumber}, {willIncomeTitle, gainRate}, {currentTitle, currentIncome}};
+        {timeLabel, timeDetail},
+        {loackNumberTitle, lockNumber},
+        {willIncomeTitle, gainRate},
+        {currentTitle, currentIncome}};
     for (const auto& [left, right] : lines) {
         constraints::makeConstraints(left, [&](ConstraintMaker& make) {
             make.left().equalTo(card).offset(15);
             make.top().equalTo(constraints::of(above).bottom()).offset(10);
         });
         if (right != currentIncome) {
-            constraints::makeConstraints(right, [&](ConstraintMaker& make) {
+            constraints::makeConstraints(right, [&, &left = left](ConstraintMaker& make) {
                 make.right().equalTo(card).offset(-15);
                 make.centerY().equalTo(left);
             });
@@ -153,7 +160,8 @@ void EXHistoryCell::bindPosition(const EXPosPositionHistoryItem& item) {
 
 std::shared_ptr<EXNavigation> EXPosHistoryVC::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -174,14 +182,15 @@ void EXPosHistoryVC::viewDidLoad() {
             EXBaseCell::create<EXHistoryCell>(platform::UITableViewCellStyle::defaultStyle, id));
     });
     view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
+    constraints::makeConstraints(tableView,
+                                 [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     top_ = constraints::makeConstraints(tableView, [&](ConstraintMaker& make) {
                make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 106);
            }).front();
     std::weak_ptr<EXPosHistoryVC> weak = std::static_pointer_cast<EXPosHistoryVC>(shared_from_this());
     refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto self = weak.lock()) self->loadMoreData();
-                       }));
+        if (auto self = weak.lock()) self->loadMoreData();
+    }));
     auto self = weak.lock();
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -293,7 +302,8 @@ void EXPosHistoryVC::loadMoreData() {
     if (static_cast<std::int64_t>(currentPage) * kPageSize < toutulCount) {
         currentPage += 1;
         isLoadMore = true;
-        requestHistory(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"), historyParam(filterData, "entTime"));
+        requestHistory(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"),
+                       historyParam(filterData, "entTime"));
         return;
     }
     if (auto footer = refresh::footer(*tableView)) footer->endRefreshingWithNoMoreData();
@@ -307,8 +317,9 @@ std::vector<EXFilterDataModelPtr> EXPosHistoryVC::filterDataSource() {
     const std::string lock = currentTypeModel ? currentTypeModel->tipLock : historyText("pos_string_posLock");
     const std::string normal = currentTypeModel ? currentTypeModel->tipNormal : historyText("pos_string_postionLock");
     kind->items = {historyChoice(lock, "3"), historyChoice(normal, "1")};
-    auto coin = EXFilterDataModel::inputFilter("baseCoin", historyText("pos_string_coinName"), "filter_input_coinsymbol",
-                                               std::string("cny"), platform::UIKeyboardType::defaultType);
+    auto coin =
+        EXFilterDataModel::inputFilter("baseCoin", historyText("pos_string_coinName"), "filter_input_coinsymbol",
+                                       std::string("cny"), platform::UIKeyboardType::defaultType);
     auto dates = EXFilterDataModel::dateRange("strTime", "entTime", historyText("charge_text_date"));
     return {kind, coin, dates};
 }
@@ -328,7 +339,8 @@ void EXPosHistoryVC::filterConfirmWithParams(const FilterParams& params) {
 void EXPosHistoryVC::reloadByFilter() {
     if (filterData.empty() || !filterData.contains("projectType")) return;
     postInfoType = historyParam(filterData, "projectType");
-    requestHistory(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"), historyParam(filterData, "entTime"));
+    requestHistory(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"),
+                   historyParam(filterData, "entTime"));
 }
 
 int EXPosHistoryVC::numberOfRowsInSection(platform::UITableView&, int) {

@@ -1,7 +1,11 @@
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 
-#include "keelbase/foundation/LocalizedText.hpp"
+#include <algorithm>
+#include <cmath>
+
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -35,9 +39,25 @@ std::shared_ptr<LeverMenuItem> LeverMenuItem::create(const std::string& title, c
     item->addSubview(item->valueLabel);
     item->addSubview(item->menuIcon);
     item->addSubview(item->bgTapBtn);
-    constraints::makeConstraints(item->titleLabel, [](ConstraintMaker& make) {
+    // On a bar too narrow for the three items in one line each caption takes two, never narrower than
+    // its longest word; the figure beside it stays whole.
+    item->titleLabel->setNumberOfLines(2);
+    item->titleLabel->setLineBreakMode(platform::NSLineBreakMode::byWordWrapping);
+    item->titleLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
+                                                              platform::UILayoutConstraintAxis::horizontal);
+    item->valueLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
+                                                              platform::UILayoutConstraintAxis::horizontal);
+    double widestWord = 0;
+    for (std::size_t at = 0; at < title.size();) {
+        const auto end = std::min(title.find(' ', at), title.size());
+        widestWord = std::max(
+            widestWord, Keelbase::textSizeWithFont(title.substr(at, end - at), item->titleLabel->font(), 1e6, 0).width);
+        at = end + 1;
+    }
+    constraints::makeConstraints(item->titleLabel, [&](ConstraintMaker& make) {
         make.left().equalToSuperview();
         make.centerY().equalToSuperview();
+        make.width().greaterThanOrEqualTo(std::ceil(widestWord));
     });
     constraints::makeConstraints(item->valueLabel, [&](ConstraintMaker& make) {
         make.left().equalTo(of(item->titleLabel).right()).offset(4);
@@ -93,13 +113,17 @@ void EXLeverTradeTopBar::build() {
         make.centerY().equalToSuperview();
         make.height().equalTo(30);
     });
-    // Centred while it fits; a long risk rate pushes it right instead of under it.
+    // Centred while it fits; a long risk rate pushes it right instead of under it, and a long
+    // liquidation price moves it left, clear of the loan button.
     constraints::makeConstraints(loseCutV, [&](ConstraintMaker& make) {
         make.centerX().equalToSuperview().priority(500);
         make.left().greaterThanOrEqualTo(of(riskRateV).right()).offset(12);
+        make.right().lessThanOrEqualTo(of(loanBtn).left()).offset(-12);
         make.centerY().equalToSuperview();
         make.height().equalTo(30);
     });
+    loanBtn->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
+                                                     platform::UILayoutConstraintAxis::horizontal);
     constraints::makeConstraints(loanBtn, [](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-12);
         make.centerY().equalToSuperview();

@@ -90,6 +90,11 @@ EXOrderNowCell::EXOrderNowCell(platform::UITableViewCellStyle style, const std::
     };
     priceNow = label(16, Keelbase::ThemeLabel::colorMedium());
     rmb = label(10, Keelbase::ThemeLabel::colorDark());
+    // The book's column is narrow: a long price shrinks rather than lose digits.
+    for (const auto& figure : {priceNow, rmb}) {
+        figure->setAdjustsFontSizeToFitWidth(true);
+        figure->setMinimumScaleFactor(0.5);
+    }
     netWorth = label(10, Keelbase::ThemeLabel::colorLite());
     newWorthBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     newWorthBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("public_hint"), platform::UIControlStateNormal);

@@ -22,6 +22,9 @@ std::shared_ptr<platform::UILabel> transactionRowLabel(const platform::UIColorPt
     Keelbase::extUseAutoLayout(*label);
     label->setFont(Keelbase::themeHNFont(12));
     label->setTextColor(color);
+    // A book column is narrow: a long figure shrinks rather than lose digits.
+    label->setAdjustsFontSizeToFitWidth(true);
+    label->setMinimumScaleFactor(0.5);
     return label;
 }
 

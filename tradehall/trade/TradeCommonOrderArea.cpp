@@ -100,6 +100,8 @@ void TradeCommonOrderArea::onCreate() {
     priceMask->setHidden(true);
     priceMask->titleLabel()->setTextColor(Keelbase::ThemeLabel::colorDark());
     priceMask->titleLabel()->setText(Keelbase::localized("common_tip_bestPriceTransaction"));
+    // The field is narrow beside the book: the notice takes a second line rather than lose its end.
+    priceMask->titleLabel()->setNumberOfLines(2);
     priceMask->icon()->setHidden(true);
     priceMask->setBackgroundColor(Keelbase::ThemeNav::bg());
     priceField->addSubview(priceMask);

@@ -184,7 +184,7 @@ TEST(DispatchQueue, BackgroundWorkRunsOffMainAndItsResultComesBackOnMain) {
     int result = 0;
     DispatchQueue::global().async([&] {
         ranOffMain = !DispatchQueue::isMainThread();
-        const int computed = 6 * 7;
+        int computed = 6 * 7;
         DispatchQueue::main().async([&, computed] {
             deliveredOnMain = DispatchQueue::isMainThread();
             result = computed;

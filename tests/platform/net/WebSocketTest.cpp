@@ -59,7 +59,7 @@ protected:
         echo.onOpen = [this](const ExchangeSim::WsSessionPtr& session) {
             serverSaw("open " + session->target() + " " + session->header("exchange-token"));
         };
-        echo.onText = [this](const ExchangeSim::WsSessionPtr& session, const std::string& text) {
+        echo.onText = [](const ExchangeSim::WsSessionPtr& session, const std::string& text) {
             if (text == "close me") return session->close(4002, "bye");
             if (text == "drop me") return session->drop();
             session->sendText("echo " + text);

@@ -93,6 +93,33 @@ TEST_F(ContractStripTest, TheStoredIntervalIsMarkedOnItsButtonOrOnMore) {
     }
 }
 
+// Whatever the gap the screen leaves, each title of the strip shows whole,
+// the depth switch's last of them too.
+TEST_F(ContractStripTest, EveryTitleOfTheStripShowsWhole) {
+    for (const double width : {320.0, 375.0, 414.0}) {
+        SCOPED_TRACE(width);
+        platform::UIScreen::mainScreen().setSize({width, 812});
+        testsupport::FreshRun run;
+        Swap::EXLanguageTools::shareInstance().initUserLanguage();
+        auto strip = shownStrip();
+        const auto allWhole = [&](const char* when) {
+            window->layoutIfNeeded();
+            for (const auto& button : strip->menuScaleBtns) {
+                const auto& title = *button->titleLabel();
+                EXPECT_FALSE(title.isTextCut()) << when << ": " << title.text() << " in " << title.bounds().size.width;
+            }
+        };
+        allWhole("shown");
+        // An interval from the panel renames More, and the strip's widths move.
+        strip->moreMenuSelected("1week");
+        allWhole("a week chosen");
+        // The depth switch gives More its own title back.
+        tapCentre(*strip->depthMenu());
+        allWhole("depth shown");
+        strip->removeFromSuperview();
+    }
+}
+
 TEST_F(ContractStripTest, TapsReportTheirActionOnceAndTheCurrentButtonSendsNothing) {
     auto strip = shownStrip();
     const auto& buttons = strip->menuScaleBtns;

@@ -466,7 +466,7 @@ BoundRow bindBtcRow(std::string quote = {}) {
 // A pass re-binds a row from what its ticker changed, also when the contract's face value changed under it.
 TEST(ContractRowTexts, ALiveUpdateShowsTheNewFiguresAndTheContractsNewFaceValue) {
     auto [contract, row, cell] = bindBtcRow();
-    const auto volume = [&] {
+    const auto volume = [&, &cell = cell] {
         const auto& text = cell->dealLabel->text();
         return text.substr(text.find(' ') + 1);
     };

@@ -31,13 +31,13 @@ struct NotATableHelper {
 TEST(EXSTableHelpers, RegistersEachClassUnderItsIdentifier) {
     auto table = UITableView::create({0, 0, 100, 100});
     Swap::ext_RegistCell<FirstCell, SecondCell>(*table, {"first", "second", "unused"});
-    EXPECT_TRUE(std::dynamic_pointer_cast<FirstCell>(table->dequeueReusableCell("first", NSIndexPath(0, 0))));
-    EXPECT_TRUE(std::dynamic_pointer_cast<SecondCell>(table->dequeueReusableCell("second", NSIndexPath(1, 0))));
-    EXPECT_FALSE(table->dequeueReusableCell("unused", NSIndexPath(2, 0)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FirstCell>(table->dequeueReusableCell("first", NSIndexPath{0, 0})));
+    EXPECT_TRUE(std::dynamic_pointer_cast<SecondCell>(table->dequeueReusableCell("second", NSIndexPath{1, 0})));
+    EXPECT_FALSE(table->dequeueReusableCell("unused", NSIndexPath{2, 0}));
     // Fewer identifiers than classes: the class without one stays unregistered.
     auto other = UITableView::create({0, 0, 100, 100});
     Swap::ext_RegistCell<FirstCell, SecondCell>(*other, {"only"});
-    EXPECT_TRUE(std::dynamic_pointer_cast<FirstCell>(other->dequeueReusableCell("only", NSIndexPath(0, 0))));
+    EXPECT_TRUE(std::dynamic_pointer_cast<FirstCell>(other->dequeueReusableCell("only", NSIndexPath{0, 0})));
 }
 
 TEST(EXSTableHelpers, SetsOnlyWhatIsATablesDelegateOrSource) {

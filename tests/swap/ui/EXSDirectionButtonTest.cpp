@@ -79,7 +79,9 @@ TEST_F(EXSDirectionButtonTest, InformationButtonCallsItsBlockAndMovesTheTitle) {
     EXPECT_TRUE(button->indicatorBtn()->isHidden());
     button->setShowIndcator(true);
     window->layoutIfNeeded();
-    EXPECT_EQ(button->titleLabel->frame().origin.x, 20);
+    EXPECT_EQ(button->titleLabel->frame().origin.x, EXSDirectionButton::kIndicatorTitleInset);
+    EXPECT_GT(button->titleLabel->frame().origin.x, button->indicatorBtn()->frame().maxX())
+        << "the title starts clear of the information button";
     tapCentre(*button->indicatorBtn());
     EXPECT_EQ(info, 1);
 }
@@ -152,6 +154,8 @@ TEST_F(EXSDirectionButtonTest, PinnedEdgesWinOverTheTitleWidthAndTheTitleClearsT
     EXPECT_EQ(button->frame().size.width, 194);
     const auto title = button->titleLabel->frame();
     EXPECT_GE(title.origin.x, EXSDirectionButton::kIndicatorTitleInset);
+    EXPECT_GT(title.origin.x, button->indicatorBtn()->frame().maxX())
+        << "the title starts clear of the information button";
     EXPECT_LE(title.maxX() + button->lableRightmargin + button->imageW, button->container->frame().size.width + 0.5)
         << "title and arrow fit the container of width " << wanted;
 }

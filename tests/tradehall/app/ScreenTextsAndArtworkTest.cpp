@@ -29,6 +29,7 @@
 #include "tradehall/lines/EXChangeHostVC.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/screens/ImagePreviewVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
@@ -43,7 +44,6 @@
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/views/preview/ImagePreviewPaging.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetView.hpp"
-#include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/web/EXContractFollowUpVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 #ifdef TRADEHALL_DEBUG
@@ -71,7 +71,10 @@ void collectScreenTexts(const platform::UIView& view, const std::string& path, s
         if (const auto& styled = field->attributedPlaceholder()) add(styled->string(), "placeholder");
     }
     if (const auto* textView = dynamic_cast<const platform::UITextView*>(&view)) add(textView->text(), "text");
-    for (const auto& child : view.subviews()) collectScreenTexts(*child, path + "/" + typeid(*child).name(), out);
+    for (const auto& child : view.subviews()) {
+        const platform::UIView& shown = *child;
+        collectScreenTexts(shown, path + "/" + typeid(shown).name(), out);
+    }
 }
 
 // A key as the code writes them: lower-case start, words joined by "_".

@@ -184,6 +184,32 @@ TEST_F(DrawerHubTest, RowsStartFromTheReviewAndReportTapsToTheHost) {
     EXPECT_FALSE(cell->favorateBtn()->isSelected());
 }
 
+// In a drawer-wide row the figures take what they need and the name the
+// rest: neither is cut, nor do they meet.
+TEST(DrawerRow, NameAndFiguresShowWholeSideBySide) {
+    markettest::loadCatalogue("drawerrowwidth", kDrawerCatalogue);
+    struct Row {
+        const char* name;
+        const char* close;
+        const char* rose;
+    };
+    for (const Row row : {Row{"DOGE/USDT", "0.0812", "+1.25%"}, Row{"USDC/USDT", "1.0001", "-0.01%"},
+                          Row{"BTC/USDT", "43474.66", "+12.50%"}}) {
+        SCOPED_TRACE(row.name);
+        auto cell = std::make_shared<EXTransactionDrawerTC>();
+        cell->setFrame({0, 0, 250, 58});
+        auto record = CoinDetailsEntity::create();
+        record->name = row.name;
+        record->close = row.close;
+        record->rose = row.rose;
+        cell->configure(record, false, false);
+        cell->layoutIfNeeded();
+        for (const auto& label : {cell->nameLabel(), cell->priceLabel(), cell->rateLabel()})
+            EXPECT_FALSE(label->isTextCut()) << label->text() << " in " << label->bounds().size.width;
+        EXPECT_LT(cell->nameLabel()->frame().maxX(), cell->priceLabel()->frame().minX());
+    }
+}
+
 TEST(DrawerRow, MarginRowsShowTheMultipleAndTagsComeFromFollowedCoinsFirst) {
     markettest::loadCatalogue("drawerrow", kDrawerCatalogue);
     auto cell = std::make_shared<EXTransactionDrawerTC>();

@@ -48,9 +48,9 @@ std::vector<std::string> namesOf(const std::vector<EXLeverageCoinMapItem>& rows)
 // with the switch on only those worth more than 0.0001.
 TEST(LeverAssetRows, TheKeyMatchesTheDisplayNameAndTheSwitchHidesWhatIsNotAbove00001) {
     listAssetCatalogue();
-    const std::vector<EXLeverageCoinMapItem> pairs = {
-        assetPair("BTC/USDT", "0.00010001"), assetPair("ETH/USDT", "0.0001"), assetPair("LTC/USDT", ""),
-        assetPair("XRP/USDT", "abc"), assetPair("DOT/USDT", "12")};
+    const std::vector<EXLeverageCoinMapItem> pairs = {assetPair("BTC/USDT", "0.00010001"),
+                                                      assetPair("ETH/USDT", "0.0001"), assetPair("LTC/USDT", ""),
+                                                      assetPair("XRP/USDT", "abc"), assetPair("DOT/USDT", "12")};
     struct Case {
         std::string key;
         bool hide;
@@ -75,10 +75,14 @@ TEST(LeverAssetRows, TheKeyMatchesTheDisplayNameAndTheSwitchHidesWhatIsNotAbove0
 TEST(LeverAssetRows, HiddenAssetsShowFiveMasksAndTheNamesAsUsual) {
     listAssetCatalogue();
     auto cell = EXBaseCell::create<EXLeverageAssetListCell>();
-    const auto item = EXLeverageCoinMapItem::fromDictionary(
-        {{"name", "BTC/USDT"}, {"symbolBalance", "1"}, {"baseCoin", "BTC"}, {"quoteCoin", "USDT"},
-         {"baseNormalBalance", "0.123456789"}, {"baseBorrowBalance", "0"}, {"quoteNormalBalance", "1000.5"},
-         {"quoteBorrowBalance", ""}});
+    const auto item = EXLeverageCoinMapItem::fromDictionary({{"name", "BTC/USDT"},
+                                                             {"symbolBalance", "1"},
+                                                             {"baseCoin", "BTC"},
+                                                             {"quoteCoin", "USDT"},
+                                                             {"baseNormalBalance", "0.123456789"},
+                                                             {"baseBorrowBalance", "0"},
+                                                             {"quoteNormalBalance", "1000.5"},
+                                                             {"quoteBorrowBalance", ""}});
     XUserDefault::setAssetsHidden(false);
     cell->configure(item);
     EXPECT_EQ(cell->topTitleLab->text(), "Bitcoin/USDT");
@@ -91,8 +95,8 @@ TEST(LeverAssetRows, HiddenAssetsShowFiveMasksAndTheNamesAsUsual) {
 
     XUserDefault::setAssetsHidden(true);
     cell->configure(item);
-    for (const auto& label : {cell->topAvailableLab, cell->topBorrowLab, cell->bottomAvaiableLab,
-                              cell->bottomBorrowLab, cell->convertLab})
+    for (const auto& label :
+         {cell->topAvailableLab, cell->topBorrowLab, cell->bottomAvaiableLab, cell->bottomBorrowLab, cell->convertLab})
         EXPECT_EQ(label->text(), "*****");
     EXPECT_EQ(cell->topTitleLab->text(), "Bitcoin/USDT");
     EXPECT_EQ(cell->topSymbolLab->text(), "Bitcoin");
@@ -176,6 +180,36 @@ TEST(LeverTransferRows, TheRowReadsBothTimeFormsAndNamesOnlyTheTwoDirections) {
     record.transferType = "3";
     cell->configure(record);
     EXPECT_EQ(cell->typeLab->text(), "");
+}
+
+// Time, amount and direction share the row: however wide each one is, they
+// never run into each other and none loses its end.
+TEST(LeverTransferRows, TheThreeColumnsNeverMeetWhateverTheirWidths) {
+    struct Row {
+        const char* time;
+        const char* amount;
+        const char* direction;
+    };
+    for (const Row row : {Row{"2026-12-28 08:11:11", "1", "Spot to margin"},
+                          Row{"2026-12-28 23:58:48", "25.00000000", "Transferred out of futures"},
+                          Row{"12-28 00:00", "99999999999.99999999", "In"}}) {
+        SCOPED_TRACE(row.amount);
+        auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
+        cell->setFrame({0, 0, 375, 48});
+        SLSwapTransferListModel record;
+        record.coinSymbol = "USDT";
+        record.createTime = row.time;
+        record.amount = row.amount;
+        record.status_text = row.direction;
+        cell->configure(record);
+        cell->layoutIfNeeded();
+        const std::shared_ptr<platform::UILabel> columns[] = {cell->timeLab, cell->amountLab, cell->typeLab};
+        for (const auto& label : columns)
+            EXPECT_FALSE(label->isTextCut()) << label->text() << " in " << label->bounds().size.width;
+        for (int i = 0; i + 1 < 3; ++i)
+            EXPECT_LT(columns[i]->frame().maxX(), columns[i + 1]->frame().minX())
+                << columns[i]->text() << " | " << columns[i + 1]->text();
+    }
 }
 
 TEST(LeverLoanMenu, OnlyTheTwoTabsTakeTheChosenStyle) {

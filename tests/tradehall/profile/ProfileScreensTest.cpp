@@ -23,7 +23,6 @@
 #include "tradehall/profile/EXAnnouncementVC.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
-#include "tradehall/views/alerts/EXContactAlert.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
 #include "tradehall/profile/EXMEInfoView.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
@@ -35,6 +34,7 @@
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/alerts/EXContactAlert.hpp"
 
 namespace Tradehall {
 namespace {
@@ -155,7 +155,8 @@ TEST(ProfileRecords, TheBadgeTakesItsStatesLookAndItsTextsWidth) {
     header->setItem(passed);
     EXPECT_FALSE(header->authenticationImgV->isHidden());
     EXPECT_EQ(header->authenticationImgV->authType, EXAuthStatus::certified);
-    EXPECT_EQ(header->badgeWidth(), 70) << "the level's arrival does not measure";
+    EXPECT_DOUBLE_EQ(header->badgeWidth(), EXMEInfoView::badgeWidthFor("Level 2"))
+        << "the level's arrival measures its name";
     EXCurrentAuthResult failed;
     failed.showName = "Verified";
     header->setItem(failed);

@@ -171,6 +171,25 @@ TEST_F(TradeHeaders, LandscapeTapFillsBothFormsAndSuggestionsGoToTheirSide) {
     EXPECT_EQ(priceText(*header->orderBuyArea()), "99.50");
 }
 
+// The risk bar's three items share one line of the header: captions take a
+// second line before anything is cut or drawn over the loan button.
+TEST(LeverRiskBar, KeepsItsItemsWholeAndApart) {
+    for (const char* burst : {"--", "3888.25", "1234567.8912"}) {
+        SCOPED_TRACE(burst);
+        auto bar = EXLeverTradeTopBar::create();
+        bar->setFrame({15, 0, 345, 53});
+        bar->riskRateV->valueLabel->setText("1999.99%");
+        bar->loseCutV->valueLabel->setText(burst);
+        bar->layoutIfNeeded();
+        for (const auto& item : {bar->riskRateV, bar->loseCutV})
+            for (const auto& label : {item->titleLabel, item->valueLabel})
+                EXPECT_FALSE(label->isTextCut()) << label->text() << " in " << label->bounds().size.width;
+        EXPECT_FALSE(bar->loanBtn->titleLabel()->isTextCut());
+        EXPECT_LT(bar->riskRateV->frame().maxX(), bar->loseCutV->frame().minX());
+        EXPECT_LT(bar->loseCutV->frame().maxX(), bar->loanBtn->frame().minX());
+    }
+}
+
 TEST_F(TradeHeaders, RiskRateShowsFromOneHundredAndTenPercent) {
     auto header = EXTradeHeaderV::create(btc, EXTradeOrderType::leverage);
     w.hold(header, header->frame());

@@ -20,28 +20,29 @@ constexpr const char* kCancelledStatus = "2";
 struct JournalScene {
     const char* key;
     const char* text;
+    const char* chinese;
 };
 
 // The catalogue in the order the client shows it; the first is the default.
 constexpr JournalScene kJournalScenes[] = {
-    {"deposit", "Deposit"},
-    {"withdraw", "Withdrawal"},
-    {"otc_transfer", "OTC transfer"},
-    {"contract_transfer", "Futures transfer"},
-    {"lever_transfer", "Margin transfer"},
-    {"inner_withdraw", "Internal transfer"},
+    {"deposit", "Deposit", "充币"},
+    {"withdraw", "Withdrawal", "提币"},
+    {"otc_transfer", "OTC transfer", "OTC划转"},
+    {"contract_transfer", "Futures transfer", "合约划转"},
+    {"lever_transfer", "Margin transfer", "杠杆划转"},
+    {"inner_withdraw", "Internal transfer", "内部转账"},
 };
 
-std::string journalSceneText(const std::string& key) {
+std::string journalSceneText(const std::string& key, const Request& request) {
     for (const auto& scene : kJournalScenes)
-        if (key == scene.key) return scene.text;
+        if (key == scene.key) return request.inLanguage(scene.text, scene.chinese);
     return key;
 }
 
-std::string journalStatusText(const std::string& status) {
-    if (status == "1") return "Completed";
-    if (status == kCancelledStatus) return "Cancelled";
-    return "Pending";
+std::string journalStatusText(const std::string& status, const Request& request) {
+    if (status == "1") return request.inLanguage("Completed", "已完成");
+    if (status == kCancelledStatus) return request.inLanguage("Cancelled", "已取消");
+    return request.inLanguage("Pending", "处理中");
 }
 
 int journalNumber(const Request& request, const char* key, int fallback) {
@@ -65,9 +66,9 @@ json::object journalPage(const std::vector<Journals::Entry>& entries, const Requ
         list.push_back(json::object{{"id", e.id},
                                     {"amount", e.amount},
                                     {"coinSymbol", e.coin},
-                                    {"transactionScene", journalSceneText(e.scene)},
+                                    {"transactionScene", journalSceneText(e.scene, request)},
                                     {"status", e.status},
-                                    {"status_text", journalStatusText(e.status)},
+                                    {"status_text", journalStatusText(e.status, request)},
                                     {"fee", e.fee},
                                     {"addressTo", e.addressTo},
                                     {"createdAtTime", std::to_string(e.createdAt)}});
@@ -84,10 +85,11 @@ std::shared_ptr<Journals> Journals::install(Server& server, ApiEndpoints& api, O
     std::weak_ptr<Journals> weak = self;
     api.add(
         server, "record/ex_transfer_scene_v4",
-        [](const Request&) {
+        [](const Request& request) {
             json::array scenes;
             for (const auto& scene : kJournalScenes)
-                scenes.push_back(json::object{{"key", scene.key}, {"key_text", scene.text}});
+                scenes.push_back(
+                    json::object{{"key", scene.key}, {"key_text", request.inLanguage(scene.text, scene.chinese)}});
             return success(json::object{{"sceneList", std::move(scenes)}});
         },
         true);

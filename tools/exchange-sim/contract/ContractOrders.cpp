@@ -171,7 +171,7 @@ void Impl::priceMoved(std::int64_t contractId) {
     const std::int64_t now = nowMs();
     for (auto& [token, user] : users) {
         std::vector<Order> fired;
-        std::erase_if(user.planOrders, [&](Order& plan) {
+        std::erase_if(user.planOrders, [&, &user = user](Order& plan) {
             if (plan.contractId != contractId) return false;
             if (plan.expiresAt > 0 && now >= plan.expiresAt) {
                 plan.status = kPlanExpired;

@@ -274,7 +274,7 @@ void Impl::liquidate(std::int64_t contractId) {
         }
         for (const auto& [id, price] : due) {
             auto it = std::find_if(user.positions.begin(), user.positions.end(),
-                                   [&](const Position& held) { return held.id == id; });
+                                   [&, &id = id](const Position& held) { return held.id == id; });
             if (it == user.positions.end()) continue;
             // Its resting closes go first, then the whole position closes at the liquidation price.
             cancelCloses(token, contractId, it->isLong);

@@ -27,10 +27,10 @@ Reply fiatReply(const FiatDesk::Outcome<T>& outcome, Answer answer) {
     return answer(std::get<T>(outcome));
 }
 
-std::string fiatStatusText(const std::string& status) {
-    if (status == "1") return "Completed";
-    if (status == "2") return "Cancelled";
-    return "Pending";
+std::string fiatStatusText(const std::string& status, const Request& request) {
+    if (status == "1") return request.inLanguage("Completed", "已完成");
+    if (status == "2") return request.inLanguage("Cancelled", "已取消");
+    return request.inLanguage("Pending", "处理中");
 }
 
 int fiatPageNumber(const Request& r, const char* key, int fallback) {
@@ -79,7 +79,7 @@ json::object coinJson(const FiatDesk::Balance& b) {
             {"sort", "0"}};
 }
 
-json::object recordJson(const FiatDesk::Record& r) {
+json::object recordJson(const FiatDesk::Record& r, const Request& request) {
     const bool deposit = r.kind == FiatDesk::Kind::deposit;
     return {{"id", r.id},
             {"symbol", r.symbol},
@@ -89,7 +89,7 @@ json::object recordJson(const FiatDesk::Record& r) {
             {"settledAmount", r.settled().toString()},
             {"transferVoucher", r.voucher},
             {"status", r.status},
-            {"status_text", fiatStatusText(r.status)},
+            {"status_text", fiatStatusText(r.status, request)},
             {"transactionScene", deposit ? "deposit" : "withdraw"},
             {"transferType", deposit ? "1" : "2"},
             {"userName", r.userName},
@@ -102,10 +102,20 @@ json::object recordJson(const FiatDesk::Record& r) {
 // The card number goes out whole only to its owner's own detail and list.
 json::object bankAccountJson(const FiatDesk::BankAccount& b) {
     const auto tail = b.cardNo.size() >= 3 ? b.cardNo.substr(b.cardNo.size() - 3) : b.cardNo;
-    return {{"id", b.id},         {"symbol", b.symbol}, {"bankNo", b.bankNo},   {"bankName", b.bankName},
-            {"bankSub", b.bankSub}, {"cardNo", b.cardNo}, {"showCardNo", tail},  {"name", b.name},
-            {"fee", b.fee},       {"feeType", b.feeType}, {"status", "1"},       {"isDelete", "0"},
-            {"ctime", std::to_string(b.ctime)}, {"type", "1"}};
+    return {{"id", b.id},
+            {"symbol", b.symbol},
+            {"bankNo", b.bankNo},
+            {"bankName", b.bankName},
+            {"bankSub", b.bankSub},
+            {"cardNo", b.cardNo},
+            {"showCardNo", tail},
+            {"name", b.name},
+            {"fee", b.fee},
+            {"feeType", b.feeType},
+            {"status", "1"},
+            {"isDelete", "0"},
+            {"ctime", std::to_string(b.ctime)},
+            {"type", "1"}};
 }
 
 }  // namespace
@@ -153,8 +163,11 @@ void FiatEndpoints::install(Server& server, ApiEndpoints& api, const std::shared
             {"allCoinMap", std::move(coins)},
             {"totalBtcValue", total.toString()},
             {"totalBalanceSymbol", "BTC"},
-            {"depositTip", "Transfer from a bank account in your own name and put the remark on the transfer."},
-            {"withdrawTip", "Withdrawals arrive in one to three working days."}});
+            {"depositTip",
+             r.inLanguage("Transfer from a bank account in your own name and put the remark on the transfer.",
+                          "请使用本人名下的银行账户转账，并在转账时填写备注。")},
+            {"withdrawTip",
+             r.inLanguage("Withdrawals arrive in one to three working days.", "提现将在一至三个工作日内到账。")}});
     });
     const auto list = [&](const char* path, FiatDesk::Kind kind) {
         route(path, [kind](FiatDesk& d, const Request& r, const std::string& a) {
@@ -165,7 +178,7 @@ void FiatEndpoints::install(Server& server, ApiEndpoints& api, const std::shared
             json::array out;
             const auto first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(size);
             for (std::size_t i = first; i < records.size() && i < first + static_cast<std::size_t>(size); ++i)
-                out.push_back(recordJson(records[i]));
+                out.push_back(recordJson(records[i], r));
             return success(json::object{{"financeList", std::move(out)}, {"count", records.size()}});
         });
     };
@@ -201,15 +214,19 @@ void FiatEndpoints::install(Server& server, ApiEndpoints& api, const std::shared
     route("fiat/deposit", [](FiatDesk& d, const Request& r, const std::string& a) {
         // A voucher is one of the exchange's own stored images.
         const std::string voucher = r.textParam("transferVoucher");
-        if (!voucher.empty() && voucher.rfind(std::string(IdentityEndpoints::kImageBase), 0) != 0)
+        if (!voucher.empty() && voucher.rfind(IdentityEndpoints::imageBase(r), 0) != 0)
             return failure(FiatDesk::kVoucher, "Upload the transfer voucher again");
         return fiatReply(d.deposit(a, r.textParam("symbol"), r.textParam("amount"), voucher),
-                         [](const FiatDesk::Record& rec) { return success(json::object{{"id", rec.id}}); });
+                         [](const FiatDesk::Record& rec) {
+                             return success(json::object{{"id", rec.id}});
+                         });
     });
     route("fiat/withdraw", [codesPass](FiatDesk& d, const Request& r, const std::string& a) {
         if (auto refused = codesPass(r, a)) return *refused;
         return fiatReply(d.withdraw(a, r.textParam("symbol"), r.textParam("userWithdrawBankId"), r.textParam("amount")),
-                         [](const FiatDesk::Record& rec) { return success(json::object{{"id", rec.id}}); });
+                         [](const FiatDesk::Record& rec) {
+                             return success(json::object{{"id", rec.id}});
+                         });
     });
     route("user/bank/user_bank_list", [](FiatDesk& d, const Request& r, const std::string& a) {
         const auto banks = d.bankAccounts(a, r.textParam("symbol"));
@@ -241,13 +258,15 @@ void FiatEndpoints::install(Server& server, ApiEndpoints& api, const std::shared
     };
     route("user/bank/add", [codesPass, fields](FiatDesk& d, const Request& r, const std::string& a) {
         if (auto refused = codesPass(r, a)) return *refused;
-        return fiatReply(d.addBankAccount(a, fields(r)),
-                         [](const FiatDesk::BankAccount& b) { return success(json::object{{"id", b.id}}); });
+        return fiatReply(d.addBankAccount(a, fields(r)), [](const FiatDesk::BankAccount& b) {
+            return success(json::object{{"id", b.id}});
+        });
     });
     route("user/bank/edit", [codesPass, fields](FiatDesk& d, const Request& r, const std::string& a) {
         if (auto refused = codesPass(r, a)) return *refused;
-        return fiatReply(d.editBankAccount(a, r.textParam("id"), fields(r)),
-                         [](const FiatDesk::BankAccount& b) { return success(json::object{{"id", b.id}}); });
+        return fiatReply(d.editBankAccount(a, r.textParam("id"), fields(r)), [](const FiatDesk::BankAccount& b) {
+            return success(json::object{{"id", b.id}});
+        });
     });
     route("user/bank/delete", [](FiatDesk& d, const Request& r, const std::string& a) {
         return fiatReply(d.deleteBankAccount(a, r.textParam("id")), [](const FiatDesk::Done&) { return success(); });

@@ -71,7 +71,15 @@ Identity::Outcome<std::string> Identity::storeImage(const std::string& account, 
     std::lock_guard lock(mutex_);
     const std::string name = "kyc/" + std::to_string(++photoCount_) + ".jpg";
     person(account).photos.insert(name);
+    images_[name] = *bytes;
     return name;
+}
+
+std::optional<std::string> Identity::image(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    const auto it = images_.find(name);
+    if (it == images_.end()) return std::nullopt;
+    return it->second;
 }
 
 Identity::Outcome<Identity::Done> Identity::submit(const std::string& account, const Submission& s) {
@@ -132,13 +140,13 @@ std::vector<Identity::LevelRecord> Identity::levels(const std::string& account) 
     const bool verified = review == Review::approved;
     LevelRecord base;
     base.current = verified ? 0 : 1;
-    base.showName = "Unverified";
+    base.showName = {"Unverified", "未认证"};
     base.sumsubLevel = "basic-level";
     base.requirementsReference = "REGISTRATION_SUCCESSFUL";
     base.status = 1;
     LevelRecord one;
     one.current = verified ? 1 : 0;
-    one.showName = "Level 1";
+    one.showName = {"Level 1", "初级认证"};
     one.sumsubLevel = "id-level";
     one.authConfigId = 1;
     one.requirementsReference = "APPLICANT_DATA,IDENTITY_DOCUMENT,SELFIE";
@@ -147,7 +155,7 @@ std::vector<Identity::LevelRecord> Identity::levels(const std::string& account) 
     one.withdrawAmount = "100000";
     one.status = verified ? 1 : review == Review::pending ? 2 : 0;
     LevelRecord two;
-    two.showName = "Level 2";
+    two.showName = {"Level 2", "高级认证"};
     two.sumsubLevel = "address-level";
     two.authConfigId = 2;
     two.authConfigName = "SUMSUB";
@@ -156,7 +164,7 @@ std::vector<Identity::LevelRecord> Identity::levels(const std::string& account) 
     two.c2cStatus = 1;
     two.withdrawAmount = "1000000";
     // The second level opens once the first is passed.
-    two.preLevelName = verified ? "" : "Level 1";
+    if (!verified) two.preLevelName = one.showName;
     return {base, one, two};
 }
 

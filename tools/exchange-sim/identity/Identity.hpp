@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 
 namespace ExchangeSim {
@@ -46,7 +47,7 @@ public:
     // One level of the list as the user sees it.
     struct LevelRecord {
         int current = 0;
-        std::string showName;
+        Words showName;
         std::string sumsubLevel;
         int authConfigId = 0;
         std::string authConfigName = "PLATFORM";
@@ -55,7 +56,7 @@ public:
         int c2cStatus = 0;
         std::string withdrawAmount = "0";
         int status = 0;  // 0 not verified, 1 verified, 2 under review
-        std::string preLevelName;
+        Words preLevelName;
     };
 
     struct Equity {
@@ -85,6 +86,8 @@ public:
 
     // Keeps an uploaded photo (Base64 of a JPEG) and answers its file name.
     Outcome<std::string> storeImage(const std::string& account, const std::string& base64);
+    // The JPEG bytes of a stored image, by the name `storeImage` gave it.
+    std::optional<std::string> image(const std::string& name) const;
     // A submission with three of the account's own photos; under review until decided.
     Outcome<Done> submit(const std::string& account, const Submission& submission);
     // The control path's decision on a pending submission.
@@ -127,6 +130,7 @@ private:
     KycToken token_;
     KycConfig config_;
     std::size_t photoCount_ = 0;
+    std::map<std::string, std::string> images_;  // by name, the JPEG bytes
 };
 
 }  // namespace ExchangeSim

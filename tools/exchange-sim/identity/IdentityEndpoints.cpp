@@ -22,10 +22,10 @@ Reply identityReply(const Identity::Outcome<T>& outcome, Answer answer) {
     return answer(std::get<T>(outcome));
 }
 
-json::object levelJson(const Identity::LevelRecord& l) {
+json::object levelJson(const Identity::LevelRecord& l, const Request& r) {
     return {{"current", l.current},
             {"canKyc", l.authConfigId > 0 && l.status == 0},
-            {"showName", l.showName},
+            {"showName", r.inLanguage(l.showName)},
             {"sumsubLevel", l.sumsubLevel},
             {"authConfigId", l.authConfigId},
             {"authConfigName", l.authConfigName},
@@ -34,7 +34,7 @@ json::object levelJson(const Identity::LevelRecord& l) {
             {"c2cStatus", l.c2cStatus},
             {"withdrawAmount", std::stod(l.withdrawAmount)},
             {"status", l.status},
-            {"preLevelName", l.preLevelName}};
+            {"preLevelName", r.inLanguage(l.preLevelName)}};
 }
 
 json::object gameJson(const Identity::Game& g) {
@@ -83,9 +83,18 @@ void IdentityEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
                                     {"h5_templet2_url", c.h5_templet2_url},
                                     {"h5_singpass_url", c.h5_singpass_url}});
     });
-    route("common/upload_img", true, [](Identity& s, const Request& r, const std::string& a) {
-        return identityReply(s.storeImage(a, r.textParam("imageData")), [](const std::string& name) {
-            return success(json::object{{"filename", name}, {"base_image_url", std::string(kImageBase)}});
+    route("common/upload_img", true, [&server, weakIdentity](Identity& s, const Request& r, const std::string& a) {
+        return identityReply(s.storeImage(a, r.textParam("imageData")), [&](const std::string& name) {
+            server.registerEndpoint(std::string(kImagePath) + name, [weakIdentity, name](const Request&) {
+                auto held = weakIdentity.lock();
+                const auto bytes = held ? held->image(name) : std::nullopt;
+                if (!bytes) return failure("404", "not found", 404);
+                Reply reply;
+                reply.contentType = "image/jpeg";
+                reply.body = *bytes;
+                return reply;
+            });
+            return success(json::object{{"filename", name}, {"base_image_url", imageBase(r)}});
         });
     });
     route("user/v4/auth_realname", true, [](Identity& s, const Request& r, const std::string& a) {
@@ -96,9 +105,9 @@ void IdentityEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
                                  r.textParam("thirdPhoto"),  r.textParam("numberCode")};
         return identityReply(s.submit(a, sub), [](const Identity::Done&) { return success(); });
     });
-    route("sumsub/getAuthRecord", true, [](Identity& s, const Request&, const std::string& a) {
+    route("sumsub/getAuthRecord", true, [](Identity& s, const Request& r, const std::string& a) {
         json::array list;
-        for (const auto& level : s.levels(a)) list.push_back(levelJson(level));
+        for (const auto& level : s.levels(a)) list.push_back(levelJson(level, r));
         return success(std::move(list));
     });
     route("sumsub/get_equity", true, [](Identity& s, const Request&, const std::string& a) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include "exchange-sim/HttpRouter.hpp"
 
 namespace ExchangeSim {
 
@@ -23,8 +26,10 @@ struct IdentityEndpoints {
     // configuration and the token request answer; {"action": "game", "gameId",
     // "gameName", "gameScheme"} registers a game.
     static constexpr std::string_view kControlPath = "/__control/identity";
-    // Where uploaded photos are said to be kept.
-    static constexpr std::string_view kImageBase = "https://static.trovane.example/";
+    // Where uploaded photos are kept: on the exchange's own address, as its
+    // other pictures, so that a message naming one can show it.
+    static constexpr std::string_view kImagePath = "/uploads/";
+    static std::string imageBase(const Request& request) { return request.origin() + std::string(kImagePath); }
 
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
                         const std::shared_ptr<Identity>& identity);

@@ -40,12 +40,19 @@ bool validDay(const std::string& day) {
 
 }  // namespace
 
-std::string OtcHistoryEndpoints::statusText(const std::string& status) {
-    static const std::map<std::string, std::string> texts = {
-        {"1", "Unpaid"}, {"2", "Paid"},     {"3", "Completed"},        {"4", "Cancelled"},       {"5", "Under appeal"},
-        {"6", "Paid"},   {"7", "Abnormal"}, {"8", "Appeal completed"}, {"9", "Appeal cancelled"}};
+std::string OtcHistoryEndpoints::statusText(const std::string& status, bool chinese) {
+    static const std::map<std::string, Words> texts = {{"1", {"Unpaid", "待付款"}},
+                                                       {"2", {"Paid", "已付款"}},
+                                                       {"3", {"Completed", "已完成"}},
+                                                       {"4", {"Cancelled", "已取消"}},
+                                                       {"5", {"Under appeal", "申诉中"}},
+                                                       {"6", {"Paid", "已付款"}},
+                                                       {"7", {"Abnormal", "异常"}},
+                                                       {"8", {"Appeal completed", "申诉完成"}},
+                                                       {"9", {"Appeal cancelled", "申诉取消"}}};
     const auto it = texts.find(status);
-    return it == texts.end() ? std::string() : it->second;
+    if (it == texts.end()) return {};
+    return chinese ? it->second.zh : it->second.en;
 }
 
 void OtcHistoryEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcOrders>& orders,
@@ -101,7 +108,7 @@ void OtcHistoryEndpoints::install(Server& server, ApiEndpoints& api, const std::
                                             {"volume", o.volume},
                                             {"nickName", other.nickName},
                                             {"status", o.status},
-                                            {"status_text", statusText(o.status)},
+                                            {"status_text", statusText(o.status, r.asksChinese())},
                                             {"id", o.sequence},
                                             {"isOnline", other.online ? "1" : "0"},
                                             {"otcNickName", other.nickName},

@@ -19,7 +19,7 @@ class Server;
 //     createTime (s)}]}
 struct OtcHistoryEndpoints {
     // The wording the list shows for an order status.
-    static std::string statusText(const std::string& status);
+    static std::string statusText(const std::string& status, bool chinese = false);
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcOrders>& orders,
                         const std::shared_ptr<OtcDesk>& desk, const std::shared_ptr<AccountEndpoints>& accounts);
 };

@@ -44,33 +44,37 @@ std::size_t positive(const std::string& text, std::size_t fallback) {
     }
 }
 
-json::object messageJson(const Profiles::Message& m) {
+json::object messageJson(const Profiles::Message& m, const Request& r) {
     return {{"id", m.id},
             {"receiveUid", ""},
             {"messageType", m.type},
-            {"messageTitle", m.title},
-            {"messageContent", m.content},
+            {"messageTitle", r.inLanguage(m.title)},
+            {"messageContent", r.inLanguage(m.content)},
             {"ctime", m.ctime},
             {"status", m.read ? "2" : "1"}};
 }
 
 // A help article of the help site: its text, and a feedback button its script answers.
 Reply articlePage(const Profiles::Article& article) {
-    std::string body = "<h1>" + htmlEscaped(article.title) + "</h1>";
+    const std::string& title = article.title.en;
+    std::string body = "<h1>" + htmlEscaped(title) + "</h1>";
     if (article.fileName == "fees") {
-        body += "<p class=\"lead\">Every spot trade pays a fee on what it receives.</p>"
-                "<table><tr><th>Level</th><th>Maker</th><th>Taker</th></tr>"
-                "<tr><td>Regular</td><td>0.10%</td><td>0.10%</td></tr>"
-                "<tr><td>VIP 1</td><td>0.08%</td><td>0.09%</td></tr>"
-                "<tr><td>VIP 2</td><td>0.06%</td><td>0.08%</td></tr></table>"
-                "<p>Paying fees with the deduction coin takes a quarter off.</p>";
+        body +=
+            "<p class=\"lead\">Every spot trade pays a fee on what it receives.</p>"
+            "<table><tr><th>Level</th><th>Maker</th><th>Taker</th></tr>"
+            "<tr><td>Regular</td><td>0.10%</td><td>0.10%</td></tr>"
+            "<tr><td>VIP 1</td><td>0.08%</td><td>0.09%</td></tr>"
+            "<tr><td>VIP 2</td><td>0.06%</td><td>0.08%</td></tr></table>"
+            "<p>Paying fees with the deduction coin takes a quarter off.</p>";
     } else {
-        body += "<p class=\"lead\">" + htmlEscaped(article.title) + ", step by step.</p>"
+        body += "<p class=\"lead\">" + htmlEscaped(title) +
+                ", step by step.</p>"
                 "<p>Open the screen from the home page, follow its steps and confirm with your security codes.</p>";
     }
-    body += "<div class=\"card\"><p id=\"ask\">Was this article helpful?</p>"
-            "<button id=\"yes\">Yes, thanks</button></div>";
-    return htmlReply(article.title, body, R"JS(
+    body +=
+        "<div class=\"card\"><p id=\"ask\">Was this article helpful?</p>"
+        "<button id=\"yes\">Yes, thanks</button></div>";
+    return htmlReply(title, body, R"JS(
 document.getElementById('yes').addEventListener('click', function () {
   document.getElementById('ask').textContent = 'Thank you for your feedback.';
 });
@@ -97,12 +101,12 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
 
     route("user/pc_banner", true, [](Profiles& p, const Request& r, const std::string& who) {
         json::array banners{json::object{{"id", "31"},
-                                         {"title", "Pay fees with TVN"},
+                                         {"title", r.inLanguage("Pay fees with TVN", "使用 TVN 抵扣手续费")},
                                          {"imageUrl", Pictures::address(r.origin(), "banner", "fees")},
                                          {"httpUrl", ""},
                                          {"nativeUrl", ""},
                                          {"sort", "1"},
-                                         {"lang", "en_US"},
+                                         {"lang", r.inLanguage("en_US", "zh_CN")},
                                          {"type", "1"},
                                          {"isOutsideUrl", "0"}}};
         return success(json::object{{"cmsAppDataListPcBanner", std::move(banners)},
@@ -120,10 +124,10 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         if (!p.setFeeStatus(who, r.textParam("status"))) return failure("10001", "status must be 1 or 0");
         return success();
     });
-    route("appPush/userPushSwitch", true, [](Profiles& p, const Request&, const std::string& who) {
+    route("appPush/userPushSwitch", true, [](Profiles& p, const Request& r, const std::string& who) {
         json::array list;
         for (const auto& s : p.pushSwitches(who))
-            list.push_back(json::object{{"type", s.type}, {"title", s.title}, {"value", s.value}});
+            list.push_back(json::object{{"type", s.type}, {"title", r.inLanguage(s.title)}, {"value", s.value}});
         return success(json::object{{"list", std::move(list)}, {"status", "1"}});
     });
     route("appPush/saveAppPushUser", true, [](Profiles& p, const Request& r, const std::string& who) {
@@ -137,19 +141,20 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                     {"local_img_cn", poster("local_cn")},
                                     {"local_img_en", poster("local_en")}});
     });
-    route("common/aboutUS", false, [](Profiles&, const Request&, const std::string&) {
-        return success(json::array{json::object{{"title", "Website"}, {"content", "https://www.trovane.example"}},
-                                   json::object{{"title", "Support e-mail"}, {"content", "support@trovane.example"}},
-                                   json::object{{"title", "Community"}, {"content", "https://t.me/trovane"}}});
+    route("common/aboutUS", false, [](Profiles&, const Request& r, const std::string&) {
+        return success(json::array{
+            json::object{{"title", r.inLanguage("Website", "官方网站")}, {"content", "https://www.trovane.example"}},
+            json::object{{"title", r.inLanguage("Support e-mail", "客服邮箱")}, {"content", "support@trovane.example"}},
+            json::object{{"title", r.inLanguage("Community", "社区")}, {"content", "https://t.me/trovane"}}});
     });
     route("message/user_message", true, [](Profiles& p, const Request& r, const std::string& who) {
         json::array types;
         for (const auto& t : Profiles::messageTypes())
-            types.push_back(json::object{{"tid", t.tid}, {"title", t.title}});
+            types.push_back(json::object{{"tid", t.tid}, {"title", r.inLanguage(t.title)}});
         json::array list;
         for (const auto& m : p.messages(who, r.textParam("messageType"), positive(r.textParam("page"), 1),
                                         positive(r.textParam("pageSize"), 100)))
-            list.push_back(messageJson(m));
+            list.push_back(messageJson(m, r));
         return success(json::object{{"typeList", std::move(types)}, {"userMessageList", std::move(list)}});
     });
     route("message/message_update_status", true, [](Profiles& p, const Request& r, const std::string& who) {
@@ -164,17 +169,21 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     route("notice/notice_info_list", false, [](Profiles& p, const Request& r, const std::string&) {
         json::array list;
         for (const auto& n : p.notices(positive(r.textParam("page"), 1), positive(r.textParam("pagesize"), 10)))
-            list.push_back(json::object{{"id", n.id}, {"title", n.title}, {"timeLong", n.timeLong}, {"lang", "en_US"}});
+            list.push_back(json::object{{"id", n.id},
+                                        {"title", r.inLanguage(n.title)},
+                                        {"timeLong", n.timeLong},
+                                        {"lang", r.inLanguage("en_US", "zh_CN")}});
         return success(json::object{{"noticeInfoList", std::move(list)}});
     });
-    route("cms/list", false, [](Profiles& p, const Request&, const std::string&) {
+    route("cms/list", false, [](Profiles& p, const Request& r, const std::string&) {
         json::array categories;
         for (const auto& c : p.helpCategories()) {
             json::array articles;
             for (const auto& a : c.articles)
-                articles.push_back(json::object{{"ID", a.id}, {"fileName", a.fileName}, {"title", a.title}});
-            categories.push_back(
-                json::object{{"id", c.id}, {"articleTypeName", c.name}, {"cmsArticleList", std::move(articles)}});
+                articles.push_back(
+                    json::object{{"ID", a.id}, {"fileName", a.fileName}, {"title", r.inLanguage(a.title)}});
+            categories.push_back(json::object{
+                {"id", c.id}, {"articleTypeName", r.inLanguage(c.name)}, {"cmsArticleList", std::move(articles)}});
         }
         return success(std::move(categories));
     });
@@ -191,7 +200,8 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         auto held = weak.lock();
         auto n = held ? held->notice(r.textParam("id")) : std::nullopt;
         if (!n) return failure("10001", "no such notice");
-        return success(json::object{{"html", n->html}});
+        // A plain GET carries its language as "lan", not as the header.
+        return success(json::object{{"html", r.textParam("lan") == "zh_CN" ? n->html.zh : n->html.en}});
     });
     server.registerEndpoint("common/kv", [declared](const Request& r) {
         if (auto why = declared(r, Keelbase::ApiHost::App)) return failure("400", "request not declared: " + *why, 400);

@@ -17,41 +17,72 @@ Profiles::Profiles() {
     for (int i = 30; i >= 1; --i) {
         Notice n;
         n.id = std::to_string(700 + i);
-        n.title = i % 3 == 0 ? "Scheduled maintenance " + std::to_string(i) : "New listing " + std::to_string(i);
+        const auto number = std::to_string(i);
+        n.title = i % 3 == 0 ? Words{"Scheduled maintenance " + number, "系统维护通知 " + number}
+                             : Words{"New listing " + number, "新币上线 " + number};
         n.timeLong = std::to_string((kFirstNotice + i * 86400LL) * 1000);
         // HTML text, shown without its script running.
-        n.html = htmlDocument(n.title,
-                              "<h1>" + n.title + "</h1><p class=\"lead\">Thank you for trading with us.</p>",
-                              "window.nativeBridge && window.nativeBridge.call('exchangeInfo', null, function () {});");
+        const auto page = [](const std::string& title, const char* lead) {
+            return htmlDocument(
+                title, "<h1>" + title + "</h1><p class=\"lead\">" + lead + "</p>",
+                "window.nativeBridge && window.nativeBridge.call('exchangeInfo', null, function () {});");
+        };
+        n.html = {page(n.title.en, "Thank you for trading with us."), page(n.title.zh, "感谢您一直以来的支持。")};
         notices_.push_back(std::move(n));
     }
     categories_ = {
         {"11",
-         "Getting started",
-         {{"101", "register-account", "Opening an account"}, {"102", "first-deposit", "Your first deposit"}}},
+         {"Getting started", "新手入门"},
+         {{"101", "register-account", {"Opening an account", "注册账户"}},
+          {"102", "first-deposit", {"Your first deposit", "首次充币"}}}},
         {"12",
-         "Trading",
-         {{"201", "spot-orders", "Placing a spot order"},
-          {"202", "fees", "Trading fees"},
-          {"203", "fee-deduction", "Paying fees with the deduction coin"}}},
-        {"13", "Security", {}},
+         {"Trading", "交易"},
+         {{"201", "spot-orders", {"Placing a spot order", "币币下单"}},
+          {"202", "fees", {"Trading fees", "交易手续费"}},
+          {"203", "fee-deduction", {"Paying fees with the deduction coin", "使用抵扣币支付手续费"}}}},
+        {"13", {"Security", "账户安全"}, {}},
     };
 }
 
 Profiles::Person Profiles::fresh() {
     Person p;
-    p.push = {{"all", "Allow notifications", ""},
-              {"1", "Price alerts", "1"},
-              {"2", "Order fills", "1"},
-              {"3", "News and events", "0"}};
+    p.push = {{"all", {"Allow notifications", "允许通知"}, ""},
+              {"1", {"Price alerts", "价格提醒"}, "1"},
+              {"2", {"Order fills", "订单成交"}, "1"},
+              {"3", {"News and events", "新闻与活动"}, "0"}};
     const std::string day = std::to_string(kFirstNotice);
     // Written as the exchange does: some times in seconds, some in milliseconds.
     p.messages = {
-        {"5005", "2", "Order filled", "Your order to buy 0.01 BTC filled at 43,000 USDT.", day + "000", false},
-        {"5004", "1", "Login from a new device", "A login from a new device was made at 08:12 UTC.", day, false},
-        {"5003", "2", "Deposit received", "Your deposit of 1,000 USDT has arrived.", day, false},
-        {"5002", "1", "Welcome", "Welcome to the exchange. Set a nickname in your profile.", day + "000", true},
-        {"5001", "3", "Weekly report", "Your weekly account report is ready.", day, true},
+        {"5005",
+         "2",
+         {"Order filled", "订单已成交"},
+         {"Your order to buy 0.01 BTC filled at 43,000 USDT.", "您买入 0.01 BTC 的订单已按 43,000 USDT 成交。"},
+         day + "000",
+         false},
+        {"5004",
+         "1",
+         {"Login from a new device", "新设备登录"},
+         {"A login from a new device was made at 08:12 UTC.", "您的账户于 UTC 08:12 在新设备上登录。"},
+         day,
+         false},
+        {"5003",
+         "2",
+         {"Deposit received", "充币到账"},
+         {"Your deposit of 1,000 USDT has arrived.", "您充值的 1,000 USDT 已到账。"},
+         day,
+         false},
+        {"5002",
+         "1",
+         {"Welcome", "欢迎"},
+         {"Welcome to the exchange. Set a nickname in your profile.", "欢迎来到交易所，请在个人资料中设置昵称。"},
+         day + "000",
+         true},
+        {"5001",
+         "3",
+         {"Weekly report", "每周报告"},
+         {"Your weekly account report is ready.", "您的每周账户报告已生成。"},
+         day,
+         true},
     };
     return p;
 }
@@ -98,7 +129,7 @@ bool Profiles::togglePush(const std::string& account, const std::string& type) {
 }
 
 const std::vector<Profiles::MessageType>& Profiles::messageTypes() {
-    static const std::vector<MessageType> types{{"1", "System"}, {"2", "Trading"}};
+    static const std::vector<MessageType> types{{"1", {"System", "系统"}}, {"2", {"Trading", "交易"}}};
     return types;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
+
 namespace ExchangeSim {
 
 // What the personal centre reads and changes: per account the fee-deduction
@@ -17,34 +19,34 @@ public:
     struct Message {
         std::string id;
         std::string type;  // a type's `tid`
-        std::string title;
-        std::string content;
+        Words title;
+        Words content;
         std::string ctime;  // as the exchange writes it: seconds or milliseconds
         bool read = false;
     };
     struct MessageType {
         std::string tid;
-        std::string title;
+        Words title;
     };
     struct Notice {
         std::string id;
-        std::string title;
+        Words title;
         std::string timeLong;  // milliseconds
-        std::string html;
+        Words html;
     };
     struct Article {
         std::string id;
         std::string fileName;
-        std::string title;
+        Words title;
     };
     struct Category {
         std::string id;
-        std::string name;
+        Words name;
         std::vector<Article> articles;
     };
     struct PushSwitch {
         std::string type;  // "all" is the device permission's row
-        std::string title;
+        Words title;
         std::string value;
     };
 

@@ -35,7 +35,8 @@ std::string stakingDayBefore(int days) {
 // The day's income of a holding: amount x rate / 100 / 365, at 8 decimals, cut.
 Decimal stakingDailyIncome(const Decimal& amount, double rate) {
     const auto percent = Decimal::parse(std::to_string(rate));
-    return amount.multiply(percent).divide(Decimal::fromInt64(36500), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
+    return amount.multiply(percent).divide(Decimal::fromInt64(36500),
+                                           Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
 }
 
 constexpr const char* kStakingRules =
@@ -52,22 +53,35 @@ constexpr const char* kStakingRules =
     "before applying.</p><p><b>Records</b></p><p>Every application and every day's income is listed in "
     "the staking records, where they can be filtered by kind, coin and dates.</p>";
 
+constexpr const char* kStakingRulesZh =
+    "<p><b>申购</b></p><p>项目募集期间接受申购。单笔最低申购额与每人最高申购额见上方；申购后，"
+    "申购金额将立即从您的币币账户锁定。</p><p><b>锁仓期</b></p><p>锁仓自步骤中的第一个日期开始，至第二个日期结束。"
+    "项目释放前，锁仓的币不能提币、划转或用于交易。</p><p><b>收益</b></p><p>收益自锁仓结束后次日起计算，"
+    "按所示年化收益率每日发放至您的币币账户，共计项目天数。</p><ul><li>收益向下取整至八位小数。</li>"
+    "<li>收益率为年化收益率，新申购可能调整，已锁仓的币不受影响。</li><li>已售罄的项目不再接受申购。</li>"
+    "<li>项目结束时，币将释放至您的币币账户。</li></ul><p><b>风险</b></p><p>质押承担所质押币种的风险："
+    "锁仓期间其价格可能下跌。申购前请阅读项目说明。</p><p><b>记录</b></p><p>每笔申购与每日收益均列于质押记录中，"
+    "可按类型、币种和日期筛选。</p>";
+
 }  // namespace
 
 Staking::Staking(std::shared_ptr<Ledger> ledger,
                  std::function<Ledger::AccountId(const std::string&, const std::string&)> spot)
     : ledger_(std::move(ledger)), spot_(std::move(spot)) {
-    categories_ = {{"Flexible", "1"}, {"Fixed term", "2"}, {"New users", "12"}};
-    const auto protocol = [&](std::int64_t id, std::string name, std::string coin, std::int64_t status,
-                              std::int64_t lockDay, double rate, std::string types, std::string min, std::string max,
-                              std::string size, std::string raised, std::int64_t label) {
+    categories_ = {{{"Flexible", "活期"}, "1"}, {{"Fixed term", "定期"}, "2"}, {{"New users", "新手专享"}, "12"}};
+    const auto protocol = [&](std::int64_t id, Words name, std::string coin, std::int64_t status, std::int64_t lockDay,
+                              double rate, std::string types, std::string min, std::string max, std::string size,
+                              std::string raised, std::int64_t label) {
         Project p;
         p.id = id;
+        const auto days = std::to_string(lockDay);
         p.name = std::move(name);
-        p.title = std::to_string(lockDay) + "-day lock, interest paid daily";
-        p.info = "Lock " + coin + " for " + std::to_string(lockDay) +
-                 " days and earn interest at the yearly rate shown.\nInterest is paid daily once the lock has ended.";
-        p.details = kStakingRules;
+        p.title = {days + "-day lock, interest paid daily", "锁仓" + days + "天，每日付息"};
+        p.info = {
+            "Lock " + coin + " for " + days +
+                " days and earn interest at the yearly rate shown.\nInterest is paid daily once the lock has ended.",
+            "锁仓 " + coin + " " + days + " 天，按所示年化收益率获得收益。\n锁仓结束后每日付息。"};
+        p.details = {kStakingRules, kStakingRulesZh};
         p.coin = coin;
         p.gainCoin = coin;
         p.projectType = 3;
@@ -87,18 +101,19 @@ Staking::Staking(std::shared_ptr<Ledger> ledger,
         p.iasDate = "2027-01-20";
         projects_.push_back(std::move(p));
     };
-    protocol(101, "USDT 30-day lock", "USDT", 1, 30, 10, "2", "100", "5000", "1000000", "250000", 1);
-    protocol(102, "BTC 60-day lock", "BTC", 0, 60, 6.5, "2,12", "0.001", "2", "100", "0", 2);
-    protocol(103, "ETH 90-day lock", "ETH", 3, 90, 8, "2", "0.1", "50", "5000", "5000", 0);
-    protocol(104, "USDT 7-day lock", "USDT", 6, 7, 12.5, "1,12", "50", "1000", "200000", "200000", 0);
-    const auto position = [&](std::int64_t id, std::string name, std::string coin, std::int64_t kind,
-                              std::int64_t status, double rate, std::string types, std::int64_t label) {
+    protocol(101, {"USDT 30-day lock", "USDT 30天锁仓"}, "USDT", 1, 30, 10, "2", "100", "5000", "1000000", "250000", 1);
+    protocol(102, {"BTC 60-day lock", "BTC 60天锁仓"}, "BTC", 0, 60, 6.5, "2,12", "0.001", "2", "100", "0", 2);
+    protocol(103, {"ETH 90-day lock", "ETH 90天锁仓"}, "ETH", 3, 90, 8, "2", "0.1", "50", "5000", "5000", 0);
+    protocol(104, {"USDT 7-day lock", "USDT 7天锁仓"}, "USDT", 6, 7, 12.5, "1,12", "50", "1000", "200000", "200000", 0);
+    const auto position = [&](std::int64_t id, Words name, std::string coin, std::int64_t kind, std::int64_t status,
+                              double rate, std::string types, std::int64_t label) {
         Project p;
         p.id = id;
         p.name = std::move(name);
-        p.title = "Flexible savings, income paid daily";
-        p.info = "Hold " + coin + " and earn daily income at the yearly rate shown. No lock period.";
-        p.details = kStakingRules;
+        p.title = {"Flexible savings, income paid daily", "活期理财，每日发放收益"};
+        p.info = {"Hold " + coin + " and earn daily income at the yearly rate shown. No lock period.",
+                  "持有 " + coin + " 即可按所示年化收益率每日获得收益，无锁仓期。"};
+        p.details = {kStakingRules, kStakingRulesZh};
         p.coin = coin;
         p.gainCoin = coin;
         p.projectType = kind;
@@ -108,9 +123,9 @@ Staking::Staking(std::shared_ptr<Ledger> ledger,
         p.configTypes = std::move(types);
         projects_.push_back(std::move(p));
     };
-    position(201, "USDT flexible savings", "USDT", 1, 2, 4.5, "1", 1);
-    position(202, "BTC flexible savings", "BTC", 1, 1, 1.2, "1,12", 2);
-    position(203, "ETH savings pool", "ETH", 2, 2, 3, "", 0);
+    position(201, {"USDT flexible savings", "USDT 活期理财"}, "USDT", 1, 2, 4.5, "1", 1);
+    position(202, {"BTC flexible savings", "BTC 活期理财"}, "BTC", 1, 1, 1.2, "1,12", 2);
+    position(203, {"ETH savings pool", "ETH 理财池"}, "ETH", 2, 2, 3, "", 0);
 }
 
 std::vector<Staking::Category> Staking::categories() const {
@@ -152,7 +167,8 @@ void Staking::seedUser(const std::string& user) {
         Holding h;
         h.amount = stakingDec(amount);
         h.since = stakingDayBefore(incomeDays);
-        if (ledger_->transfer(spot_(user, p->coin), lockedAccount(user, p->coin), h.amount) != LedgerError::none) return;
+        if (ledger_->transfer(spot_(user, p->coin), lockedAccount(user, p->coin), h.amount) != LedgerError::none)
+            return;
         const auto income = stakingDailyIncome(h.amount, p->gainRate);
         for (int day = 0; day < incomeDays; ++day) {
             if (ledger_->transfer(ledger_->house(HouseAccount::market, p->gainCoin), spot_(user, p->gainCoin),

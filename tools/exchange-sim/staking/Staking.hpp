@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 
 namespace ExchangeSim {
@@ -35,15 +36,15 @@ public:
     static constexpr std::string_view kInsufficientCode = "30005";
 
     struct Category {
-        std::string typeName;
+        Words typeName;
         std::string typeSn;
     };
     struct Project {
         std::int64_t id = 0;
-        std::string name;
-        std::string title;
-        std::string info;
-        std::string details;  // the rules, HTML
+        Words name;
+        Words title;
+        Words info;
+        Words details;         // the rules, HTML
         std::string coin;      // what is locked
         std::string gainCoin;  // what income is paid in
         std::int64_t projectType = 3;
@@ -67,7 +68,7 @@ public:
     // What one user holds in one project.
     struct Holding {
         Decimal amount;
-        std::string since;  // "yyyy-MM-dd"
+        std::string since;        // "yyyy-MM-dd"
         std::vector<Gain> gains;  // newest first
     };
     struct Result {
@@ -76,7 +77,8 @@ public:
     };
 
     // `spot` gives each user's spot ledger account of a coin (opened with its starting balance).
-    Staking(std::shared_ptr<Ledger> ledger, std::function<Ledger::AccountId(const std::string&, const std::string&)> spot);
+    Staking(std::shared_ptr<Ledger> ledger,
+            std::function<Ledger::AccountId(const std::string&, const std::string&)> spot);
 
     std::vector<Category> categories() const;
     std::vector<Project> projects() const;

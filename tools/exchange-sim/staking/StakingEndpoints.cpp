@@ -18,7 +18,7 @@ namespace {
 
 using Decimal = Keelbase::Decimal;
 
-constexpr const char* kStakingTipMine = "Records";
+const Words kStakingTipMine{"Records", "记录"};
 
 std::optional<std::int64_t> stakingWholeNumber(const std::string& text) {
     std::int64_t value = 0;
@@ -53,17 +53,17 @@ bool stakingInCategory(const std::string& types, const std::string& serial) {
     return false;
 }
 
-json::object stakingListEntry(const Staking::Project& p) {
+json::object stakingListEntry(const Staking::Project& p, const Request& r) {
     const auto progress = p.totalAmount.isZero()
                               ? Decimal()
                               : p.raised.multiplyByPowerOf10(2).divide(p.totalAmount, Keelbase::DecimalRounding{2});
     return {{"id", p.id},
-            {"name", p.name},
+            {"name", r.inLanguage(p.name)},
             {"shortName", p.coin},
             {"labelType", p.labelType},
             {"lockDay", p.lockDay},
             {"gainRate", p.gainRate},
-            {"title", p.title},
+            {"title", r.inLanguage(p.title)},
             {"logo", ""},
             {"progress", p.projectType == 3 ? progress.toString() + "%" : ""},
             {"baseCoin", p.coin},
@@ -99,37 +99,40 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     route("increment/index", false, [](Staking& model, const Request& r, const std::optional<std::string>&) {
         json::array types;
         for (const auto& c : model.categories())
-            types.push_back(json::object{{"langType", "en_US"}, {"typeName", c.typeName}, {"typeSn", c.typeSn}});
-        return success(
-            json::object{{"banner", Pictures::address(r.origin(), "banner", "staking")},
-                         {"footTitle", "About staking"},
-                         {"typeConfig", std::move(types)},
-                         {"detail",
-                          "Lock coins for a fixed term, or hold them in flexible savings, and earn income every day. "
-                          "Rates are yearly and may change for new applications."},
-                         {"url", ""},
-                         {"footBanner", ""},
-                         {"tipMine", kStakingTipMine},
-                         {"faqUrl", ""},
-                         {"contact", "Questions? support@trovane.example"}});
+            types.push_back(json::object{{"langType", r.inLanguage("en_US", "zh_CN")},
+                                         {"typeName", r.inLanguage(c.typeName)},
+                                         {"typeSn", c.typeSn}});
+        return success(json::object{
+            {"banner", Pictures::address(r.origin(), "banner", "staking")},
+            {"footTitle", r.inLanguage("About staking", "关于质押")},
+            {"typeConfig", std::move(types)},
+            {"detail", r.inLanguage("Lock coins for a fixed term, or hold them in flexible savings, and earn income "
+                                    "every day. Rates are yearly and may change for new applications.",
+                                    "定期锁仓或活期持有，每天获得收益。收益率为年化收益率，新申购可能调整。")},
+            {"url", ""},
+            {"footBanner", ""},
+            {"tipMine", r.inLanguage(kStakingTipMine)},
+            {"faqUrl", ""},
+            {"contact", r.inLanguage("Questions? support@trovane.example", "有疑问？请联系 support@trovane.example")}});
     });
 
-    route("increment/project_list", false, [](Staking& model, const Request& request, const std::optional<std::string>&) {
-        const auto configType = request.textParam("configType");
-        const auto status = request.textParam("status");
-        std::optional<std::int64_t> wanted;
-        if (!status.empty()) {
-            wanted = stakingWholeNumber(status);
-            if (!wanted) return failure("10001", "status is no number");
-        }
-        json::array out;
-        for (const auto& p : model.projects()) {
-            if (!configType.empty() && !stakingInCategory(p.configTypes, configType)) continue;
-            if (wanted && p.status != *wanted) continue;
-            out.push_back(stakingListEntry(p));
-        }
-        return success(std::move(out));
-    });
+    route("increment/project_list", false,
+          [](Staking& model, const Request& request, const std::optional<std::string>&) {
+              const auto configType = request.textParam("configType");
+              const auto status = request.textParam("status");
+              std::optional<std::int64_t> wanted;
+              if (!status.empty()) {
+                  wanted = stakingWholeNumber(status);
+                  if (!wanted) return failure("10001", "status is no number");
+              }
+              json::array out;
+              for (const auto& p : model.projects()) {
+                  if (!configType.empty() && !stakingInCategory(p.configTypes, configType)) continue;
+                  if (wanted && p.status != *wanted) continue;
+                  out.push_back(stakingListEntry(p, request));
+              }
+              return success(std::move(out));
+          });
 
     route("increment/project_info", false,
           [](Staking& model, const Request& request, const std::optional<std::string>& user) {
@@ -142,23 +145,22 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                 {"gainCoin", p->gainCoin},
                                 {"gainRate", p->gainRate},
                                 {"projectType", p->projectType},
-                                {"title", p->title},
+                                {"title", request.inLanguage(p->title)},
                                 {"url", p->url},
                                 {"status", p->status},
-                                {"name", p->name},
-                                {"info", p->info},
-                                {"details", p->details},
+                                {"name", request.inLanguage(p->name)},
+                                {"info", request.inLanguage(p->info)},
+                                {"details", request.inLanguage(p->details)},
                                 {"shortName", p->coin},
                                 {"banner", ""},
-                                {"tipMine", kStakingTipMine},
+                                {"tipMine", request.inLanguage(kStakingTipMine)},
                                 {"totalUserGainAmount", stakingNumber(mine)},
                                 {"logo", ""},
                                 {"totalGainAmount", stakingNumber(mine)}};
               if (p->projectType == 3) {
-                  const auto progress =
-                      p->totalAmount.isZero()
-                          ? Decimal()
-                          : p->raised.multiplyByPowerOf10(2).divide(p->totalAmount, Keelbase::DecimalRounding{2});
+                  const auto progress = p->totalAmount.isZero() ? Decimal()
+                                                                : p->raised.multiplyByPowerOf10(2).divide(
+                                                                      p->totalAmount, Keelbase::DecimalRounding{2});
                   const bool room = holding.amount < p->buyAmountMax;
                   data["lockDay"] = p->lockDay;
                   data["buyAmountMin"] = stakingNumber(p->buyAmountMin);
@@ -184,8 +186,8 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
           [](Staking& model, const Request& request, const std::optional<std::string>& user) {
               const auto id = stakingWholeNumber(request.textParam("projectId"));
               if (!id) return failure(std::string(Staking::kUnknownProjectCode), "No such project");
-              const auto result = model.apply(user.value_or(request.header("exchange-token")), *id,
-                                              request.textParam("amount"));
+              const auto result =
+                  model.apply(user.value_or(request.header("exchange-token")), *id, request.textParam("amount"));
               if (!result.code.empty()) return failure(result.code, result.msg);
               return success("Application received");
           });
@@ -194,9 +196,9 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         const auto page = stakingWholeNumber(request.textParam("page"));
         if (!page || *page < 1) return failure("10001", "page is no page number");
         const auto kind = request.textParam("projectType");
-        const auto found = model.history(user.value_or(request.header("exchange-token")), kind,
-                                         request.textParam("baseCoin"), request.textParam("strTime"),
-                                         request.textParam("entTime"), static_cast<int>(*page));
+        const auto found =
+            model.history(user.value_or(request.header("exchange-token")), kind, request.textParam("baseCoin"),
+                          request.textParam("strTime"), request.textParam("entTime"), static_cast<int>(*page));
         json::array rows;
         for (const auto& row : found.rows) {
             if (kind == "3") {
@@ -218,9 +220,9 @@ void StakingEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         return success(json::object{{"count", found.count},
                                     {"pageSize", Staking::kPageSize},
                                     {"page", *page},
-                                    {"tipNormal", "Savings income"},
-                                    {"tipLock", "Locked staking"},
-                                    {"tipStatus", "Kind"},
+                                    {"tipNormal", request.inLanguage("Savings income", "理财收益")},
+                                    {"tipLock", request.inLanguage("Locked staking", "锁仓质押")},
+                                    {"tipStatus", request.inLanguage("Kind", "类型")},
                                     {"posList", std::move(rows)}});
     });
 }

@@ -27,16 +27,30 @@ std::shared_ptr<platform::UILabel> columnLabel(platform::NSTextAlignment alignme
     return label;
 }
 
-// Three equal columns across `parent`, 15 points in from its sides.
+// Three columns across `parent`, 15 points in from its sides, the middle one
+// centred while the texts leave room for it. Texts too long for the row
+// wrap, the right one first, and the middle one moves aside rather than
+// run into a neighbour.
 void placeColumns(platform::UIView& parent, const std::shared_ptr<platform::UILabel>& left,
                   const std::shared_ptr<platform::UILabel>& middle, const std::shared_ptr<platform::UILabel>& right) {
-    for (const auto& label : {left, middle, right}) parent.addSubview(label);
+    constexpr platform::CGFloat kGap = 8;
+    using platform::UILayoutConstraintAxis;
+    for (const auto& label : {left, middle, right}) {
+        parent.addSubview(label);
+        label->setNumberOfLines(0);
+    }
+    middle->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
+                                                    UILayoutConstraintAxis::horizontal);
+    right->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultHigh - 1,
+                                                   UILayoutConstraintAxis::horizontal);
     constraints::makeConstraints(left, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
+        make.right().lessThanOrEqualTo(constraints::of(middle).left()).offset(-kGap);
         make.top().bottom().equalToSuperview();
     });
     constraints::makeConstraints(middle, [&](ConstraintMaker& make) {
-        make.centerX().equalToSuperview();
+        make.centerX().equalToSuperview().priority(platform::UILayoutPriorityDefaultLow);
+        make.right().lessThanOrEqualTo(constraints::of(right).left()).offset(-kGap);
         make.top().bottom().equalToSuperview();
     });
     constraints::makeConstraints(right, [&](ConstraintMaker& make) {

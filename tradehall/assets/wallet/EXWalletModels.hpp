@@ -34,7 +34,6 @@ struct AddressItem : EXBaseModel {
 
     // Trusted only as the server says.
     bool isTrust() const { return trustType == "1"; }
-    bool operator==(const AddressItem&) const = default;
     static AddressItem fromDictionary(const platform::Value::Object& d) {
         return makeRecord<AddressItem>(d).value_or(AddressItem{});
     }

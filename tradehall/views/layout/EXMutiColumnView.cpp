@@ -102,6 +102,11 @@ void ColumnItem::setupSubviews() {
     addSubview(itemContainer);
     itemContainer->addSubview(titleLabel);
     itemContainer->addSubview(detailLabel);
+    // A long figure in a narrow column shrinks a little rather than lose its last digits.
+    for (const auto& label : {titleLabel, detailLabel}) {
+        label->setAdjustsFontSizeToFitWidth(true);
+        label->setMinimumScaleFactor(0.7);
+    }
     constraints::makeConstraints(container, [&](constraints::ConstraintMaker& make) {
         make.left().top().equalTo(self);
         make.width().height().equalTo(self);

@@ -139,7 +139,7 @@ TEST(CompressImage, RealEncodingKeepsTheSizesAndTheBound) {
         const auto data = kb::compressImage(*c.image);
         const auto back = UIImage::imageWithData(data);
         ASSERT_NE(back, nullptr) << c.name;
-        EXPECT_EQ(CGSize(CGFloat(back->pixelWidth()), CGFloat(back->pixelHeight())), c.decoded) << c.name;
+        EXPECT_EQ((CGSize{CGFloat(back->pixelWidth()), CGFloat(back->pixelHeight())}), c.decoded) << c.name;
         if (c.bounded) {
             EXPECT_LE(data.size(), 513023u) << c.name;
         } else {

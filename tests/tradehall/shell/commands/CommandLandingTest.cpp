@@ -6,7 +6,6 @@
 
 #include <typeindex>
 
-#include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -16,32 +15,35 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
-#include "tradehall/security/EXSecurityCenterVC.hpp"
-#include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/cardbuy/EXQuickBuyCoinViewController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/identity/EXRealNameOneVC.hpp"
+#include "tradehall/identity/EXRealNameThreeVC.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
-#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/profile/EXMEVC.hpp"
+#include "tradehall/profile/EXMyInfoVC.hpp"
+#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/rewards/EXTaskCenterViewController.hpp"
+#include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
-#include "tradehall/profile/EXMEVC.hpp"
-#include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
@@ -52,12 +54,9 @@
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/trade/TradeOrderArea.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
-#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/web/WebVC.hpp"
-#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
-#include "tradehall/identity/EXRealNameOneVC.hpp"
-#include "tradehall/identity/EXRealNameThreeVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -193,7 +192,11 @@ public:
         Landing l;
         l.tab = tabs->selectedIndex();
         auto top = Keelbase::AppService::topViewController();
-        l.top = top ? std::type_index(typeid(*top)) : std::type_index(typeid(void));
+        if (const auto* shown = top.get()) {
+            l.top = std::type_index(typeid(*shown));
+        } else {
+            l.top = std::type_index(typeid(void));
+        }
         l.login = window->rootViewController()->presentedViewController() != nullptr;
         l.sheets = sheets.size();
         l.toasts = toasts.size();

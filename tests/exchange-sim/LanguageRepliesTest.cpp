@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Server.hpp"
+
+namespace {
+
+namespace ljson = boost::json;
+
+// The whole exchange, called as the program calls it, in a language of its choice.
+class LanguageReplies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(exchange.start());
+        exchange.api().setValidToken("language-token");
+    }
+    void TearDown() override { exchange.stop(); }
+
+    ljson::value call(const std::string& path, ljson::object params, const std::string& language) {
+        params["time"] = std::to_string(std::time(nullptr));
+        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
+        ExchangeSim::Request request;
+        request.method = "POST";
+        request.path = "/" + path;
+        request.headers = {
+            {"exchange-token", "language-token"}, {"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
+        if (!language.empty()) request.headers.emplace_back("exchange-language", language);
+        request.body = ljson::serialize(params);
+        return ljson::parse(exchange.server().router().route(request).body);
+    }
+
+    ExchangeSim::Exchange exchange{{.seed = 3}};
+};
+
+}  // namespace
+
+// Every text a list or a page shows comes in the language the program asks
+// for; a language the exchange does not write falls back to English.
+TEST_F(LanguageReplies, TheTextsTheScreensShowComeInTheAskedLanguage) {
+    struct Case {
+        const char* path;
+        ljson::object params;
+        const char* pointer;  // into "data"
+        const char* english;
+        const char* chinese;
+    };
+    const ljson::object myPos{{"page", "1"},    {"pageSize", "10"}, {"projectType", "1"},
+                              {"baseCoin", ""}, {"strTime", ""},    {"entTime", ""}};
+    const Case cases[] = {
+        {"sumsub/getAuthRecord", {}, "/0/showName", "Unverified", "未认证"},
+        {"increment/index", {}, "/tipMine", "Records", "记录"},
+        {"increment/index", {}, "/typeConfig/0/typeName", "Flexible", "活期"},
+        {"increment/project_info", {{"id", "101"}}, "/name", "USDT 30-day lock", "USDT 30天锁仓"},
+        {"increment/my_pos", myPos, "/tipLock", "Locked staking", "锁仓质押"},
+        {"increment/my_pos", myPos, "/tipNormal", "Savings income", "理财收益"},
+        {"record/ex_transfer_scene_v4", {}, "/sceneList/0/key_text", "Deposit", "充币"},
+        {"record/ex_transfer_scene_v4", {}, "/sceneList/2/key_text", "OTC transfer", "OTC划转"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [language, expected] : {std::pair<std::string, std::string>{"", c.english},
+                                                 {"en_US", c.english},
+                                                 {"zh_CN", c.chinese},
+                                                 {"ko_KR", c.english}}) {
+            SCOPED_TRACE(std::string(c.path) + c.pointer + " in \"" + language + "\"");
+            const auto reply = call(c.path, c.params, language);
+            ASSERT_EQ(reply.at("code"), "0") << ljson::serialize(reply);
+            boost::system::error_code ec;
+            const auto* text = reply.at("data").find_pointer(c.pointer, ec);
+            ASSERT_TRUE(text && text->is_string()) << ljson::serialize(reply);
+            EXPECT_EQ(text->as_string(), expected);
+        }
+    }
+    // A journal row names its kind and state in the same language.
+    const auto journal = call("record/ex_transfer_list_v4",
+                              {{"transactionScene", "deposit"}, {"page", "1"}, {"pageSize", "20"}}, "zh_CN");
+    const auto& rows = journal.at("data").at("financeList").as_array();
+    ASSERT_FALSE(rows.empty()) << ljson::serialize(journal);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.at("transactionScene"), "充币");
+        const std::string state(row.at("status_text").as_string());
+        EXPECT_TRUE(state == "已完成" || state == "已取消" || state == "处理中") << state;
+    }
+}
+
+// A photo the program uploads is kept on the exchange's own address, so that
+// a chat or a voucher naming it shows it.
+TEST_F(LanguageReplies, AnUploadedPhotoIsServedFromTheAddressTheReplyGives) {
+    const std::string jpeg = "/9j/4AAQSkZJRg==";
+    const auto reply = call("common/upload_img", {{"imageData", jpeg}}, "");
+    ASSERT_EQ(reply.at("code"), "0") << ljson::serialize(reply);
+    const std::string base(reply.at("data").at("base_image_url").as_string());
+    const std::string name(reply.at("data").at("filename").as_string());
+    ASSERT_EQ(base.rfind("http://127.0.0.1:1/", 0), 0u) << base;
+    ExchangeSim::Request get;
+    get.method = "GET";
+    get.path = base.substr(std::string("http://127.0.0.1:1").size()) + name;
+    get.headers = {{"Host", "127.0.0.1:1"}};
+    const auto photo = exchange.server().router().route(get);
+    EXPECT_EQ(photo.status, 200);
+    EXPECT_EQ(photo.contentType, "image/jpeg");
+    EXPECT_EQ(photo.body.substr(0, 3), "\xFF\xD8\xFF");
+    get.path = base.substr(std::string("http://127.0.0.1:1").size()) + "kyc/999.jpg";
+    EXPECT_EQ(exchange.server().router().route(get).status, 404) << "no photo of that name was uploaded";
+}
