@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
@@ -12,8 +13,8 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
-#include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/markets/EXDrawContainerVC.hpp"
+#include "swap/markets/EXSDrawerVC.hpp"
 
 namespace Swap {
 
@@ -104,10 +105,10 @@ std::vector<EXContractInfo> EXContractInfoTableViewController::infoList() const 
         {text("cp_contract_info_text6"), deliveryKindText(contract->deliveryKind)},
         {text("cp_contract_info_text7"), currentItemModel_->symbol + text("cp_contract_info_text13")},
         {text("cp_contract_info_text8"), contract->marginCoin},
-        {text("cp_contract_info_text9"), contract->face_value + contract->base_coin},
-        {text("cp_contract_info_text10"), contract->px_unit + contract->quote_coin},
+        {text("cp_contract_info_text9"), Keelbase::joinedText(contract->face_value, contract->base_coin)},
+        {text("cp_contract_info_text10"), Keelbase::joinedText(contract->px_unit, contract->quote_coin)},
         {marginRateInfo.name, marginRateInfo.describe},
-        {text("cp_contract_info_text12"), contract->settlementFrequency + "Min"},
+        {text("cp_contract_info_text12"), Keelbase::joinedText(contract->settlementFrequency, "Min")},
     };
 }
 

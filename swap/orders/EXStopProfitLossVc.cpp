@@ -1,5 +1,6 @@
 #include "swap/orders/EXStopProfitLossVc.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -579,8 +580,8 @@ void EXStopProfitLossVc::textFieldValueHasChanged() {
     const auto write = [&](platform::UILabel& label, bool profit) {
         const auto estimate = tpslVm->estimate(profit);
         if (!estimate) return;
-        label.setText(tpslText(estimate->gain ? "cp_order_text38" : "cp_extra_text95") + ":" + estimate->amount +
-                      marginCoin);
+        label.setText(Keelbase::joinedText(
+            {tpslText(estimate->gain ? "cp_order_text38" : "cp_extra_text95") + ":", estimate->amount, marginCoin}));
         label.setTextColor(estimate->gain ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down());
     };
     write(*lossTipLabel, false);

@@ -1,5 +1,6 @@
 #include "swap/positions/EXChangeMarginAmountSheet.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -231,14 +232,14 @@ void EXChangeMarginAmountSheet::setPositionModel(std::optional<EXSwapPositionMod
 
 void EXChangeMarginAmountSheet::setMarginValue(const std::string& value) {
     const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
-    marginValueView->rightLabel()->setText(toValuePrecision(value, id, true) +
-                                           unitOf(contract() ? contract()->margin_coin : ""));
+    marginValueView->rightLabel()->setText(
+        Keelbase::joinedText(toValuePrecision(value, id, true), unitOf(contract() ? contract()->margin_coin : "")));
 }
 
 void EXChangeMarginAmountSheet::setPriceValue(const std::string& value) {
     const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
-    priceValueView->rightLabel()->setText(toPricePrecision(value, id) +
-                                          unitOf(contract() ? contract()->quote_coin : ""));
+    priceValueView->rightLabel()->setText(
+        Keelbase::joinedText(toPricePrecision(value, id), unitOf(contract() ? contract()->quote_coin : "")));
 }
 
 void EXChangeMarginAmountSheet::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
@@ -282,7 +283,7 @@ void EXChangeMarginAmountSheet::configAdd() {
             available = toValuePrecision(asset->canUseAmount, id, true);
     if (info) {
         availableLabel->setText(marginSheetText("cp_overview_text19"));
-        availableValueLabel->setText(available + info->margin_coin);
+        availableValueLabel->setText(Keelbase::joinedText(available, info->margin_coin));
     }
     volumeTextField->maxValue = available;
 }
@@ -294,7 +295,7 @@ void EXChangeMarginAmountSheet::configDecrease() {
         available = toValuePrecision(positionModel_->canSubMarginAmount, positionModel_->instrument_id, true);
     if (info) {
         availableLabel->setText(marginSheetText("cp_order_text23"));
-        availableValueLabel->setText(available + info->margin_coin);
+        availableValueLabel->setText(Keelbase::joinedText(available, info->margin_coin));
     }
     volumeTextField->maxValue = available;
 }
@@ -342,10 +343,11 @@ void EXChangeMarginAmountSheet::clickConfirmButton() {
     std::weak_ptr<EXChangeMarginAmountSheet> weak =
         std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
     EXContractNetwork::changePositionMargin(changeAction(), id, positionModel_->pid, change, add ? "1" : "2",
-                                           [weak](bool ok) {
-                                               auto self = weak.lock();
-                                               if (ok && self && self->confimModelCallBack) self->confimModelCallBack();
-                                           });
+                                            [weak](bool ok) {
+                                                auto self = weak.lock();
+                                                if (ok && self && self->confimModelCallBack)
+                                                    self->confimModelCallBack();
+                                            });
 }
 
 Keelbase::MoneyAction& EXChangeMarginAmountSheet::changeAction() {

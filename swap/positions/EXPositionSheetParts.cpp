@@ -35,7 +35,7 @@ void showCloseEstimate(platform::UILabel& label, const std::optional<std::string
         label.setTextColor(Keelbase::ThemeLabel::colorMedium());
         return;
     }
-    label.setText(*estimate + marginCoin);
+    label.setText(Keelbase::joinedText(*estimate, marginCoin));
     label.setTextColor(Keelbase::RiseFallColor::color(riseFallOf(*estimate), Keelbase::ThemeLabel::colorMedium()));
 }
 

@@ -1,5 +1,6 @@
 #include "swap/positions/EXSClosePositionSheet.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -240,7 +241,7 @@ void EXSClosePositionSheet::setPositionM(std::optional<EXSwapPositionModel> posi
     const std::string closable = canCloseVolumeDisplay(*positionM_);
     if (volumeTextField->total) volumeTextField->input->setText(closable);
     const std::string unit = volumeUnit(*contract);
-    canCloseValueLabel->setText(closable + unit);
+    canCloseValueLabel->setText(Keelbase::joinedText(closable, unit));
     volumeTextField->maxValue = closable;
     volumeTextField->symbolLabel->setText(unit);
     volumeValid->setDecail(volumeDecial(*contract));

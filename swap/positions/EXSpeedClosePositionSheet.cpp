@@ -1,5 +1,6 @@
 #include "swap/positions/EXSpeedClosePositionSheet.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -132,8 +133,9 @@ void EXSpeedClosePositionSheet::setPositionModel(std::optional<EXSwapPositionMod
     nameLabel->setText(contract ? contract->showName() : "");
     contractTypeLabel->setText(positionModeAndLeverage(*positionModel_));
     titleResizeSize(*contractTypeLabel, 1, 4);
-    volmnValueLabel->setText(EXLanguageTools::getString("cp_order_text50") + ": " + curQtyVolume(*positionModel_) +
-                             (contract ? volumeUnit(*contract) : ""));
+    volmnValueLabel->setText(
+        Keelbase::joinedText({EXLanguageTools::getString("cp_order_text50") + ":", curQtyVolume(*positionModel_),
+                              contract ? volumeUnit(*contract) : ""}));
     updateEstimated();
 }
 

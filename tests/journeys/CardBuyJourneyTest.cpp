@@ -75,7 +75,7 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     tap(*form->send->input);
     type("5");
     EXPECT_FALSE(form->sendTipLabel->isHidden());
-    EXPECT_EQ(form->sendTipLabel->text(), "Limit 10-1000USD");
+    EXPECT_EQ(form->sendTipLabel->text(), "Limit 10-1000 USD");
     EXPECT_FALSE(form->buyBtn->isEnabled());
     type("0");
     EXPECT_TRUE(form->sendTipLabel->isHidden());
@@ -119,10 +119,10 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     // The three figures agree: the price is what one USDT costs in USD, fee
     // included, and the 50 USD paid divided by it is what arrives.
     const auto quote = *card->model;
-    EXPECT_EQ(card->valueLabel4->text(), quote.rate + "USDT/USD");
+    EXPECT_EQ(card->valueLabel4->text(), quote.rate + " USDT/USD");
     const auto arrives = Keelbase::Decimal::parse("50").divide(
         Keelbase::Decimal::parse(quote.rate), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
-    EXPECT_EQ(card->valueLabel3->text(), arrives.toString() + "USDT");
+    EXPECT_EQ(card->valueLabel3->text(), arrives.toString() + " USDT");
     EXPECT_GT(Keelbase::Decimal::parse(quote.rate), Keelbase::Decimal::parse("1")) << "USDT is dearer than a dollar";
     mark();
     tapTwice(*card->buyBtn);

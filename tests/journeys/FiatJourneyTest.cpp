@@ -111,7 +111,7 @@ TEST_F(FiatJourney, AddABankAccountWithCodesAndWithdrawToItWithItsFee) {
     tap("**456");
     ASSERT_TRUE(showsSoon("Harbour Savings Bank_**456")) << screen();
     fill("Enter the withdrawal amount", "1001");
-    ASSERT_TRUE(showsSoon("996USD")) << screen();
+    ASSERT_TRUE(showsSoon("996 USD")) << screen();
     look();
     docsPicture("tradehall-fiat-withdraw.png");
     mark();

@@ -119,7 +119,7 @@ TEST_F(FiguresJourney, TheRedPacketFormDrawsNoBalanceThatIsNone) {
     settle(1);
     expectSoundFigures("red packet form");
     EXPECT_FALSE(shows("NaN", true)) << screen();
-    EXPECT_TRUE(shows("--USDT", true)) << screen();
+    EXPECT_TRUE(shows("-- USDT", true)) << screen();
 }
 
 // A ticker whose close is no number: the spot screen's last price and its

@@ -134,9 +134,9 @@ TEST_F(RedPacketJourney, IdenticalPacketsAreRefusedRuleByRule) {
         const char* count;
         const char* message;
     };
-    const Case cases[] = {{"60", "1", "The total may not exceed 50USDT"},
-                          {"51", "2", "The total may not exceed 100USDT"},
-                          {"0.001", "3", "The amount may not be less than 0.01USDT"},
+    const Case cases[] = {{"60", "1", "The total may not exceed 50 USDT"},
+                          {"51", "2", "The total may not exceed 100 USDT"},
+                          {"0.001", "3", "The amount may not be less than 0.01 USDT"},
                           {"1", "101", "The number of packets may not exceed 100"},
                           {"1", "0", "Enter the number of packets"},
                           {"20000", "1", "Insufficient balance"}};

@@ -292,12 +292,17 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
         const bool capitals = std::all_of(unit.begin(), unit.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         if (decimals || (capitals && number.digits >= 3)) return true;
     }
-    // A currency sign between a word and its figure: "Value$24562.43".
+    // A currency sign between a word and its figure ("Value$24562.43"), or a caption's colon
+    // with the figure straight after it ("most:5000.0", "loss:-0.17"); a time's "12:30" has no
+    // word, a host's port follows its dot.
     for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
-        const Token& sign = tokens[t + 1];
-        if (tokens[t].kind == letters && tokens[t].end - tokens[t].begin >= 3 && sign.kind == other &&
-            sign.end - sign.begin == 1 && text[sign.begin] == '$' && tokens[t + 2].kind == figure)
-            return true;
+        const Token& between = tokens[t + 1];
+        if (tokens[t].kind != letters || tokens[t].end - tokens[t].begin < 3 || between.kind != other ||
+            tokens[t + 2].kind != figure || tokens[t + 2].digits == 0)
+            continue;
+        const auto mark = spelled(between);
+        const bool hostAndPort = mark == ":" && tokens[t].begin > 0 && text[tokens[t].begin - 1] == '.';
+        if (mark == "$" || ((mark == ":" || mark == ":-" || mark == ":+") && !hostAndPort)) return true;
     }
     return false;
 }

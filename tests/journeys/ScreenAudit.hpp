@@ -82,7 +82,7 @@ public:
     static double contrast(std::uint32_t rgb1, std::uint32_t rgb2);
     // True for a text that reads as a type's name ("EXOTCHomeContainerVc").
     static bool looksLikeClassName(const std::string& text);
-    // True for a figure run into a word: "USDT1000", "0.00000000BTC", "Value$24.5".
+    // True for a figure run into a word: "USDT1000", "0.00000000BTC", "Value$24.5", "most:500".
     static bool gluesFigureToWord(std::string_view text);
     // True for a figure that is no number as a person reads one: "NaN", "inf", "1e+06".
     static bool showsNoNumber(const std::string& text);

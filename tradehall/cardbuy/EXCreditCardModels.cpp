@@ -1,5 +1,6 @@
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 
@@ -34,7 +35,7 @@ std::string cardbuyText(const platform::Value::Object& d, const char* key) {
 
 std::string EXCreditCoin::limitTipText() const {
     if (!isFiat) return {};
-    return LanguageTools::getString("creditCard_text10") + limitMin + "-" + limitMax + name;
+    return Keelbase::joinedText({LanguageTools::getString("creditCard_text10"), limitMin + "-" + limitMax, name});
 }
 
 bool EXCreditCoin::isAmountInLimit(const std::string& value) const {

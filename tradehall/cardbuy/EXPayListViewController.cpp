@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "keelbase/foundation/ReadableColor.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -179,10 +180,10 @@ void EXPayItemCell::setModel(std::optional<EXPayServiceinfo> quote) {
                                    [shown](ConstraintMaker& make) { make.width().equalTo(kMarksWidth(shown)); });
     // The quote's own arrival time and rate: those are what the service offers.
     valueLabel1->setText(q.arrival_time);
-    valueLabel2->setText(q.total_amount + vm->payCoin->name);
-    valueLabel3->setText(q.amount + vm->recieveCoin->name);
+    valueLabel2->setText(Keelbase::joinedText(q.total_amount, vm->payCoin->name));
+    valueLabel3->setText(Keelbase::joinedText(q.amount, vm->recieveCoin->name));
     const std::string rate = !q.rate.empty() ? q.rate : (vm->rateModel ? vm->rateModel->rate : std::string());
-    valueLabel4->setText(rate + vm->recieveCoin->name + "/" + vm->payCoin->name);
+    valueLabel4->setText(Keelbase::joinedText(rate, vm->recieveCoin->name + "/" + vm->payCoin->name));
 }
 
 void EXPayItemCell::buy() {

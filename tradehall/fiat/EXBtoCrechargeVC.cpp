@@ -1,6 +1,7 @@
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/net/RequestOutcome.hpp"
@@ -282,7 +283,7 @@ void EXBtoCrechargeV::clickConfirmBtn() {
     overlay->clickBtnBlock = [weak] {
         if (auto view = weak.lock()) view->submitDeposit();
     };
-    overlay->setContent(model.amount + model.coinSymbol, model.imgUrl);
+    overlay->setContent(Keelbase::joinedText(model.amount, model.coinSymbol), model.imgUrl);
     auto root = owner->view();
     root->addSubview(overlay);
     constraints::makeConstraints(overlay, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 
 namespace Tradehall {
@@ -27,7 +28,8 @@ std::string fiatWithdrawFee(const EXBtoCwithDrawAccountListModel& account, const
     char rate[64];
     const auto written = std::to_chars(rate, rate + sizeof rate, fee / 100);
     if (written.ec != std::errc()) return {};
-    const auto poundage = Keelbase::stringByMultiplyingBy(amount, std::string_view(rate, written.ptr - rate), precision);
+    const auto poundage =
+        Keelbase::stringByMultiplyingBy(amount, std::string_view(rate, written.ptr - rate), precision);
     return poundage == "NaN" ? std::string() : poundage;
 }
 
@@ -36,7 +38,7 @@ std::string fiatArrivalText(const std::string& amount, const std::string& pounda
     if (amount.empty() || poundage.empty()) return "--";
     const auto arrival = Keelbase::stringBySubtracting(amount, poundage, precision);
     if (arrival == "NaN") return "--";
-    return arrival + symbol;
+    return Keelbase::joinedText(arrival, symbol);
 }
 
 std::optional<std::string> fiatWithdrawRefusal(const B2CCoinMapItem& coin, const std::string& amount,
@@ -44,7 +46,8 @@ std::optional<std::string> fiatWithdrawRefusal(const B2CCoinMapItem& coin, const
     const auto& S = coin.symbol;
     auto text = [](const char* key) { return LanguageTools::getString(key); };
     if (amount.empty()) return text("b2c_text_inputWithdrawAmount");
-    if (Keelbase::isBig(coin.withdrawMin, amount)) return text("b2c_text_amountNoLessthan") + coin.withdrawMin + " " + S;
+    if (Keelbase::isBig(coin.withdrawMin, amount))
+        return text("b2c_text_amountNoLessthan") + coin.withdrawMin + " " + S;
     if (Keelbase::isBig(amount, coin.withdrawMax))
         return text("b2c_text_amountNoGreaterthan") + coin.withdrawMax + " " + S;
     if (Keelbase::isBig(amount, coin.canWithdrawBalance))

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -244,7 +245,8 @@ void EXKlineWarehouseRuleCell::setupLayout() {
 
 void EXKlineWarehouseRuleCell::configure(const EXETFNetValueModel& value) {
     multipleV->setText(etfLeverManual(value.maxLeverValue));
-    networthV->valueLabel->setText(Keelbase::localized("market_tab_etf_leverage_current") + ":" + value.realLeverValue);
+    networthV->valueLabel->setText(
+        Keelbase::joinedText(Keelbase::localized("market_tab_etf_leverage_current") + ":", value.realLeverValue));
     setNeedsLayout();
 }
 

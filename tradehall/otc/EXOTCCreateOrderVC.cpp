@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NSStringCaculateValues.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -253,9 +254,10 @@ void EXOTCCreateOrderVC::applyAdvert(const EXOTCWantedModel& model) {
     priceLabel->setText(LanguageTools::getString("otc_text_price") + "(" + model.payCoin + ")  " +
                         Keelbase::DecimalString1(model.price, fiat) + " " + model.payCoin);
     tradingInfoView->configure(model);
-    userInputField->bottomRightLabel->setText(LanguageTools::getString("otc_text_priceLimit") + " " +
-                                              Keelbase::DecimalString1(model.minTrade, fiat) + model.payCoin + "-" +
-                                              Keelbase::DecimalString1(model.maxTrade, fiat) + model.payCoin);
+    userInputField->bottomRightLabel->setText(
+        Keelbase::joinedText({LanguageTools::getString("otc_text_priceLimit"),
+                              Keelbase::DecimalString1(model.minTrade, fiat), model.payCoin}) +
+        "-" + Keelbase::joinedText(Keelbase::DecimalString1(model.maxTrade, fiat), model.payCoin));
     if (tradeType == OTCTradeType::otcsell) {
         // The figure stands apart from its caption and its coin.
         advanceLab->setText(LanguageTools::getString(otcFiatTradeOpen() ? "otc_asset_availableBalance_forotc"

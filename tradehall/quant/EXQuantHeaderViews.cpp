@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -224,8 +225,8 @@ void EXQuantAIHeaderView::updateSymbols(const std::string& coin, const std::stri
 }
 
 void EXQuantAIHeaderView::updateBalances(const std::string& coinAmount, const std::string& marketAmount) {
-    assetsAvailableValueLabel->setText(marketAmount + " " + quantCoinName(baseSymbol) + " " + coinAmount + " " +
-                                       quantCoinName(coinSymbol));
+    assetsAvailableValueLabel->setText(
+        Keelbase::joinedText({marketAmount, quantCoinName(baseSymbol), coinAmount, quantCoinName(coinSymbol)}));
 }
 
 void EXQuantAIHeaderView::updateStrategyInfo(const EXQuantAIStrategyInfoDataModel& info) {
@@ -380,8 +381,8 @@ void EXQuantCustomHeaderView::updateSymbol(const std::string& name) {
 }
 
 void EXQuantCustomHeaderView::updateBalances(const std::string& coinAmount, const std::string& marketAmount) {
-    assetsAvailableValueLabel->setText(marketAmount + quantCoinName(marketSymbol) + " " + coinAmount +
-                                       quantCoinName(coinSymbol));
+    assetsAvailableValueLabel->setText(
+        Keelbase::joinedText({marketAmount, quantCoinName(marketSymbol), coinAmount, quantCoinName(coinSymbol)}));
 }
 
 void EXQuantCustomHeaderView::updateBaseAmount(const std::string& amount) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
@@ -187,10 +188,10 @@ void EXQuantOrderListCell::configure(const EXQuantStrategyListItem& strategy) {
             LanguageTools::getString(grid.gridLineType == "1" ? "quant_grid_line_type1" : "quant_grid_line_type2"));
     else
         gridTypeValueLabel->setText("--");
-    std::string initial = quant::decimalString(grid.totalQuoteAmount, p) + quote;
+    std::string initial = Keelbase::joinedText(quant::decimalString(grid.totalQuoteAmount, p), quote);
     if (!grid.totalBaseAmount.empty())
-        initial +=
-            "+" + quant::decimalString(grid.totalBaseAmount, pair.volDecimal()) + market.coinDisplayName(pair.coinName);
+        initial += "+" + Keelbase::joinedText(quant::decimalString(grid.totalBaseAmount, pair.volDecimal()),
+                                              market.coinDisplayName(pair.coinName));
     initialValueAmountLabel->setText(initial);
     gridAmountValueLabel->setText(quant::decimalString(grid.gridNumber, 0));
 }

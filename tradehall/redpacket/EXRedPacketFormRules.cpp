@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 
@@ -25,8 +26,8 @@ bool computed(const std::string& value) {
 }  // namespace
 
 EXRedPacketFormRules::Verdict EXRedPacketFormRules::checkInput(EXSendRedPacketType type, const std::string& input,
-                                                             const std::string& count,
-                                                             const EXRedPakcetPublicInfoManagerEntity& entity) {
+                                                               const std::string& count,
+                                                               const EXRedPakcetPublicInfoManagerEntity& entity) {
     const auto fail = [](std::string message) { return Verdict{false, std::move(message)}; };
     if (input.empty()) return fail(LanguageTools::getString("redpacket_send_inputAmount"));
     if (count.empty()) return fail(LanguageTools::getString("redpacket_send_enterNumber"));
@@ -44,15 +45,16 @@ EXRedPacketFormRules::Verdict EXRedPacketFormRules::checkInput(EXSendRedPacketTy
         std::string smaller, larger, message;
     };
     const std::string noMoney = LanguageTools::getString("redpacket_send_noMoney");
-    const std::string notExceed = LanguageTools::getString("redpacket_send_notExceed") + maxTotal + name;
-    const std::string notLess = LanguageTools::getString("redpacket_send_notLess") + entity.singleAmountMin + name;
-    const std::string singleNotExceed =
-        LanguageTools::getString("redpacket_send_singleNotExceed") + entity.singleAmountMax + name;
+    const auto limit = [&](const char* key, const std::string& amount) {
+        return Keelbase::joinedText({LanguageTools::getString(key), amount, name});
+    };
+    const std::string notExceed = limit("redpacket_send_notExceed", maxTotal);
+    const std::string notLess = limit("redpacket_send_notLess", entity.singleAmountMin);
+    const std::string singleNotExceed = limit("redpacket_send_singleNotExceed", entity.singleAmountMax);
     const std::string& sent = type == EXSendRedPacketType::spellLuck ? input : product;
     const std::string& each = type == EXSendRedPacketType::spellLuck ? average : input;
     const Rule rules[] = {
-        {entity.singleCountMax, count,
-         LanguageTools::getString("redpacket_send_numNotExceed") + entity.singleCountMax},
+        {entity.singleCountMax, count, LanguageTools::getString("redpacket_send_numNotExceed") + entity.singleCountMax},
         {entity.amount, sent, noMoney},
         {maxTotal, sent, notExceed},
         {sent, entity.singleAmountMin, notLess},
@@ -79,8 +81,8 @@ std::string EXRedPacketFormRules::totalLine(const std::string& input, const std:
                                             const EXRedPakcetPublicInfoManagerEntity& entity) {
     const auto title = LanguageTools::getString("redpacket_send_total");
     if (input.empty() || count.empty()) return title + " --";
-    return title + " " + Keelbase::stringByMultiplyingBy(count, input, entity.precision) +
-           redPacketCoinName(entity.coinSymbol);
+    return Keelbase::joinedText({title + " ", Keelbase::stringByMultiplyingBy(count, input, entity.precision),
+                                 redPacketCoinName(entity.coinSymbol)});
 }
 
 std::string EXRedPacketFormRules::cutWish(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 
@@ -142,7 +143,7 @@ struct EXSendOutRedPacketHeadEntity : EXBaseModel {
     void afterFill() { allAmount = redPacketPlainAmount(allAmount); }
     // The head's texts; the filled ones through the one substituter.
     std::string fmsNewCount() const;
-    std::string fmsAllAmount() const { return allAmount + "BTC"; }
+    std::string fmsAllAmount() const { return Keelbase::joinedText(allAmount, "BTC"); }
     std::string fmsAllCount() const;
     std::string fmsGetCount() const;
     static EXSendOutRedPacketHeadEntity fromDictionary(const platform::Value::Object& d) {
@@ -207,7 +208,7 @@ struct EXReceivedRedPacketEntity : EXBaseModel {
     std::string rateSymbol;
     std::string count;
     void afterFill() { allAmount = redPacketPlainAmount(allAmount); }
-    std::string fmsAllAmount() const { return allAmount + "BTC"; }
+    std::string fmsAllAmount() const { return Keelbase::joinedText(allAmount, "BTC"); }
     std::string fmsAllCount() const;
     static EXReceivedRedPacketEntity fromDictionary(const platform::Value::Object& d) {
         return makeRecord<EXReceivedRedPacketEntity>(d).value_or(EXReceivedRedPacketEntity{});

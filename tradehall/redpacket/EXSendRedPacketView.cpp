@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -92,7 +93,7 @@ void EXSendRedPacketView::onCreate() {
     totalAmountTextField =
         formField("redpacket_send_each", tr("redpacket_send_inputAmount"), platform::UIKeyboardType::decimalPad);
     availableLabel = formLabel(Keelbase::ThemeFont::SecondaryBold());
-    availableLabel->setText(tr("redpacket_send_availableBalance") + " --");
+    availableLabel->setText(Keelbase::joinedText(tr("redpacket_send_availableBalance"), "--"));
     numTextField =
         formField("redpacket_send_num", tr("redpacket_send_enterNumber"), platform::UIKeyboardType::numberPad);
     totalAmountLabel = formLabel(Keelbase::ThemeFont::SecondaryRegular());
@@ -208,7 +209,7 @@ void EXSendRedPacketView::setCoinEntity(const std::shared_ptr<EXRedPakcetPublicI
     const auto name = redPacketCoinName(entity->coinSymbol);
     coinTextField->setInputText(name);
     wishTextField->setPlaceholderText(redPakcetPublicInfoEntity->defaultTip, 14);
-    availableLabel->setText(tr("redpacket_send_availableBalance") + " " + entity->fmsAmount() + name);
+    availableLabel->setText(Keelbase::joinedText({tr("redpacket_send_availableBalance"), entity->fmsAmount(), name}));
     refundPromptLabel->setText(Keelbase::formatWithArguments(tr("redpacket_send_prompt"), {entity->expiredHour}));
     totalAmountTextField->setExtraText(name);
     totalAmountTextField->decimal = std::to_string(entity->precision);
@@ -290,7 +291,7 @@ std::vector<EXConfirmPayAlertModel> EXSendRedPacketView::payItems() const {
     if (!amount) return {};
     EXConfirmPayAlertModel sum, kind, account;
     sum.title = tr("redpacket_payment_amount");
-    sum.value = *amount + redPacketCoinName(entity->coinSymbol);
+    sum.value = Keelbase::joinedText(*amount, redPacketCoinName(entity->coinSymbol));
     sum.valueColor = Keelbase::ThemeRedPacket::text();
     kind.title = tr("redpacket_payment_type");
     kind.value = tr("redpacket_redpacket");

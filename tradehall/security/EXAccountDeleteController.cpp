@@ -1,5 +1,6 @@
 #include "tradehall/security/EXAccountDeleteController.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/assets/EXAssetsManager.hpp"
@@ -172,7 +173,8 @@ void EXAccountDeleteController::updateAssets() {
         std::static_pointer_cast<EXAccountDeleteController>(shared_from_this());
     bag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
         [weak](const EXHomeAssetModel& model) {
-            if (auto self = weak.lock()) self->mainView()->setAssets(model.totalBalance() + model.assetSymbol);
+            if (auto self = weak.lock())
+                self->mainView()->setAssets(Keelbase::joinedText(model.totalBalance(), model.assetSymbol));
         },
         [](const rx::Error&) {}));
 }

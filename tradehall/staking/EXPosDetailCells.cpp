@@ -1,5 +1,6 @@
 #include "tradehall/staking/EXPosDetailCells.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -228,7 +229,8 @@ void EXPosProgressCell::onCreate() {
 void EXPosProgressCell::configure(const EXPosDetailProtocolEnity& enity) {
     progressString->setText(enity.progress);
     progress->setProgress(static_cast<float>(enity.progressNum / 100), false);
-    toutul->setText(stakingFigureText(enity.raiseAmount, Keelbase::AmountSign::nonNegative) + enity.shortName);
+    toutul->setText(
+        Keelbase::joinedText(stakingFigureText(enity.raiseAmount, Keelbase::AmountSign::nonNegative), enity.shortName));
 }
 
 // --- Locked amount and earnings ---
@@ -436,11 +438,11 @@ void EXPosCalculationCell::onCreate() {
 
 void EXPosCalculationCell::configure(const EXPosDetailProtocolEnity& enity,
                                      const std::shared_ptr<EXPosApplyState>& state) {
-    limit->setText(cellText("pos_string_lockNumber") + ":\n(" + cellText("pos_string_minLimit") + ": " +
-                   stakingFigureText(enity.buyAmountMin, Keelbase::AmountSign::nonNegative) + enity.shortName +
-                   cellText("pos_string_maxlockNumber") + ":" +
-                   stakingFigureText(enity.buyAmountMax, Keelbase::AmountSign::nonNegative) + " " + enity.shortName +
-                   ")");
+    limit->setText(Keelbase::joinedText(
+        {cellText("pos_string_lockNumber") + ":\n(" + cellText("pos_string_minLimit") + ":",
+         stakingFigureText(enity.buyAmountMin, Keelbase::AmountSign::nonNegative), enity.shortName,
+         cellText("pos_string_maxlockNumber") + ":",
+         stakingFigureText(enity.buyAmountMax, Keelbase::AmountSign::nonNegative), enity.shortName, ")"}));
     canuse->setText(cellText("pos_string_available") + " " + coinAmountText(enity.balance, enity.shortName) + " " +
                     enity.shortName);
     // A reused or reloaded row shows what the screen kept, so the amount is

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -68,7 +69,7 @@ std::optional<EXLatestPriceTexts> latestPriceTexts(const EXKlineTictModel& ticke
 }
 
 std::string netWorthText(const std::string& value) {
-    return Keelbase::localized("etf_text_networth") + ":" + value;
+    return Keelbase::joinedText(Keelbase::localized("etf_text_networth") + ":", value);
 }
 
 void showEtfNetWorthPrompt() {

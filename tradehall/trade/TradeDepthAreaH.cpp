@@ -87,7 +87,8 @@ void TradeDepthTicker::build() {
     netWorthBg->addSubview(newWorthBtn);
     constraints::makeConstraints(price, [](ConstraintMaker& make) { make.left().centerY().equalToSuperview(); });
     constraints::makeConstraints(rmb, [&](ConstraintMaker& make) {
-        make.left().equalTo(of(price).right());
+        // Apart from the price, so the two figures read as two.
+        make.left().equalTo(of(price).right()).offset(4);
         make.bottom().equalToSuperview();
     });
     constraints::makeConstraints(depthScaleBtn, [](ConstraintMaker& make) {

@@ -87,7 +87,7 @@ MoneyRow redPacketRow(bool paying, bool olderPayment) {
         .showsOutcome =
             [](SweepJourney& j) {
                 // Paid or only created, the balance is what the exchange holds.
-                const auto line = " " + fourDecimals(packetSenderUsdt(j)) + "USDT";
+                const auto line = " " + fourDecimals(packetSenderUsdt(j)) + " USDT";
                 EXPECT_TRUE(j.showsSoon(line, 5, true)) << line << "\n" << j.screen();
             },
         .keptTyping =

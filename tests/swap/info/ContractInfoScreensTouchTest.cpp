@@ -1,5 +1,5 @@
-#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
+#include "tests/support/PlainMoneyAction.hpp"
 
 #include <memory>
 #include <string>
@@ -20,11 +20,11 @@
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
 #include "swap/linechart/MirovChartView.hpp"
-#include "swap/ui/EXCharSetAlert.hpp"
-#include "tests/support/ShownView.hpp"
 #include "swap/markets/EXSDrawerVC.hpp"
-#include "tests/support/ContractDrawerRows.hpp"
 #include "swap/settings/EXSwapSettingVc.hpp"
+#include "swap/ui/EXCharSetAlert.hpp"
+#include "tests/support/ContractDrawerRows.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 using platform::RunLoop;
@@ -146,10 +146,10 @@ TEST_F(ContractScreensTouchTest, InformationTabShowsTheContractAndFollowsTheSele
     EXPECT_EQ(rows[1], text("cp_extra_text121"));
     EXPECT_EQ(rows[2], "BTC-USDT" + text("cp_contract_info_text13"));
     EXPECT_EQ(rows[3], "USDT");
-    EXPECT_EQ(rows[4], "0.001BTC");
-    EXPECT_EQ(rows[5], "0.1USDT");
+    EXPECT_EQ(rows[4], "0.001 BTC");
+    EXPECT_EQ(rows[5], "0.1 USDT");
     EXPECT_EQ(rows[6].back(), '%') << "the first tier's margin rate";
-    EXPECT_EQ(rows[7], "480Min");
+    EXPECT_EQ(rows[7], "480 Min");
     EXPECT_EQ(api->lastRequest("common/get_ladder_info")->numberParam("contractId", 0), 1);
 
     // Another contract from the selector: its own rows and its own tiers.
@@ -161,7 +161,7 @@ TEST_F(ContractScreensTouchTest, InformationTabShowsTheContractAndFollowsTheSele
     EXPECT_EQ(api->lastRequest("common/get_ladder_info")->numberParam("contractId", 0), 3);
     const auto switched = shownTexts(info.contentTableView(), 8);
     EXPECT_EQ(switched[0], "SOL-USDT");
-    EXPECT_EQ(switched[4], "0.001SOL");
+    EXPECT_EQ(switched[4], "0.001 SOL");
     EXPECT_EQ(switched[6].back(), '%');
 }
 
@@ -240,7 +240,8 @@ protected:
     void SetUp() override {
         ContractScreensTouchTest::SetUp();
         logIn("tok-settings");
-        ASSERT_EQ(awaitCompletion<bool>([](auto done) { Swap::EXContractNetwork::creatContractAccount("tok-settings", done); }),
+        ASSERT_EQ(awaitCompletion<bool>(
+                      [](auto done) { Swap::EXContractNetwork::creatContractAccount("tok-settings", done); }),
                   true);
     }
     std::shared_ptr<Swap::EXSwapSettingVc> openSettings() {
@@ -334,7 +335,8 @@ TEST_F(ContractSettingsTouchTest, APositionModeTheServerLocksOnlyExplains) {
     order.volume = "1";
     order.leverageLevel = "20";
     auto placed = await<bool>([&](auto success, auto failure) {
-        Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+        Swap::EXContractNetwork::creatOrder(
+            *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
     });
     ASSERT_TRUE(placed.value);
 

@@ -142,10 +142,10 @@ TEST_F(TpslScreen, EachEstimateLineFollowsItsOwnSign) {
     put(*screen->profitTiggerInput, "31000");
     put(*screen->lossTiggerInput, "29000");
     const std::string gain = Swap::toValuePrecision("20", 1, true);
-    EXPECT_EQ(screen->profitTipLabel->text(), text("cp_order_text38") + ":" + gain + "USDT");
+    EXPECT_EQ(screen->profitTipLabel->text(), text("cp_order_text38") + ": " + gain + " USDT");
     EXPECT_EQ(rgba(screen->profitTipLabel->textColor()), rgba(Keelbase::ThemekLine::up()));
     EXPECT_EQ(screen->lossTipLabel->text(),
-              text("cp_extra_text95") + ":" + Swap::toValuePrecision("-20", 1, true) + "USDT");
+              text("cp_extra_text95") + ": " + Swap::toValuePrecision("-20", 1, true) + " USDT");
     EXPECT_EQ(rgba(screen->lossTipLabel->textColor()), rgba(Keelbase::ThemekLine::down()));
     // A take-profit below the open price reads as a loss.
     put(*screen->profitTiggerInput, "29500");

@@ -57,13 +57,13 @@ protected:
 
 TEST_F(EXChangeMarginAmountSheetTest, TheEstimatesFollowTheAmountInItsDirection) {
     auto sheet = sheetFor("2");
-    EXPECT_EQ(margin(*sheet), "100.0000USDT");
+    EXPECT_EQ(margin(*sheet), "100.0000 USDT");
     EXPECT_EQ(sheet->volumeTextField->decimal, "2");
     EXPECT_FALSE(sheet->confirmButton->isEnabled());
     const std::string leverage = sheet->leverValueView->rightLabel()->text();
     const std::string liquidation = sheet->priceValueView->rightLabel()->text();
     type(*sheet, "50");
-    EXPECT_EQ(margin(*sheet), "150.0000USDT");
+    EXPECT_EQ(margin(*sheet), "150.0000 USDT");
     EXPECT_TRUE(sheet->confirmButton->isEnabled());
     EXPECT_NE(sheet->leverValueView->rightLabel()->text(), leverage);
     EXPECT_NE(sheet->priceValueView->rightLabel()->text(), liquidation);
@@ -71,12 +71,12 @@ TEST_F(EXChangeMarginAmountSheetTest, TheEstimatesFollowTheAmountInItsDirection)
     // The other direction empties the amount and puts the position back.
     sheet->didSelectedItemAt(*sheet->segmentedView, 1);
     EXPECT_EQ(sheet->volumeTextField->input->text(), "");
-    EXPECT_EQ(margin(*sheet), "100.0000USDT");
+    EXPECT_EQ(margin(*sheet), "100.0000 USDT");
     EXPECT_EQ(sheet->availableLabel->text(), "Removable");
     EXPECT_EQ(sheet->volumeTextField->maxValue, "20.0000");
     EXPECT_TRUE(sheet->transferBtn->isHidden());
     type(*sheet, "20.5");
-    EXPECT_EQ(margin(*sheet), "79.5000USDT");
+    EXPECT_EQ(margin(*sheet), "79.5000 USDT");
     // The selected direction again changes nothing.
     sheet->didSelectedItemAt(*sheet->segmentedView, 1);
     EXPECT_EQ(sheet->volumeTextField->input->text(), "20.5");
@@ -86,7 +86,7 @@ TEST_F(EXChangeMarginAmountSheetTest, ACrossPositionOnlyMovesItsLeverage) {
     auto sheet = sheetFor("1");
     const std::string liquidation = sheet->priceValueView->rightLabel()->text();
     type(*sheet, "50");
-    EXPECT_EQ(margin(*sheet), "100.0000USDT");
+    EXPECT_EQ(margin(*sheet), "100.0000 USDT");
     EXPECT_EQ(sheet->priceValueView->rightLabel()->text(), liquidation);
 }
 
@@ -102,9 +102,8 @@ using MarginChangeAgainstSimulator = positionstest::PositionsSimulatorFixture;
 
 TEST_F(MarginChangeAgainstSimulator, MarginIsAddedAndTakenOutOfAnIsolatedPosition) {
     logInWithAccount("tok-margin");
-    ASSERT_EQ(awaitCompletion<bool>([](auto done) {
-                  Swap::EXContractNetwork::changeMarginMode(1, Swap::SLMarginMode::fixed, done);
-              }),
+    ASSERT_EQ(awaitCompletion<bool>(
+                  [](auto done) { Swap::EXContractNetwork::changeMarginMode(1, Swap::SLMarginMode::fixed, done); }),
               true);
     openLong("200");
     auto position = firstPosition();

@@ -91,20 +91,20 @@ TEST_F(ClosePositionSheetTest, OpensAtTheWholeClosableVolume) {
     ASSERT_NE(getWindowMask(), nullptr);
     EXPECT_EQ(sheet->superview(), getWindowMask());
     EXPECT_EQ(sheet->volumeText(), "12");
-    EXPECT_EQ(sheet->canCloseValueLabel->text(), "12" + closeSheetText("cp_overview_text9"));
+    EXPECT_EQ(sheet->canCloseValueLabel->text(), "12 " + closeSheetText("cp_overview_text9"));
     EXPECT_EQ(sheet->volumeTextField->symbolLabel->text(), closeSheetText("cp_overview_text9"));
     EXPECT_EQ(sheet->volumeTextField->input->keyboardType(), platform::UIKeyboardType::numberPad);
     EXPECT_EQ(lit(*sheet->volumeTextField), (std::vector<bool>{true, true, true, true}));
     // The whole 12 at the best bid: (105 - 100) x 12 x 0.01.
     EXPECT_EQ(sheet->stopLPvalue->text(), "--") << "limit price still empty";
     type(*sheet->priceInput->input, "90");
-    EXPECT_EQ(sheet->stopLPvalue->text(), "-1.2000USDT");
+    EXPECT_EQ(sheet->stopLPvalue->text(), "-1.2000 USDT");
     EXPECT_EQ(sheet->stopLPvalue->textColor(), Keelbase::ThemekLine::down());
     type(*sheet->priceInput->input, "100");
-    EXPECT_EQ(sheet->stopLPvalue->text(), "0.0000USDT");
+    EXPECT_EQ(sheet->stopLPvalue->text(), "0.0000 USDT");
     EXPECT_EQ(sheet->stopLPvalue->textColor(), Keelbase::ThemeLabel::colorMedium());
     type(*sheet->priceInput->input, "120");
-    EXPECT_EQ(sheet->stopLPvalue->text(), "2.4000USDT");
+    EXPECT_EQ(sheet->stopLPvalue->text(), "2.4000 USDT");
     EXPECT_EQ(sheet->stopLPvalue->textColor(), Keelbase::ThemekLine::up());
     // A cleared volume shows no estimate rather than the last one.
     type(*sheet->volumeTextField->input, "");
@@ -128,7 +128,7 @@ TEST_F(ClosePositionSheetTest, StepsRoundUpAndOnlyTheWholeFollowsARefresh) {
     EXPECT_EQ(lit(*sheet->volumeTextField), (std::vector<bool>{true, true, false, false}));
     sheet->setPositionM(position("6"));
     EXPECT_EQ(sheet->volumeText(), "4") << "a part stays as chosen";
-    EXPECT_EQ(sheet->canCloseValueLabel->text(), "6" + closeSheetText("cp_overview_text9"));
+    EXPECT_EQ(sheet->canCloseValueLabel->text(), "6 " + closeSheetText("cp_overview_text9"));
     // A long text is cut to 15 characters.
     type(*sheet->volumeTextField->input, "1234567890123456");
     EXPECT_EQ(sheet->volumeText(), "123456789012345");
@@ -143,7 +143,7 @@ TEST_F(ClosePositionSheetTest, PriceTypesAndTheCloseButton) {
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(sheet->priceInput->marketPriceLabel()->isHidden());
     EXPECT_FALSE(sheet->priceInput->isUserInteractionEnabled());
-    EXPECT_EQ(sheet->stopLPvalue->text(), "0.6000USDT");
+    EXPECT_EQ(sheet->stopLPvalue->text(), "0.6000 USDT");
     type(*sheet->volumeTextField->input, "");
     EXPECT_FALSE(button->isEnabled()) << "no volume, no close";
     type(*sheet->volumeTextField->input, "2");
@@ -241,14 +241,14 @@ TEST_F(ClosePositionSheetTest, QuickCloseShowsTheWholePositionAtMarket) {
     RunLoop::advance(0.5);
     EXPECT_EQ(sheet->contractTypeLabel->text(), closeSheetText("cp_contract_setting_text1") + " 20X");
     EXPECT_EQ(sheet->volmnValueLabel->text(),
-              closeSheetText("cp_order_text50") + ": 12" + closeSheetText("cp_overview_text9"));
-    EXPECT_EQ(sheet->stopLPvalue->text(), "0.6000USDT") << "all 12, not the 10 closable, at the best bid";
+              closeSheetText("cp_order_text50") + ": 12 " + closeSheetText("cp_overview_text9"));
+    EXPECT_EQ(sheet->stopLPvalue->text(), "0.6000 USDT") << "all 12, not the 10 closable, at the best bid";
     EXPECT_EQ(sheet->nameLabel->text(), EXSwapPublicInfo::shared().contract(1)->showName());
     positionstest::settings(true, false);
     p.cur_qty = "3";
     sheet->setPositionModel(p);
-    EXPECT_EQ(sheet->volmnValueLabel->text(), closeSheetText("cp_order_text50") + ": 0.03BTC");
-    EXPECT_EQ(sheet->stopLPvalue->text(), "0.1500USDT");
+    EXPECT_EQ(sheet->volmnValueLabel->text(), closeSheetText("cp_order_text50") + ": 0.03 BTC");
+    EXPECT_EQ(sheet->stopLPvalue->text(), "0.1500 USDT");
     p.priceModel = {};
     sheet->setPositionModel(p);
     EXPECT_EQ(sheet->stopLPvalue->text(), "--") << "no prices, no estimate";

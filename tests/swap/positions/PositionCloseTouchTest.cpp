@@ -1,7 +1,7 @@
 // A position from the simulator shown in its cell and closed by touch through
 // the close sheets: first part of it at a limit, then the rest at market.
-#include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
+#include "tests/support/PlainMoneyAction.hpp"
 
 #include <memory>
 #include <optional>
@@ -57,7 +57,8 @@ protected:
             order.volume = "54";
             order.leverageLevel = "20";
             auto placed = await<bool>([&](auto success, auto failure) {
-                EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+                EXContractNetwork::creatOrder(
+                    *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
             });
             ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
         }
@@ -110,7 +111,9 @@ protected:
         order.priceType = type;
         order.position_type = position.position_type;
         order.leverage = position.leverageLevel;
-        EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), EXContractOrderRequests::generateOrderBy(order), [this] { ++closesPlaced; }, nullptr);
+        EXContractNetwork::creatOrder(
+            *testsupport::plainMoneyAction(), EXContractOrderRequests::generateOrderBy(order),
+            [this] { ++closesPlaced; }, nullptr);
     }
 
     std::shared_ptr<platform::UIWindow> window;
@@ -186,7 +189,7 @@ TEST_F(PositionCloseTouchTest, ClosedPartlyAtALimitThenWhollyAtMarket) {
     RunLoop::advance(0.5);
     ASSERT_TRUE(quick);
     EXPECT_EQ(quick->volmnValueLabel->text(),
-              EXLanguageTools::getString("cp_order_text50") + ": 3" + EXLanguageTools::getString("cp_overview_text9"));
+              EXLanguageTools::getString("cp_order_text50") + ": 3 " + EXLanguageTools::getString("cp_overview_text9"));
     tap(*quick->closePositionButton);
     ASSERT_TRUE(RunLoop::runUntil([&] { return closesPlaced == 2; }, testsupport::kWait));
     settle();

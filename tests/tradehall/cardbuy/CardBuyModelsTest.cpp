@@ -85,17 +85,18 @@ TEST(CardBuyConversion, ReadsTheRateOnceAndAnswersAsTheTextDivision) {
     const std::vector<std::string> amounts = {"100", "0", "0.000", "-0", "+5", " 7", "abc", "1e-400", "12.5x",
                                               "-250.75", "1e30", "0.00000001", "99999999999999999999.99",
                                               // Zeros and near-zeros in other spellings.
-                                              "0e5", "0E-3", ".0", "00.00", "-0.0e10", "+0", "0.", "0x0",
-                                              "1e-324", "3e-324", "1e-310", "nan", "inf", "0e", "e5"};
-    const std::vector<std::string> rates = {"3", "0.00", "-0", "1e-400", "abc", "-2", "43017.3", " 4", "+8",
-                                            "7x", "1e-9", "0.0000001"};
+                                              "0e5", "0E-3", ".0", "00.00", "-0.0e10", "+0", "0.", "0x0", "1e-324",
+                                              "3e-324", "1e-310", "nan", "inf", "0e", "e5"};
+    const std::vector<std::string> rates = {"3",       "0.00", "-0", "1e-400", "abc",  "-2",
+                                            "43017.3", " 4",   "+8", "7x",     "1e-9", "0.0000001"};
     for (const auto& rate : rates) {
         auto vm = cardbuyModel(rate);
         for (const auto& amount : amounts) {
             for (const int decimals : {8, 2, 0}) {
                 const std::string before =
-                    Swap::isZero(rate) ? "0"
-                                       : cardbuyTrimmedCopy(Swap::bigDiv(amount, rate, static_cast<std::int16_t>(decimals), false));
+                    Swap::isZero(rate)
+                        ? "0"
+                        : cardbuyTrimmedCopy(Swap::bigDiv(amount, rate, static_cast<std::int16_t>(decimals), false));
                 EXPECT_EQ(vm->convertToCoin(amount, decimals), before) << amount << " / " << rate << " at " << decimals;
             }
         }
@@ -119,15 +120,15 @@ TEST(CardBuyLimits, BoundsIncludedComparedAsNumbers) {
     struct Case {
         std::string amount;
         bool in;
-    } cases[] = {{"10", true},     {"1000", true},    {"9.99", false}, {"1000.01", false},
-                 {"999", true},    {"10.00", true},   {"2", false},    {"10000", false}};
+    } cases[] = {{"10", true},  {"1000", true},  {"9.99", false}, {"1000.01", false},
+                 {"999", true}, {"10.00", true}, {"2", false},    {"10000", false}};
     for (const auto& c : cases) EXPECT_EQ(usd->isAmountInLimit(c.amount), c.in) << c.amount;
     EXPECT_TRUE(cardbuyFiat("", "")->isAmountInLimit("123456"));
     EXCreditCoin coin;
     coin.limitMin = "10";
     EXPECT_TRUE(coin.isAmountInLimit("1"));
     EXPECT_EQ(coin.limitTipText(), "");
-    EXPECT_EQ(usd->limitTipText(), LanguageTools::getString("creditCard_text10") + "10-1000USD");
+    EXPECT_EQ(usd->limitTipText(), LanguageTools::getString("creditCard_text10") + "10-1000 USD");
 }
 
 TEST(CardBuyViewModel, CatalogueDefaultsAndSharedEntries) {

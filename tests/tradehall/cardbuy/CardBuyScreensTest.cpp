@@ -161,7 +161,7 @@ TEST_F(CardBuyScreens, TypingGatesBuyOnTheLimitsAndConvertsAtTheRate) {
         EXPECT_EQ(form->buyBtn->isEnabled(), c.buy) << c.typed;
         EXPECT_EQ(form->recieve->input->text(), c.received) << c.typed;
     }
-    EXPECT_EQ(form->sendTipLabel->text(), "Limit 100-5000USD");
+    EXPECT_EQ(form->sendTipLabel->text(), "Limit 100-5000 USD");
 }
 
 // The price line: the rate with the coin's alias, the dashes for an empty
@@ -225,9 +225,9 @@ TEST_F(CardBuyScreens, ACardShowsItsQuoteAndAsManyLogosAsItNames) {
     ASSERT_EQ(shown.size(), 1u);
     auto card = shown.front();
     EXPECT_EQ(card->valueLabel1->text(), "5-10 minutes");
-    EXPECT_EQ(card->valueLabel2->text(), "100USD");
-    EXPECT_EQ(card->valueLabel3->text(), "0.0015BTC");
-    EXPECT_EQ(card->valueLabel4->text(), "66000BTC/USD");
+    EXPECT_EQ(card->valueLabel2->text(), "100 USD");
+    EXPECT_EQ(card->valueLabel3->text(), "0.0015 BTC");
+    EXPECT_EQ(card->valueLabel4->text(), "66000 BTC/USD");
     EXPECT_FALSE(card->markImg1->isHidden());
     EXPECT_FALSE(card->markImg2->isHidden());
     EXPECT_TRUE(card->markImg3->isHidden());

@@ -4,20 +4,20 @@
 #include "platform/ui/UITextField.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVc.hpp"
 #include "tradehall/fiat/EXBTwoCJournalDetailVc.hpp"
 #include "tradehall/fiat/EXBtoCBankListVC.hpp"
-#include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeTC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
+#include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawModel.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"
 #include "tradehall/fiat/EXFiatSecuritySheet.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCTradeTextField.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
@@ -35,8 +35,7 @@ std::string fiatT(const char* key) {
     return LanguageTools::getString(key);
 }
 
-B2CCoinMapItem fiatCoin(const std::string& symbol, const std::string& btcValue = "",
-                        const std::string& normal = "") {
+B2CCoinMapItem fiatCoin(const std::string& symbol, const std::string& btcValue = "", const std::string& normal = "") {
     B2CCoinMapItem c;
     c.symbol = symbol;
     c.btcValue = btcValue;
@@ -75,8 +74,8 @@ TEST_F(FiatRules, BalanceRecordsReadByKeyAndLookUpExactly) {
         const char* symbol;
         bool empty;
     };
-    for (const auto& c : std::vector<Case>{{"USD", true}, {"EUR", false}, {"AUSD", true}, {"GBP", true},
-                                           {"usd", false}, {"JPY", false}})
+    for (const auto& c : std::vector<Case>{
+             {"USD", true}, {"EUR", false}, {"AUSD", true}, {"GBP", true}, {"usd", false}, {"JPY", false}})
         EXPECT_EQ(reply.isBalanceEmptyWithCoinSymbol(c.symbol), c.empty) << c.symbol;
     EXPECT_EQ(reply.getCoinMapWithCoinSymbol("USD").normalBalance, "0");  // the first of two
     EXPECT_EQ(reply.getCoinMapWithCoinSymbol("usd").symbol, "");
@@ -168,13 +167,13 @@ TEST_F(FiatRules, FeeAndArrivalFollowTheAccountsRule) {
         const char* arrival;
     };
     const std::vector<Case> cases{
-        {"1", "0.5", "1001", 2, "5", "996SYM"},
+        {"1", "0.5", "1001", 2, "5", "996 SYM"},
         {"1", "0.5", "", 2, "0", "--"},
-        {"2", "5", "3", 2, "5", "-2SYM"},
+        {"2", "5", "3", 2, "5", "-2 SYM"},
         {"", "5", "100", 2, "", "--"},
         // An unreadable rule leaves no fee of an earlier account.
         {"1", "abc", "100", 2, "", "--"},
-        {"1", "0.5", "1001", 3, "5.005", "995.995SYM"},
+        {"1", "0.5", "1001", 3, "5.005", "995.995 SYM"},
     };
     for (const auto& c : cases) {
         account.feeType = c.feeType;
@@ -308,8 +307,8 @@ TEST_F(FiatRules, AccountRowsNeedAllSixAndTheCardShowsItsTail) {
         account.setCardNo(c.card);
         EXPECT_EQ(account.showCardNo, c.tail) << c.card;
     }
-    const auto filled = EXBtoCwithDrawAccountListModel::fromDictionary(
-        fiatObject(R"({"id":"7","bankName":"B","cardNo":"99887766"})"));
+    const auto filled =
+        EXBtoCwithDrawAccountListModel::fromDictionary(fiatObject(R"({"id":"7","bankName":"B","cardNo":"99887766"})"));
     EXPECT_EQ(filled.displayText(), "B_**766");
     auto cell = std::make_shared<EXBtoCwithDrawAccountListTC>(EXBtoCwithDrawAccountListTC::kIdentifier);
     cell->updateWithModel(filled);

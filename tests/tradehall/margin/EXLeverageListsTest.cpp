@@ -212,6 +212,37 @@ TEST(LeverTransferRows, TheThreeColumnsNeverMeetWhateverTheirWidths) {
     }
 }
 
+// A row on a phone's width: the time and a long direction wrap in their
+// columns, and the amount between them keeps clear of both and stays whole.
+TEST(LeverTransferRows, EachColumnKeepsClearOfTheNextAndWhole) {
+    struct Case {
+        const char* type;
+        const char* amount;
+    } cases[] = {{"Spot to margin", "0.01000000"},
+                 {"Transferred into futures", "25.0000"},
+                 {"Spot to margin", "123456.12345678"}};
+    auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
+    cell->setFrame({0, 0, 375, 48});
+    cell->timeLab->setText("2026-12-28 08:08:08");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        cell->typeLab->setText(c.type);
+        cell->amountLab->setText(c.amount);
+        cell->setNeedsLayout();
+        cell->layoutIfNeeded();
+        const auto frameOf = [&](const platform::UILabel& label) {
+            return label.convertRectToView(label.bounds(), cell.get());
+        };
+        const auto time = frameOf(*cell->timeLab), middle = frameOf(*cell->amountLab), type = frameOf(*cell->typeLab);
+        EXPECT_GE(middle.minX(), time.maxX() + 10);
+        EXPECT_LE(middle.maxX(), type.minX() - 10);
+        EXPECT_GE(time.minY(), 0);
+        EXPECT_LE(time.maxY(), 48);
+        for (const auto& label : {cell->timeLab, cell->amountLab, cell->typeLab})
+            EXPECT_FALSE(label->isTextCut()) << label->text();
+    }
+}
+
 TEST(LeverLoanMenu, OnlyTheTwoTabsTakeTheChosenStyle) {
     auto menu = EXLoanListMenu::create({0, 0, 375, 36});
     std::vector<int> asked;

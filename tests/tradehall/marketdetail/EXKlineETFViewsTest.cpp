@@ -151,7 +151,7 @@ TEST_F(ETFViewsTest, RulesShowPlaceholdersUntilTheirFirstNetValue) {
     EXPECT_EQ(cell->multipleV->text(), manual("--"));
 
     model->wsEventSubject.onNext(EXKlineSocketEvents::KLineNetworth{{*model->entity, netValue("7", "2.5", "4")}});
-    EXPECT_EQ(cell->networthV->valueLabel->text(), current + ":2.5");
+    EXPECT_EQ(cell->networthV->valueLabel->text(), current + ": 2.5");
     EXPECT_EQ(cell->multipleV->text(), manual("4"));
 
     // The row fits the wrapped explanation over the fixed part.

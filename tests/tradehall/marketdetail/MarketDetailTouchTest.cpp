@@ -450,7 +450,7 @@ TEST_F(MarketDetailTouch, ALeveragedTokenShowsItsNetValueAndItsAdjustmentsPageBy
     values.clear();
     RunLoop::advance(3);
     ASSERT_TRUE(waitFor([&] { return !values.empty(); }));
-    EXPECT_EQ(ruleCell->networthV->valueLabel->text(), current + ":" + values.back().realLeverValue);
+    EXPECT_EQ(ruleCell->networthV->valueLabel->text(), current + ": " + values.back().realLeverValue);
 
     // Its second sub-tab lists the adjustments, a page at a time.
     tap(*rebalancing->segmentedView()->cells().at(1));

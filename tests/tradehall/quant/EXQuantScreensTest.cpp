@@ -78,7 +78,7 @@ TEST_F(QuantScreens, StrategyRowFillsEveryValueAndResetsWhatItCannotFill) {
     EXPECT_EQ(cell.positionProfitValueLabel->textColor(), Keelbase::ThemeLabel::colorLite());
     EXPECT_EQ(cell.gridAmountValueLabel->text(), "10");
     EXPECT_EQ(cell.priceSectionValueLabel->text(), "100.00-200.45");
-    EXPECT_EQ(cell.initialValueAmountLabel->text(), "500.00Tether+0.5000BTC");
+    EXPECT_EQ(cell.initialValueAmountLabel->text(), "500.00 Tether+0.5000 BTC");
     EXPECT_EQ(cell.gridProfitLabel->text(), LanguageTools::getString("quant_grid_profit") + "(Tether)");
     EXPECT_FALSE(cell.stopQuantBtn->isHidden());
 
@@ -116,10 +116,10 @@ TEST_F(QuantScreens, StrategyRowGridTypeFollowsEachGridItIsReusedFor) {
         std::string initial;
     };
     const std::vector<Case> cases = {
-        {"1", LanguageTools::getString("quant_grid_line_type1"), "", "500.00Tether"},
-        {"3", "--", "0.5", "500.00Tether+0.5000BTC"},
-        {"2", LanguageTools::getString("quant_grid_line_type2"), "", "500.00Tether"},
-        {"", "--", "", "500.00Tether"},
+        {"1", LanguageTools::getString("quant_grid_line_type1"), "", "500.00 Tether"},
+        {"3", "--", "0.5", "500.00 Tether+0.5000 BTC"},
+        {"2", LanguageTools::getString("quant_grid_line_type2"), "", "500.00 Tether"},
+        {"", "--", "", "500.00 Tether"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lineType);

@@ -37,8 +37,12 @@ int formRationalOracle(EXSendRedPacketType type, const std::string& input, const
     const Rational max = formRational(e.singleAmountMax), min = formRational(e.singleAmountMin);
     const bool lucky = type == EXSendRedPacketType::spellLuck;
     const Rational sent = lucky ? in : product, each = lucky ? average : in;
-    const bool fails[] = {formRational(e.singleCountMax) < n, formRational(e.amount) < sent, max * n < sent,
-                          sent < min, max < each, each < min};
+    const bool fails[] = {formRational(e.singleCountMax) < n,
+                          formRational(e.amount) < sent,
+                          max * n < sent,
+                          sent < min,
+                          max < each,
+                          each < min};
     for (int i = 0; i < 6; ++i)
         if (fails[i]) return i + 1;
     return 0;
@@ -74,10 +78,10 @@ TEST(RedPacketFormRules, TheInputCheckFollowsTheRulesInOrder) {
     const std::vector<Case> cases{
         {lucky, "10", "3", formEntry(), std::nullopt, 0},
         {lucky, "16", "3", formEntry(), tr("redpacket_send_noMoney"), 2},
-        {identical, "6", "1", formEntry(), tr("redpacket_send_notExceed") + "5QQQ", 3},
+        {identical, "6", "1", formEntry(), tr("redpacket_send_notExceed") + "5 QQQ", 3},
         {identical, "4", "3", formEntry(), tr("redpacket_send_noMoney"), 2},
         {identical, "4", "2", formEntry(), std::nullopt, 0},
-        {lucky, "1", "3", formEntry("0.5"), tr("redpacket_send_notLess") + "0.5QQQ", 6},
+        {lucky, "1", "3", formEntry("0.5"), tr("redpacket_send_notLess") + "0.5 QQQ", 6},
         {lucky, "1", "101", formEntry(), tr("redpacket_send_numNotExceed") + "100", 1},
         // An empty limit counts as 0: every count is refused with the bare text.
         {lucky, "1", "3", formEntry("0.01", ""), tr("redpacket_send_numNotExceed"), 1},
@@ -112,7 +116,7 @@ TEST(RedPacketFormRules, AmountSentTotalLineAndWish) {
     EXPECT_EQ(EXRedPacketFormRules::amountSent(EXSendRedPacketType::normal, "", "3", 2), std::nullopt);
     const auto e = formEntry();
     EXPECT_EQ(EXRedPacketFormRules::totalLine("", "3", e), tr("redpacket_send_total") + " --");
-    EXPECT_EQ(EXRedPacketFormRules::totalLine("1.50", "2", e), tr("redpacket_send_total") + " 3QQQ");
+    EXPECT_EQ(EXRedPacketFormRules::totalLine("1.50", "2", e), tr("redpacket_send_total") + " 3 QQQ");
     const std::string wish25 = "\xF0\x9F\x8E\x89" + std::string(24, 'a');
     EXPECT_EQ(EXRedPacketFormRules::cutWish(wish25), wish25);
     EXPECT_EQ(EXRedPacketFormRules::cutWish(wish25 + "b"), "\xF0\x9F\x8E\x89" + std::string(23, 'a'));

@@ -174,7 +174,7 @@ TEST(RedPacketListHeads, TotalsReadAsTheServerSentThem) {
     auto head = EXView::create<EXSendOutRedPacketListHeadView>(platform::CGRect{0, 0, 375, 72});
     EXPECT_EQ(head->amountLabel->text(), "") << "empty before the first reply";
     head->setData(sent);
-    EXPECT_EQ(head->amountLabel->text(), "0.5BTC");
+    EXPECT_EQ(head->amountLabel->text(), "0.5 BTC");
     EXPECT_EQ(head->numLabel->text(), "3 red packets sent");
     EXPECT_EQ(head->invitationRegisterLabel->text(), "Invited 2 people to register");
     EXPECT_EQ(head->receiveNumLabel->text(), "7 people claimed");
@@ -184,7 +184,7 @@ TEST(RedPacketListHeads, TotalsReadAsTheServerSentThem) {
     received.count = "0";
     auto receivedHead = EXView::create<EXReceivedRedPacketListHeadView>(platform::CGRect{0, 0, 375, 72});
     receivedHead->setData(received);
-    EXPECT_EQ(receivedHead->amountLabel->text(), "0BTC");
+    EXPECT_EQ(receivedHead->amountLabel->text(), "0 BTC");
     EXPECT_EQ(receivedHead->numLabel->text(), "0 red packets received");
 }
 

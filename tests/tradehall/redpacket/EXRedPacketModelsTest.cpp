@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Json.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
@@ -28,8 +28,11 @@ TEST(RedPacketModels, BalanceTextCutsToThePrecisionAndPadsIt) {
         std::int64_t precision;
         std::string shown;
     };
-    const std::vector<Case> cases{{"", 2, "0"},          {"5", 2, "5.00"},     {"12.3456789", 4, "12.3456"},
-                                  {"0.999", 0, "0"},     {"1.23456789", 4, "1.2345"},
+    const std::vector<Case> cases{{"", 2, "0"},
+                                  {"5", 2, "5.00"},
+                                  {"12.3456789", 4, "12.3456"},
+                                  {"0.999", 0, "0"},
+                                  {"1.23456789", 4, "1.2345"},
                                   {"1e-7", 8, "0.00000010"},
                                   // 19 significant digits survive: no double on the way.
                                   {"1234567890.123456789", 9, "1234567890.123456789"}};
@@ -59,7 +62,7 @@ TEST(RedPacketModels, AmountsKeepTheirDecimalTextOtherFieldsStayAsSent) {
 
     const auto head = EXSendOutRedPacketHeadEntity::fromDictionary(redPacketJson(R"({"allAmount": "0.00000000"})"));
     EXPECT_EQ(head.allAmount, "0");
-    EXPECT_EQ(head.fmsAllAmount(), "0BTC");
+    EXPECT_EQ(head.fmsAllAmount(), "0 BTC");
     const auto detail = EXRedPacketDetailEntity::fromDictionary(redPacketJson(
         R"({"amount": "10.00000000", "myAmount": "0.10", "getAmount": "2", "count": "03", "coinSymbol": "USDT",
             "mapList": [{"amount": "1.500", "nickName": "a"}, {"amount": "2"}, {"amount": "3"}]})"));
@@ -90,7 +93,8 @@ TEST(RedPacketModels, PublicInfoEntriesKeepTheServersOrderAndTheDefaultPrecision
     ASSERT_EQ(info.symbolList.size(), 2u);
     EXPECT_EQ(info.symbolList[0]->precision, 8);
     EXPECT_EQ(info.symbolList[0]->amount, "5");
-    EXPECT_TRUE(EXRedPakcetPublicInfoEntity::fromDictionary(redPacketJson(R"({"symbolList": "x"})")).symbolList.empty());
+    EXPECT_TRUE(
+        EXRedPakcetPublicInfoEntity::fromDictionary(redPacketJson(R"({"symbolList": "x"})")).symbolList.empty());
     EXPECT_EQ(redPacketCoinName(""), "");
     EXPECT_EQ(redPacketCoinName("NOPE"), "NOPE");
     EXPECT_EQ(redPacketEquivalentFiat("5", "NOPE"), "");

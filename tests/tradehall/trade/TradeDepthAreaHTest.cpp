@@ -101,12 +101,15 @@ TEST_F(LandscapeBook, TickerShowsPriceAndFiatAndAFrameWithoutTickOnlyClearsTheLa
     EXPECT_EQ(area->tickerMenu()->price->text(), "100.50");
     EXPECT_TRUE(sameColor(area->tickerMenu()->price->textColor(), Keelbase::ThemekLine::down()));
     EXPECT_EQ(area->tickerMenu()->rmb->text(), "≈¥713.55");
+    // The fiat value stands apart from the price it follows.
+    area->layoutIfNeeded();
+    EXPECT_GE(area->tickerMenu()->rmb->frame().minX(), area->tickerMenu()->price->frame().maxX() + 4);
     EXPECT_EQ(area->priceNow, "100.5");
     area->updateTicker(booktest::tickerOf(""));
     EXPECT_FALSE(area->priceNow);
     EXPECT_EQ(area->tickerMenu()->price->text(), "100.50");
     area->tickerMenu()->setNetWorth("1.23");
-    EXPECT_EQ(area->tickerMenu()->netWorth->text(), "L:etf_text_networth:1.23");
+    EXPECT_EQ(area->tickerMenu()->netWorth->text(), "L:etf_text_networth: 1.23");
 }
 
 TEST_F(LandscapeBook, PairSwitchDropsThePreviousPairsBookAndBestPrices) {

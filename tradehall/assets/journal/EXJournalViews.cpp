@@ -292,7 +292,8 @@ void EXJournalDetailCell::onCreate() {
     constraints::makeConstraints(descTitle, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
         make.top().equalToSuperview().offset(14);
-        make.width().equalTo(120);
+        // At least the column's width, wider for a caption that needs it: the value beside it wraps.
+        make.width().greaterThanOrEqualTo(120);
     });
     constraints::makeConstraints(descConent, [&](ConstraintMaker& make) {
         make.left().equalTo(constraints::of(descTitle).right()).offset(10);

@@ -19,6 +19,9 @@ namespace {
 
 using constraints::ConstraintMaker;
 
+constexpr double kColumnGap = 10;
+constexpr double kOuterColumnShare = 0.3;
+
 std::shared_ptr<platform::UILabel> columnLabel(platform::NSTextAlignment alignment, bool title) {
     auto label = platform::UILabel::create();
     label->setFont(title ? Keelbase::ThemeFont::SecondaryRegular() : Keelbase::ThemeFont::BodyRegular());
@@ -27,30 +30,27 @@ std::shared_ptr<platform::UILabel> columnLabel(platform::NSTextAlignment alignme
     return label;
 }
 
-// Three columns across `parent`, 15 points in from its sides, the middle one
-// centred while the texts leave room for it. Texts too long for the row
-// wrap, the right one first, and the middle one moves aside rather than
-// run into a neighbour.
-void placeColumns(platform::UIView& parent, const std::shared_ptr<platform::UILabel>& left,
+// Three columns across `parent`, 15 points in from its sides. The outer two
+// take at most 30% of the width each and wrap (a time breaks between date and
+// hour, a long direction between its words); the middle one is centred while
+// they leave room, and otherwise moves aside, so no column runs into the next.
+void placeColumns(const std::shared_ptr<platform::UIView>& parent, const std::shared_ptr<platform::UILabel>& left,
                   const std::shared_ptr<platform::UILabel>& middle, const std::shared_ptr<platform::UILabel>& right) {
-    constexpr platform::CGFloat kGap = 8;
-    using platform::UILayoutConstraintAxis;
-    for (const auto& label : {left, middle, right}) {
-        parent.addSubview(label);
-        label->setNumberOfLines(0);
+    for (const auto& label : {left, middle, right}) parent->addSubview(label);
+    for (const auto& outer : {left, right}) {
+        outer->setNumberOfLines(0);
+        constraints::makeConstraints(outer, [&](ConstraintMaker& make) {
+            make.width().lessThanOrEqualTo(constraints::of(parent).width()).multipliedBy(kOuterColumnShare);
+        });
     }
-    middle->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
-                                                    UILayoutConstraintAxis::horizontal);
-    right->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultHigh - 1,
-                                                   UILayoutConstraintAxis::horizontal);
     constraints::makeConstraints(left, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
-        make.right().lessThanOrEqualTo(constraints::of(middle).left()).offset(-kGap);
         make.top().bottom().equalToSuperview();
     });
     constraints::makeConstraints(middle, [&](ConstraintMaker& make) {
         make.centerX().equalToSuperview().priority(platform::UILayoutPriorityDefaultLow);
-        make.right().lessThanOrEqualTo(constraints::of(right).left()).offset(-kGap);
+        make.left().greaterThanOrEqualTo(constraints::of(left).right()).offset(kColumnGap);
+        make.right().lessThanOrEqualTo(constraints::of(right).left()).offset(-kColumnGap);
         make.top().bottom().equalToSuperview();
     });
     constraints::makeConstraints(right, [&](ConstraintMaker& make) {
@@ -72,6 +72,8 @@ void EXLeverageTransferRecordCell::onCreate() {
     timeLab = columnLabel(platform::NSTextAlignment::left, false);
     amountLab = columnLabel(platform::NSTextAlignment::center, false);
     typeLab = columnLabel(platform::NSTextAlignment::right, false);
+    amountLab->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
+                                                       platform::UILayoutConstraintAxis::horizontal);
     auto row = platform::UIView::create();
     contentView()->addSubview(row);
     constraints::makeConstraints(row, [&](ConstraintMaker& make) {
@@ -79,7 +81,7 @@ void EXLeverageTransferRecordCell::onCreate() {
         // Gives way while the table still holds the row at its estimated height.
         make.height().equalTo(48).priority(999);
     });
-    placeColumns(*row, timeLab, amountLab, typeLab);
+    placeColumns(row, timeLab, amountLab, typeLab);
 }
 
 void EXLeverageTransferRecordCell::configure(const EXLeveTransferListModel& model) {
@@ -101,7 +103,7 @@ void EXLeverageTransferRecordCell::configure(const SLSwapTransferListModel& mode
 
 std::shared_ptr<EXLeverageTransferRecordSectionHeader> EXLeverageTransferRecordSectionHeader::create() {
     auto header = std::make_shared<EXLeverageTransferRecordSectionHeader>();
-    placeColumns(*header, header->leftILab, header->middleLab, header->rightLab);
+    placeColumns(header, header->leftILab, header->middleLab, header->rightLab);
     return header;
 }
 

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -288,27 +289,25 @@ void EXCoinWithdrawVc::loadKycAllowance() {
 
 void EXCoinWithdrawVc::updateHints() {
     hintTitle->setText(localized("withdraw_tip_notice"));
+    // A caption keeps its own colon, full-width in Chinese, and stands apart from its figure.
     auto withColon = [](std::string text) {
-        if (text.empty() || text.back() != ':') text += ":";
+        if (!text.ends_with(':') && !text.ends_with("\xEF\xBC\x9A")) text += ":";
         return text;
     };
     const auto a = withColon(localized("charge_chargeAlert_contentA"));
     const auto b = withColon(localized("charge_chargeAlert_contentB"));
     std::string first, second;
     if (followCoinModel.showErr) {
-        first = a + followCoinModel.withdraw_min;
-        second = b + followCoinModel.withdraw_max;
+        first = Keelbase::joinedText(a, followCoinModel.withdraw_min);
+        second = Keelbase::joinedText(b, followCoinModel.withdraw_max);
     } else {
         const auto decimal = amountView->amountInputView->decimal;
         const auto name = walletCoinName(coinModel.coinName);
-        first = a +
-                Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true,
-                                                 Keelbase::AmountSign::nonNegative) +
-                " " + name;
-        second = b +
-                 Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_max, decimal, true,
-                                                  Keelbase::AmountSign::nonNegative) +
-                 " " + name;
+        const auto figure = [&](const std::string& amount) {
+            return Keelbase::formatAmountUseDecimal(amount, decimal, true, Keelbase::AmountSign::nonNegative);
+        };
+        first = Keelbase::joinedText({a, figure(followCoinModel.withdraw_min), name});
+        second = Keelbase::joinedText({b, figure(followCoinModel.withdraw_max), name});
     }
     hintContent->setAttributedText(Keelbase::lineSpacingString(
         first + "\n" + second + "\n" + localized("withdraw_safety_tips"), Keelbase::ThemeFont::SecondaryMedium(),

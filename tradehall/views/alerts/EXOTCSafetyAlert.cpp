@@ -156,6 +156,9 @@ void EXOTCSafetyAlert::onCreate() {
 
     titleLabel->setFont(Keelbase::ThemeFont::HeadBold());
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    // A long title gives a little of its size rather than run into the cancel button.
+    titleLabel->setAdjustsFontSizeToFitWidth(true);
+    titleLabel->setMinimumScaleFactor(0.75);
     subtitleLabel->setFont(Keelbase::ThemeFont::BodyMedium());
     subtitleLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     subtitleLabel->setNumberOfLines(0);
@@ -188,7 +191,7 @@ void EXOTCSafetyAlert::onCreate() {
         make.top().equalTo(self).offset(16);
         make.left().equalTo(self).offset(16);
         make.height().equalTo(28);
-        make.right().lessThanOrEqualTo(self);
+        make.right().lessThanOrEqualTo(constraints::of(cancelbtn).left()).offset(-12);
     });
     constraints::makeConstraints(cancelbtn, [&](ConstraintMaker& make) {
         make.right().equalTo(self).offset(-16);

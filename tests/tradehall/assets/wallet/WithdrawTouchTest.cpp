@@ -64,6 +64,9 @@ TEST_F(WithdrawTouch, ToANewAddressWithCodesTakesAmountAndFeeAndShowsInTheHistor
     const auto before = spotHeld("USDT");
     auto screen = open("USDT");
     EXPECT_EQ(screen->followCoinName, "USDT");
+    // Each limit stands apart from its caption and from its coin.
+    const auto hints = screen->hintContent->text();
+    EXPECT_EQ(hints.substr(0, hints.find('\n')), "L:charge_chargeAlert_contentA: 1.00 USDT") << hints;
     EXPECT_EQ(screen->feeView->feeInputView->input()->text(), "5");
     EXPECT_TRUE(screen->emptyAddressStyle);
     type(*screen->emptyAddress, screen->emptyAddress->withdrawAddress->input(),
@@ -169,15 +172,19 @@ TEST_F(WithdrawTouch, TheIdentityCheckCountsItsAttempts) {
     type(*screen->amountView, screen->amountView->amountInputView->input(), "30");
     confirm(*screen, true);
     std::shared_ptr<EXCoinWithdrawVerifyVc> verify;
-    ASSERT_TRUE(settleUntil([&] { return (verify = std::dynamic_pointer_cast<EXCoinWithdrawVerifyVc>(nav->topViewController())) != nullptr; }));
+    ASSERT_TRUE(settleUntil([&] {
+        return (verify = std::dynamic_pointer_cast<EXCoinWithdrawVerifyVc>(nav->topViewController())) != nullptr;
+    }));
     EXPECT_EQ(verify->withdrawID, wallet->withdrawals(demo).back().id);
     ASSERT_TRUE(settleUntil([&] { return api->requestCount("security/get_identity_auth_info") >= 1; }));
     // The title shows the name on record masked, never in full.
-    EXPECT_EQ(verify->nameInputView->infoTextView->titleLabel->text().find(ExchangeSim::AccountEndpoints::kDemoRealName),
-              std::string::npos);
+    EXPECT_EQ(
+        verify->nameInputView->infoTextView->titleLabel->text().find(ExchangeSim::AccountEndpoints::kDemoRealName),
+        std::string::npos);
     EXPECT_FALSE(verify->footer->confirmBtn->isEnabled());
     type(*verify->nameInputView, verify->nameInputView->infoTextView->input(), "Wrong Name");
-    type(*verify->idInputView, verify->idInputView->infoTextView->input(), std::string(ExchangeSim::AccountEndpoints::kDemoIdNumber));
+    type(*verify->idInputView, verify->idInputView->infoTextView->input(),
+         std::string(ExchangeSim::AccountEndpoints::kDemoIdNumber));
     ASSERT_TRUE(verify->footer->confirmBtn->isEnabled());
     // Two taps at once, and one more while the first check is out.
     tap(*verify->footer->confirmBtn);
@@ -186,7 +193,8 @@ TEST_F(WithdrawTouch, TheIdentityCheckCountsItsAttempts) {
     EXPECT_EQ(verify->errorMsgLabel->text(), "L:common_text_verifyAuthNameError,L:common_text_verifyAuthTryTimeDesc");
     EXPECT_EQ(ui.toasts.back(), "L:common_text_verifyAuthNameError");
     settle(1.1);
-    type(*verify->nameInputView, verify->nameInputView->infoTextView->input(), std::string(ExchangeSim::AccountEndpoints::kDemoRealName));
+    type(*verify->nameInputView, verify->nameInputView->infoTextView->input(),
+         std::string(ExchangeSim::AccountEndpoints::kDemoRealName));
     tap(*verify->footer->confirmBtn);
     ASSERT_TRUE(settleUntil([&] { return wallet->withdrawals(demo).back().identityResult == "0"; }));
     EXPECT_EQ(wallet->withdrawals(demo).back().identityAttempts, 2);

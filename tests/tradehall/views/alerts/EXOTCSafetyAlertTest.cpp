@@ -271,6 +271,18 @@ TEST_F(SafetyAlertTest, CancelClosesTheAlertAndKeepsItsTitleInBothStates) {
     EXPECT_FALSE(Keelbase::KeelbaseAlert::isCurrentlyDisplaying());
 }
 
+// The alert's title shares its line with the cancel button: a long one
+// shrinks a little and stays clear of the button, whole.
+TEST_F(SafetyAlertTest, ALongTitleStaysClearOfTheCancelButtonAndWhole) {
+    auto alert = EXView::create<EXOTCSafetyAlert>();
+    alert->configure("Finish these steps before you trade P2P.", "Complete your account", {SafetyTypes::nickName},
+                     "Cancel");
+    alert->setFrame({0, 0, 335, alert->height()});
+    alert->layoutIfNeeded();
+    EXPECT_LE(alert->titleLabel->frame().maxX() + 12, alert->cancelbtn->frame().minX());
+    EXPECT_FALSE(alert->titleLabel->isTextCut());
+}
+
 // --- Golden images ---
 
 namespace {
