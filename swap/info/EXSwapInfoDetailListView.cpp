@@ -1,5 +1,6 @@
 #include "swap/info/EXSwapInfoDetailListView.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
@@ -98,7 +99,9 @@ platform::UITableViewCellPtr EXSwapInfoDetailListView::cellForRowAtIndexPath(pla
     std::string right = model.right;
     if (currentTabType == EXContractInfoDetailTab::fundsrate) right += "%";
     cell->mainView()->setData(model.left, "", right);
-    cell->mainView()->rightLabel()->setTextColor(Keelbase::extColorWithHex("#0295FD"));
+    // The blue in the shade that reads on the page: by day it is too light for text.
+    cell->mainView()->rightLabel()->setTextColor(
+        Keelbase::readableShade(Keelbase::extColorWithHex("#0295FD"), Keelbase::ThemeView::bg()));
     cell->horLineView()->setHidden(true);
     return cell;
 }

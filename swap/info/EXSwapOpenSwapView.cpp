@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
@@ -93,7 +94,8 @@ const std::shared_ptr<platform::UIButton>& EXSwapOpenSwapView::openContractBtn()
                                      platform::UIControlStateNormal);
         openContractBtn_->setTitle(EXLanguageTools::getString("cp_overview_text66"), platform::UIControlStateNormal);
         openContractBtn_->titleLabel()->setNumberOfLines(2);
-        openContractBtn_->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
+        openContractBtn_->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()),
+                                        platform::UIControlStateNormal);
         openContractBtn_->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     }
     return openContractBtn_;

@@ -9,6 +9,7 @@
 
 #include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/PlainProduct.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ShortText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -281,6 +282,7 @@ EXSHomePageTC::EXSHomePageTC(platform::UITableViewCellStyle style, const std::st
     amplitudeLabel->layer()->setCornerRadius(4);
     amplitudeLabel->setClipsToBounds(true);
     amplitudeLabel->setBackgroundColor(Keelbase::ThemekLine::labcolorDark());
+    amplitudeLabel->setTextColor(Keelbase::titleColorOn(amplitudeLabel->backgroundColor()));
     const auto& content = contentView();
     for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{nameLabel, starImg, dealLabel, priceLabel,
                                                                            rmbLabel, amplitudeLabel})
@@ -425,7 +427,10 @@ void EXSHomePageTC::showTicker(EXSwapItemModel& item, const EXContractsModel* co
     // Looked at each pass, as the palette may have changed since the text
     // did; a colour already shown is not handed over again.
     const auto& badge = shownDirection_ == 0 ? pass.neutral : shownDirection_ > 0 ? pass.rise : pass.fall;
-    if (amplitudeLabel->backgroundColor() != badge) amplitudeLabel->setBackgroundColor(badge);
+    if (amplitudeLabel->backgroundColor() != badge) {
+        amplitudeLabel->setBackgroundColor(badge);
+        amplitudeLabel->setTextColor(Keelbase::titleColorOn(badge));
+    }
     // The fiat value is multiplied anew only when its price, its rate or its
     // contract's quote changed: most prices stand still between passes.
     const bool usdQuote = contract && contract->quote_coin == std::string_view("usd");

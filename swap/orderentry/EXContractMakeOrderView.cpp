@@ -1,6 +1,7 @@
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
@@ -60,7 +61,8 @@ constexpr double kFormRowsDelay = 0.1;
 std::shared_ptr<platform::NSAttributedString> formPlaceholderText(const std::string& content) {
     platform::NSTextAttributes attributes;
     attributes.font = Keelbase::ThemeFont::getFont(14, platform::UIFontWeight::regular);
-    attributes.foregroundColor = Keelbase::ThemeLabel::colorDark();
+    // The placeholder grey in the shade that reads on the form's input boxes, lighter than the page by night.
+    attributes.foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(), orderInputBoxColor(), 14);
     return platform::NSAttributedString::create(content, attributes);
 }
 
@@ -88,8 +90,7 @@ std::shared_ptr<SLSwapHorDetailView> formMakeRow(const std::string& title, bool 
 std::shared_ptr<platform::UILabel> formMarketCover(const std::string& content) {
     auto label = platform::UILabel::create();
     label->setText(content);
-    // It says what price the order takes, so it must read: the medium grey
-    // reads at 3.1:1 on the disabled grey, the strong text colour does.
+    // It says what price the order takes: in the strong text, not a grey.
     label->setTextColor(Keelbase::ThemeLabel::colorLite());
     label->setFont(Keelbase::ThemeFont::BodyRegular());
     label->setBackgroundColor(Keelbase::ThemeBtn::disable());

@@ -88,7 +88,7 @@ EXSwapMarkPriceFlatAlertView::EXSwapMarkPriceFlatAlertView(const platform::CGRec
     cancelButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     confirmButton->setTitle(EXLanguageTools::getString("cp_calculator_text16"), platform::UIControlStateNormal);
     confirmButton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-    confirmButton->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    confirmButton->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
 }
 
 void EXSwapMarkPriceFlatAlertView::initLayout() {

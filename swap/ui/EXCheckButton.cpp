@@ -19,7 +19,8 @@ EXCheckButton::EXCheckButton(const platform::CGRect& frame) : platform::UIButton
 void EXCheckButton::config() {
     Keelbase::UIColorEx ex;
     titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
-    setTitleColor(ex.named("bButtonDisabled"), platform::UIControlStateDisabled);
+    // The grey text shade: the disabled face colour does not read as text on the page.
+    setTitleColor(ex.named("label.colorDark"), platform::UIControlStateDisabled);
     setTitleColor(ex.named("bText2"), platform::UIControlStateNormal);
     setTitleColor(ex.named("bText1"), platform::UIControlStateSelected);
     layer()->setBorderColor(ex.named("bBorder"));

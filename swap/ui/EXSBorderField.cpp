@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
@@ -78,7 +79,7 @@ const std::shared_ptr<platform::UILabel>& EXSBorderField::marketPriceLabel() {
         marketPriceLabel_ = platform::UILabel::create();
         marketPriceLabel_->setBackgroundColor(Keelbase::ThemeBtn::disable());
         marketPriceLabel_->setText("   " + EXLanguageTools::getString("cp_overview_text36"));
-        // It says what price the order takes: the medium grey reads at 3.1:1 here.
+        // It says what price the order takes: in the strong text, not a grey.
         marketPriceLabel_->setTextColor(Keelbase::ThemeLabel::colorLite());
         marketPriceLabel_->setFont(Keelbase::ThemeFont::BodyRegular());
         marketPriceLabel_->setTextAlignment(platform::NSTextAlignment::left);
@@ -98,9 +99,12 @@ void EXSBorderField::setPlaceHolder(const std::string& placeHolder, platform::CG
     } else {
         input->setPlaceholder(placeHolder);
     }
+    // The placeholder grey in the shade that reads on the field's box, which
+    // forms give their own colours.
     input->setAttributedPlaceholder(platform::NSAttributedString::create(
         input->placeholder(), {.font = Keelbase::ThemeFont::getFont(font, platform::UIFontWeight::regular),
-                               .foregroundColor = platform::UIColorPtr(Keelbase::ThemeLabel::colorDark())}));
+                               .foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(),
+                                                                          bgView->backgroundColor(), font)}));
 }
 
 void EXSBorderField::setTitleTop(bool on) {

@@ -276,7 +276,7 @@ const std::shared_ptr<EXSButton>& EXNormalNewAlert::cancelbtn() {
         cancelbtn_->clearColors();
         cancelbtn_->setBackgroundColor(Keelbase::ThemeView::card2());
         cancelbtn_->setTitle(std::string(), platform::UIControlStateNormal);
-        cancelbtn_->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+        cancelbtn_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
         cancelbtn_->layer()->setBorderWidth(1);
         cancelbtn_->layer()->setBorderColor(Keelbase::ThemeBtn::highlight());
         cancelbtn_->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());

@@ -321,6 +321,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     ColourCount colours;
     std::vector<Text> texts;
     std::vector<Face> faces;
+    // Empty fields: their placeholders are texts that must read as well.
+    std::vector<Text> placeholders;
 
     for (std::size_t i = 0; i < screen.views.size(); ++i) {
         const ShownView& shown = screen.views[i];
@@ -335,11 +337,14 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             }
             texts.push_back(std::move(t));
         } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
-            if (!field->text().empty())
+            if (!field->text().empty()) {
                 texts.push_back({&shown, i, field->text()});
-            else if (const auto run = foreignRun(screen.language, field->placeholder()); !run.empty())
-                fault("language", &view, field->placeholder(),
-                      "\"" + run + "\" is English on a screen in " + screen.language);
+            } else if (!field->placeholder().empty()) {
+                placeholders.push_back({&shown, i, field->placeholder()});
+                if (const auto run = foreignRun(screen.language, field->placeholder()); !run.empty())
+                    fault("language", &view, field->placeholder(),
+                          "\"" + run + "\" is English on a screen in " + screen.language);
+            }
         } else if (auto* image = dynamic_cast<const platform::UIImageView*>(&view)) {
             using State = platform::UIImageView::AddressedImage;
             if (area(shown.frame) < 16) continue;
@@ -435,24 +440,16 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     }
 
     // Contrast of each text against what it is drawn on.
-    for (const Text& t : texts) {
+    const auto contrastOf = [&](const Text& t, const std::shared_ptr<platform::UIColor>& color,
+                                const std::shared_ptr<platform::UIFont>& font) {
         const UIView& view = *t.shown->view;
-        std::shared_ptr<platform::UIColor> color;
-        std::shared_ptr<platform::UIFont> font;
-        if (t.label) {
-            color = t.label->textColor();
-            font = t.label->font();
-        } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
-            color = field->textColor();
-            font = field->font();
-        }
-        if (!color || !font || insideDisabledControl(view)) continue;
+        if (!color || !font || insideDisabledControl(view)) return;
         const PixelBox b = pixelsOf(t.shown->frame, picture);
-        if (b.x1 - b.x0 < 4 || b.y1 - b.y0 < 4) continue;
+        if (b.x1 - b.x0 < 4 || b.y1 - b.y0 < 4) return;
         platform::CGFloat red = 0, green = 0, blue = 0, alpha = 1;
-        if (!color->getRed(&red, &green, &blue, &alpha)) continue;
+        if (!color->getRed(&red, &green, &blue, &alpha)) return;
         const double shown = alpha * shownAlpha(view);
-        if (shown < 0.05) continue;
+        if (shown < 0.05) return;
         const std::uint32_t fg = (std::uint32_t(std::lround(red * 255)) << 16) |
                                  (std::uint32_t(std::lround(green * 255)) << 8) |
                                  std::uint32_t(std::lround(blue * 255));
@@ -462,11 +459,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         const std::uint32_t ink = blend(fg, shown, bg);
         if (distance(ink, bg) < 6) {
             fault("invisible", &view, t.text, hex(ink) + " on " + hex(bg));
-            continue;
+            return;
         }
         // Only where the text really is drawn in its colour: a screen dimmed
         // or covered by another is not what the text is drawn on.
-        if (colours.near(ink, 24) < 3) continue;
+        if (colours.near(ink, 24) < 3) return;
         const double ratio = contrast(ink, bg);
         const double needed = font->pointSize() >= 18 ? 3.0 : 4.5;
         if (ratio + 1e-9 < needed) {
@@ -474,6 +471,20 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             std::snprintf(figure, sizeof figure, "%.2f", ratio);
             fault("faint", &view, t.text, hex(ink) + " on " + hex(bg) + " is " + figure + ":1");
         }
+    };
+    for (const Text& t : texts) {
+        if (t.label) {
+            contrastOf(t, t.label->textColor(), t.label->font());
+        } else if (auto* field = dynamic_cast<const platform::UITextField*>(t.shown->view.get())) {
+            contrastOf(t, field->textColor(), field->font());
+        }
+    }
+    for (const Text& t : placeholders) {
+        const auto& field = static_cast<const platform::UITextField&>(*t.shown->view);
+        const auto& placeholder = field.attributedPlaceholder();
+        if (!placeholder || placeholder->length() == 0) continue;
+        const auto drawn = placeholder->attributesAtIndex(0);
+        contrastOf(t, drawn.foregroundColor, drawn.font ? drawn.font : field.font());
     }
     return out;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UISwitch.hpp"
+#include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tests/journeys/KnownScreenFaults.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
@@ -109,6 +110,26 @@ TEST_F(ScreenAuditTest, FaintTextIsAFaultAndLargeTextNeedsLess) {
     auto grey = UIColor::colorWithRed(0x8a / 255.0, 0x8a / 255.0, 0x8a / 255.0, 1);
     root->subviews()[0]->removeFromSuperview();
     label("Title", {10, 10, 200, 30}, grey)->setFont(platform::UIFont::systemFontOfSize(20));
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+}
+
+TEST_F(ScreenAuditTest, AnEmptyFieldsPlaceholderMustReadAsItsTextWould) {
+    auto field = platform::UITextField::create();
+    field->setFrame({10, 60, 200, 30});
+    field->setFont(platform::UIFont::systemFontOfSize(14));
+    root->addSubview(field);
+    const auto placeholderIn = [&](std::shared_ptr<UIColor> colour) {
+        platform::NSTextAttributes drawn;
+        drawn.foregroundColor = std::move(colour);
+        field->setAttributedPlaceholder(platform::NSAttributedString::create("Enter amount", drawn));
+    };
+    placeholderIn(UIColor::colorWithWhite(0.7));
+    EXPECT_EQ(audit(), std::vector<std::string>{"faint: Enter amount"});
+    placeholderIn(UIColor::colorWithWhite(0.4));
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    // Once something is typed the placeholder is not drawn: only the text counts.
+    placeholderIn(UIColor::colorWithWhite(0.7));
+    field->setText("12.5");
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
 }
 

@@ -76,6 +76,8 @@ void EXAssetSearchHeader::onCreate() {
     setBackgroundColor(Keelbase::ThemeView::bg());
     Keelbase::setPlaceHolderAtt(*searchBar, Keelbase::localized("assets_action_search"),
                                 Keelbase::ThemeLabel::colorDark(), 14);
+    // What is typed in the page's text colour: the platform's black is lost on the night's page.
+    searchBar->setTextColor(Keelbase::ThemeLabel::colorLite());
     searchIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("public_search"));
 
     const std::string privacy = Keelbase::localized("assets_action_privacy");

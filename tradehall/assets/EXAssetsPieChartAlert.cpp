@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -272,7 +273,9 @@ void EXAssetsPieChartAlert::pieChartSliceSelectionChanged(charts::PieChartView& 
     double total = 0;
     for (const auto& each : data) total += each.value;
     pieChartTopLabel->setText(slice.title);
-    pieChartTopLabel->setTextColor(Keelbase::extColorWithHex(slice.colorHexString));
+    // The slice's colour, in the shade that reads on the card when the slice's own does not.
+    pieChartTopLabel->setTextColor(
+        Keelbase::readableShade(Keelbase::extColorWithHex(slice.colorHexString), backgroundColor()));
     char share[64];
     std::snprintf(share, sizeof share, "%.2f%%", total > 0 ? slice.value / total * 100 : 0.0);
     pieChartBottomLabel->setText(share);

@@ -1,5 +1,6 @@
 #include "tradehall/cardbuy/EXJumpTipViewController.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -42,15 +43,14 @@ void EXJumpTipView::build() {
     contentView = platform::UITextView::create();
     contentView->setEditable(false);
     contentView->setBackgroundColor(Keelbase::ThemeView::bg());
-    contentView->setAttributedText(Keelbase::lineSpacingString(LanguageTools::getString("creditCard_text9"),
-                                                               Keelbase::ThemeFont::BodyRegular(),
-                                                               Keelbase::ThemeLabel::colorMedium(), 5,
-                                                               platform::NSTextAlignment::left));
+    contentView->setAttributedText(
+        Keelbase::lineSpacingString(LanguageTools::getString("creditCard_text9"), Keelbase::ThemeFont::BodyRegular(),
+                                    Keelbase::ThemeLabel::colorMedium(), 5, platform::NSTextAlignment::left));
     sureBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     sureBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     sureBtn->setTitle(Swap::ex_localized("cp_calculator_text16"), platform::UIControlStateNormal);
-    sureBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
-    sureBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateSelected);
+    sureBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeView::highlight()), platform::UIControlStateNormal);
+    sureBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeView::highlight()), platform::UIControlStateSelected);
     sureBtn->setBackgroundColor(Keelbase::ThemeView::highlight());
     sureBtn->layer()->setCornerRadius(4);
     sureBtn->setClipsToBounds(true);
@@ -60,7 +60,8 @@ void EXJumpTipView::build() {
             if (auto self = weak.lock()) self->sure();
         },
         platform::UIControlEventTouchUpInside);
-    for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{kycLabel, line, tipTitleLabel, contentView, sureBtn})
+    for (const auto& view :
+         std::vector<std::shared_ptr<platform::UIView>>{kycLabel, line, tipTitleLabel, contentView, sureBtn})
         addSubview(view);
     constraints::makeConstraints(kycLabel, [](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(20);

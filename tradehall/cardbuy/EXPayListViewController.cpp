@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -91,8 +92,8 @@ void EXPayItemCell::onCreate() {
     buyBtn->setColor(Keelbase::ThemeBtn::highlight());
     buyBtn->setDisabledColor(Keelbase::ThemeLabel::colorDark());
     buyBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
-    buyBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
-    buyBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateSelected);
+    buyBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()), platform::UIControlStateNormal);
+    buyBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()), platform::UIControlStateSelected);
     buyBtn->setTitle(LanguageTools::getString("otc_action_buy"), platform::UIControlStateNormal);
     std::weak_ptr<EXPayItemCell> weak = std::static_pointer_cast<EXPayItemCell>(shared_from_this());
     buyBtn->addTarget(

@@ -1,6 +1,7 @@
 #include "tradehall/cardbuy/EXQuickBuyCoinViewController.hpp"
 
 #include "keelbase/foundation/AmountText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -52,8 +53,8 @@ void EXQuickBuyCoinVIew::onCreate() {
         bgView->addSubview(part);
     buyBtn = EXButton::create();
     buyBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
-    buyBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
-    buyBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateSelected);
+    buyBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeView::highlight()), platform::UIControlStateNormal);
+    buyBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeView::highlight()), platform::UIControlStateSelected);
     buyBtn->setColor(Keelbase::ThemeView::highlight());
     buyBtn->setCornerRadius(4);
     buyBtn->setClipsToBounds(true);

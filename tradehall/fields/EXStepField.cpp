@@ -92,6 +92,8 @@ void EXStepField::onCreate() {
     style->bind(input_, self, true);
     input_->setDelegate(self);
     input_->setKeyboardType(platform::UIKeyboardType::decimalPad);
+    // The page's text colour: the platform's black is lost on the night's page.
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     std::weak_ptr<EXStepField> weakSelf = self;
     minusBtn->addTarget(
         [weakSelf](platform::UIControl&, const platform::UIEvent*) {

@@ -83,6 +83,11 @@ void EXWithDrawAmountField::onCreate() {
     auto self = std::static_pointer_cast<EXWithDrawAmountField>(shared_from_this());
     input_->setDelegate(self);
     presenter()->configWithTextField(input_);
+    // Its texts in the theme's colours, not the platform's black, which the night's page swallows.
+    titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    leftSymbolLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
+    amountLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     rightSendAllLabel->setTextColor(Keelbase::ThemeLabel::colorHighlight());
     rightSendAllLabel->setUserInteractionEnabled(true);
     std::weak_ptr<EXWithDrawAmountField> weakSelf = self;
@@ -127,8 +132,8 @@ void EXWithDrawAmountField::setAmountText(const std::string& value, const std::s
 
 void EXWithDrawAmountField::setAvailableText(const std::string& value, const std::string& prefix) {
     amount = value;
-    amountLabel->setText(
-        Keelbase::joinedText({prefix, Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, value), coinName()}));
+    amountLabel->setText(Keelbase::joinedText(
+        {prefix, Keelbase::amountOrNoValue(value, Keelbase::AmountSign::nonNegative, value), coinName()}));
 }
 
 void EXWithDrawAmountField::setFeeText(const std::string& value, const std::string& prefix) {

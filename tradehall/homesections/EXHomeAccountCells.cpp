@@ -127,7 +127,7 @@ void EXNoLoginAccountCell::onCreate() {
                                     LanguageTools::getString("home_action_notLogin"));
     loginBtn = platform::UIButton::create();
     loginBtn->setTitle(LanguageTools::getString("login_action_login"), platform::UIControlStateNormal);
-    loginBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    loginBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     loginBtn->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
     loginBtn->layer()->setCornerRadius(4);
     loginBtn->layer()->setBorderWidth(0.5);

@@ -150,7 +150,7 @@ EXHomeLoginAssetsDetailCC::EXHomeLoginAssetsDetailCC(const platform::CGRect& fra
     contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
     nameBtn->setUserInteractionEnabled(false);
     nameBtn->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
-    nameBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    nameBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     rightBtn->setUserInteractionEnabled(false);
     rightBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("home_enter"), platform::UIControlStateNormal);
     moneyLabel->setUserInteractionEnabled(false);
@@ -284,7 +284,7 @@ void EXHomeUnLoginAssetsView::build() {
     loginBtn->layer()->setBorderColor(Keelbase::ThemeView::border()->colorWithAlphaComponent(0.5));
     loginBtn->setBackgroundColor(Keelbase::ThemeTab::bg()->colorWithAlphaComponent(0.5));
     loginBtn->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryBold());
-    loginBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    loginBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     loginBtn->addTarget([](platform::UIControl&, const platform::UIEvent*) { BusinessTools::presentLogin(""); },
                         platform::UIControlEventTouchUpInside);
     imgV = panelImage(EXHomeViewModel::homePageStyle() == HomePageStyle::second ? "home_king" : "home");

@@ -6,14 +6,15 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "keelbase/foundation/ThemeFont.hpp"
 #include "tradehall/homesections/EXHomeKlineView.hpp"
 #include "tradehall/homesections/EXWebImage.hpp"
 #include "tradehall/market/EXKlineWsVm.hpp"
@@ -24,7 +25,9 @@ namespace Tradehall {
 
 namespace {
 
-double rankRowScreenWidth() { return platform::UIScreen::mainScreen().bounds().size.width; }
+double rankRowScreenWidth() {
+    return platform::UIScreen::mainScreen().bounds().size.width;
+}
 
 std::shared_ptr<platform::UILabel> rowLabel(double size, platform::UIFontWeight weight, const char* colour,
                                             platform::NSTextAlignment alignment) {
@@ -62,9 +65,8 @@ CoinListPtr EXHomeLookups::coinShownAs(const std::string& showName) {
     // Compared in place: a re-sort looks up every row's coin among them all.
     const auto sameIgnoringCase = [&showName](const std::string& other) {
         return other.size() == showName.size() &&
-               std::equal(other.begin(), other.end(), showName.begin(), [](unsigned char a, unsigned char b) {
-                   return std::tolower(a) == std::tolower(b);
-               });
+               std::equal(other.begin(), other.end(), showName.begin(),
+                          [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
     };
     const auto& vm = *EXAppMarketManager::shared()->marketVm;
     for (const auto* list : {&vm.coinList, &vm.followCoinList}) {
@@ -145,7 +147,10 @@ void EXHomeRankNewCell::configure(const EXHomeTicker& item, EXHomeRowLookups* lo
         }
     }
     // Mostly the same rise or fall colour as before.
-    if (amplitudeLabel->backgroundColor() != item.backColor) amplitudeLabel->setBackgroundColor(item.backColor);
+    if (amplitudeLabel->backgroundColor() != item.backColor) {
+        amplitudeLabel->setBackgroundColor(item.backColor);
+        amplitudeLabel->setTextColor(Keelbase::titleColorOn(item.backColor));
+    }
     amplitudeLabel->setText(item.rose);
     priceLabel->setText(item.close);
     rmbLabel->setText(item.rmb);

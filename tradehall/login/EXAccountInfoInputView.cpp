@@ -131,8 +131,9 @@ void EXAccountInfoInputView::setPlaceholder(std::string text) {
 void EXAccountInfoInputView::onCreate() {
     auto self = std::static_pointer_cast<EXAccountInfoInputView>(shared_from_this());
     std::weak_ptr<EXAccountInfoInputView> weak = self;
-    actionButton->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
-    actionButton->setTitleColor(Keelbase::ThemeBtn::disable(), platform::UIControlStateDisabled);
+    // Text on the page: the link and the grey text shades, not the button faces' colours, which do not read on it.
+    actionButton->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
+    actionButton->setTitleColor(Keelbase::ThemeLabel::colorDark(), platform::UIControlStateDisabled);
     clearButton->setImage(Keelbase::UIImageTheme::themeImageNamedFromPod("public_deleteall"),
                           platform::UIControlStateNormal);
     inputTextField->setDelegate(self);

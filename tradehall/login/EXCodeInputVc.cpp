@@ -118,8 +118,9 @@ void EXCodeInputVc::viewDidLoad() {
             loginui::onTap<EXCodeInputVc>(actionButton_, self, [](EXCodeInputVc& s) { s.paste(); });
             break;
     }
-    actionButton_->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
-    actionButton_->setTitleColor(Keelbase::ThemeBtn::disable(), platform::UIControlStateDisabled);
+    // Text on the page: the link and the grey text shades, not the button faces' colours, which do not read on it.
+    actionButton_->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
+    actionButton_->setTitleColor(Keelbase::ThemeLabel::colorDark(), platform::UIControlStateDisabled);
     actionButton_->titleLabel()->setFont(platform::UIFont::systemFontOfSize(14, platform::UIFontWeight::medium));
 
     std::weak_ptr<EXCodeInputVc> weak = self;

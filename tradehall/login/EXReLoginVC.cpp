@@ -79,7 +79,7 @@ void EXReLoginView::setUp() {
     titleText->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleText->setTextAlignment(platform::NSTextAlignment::center);
     loginBtn->setTitle(Keelbase::localized("login_action_otherAccount"), platform::UIControlStateNormal);
-    loginBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    loginBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     loginBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     const auto type = biometricType();
     if (type == "1" || type == "2") {

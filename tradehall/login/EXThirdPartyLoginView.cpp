@@ -15,7 +15,7 @@ std::shared_ptr<EXButton> walletButton(const std::string& title, const std::stri
     auto button = EXButton::create();
     button->setSelectStyle(EXButtonStyles::lightColor);
     button->setTitle(title, platform::UIControlStateNormal);
-    button->setTitleColor(Keelbase::UIColorEx().named("text1"), platform::UIControlStateNormal);
+    // Titled as its style gives it, in the text that reads on the brand face (the page text does not by night).
     button->titleLabel()->setFont(Keelbase::UIFontEx::medium(14));
     button->setImage(Keelbase::UIImageTheme::themeImageNamed(image), platform::UIControlStateNormal);
     button->setImageEdgeInsets({0, -4, 0, 4});

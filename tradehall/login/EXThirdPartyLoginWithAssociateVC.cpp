@@ -4,6 +4,7 @@
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/login/EXCaptchaMananger.hpp"
@@ -47,7 +48,8 @@ std::shared_ptr<EXButton> associateButton(EXButtonStyles style, const std::strin
 
 std::shared_ptr<EXBasicTextField> associateField(const std::shared_ptr<EXBasicTextField>& field,
                                                  const std::string& placeholder) {
-    field->textField()->setPlaceholder(placeholder);
+    // The theme's placeholder grey: the platform's light grey does not read on the field by day.
+    Keelbase::setPlaceHolderAtt(*field->textField(), placeholder, Keelbase::ThemeLabel::colorDark(), 14);
     field->textField()->setFont(Keelbase::UIFontEx::regular(14));
     return field;
 }

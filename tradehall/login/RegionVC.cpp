@@ -3,6 +3,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/config/CountryList.hpp"
@@ -75,7 +76,9 @@ void RegionVC::viewDidLoad() {
     cancelBtn->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
     cancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     cancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
-    searchField->setPlaceholder(Keelbase::localized("common_text_searchCountry"));
+    // The theme's placeholder grey: the platform's light grey does not read on the search field by day.
+    Keelbase::setPlaceHolderAtt(*searchField, Keelbase::localized("common_text_searchCountry"),
+                                Keelbase::ThemeLabel::colorDark(), 14);
     searchField->setFont(Keelbase::ThemeFont::BodyRegular());
     searchField->setTextColor(Keelbase::ThemeLabel::colorMedium());
     searchField->setBackgroundColor(Keelbase::ThemeView::bgTab());

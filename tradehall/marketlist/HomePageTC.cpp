@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -134,7 +135,10 @@ void HomePageTC::bindTicker(const CoinDetailsEntity& record) {
     rmbLabel()->setText(record.rmb);
     priceLabel()->setText(record.close);
     amplitudeLabel()->setText(record.rose);
-    amplitudeLabel()->setBackgroundColor(record.backColor);
+    if (amplitudeLabel()->backgroundColor() != record.backColor) {
+        amplitudeLabel()->setBackgroundColor(record.backColor);
+        amplitudeLabel()->setTextColor(Keelbase::titleColorOn(record.backColor));
+    }
     // The price column is as wide as its longest figure: a longer one needs the row laid out again.
     setNeedsLayout();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -32,6 +33,12 @@ std::shared_ptr<platform::UILabel> searchRowLabel(std::shared_ptr<platform::UIFo
     label->setTextColor(std::move(colour));
     label->setTextAlignment(alignment);
     return label;
+}
+
+// The first three ranks' red, in the shade that reads on the row: by night it is too dark.
+std::shared_ptr<platform::UIColor> searchTopRankColour() {
+    return Keelbase::readableShade(Keelbase::extColorWithHex(EXTopSearchCell::kTopRankColour),
+                                   Keelbase::UIColorEx().bBg1());
 }
 
 }  // namespace
@@ -133,7 +140,7 @@ void EXTopSearchCell::configure(const EXHomeTicker& record, bool favourite, int 
         afterRank_ = false;
     } else {
         rankingLabel()->setTextColor(rank > 3 ? std::shared_ptr<platform::UIColor>(Keelbase::ThemeLabel::colorMedium())
-                                              : Keelbase::extColorWithHex(kTopRankColour));
+                                              : searchTopRankColour());
         rankingLabel()->setText(std::to_string(rank));
         afterRank_ = true;
     }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -117,7 +118,7 @@ void EXOTCManagerTC::onCreate() {
     iconView = EXOTCManagerIconView::create();
     checkBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     checkBtn->setTitle(LanguageTools::getString("otc_text_adLook"), platform::UIControlStateNormal);
-    checkBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
+    checkBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()), platform::UIControlStateNormal);
     checkBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
     checkBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
     checkBtn->layer()->setCornerRadius(1.5);

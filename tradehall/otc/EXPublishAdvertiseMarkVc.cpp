@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -623,7 +624,8 @@ void EXPublishAdvertiseMarkVc::refreshForm() {
     pubulishBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     if (!detail) {
         pubulishBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
-        pubulishBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
+        pubulishBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()),
+                                   platform::UIControlStateNormal);
         pubulishBtn->setTitle(tr("otc_publish_advertise"), platform::UIControlStateNormal);
     }
     YijiaDirectionField->setHidden(!isMarKet);
@@ -1259,8 +1261,9 @@ void EXPublishAdvertiseMarkVc::fillFromDetail(const EXOTCWantedModel& model) {
     if (!model.Description.empty()) leaveWordsField->setInputText(model.Description);
     writing_ = false;
     const bool open = model.status == "1" || model.status == "2";
-    pubulishBtn->setBackgroundColor(open ? Keelbase::ThemeBtn::highlight() : Keelbase::ThemeBtn::disable());
-    pubulishBtn->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
+    const auto& face = open ? Keelbase::ThemeBtn::highlight() : Keelbase::ThemeBtn::disable();
+    pubulishBtn->setBackgroundColor(face);
+    pubulishBtn->setTitleColor(Keelbase::titleColorOn(face), platform::UIControlStateNormal);
     pubulishBtn->setTitle(tr(open ? "otc_close_advertise" : "otc_have_closed"), platform::UIControlStateNormal);
     pubulishBtn->setUserInteractionEnabled(open);
     updateButton();

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIResponder.hpp"
@@ -72,7 +73,9 @@ void OTCTalkInputView::build() {
     textField = platform::UITextField::create();
     textField->setTextColor(Keelbase::ThemeLabel::colorLite());
     textField->setFont(platform::UIFont::systemFontOfSize(14));
-    textField->setPlaceholder(LanguageTools::getString("common_tip_pleaseInputWord"));
+    // The theme's placeholder grey: the platform's light grey does not read on the bar by day.
+    Keelbase::setPlaceHolderAtt(*textField, LanguageTools::getString("common_tip_pleaseInputWord"),
+                                Keelbase::ThemeLabel::colorDark(), 14);
     imgBtn = platform::UIButton::create();
     imgBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("fiat_photo"), platform::UIControlStateNormal);
     addSubview(backView);

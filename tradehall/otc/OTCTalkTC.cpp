@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -125,8 +126,8 @@ void OTCTalkTC::clickImgV() {
 OTCMyTalkTC::OTCMyTalkTC(const std::string& identifier) : OTCTalkTC(identifier) {
     layoutBubble();
     contentBackView->setBackgroundColor(Keelbase::ThemeView::highlight());
-    // White is unreadable on the highlight; the theme's title colour for it is not.
-    contentLabel->setTextColor(Keelbase::ThemeBtn::title());
+    // White is unreadable on the highlight, and so is the night's page text.
+    contentLabel->setTextColor(Keelbase::titleColorOn(Keelbase::ThemeView::highlight()));
 }
 
 void OTCMyTalkTC::layoutBubble() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -51,8 +52,8 @@ std::shared_ptr<EXHorizontalButtonListView> EXHorizontalButtonListView::create(
         button->layer()->setCornerRadius(4);
         if (item.highlight) {
             button->setBackgroundColor(highlight);
-            // The theme's title colour on its button colour: white on it is too faint.
-            button->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
+            // White on it is too faint, and so is the night's page text.
+            button->setTitleColor(Keelbase::titleColorOn(highlight), platform::UIControlStateNormal);
         } else {
             button->layer()->setBorderWidth(0.5);
             button->layer()->setBorderColor(highlight);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -13,9 +14,9 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/services/PhotoAlbum.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
@@ -157,7 +158,7 @@ void EXInvitationPosterView::awakeFromNib() {
     cancelButton->setTitle(Keelbase::localized("common_text_btnCancel"), platform::UIControlStateNormal);
     cancelButton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
     saveButton->setTitle(Keelbase::localized("sl_str_save_image"), platform::UIControlStateNormal);
-    saveButton->setTitleColor(Keelbase::ThemeBtn::title(), platform::UIControlStateNormal);
+    saveButton->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()), platform::UIControlStateNormal);
     saveButton->setBackgroundColor(Keelbase::ThemeBtn::highlight());
     saveButton->layer()->setCornerRadius(4);
     setupPosters();
@@ -189,7 +190,8 @@ void EXInvitationPosterView::setupPosters() {
 std::shared_ptr<platform::UIButton> EXInvitationPosterView::makeSelector() {
     auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     Keelbase::setEnlargeEdgeWithTop(*button, 10, 10, 10, 10);
-    button->setImage(Keelbase::UIImageTheme::themeImageNamed("public_unselected_square"), platform::UIControlStateNormal);
+    button->setImage(Keelbase::UIImageTheme::themeImageNamed("public_unselected_square"),
+                     platform::UIControlStateNormal);
     button->setImage(svgIconImage("public_selected_square", true), platform::UIControlStateSelected);
     std::weak_ptr<EXInvitationPosterView> weak = std::static_pointer_cast<EXInvitationPosterView>(shared_from_this());
     std::weak_ptr<platform::UIButton> weakButton = button;

@@ -124,6 +124,7 @@ void EXSelectionField::onCreate() {
     input_->setDelegate(self);
     input_->setUserInteractionEnabled(false);
     input_->setFont(Keelbase::ThemeFont::BodyRegular());
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     arrowIcon->setHidden(true);
     triangle->setHidden(false);
     arrowIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"));

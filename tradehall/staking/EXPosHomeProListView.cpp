@@ -217,7 +217,7 @@ void EXHomeFootView::build() {
     detail->setPreferredMaxLayoutWidth(platform::UIScreen::mainScreen().bounds().size.width - 30);
     faqbutton = platform::UIButton::create();
     faqbutton->setTitle(listText("pos_sting_faq"), platform::UIControlStateNormal);
-    faqbutton->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    faqbutton->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     faqbutton->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryRegular());
     faqbutton->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
     contract = listRowLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());

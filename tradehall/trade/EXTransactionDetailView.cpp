@@ -206,7 +206,7 @@ void EXTransactionTradingV::build() {
     lockSellBtn->setHidden(true);
     lockSellBtn->setTitle(Keelbase::localized("common_text_unlockSell"), platform::UIControlStateNormal);
     lockSellBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-    lockSellBtn->setTitleColor(Keelbase::ThemeBtn::highlight(), platform::UIControlStateNormal);
+    lockSellBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     lockSellBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
     lockSellBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -187,6 +188,7 @@ void TradeCommonOrderArea::updateOrderButton() {
     }
     orderCreateBtn->setTitle(title, platform::UIControlStateNormal);
     orderCreateBtn->setBackgroundColor(colour);
+    orderCreateBtn->setTitleColor(Keelbase::titleColorOn(colour), platform::UIControlStateNormal);
 }
 
 void TradeCommonOrderArea::configurePriceField() {

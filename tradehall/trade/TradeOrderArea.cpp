@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -31,14 +32,15 @@ namespace {
 
 // The selected side takes its shape from its image and its colour from the
 // theme's rise or fall colour, the one the order button under it is drawn in,
-// so that the white title reads on it whatever the artwork's own green or red.
+// and its title the one that reads on that colour, whatever the artwork's own
+// green or red.
 std::shared_ptr<platform::UIButton> sideButton(const std::string& titleKey, const char* selectedImage,
                                                const Keelbase::ThemeColor& sideColour) {
     auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     button->setTitle(Keelbase::localized(titleKey), platform::UIControlStateNormal);
     button->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
     button->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
-    button->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateSelected);
+    button->setTitleColor(Keelbase::titleColorOn(sideColour), platform::UIControlStateSelected);
     auto image = Keelbase::UIImageTheme::themeImageNamed(selectedImage);
     if (image && !image->isEmpty()) image = image->withTintColor(sideColour);
     button->setBackgroundImage(image, platform::UIControlStateSelected);

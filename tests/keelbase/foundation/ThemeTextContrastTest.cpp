@@ -53,8 +53,13 @@ std::vector<TextOn> textsOnTheirSurfaces() {
         for (const char* surface : {"bButton", "bMain", "main", "main1", "main2", "btn.normal", "btn.touch",
                                     "btn.highlight", "view.highlight", "view.yellow"})
             rows.push_back({text, surface});
+    // Titles of disabled buttons and covers on the disabled face: a disabled
+    // control still says what it is.
+    for (const char* text : {"label.colorMedium", "label.colorLite", "bText5"})
+        for (const char* surface : {"bButtonDisabled", "btn.disable", "btn.disablep"}) rows.push_back({text, surface});
     // Strong text on the light brand face of tags and chosen options.
-    for (const char* text : {"bText1", "text1", "label.colorLite", "label.colorMedium"}) rows.push_back({text, "main3"});
+    for (const char* text : {"bText1", "text1", "label.colorLite", "label.colorMedium"})
+        rows.push_back({text, "main3"});
     // Prices over the depth bars of their own side.
     rows.push_back({"rise1", "rise3"});
     rows.push_back({"fall1", "fall3"});

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
-#include "keelbase/foundation/UIColorHex.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -15,7 +16,6 @@
 #include "swap/info/EXSTransactionEmptyTC.hpp"
 #include "swap/info/EXSwapInfoDetailListView.hpp"
 #include "swap/info/EXhorizontalTwoLabelTableViewCell.hpp"
-#include "tests/support/ColorCompare.hpp"
 #include "tests/support/TestSupport.hpp"
 
 using Swap::EXContractInfoDetailCellModel;
@@ -135,8 +135,13 @@ TEST_F(InfoDetailListTest, RowsShowTimeAndValueWithThePercentOnRates) {
     EXPECT_EQ(list->heightForRowAtIndexPath(table(), platform::NSIndexPath::indexPathForRow(0, 0)), 44);
     EXPECT_EQ(cell->mainView()->leftLabel()->text(), "2024-05-01 08:00");
     EXPECT_EQ(cell->mainView()->rightLabel()->text(), "0.01000%");
-    EXPECT_TRUE(
-        testsupport::sameColor(cell->mainView()->rightLabel()->textColor(), Keelbase::extColorWithHex("#0295FD")));
+    // The value in its blue, in a shade that reads on the page.
+    const auto& blue = cell->mainView()->rightLabel()->textColor();
+    platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+    ASSERT_TRUE(blue && blue->getRed(&r, &g, &b, &a));
+    EXPECT_GT(b, g);
+    EXPECT_GT(g, r);
+    EXPECT_GE(Keelbase::contrastRatio(*blue, *Keelbase::ThemeView::bg()), 4.5);
     EXPECT_TRUE(cell->horLineView()->isHidden());
     list->currentTabType = EXContractInfoDetailTab::insurance;
     list->updateDatas(1, 20, {{"2024-05-01", "", "1200.5"}});

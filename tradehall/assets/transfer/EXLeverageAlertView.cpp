@@ -1,6 +1,7 @@
 #include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -36,8 +37,9 @@ std::string agreementAddress() {
 std::shared_ptr<platform::UIButton> agreementButton(const char* key, bool filled) {
     auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     button->setTitle(Keelbase::localized(key), platform::UIControlStateNormal);
-    button->setTitleColor(filled ? Keelbase::ThemeBtn::title() : Keelbase::ThemeLabel::colorLite(),
-                          platform::UIControlStateNormal);
+    button->setTitleColor(
+        filled ? Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()) : Keelbase::ThemeLabel::colorLite(),
+        platform::UIControlStateNormal);
     button->setBackgroundColor(filled ? Keelbase::ThemeBtn::highlight() : Keelbase::ThemeView::bgTab());
     button->layer()->setCornerRadius(1.5);
     button->setClipsToBounds(true);
@@ -80,8 +82,8 @@ std::shared_ptr<EXLeverageAlertView> EXLeverageAlertView::showIfNeeded() {
     if (const auto at = link.empty() ? std::string::npos : text.find(link); at != std::string::npos) {
         platform::NSTextAttributes linked = plain;
         linked.foregroundColor = Keelbase::ThemeBtn::highlight();
-        attributed->addAttributes(linked, {platform::NSString::length(text.substr(0, at)),
-                                           platform::NSString::length(link)});
+        attributed->addAttributes(linked,
+                                  {platform::NSString::length(text.substr(0, at)), platform::NSString::length(link)});
     }
     notice->titleLab->setAttributedText(attributed);
     window->addSubview(notice);
@@ -109,7 +111,7 @@ void EXLeverageAlertView::build() {
     cancleBtn = agreementButton("common_text_btnCancel", false);
     confirmBtn = agreementButton("common_start_trade", true);
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{titleLab, chooseBtn, contentLab,
-                                                                                    cancleBtn, confirmBtn})
+                                                                                     cancleBtn, confirmBtn})
         backView->addSubview(part);
 
     std::weak_ptr<EXLeverageAlertView> weak = std::static_pointer_cast<EXLeverageAlertView>(shared_from_this());

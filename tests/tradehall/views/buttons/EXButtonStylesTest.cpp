@@ -128,7 +128,7 @@ TEST_F(EXButtonStylesTest, ApplyingTheStyleAgainFollowsAChangedMode) {
 }
 
 // Whatever the style, mode and trend, the title reads against the button's
-// face (a clear face shows the page behind it), normal and pressed.
+// face (a clear face shows the page behind it), normal, pressed and disabled.
 TEST_F(EXButtonStylesTest, EveryStyleTitleReadsOnItsFaceInDayAndNight) {
     for (const Mode mode : {Mode::day, Mode::night}) {
         for (const Trend trend : {Trend::green, Trend::red}) {
@@ -144,6 +144,14 @@ TEST_F(EXButtonStylesTest, EveryStyleTitleReadsOnItsFaceInDayAndNight) {
                 EXPECT_GE(themetest::contrast(button->titleColorForState(UIControlStateHighlighted),
                                               button->highlightedColor(), page),
                           4.5);
+                EXPECT_GE(themetest::contrast(button->titleColorForState(UIControlStateDisabled),
+                                              button->disabledColor(), page),
+                          4.5);
+                button->setEnabled(false);
+                EXPECT_GE(themetest::contrast(button->titleColorForState(UIControlStateDisabled),
+                                              button->disabledColor(), page),
+                          4.5)
+                    << "disabled through isEnabled";
             }
         }
     }
