@@ -1,5 +1,7 @@
 #include "swap/assets/EXSwapAssetListVC.hpp"
 
+#include <cmath>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -31,6 +33,8 @@ using constraints::ConstraintMaker;
 namespace {
 
 constexpr const char* kAssetListLogout = "Logout_notification_name";
+// The two lines of message the alert card leaves below its picture.
+constexpr platform::CGFloat kAlertContentHeight = 44;
 
 std::shared_ptr<platform::UILabel> assetListLabel(platform::UIFontPtr font, std::shared_ptr<platform::UIColor> colour,
                                                   platform::NSTextAlignment alignment = platform::NSTextAlignment::left) {
@@ -284,6 +288,16 @@ std::shared_ptr<EXSwapAssetAlertView> EXSwapAssetAlertView::createAlert(const st
     auto alert = std::make_shared<EXSwapAssetAlertView>(platform::CGRect{0, 0, EXSCREEN_WIDTH(), EXS_SCREEN_HEIGHT()});
     alert->build(frame);
     alert->contentLabel->setText(contentStr);
+    // A message longer than the two lines the card leaves it grows the card, so all of it reads.
+    const auto needed = std::ceil(alert->contentLabel->sizeThatFits({frame.size.width - 40, 1000}).height);
+    if (needed > kAlertContentHeight) {
+        constraints::updateConstraints(alert->contentLabel,
+                                       [needed](ConstraintMaker& make) { make.height().equalTo(needed); });
+        auto card = alert->mainView->frame();
+        card.size.height += needed - kAlertContentHeight;
+        alert->mainView->setFrame(card);
+        alert->mainView->setCenter({EXSCREEN_WIDTH() / 2, EXS_SCREEN_HEIGHT() / 2});
+    }
     alert->confirm->setTitle(btnTitle, platform::UIControlStateNormal);
     return alert;
 }
@@ -348,7 +362,7 @@ void EXSwapAssetAlertView::build(const platform::CGRect& frame) {
         make.left().equalTo(mainView).offset(20);
         make.right().equalTo(mainView).offset(-20);
         make.top().equalTo(constraints::of(headBg).bottom()).offset(15);
-        make.height().equalTo(44);
+        make.height().equalTo(kAlertContentHeight);
     });
     constraints::makeConstraints(confirm, [&](ConstraintMaker& make) {
         make.right().equalTo(mainView).offset(-20);

@@ -89,6 +89,23 @@ TEST_F(LanguageReplies, TheTextsTheScreensShowComeInTheAskedLanguage) {
     }
 }
 
+// An order's state in the lists is the exchange's word for it, in the asked language.
+TEST_F(LanguageReplies, AnOrdersStateComesInTheAskedLanguage) {
+    const auto placed = call("order/create",
+                             {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.001"}, {"price", "1"}},
+                             "zh_CN");
+    ASSERT_EQ(placed.at("code"), "0") << ljson::serialize(placed);
+    EXPECT_EQ(placed.at("data").at("status_text"), "未成交");
+    for (const auto& [language, expected] :
+         {std::pair<std::string, std::string>{"en_US", "Open"}, {"zh_CN", "未成交"}, {"ko_KR", "Open"}}) {
+        const auto open = call("order/list/new", {{"symbol", "btcusdt"}, {"page", "1"}, {"pageSize", "20"}}, language);
+        ASSERT_EQ(open.at("code"), "0") << ljson::serialize(open);
+        const auto& rows = open.at("data").at("orderList").as_array();
+        ASSERT_FALSE(rows.empty()) << ljson::serialize(open);
+        EXPECT_EQ(std::string(rows.front().at("status_text").as_string()), expected) << language;
+    }
+}
+
 // A photo the program uploads is kept on the exchange's own address, so that
 // a chat or a voucher naming it shows it.
 TEST_F(LanguageReplies, AnUploadedPhotoIsServedFromTheAddressTheReplyGives) {

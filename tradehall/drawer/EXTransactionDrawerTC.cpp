@@ -66,6 +66,9 @@ const std::shared_ptr<platform::UILabel>& EXTransactionDrawerTC::priceLabel() {
         priceLabel_ = platform::UILabel::create();
         priceLabel_->setFont(Keelbase::ThemeFont::HeadBold());
         priceLabel_->setTextAlignment(platform::NSTextAlignment::right);
+        // A coin worth a millionth shows ten decimals, wider than the column: it shrinks a little to stay whole.
+        priceLabel_->setAdjustsFontSizeToFitWidth(true);
+        priceLabel_->setMinimumScaleFactor(0.75);
         priceLabel_->setTextColor(Keelbase::ThemeLabel::colorMedium());
         priceLabel_->setText("--");
     }

@@ -40,7 +40,11 @@ std::string historyFilterValue(const std::map<std::string, std::string>& filter,
 
 EXHistoryEntrustDetailView::EXHistoryEntrustDetailView()
     : nameLabel(historyLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium())),
-      volumLabel(historyLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())) {}
+      volumLabel(historyLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())) {
+    // A turnover in eight decimals can be wider than a third of the row: it shrinks a little to stay whole.
+    volumLabel->setAdjustsFontSizeToFitWidth(true);
+    volumLabel->setMinimumScaleFactor(0.8);
+}
 
 std::shared_ptr<EXHistoryEntrustDetailView> EXHistoryEntrustDetailView::create() {
     auto view = std::make_shared<EXHistoryEntrustDetailView>();

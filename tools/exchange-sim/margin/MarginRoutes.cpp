@@ -340,7 +340,7 @@ void MarginExchange::installRoutes(Server& server, ApiEndpoints& api) {
             return failure(std::string(SpotExchange::kTooSmallCode), "order below the minimum");
         if (placed.refusal != SpotModel::Refusal::none)
             return failure(std::string(SpotExchange::kInsufficientCode), "insufficient balance");
-        return success(SpotRoutes::orderObject(quote->second, placed.order));
+        return success(SpotRoutes::orderObject(r, quote->second, placed.order));
     });
 
     add("lever/order/cancel", [](MarginExchange& self, const Request& r) -> Reply {
@@ -377,7 +377,7 @@ void MarginExchange::installRoutes(Server& server, ApiEndpoints& api) {
         const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(size);
         json::array list;
         for (std::size_t i = first; i < open.size() && i < first + static_cast<std::size_t>(size); ++i)
-            list.push_back(SpotRoutes::orderObject(self.quotes_.at(open[i].symbol), open[i]));
+            list.push_back(SpotRoutes::orderObject(r, self.quotes_.at(open[i].symbol), open[i]));
         json::object data{{"symbol", symbol}, {"count", std::to_string(open.size())}};
         if (quote != self.quotes_.end()) {
             const auto account = self.margin_->account(self.userOf(r), symbol);
@@ -412,7 +412,7 @@ void MarginExchange::installRoutes(Server& server, ApiEndpoints& api) {
         const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(size);
         json::array list;
         for (std::size_t i = first; i < done.size() && i < first + static_cast<std::size_t>(size); ++i)
-            list.push_back(SpotRoutes::orderObject(self.quotes_.at(done[i].symbol), done[i]));
+            list.push_back(SpotRoutes::orderObject(r, self.quotes_.at(done[i].symbol), done[i]));
         return success(json::object{{"count", std::to_string(done.size())}, {"orderList", std::move(list)}});
     });
 

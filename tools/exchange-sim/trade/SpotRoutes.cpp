@@ -88,9 +88,11 @@ const char* spotCodeOf(SpotModel::Refusal refusal) {
     }
 }
 
-json::object spotOrderObject(const PairQuote& pair, const Order& order) {
+json::object spotOrderObject(const Request& request, const PairQuote& pair, const Order& order) {
     const bool marketBuy = order.isMarket() && order.buys();
-    static const char* statusTexts[] = {"", "Open", "Filled", "Partly filled", "Cancelled"};
+    // The order list shows the state as the exchange words it, in the program's language.
+    static const Words statusTexts[] = {
+        {"", ""}, {"Open", "未成交"}, {"Filled", "已成交"}, {"Partly filled", "部分成交"}, {"Cancelled", "已撤单"}};
     const int status = static_cast<int>(order.status);
     return json::object{
         {"id", std::to_string(order.id)},
@@ -110,7 +112,7 @@ json::object spotOrderObject(const PairQuote& pair, const Order& order) {
         {"countCoin", pair.quote},
         {"symbol", order.symbol},
         {"status", std::to_string(status)},
-        {"status_text", statusTexts[status]},
+        {"status_text", request.inLanguage(statusTexts[status])},
         {"created_at", std::to_string(order.created)},
         {"time_long", std::to_string(order.created)},
         {"source", ""},
@@ -164,8 +166,8 @@ void spotOverlay(SpotExchange& exchange, const std::string& symbol, json::array&
 
 }  // namespace
 
-json::object SpotRoutes::orderObject(const PairQuote& pair, const Order& order) {
-    return spotOrderObject(pair, order);
+json::object SpotRoutes::orderObject(const Request& request, const PairQuote& pair, const Order& order) {
+    return spotOrderObject(request, pair, order);
 }
 
 json::object SpotRoutes::fillObject(const PairQuote& pair, const Order& order, const SpotModel::Fill& fill) {
@@ -206,7 +208,7 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
                                                                                        : "unknown trading pair";
             return failure(spotCodeOf(placed.refusal), message);
         }
-        return success(spotOrderObject(*self->model().pair(order.symbol), placed.order));
+        return success(spotOrderObject(request, *self->model().pair(order.symbol), placed.order));
     });
 
     const ApiEndpoints::Handler cancel = [weak](const Request& request) -> Reply {
@@ -239,7 +241,7 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         });
         json::array list;
         for (std::size_t i = page.first; i < open.size() && i < page.first + page.size; ++i)
-            list.push_back(spotOrderObject(*self->model().pair(open[i].symbol), open[i]));
+            list.push_back(spotOrderObject(request, *self->model().pair(open[i].symbol), open[i]));
         json::object data{{"symbol", symbol}, {"count", std::to_string(open.size())}};
         if (pair) {
             data["baseCoinBalance"] = self->available(account, pair->base);
@@ -277,7 +279,7 @@ void SpotRoutes::install(Server& server, ApiEndpoints& api, const std::shared_pt
         });
         json::array list;
         for (std::size_t i = page.first; i < done.size() && i < page.first + page.size; ++i)
-            list.push_back(spotOrderObject(*self->model().pair(done[i].symbol), done[i]));
+            list.push_back(spotOrderObject(request, *self->model().pair(done[i].symbol), done[i]));
         return success(json::object{{"count", std::to_string(done.size())}, {"orderList", std::move(list)}});
     });
 

@@ -11,6 +11,7 @@ namespace ExchangeSim {
 class ApiEndpoints;
 class Server;
 class SpotExchange;
+struct Request;
 
 // The spot area's requests: "order/create", "order/cancel", "order/list/new",
 // "v4/order/entrust_history", "trade/list_by_order" and
@@ -21,7 +22,8 @@ class SpotRoutes {
 public:
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<SpotExchange>& exchange);
     // An order and a fill as the lists write them; the margin books write theirs the same way.
-    static boost::json::object orderObject(const PairQuote& pair, const SpotModel::Order& order);
+    static boost::json::object orderObject(const Request& request, const PairQuote& pair,
+                                           const SpotModel::Order& order);
     static boost::json::object fillObject(const PairQuote& pair, const SpotModel::Order& order,
                                           const SpotModel::Fill& fill);
 };
