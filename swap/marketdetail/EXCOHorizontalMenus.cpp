@@ -282,6 +282,7 @@ EXCOHorizontalTopLeft::EXCOHorizontalTopLeft(const platform::CGRect& frame)
 
 void EXCOHorizontalTopLeft::onCreate() {
     for (const auto& label : {symbolLabel, priceLabel, rmbLabel, changeLabel}) addSubview(label);
+    symbolLabel->setTextColor(ThemekLine::labcolorLite());
     symbolLabel->setFont(Keelbase::themeHNBoldFont(16));
     priceLabel->setFont(Keelbase::themeHNBoldFont(16));
     rmbLabel->setTextColor(ThemekLine::labcolorMedium());
@@ -290,6 +291,7 @@ void EXCOHorizontalTopLeft::onCreate() {
 }
 
 void EXCOHorizontalTopLeft::swapConfig() {
+    symbolLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     symbolLabel->setFont(Keelbase::ThemeFont::HeadMedium());
     priceLabel->setFont(Keelbase::ThemeFont::BodyMedium());
     changeLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());

@@ -70,6 +70,7 @@ void EXTextField::onCreate() {
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     setBackgroundColor(platform::UIColor::clearColor());
     input_->setBackgroundColor(platform::UIColor::clearColor());
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     topMarginConsaint->setConstant(0);
     inputRightMargin->setConstant(0);
     extraLabel->setBackgroundColor(platform::UIColor::clearColor());

@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -50,10 +51,11 @@ void EXQuantGuideAlert::setupViews() {
     okBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     nextBtn->setTitle(LanguageTools::getString("common_action_next"), platform::UIControlStateNormal);
     nextBtn->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
-    nextBtn->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
+    nextBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeLabel::colorHighlight()),
+                           platform::UIControlStateNormal);
     for (const auto& button : {okBtn, nextBtn}) button->layer()->setCornerRadius(4);
-    for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{titleLabel, bgScroll, okBtn,
-                                                                                     nextBtn})
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{titleLabel, bgScroll, okBtn, nextBtn})
         addSubview(view);
     okBtn->addTarget([](platform::UIControl&, const platform::UIEvent*) { Keelbase::KeelbaseAlert::dismiss(); },
                      platform::UIControlEventTouchUpInside);
@@ -66,8 +68,10 @@ void EXQuantGuideAlert::setupViews() {
     okBtn->setFrame({15, 376, 125, 44});
     nextBtn->setFrame({155, 376, 125, 44});
     titleLabel->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth);
-    bgScroll->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
-    okBtn->setAutoresizingMask(platform::UIViewAutoresizingFlexibleTopMargin | platform::UIViewAutoresizingFlexibleWidth);
+    bgScroll->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
+                                  platform::UIViewAutoresizingFlexibleHeight);
+    okBtn->setAutoresizingMask(platform::UIViewAutoresizingFlexibleTopMargin |
+                               platform::UIViewAutoresizingFlexibleWidth);
     nextBtn->setAutoresizingMask(platform::UIViewAutoresizingFlexibleTopMargin |
                                  platform::UIViewAutoresizingFlexibleLeftMargin |
                                  platform::UIViewAutoresizingFlexibleWidth);
@@ -111,8 +115,8 @@ void EXQuantGuideAlert::showImage(const std::shared_ptr<platform::UIImage>& plac
     const auto parsed = url ? platform::URL::parse(*url) : std::nullopt;
     lastRemoteUrl = parsed && !quantGuideImageBaseURL.empty() ? url : std::nullopt;
     const auto screen = platform::UIScreen::mainScreen().bounds().size;
-    const platform::CGFloat content = screen.height - (Keelbase::getStatusHeight2() + 44) -
-                                      (EXAppUIDefines::bottomSafeAreaInset() + 49);
+    const platform::CGFloat content =
+        screen.height - (Keelbase::getStatusHeight2() + 44) - (EXAppUIDefines::bottomSafeAreaInset() + 49);
     const auto size = placeholder ? placeholder->size() : platform::CGSize{};
     platform::CGRect frame{0, 0, std::max<platform::CGFloat>(size.width, 240), std::min(size.height, content) + 140};
     // The presenter sizes the card by its constraints: the height is the page's.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -65,7 +66,7 @@ std::shared_ptr<EXQuantAmountInputView> quantInput(platform::UIView& parent, con
 std::shared_ptr<Keelbase::RepeatButton> quantConfirm(platform::UIView& parent, const platform::CGRect& frame) {
     auto button = Keelbase::RepeatButton::create(frame);
     button->setTitle(quantText("quant_start_trade"), platform::UIControlStateNormal);
-    button->setTitleColor(ThemeLabel::white(), platform::UIControlStateNormal);
+    button->setTitleColor(Keelbase::titleColorOn(ThemeLabel::colorHighlight()), platform::UIControlStateNormal);
     button->setBackgroundColor(ThemeLabel::colorHighlight());
     button->layer()->setCornerRadius(4);
     button->titleLabel()->setFont(ThemeFont::HeadBold());

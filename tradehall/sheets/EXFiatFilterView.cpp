@@ -27,6 +27,8 @@ void EXFiatFilterView::onCreate() {
         addSubview(view);
     }
     titleLabel->setText(SheetUI::shared().localized("filter_fold_currencyType"));
+    titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    selectLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
 }
 
 void EXFiatFilterView::layoutSubviews() {

@@ -192,6 +192,8 @@ void EXIconSelectionField::onCreate() {
     input_->setDelegate(self);
     input_->setUserInteractionEnabled(false);
     iconBtn->setUserInteractionEnabled(false);
+    titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     baseLine_->setBackgroundColor(Keelbase::ThemeView::seperator());
     std::weak_ptr<EXIconSelectionField> weak = self;
     addGestureRecognizer(std::make_shared<UITapGestureRecognizer>([weak](UIGestureRecognizer& tap) {
