@@ -7,6 +7,7 @@
 #include "tradehall/views/base/EXView.hpp"
 
 namespace platform {
+class UIImage;
 class UIImageView;
 class UILabel;
 class UIViewController;
