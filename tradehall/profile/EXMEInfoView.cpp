@@ -1,9 +1,9 @@
 #include "tradehall/profile/EXMEInfoView.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -30,19 +30,10 @@ platform::UIColorPtr themeNamed(const char* name) {
     return Keelbase::UIColorEx().named(name);
 }
 
-double luminance(const platform::UIColor& colour) {
-    platform::CGFloat rgba[4] = {0, 0, 0, 1};
-    if (!colour.getRed(&rgba[0], &rgba[1], &rgba[2], &rgba[3])) return 0;
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(rgba[0]) + 0.7152 * linear(rgba[1]) + 0.0722 * linear(rgba[2]);
-}
-
 // The state's text colour where it reads on the pill's fill, else the plain
 // text colour: a name too faint on its own tint is no use to the reader.
 platform::UIColorPtr readableOn(const platform::UIColorPtr& text, const platform::UIColorPtr& fill) {
-    const double a = luminance(*text), b = luminance(*fill);
-    const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    return ratio >= 4.5 ? text : Keelbase::ThemeLabel::colorLite();
+    return Keelbase::contrastRatio(*text, *fill) >= 4.5 ? text : Keelbase::ThemeLabel::colorLite();
 }
 
 }  // namespace
