@@ -7,6 +7,7 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"

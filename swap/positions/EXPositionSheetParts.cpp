@@ -11,6 +11,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"

@@ -5,9 +5,10 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -33,7 +34,8 @@ std::string levelSheetText(std::string_view key) {
 }
 
 std::shared_ptr<platform::UILabel> levelSheetLabel(const std::shared_ptr<platform::UIFont>& font,
-                                         const std::shared_ptr<platform::UIColor>& color, std::string value = {}) {
+                                                   const std::shared_ptr<platform::UIColor>& color,
+                                                   std::string value = {}) {
     auto l = platform::UILabel::create();
     l->setFont(font);
     l->setTextColor(color);
@@ -66,7 +68,7 @@ void EXSChangeLevelSheet::build() {
     setBackgroundColor(Keelbase::ThemeView::bg());
 
     titleLabel = levelSheetLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite(),
-                       levelSheetText("cp_contract_setting_text8"));
+                                 levelSheetText("cp_contract_setting_text8"));
     cancelButton = platform::UIButton::create();
     cancelButton->setTitle(levelSheetText("cp_overview_text56"), platform::UIControlStateNormal);
     cancelButton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
@@ -80,15 +82,15 @@ void EXSChangeLevelSheet::build() {
     highestLevelLabel = levelSheetLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
     containerV = platform::UIView::create();
     maxCoinTipDescLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
-                                levelSheetText("cp_overview_text43"));
+                                          levelSheetText("cp_overview_text43"));
     maxCoinTipValueLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
-                                 Keelbase::ThemeLabel::colorLite(), "--");
+                                           Keelbase::ThemeLabel::colorLite(), "--");
     canOpenVolValueLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
-                                 Keelbase::ThemeLabel::colorLite(), "--");
+                                           Keelbase::ThemeLabel::colorLite(), "--");
     canOpenVolDescLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
-                                levelSheetText("cp_overview_text10"));
+                                          levelSheetText("cp_overview_text10"));
     tipLabel = levelSheetLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeState::warning(),
-                     levelSheetText("cp_contract_setting_text9"));
+                               levelSheetText("cp_contract_setting_text9"));
     tipLabel->setHidden(true);
 
     leverageInput = EXCOCustomBaseView::create<EXSStepInputView>();
@@ -221,7 +223,8 @@ void EXSChangeLevelSheet::layoutSubviews() {
 
 void EXSChangeLevelSheet::sliderReported(int level) {
     tipLabel->setHidden(level < 51);
-    if (levelSheetHasCap(userMaxLevel)) level = std::min(level, EXNewLeverageSliderView::wholeLevel(userMaxLevel, level));
+    if (levelSheetHasCap(userMaxLevel))
+        level = std::min(level, EXNewLeverageSliderView::wholeLevel(userMaxLevel, level));
     sliderChangedValue = static_cast<float>(level);
     if (leverageInput->input()->isEditing()) return;
     leverageInput->input()->setText(std::to_string(level));

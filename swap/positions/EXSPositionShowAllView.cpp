@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"

@@ -7,6 +7,7 @@
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -85,8 +86,8 @@ void EXSShareView::build() {
     const auto medium = Keelbase::ThemeLabel::colorMedium();
     bgView = platform::UIImageView::create();
     swapName = posterLabel(Keelbase::ThemeFont::H3Medium(), lite, "BTCUSDT");
-    directBtn = posterLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemekLine::up(),
-                            posterText("cp_order_text6"));
+    directBtn =
+        posterLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemekLine::up(), posterText("cp_order_text6"));
     directBtn->setTextAlignment(platform::NSTextAlignment::center);
     line = platform::UIView::create();
     line->setBackgroundColor(medium);
@@ -112,8 +113,8 @@ void EXSShareView::build() {
     qrTipsLabel = posterLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, posterText("cp_stoporder_text4"));
     qrView = platform::UIImageView::create();
     qrView->setBackgroundColor(Keelbase::ThemeView::bg());
-    qrView->setImage(Keelbase::QRCodeCreate().colouredScancode(config.sharePage, 50, "H", lite,
-                                                               Keelbase::ThemeView::bg()));
+    qrView->setImage(
+        Keelbase::QRCodeCreate().colouredScancode(config.sharePage, 50, "H", lite, Keelbase::ThemeView::bg()));
     auto barBackground = platform::UIImageView::create();
     barBackground->setImage(exs_themeImageNamed("public_share"));
     barBackground->setContentMode(platform::UIViewContentMode::scaleAspectFill);
@@ -122,8 +123,8 @@ void EXSShareView::build() {
              bgView, swapName, directBtn, line, level, defineLabel, profitRate, rateLabel, openLabel, fairLabel,
              openPrice, fairPrice, bottomView})
         addSubview(part);
-    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{barBackground, iconView, appNameLabel,
-                                                                           qrTipsLabel, qrView})
+    for (const auto& part :
+         std::vector<std::shared_ptr<platform::UIView>>{barBackground, iconView, appNameLabel, qrTipsLabel, qrView})
         bottomView->addSubview(part);
 
     auto self = shared_from_this();

@@ -6,6 +6,7 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"

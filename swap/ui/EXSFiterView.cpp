@@ -10,6 +10,7 @@
 #include "keelbase/ui/extensions/DisposeBagHooks.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIBezierPath.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXSGeometry.hpp"

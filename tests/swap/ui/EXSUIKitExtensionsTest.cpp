@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSAttributedString.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIScreen.hpp"
