@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/animation/UIViewAnimation.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/AppContext.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -289,6 +289,28 @@ void animate(const std::shared_ptr<UIView>& view, const EntryAttributes& a, cons
     platform::UIViewAnimation::animate(0, {}, finish);
 }
 
+// A tap beside the entry: its screen interaction runs.
+void tapBeside() {
+    auto& st = state();
+    if (!st.displayed) return;
+    const auto interaction = st.displayed->entry.attributes.screenInteraction;
+    for (const auto& action : interaction.customTapActions) call(action);
+    if (interaction.defaultAction == Interaction::Default::dismissEntry) dismissDisplayed({});
+}
+
+// Escape closes an entry that a tap beside it closes, as that tap would.
+class EntryStage : public platform::UIViewController {
+public:
+    bool accessibilityPerformEscape() override {
+        auto& st = state();
+        if (!st.displayed ||
+            st.displayed->entry.attributes.screenInteraction.defaultAction != Interaction::Default::dismissEntry)
+            return false;
+        tapBeside();
+        return true;
+    }
+};
+
 std::shared_ptr<EntryWindow> ensureWindow() {
     auto& s = state();
     if (!s.window) {
@@ -296,18 +318,12 @@ std::shared_ptr<EntryWindow> ensureWindow() {
         s.background = std::make_shared<TapAbsorbingView>(s.window->bounds());
         s.background->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
                                           platform::UIViewAutoresizingFlexibleHeight);
-        s.background->onTap = [] {
-            auto& st = state();
-            if (!st.displayed) return;
-            const auto interaction = st.displayed->entry.attributes.screenInteraction;
-            for (const auto& action : interaction.customTapActions) call(action);
-            if (interaction.defaultAction == Interaction::Default::dismissEntry) dismissDisplayed({});
-        };
+        s.background->onTap = [] { tapBeside(); };
         s.background->setAlpha(0);
         // A screen of its own as the root: while an entry window is key, what
         // looks for the screen on top (a short message, say) finds this one
         // and lays its views over the entries.
-        auto stage = platform::UIViewController::create();
+        auto stage = std::make_shared<EntryStage>();
         s.window->setRootViewController(stage);
         stage->view()->setBackgroundColor(nullptr);
         stage->view()->addSubview(s.background);

@@ -88,20 +88,35 @@ void UIWindow::tap(CGPoint point) {
     sendTouch(UITouch::Phase::ended, point);
 }
 
+namespace {
+
+// The focused responder, unless its screen is covered: gone off the window
+// under a push, or under a screen presented over it. Keys and text then go to
+// the screen in front, never to a field the user cannot see.
+UIResponder* focusedInFront() {
+    auto* r = UIResponder::current();
+    auto* view = dynamic_cast<UIView*>(r);
+    if (!view) return r;
+    if (!dynamic_cast<UIWindow*>(view->rootView().get())) return nullptr;
+    for (const UIView* v = view; v; v = v->superview().get())
+        if (auto owner = v->viewController())
+            for (auto vc = owner; vc; vc = vc->parentViewController())
+                if (vc->presentedViewController()) return nullptr;
+    return r;
+}
+
+}  // namespace
+
 void UIWindow::sendText(const std::string& text) {
-    if (auto* r = UIResponder::current()) r->insertText(text);
+    if (auto* r = focusedInFront()) r->insertText(text);
 }
 
 void UIWindow::sendBackspace() {
-    if (auto* r = UIResponder::current()) r->deleteBackward();
+    if (auto* r = focusedInFront()) r->deleteBackward();
 }
 
 void UIWindow::sendKey(const UIKey& key) {
-    auto* r = UIResponder::current();
-    // A focused view whose screen went off the window (covered by a push)
-    // cannot be typed into; keys go to the window in front.
-    if (auto* view = dynamic_cast<UIView*>(r); view && !dynamic_cast<UIWindow*>(view->rootView().get())) r = nullptr;
-    if (r) {
+    if (auto* r = focusedInFront()) {
         r->pressesBegan(key);
         return;
     }
@@ -109,7 +124,7 @@ void UIWindow::sendKey(const UIKey& key) {
 }
 
 void UIWindow::sendMarkedText(const std::string& text, std::size_t cursor) {
-    auto* r = UIResponder::current();
+    auto* r = focusedInFront();
     if (!r) return;
     if (text.empty()) {
         r->unmarkText();
@@ -175,8 +190,7 @@ namespace {
 // Where Escape starts: the focused responder when it is in this window,
 // else the front screen's view.
 UIResponder* escapeOrigin(UIWindow& window) {
-    if (auto* view = dynamic_cast<UIView*>(UIResponder::current()); view && view->isDescendantOfView(&window))
-        return view;
+    if (auto* view = dynamic_cast<UIView*>(focusedInFront()); view && view->isDescendantOfView(&window)) return view;
     auto front = window.frontViewController();
     return front && front->isViewLoaded() ? front->view().get() : nullptr;
 }

@@ -328,7 +328,7 @@ std::string ScreenCrawl::stateKey() const {
     }
     for (const auto& name : inside) key += "|" + name;
     // Every sheet and pop-up is the same screen of the entry window's: what it holds tells one from another.
-    if (key.find("(EntryKit::") != std::string::npos) {
+    if (key.find("EntryKit::") != std::string::npos) {
         std::set<std::string> held;
         std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
             if (view->isHidden()) return;
@@ -560,6 +560,7 @@ bool ScreenCrawl::toRoot() {
     }
     if (atRoot()) return true;
     // Stuck: close the program and start it again, as a person would.
+    if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl: stuck on %s, starting again\n", stateKey().c_str());
     restartProgram();
     settle(1);
     return atRoot();
@@ -742,6 +743,12 @@ std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& scree
     if (stateKey() == screen.key) return screen.ways.front();
     for (const auto& way : screen.ways)
         if (follow(way) && stateKey() == screen.key) return way;
+    // What the program kept of the tour (a page chosen, a list scrolled) can
+    // lead a way elsewhere: once more from a fresh start, as it was found.
+    restartProgram();
+    settle(1);
+    for (const auto& way : screen.ways)
+        if (follow(way) && stateKey() == screen.key) return way;
     return std::nullopt;
 }
 
@@ -857,7 +864,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
         std::map<const UIView*, int> swiped;
         // A sheet of choices is tried by a few of them when each closes it
         // onto the screen beneath: the way back to the sheet is long.
-        const bool sheet = here.key.starts_with("platform::UIViewController (EntryKit::");
+        const bool sheet = here.key.starts_with("EntryKit::");
         std::map<std::string, int> choicesMade;
         int covered = 0;
         for (;;) {

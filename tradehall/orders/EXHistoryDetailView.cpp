@@ -118,7 +118,11 @@ std::shared_ptr<EXHistoryDetailHeadView> EXHistoryDetailHeadView::create(const p
     // Added once the view is shared, so that they know it as their superview.
     Keelbase::addSubViews(
         *view, {view->typeLabel, view->nameLabel, view->priceView, view->volumView, view->actualView, view->lineV});
-    const double column = (platform::UIScreen::mainScreen().bounds().size.width - 30) / 3;
+    // Three figures with 10 pt between them; the turnover, in eight decimals,
+    // can be wider than its third and shrinks a little to stay whole.
+    const double column = (platform::UIScreen::mainScreen().bounds().size.width - 50) / 3;
+    view->priceView->volumLabel->setAdjustsFontSizeToFitWidth(true);
+    view->priceView->volumLabel->setMinimumScaleFactor(0.8);
     constraints::makeConstraints(view->typeLabel, [&](constraints::ConstraintMaker& make) {
         make.top().equalTo(view).offset(22);
         make.left().equalTo(view).offset(15);

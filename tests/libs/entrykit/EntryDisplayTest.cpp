@@ -253,6 +253,15 @@ TEST_F(EntryDisplayTest, BackgroundTapFollowsTheScreenInteraction) {
         EXPECT_EQ(appButtonTaps, c.appTaps);
         EntryDisplay::dismiss();
         RunLoop::advance(0.1);
+
+        // Escape closes what a tap beside closes, and leaves the others shown.
+        EntryDisplay::display(box(375, 100), a);
+        RunLoop::advance(0.1);
+        platform::UIWindow::sendKey({platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}});
+        RunLoop::advance(0.1);
+        EXPECT_EQ(EntryDisplay::isCurrentlyDisplaying(), c.staysShown) << "after Escape";
+        EntryDisplay::dismiss();
+        RunLoop::advance(0.1);
     }
 }
 

@@ -73,6 +73,32 @@ TEST_F(KeyboardNavigation, EscapeFromAFocusedFieldGoesBackFromItsScreen) {
     EXPECT_EQ(nav->topViewController(), root);
 }
 
+TEST_F(KeyboardNavigation, AScreenPresentedOverAFocusedFieldTakesTheKeysAndEscapeLeavesIt) {
+    // As a field's tap that opens a login over it: the field keeps its focus underneath.
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    auto field = UITextField::create({20, 100, 200, 40});
+    pushed->view()->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto presented = UIViewController::create();
+    nav->presentViewController(presented, false);
+    settle();
+
+    UIWindow::sendText("42");
+    EXPECT_EQ(field->text(), "");
+    field->setText("7");
+    UIWindow::sendBackspace();
+    EXPECT_EQ(field->text(), "7");
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_FALSE(nav->presentedViewController());
+    EXPECT_EQ(nav->topViewController(), pushed);
+
+    // Uncovered, the field types again.
+    UIWindow::sendText("5");
+    EXPECT_EQ(field->text(), "75");
+}
+
 TEST_F(KeyboardNavigation, EscapeOnAnAlertIsItsCancelButtonAndNothingElse) {
     auto pushed = UIViewController::create();
     nav->pushViewController(pushed, false);
