@@ -86,29 +86,38 @@ void EXBTwoCJournalDetailCell::rightBtnClick() {
 
 std::vector<EXCellDataModel> EXBTwoCJournalDetailVc::rowsFor(const FinanceItem& item, const std::string& sceneKey) {
     auto L = [](const char* key) { return LanguageTools::getString(key); };
+    const auto row = [](std::string left, std::string right) {
+        EXCellDataModel r;
+        r.leftStr = std::move(left);
+        r.rightStr = std::move(right);
+        return r;
+    };
     const auto& coin = item.coinSymbol;
     std::vector<EXCellDataModel> rows;
     if (sceneKey == "withdraw") {
         const auto shown = EXAppMarketManager::shared()->marketVm->coinDisplayName(coin);
-        rows = {{L("b2c_Withdrawal_Time"), dashedIfEmpty(item.createdAtTime)},
-                {L("common_text_coinsymbol"), shown.empty() ? coin : shown},
-                {L("b2c_Arrive_Time"), fiatJournalAmount(coin, item.amount)},
-                {L("withdraw_text_fee"), fiatJournalAmount(coin, item.fee)},
-                {L("charge_text_state"), item.status_text},
-                {L("b2c_Deal_Time"), dashedIfEmpty(item.updateTime)},
-                {L("noun_order_paymentTerm"), L("otc_text_bankCard")},
-                {L("otc_text_payee"), item.userName}};
+        rows = {row(L("b2c_Withdrawal_Time"), dashedIfEmpty(item.createdAtTime)),
+                row(L("common_text_coinsymbol"), shown.empty() ? coin : shown),
+                row(L("b2c_Arrive_Time"), fiatJournalAmount(coin, item.amount)),
+                row(L("withdraw_text_fee"), fiatJournalAmount(coin, item.fee)),
+                row(L("charge_text_state"), item.status_text),
+                row(L("b2c_Deal_Time"), dashedIfEmpty(item.updateTime)),
+                row(L("noun_order_paymentTerm"), L("otc_text_bankCard")),
+                row(L("otc_text_payee"), item.userName)};
     } else {
-        rows = {{L("b2c_Recharge_Time"), dashedIfEmpty(item.createdAtTime)},
-                {L("common_text_coinsymbol"), coin},
-                {L("b2c_Application_Amount"), fiatJournalAmount(coin, item.amount)},
-                {L("withdraw_text_moneyWithoutFee"), fiatJournalAmount(coin, item.settledAmount)},
-                {L("charge_text_state"), item.status_text},
-                {L("b2c_Deal_Time"), dashedIfEmpty(item.updateTime)},
-                {L("noun_order_paymentTerm"), L("otc_text_bankCard")},
-                {L("otc_text_payee"), item.userName}};
+        rows = {row(L("b2c_Recharge_Time"), dashedIfEmpty(item.createdAtTime)),
+                row(L("common_text_coinsymbol"), coin),
+                row(L("b2c_Application_Amount"), fiatJournalAmount(coin, item.amount)),
+                row(L("withdraw_text_moneyWithoutFee"), fiatJournalAmount(coin, item.settledAmount)),
+                row(L("charge_text_state"), item.status_text),
+                row(L("b2c_Deal_Time"), dashedIfEmpty(item.updateTime)),
+                row(L("noun_order_paymentTerm"), L("otc_text_bankCard")),
+                row(L("otc_text_payee"), item.userName)};
     }
-    if (!item.transferVoucher.empty()) rows.push_back({L("b2c_Transfer_Vouchers"), L("otc_text_adLook"), true});
+    if (!item.transferVoucher.empty()) {
+        rows.push_back(row(L("b2c_Transfer_Vouchers"), L("otc_text_adLook")));
+        rows.back().isNeedAction = true;
+    }
     return rows;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include "keelbase/net/MoneyAction.hpp"
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/assets/EXAssetsManager.hpp"
 #include "tradehall/assets/journal/FinanceItem.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -22,13 +23,6 @@ class Constraint;
 namespace Tradehall {
 
 class EXButton;
-
-// A title and value row; only a linked value acts.
-struct EXCellDataModel {
-    std::string leftStr;
-    std::string rightStr;
-    bool isNeedAction = false;
-};
 
 class EXBTwoCJournalDetailCell : public platform::UITableViewCell {
 public:
