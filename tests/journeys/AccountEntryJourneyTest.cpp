@@ -125,6 +125,17 @@ protected:
     }
     static std::string signUpTip() { return text("register_tip_exsitUser") + " " + text("login_action_login"); }
 
+    // From the sign-in page: the forgotten-password step, and back.
+    void throughTheForgotPasswordStep() {
+        tap(text("login_action_fogotPassword"));
+        auto forgot = stepSoon<Tradehall::EXAccountPasswordVc>();
+        ASSERT_TRUE(forgot) << screen();
+        EXPECT_EQ(forgot->passwordIntent, Tradehall::EXAccountPasswordIntent::forgot);
+        look();
+        back();
+        ASSERT_TRUE(stepSoon<Tradehall::EXAccountActionVc>()) << screen();
+    }
+
     // From the sign-in page: its tip to the sign-up page, the address, the
     // mailed code, the agreement and back, and the password.
     void registerThroughTheSignUpPage(const std::string& mail) {
@@ -186,13 +197,8 @@ TEST_F(AccountEntryJourney, ARefusedQuickLoginOpensTheEntryWhoseSignUpPageRegist
 TEST_F(AccountEntryJourney, TheEntrysSignInPageLogsInWithThePasswordAndTheMailedCode) {
     openAccountEntry();
     ASSERT_FALSE(HasFatalFailure());
-    tap("Forgot password");
-    auto forgot = stepSoon<Tradehall::EXAccountPasswordVc>();
-    ASSERT_TRUE(forgot) << screen();
-    EXPECT_EQ(forgot->passwordIntent, Tradehall::EXAccountPasswordIntent::forgot);
-    look();
-    back();
-    ASSERT_TRUE(stepSoon<Tradehall::EXAccountActionVc>()) << screen();
+    throughTheForgotPasswordStep();
+    ASSERT_FALSE(HasFatalFailure());
 
     tapTipAction("Register", "Register");
     ASSERT_TRUE(showsSoon("Already have an account? Log in")) << screen();
@@ -228,11 +234,8 @@ TEST_P(AccountEntryLooks, TheEntrysPagesAndStepsRead) {
     openAccountEntry(GetParam().night, GetParam().chinese);
     ASSERT_FALSE(HasFatalFailure());
     look();
-    tap(text("login_action_fogotPassword"));
-    ASSERT_TRUE(stepSoon<Tradehall::EXAccountPasswordVc>()) << screen();
-    look();
-    back();
-    ASSERT_TRUE(stepSoon<Tradehall::EXAccountActionVc>()) << screen();
+    throughTheForgotPasswordStep();
+    ASSERT_FALSE(HasFatalFailure());
     registerThroughTheSignUpPage(std::string("entry.") + GetParam().name + "@example.com");
 }
 
