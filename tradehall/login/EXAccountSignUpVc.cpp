@@ -4,6 +4,7 @@
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/CombineLatest.hpp"
@@ -111,7 +112,8 @@ void EXAccountSignUpVc::viewDidLoad() {
     mailInputView->keyboardType = 7;
     mailInputView->inputTextField->setKeyboardType(platform::UIKeyboardType::emailAddress);
     mailInputView->showClearButton = true;
-    submitButton->setTitleColor(Keelbase::ThemeLabel::white(), platform::UIControlStateNormal);
+    // White reads at 1.6:1 on the brand colour; the theme's text on it does not.
+    submitButton->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     applyRegistTypes();
     submitButton->setEnabled(false);
     submitButton->setTitle(signUpText("common_action_next"), platform::UIControlStateNormal);

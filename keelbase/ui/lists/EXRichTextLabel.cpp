@@ -63,6 +63,16 @@ void EXRichTextLabel::setAttributedText(std::shared_ptr<NSAttributedString> text
         aligned->addAttributes(paragraph, range);
     }
     UILabel::setAttributedText(aligned);
+    // A label takes no touches of its own: one with a tappable range must,
+    // or its recognizer never sees the finger.
+    bool tappable = false;
+    text->enumerateAttributes({0, text->length()}, [&](const NSTextAttributes& attributes, platform::NSRange) {
+        auto it = attributes.custom.find(EXTextHighlight::attributeName);
+        if (it == attributes.custom.end()) return;
+        const auto highlight = std::static_pointer_cast<EXTextHighlight>(it->second);
+        tappable = tappable || (highlight && highlight->tapAction);
+    });
+    if (tappable) setUserInteractionEnabled(true);
 }
 
 std::shared_ptr<NSAttributedString> EXRichTextLabel::drawnText() const {

@@ -8,6 +8,7 @@
 #include "keelbase/ui/lists/EXRichTextLabel.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
@@ -76,4 +77,37 @@ TEST_F(RichLabelFixture, LabelAlignmentCentresTheStyledText) {
     const auto moved = pointOver(0);
     ASSERT_TRUE(moved);
     EXPECT_LT(moved->x, 2);
+}
+
+// A label takes no touches of its own: a tip line with a tappable action
+// takes the finger without its screen enabling it, and a plain text still
+// lets the finger through to what lies under it.
+TEST(RichLabelTouches, ATappableTextTakesTheFingerAndAPlainOneLetsItThrough) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    window->makeKeyAndVisible();
+    auto under = UIButton::create();
+    under->setFrame({0, 0, 375, 200});
+    int underTaps = 0;
+    under->addTarget([&](UIControl&, const UIEvent*) { ++underTaps; }, UIControlEventTouchUpInside);
+    window->addSubview(under);
+    auto tip = EXRichTextLabel::create({20, 20, 335, 18});
+    auto plain = EXRichTextLabel::create({20, 100, 335, 18});
+    window->addSubview(tip);
+    window->addSubview(plain);
+    int tipTaps = 0;
+    tip->setAttributedText(Keelbase::makeTipsAttributedString("", "Register", [&] { ++tipTaps; }));
+    plain->setAttributedText(NSMutableAttributedString::create("Already verified"));
+
+    std::optional<CGPoint> onWord;
+    for (CGFloat x = 0; x < 335 && !onWord; x += 1)
+        if (tip->characterIndexAtPoint({x, 9}) == 3u) onWord = CGPoint{x, 9};
+    ASSERT_TRUE(onWord);
+    window->tap(tip->convertPointToView(*onWord, nullptr));
+    RunLoop::advance(1);
+    EXPECT_EQ(tipTaps, 1);
+    EXPECT_EQ(underTaps, 0);
+
+    window->tap({40, 109});
+    RunLoop::advance(1);
+    EXPECT_EQ(underTaps, 1) << "a text without an action takes no touch";
 }
