@@ -31,7 +31,8 @@ protected:
         for (int hints = 0; hints < 5 && showsSoon("Got it", 2); ++hints) tapAt(middleOf("Got it"));
         ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
     }
-    // The favourites' spot page: the lower of the two "Spot" titles.
+    // The favourites' spot page. The favourites keep contracts and spot pairs
+    // on tabs of their own, under the hub's: the lower of the two "Spot" titles.
     void openSpotFavourites() {
         tap("Markets");
         tap("Favorites");
@@ -87,14 +88,8 @@ TEST_F(FavouriteJourney, AStarredPairIsKeptByTheExchangeAndListedAfterARestart) 
     mark();
     restartProgram();
     ASSERT_FALSE(HasFatalFailure());
-    tap("Markets");
-    tap("Favorites");
-    // The favourites keep contracts and spot pairs on tabs of their own, under the hub's: the lower "Spot".
-    ASSERT_TRUE(waitUntil([&] { return find("Spot").size() == 2; })) << screen();
-    auto spotTabs = find("Spot");
-    std::sort(spotTabs.begin(), spotTabs.end(),
-              [](const Shown& a, const Shown& b) { return a.frame.origin.y > b.frame.origin.y; });
-    tap(*spotTabs.front().view);
+    openSpotFavourites();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
     EXPECT_FALSE(shows("ETH/USDT")) << screen();
     ASSERT_TRUE(waitUntil([&] { return favouriteAnsweredOk(received("optional/list_symbol")); }))

@@ -79,6 +79,22 @@ protected:
         look();
     }
 
+    // Logged in with the authenticator on, from the centre: the login
+    // password's change form, the current password and "Fresh2026pass" typed,
+    // then `confirmation` in the confirmation field.
+    void openPasswordChange(const std::string& confirmation, std::shared_ptr<Tradehall::EXChangePWVC>& change) {
+        openSecurityCentre([&] { exchange().accounts().setGoogleAuth(kBindingDemo, true); });
+        ASSERT_FALSE(HasFatalFailure());
+        tap(bindingText("register_text_loginPwd"));
+        ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
+        tap(bindingText("personal_Center_text32"));
+        change = reached<Tradehall::EXChangePWVC>();
+        ASSERT_TRUE(change) << screen();
+        look();
+        fill(bindingText("personal_tip_inputOldPwd"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+        fill(bindingText("personal_tip_inputNewPwd"), "Fresh2026pass");
+        fillNth(bindingText("personal_text_confirmPwd"), 0, confirmation);
+    }
     // Types into the `index`-th field, top to bottom, showing `placeholder`.
     void fillNth(const std::string& placeholder, std::size_t index, const std::string& text) {
         std::vector<std::shared_ptr<platform::UITextField>> fields;
@@ -355,17 +371,10 @@ TEST_F(SecurityBindingJourney, ThePhoneCheckGoesOffWithBothCodesAndOnAgain) {
 // paints that field and the rows beside it as the screen is, with nothing of
 // the card left over them.
 TEST_F(SecurityBindingJourney, AConfirmationUnlikeTheNewPasswordIsRefusedOverItAndLeavesItClean) {
-    openSecurityCentre([&] { exchange().accounts().setGoogleAuth(kBindingDemo, true); });
-    ASSERT_FALSE(HasFatalFailure());
-    tap(bindingText("register_text_loginPwd"));
-    ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
-    tap(bindingText("personal_Center_text32"));
-    auto change = reached<Tradehall::EXChangePWVC>();
-    ASSERT_TRUE(change) << screen();
     keepWindowPicture();
-    fill(bindingText("personal_tip_inputOldPwd"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
-    fill(bindingText("personal_tip_inputNewPwd"), "Fresh2026pass");
-    fillNth(bindingText("personal_text_confirmPwd"), 0, "Fresh2026pas");
+    std::shared_ptr<Tradehall::EXChangePWVC> change;
+    openPasswordChange("Fresh2026pas", change);
+    ASSERT_FALSE(HasFatalFailure());
     const auto& form = *change->mainView();
     ASSERT_EQ(form.fields.size(), 3u);
     // The confirmation, the new password above it and the button below.
@@ -400,17 +409,9 @@ TEST_F(SecurityBindingJourney, AConfirmationUnlikeTheNewPasswordIsRefusedOverItA
 // A changed login password signs this device out and brings up the login
 // three seconds later; the old password is refused there and the new one logs in.
 TEST_F(SecurityBindingJourney, AChangedLoginPasswordSignsOutAndTheNewOneLogsIn) {
-    openSecurityCentre([&] { exchange().accounts().setGoogleAuth(kBindingDemo, true); });
+    std::shared_ptr<Tradehall::EXChangePWVC> change;
+    openPasswordChange("Fresh2026pass", change);
     ASSERT_FALSE(HasFatalFailure());
-    tap(bindingText("register_text_loginPwd"));
-    ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
-    tap(bindingText("personal_Center_text32"));
-    auto change = reached<Tradehall::EXChangePWVC>();
-    ASSERT_TRUE(change) << screen();
-    look();
-    fill(bindingText("personal_tip_inputOldPwd"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
-    fill(bindingText("personal_tip_inputNewPwd"), "Fresh2026pass");
-    fillNth(bindingText("personal_text_confirmPwd"), 0, "Fresh2026pass");
     tap(bindingText("common_action_next"));
     ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
     settle(1);
