@@ -12,8 +12,8 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
-#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXPopMenuView.hpp"
 #include "swap/ui/EXSGeometry.hpp"
@@ -63,10 +63,9 @@ const std::shared_ptr<platform::UITableView>& EXCoFavoriteVc::marketListTable() 
         table_->setDelegate(self);
         exEmptyDataSet(*table_);
         std::weak_ptr<EXCoFavoriteVc> weak = self;
-        refresh::setHeader(*table_,
-                           refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                               if (auto page = weak.lock()) page->loadFavorites();
-                           }));
+        refresh::setHeader(*table_, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+            if (auto page = weak.lock()) page->loadFavorites();
+        }));
     }
     return table_;
 }
@@ -132,7 +131,18 @@ void EXCoFavoriteVc::showRows(std::vector<EXSwapItemModel> rows) {
     if (shown_) subscribeRows();
 }
 
+bool EXCoFavoriteVc::showing(const std::vector<EXSwapItemModel>& rows) {
+    if (!remmondView()->isHidden() || rows.size() != rowDatas_.size()) return false;
+    return std::equal(rows.begin(), rows.end(), rowDatas_.begin(),
+                      [](const auto& a, const auto& b) { return a.instrument_id == b.instrument_id; });
+}
+
 void EXCoFavoriteVc::loadFavorites() {
+    // The favourites this device keeps show at once, so an offer left from an
+    // empty list does not stay over them until the exchange answers.
+    if (EXContractUserVm::isSynced()) {
+        if (auto kept = vm->getLocalFavoriteList(); kept && !kept->empty() && !showing(*kept)) showRows(*kept);
+    }
     std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
     vm->getFavoriteList([weak](const std::optional<std::vector<EXSwapItemModel>>& rows, bool failed) {
         auto self = weak.lock();
@@ -236,7 +246,8 @@ void EXCoFavoriteVc::openMenu(const std::shared_ptr<EXSFavoriteTC>& cell) {
     menu->dismissend = [weak] {
         auto self = weak.lock();
         if (!self) return;
-        if (auto shown = self->currentCell.lock()) shown->contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
+        if (auto shown = self->currentCell.lock())
+            shown->contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
     };
 }
 
@@ -269,7 +280,7 @@ void EXCoFavoriteVc::andOrDelete() {
 }
 
 platform::UITableViewCellPtr EXCoFavoriteVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                  const platform::NSIndexPath& indexPath) {
+                                                                   const platform::NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<EXSFavoriteTC>(table.dequeueReusableCell(EXSFavoriteTC::kReuseID, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (!cell || row >= rowDatas_.size()) return cell;

@@ -12,8 +12,8 @@
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
@@ -82,6 +82,8 @@ public:
 
 private:
     void showRows(std::vector<EXSwapItemModel> rows);
+    // Whether these rows, in this order, already show with no offer over them.
+    bool showing(const std::vector<EXSwapItemModel>& rows);
     void subscribeRows();
     void scheduleFlush();
     void openMenu(const std::shared_ptr<EXSFavoriteTC>& cell);

@@ -4,6 +4,8 @@
 
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "keelbase/ui/lists/EXRecommendView.hpp"
+#include "platform/ui/CATextLayer.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "swap/assets/EXSwapAssetListVC.hpp"
@@ -12,12 +14,12 @@
 #include "swap/markets/EXDrawLsitVC.hpp"
 #include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
-#include "platform/ui/CATextLayer.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
-#include "swap/ui/YDMenu.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/ui/YDMenu.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/PictureInk.hpp"
 #include "tradehall/marketlist/EXEditFavoriteContainer.hpp"
 #include "tradehall/marketlist/EXFavoritesContainerVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -121,6 +123,60 @@ TEST_F(ContractMarketsJourney, TheMarketsContractPageIsLiveAndSortsByChange) {
     stream.setDelay(0);
     look();
     docsPicture("tradehall-contract-markets.png");
+}
+
+// With no favourite contracts the favourites page offers some. A contract
+// starred on the markets list then replaces that offer from the window's
+// first picture of the page on, not once the exchange has answered for the
+// list (here a second later).
+TEST_F(ContractMarketsJourney, AContractStarredFromTheListReplacesTheFavouritesOfferAtOnce) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    keepWindowPicture();
+    openContractMarkets();
+    ASSERT_FALSE(HasFatalFailure());
+    tapTopmost("Favorites");
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Keelbase::EXRecommendView>() != nullptr; })) << screen();
+    const auto offer = onScreen<Keelbase::EXRecommendView>()->sureBtm;
+    ASSERT_TRUE(shows("Add to favorites")) << screen();
+    const auto button = frameOnScreen(*offer);
+    const auto before = windowPicture();
+    // The button's fill, beside its title.
+    const auto fill = before.at(int((button.origin.x + 24) * before.scale), int(button.midY() * before.scale));
+    ASSERT_GT(pixelsOfColour(before, button, fill), 0);
+
+    tapTopmost("Futures");
+    auto row = marketRow("ETH-USDT");
+    ASSERT_TRUE(row) << screen();
+    mark();
+    const auto at = row->convertRectToView(row->bounds(), nullptr);
+    hold({at.midX(), at.midY()});
+    tap("Add to favorites");
+    ASSERT_TRUE(waitUntil([&] {
+        const auto sets = received("contract_optional_set");
+        return !sets.empty() && sets.back().code == "0";
+    })) << "the exchange never took the favourite";
+    settle(1);
+
+    exchange().script({.path = "contract_optional_list", .delay = 1});
+    mark();
+    auto favourites = find("Favorites");
+    std::sort(favourites.begin(), favourites.end(),
+              [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+    tapBriefly(*favourites.front().view);
+    EXPECT_TRUE(received("contract_optional_list").empty()) << "the list is still on its way";
+    EXPECT_FALSE(shows("Add to favorites")) << screen();
+    EXPECT_EQ(pixelsOfColour(windowPicture(), button, fill), 0) << "the offer's button is still in the picture";
+    EXPECT_TRUE(onScreen<Swap::EXSFavoriteTC>([](const Swap::EXSFavoriteTC& r) {
+        return r.nameLabel->text() == "ETH-USDT";
+    })) << screen();
+    // The exchange's answer keeps it so.
+    ASSERT_TRUE(waitUntil([&] { return !received("contract_optional_list").empty(); }));
+    settle(0.5);
+    EXPECT_FALSE(shows("Add to favorites")) << screen();
+    EXPECT_TRUE(onScreen<Swap::EXSFavoriteTC>([](const Swap::EXSFavoriteTC& r) {
+        return r.nameLabel->text() == "ETH-USDT";
+    })) << screen();
 }
 
 // A long press stars a contract: the exchange keeps it, and the favourites

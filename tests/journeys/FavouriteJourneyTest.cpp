@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "exchange-sim/market/Favourites.hpp"
+#include "keelbase/ui/lists/EXRecommendView.hpp"
+#include "tests/journeys/PictureInk.hpp"
+#include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
 namespace journey {
@@ -27,6 +30,26 @@ protected:
         // Each first-visit hint is one control: a finger on its "Got it" closes it, and the next may follow.
         for (int hints = 0; hints < 5 && showsSoon("Got it", 2); ++hints) tapAt(middleOf("Got it"));
         ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
+    }
+    // The favourites' spot page. The favourites keep contracts and spot pairs
+    // on tabs of their own, under the hub's: the lower of the two "Spot" titles.
+    void openSpotFavourites() {
+        tap("Markets");
+        tap("Favorites");
+        ASSERT_TRUE(waitUntil([&] { return find("Spot").size() == 2; })) << screen();
+        auto spotTabs = find("Spot");
+        std::sort(spotTabs.begin(), spotTabs.end(),
+                  [](const Shown& a, const Shown& b) { return a.frame.origin.y > b.frame.origin.y; });
+        tap(*spotTabs.front().view);
+    }
+    // The rows of favourite pairs on screen.
+    int favouriteRows() const {
+        int rows = 0;
+        onScreen<Tradehall::FavoriteTC>([&](const Tradehall::FavoriteTC&) {
+            ++rows;
+            return false;
+        });
+        return rows;
     }
     // The middle of the topmost shown text, or the screen's corner when it is not there.
     platform::CGPoint middleOf(std::string_view text) {
@@ -65,18 +88,49 @@ TEST_F(FavouriteJourney, AStarredPairIsKeptByTheExchangeAndListedAfterARestart) 
     mark();
     restartProgram();
     ASSERT_FALSE(HasFatalFailure());
-    tap("Markets");
-    tap("Favorites");
-    // The favourites keep contracts and spot pairs on tabs of their own, under the hub's: the lower "Spot".
-    ASSERT_TRUE(waitUntil([&] { return find("Spot").size() == 2; })) << screen();
-    auto spotTabs = find("Spot");
-    std::sort(spotTabs.begin(), spotTabs.end(),
-              [](const Shown& a, const Shown& b) { return a.frame.origin.y > b.frame.origin.y; });
-    tap(*spotTabs.front().view);
+    openSpotFavourites();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
     EXPECT_FALSE(shows("ETH/USDT")) << screen();
     ASSERT_TRUE(waitUntil([&] { return favouriteAnsweredOk(received("optional/list_symbol")); }))
         << "the restarted program never fetched the favourites";
+}
+
+// A visitor's favourites page offers pairs. The person logs in to an account
+// whose favourites the exchange keeps, over a line slow to list them: once the
+// list has come, the page shows those pairs in the window's next picture, not
+// the offer, whichever of the program's requests for it answered first.
+TEST_F(FavouriteJourney, FavouritesTheLoginBringsReplaceTheOfferAtOnce) {
+    openSpotFavourites();
+    ASSERT_FALSE(HasFatalFailure());
+    auto offer = onScreen<Keelbase::EXRecommendView>();
+    ASSERT_TRUE(offer && shows("Add to favorites")) << screen();
+    keepWindowPicture();
+    const auto button = frameOnScreen(*offer->sureBtm);
+    // The button's fill, beside its title.
+    const auto fill = windowPicture().at(int((button.origin.x + 24) * windowPicture().scale),
+                                         int(button.midY() * windowPicture().scale));
+    const auto offerPixels = [&] { return pixelsOfColour(windowPicture(), button, fill); };
+    ASSERT_GT(offerPixels(), 0);
+
+    exchange().script({.path = "optional/list_symbol", .delay = 10});
+    mark();
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(received("optional/list_symbol").empty()) << "the login's request for the favourites is held";
+    exchange().favourites().setFavourites(*Tradehall::savedLoginToken(), {"btcusdt", "ethusdt"}, true);
+    tap("Markets");
+    ASSERT_TRUE(waitUntil([&] { return !Tradehall::XUserDefault::getCollectionCoinMap().empty(); }, 15))
+        << "the favourites never came";
+    EXPECT_FALSE(shows("Add to favorites")) << screen();
+    EXPECT_EQ(offerPixels(), 0) << "the offer's button is still in the picture";
+    EXPECT_EQ(favouriteRows(), 2) << screen();
+    // Every answer for the list keeps it so.
+    ASSERT_TRUE(waitUntil([&] { return received("optional/list_symbol").size() >= 2; }, 15));
+    settle(0.5);
+    EXPECT_FALSE(shows("Add to favorites")) << screen();
+    EXPECT_EQ(favouriteRows(), 2) << screen();
 }
 
 }  // namespace journey

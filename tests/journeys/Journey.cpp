@@ -2,19 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
-#include "keelbase/net/MoneyAction.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
-#include "libs/progresshud/ProgressHUD.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/net/MoneyAction.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
@@ -35,10 +37,10 @@
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/homepage/EXHomeNavBar.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -122,6 +124,7 @@ void Journey::startProgram() {
 }
 
 void Journey::TearDown() {
+    if (!window_.pixels.empty()) platform::AnimationDriver::shared().setFrameHandler({});
     if (app) look();
     if (app) expectNoStrayMoneyRequests();
     if (app) app->stop();
@@ -202,8 +205,32 @@ void Journey::settle(double seconds) {
         // the wire never comes to rest: it gets its slice.
         const bool wire = overTheWire || RunLoop::outsideWork().open > 0;
         RunLoop::runUntilQuiet(wire ? kRealSlice : kRealBound);
-        host_.takeDamage();
+        takeDamage();
     }
+}
+
+void Journey::takeDamage() {
+    const auto damage = host_.takeDamage();
+    const bool frame = std::exchange(animationFrame_, false);
+    if (window_.pixels.empty() || (!frame && !damage.full && damage.rect.isEmpty())) return;
+    auto* pixels = reinterpret_cast<std::uint8_t*>(window_.pixels.data());
+    if (frame || damage.full) {
+        host_.paint(pixels, window_.width, window_.height, window_.width * 4, window_.scale);
+    } else {
+        // Whole pixels, as the window host takes them.
+        const double k = window_.scale;
+        const double x0 = std::floor(damage.rect.origin.x * k), y0 = std::floor(damage.rect.origin.y * k);
+        const double x1 = std::ceil(damage.rect.maxX() * k), y1 = std::ceil(damage.rect.maxY() * k);
+        host_.paintRect(pixels, window_.width, window_.height, window_.width * 4, k,
+                        {x0 / k, y0 / k, (x1 - x0) / k, (y1 - y0) / k});
+    }
+}
+
+void Journey::keepWindowPicture(double scale) {
+    // A window repaints whole on every frame of an animation.
+    platform::AnimationDriver::shared().setFrameHandler([this] { animationFrame_ = true; });
+    host_.takeDamage();
+    window_ = picture(scale);
 }
 
 bool Journey::waitUntil(const std::function<bool()>& done, double seconds) {
@@ -368,6 +395,12 @@ void Journey::expectSoundFigures(const std::string& where, const std::function<b
 }
 
 void Journey::tap(const UIView& view) {
+    std::optional<CGPoint> at;
+    touchPointOf(view, at);
+    if (at) tapAt(*at);
+}
+
+void Journey::touchPointOf(const UIView& view, std::optional<CGPoint>& at) {
     // What the person sees before touching it.
     look();
     const CGRect r = shownFrame(view);
@@ -376,7 +409,17 @@ void Journey::tap(const UIView& view) {
     ASSERT_TRUE(hit && related(hit.get(), &view))
         << "a finger there touches " << (hit ? platform::viewTypeName(hit.get()) : "nothing") << ", not "
         << platform::viewTypeName(&view) << " \"" << textOf(view) << "\"";
-    tapAt(middle(r));
+    at = middle(r);
+}
+
+void Journey::tapBriefly(const UIView& view) {
+    std::optional<CGPoint> at;
+    touchPointOf(view, at);
+    if (!at) return;
+    host_.touch({platform::HostTouch::Phase::Began, *at});
+    settle(kStep);
+    host_.touch({platform::HostTouch::Phase::Ended, *at});
+    settle(kStep);
 }
 
 CGRect Journey::frameOnScreen(const UIView& view) const {

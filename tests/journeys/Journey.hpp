@@ -140,6 +140,9 @@ public:
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
     void tapAt(platform::CGPoint screenPoint);
+    // The same tap with one step of the clock after the lift: what shows then
+    // is the window's first picture after the touch.
+    void tapBriefly(const platform::UIView& view);
     // Taps `text` in the web page in front, once it shows it; fails the test when it never does.
     void tapOnPage(std::string_view text, double realSeconds = 30);
     // Where a view shows, in screen points.
@@ -176,6 +179,12 @@ public:
     void docsPicture(const std::string& name);
     // The screen as the window shows it, ARGB32 at `scale`.
     ScreenPicture picture(double scale = 2) const;
+    // From this call on, a second picture is kept the way a window keeps
+    // its own: painted whole once, then only where the screen reported a
+    // change, at every step of the clock. What a change forgot to report
+    // stays in it as it was last painted.
+    void keepWindowPicture(double scale = 2);
+    const ScreenPicture& windowPicture() const { return window_; }
 
     // --- People ---
     // From the login prompt on screen: the demo account's e-mail, password and
@@ -208,6 +217,9 @@ private:
     void expectNoStrayMoneyRequests();
     void visitShown(const std::function<void(const std::shared_ptr<platform::UIView>&)>& visit) const;
     void startProgram();
+    // Where a finger touches `view` after the person looked; left empty, and
+    // the test failed, when the view is not on screen or another takes the touch.
+    void touchPointOf(const platform::UIView& view, std::optional<platform::CGPoint>& at);
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
     // The port of the exchange `stopExchange` stopped.
     std::uint16_t stoppedPort_ = 0;
@@ -216,6 +228,10 @@ private:
     std::string dataDir_;
     // How many of the missing picture names the audit has seen.
     std::size_t missingSeen_ = 0;
+    // Empty until `keepWindowPicture`.
+    ScreenPicture window_;
+    bool animationFrame_ = false;
+    void takeDamage();
 };
 
 }  // namespace journey

@@ -5,11 +5,13 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/PictureInk.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tests/journeys/steps/WalletSteps.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
@@ -77,6 +79,22 @@ protected:
         look();
     }
 
+    // Logged in with the authenticator on, from the centre: the login
+    // password's change form, the current password and "Fresh2026pass" typed,
+    // then `confirmation` in the confirmation field.
+    void openPasswordChange(const std::string& confirmation, std::shared_ptr<Tradehall::EXChangePWVC>& change) {
+        openSecurityCentre([&] { exchange().accounts().setGoogleAuth(kBindingDemo, true); });
+        ASSERT_FALSE(HasFatalFailure());
+        tap(bindingText("register_text_loginPwd"));
+        ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
+        tap(bindingText("personal_Center_text32"));
+        change = reached<Tradehall::EXChangePWVC>();
+        ASSERT_TRUE(change) << screen();
+        look();
+        fill(bindingText("personal_tip_inputOldPwd"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+        fill(bindingText("personal_tip_inputNewPwd"), "Fresh2026pass");
+        fillNth(bindingText("personal_text_confirmPwd"), 0, confirmation);
+    }
     // Types into the `index`-th field, top to bottom, showing `placeholder`.
     void fillNth(const std::string& placeholder, std::size_t index, const std::string& text) {
         std::vector<std::shared_ptr<platform::UITextField>> fields;
@@ -347,20 +365,53 @@ TEST_F(SecurityBindingJourney, ThePhoneCheckGoesOffWithBothCodesAndOnAgain) {
     look();
 }
 
+// An edit that leaves the confirmation unlike the new password is refused
+// over the confirmation field on the toast's own card, which stands off the
+// field's background. From the refusal until the card has gone, the window
+// paints that field and the rows beside it as the screen is, with nothing of
+// the card left over them.
+TEST_F(SecurityBindingJourney, AConfirmationUnlikeTheNewPasswordIsRefusedOverItAndLeavesItClean) {
+    keepWindowPicture();
+    std::shared_ptr<Tradehall::EXChangePWVC> change;
+    openPasswordChange("Fresh2026pas", change);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto& form = *change->mainView();
+    ASSERT_EQ(form.fields.size(), 3u);
+    // The confirmation, the new password above it and the button below.
+    const std::vector<platform::CGRect> rows = {frameOnScreen(*form.fields[2]), frameOnScreen(*form.fields[1]),
+                                                frameOnScreen(*form.nextBtn)};
+    const auto background = commonestColour(windowPicture(), rows[0]);
+    ASSERT_TRUE(background);
+
+    mark();
+    tap(bindingText("common_action_next"));
+    ASSERT_TRUE(toastSoon(bindingText("common_tip_inputsNotMatch"))) << screen();
+    EXPECT_TRUE(received("user/password_update_v4").empty());
+    auto toast = onScreen<progresshud::ProgressHUD>();
+    ASSERT_TRUE(toast);
+    const auto card = frameOnScreen(*toast->bezelView());
+    EXPECT_TRUE(card.intersects(rows[0])) << "the refusal shows over the field it is about";
+    const auto over = card.intersection(rows[0]);
+    EXPECT_NE(commonestColour(windowPicture(), over), background) << "the card is a patch of the field's own colour";
+
+    int leftOver = 0;
+    const bool gone = waitUntil([&] {
+        const auto painted = picture();
+        for (const auto& row : rows) leftOver = std::max(leftOver, pixelsChanged(windowPicture(), painted, row));
+        return !onScreen<progresshud::ProgressHUD>();
+    });
+    EXPECT_TRUE(gone) << "the refusal never went";
+    settle(0.5);
+    for (const auto& row : rows) leftOver = std::max(leftOver, pixelsChanged(windowPicture(), picture(), row));
+    EXPECT_EQ(leftOver, 0) << "the window kept pixels the screen no longer has over the form";
+}
+
 // A changed login password signs this device out and brings up the login
 // three seconds later; the old password is refused there and the new one logs in.
 TEST_F(SecurityBindingJourney, AChangedLoginPasswordSignsOutAndTheNewOneLogsIn) {
-    openSecurityCentre([&] { exchange().accounts().setGoogleAuth(kBindingDemo, true); });
+    std::shared_ptr<Tradehall::EXChangePWVC> change;
+    openPasswordChange("Fresh2026pass", change);
     ASSERT_FALSE(HasFatalFailure());
-    tap(bindingText("register_text_loginPwd"));
-    ASSERT_TRUE(showsSoon(lockHours(), 5, true)) << screen();
-    tap(bindingText("personal_Center_text32"));
-    auto change = reached<Tradehall::EXChangePWVC>();
-    ASSERT_TRUE(change) << screen();
-    look();
-    fill(bindingText("personal_tip_inputOldPwd"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
-    fill(bindingText("personal_tip_inputNewPwd"), "Fresh2026pass");
-    fillNth(bindingText("personal_text_confirmPwd"), 0, "Fresh2026pass");
     tap(bindingText("common_action_next"));
     ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
     settle(1);

@@ -74,6 +74,18 @@ std::shared_ptr<NetWorkService<AppAPIEndPoint>> favouritesService() {
 
 }  // namespace
 
+namespace {
+
+struct DeviceListFetches {
+    rx::PublishSubject<rx::Unit> fetched;
+};
+
+}  // namespace
+
+const rx::PublishSubject<rx::Unit>& UserSymbolsVM::deviceListFetched() {
+    return platform::AppContext::current().get<DeviceListFetches>().fetched;
+}
+
 std::shared_ptr<UserSymbolsVM> UserSymbolsVM::userSymbolsVm() {
     return platform::AppContext::current().getShared<UserSymbolsVM>(create);
 }
@@ -194,6 +206,7 @@ void UserSymbolsVM::applyServerReply(const platform::Value& reply) {
         }
         if (serverSet == std::set<std::string>(device.begin(), device.end())) return;
         storeDeviceList(listed);
+        deviceListFetched().onNext(rx::Unit{});
         if (didComplete) didComplete();
         return;
     }
@@ -213,6 +226,7 @@ void UserSymbolsVM::applyServerReply(const platform::Value& reply) {
         if (!serverSet.contains(symbol) && uploaded.insert(symbol).second) deviceOnly.push_back(symbol);
     }
     storeDeviceList(merged);
+    deviceListFetched().onNext(rx::Unit{});
     if (didComplete) didComplete();
     favouritesService()
         ->request(AppAPIEndPoint::update_symbol("0", joinedSymbols(deviceOnly)))

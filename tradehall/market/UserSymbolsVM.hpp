@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "libs/rx/Unit.hpp"
 #include "platform/foundation/Value.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 
@@ -27,6 +29,9 @@ public:
     rx::DisposeBag disposBag;
     // Called after a fetch has rewritten the device list.
     std::function<void()> didComplete;
+    // Fires after any store's fetch has rewritten the device list: a screen
+    // showing the list follows a fetch it did not make, such as the login's.
+    static const rx::PublishSubject<rx::Unit>& deviceListFetched();
 
     // Adds or removes one pair, or replaces the whole list with the pairs'
     // symbols; the completion gets false when the server refused or failed.

@@ -159,6 +159,12 @@ void EXFavoritesMarketVC::viewDidLoad() {
             if (auto screen = weak.lock()) screen->updateCollections();
         })
         .disposed(disposeBag_);
+    // Another store's fetch (the login's) may fill the list while this page shows its offer.
+    UserSymbolsVM::deviceListFetched()
+        .subscribe([weak](const rx::Unit&) {
+            if (auto screen = weak.lock()) screen->updateCollections();
+        })
+        .disposed(disposeBag_);
 }
 
 void EXFavoritesMarketVC::viewWillAppear(bool animated) {
