@@ -203,3 +203,32 @@ TEST_F(ProfileRoutes, TheListsAndTheNoticeAnswerInTheLanguageAsked) {
     const auto chinese = pjson::parse(get("/notice/detail?id=711&dayType=1&lan=zh_CN").body).as_object();
     EXPECT_NE(std::string(chinese.at("data").at("html").as_string()).find("新币上线 11"), std::string::npos);
 }
+
+// The centre's banner and the task centre's offer answer a request without
+// a token; a token no login holds is an ended login there as everywhere, and
+// what a user did is not what a visitor is offered.
+TEST_F(ProfileRoutes, VisitorsAreAnsweredOnTheOpenPathsAndAnEndedLoginIsNot) {
+    const auto token = demoSession();
+    ASSERT_EQ(code(post("/do_daily_sign_in", {}, token)), "0");
+    for (const char* path : {"user/pc_banner", "/task_center_index", "/user_task_info_list"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(code(post(path, {}, "")), "0");
+        EXPECT_EQ(code(post(path, {}, "no-such-session")), "10002");
+        EXPECT_EQ(code(post(path, {}, token)), "0");
+    }
+    EXPECT_EQ(code(post("/receive_reward", {{"taskId", 3}}, "")), "10002") << "collecting is the account's own";
+    EXPECT_EQ(code(post("/user_task_info_list", {{"type", "7"}}, "")), "31006");
+
+    const auto signedIn = [&](const std::string& who) {
+        return std::string(post("/task_center_index", {}, who).at("data").at("signInInfo").at("isSignIn").as_string());
+    };
+    EXPECT_EQ(signedIn(token), "1");
+    EXPECT_EQ(signedIn(""), "0");
+    const auto statuses = [&](const std::string& who) {
+        std::vector<std::int64_t> out;
+        const auto reply = post("/user_task_info_list", {}, who);
+        for (const auto& t : reply.at("data").as_array()) out.push_back(t.at("status").as_int64());
+        return out;
+    };
+    EXPECT_EQ(statuses(""), std::vector<std::int64_t>(statuses(token).size(), 4)) << "every task open";
+}

@@ -14,6 +14,7 @@
 #include "tradehall/services/ExWalletApp.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace journey {
@@ -98,7 +99,8 @@ protected:
 }  // namespace
 
 // A wallet no account holds: the linking screen offers a new account, which
-// the exchange opens for the wallet with the code of its first login.
+// the exchange opens for the wallet with the code of its first login; the
+// visitor ends logged in on the home tab once the lock prompt is put off.
 TEST_F(WalletJourney, ANewWalletRegistersItsOwnAccountFromTheLoginScreen) {
     logInWithTheWallet();
     ASSERT_FALSE(HasFatalFailure());
@@ -116,7 +118,20 @@ TEST_F(WalletJourney, ANewWalletRegistersItsOwnAccountFromTheLoginScreen) {
     tap(walletText("login_action_register"));
     ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
     settle(2);
-    passLockPrompt();
+    // The login flow has gone and the lock prompt is on the root: only its
+    // buttons close it, and putting it off leaves the home tab, logged in.
+    ASSERT_TRUE(lockPromptShown()) << screen();
+    EXPECT_FALSE(shows("Welcome back👋")) << screen();
+    look();
+    tapAt({187, 500});
+    EXPECT_TRUE(lockPromptShown()) << "a tap beside its buttons does not put the prompt off";
+    tap(walletText("safety_action_faceIdNextTime"));
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
+    settle(1);
+    EXPECT_EQ(rootNavigation()->viewControllers().size(), 1u) << screen();
+    EXPECT_TRUE(tabs() && tabs()->selectedIndex() == 0) << screen();
+    EXPECT_TRUE(showsSoon("Total balance")) << screen();
+    look();
     const auto registered = received("web3/wallet/register");
     ASSERT_EQ(registered.size(), 1u);
     EXPECT_NE(sentParam(registered[0], "web3BindCode"), "<none>");

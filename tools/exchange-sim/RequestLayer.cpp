@@ -109,20 +109,28 @@ bool RequestLayer::serves(std::string_view path) const {
 }
 
 void RequestLayer::add(Server& server, std::string path, Handler handler, bool needsLogin) {
-    Handler endpoint = checked(path, std::move(handler), needsLogin);
+    add(server, std::move(path), std::move(handler), needsLogin ? Login::required : Login::none);
+}
+
+void RequestLayer::add(Server& server, std::string path, Handler handler, Login login) {
+    Handler endpoint = checked(path, std::move(handler), login);
     server.registerEndpoint(std::move(path), std::move(endpoint));
 }
 
 RequestLayer::Handler RequestLayer::checked(std::string path, Handler handler, bool needsLogin) {
+    return checked(std::move(path), std::move(handler), needsLogin ? Login::required : Login::none);
+}
+
+RequestLayer::Handler RequestLayer::checked(std::string path, Handler handler, Login login) {
     {
         std::lock_guard lock(mutex_);
         paths_.insert(HttpRouter::normalisePath(path));
     }
     std::weak_ptr<RequestLayer> weak = weak_from_this();
-    return [weak, handler = std::move(handler), needsLogin](const Request& r) {
+    return [weak, handler = std::move(handler), login](const Request& r) {
         auto self = weak.lock();
         if (!self) return failure("500", "server stopping", 500);
-        if (auto refused = self->check(r, needsLogin)) return *refused;
+        if (auto refused = self->check(r, login)) return *refused;
         auto reply = handler(r);
         After after;
         {
@@ -166,7 +174,7 @@ Reply RequestLayer::control(const Request& request) {
     return success();
 }
 
-std::optional<Reply> RequestLayer::check(const Request& request, bool needsLogin) {
+std::optional<Reply> RequestLayer::check(const Request& request, Login login) {
     std::unique_lock lock(mutex_);
     const std::string path = HttpRouter::normalisePath(request.path);
     last_[path] = request;
@@ -208,8 +216,9 @@ std::optional<Reply> RequestLayer::check(const Request& request, bool needsLogin
     if (gate) {
         if (auto refused = gate(request)) return refused;
     }
-    if (!needsLogin) return std::nullopt;
+    if (login == Login::none) return std::nullopt;
     const std::string token = request.header("exchange-token");
+    if (login == Login::visitorsToo && token.empty()) return std::nullopt;
     if (tokenSet && token == validToken) return std::nullopt;
     if (!token.empty() && sessionCheck && sessionCheck(token)) return std::nullopt;
     return failure("10002", "login expired");

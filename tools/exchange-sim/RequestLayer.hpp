@@ -76,8 +76,12 @@ public:
     bool serves(std::string_view path) const;
 
     using Handler = std::function<Reply(const Request&)>;
+    // Who an endpoint answers: anyone; a request without a token or with a
+    // live one (an ended login is still refused); only a live login.
+    enum class Login { none, visitorsToo, required };
     // Registers an endpoint behind the check.
     void add(Server& server, std::string path, Handler handler, bool needsLogin = false);
+    void add(Server& server, std::string path, Handler handler, Login login);
     // The endpoint behind the check, for a path two hosts share (the
     // caller registers it).
     Handler checked(std::string path, Handler handler, bool needsLogin = false);
@@ -97,7 +101,8 @@ private:
         bool malformed = false;
         int count = 0;
     };
-    std::optional<Reply> check(const Request& request, bool needsLogin);
+    std::optional<Reply> check(const Request& request, Login login);
+    Handler checked(std::string path, Handler handler, Login login);
     void script(std::string path, Scripted scripted);
 
     const SigningRule rule_;

@@ -18,6 +18,8 @@
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
 #include "tradehall/rewards/EXSignSuccessAlertView.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 
@@ -66,7 +68,7 @@ void EXTaskCenterSegmentView::onCreate() {
 
 std::string EXTaskCenterHeaderView::placeholderName() {
     return Keelbase::LanguageHandler::priviatePhoneLanguage().find("zh") != std::string::npos ? "task_banner_zh"
-                                                                                                : "task_banner_en";
+                                                                                              : "task_banner_en";
 }
 
 std::shared_ptr<EXTaskCenterHeaderView> EXTaskCenterHeaderView::create(const platform::CGRect& frame) {
@@ -112,7 +114,8 @@ std::shared_ptr<EXTaskCenterMainView> EXTaskCenterMainView::initWithViewModel(
 }
 
 const std::shared_ptr<EXTaskCenterHeaderView>& EXTaskCenterMainView::pagingHeader() {
-    if (!pagingHeader_) pagingHeader_ = EXTaskCenterHeaderView::create({0, 0, Keelbase::Device_W(), kHeaderWithoutPanel});
+    if (!pagingHeader_)
+        pagingHeader_ = EXTaskCenterHeaderView::create({0, 0, Keelbase::Device_W(), kHeaderWithoutPanel});
     return pagingHeader_;
 }
 
@@ -372,6 +375,8 @@ std::shared_ptr<EXSignSuccessAlertView> EXTaskCenterViewController::buildCollect
 void EXTaskCenterViewController::gotoRewardCenter() {
     auto navigation = navigationController();
     if (!navigation) return;
+    // The rewards are an account's own: a visitor logs in first, as for a task.
+    if (!savedLoginToken()) return BusinessTools::presentLogin("");
     auto rewards = EXMyRewardsViewController::create();
     rewards->rewardCenterVm->taskHome = vm->taskHome;
     navigation->pushViewController(rewards, true);

@@ -88,7 +88,8 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     std::weak_ptr<Profiles> weak = profiles;
     const auto account = accountOfSession(accounts);
     // Each route reads its parameters, asks the model and answers.
-    const auto route = [&](const std::string& path, bool needsLogin,
+    using Login = RequestLayer::Login;
+    const auto route = [&](const std::string& path, Login login,
                            std::function<Reply(Profiles&, const Request&, const std::string& who)> handler) {
         api.add(
             server, path,
@@ -96,10 +97,11 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                 auto held = weak.lock();
                 return held ? handler(*held, r, account(r)) : failure("500", "server stopping", 500);
             },
-            needsLogin);
+            login);
     };
 
-    route("user/pc_banner", true, [](Profiles& p, const Request& r, const std::string& who) {
+    // The centre's banner is asked for by visitors too, without a token.
+    route("user/pc_banner", Login::visitorsToo, [](Profiles& p, const Request& r, const std::string& who) {
         json::array banners{json::object{{"id", "31"},
                                          {"title", r.inLanguage("Pay fees with TVN", "使用 TVN 抵扣手续费")},
                                          {"imageUrl", Pictures::address(r.origin(), "banner", "fees")},
@@ -115,39 +117,39 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                     {"rate", "25%"},
                                     {"is_open", "1"}});
     });
-    route("sumsub/get_max_level", true, [](Profiles&, const Request& r, const std::string& who) {
+    route("sumsub/get_max_level", Login::required, [](Profiles&, const Request& r, const std::string& who) {
         const bool verified = who == AccountEndpoints::kDemoEmail;
         const char* name = r.asksChinese() ? (verified ? "已认证" : "未认证") : (verified ? "Verified" : "Unverified");
         return success(json::object{{"showName", name}, {"isPass", verified}});
     });
-    route("user/updatePcTradeFeeStatus", true, [](Profiles& p, const Request& r, const std::string& who) {
+    route("user/updatePcTradeFeeStatus", Login::required, [](Profiles& p, const Request& r, const std::string& who) {
         if (!p.setFeeStatus(who, r.textParam("status"))) return failure("10001", "status must be 1 or 0");
         return success();
     });
-    route("appPush/userPushSwitch", true, [](Profiles& p, const Request& r, const std::string& who) {
+    route("appPush/userPushSwitch", Login::required, [](Profiles& p, const Request& r, const std::string& who) {
         json::array list;
         for (const auto& s : p.pushSwitches(who))
             list.push_back(json::object{{"type", s.type}, {"title", r.inLanguage(s.title)}, {"value", s.value}});
         return success(json::object{{"list", std::move(list)}, {"status", "1"}});
     });
-    route("appPush/saveAppPushUser", true, [](Profiles& p, const Request& r, const std::string& who) {
+    route("appPush/saveAppPushUser", Login::required, [](Profiles& p, const Request& r, const std::string& who) {
         if (!p.togglePush(who, r.textParam("type"))) return failure("10001", "unknown push type");
         return success();
     });
-    route("common/getInvitationImgs", false, [](Profiles&, const Request& r, const std::string&) {
+    route("common/getInvitationImgs", Login::none, [](Profiles&, const Request& r, const std::string&) {
         const auto poster = [&](const char* name) { return Pictures::address(r.origin(), "poster", name); };
         return success(json::object{{"online_img_cn", poster("online_cn")},
                                     {"online_img_en", poster("online_en")},
                                     {"local_img_cn", poster("local_cn")},
                                     {"local_img_en", poster("local_en")}});
     });
-    route("common/aboutUS", false, [](Profiles&, const Request& r, const std::string&) {
+    route("common/aboutUS", Login::none, [](Profiles&, const Request& r, const std::string&) {
         return success(json::array{
             json::object{{"title", r.inLanguage("Website", "官方网站")}, {"content", "https://www.trovane.example"}},
             json::object{{"title", r.inLanguage("Support e-mail", "客服邮箱")}, {"content", "support@trovane.example"}},
             json::object{{"title", r.inLanguage("Community", "社区")}, {"content", "https://t.me/trovane"}}});
     });
-    route("message/user_message", true, [](Profiles& p, const Request& r, const std::string& who) {
+    route("message/user_message", Login::required, [](Profiles& p, const Request& r, const std::string& who) {
         json::array types;
         for (const auto& t : Profiles::messageTypes())
             types.push_back(json::object{{"tid", t.tid}, {"title", r.inLanguage(t.title)}});
@@ -157,16 +159,17 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
             list.push_back(messageJson(m, r));
         return success(json::object{{"typeList", std::move(types)}, {"userMessageList", std::move(list)}});
     });
-    route("message/message_update_status", true, [](Profiles& p, const Request& r, const std::string& who) {
+    route("message/message_update_status", Login::required, [](Profiles& p, const Request& r, const std::string& who) {
         const auto ids = commaParts(r.textParam("id"));
         if (ids.empty()) return failure("10001", "id is empty");
         p.markRead(who, ids);
         return success();
     });
-    route("message/get_no_read_message_count", true, [](Profiles& p, const Request&, const std::string& who) {
-        return success(json::object{{"noReadMsgCount", std::to_string(p.unreadCount(who))}});
-    });
-    route("notice/notice_info_list", false, [](Profiles& p, const Request& r, const std::string&) {
+    route("message/get_no_read_message_count", Login::required,
+          [](Profiles& p, const Request&, const std::string& who) {
+              return success(json::object{{"noReadMsgCount", std::to_string(p.unreadCount(who))}});
+          });
+    route("notice/notice_info_list", Login::none, [](Profiles& p, const Request& r, const std::string&) {
         json::array list;
         for (const auto& n : p.notices(positive(r.textParam("page"), 1), positive(r.textParam("pagesize"), 10)))
             list.push_back(json::object{{"id", n.id},
@@ -175,7 +178,7 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                         {"lang", r.inLanguage("en_US", "zh_CN")}});
         return success(json::object{{"noticeInfoList", std::move(list)}});
     });
-    route("cms/list", false, [](Profiles& p, const Request& r, const std::string&) {
+    route("cms/list", Login::none, [](Profiles& p, const Request& r, const std::string&) {
         json::array categories;
         for (const auto& c : p.helpCategories()) {
             json::array articles;

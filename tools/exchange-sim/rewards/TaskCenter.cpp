@@ -45,23 +45,28 @@ LedgerError TaskCenter::pay(const std::string& user, const Decimal& amount) {
     return ledger_->transfer(ledger_->house(HouseAccount::market, kCoin), sub(user, kCollectedSub), amount);
 }
 
+std::vector<TaskCenter::Task> TaskCenter::tasksOfTodayLocked() {
+    // Today's tasks are due at the end of the day.
+    const std::string due = std::to_string((nowLocked() / 86400000 + 1) * 86400000);
+    return {
+        {1, 1, 0, "Verify your identity", "Complete identity verification to unlock every feature.", "2", 0, due},
+        {2, 1, 4, "Make a first deposit", "Deposit at least 100 USDT into your spot account.", "5", 0, due},
+        {3, 1, 0, "Place a first spot trade", "Buy or sell any coin on the spot market.", "3", 0, due},
+        {11, 0, 0, "Trade spot today", "Trade at least 50 USDT on the spot market today.", "0.5", 0, due},
+        {12, 0, 3, "Trade contracts today", "Open a contract position today.", "1", 1, due},
+        {13, 0, 1, "Buy on margin today", "Open a margin buy today.", "0.8", 0, due},
+    };
+}
+
 // Every user starts two days into the sign-in cycle, with one novice task
 // collected and a history of earlier rewards, two withdrawals of which are
 // already in the spot balance; what was paid is booked as the ledger has it.
 TaskCenter::User& TaskCenter::userLocked(const std::string& user) {
     if (auto found = users_.find(user); found != users_.end()) return found->second;
     auto& u = users_[user];
-    // Today's tasks are due at the end of the day.
-    const std::string due = std::to_string((nowLocked() / 86400000 + 1) * 86400000);
-    u.tasks = {
-        {1, 1, 0, "Verify your identity", "Complete identity verification to unlock every feature.", "2", 0, due,
-         kCollected},
-        {2, 1, 4, "Make a first deposit", "Deposit at least 100 USDT into your spot account.", "5", 0, due, kToDo},
-        {3, 1, 0, "Place a first spot trade", "Buy or sell any coin on the spot market.", "3", 0, due, kFinished},
-        {11, 0, 0, "Trade spot today", "Trade at least 50 USDT on the spot market today.", "0.5", 0, due, kFinished},
-        {12, 0, 3, "Trade contracts today", "Open a contract position today.", "1", 1, due, kToDo},
-        {13, 0, 1, "Buy on margin today", "Open a margin buy today.", "0.8", 0, due, kCollected},
-    };
+    u.tasks = tasksOfTodayLocked();
+    const int states[] = {kCollected, kToDo, kFinished, kFinished, kToDo, kCollected};
+    for (std::size_t i = 0; i < u.tasks.size(); ++i) u.tasks[i].status = states[i];
     u.sign.rewards = taskSignCycle();
     u.sign.received = {"0.1", "0.2"};
     // The history: 21 earlier rewards, withdrawn in two goes.
@@ -118,6 +123,18 @@ std::vector<TaskCenter::Task> TaskCenter::tasks(const std::string& user, std::op
     return out;
 }
 
+TaskCenter::SignState TaskCenter::offeredSignState() const {
+    std::lock_guard lock(mutex_);
+    return {taskSignCycle(), {}, false, isKyc_, isTwoCheck_};
+}
+
+std::vector<TaskCenter::Task> TaskCenter::offeredTasks(std::optional<int> type) {
+    std::lock_guard lock(mutex_);
+    auto all = tasksOfTodayLocked();
+    std::erase_if(all, [&](const Task& t) { return type && t.taskType != *type; });
+    return all;
+}
+
 TaskCenter::Collect TaskCenter::collect(const std::string& user, std::int64_t taskId) {
     std::lock_guard lock(mutex_);
     auto& u = userLocked(user);
@@ -143,7 +160,8 @@ TaskCenter::Result TaskCenter::signIn(const std::string& user) {
     if (isTwoCheck_ == 1 && !held.googleBound) return {std::string(kConditionsCode), "Bind Google Authenticator first"};
     if (u.sign.received.size() >= u.sign.rewards.size()) u.sign.received.clear();
     const auto amount = u.sign.rewards[u.sign.received.size()];
-    if (pay(user, taskDec(amount)) != LedgerError::none) return {std::string(kSignedCode), "Sign-in cannot be paid now"};
+    if (pay(user, taskDec(amount)) != LedgerError::none)
+        return {std::string(kSignedCode), "Sign-in cannot be paid now"};
     u.sign.received.push_back(amount);
     u.sign.signedToday = true;
     u.records.push_back({nextRecordId_++, std::string(kCoin), 0, 0, amount, nowMillis(), "Daily sign-in"});

@@ -64,7 +64,7 @@ public:
         std::string withdrawTime;
     };
     struct SignState {
-        std::vector<std::string> rewards;  // the cycle's amounts, day 1 first
+        std::vector<std::string> rewards;   // the cycle's amounts, day 1 first
         std::vector<std::string> received;  // what this cycle paid, day 1 first
         bool signedToday = false;
         int isKyc = 0;
@@ -96,6 +96,10 @@ public:
     SignState signState(const std::string& user);
     // Tasks of one list: 1 novice, 0 daily, nothing for all.
     std::vector<Task> tasks(const std::string& user, std::optional<int> type);
+    // What anyone sees before logging in: the cycle with no day signed, and
+    // every task open.
+    SignState offeredSignState() const;
+    std::vector<Task> offeredTasks(std::optional<int> type);
     // Collects a finished task's reward; `resultType` is "Success" or why not.
     struct Collect {
         std::string code;  // a refusal; empty when answered
@@ -122,12 +126,13 @@ private:
     struct User {
         SignState sign;
         std::vector<Task> tasks;
-        std::vector<RewardRecord> records;  // oldest first
+        std::vector<RewardRecord> records;    // oldest first
         std::vector<Withdrawal> withdrawals;  // oldest first
         std::vector<Decimal> pendingAmounts;
         Decimal withdrawn;
     };
     User& userLocked(const std::string& user);
+    std::vector<Task> tasksOfTodayLocked();
     Ledger::AccountId sub(const std::string& user, std::string_view sub);
     LedgerError pay(const std::string& user, const Decimal& amount);
     std::int64_t nowLocked();

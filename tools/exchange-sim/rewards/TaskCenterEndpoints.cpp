@@ -53,19 +53,51 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
                                   const std::shared_ptr<AccountEndpoints>& accounts) {
     std::weak_ptr<TaskCenter> weak = tasks;
     std::weak_ptr<AccountEndpoints> weakAccounts = accounts;
+    // A user's own state; `Visitor` is answered for a request without a login.
     using Handler = std::function<Reply(TaskCenter&, const Request&, const std::string&)>;
-    const auto route = [&](const char* path, Handler handler) {
+    using Visitor = std::function<Reply(TaskCenter&, const Request&)>;
+    const auto route = [&](const char* path, Handler handler, Visitor visitor = nullptr) {
+        const auto login = visitor ? RequestLayer::Login::visitorsToo : RequestLayer::Login::required;
         api.add(
             server, path,
-            [weak, weakAccounts, handler = std::move(handler)](const Request& request) {
+            [weak, weakAccounts, handler = std::move(handler), visitor = std::move(visitor)](const Request& request) {
                 auto model = weak.lock();
                 auto known = weakAccounts.lock();
                 if (!model || !known) return failure("500", "server stopping", 500);
-                const auto user = known->accountOfToken(request.header("exchange-token"));
+                const std::string token = request.header("exchange-token");
+                if (visitor && token.empty()) return visitor(*model, request);
+                const auto user = known->accountOfToken(token);
                 if (!user) return failure("10002", "Please log in", 200);
                 return handler(*model, request, *user);
             },
-            true);
+            login);
+    };
+    // The centre's offer is the same for everyone; a visitor's has nothing done.
+    const auto homeReply = [](const TaskCenter& model, const TaskCenter::SignState& sign) {
+        json::array rewards;
+        for (const auto& r : sign.rewards) rewards.push_back(json::value(r));
+        json::array details;
+        for (const auto& r : sign.received)
+            details.push_back(json::object{{"reward", r}, {"rewardCoin", TaskCenter::kCoin}});
+        return success(
+            json::object{{"rewardMainHeading", "Task centre"},
+                         {"rewardSubheading", "Finish tasks, collect rewards"},
+                         {"rewardButtonStr", "Go"},
+                         {"rewardReceiveType", 1},
+                         {"rewardReceiveTerm", 7},
+                         {"signSwitch", model.signSwitch() ? 1 : 0},
+                         {"withdrawSwitch", model.withdrawSwitch() ? 1 : 0},
+                         {"timeZone", "UTC+8"},
+                         {"bannerImageUrl", ""},
+                         {"signInInfo", json::object{{"rewardCoin", TaskCenter::kCoin},
+                                                     {"seriateSignInNum", std::to_string(sign.received.size())},
+                                                     {"isSignIn", sign.signedToday ? "1" : "0"},
+                                                     {"isKyc", sign.isKyc},
+                                                     {"isTwoCheck", sign.isTwoCheck},
+                                                     {"rewards", std::move(rewards)},
+                                                     {"rewardDetails", std::move(details)}}},
+                         {"nightBannerImageH5Url", ""},
+                         {"bannerImageH5Url", ""}});
     };
     // Pages: a page from 1, a size from 1 to 100.
     const auto pageOf = [](const Request& request) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
@@ -75,45 +107,31 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         return std::make_pair(*page, *size);
     };
 
-    route("/task_center_index", [](TaskCenter& model, const Request&, const std::string& user) {
-        const auto sign = model.signState(user);
-        json::array rewards;
-        for (const auto& r : sign.rewards) rewards.push_back(json::value(r));
-        json::array details;
-        for (const auto& r : sign.received)
-            details.push_back(json::object{{"reward", r}, {"rewardCoin", TaskCenter::kCoin}});
-        return success(json::object{
-            {"rewardMainHeading", "Task centre"},
-            {"rewardSubheading", "Finish tasks, collect rewards"},
-            {"rewardButtonStr", "Go"},
-            {"rewardReceiveType", 1},
-            {"rewardReceiveTerm", 7},
-            {"signSwitch", model.signSwitch() ? 1 : 0},
-            {"withdrawSwitch", model.withdrawSwitch() ? 1 : 0},
-            {"timeZone", "UTC+8"},
-            {"bannerImageUrl", ""},
-            {"signInInfo", json::object{{"rewardCoin", TaskCenter::kCoin},
-                                        {"seriateSignInNum", std::to_string(sign.received.size())},
-                                        {"isSignIn", sign.signedToday ? "1" : "0"},
-                                        {"isKyc", sign.isKyc},
-                                        {"isTwoCheck", sign.isTwoCheck},
-                                        {"rewards", std::move(rewards)},
-                                        {"rewardDetails", std::move(details)}}},
-            {"nightBannerImageH5Url", ""},
-            {"bannerImageH5Url", ""}});
-    });
+    route(
+        "/task_center_index",
+        [homeReply](TaskCenter& model, const Request&, const std::string& user) {
+            return homeReply(model, model.signState(user));
+        },
+        [homeReply](TaskCenter& model, const Request&) { return homeReply(model, model.offeredSignState()); });
 
-    route("/user_task_info_list", [](TaskCenter& model, const Request& request, const std::string& user) {
+    // The list asked for: 1 novice, 0 daily, no type for all; nullopt for a type of neither.
+    const auto listType = [](const Request& request) -> std::optional<std::optional<int>> {
         const auto* params = request.params.if_object();
         std::optional<int> type;
         if (params && params->contains("type")) {
             const auto text = request.textParam("type");
-            if (text == "1") type = 1;
-            else if (text == "0") type = 0;
-            else return failure(std::string(TaskCenter::kBadTypeCode), "Unknown task list");
+            if (text == "1")
+                type = 1;
+            else if (text == "0")
+                type = 0;
+            else
+                return std::nullopt;
         }
+        return type;
+    };
+    const auto listReply = [](const std::vector<TaskCenter::Task>& tasks) {
         json::array out;
-        for (const auto& t : model.tasks(user, type))
+        for (const auto& t : tasks)
             out.push_back(json::object{{"id", t.id},
                                        {"taskType", t.taskType},
                                        {"taskCategory", t.taskCategory},
@@ -133,16 +151,26 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
                                        {"taskName", t.name},
                                        {"taskInfo", t.info}});
         return success(std::move(out));
-    });
+    };
+    const auto badType = [] { return failure(std::string(TaskCenter::kBadTypeCode), "Unknown task list"); };
+    route(
+        "/user_task_info_list",
+        [=](TaskCenter& model, const Request& request, const std::string& user) {
+            const auto type = listType(request);
+            return type ? listReply(model.tasks(user, *type)) : badType();
+        },
+        [=](TaskCenter& model, const Request& request) {
+            const auto type = listType(request);
+            return type ? listReply(model.offeredTasks(*type)) : badType();
+        });
 
     route("/receive_reward", [](TaskCenter& model, const Request& request, const std::string& user) {
         const auto id = taskWhole(request, "taskId");
         if (!id) return failure(std::string(TaskCenter::kUnknownTaskCode), "No such task");
         const auto result = model.collect(user, *id);
         if (!result.code.empty()) return failure(result.code, "No such task");
-        return success(json::object{{"receiveAmount", result.amount},
-                                    {"rewardCoin", TaskCenter::kCoin},
-                                    {"resultType", result.resultType}});
+        return success(json::object{
+            {"receiveAmount", result.amount}, {"rewardCoin", TaskCenter::kCoin}, {"resultType", result.resultType}});
     });
 
     route("/do_daily_sign_in", [](TaskCenter& model, const Request&, const std::string& user) {
@@ -176,22 +204,27 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         json::array rows;
         // One row per coin; the seed pays in one coin only.
         if (left.sign() > 0 && page->first == 1)
-            rows.push_back(json::object{{"coin", TaskCenter::kCoin},
-                                        {"unWithdrawAmount", left.toString()},
-                                        {"usdtAmount", left.toString()}});
+            rows.push_back(json::object{
+                {"coin", TaskCenter::kCoin}, {"unWithdrawAmount", left.toString()}, {"usdtAmount", left.toString()}});
         return success(json::object{{"unWithdrawList", std::move(rows)}, {"usdtAmount", left.toString()}});
     });
 
     route("/user_reward_records", [pageOf](TaskCenter& model, const Request& request, const std::string& user) {
         const auto page = pageOf(request);
         if (!page) return failure("10001", "page is no page number");
-        return success(json::object{
-            {"list", taskPage(model.rewardRecords(user), page->first, page->second, [](const TaskCenter::RewardRecord& r) {
-                 return json::object{{"id", r.id},          {"coin", r.coin},          {"taskType", r.taskType},
-                                     {"taskCategory", r.taskCategory}, {"taskCycles", "1"}, {"amount", r.amount},
-                                     {"usdtAmount", r.amount},  {"rewardType", 0},     {"receiveTime", r.receiveTime},
-                                     {"taskName", r.taskName}};
-             })}});
+        return success(json::object{{"list", taskPage(model.rewardRecords(user), page->first, page->second,
+                                                      [](const TaskCenter::RewardRecord& r) {
+                                                          return json::object{{"id", r.id},
+                                                                              {"coin", r.coin},
+                                                                              {"taskType", r.taskType},
+                                                                              {"taskCategory", r.taskCategory},
+                                                                              {"taskCycles", "1"},
+                                                                              {"amount", r.amount},
+                                                                              {"usdtAmount", r.amount},
+                                                                              {"rewardType", 0},
+                                                                              {"receiveTime", r.receiveTime},
+                                                                              {"taskName", r.taskName}};
+                                                      })}});
     });
 
     route("/user_withdraw_records", [pageOf](TaskCenter& model, const Request& request, const std::string& user) {
