@@ -90,14 +90,13 @@ void UIWindow::tap(CGPoint point) {
 
 namespace {
 
-// The focused responder, unless its screen is covered: gone off the window
-// under a push, or under a screen presented over it. Keys and text then go to
-// the screen in front, never to a field the user cannot see.
+// The focused responder, unless a screen presented over its own covers it:
+// keys and text then go to the screen in front, never to a field the user
+// cannot see.
 UIResponder* focusedInFront() {
     auto* r = UIResponder::current();
     auto* view = dynamic_cast<UIView*>(r);
     if (!view) return r;
-    if (!dynamic_cast<UIWindow*>(view->rootView().get())) return nullptr;
     for (const UIView* v = view; v; v = v->superview().get())
         if (auto owner = v->viewController())
             for (auto vc = owner; vc; vc = vc->parentViewController())
@@ -116,7 +115,11 @@ void UIWindow::sendBackspace() {
 }
 
 void UIWindow::sendKey(const UIKey& key) {
-    if (auto* r = focusedInFront()) {
+    auto* r = focusedInFront();
+    // A focused view whose screen went off the window (covered by a push)
+    // cannot take keys either; they go to the window in front.
+    if (auto* view = dynamic_cast<UIView*>(r); view && !dynamic_cast<UIWindow*>(view->rootView().get())) r = nullptr;
+    if (r) {
         r->pressesBegan(key);
         return;
     }

@@ -602,13 +602,15 @@ std::optional<CGRect> Journey::onPage(std::string_view text) {
   return [r.left, r.top, r.width, r.height];
 }))JS" + std::string("(") + platform::json::serialize(platform::Value(std::string(text))) +
                                ")";
-    std::optional<platform::Value> answer;
-    web->evaluateJavaScript(script, [&](const platform::Value& value, const std::optional<std::string>& error) {
-        answer = error ? platform::Value() : value;
+    // Shared with the script's answer, which may come after the wait gave up.
+    auto answer = std::make_shared<std::optional<platform::Value>>();
+    web->evaluateJavaScript(script, [answer](const platform::Value& value, const std::optional<std::string>& error) {
+        *answer = error ? platform::Value() : value;
     });
-    if (!waitInRealTime([&] { return answer.has_value(); }, 10) || !answer->array() || answer->array()->size() != 4)
+    if (!waitInRealTime([&] { return answer->has_value(); }, 10) || !(*answer)->array() ||
+        (*answer)->array()->size() != 4)
         return std::nullopt;
-    const auto& box = *answer->array();
+    const auto& box = *(*answer)->array();
     const CGRect view = shownFrame(*web);
     return CGRect{{view.origin.x + box[0].toDouble(), view.origin.y + box[1].toDouble()},
                   {box[2].toDouble(), box[3].toDouble()}};
