@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 
 #include "exchange-sim/ApiEndpoints.hpp"
@@ -11,6 +10,7 @@
 #include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace gjson = boost::json;
 using ExchangeSim::ApiTableGate;
@@ -33,22 +33,12 @@ protected:
     // A request as the client signs it; `sign` false leaves it unsigned.
     gjson::object send(const std::string& method, const std::string& path, gjson::object params, bool contract,
                        bool sign = true) {
-        params["time"] = std::to_string(std::time(nullptr));
-        if (sign)
-            params["sign"] = contract ? ExchangeSim::ContractApi::expectedSign(params)
-                                      : ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = method;
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", "alice"}, {"Content-Type", "application/json"}};
-        if (method == "GET") {
-            for (const auto& [key, value] : params)
-                request.query +=
-                    (request.query.empty() ? "" : "&") + std::string(key) + "=" + std::string(value.as_string());
-        } else {
-            request.body = gjson::serialize(params);
-        }
-        return gjson::parse(server.router().route(request).body).as_object();
+        return simtest::signedObject(server, {.path = path,
+                                              .params = std::move(params),
+                                              .token = "alice",
+                                              .method = method,
+                                              .contract = contract,
+                                              .sign = sign});
     }
     static std::string code(const gjson::object& reply) { return std::string(reply.at("code").as_string()); }
     static std::string msg(const gjson::object& reply) { return std::string(reply.at("msg").as_string()); }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 
 #include "exchange-sim/ApiEndpoints.hpp"
@@ -16,6 +15,7 @@
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/SignedCall.hpp"
 
 using ExchangeSim::AssetAccount;
 namespace ajson = boost::json;
@@ -42,14 +42,7 @@ protected:
 
     ajson::object call(const std::string& path, const std::string& token = "alice") {
         api->setValidToken(token);
-        ajson::object params{{"time", std::to_string(std::time(nullptr))}};
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = ajson::serialize(params);
-        const auto reply = ajson::parse(server.router().route(request).body).as_object();
+        const auto reply = simtest::signedObject(server, {.path = path, .token = token});
         EXPECT_EQ(reply.at("code").as_string(), "0") << path;
         return reply.at("data").as_object();
     }

@@ -16,6 +16,7 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/SignedCall.hpp"
 
 using ExchangeSim::ContractUserState;
 namespace cjson = boost::json;
@@ -39,14 +40,8 @@ protected:
 
     cjson::object call(const std::string& path, cjson::object params, const std::string& token = "alice") {
         api->setValidToken(token);
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ContractApi::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = cjson::serialize(params);
-        return cjson::parse(server.router().route(request).body).as_object();
+        return simtest::signedObject(server,
+                                     {.path = path, .params = std::move(params), .token = token, .contract = true});
     }
     static std::string code(const cjson::object& reply) { return std::string(reply.at("code").as_string()); }
     void open(const std::string& token = "alice") {

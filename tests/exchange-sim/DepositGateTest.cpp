@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/WalletRoutes.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -31,14 +30,7 @@ protected:
     }
 
     gjson::object call(const std::string& path, gjson::object params, const std::string& token) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = gjson::serialize(params);
-        return gjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(), {.path = path, .params = std::move(params), .token = token});
     }
 
     std::string depositCode(const std::string& token) {

@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
@@ -21,6 +18,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/net/WebSocket.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace xjson = boost::json;
 
@@ -57,14 +55,8 @@ protected:
 
     xjson::object contractCall(const std::string& path, xjson::object params, const std::string& token = "") {
         if (!token.empty()) exchange.contractApi().setValidToken(token);
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ContractApi::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = xjson::serialize(params);
-        return xjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(),
+                                     {.path = path, .params = std::move(params), .token = token, .contract = true});
     }
     double spot(const std::string& pair) { return exchange.market().lastPrice(pair); }
 
@@ -239,15 +231,7 @@ namespace {
 
 // A signed call to whichever host serves the path, as the program sends it.
 ExchangeSim::Reply signedCall(ExchangeSim::Exchange& exchange, const std::string& path, bool contract) {
-    xjson::object params{{"time", std::to_string(std::time(nullptr))}};
-    params["sign"] =
-        contract ? ExchangeSim::ContractApi::expectedSign(params) : ExchangeSim::ApiEndpoints::expectedSign(params);
-    ExchangeSim::Request request;
-    request.method = "POST";
-    request.path = "/" + path;
-    request.headers = {{"Content-Type", "application/json"}};
-    request.body = xjson::serialize(params);
-    return exchange.server().router().route(request);
+    return simtest::signedReply(exchange.server(), {.path = path, .contract = contract});
 }
 
 std::string codeOf(const ExchangeSim::Reply& reply) {

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/fiat/FiatDesk.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -26,14 +25,8 @@ protected:
     }
     void TearDown() override { exchange.stop(); }
     fjson::object call(const std::string& path, fjson::object params) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", "fiat-token"}, {"Content-Type", "application/json"}};
-        request.body = fjson::serialize(params);
-        return fjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(),
+                                     {.path = path, .params = std::move(params), .token = "fiat-token"});
     }
     static std::string code(const fjson::object& reply) { return std::string(reply.at("code").as_string()); }
     fjson::object addAccount(const std::string& google, const std::string& name = "Dana Demo") {

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/home/HomeAdverts.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -18,14 +17,9 @@ protected:
     void TearDown() override { exchange.stop(); }
 
     ajson::object post(ajson::object params) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/homepage_Elastic_Layer";
-        request.headers = {{"Content-Type", "application/json"}, {"Host", "127.0.0.1:4321"}};
-        request.body = ajson::serialize(params);
-        return ajson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(
+            exchange.server(),
+            {.path = "homepage_Elastic_Layer", .params = std::move(params), .host = "127.0.0.1:4321"});
     }
     ExchangeSim::Reply picture() {
         ExchangeSim::Request request;

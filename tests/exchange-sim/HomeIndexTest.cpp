@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cctype>
-#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/pictures/Pictures.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -29,15 +28,9 @@ protected:
     void TearDown() override { exchange.stop(); }
 
     hjson::object post(hjson::object params, const std::string& language = "") {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/common/index_v6";
-        request.headers = {{"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
-        if (!language.empty()) request.headers.emplace_back("exchange-language", language);
-        request.body = hjson::serialize(params);
-        return hjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(
+            exchange.server(),
+            {.path = "common/index_v6", .params = std::move(params), .host = "127.0.0.1:1", .language = language});
     }
 
     ExchangeSim::Exchange exchange{{.seed = 5}};

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -24,16 +23,12 @@ protected:
     void TearDown() override { exchange.stop(); }
 
     ljson::value call(const std::string& path, ljson::object params, const std::string& language) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {
-            {"exchange-token", "language-token"}, {"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
-        if (!language.empty()) request.headers.emplace_back("exchange-language", language);
-        request.body = ljson::serialize(params);
-        return ljson::parse(exchange.server().router().route(request).body);
+        return ljson::parse(simtest::signedReply(exchange.server(), {.path = path,
+                                                                     .params = std::move(params),
+                                                                     .token = "language-token",
+                                                                     .host = "127.0.0.1:1",
+                                                                     .language = language})
+                                .body);
     }
 
     ExchangeSim::Exchange exchange{{.seed = 3}};

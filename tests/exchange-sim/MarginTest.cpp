@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace mjson = boost::json;
 using Keelbase::Decimal;
@@ -35,14 +35,7 @@ protected:
 
     mjson::object call(const std::string& path, mjson::object params, const std::string& token = "alice") {
         api->setValidToken(token);
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = mjson::serialize(params);
-        return mjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(), {.path = path, .params = std::move(params), .token = token});
     }
     mjson::object data(const std::string& path, mjson::object params, const std::string& token = "alice") {
         const auto reply = call(path, std::move(params), token);

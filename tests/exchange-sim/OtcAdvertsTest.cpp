@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
+#include "tests/support/SignedCall.hpp"
 
 using ExchangeSim::OtcAdvertEndpoints;
 using ExchangeSim::OtcDesk;
@@ -147,15 +146,9 @@ TEST(OtcAdvertRoutes, EveryAdvertRouteAsksForALogin) {
         {.marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     ASSERT_TRUE(exchange.start());
     for (const char* path : {"otc/v4/wanted_detail_check", "otc/v4/wanted_detail", "otc/close_wanted"}) {
-        boost::json::object params{{"time", std::to_string(std::time(nullptr))}};
+        boost::json::object params;
         if (std::string(path) != "otc/v4/wanted_detail_check") params["advertId"] = "1001";
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = std::string("/") + path;
-        request.headers = {{"Content-Type", "application/json"}};
-        request.body = boost::json::serialize(params);
-        const auto reply = boost::json::parse(exchange.server().router().route(request).body).as_object();
+        const auto reply = simtest::signedObject(exchange.server(), {.path = path, .params = std::move(params)});
         EXPECT_NE(reply.at("code").as_string(), "0") << path;
     }
 }

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <boost/json.hpp>
-#include <ctime>
 #include <set>
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace ojson = boost::json;
 using ExchangeSim::OtcDesk;
@@ -185,14 +184,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(exchange.start()); }
 
     ojson::object send(const std::string& path, ojson::object params) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"Content-Type", "application/json"}, {"Host", "127.0.0.1:9"}};
-        request.body = ojson::serialize(params);
-        return ojson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(),
+                                     {.path = path, .params = std::move(params), .host = "127.0.0.1:9"});
     }
     static std::string code(const ojson::object& reply) { return std::string(reply.at("code").as_string()); }
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
+#include "tests/support/SignedCall.hpp"
 
 using ExchangeSim::OtcDesk;
 
@@ -95,14 +94,7 @@ TEST(OtcPaymentRoutes, EveryPaymentAndBlacklistRouteAsksForALogin) {
     ASSERT_TRUE(exchange.start());
     for (const char* path : {"otc/payment/add", "otc/payment/update", "otc/payment/open", "otc/payment/delete",
                              "otc/person_relationship", "otc/user_contacts", "otc/user_contacts_remove"}) {
-        boost::json::object params{{"time", std::to_string(std::time(nullptr))}};
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = std::string("/") + path;
-        request.headers = {{"Content-Type", "application/json"}};
-        request.body = boost::json::serialize(params);
-        const auto reply = boost::json::parse(exchange.server().router().route(request).body).as_object();
+        const auto reply = simtest::signedObject(exchange.server(), {.path = path});
         EXPECT_NE(reply.at("code").as_string(), "0") << path;
     }
 }

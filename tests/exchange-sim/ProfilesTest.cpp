@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -88,15 +87,9 @@ protected:
 
     pjson::object post(const std::string& path, pjson::object params, const std::string& token,
                        const std::string& language = "") {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
-        if (!language.empty()) request.headers.emplace_back("exchange-language", language);
-        request.body = pjson::serialize(params);
-        return pjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(
+            exchange.server(),
+            {.path = path, .params = std::move(params), .token = token, .host = "127.0.0.1:1", .language = language});
     }
 
     ExchangeSim::Reply get(const std::string& target) {

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/trade/SpotLedgerFunds.hpp"
+#include "tests/support/SignedCall.hpp"
 
 using ExchangeSim::QuantBots;
 using Keelbase::Decimal;
@@ -220,14 +219,7 @@ TEST(QuantEndpoints, SaveListAndStopThroughTheRoutes) {
     auto& api = exchange.api();
     const auto call = [&](const std::string& path, qjson::object params) {
         api.setValidToken("carol");
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", "carol"}, {"Content-Type", "application/json"}};
-        request.body = qjson::serialize(params);
-        return qjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(), {.path = path, .params = std::move(params), .token = "carol"});
     };
     const auto info = call("app-quant-api/noToken/quant/getAIStrategyInfo", {{"symbol", "BTC/USDT"}});
     ASSERT_EQ(info.at("code").as_string(), "0");

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/referral/Referrals.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -66,14 +65,8 @@ protected:
     }
 
     rjson::object post(const std::string& path, rjson::object params, const std::string& token) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}, {"Host", "127.0.0.1:1"}};
-        request.body = rjson::serialize(params);
-        return rjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(
+            exchange.server(), {.path = path, .params = std::move(params), .token = token, .host = "127.0.0.1:1"});
     }
     static std::string code(const rjson::object& reply) { return std::string(reply.at("code").as_string()); }
 

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 #include <variant>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace sjson = boost::json;
 
@@ -59,14 +58,7 @@ protected:
     void TearDown() override { exchange.stop(); }
 
     sjson::object call(const std::string& path, sjson::object params, const std::string& token = "") {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = sjson::serialize(params);
-        return sjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(), {.path = path, .params = std::move(params), .token = token});
     }
     static std::string code(const sjson::object& reply) { return std::string(reply.at("code").as_string()); }
 

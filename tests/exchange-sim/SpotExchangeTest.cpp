@@ -19,6 +19,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/net/WebSocket.hpp"
+#include "tests/support/SignedCall.hpp"
 
 using ExchangeSim::SpotExchange;
 namespace sjson = boost::json;
@@ -49,15 +50,7 @@ protected:
 
     sjson::object call(const std::string& path, sjson::object params, const std::string& token = "alice") {
         api->setValidToken(token);
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = sjson::serialize(params);
-        const auto reply = server.router().route(request);
-        return sjson::parse(reply.body).as_object();
+        return simtest::signedObject(server, {.path = path, .params = std::move(params), .token = token});
     }
     sjson::object create(const std::string& side, const std::string& type, const std::string& volume,
                          const std::string& price, const std::string& token = "alice",
@@ -202,15 +195,11 @@ TEST_F(SpotExchangeFixture, RefusalsNameTheirReasonAndChangeNothing) {
 
     // Without the session's token nothing is served.
     api->setValidToken("alice");
-    ExchangeSim::Request request;
-    request.method = "POST";
-    request.path = "/order/list/new";
-    sjson::object params{
-        {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}, {"time", std::to_string(std::time(nullptr))}};
-    params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-    request.body = sjson::serialize(params);
-    request.headers = {{"exchange-token", "mallory"}};
-    EXPECT_EQ(sjson::parse(server.router().route(request).body).at("code").as_string(), "10002");
+    const auto refused =
+        simtest::signedObject(server, {.path = "order/list/new",
+                                       .params = {{"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}},
+                                       .token = "mallory"});
+    EXPECT_EQ(refused.at("code").as_string(), "10002");
 
     EXPECT_EQ(call("order/trade_limit_info", {{"symbol", "btcusdt"}}).at("data").at("trade_limit_buy_info").as_string(),
               "0");
@@ -265,14 +254,7 @@ TEST_F(SpotExchangeFixture, FillsArePushedAsDealsOfTheStream) {
 TEST_F(SpotExchangeFixture, EachLoggedInAccountTradesItsOwnBalancesWhileOthersLogIn) {
     auto* accounts = &exchange.accounts();
     const auto send = [&](const std::string& path, sjson::object params, const std::string& token) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = sjson::serialize(params);
-        return sjson::parse(server.router().route(request).body).as_object();
+        return simtest::signedObject(server, {.path = path, .params = std::move(params), .token = token});
     };
     const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
     const auto step =

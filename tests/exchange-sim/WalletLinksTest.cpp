@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 #include <variant>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/wallet/PersonalSign.hpp"
 #include "exchange-sim/wallet/WalletLinks.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace wjson = boost::json;
 
@@ -104,22 +103,8 @@ protected:
 
     wjson::object call(const std::string& path, wjson::object params, const std::string& token = "",
                        const std::string& method = "POST") {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = method;
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        if (method == "GET") {
-            for (const auto& [k, v] : params) {
-                if (!request.query.empty()) request.query += "&";
-                request.query += std::string(k) + "=" + std::string(v.as_string());
-            }
-            request.params = params;
-        } else {
-            request.body = wjson::serialize(params);
-        }
-        return wjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(),
+                                     {.path = path, .params = std::move(params), .token = token, .method = method});
     }
     static std::string code(const wjson::object& reply) { return std::string(reply.at("code").as_string()); }
     wjson::object data(const wjson::object& reply) { return reply.at("data").as_object(); }

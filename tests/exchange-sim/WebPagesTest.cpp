@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
-#include <ctime>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/web/WebPages.hpp"
+#include "tests/support/SignedCall.hpp"
 
 namespace {
 
@@ -58,14 +57,7 @@ protected:
     }
 
     wjson::object apiCall(const std::string& path, wjson::object params, const std::string& token) {
-        params["time"] = std::to_string(std::time(nullptr));
-        params["sign"] = ExchangeSim::ApiEndpoints::expectedSign(params);
-        ExchangeSim::Request request;
-        request.method = "POST";
-        request.path = "/" + path;
-        request.headers = {{"exchange-token", token}, {"Content-Type", "application/json"}};
-        request.body = wjson::serialize(params);
-        return wjson::parse(exchange.server().router().route(request).body).as_object();
+        return simtest::signedObject(exchange.server(), {.path = path, .params = std::move(params), .token = token});
     }
 
     ExchangeSim::Exchange exchange{{.seed = 3}};
