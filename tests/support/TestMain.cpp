@@ -1,6 +1,9 @@
+#include <execinfo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -101,10 +104,31 @@ std::chrono::seconds watchdogLimit() {
     return std::chrono::seconds(text && *text ? std::atoi(text) : 60);
 }
 
+// A crash prints the test and its stack before the process ends, so a rare
+// one in a run far away can be read from its log.
+void onFatalSignal(int number) {
+    char head[256];
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    const int n = std::snprintf(head, sizeof head, "\nfatal signal %d in %s.%s; stack:\n", number,
+                                test ? test->test_suite_name() : "?", test ? test->name() : "?");
+    if (n > 0) [[maybe_unused]] auto written = write(STDERR_FILENO, head, static_cast<std::size_t>(n));
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+void printStackOnCrash() {
+    void* warm[1];
+    backtrace(warm, 1);  // loads the unwinder now, not inside the handler
+    for (int number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(number, onFatalSignal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    printStackOnCrash();
     platform::RunLoop::adoptCurrentThread();
     auto& listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new VirtualClockListener);
