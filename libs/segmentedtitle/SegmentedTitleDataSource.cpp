@@ -38,8 +38,15 @@ void SegmentedTitleCell::layoutSubviews() {
 
 CGFloat SegmentedTitleDataSource::contentWidthForItem(int index) const {
     if (index < 0 || index >= static_cast<int>(titles.size())) return 0;
-    const auto& title = titles[static_cast<std::size_t>(index)];
-    return std::max(titleWidth(title, titleNormalFont), titleWidth(title, titleSelectedFont));
+    const auto i = static_cast<std::size_t>(index);
+    const auto& title = titles[i];
+    // Asked on every selection and layout: a title keeps its width while it and its fonts stay.
+    if (measured_.size() != titles.size()) measured_.resize(titles.size());
+    auto& kept = measured_[i];
+    if (!kept.normal || kept.normal != titleNormalFont || kept.selected != titleSelectedFont || kept.title != title)
+        kept = {title, titleNormalFont, titleSelectedFont,
+                std::max(titleWidth(title, titleNormalFont), titleWidth(title, titleSelectedFont))};
+    return kept.width;
 }
 
 CGFloat SegmentedTitleDataSource::widthForItem(int index) const {

@@ -64,6 +64,16 @@ public:
     virtual std::shared_ptr<SegmentedTitleCell> cellForItemAt(SegmentedTitleView& view, int index);
     // Styles a cell for its state; `selectedness` runs from 0 (normal) to 1 (selected).
     virtual void configureCell(SegmentedTitleCell& cell, int index, CGFloat selectedness) const;
+
+private:
+    // A title's width as last measured, with the fonts it was measured in.
+    struct MeasuredTitle {
+        std::string title;
+        platform::UIFontPtr normal;
+        platform::UIFontPtr selected;
+        CGFloat width = 0;
+    };
+    mutable std::vector<MeasuredTitle> measured_;
 };
 
 }  // namespace segmentedtitle

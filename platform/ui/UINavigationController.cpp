@@ -59,6 +59,9 @@ void UINavigationController::showTop() {
         }
     }
     if (top) {
+        // Placed by its frame, a screen solves its own constraints: a push or
+        // a pop then moves none of them in or out of the window's solver.
+        top->view()->setOwnsLayout(true);
         // Under the bar, so a shown bar covers the top of the screen.
         view()->insertSubview(top->view(), 0);
         layoutContent();

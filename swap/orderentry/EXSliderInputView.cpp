@@ -10,8 +10,8 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "swap/ui/EXNewLeverageSliderView.hpp"
 #include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXNewLeverageSliderView.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 #include "swap/ui/EXSDirectionButton.hpp"
@@ -121,8 +121,13 @@ void EXSliderInputView::setOpenTypeUnit(std::vector<std::shared_ptr<EXSBouncedMo
 
 void EXSliderInputView::updateTypeBtn(bool show) {
     typeBtn()->setHidden(!show);
-    of(typeBtn_).updateConstraints([&](ConstraintMaker& make) { make.width().equalTo(show ? lastWidth : 0); });
-    layOutStepInput(show);
+    const platform::CGFloat width = show ? lastWidth : 0;
+    // Asked again on every appearance of the form: the same button keeps its constraints.
+    if (typeBtnPlaced_ != std::pair{show, width}) {
+        typeBtnPlaced_ = std::pair{show, width};
+        of(typeBtn_).updateConstraints([&](ConstraintMaker& make) { make.width().equalTo(width); });
+        layOutStepInput(show);
+    }
     layoutIfNeeded();
 }
 

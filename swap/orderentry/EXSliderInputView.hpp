@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "swap/models/EXContractOrderRecords.hpp"
@@ -64,6 +66,8 @@ private:
     std::shared_ptr<EXSBorderField> stepInput_;
     std::shared_ptr<EXNewLeverageSliderView> slider_;
     std::weak_ptr<Keelbase::EXPopover> unitPopover_;
+    // Shown and width of the unit button as its constraints last placed it.
+    std::optional<std::pair<bool, platform::CGFloat>> typeBtnPlaced_;
 };
 
 }  // namespace Swap

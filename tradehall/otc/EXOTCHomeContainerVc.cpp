@@ -46,6 +46,12 @@ void EXOTCHomeTitleView::build() {
 }
 
 void EXOTCHomeTitleView::setTitles(const std::vector<std::string>& titles) {
+    // The screen asks again each time it appears; the same titles keep their bar.
+    if (titles == shownTitles_ && !titleBar->titleBtns.empty()) {
+        showSelected();
+        return;
+    }
+    shownTitles_ = titles;
     titleBar->setTitles(titles, {Keelbase::ThemekLine::up(), Keelbase::ThemekLine::down()});
     std::weak_ptr<EXOTCHomeTitleView> weak = std::static_pointer_cast<EXOTCHomeTitleView>(shared_from_this());
     titleBar->titleBarCallback = [weak](int index) {
@@ -69,7 +75,8 @@ void EXOTCHomeTitleView::layoutSubviews() {
 
 std::shared_ptr<EXNavigation> EXOTCHomeContainerVc::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), true);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, nullptr, shared_from_this(), true);
         navigation_->setBackgroundColor(Keelbase::ThemeNav::bg());
     }
     return navigation_;
@@ -144,9 +151,12 @@ void EXOTCHomeContainerVc::viewWillDisappear(bool animated) {
 }
 
 void EXOTCHomeContainerVc::handleTradeCmd(const std::string&, const std::string& action) {
-    if (action == "buy") jumpIndex = 0;
-    else if (action == "sell") jumpIndex = 1;
-    else return;
+    if (action == "buy")
+        jumpIndex = 0;
+    else if (action == "sell")
+        jumpIndex = 1;
+    else
+        return;
     if (isViewLoaded()) showPage(jumpIndex);
 }
 

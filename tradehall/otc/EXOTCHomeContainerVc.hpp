@@ -37,6 +37,8 @@ public:
 
 private:
     void build();
+    // The titles the bar was built with.
+    std::vector<std::string> shownTitles_;
 };
 
 // The OTC market's home: the buy and sell pages under one title bar, with

@@ -191,7 +191,8 @@ void EXTradeHubController::viewDidLoad() {
     // the value the store holds now is left to `viewWillAppear`.
     auto skipCurrent = std::make_shared<bool>(true);
     EXAppMarketManager::shared()
-        ->onMarketPublish.subscribe([weak, skipCurrent](bool published) {
+        ->onMarketPublish
+        .subscribe([weak, skipCurrent](bool published) {
             if (std::exchange(*skipCurrent, false)) return;
             if (auto hub = weak.lock(); hub && published && hub->isVisible()) hub->fillMissingPairs();
         })
@@ -209,6 +210,9 @@ void EXTradeHubController::layoutChildren() {
         if (type == HubNavType::trade) {
             const auto& child = tradeVC();
             child->view()->setFrame({0, top + title, bounds.size.width, bounds.size.height - top - bar});
+            // Placed by its frame, a page solves its own constraints: a switch
+            // then moves none of them in or out of the window's solver.
+            child->view()->setOwnsLayout(true);
             addChildViewController(child);
             view()->insertSubview(child->view(), 0);
             rx::contentOffset(child->transactionTable())
@@ -220,6 +224,7 @@ void EXTradeHubController::layoutChildren() {
         } else if (type == HubNavType::lever || type == HubNavType::quant) {
             auto child = childOf(type);
             child->view()->setFrame({0, top + title, bounds.size.width, bounds.size.height - top - bar - title});
+            child->view()->setOwnsLayout(true);
             addChildViewController(child);
         }
     }

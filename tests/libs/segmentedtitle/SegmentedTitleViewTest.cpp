@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,32 @@ TEST_F(SegmentedTitleViewTest, AutomaticWidthsMeasureTheTitleInTheWiderFontPlusT
     EXPECT_EQ(source->contentWidthForItem(2), expected);
     EXPECT_EQ(source->widthForItem(2), expected + 12);
     EXPECT_EQ(source->contentWidthForItem(9), 0);
+}
+
+TEST_F(SegmentedTitleViewTest, AKeptWidthFollowsANewTitleOrFontAtTheSameIndex) {
+    source->itemWidth = SegmentedAutomaticDimension;
+    const auto measured = [&] {
+        platform::NSTextAttributes normal, selected;
+        normal.font = source->titleNormalFont;
+        selected.font = source->titleSelectedFont;
+        return std::max(std::ceil(platform::sizeWithAttributes(source->titles[1], normal).width),
+                        std::ceil(platform::sizeWithAttributes(source->titles[1], selected).width));
+    };
+    EXPECT_EQ(source->contentWidthForItem(1), measured());
+    const std::vector<std::function<void()>> changes{
+        [&] { source->titles[1] = "A much longer second title"; },
+        [&] { source->titleSelectedFont = platform::UIFont::systemFontOfSize(30, platform::UIFontWeight::bold); },
+        [&] { source->titleNormalFont = platform::UIFont::systemFontOfSize(40); },
+        [&] {
+            source->titles = {"1", "2"};
+        },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const CGFloat before = source->contentWidthForItem(1);
+        changes[i]();
+        EXPECT_EQ(source->contentWidthForItem(1), measured()) << "change " << i;
+        EXPECT_NE(source->contentWidthForItem(1), before) << "change " << i;
+    }
 }
 
 // A title that grows (a count appended) widens its item and moves the ones

@@ -98,6 +98,23 @@ TEST_F(EXSliderInputViewTest, TheButtonTakesTheUnitsWidthAndHidingItWidensTheFie
     EXPECT_EQ(inView(*view->stepInput()).maxX(), button.minX() - 10);
 }
 
+TEST_F(EXSliderInputViewTest, AskedAgainTheButtonKeepsItsPlaceUntilAUnitOfAnotherWidthComes) {
+    view->setOpenTypeUnit(rows);
+    view->updateTypeBtn(true);
+    const auto narrow = inView(*view->typeBtn());
+    EXPECT_EQ(narrow.width(), view->lastWidth);
+    view->updateTypeBtn(true);
+    EXPECT_EQ(inView(*view->typeBtn()), narrow);
+
+    rows[0]->name = "Contracts of BTC";
+    view->setOpenTypeUnit(rows);
+    view->updateTypeBtn(true);
+    const auto wide = inView(*view->typeBtn());
+    EXPECT_GT(wide.width(), narrow.width()) << "a longer unit widens the button while it stays shown";
+    EXPECT_EQ(wide.width(), view->lastWidth);
+    EXPECT_EQ(inView(*view->stepInput()).maxX(), wide.minX() - 10);
+}
+
 TEST_F(EXSliderInputViewTest, PickingAUnitReportsItEvenWhenUnchanged) {
     view->setOpenTypeUnit(rows);
     const auto width = view->lastWidth;

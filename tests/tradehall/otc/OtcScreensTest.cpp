@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
@@ -100,6 +102,40 @@ TEST(OtcHomePage, PagesReplaceThenAppendAndAShortPageEndsTheList) {
         EXPECT_EQ(page->searchModel.advertList.size(), s.rows) << s.asked << "/" << s.replied;
         EXPECT_EQ(page->page, s.asked);
         EXPECT_EQ(footer->state() == refresh::RefreshState::noMoreData, s.noMore) << s.asked << "/" << s.replied;
+    }
+}
+
+TEST(OtcHomeTitles, TheSameTitlesKeepTheirBarAndMarkTheChosenPageWhileOthersBuildItAgain) {
+    auto titles = EXOTCHomeTitleView::create();
+    titles->setTitles({"Buy", "Sell"});
+    ASSERT_EQ(titles->titleBar->titleBtns.size(), 2u);
+    const auto buy = titles->titleBar->titleBtns[0];
+    std::vector<int> chosen;
+    struct Pages : OTCPageTitleDelegate {
+        std::vector<int>* chosen;
+        void didSelectTitle(int index) override { chosen->push_back(index); }
+    };
+    auto pages = std::make_shared<Pages>();
+    pages->chosen = &chosen;
+    titles->delegate = pages;
+
+    titles->selectedIndex = 1;
+    titles->setTitles({"Buy", "Sell"});
+    ASSERT_EQ(titles->titleBar->titleBtns.size(), 2u);
+    EXPECT_EQ(titles->titleBar->titleBtns[0], buy) << "the same titles keep their bar";
+    EXPECT_FALSE(titles->titleBar->titleBtns[0]->isSelected());
+    EXPECT_TRUE(titles->titleBar->titleBtns[1]->isSelected());
+    titles->titleBar->onTitleBtnAction(*titles->titleBar->titleBtns[0]->btnItem);
+    EXPECT_EQ(chosen, std::vector<int>{0}) << "a kept bar still reports its taps";
+
+    // A merchant's third title, and a title in another language, build the bar again.
+    for (const auto& next :
+         {std::vector<std::string>{"Buy", "Sell", "Adverts"}, std::vector<std::string>{"买", "卖"}}) {
+        titles->setTitles(next);
+        ASSERT_EQ(titles->titleBar->titleBtns.size(), next.size());
+        EXPECT_NE(titles->titleBar->titleBtns[0], buy);
+        EXPECT_EQ(titles->titleBar->titleBtns[0]->btnItem->currentTitle().value_or(""), next[0]);
+        EXPECT_TRUE(titles->titleBar->titleBtns[1]->isSelected()) << next[0];
     }
 }
 
