@@ -5,21 +5,21 @@
 
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/ui/EXPagingView.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/login/StatementVC.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
 #include "tradehall/marketlist/EXMarketHubController.hpp"
 #include "tradehall/marketlist/HomePageTC.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/login/StatementVC.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "swap/ui/EXPagingView.hpp"
-#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 
@@ -75,8 +75,8 @@ bool HeadlessPictures::takeDetail(AppDelegate& delegate) const {
         window->sendTouch(platform::UITouch::Phase::ended, centre);
     };
     std::shared_ptr<EXKlineDetailNewVC> detail;
-    // The first tap may only put away the first-visit guide.
-    for (int attempt = 0; attempt < 2 && !detail; ++attempt) {
+    // A tap may only put away one step of the first-visit guide (one per tab of the hub it points at).
+    for (int attempt = 0; attempt < 4 && !detail; ++attempt) {
         auto row = pictureMarketRow(*window);
         // Without a catalogue there is no pair to open.
         if (!row) return true;
