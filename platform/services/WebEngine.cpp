@@ -192,6 +192,9 @@ WebKitWebsiteDataTypes engineTypes(const std::set<std::string>& types) {
     return static_cast<WebKitWebsiteDataTypes>(out);
 }
 
+// How long a closed page's view stays with the engine before it goes.
+constexpr unsigned kReleaseDelayMs = 2000;
+
 // The engine thread's side of a store.
 struct ContextSide {
     WebKitWebContext* context = nullptr;
@@ -579,16 +582,32 @@ public:
             webkit_policy_decision_ignore(decision.decision);
             g_object_unref(decision.decision);
         }
+        if (content_) g_signal_handlers_disconnect_by_data(content_, this);
         if (view_) {
             g_signal_handlers_disconnect_by_data(view_, this);
             g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view_), this);
             // Its web process ends with it.
+            webkit_web_view_stop_loading(view_);
             webkit_web_view_try_close(view_);
-            g_object_unref(view_);
         }
-        if (content_) {
-            g_signal_handlers_disconnect_by_data(content_, this);
-            g_object_unref(content_);
+        // Let go a moment later: the engine still handles what the page's
+        // process sent before the close (its history, its last frame), and it
+        // must find the view there.
+        if (view_ || content_) {
+            auto* source = g_timeout_source_new(kReleaseDelayMs);
+            auto* held = new std::pair<WebKitWebView*, WebKitUserContentManager*>(view_, content_);
+            g_source_set_callback(
+                source,
+                [](gpointer data) -> gboolean {
+                    std::unique_ptr<std::pair<WebKitWebView*, WebKitUserContentManager*>> objects(
+                        static_cast<std::pair<WebKitWebView*, WebKitUserContentManager*>*>(data));
+                    if (objects->first) g_object_unref(objects->first);
+                    if (objects->second) g_object_unref(objects->second);
+                    return G_SOURCE_REMOVE;
+                },
+                held, nullptr);
+            g_source_attach(source, g_main_context_get_thread_default());
+            g_source_unref(source);
         }
     }
 
