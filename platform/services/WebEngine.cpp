@@ -591,8 +591,8 @@ public:
             webkit_web_view_try_close(view_);
         }
         // Let go a moment later: the engine still handles what the page's
-        // process sent before the close (its history, its last frame), and it
-        // must find the view there.
+        // process sent before the close (its history list, say), and it must
+        // find the view there.
         if (view_ || content_) {
             auto* source = g_timeout_source_new(kReleaseDelayMs);
             auto* held = new std::pair<WebKitWebView*, WebKitUserContentManager*>(view_, content_);
