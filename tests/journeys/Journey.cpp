@@ -374,8 +374,14 @@ void Journey::tap(std::string_view text, bool part) {
 
 void Journey::look() {
     // A person reads a screen once it has come to rest, not halfway through
-    // an alert's fade; a spinner that never stops is waited for a moment only.
-    waitUntil([] { return platform::AnimationDriver::shared().runningSets() == 0; }, 1);
+    // an alert's fade; a spinner that never stops is waited for a moment only,
+    // a real one when a page is in front (a code field's blinking cursor on
+    // the step beneath a web page would otherwise hold it the engine's bound).
+    const auto resting = [] { return platform::AnimationDriver::shared().runningSets() == 0; };
+    if (frontWebView())
+        waitInRealTime(resting, 1);
+    else
+        waitUntil(resting, 1);
     // JOURNEY_SHOTS=<folder> keeps a picture of every screen looked at, for a failing journey.
     if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
         static int shot = 0;
