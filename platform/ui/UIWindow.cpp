@@ -212,10 +212,27 @@ void collectTextInputs(const std::shared_ptr<UIView>& view, const UIView& root, 
     for (const auto& sub : view->subviews()) collectTextInputs(sub, root, out);
 }
 
+// A panel laid on the window above every screen (a drop-down filter): no
+// screen's own view, shown and taking touches, above them all.
+UIView* panelInFront(UIWindow& window) {
+    const auto subviews = window.subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        const auto& view = *it;
+        if (view->isHidden() || view->alpha() <= 0.01 || !view->isUserInteractionEnabled()) continue;
+        return view->viewController() ? nullptr : view.get();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool UIWindow::performEscape() {
     auto keep = shared_from_this();
+    // A panel over the screens covers them as it covers their touches: it is
+    // asked first, and a screen beneath it is not popped from under it.
+    if (auto* panel = panelInFront(*this))
+        for (UIResponder* r = panel; r && r != this; r = r->nextResponder())
+            if (r->accessibilityPerformEscape()) return true;
     for (UIResponder* r = escapeOrigin(*this); r; r = r->nextResponder())
         if (r->accessibilityPerformEscape()) return true;
     return false;

@@ -328,6 +328,13 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     // The filter: the locked kind and a coin.
     tap(*history->navigation()->rightItems().back());
     ASSERT_TRUE(showsSoon("Locked staking")) << screen();
+    // Escape closes the panel, as a tap beside it does, over the records it
+    // filters: the screen beneath stays.
+    back();
+    ASSERT_TRUE(waitUntil([&] { return !shows("Locked staking"); })) << screen();
+    EXPECT_EQ(frontSoon<EXPosHistoryVC>(), history) << screen();
+    tap(*history->navigation()->rightItems().back());
+    ASSERT_TRUE(showsSoon("Locked staking")) << screen();
     tap("Locked staking");
     fill("Enter a coin", "eth");
     tap("Confirm");

@@ -222,6 +222,12 @@ void EXFilterView::show(CGFloat x, CGFloat y) {
     });
 }
 
+bool EXFilterView::accessibilityPerformEscape() {
+    if (!isShow) return false;
+    dismiss();
+    return true;
+}
+
 void EXFilterView::dismiss() {
     isShow = false;
     bgBtn->setBackgroundColor(UIColor::clearColor());

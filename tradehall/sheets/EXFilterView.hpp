@@ -67,6 +67,8 @@ public:
     platform::CGFloat contentHeight() const;
 
     void layoutSubviews() override;
+    // Escape closes the panel, as a tap beside it does.
+    bool accessibilityPerformEscape() override;
 
     // Table data source and delegate.
     int numberOfRowsInSection(platform::UITableView&, int section) override;
