@@ -114,6 +114,20 @@ TEST_F(Journey, TheMarginPagesTransferAsksForTheAgreementBeforeMoneyMoves) {
         << "the transfer into margin trading asked for no agreement:\n"
         << screen();
     ASSERT_TRUE(showsSoon("Start trading", 2)) << screen();
+    // Escape cancels it as its cancel button does, over the transfer screen,
+    // which stays; the transfer asks again.
+    back();
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXLeverageAlertView>() == nullptr; })) << screen();
+    EXPECT_TRUE(shows("Max transferable", true)) << screen();
+    EXPECT_FALSE(Tradehall::EXLeverageAlertView::isAccepted());
+    back();
+    ASSERT_TRUE(showsSoon("Borrow/Repay")) << screen();
+    settle(1);
+    panel = margin::dropThePanel(*this);
+    ASSERT_TRUE(panel);
+    tap(*panel->transferBtn);
+    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXLeverageAlertView>() != nullptr; }, 3)) << screen();
+    ASSERT_TRUE(showsSoon("Start trading", 2)) << screen();
     // Without the tick nothing is accepted.
     auto notice = onScreen<Tradehall::EXLeverageAlertView>();
     tap(*notice->confirmBtn);

@@ -187,6 +187,11 @@ void EXLeverageAlertView::confirmBtnClick() {
     if (confirmBlock) confirmBlock();
 }
 
+bool EXLeverageAlertView::accessibilityPerformEscape() {
+    cancleBtnClick();
+    return true;
+}
+
 void EXLeverageAlertView::cancleBtnClick() {
     removeFromSuperview();
     if (cancleBlock) cancleBlock();

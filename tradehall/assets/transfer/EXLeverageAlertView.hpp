@@ -43,6 +43,8 @@ public:
     void agree();
     void confirmBtnClick();
     void cancleBtnClick();
+    // Escape cancels, as the cancel button does.
+    bool accessibilityPerformEscape() override;
     void layoutSubviews() override;
 
 private:
