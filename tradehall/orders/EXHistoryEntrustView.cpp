@@ -17,8 +17,8 @@
 #include "tradehall/orders/EXHistoryDetailVC.hpp"
 #include "tradehall/orders/EXHistoryEntrustRecords.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
+#include "tradehall/orders/EXOrderListsImpl.hpp"
 #include "tradehall/orders/EXOrderNames.hpp"
-#include "tradehall/orders/EXOrderPaging.hpp"
 
 namespace Tradehall {
 
@@ -29,11 +29,6 @@ std::shared_ptr<platform::UILabel> historyLabel(const platform::UIFontPtr& font,
     label->setFont(font);
     label->setTextColor(color);
     return label;
-}
-
-std::string historyFilterValue(const std::map<std::string, std::string>& filter, const std::string& key) {
-    const auto it = filter.find(key);
-    return it == filter.end() ? std::string() : it->second;
 }
 
 }  // namespace
@@ -127,14 +122,15 @@ EXHistoryEntrustTC::EXHistoryEntrustTC(platform::UITableViewCellStyle style, con
     });
 }
 
-void EXHistoryEntrustTC::bindEntity(const EXCurrentEntrustEntity& order) {
+template <typename Order>
+void EXHistoryEntrustTC::showOrder(const Order& order, const char* timePattern) {
     const CoinMapEntity& pair = orderPairOf(order.baseCoin, order.countCoin);
     const bool buy = order.side == "BUY";
     buytypeLabel->setText(Keelbase::localized(buy ? "otc_text_tradeObjectBuy" : "otc_text_tradeObjectSell"));
     buytypeLabel->setTextColor(Keelbase::RiseFallColor::color(buy));
     nameLabel->setText(order.getShowName());
     typeLabel->setText(order.status_text);
-    timeLabel->setText(Keelbase::DateTools::strToTimeString(order.time_long, "MM/dd HH:mm:ss"));
+    timeLabel->setText(Keelbase::DateTools::strToTimeString(order.time_long, timePattern));
     const auto figure = [](EXHistoryEntrustDetailView& view, const char* key, const std::string& coin,
                            const std::string& value) {
         view.nameLabel->setText(orderFigureTitle(key, coin));
@@ -154,125 +150,19 @@ void EXHistoryEntrustTC::bindEntity(const EXCurrentEntrustEntity& order) {
            Keelbase::formatAmountUseDecimal(order.avg_price, pair.price, true, Keelbase::AmountSign::nonNegative));
 }
 
+template void EXHistoryEntrustTC::showOrder(const EXCurrentEntrustEntity&, const char*);
+template void EXHistoryEntrustTC::showOrder(const EXLeverageHistoryDetailModel&, const char*);
+
+void EXHistoryEntrustTC::bindEntity(const EXCurrentEntrustEntity& order) {
+    showOrder(order, EXSpotOrderKind::kTimePattern);
+}
+
+template class EXOrderHistoryList<EXSpotOrderKind>;
+
 std::shared_ptr<EXHistoryEntrustView> EXHistoryEntrustView::create() {
     auto view = std::make_shared<EXHistoryEntrustView>();
     view->build();
     return view;
-}
-
-void EXHistoryEntrustView::build() {
-    auto self = std::static_pointer_cast<EXHistoryEntrustView>(shared_from_this());
-    std::weak_ptr<EXHistoryEntrustView> weak = self;
-    tableView_ = makeOrderTable<EXHistoryEntrustTC>(self);
-    pager_.attach(
-        *tableView_,
-        [weak] {
-            if (auto view = weak.lock()) view->refresh();
-        },
-        [weak] {
-            if (auto view = weak.lock()) view->loadData();
-        });
-    footerView_ = EXEntrustFooterView::create();
-    addSubview(tableView_);
-    addSubview(footerView_);
-    constraints::makeConstraints(tableView_, [&](constraints::ConstraintMaker& make) {
-        make.top().left().right().equalTo(self);
-        // As tall as the note under it leaves room for.
-        make.height().equalTo(self).priority(250);
-    });
-    constraints::makeConstraints(footerView_, [&](constraints::ConstraintMaker& make) {
-        make.top().equalTo(constraints::of(tableView_).bottom());
-        make.left().right().bottom().equalTo(self);
-    });
-}
-
-void EXHistoryEntrustView::setEntity(const CoinMapEntity& pair) {
-    entity_ = pair;
-    filterData["symbol"] = pair.symbol;
-    page = 1;
-    tableViewRowDatas.clear();
-    tableView_->reloadData();
-    loadData();
-}
-
-void EXHistoryEntrustView::applyFilter(const std::map<std::string, std::string>& filter) {
-    filterData = filter;
-    page = 1;
-    Keelbase::scroll(*tableView_, Keelbase::scrollsTo::top, false);
-    loadData();
-}
-
-void EXHistoryEntrustView::refresh() {
-    page = 1;
-    loadData();
-}
-
-void EXHistoryEntrustView::loadData() {
-    std::string symbol = entity_.symbol;
-    const std::string coin = orderLower(historyFilterValue(filterData, "coin"));
-    const std::string market = orderLower(historyFilterValue(filterData, "market"));
-    if (!coin.empty() && !market.empty()) filterData["symbol"] = coin + market;
-    if (auto it = filterData.find("symbol"); it != filterData.end()) symbol = it->second;
-    if (symbol.empty()) {
-        // Nothing can be asked without a pair; what is shown or still on its
-        // way belongs to the filter before.
-        pager_.dropPending();
-        if (page == 1) {
-            tableViewRowDatas.clear();
-            tableView_->reloadData();
-        }
-        pager_.endRefreshing();
-        return;
-    }
-    std::string isShowCanceled;
-    if (auto it = filterData.find("isShowCanceled"); it != filterData.end())
-        isShowCanceled = it->second == "1" ? "0" : "1";
-    std::optional<std::string> status;
-    if (auto it = filterData.find("status"); it != filterData.end()) status = it->second;
-    symbol = orderRequestSymbol(symbol);
-
-    const auto endpoint = AppAPIEndPoint::getHistoryEntrustList(
-        symbol, "20", std::to_string(page), isShowCanceled, historyFilterValue(filterData, "side"),
-        historyFilterValue(filterData, "type"), historyFilterValue(filterData, "startTime"),
-        historyFilterValue(filterData, "endTime"), status);
-    pager_.load(std::static_pointer_cast<EXHistoryEntrustView>(shared_from_this()), endpoint, page,
-                &EXHistoryEntrustView::tableViewRowDatas, &EXHistoryEntrustArr::orderList, &EXHistoryEntrustView::page);
-}
-
-void EXHistoryEntrustView::openDetail(const EXCurrentEntrustEntity& order) {
-    const bool open =
-        order.status == "2" || order.status == "3" || (order.status == "4" && Keelbase::isBig(order.deal_volume, "0"));
-    if (!open) return;
-    auto screen = owner.lock();
-    auto navigation = screen ? screen->navigationController() : nullptr;
-    if (!navigation) return;
-    auto detail = EXHistoryDetailVC::create();
-    detail->setEntity(order);
-    detail->setType(EXHistoryDetailType::coin);
-    navigation->pushViewController(detail, true);
-}
-
-int EXHistoryEntrustView::numberOfRowsInSection(platform::UITableView&, int) {
-    return static_cast<int>(tableViewRowDatas.size());
-}
-
-platform::UITableViewCellPtr EXHistoryEntrustView::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                         const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXHistoryEntrustTC>(
-        table.dequeueReusableCell(EXHistoryEntrustTC::kIdentifier, indexPath));
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < tableViewRowDatas.size()) cell->bindEntity(tableViewRowDatas[row]);
-    return cell;
-}
-
-std::optional<platform::CGFloat> EXHistoryEntrustView::heightForRowAtIndexPath(platform::UITableView&,
-                                                                               const platform::NSIndexPath&) {
-    return EXHistoryEntrustTC::kRowHeight;
-}
-
-void EXHistoryEntrustView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < tableViewRowDatas.size()) openDetail(tableViewRowDatas[row]);
 }
 
 }  // namespace Tradehall

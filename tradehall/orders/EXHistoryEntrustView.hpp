@@ -7,17 +7,16 @@
 
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/orders/EXOrderPager.hpp"
+#include "tradehall/orders/EXOrderLists.hpp"
+#include "tradehall/orders/EXSpotOrderKind.hpp"
 
 namespace platform {
 class UILabel;
-class UIViewController;
 }  // namespace platform
 namespace Tradehall {
 
-class EXEntrustFooterView;
+struct EXLeverageHistoryDetailModel;
 
 // A small title over a value of a history row.
 class EXHistoryEntrustDetailView : public platform::UIView {
@@ -47,50 +46,19 @@ public:
     std::shared_ptr<EXHistoryEntrustDetailView> averageView;
     std::shared_ptr<platform::UIView> lineV;
     void bindEntity(const EXCurrentEntrustEntity& order);
+    // Fills every label from a spot or a margin order, its time in `timePattern`.
+    template <typename Order>
+    void showOrder(const Order& order, const char* timePattern);
 };
 
 // A user's finished spot orders, page by page, filtered by the orders screen.
-class EXHistoryEntrustView : public platform::UIView,
-                             public platform::UITableViewDataSource,
-                             public platform::UITableViewDelegate {
+class EXHistoryEntrustView : public EXOrderHistoryList<EXSpotOrderKind> {
 public:
     static std::shared_ptr<EXHistoryEntrustView> create();
-
-    std::map<std::string, std::string> filterData{{"isShowCanceled", "0"}};
-    std::vector<EXCurrentEntrustEntity> tableViewRowDatas;
-    // The page the next load asks for.
-    int page = 1;
-    // The screen whose navigation stack takes an opened order.
-    std::weak_ptr<platform::UIViewController> owner;
-
-    const CoinMapEntity& entity() const { return entity_; }
-    // A new pair starts from its first page, with none of the old pair's rows.
-    void setEntity(const CoinMapEntity& pair);
-    // Takes a new filter and loads its first page.
-    void applyFilter(const std::map<std::string, std::string>& filter);
-
-    const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
-    EXOrderPager& pager() { return pager_; }
-
-    void loadData();
-    void refresh();
-    // Opens a finished order that was at least partly filled.
-    void openDetail(const EXCurrentEntrustEntity& order);
-
-    int numberOfRowsInSection(platform::UITableView&, int) override;
-    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
-                                                       const platform::NSIndexPath& indexPath) override;
-    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
-                                                             const platform::NSIndexPath&) override;
-    void didSelectRowAtIndexPath(platform::UITableView& table, const platform::NSIndexPath& indexPath) override;
-
-private:
-    void build();
-
-    CoinMapEntity entity_;
-    std::shared_ptr<platform::UITableView> tableView_;
-    std::shared_ptr<EXEntrustFooterView> footerView_;
-    EXOrderPager pager_;
 };
+
+extern template void EXHistoryEntrustTC::showOrder(const EXCurrentEntrustEntity&, const char*);
+extern template void EXHistoryEntrustTC::showOrder(const EXLeverageHistoryDetailModel&, const char*);
+extern template class EXOrderHistoryList<EXSpotOrderKind>;
 
 }  // namespace Tradehall

@@ -99,6 +99,19 @@ std::shared_ptr<EXEntrustFooterView> EXEntrustFooterView::create() {
     return view;
 }
 
+void placeOrderListNote(const std::shared_ptr<platform::UIView>& list, const std::shared_ptr<platform::UIView>& table,
+                        const std::shared_ptr<platform::UIView>& note) {
+    constraints::remakeConstraints(table, [&](constraints::ConstraintMaker& make) {
+        make.top().left().right().equalTo(list);
+        // As tall as the note under it leaves room for.
+        make.height().equalTo(list).priority(250);
+    });
+    constraints::remakeConstraints(note, [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(table).bottom());
+        make.left().right().bottom().equalTo(list);
+    });
+}
+
 std::shared_ptr<EXTransactionEntrustView> EXTransactionEntrustView::create() {
     auto view = std::make_shared<EXTransactionEntrustView>();
     Keelbase::UIColorEx colors;

@@ -36,6 +36,11 @@ public:
     std::shared_ptr<platform::UILabel> infoLabel;
 };
 
+// Pins an order list's table to the list's top and the note under it to the
+// rest, in place of where either was pinned before.
+void placeOrderListNote(const std::shared_ptr<platform::UIView>& list, const std::shared_ptr<platform::UIView>& table,
+                        const std::shared_ptr<platform::UIView>& note);
+
 // The bar over the trading screen's open orders, with the all-orders button.
 class EXTransactionEntrustView : public platform::UIView {
 public:

@@ -30,9 +30,23 @@ public:
     const std::shared_ptr<List>& mainView() {
         if (!mainView_) {
             mainView_ = List::create();
-            didMakeMainView(*mainView_);
+            // An order opened from the list goes on this page's navigation stack.
+            if constexpr (requires { mainView_->owner; })
+                mainView_->owner = std::static_pointer_cast<platform::UIViewController>(shared_from_this());
         }
         return mainView_;
+    }
+
+    // Hands the pair to the list, which loads at once.
+    void setEntity(const CoinMapEntity& pair) {
+        entity_ = pair;
+        mainView()->setEntity(pair);
+    }
+    // The filter replaces the list's own; the list goes back to its top and
+    // first page, and reloads.
+    void handleFilter(const std::map<std::string, std::string>& filter) {
+        filterData = filter;
+        mainView()->applyFilter(filter);
     }
 
     void viewDidLoad() override {
@@ -41,11 +55,8 @@ public:
     }
     void setNavCustomV() override { showNavBar(false); }
 
-protected:
-    virtual void didMakeMainView(List&) {}
-    CoinMapEntity entity_;
-
 private:
+    CoinMapEntity entity_;
     std::shared_ptr<List> mainView_;
 };
 
