@@ -298,14 +298,17 @@ void tapBeside() {
     if (interaction.defaultAction == Interaction::Default::dismissEntry) dismissDisplayed({});
 }
 
-// Escape closes an entry that a tap beside it closes, as that tap would.
+// Escape closes an entry that a tap beside it closes, as that tap would;
+// another entry's own view says what Escape does there (an alert's cancel).
 class EntryStage : public platform::UIViewController {
 public:
     bool accessibilityPerformEscape() override {
         auto& st = state();
-        if (!st.displayed ||
-            st.displayed->entry.attributes.screenInteraction.defaultAction != Interaction::Default::dismissEntry)
-            return false;
+        if (!st.displayed) return false;
+        if (st.displayed->entry.attributes.screenInteraction.defaultAction != Interaction::Default::dismissEntry) {
+            const auto view = st.displayed->entry.view;
+            return view && view->accessibilityPerformEscape();
+        }
         tapBeside();
         return true;
     }

@@ -228,6 +228,18 @@ UIView* panelInFront(UIWindow& window) {
 
 bool UIWindow::performEscape() {
     auto keep = shared_from_this();
+    // Windows above this one, topmost first, close what they show first: an
+    // alert's window lies over the screens without being key.
+    const auto windows = UIApplication::shared().windows();
+    const auto self = std::find(windows.begin(), windows.end(), keep);
+    if (self != windows.end())
+        for (auto it = windows.end(); --it != self;)
+            if ((*it)->isVisible() && !(*it)->isHidden() && (*it)->performEscapeHere()) return true;
+    return performEscapeHere();
+}
+
+bool UIWindow::performEscapeHere() {
+    auto keep = shared_from_this();
     // A panel over the screens covers them as it covers their touches: it is
     // asked first, and a screen beneath it is not popped from under it.
     if (auto* panel = panelInFront(*this))

@@ -60,7 +60,8 @@ public:
     static void sendMarkedText(const std::string& text, std::size_t cursor);
 
     // Escape: goes back from the screen in front (or the focused field's
-    // screen), asking each responder from there down its chain. True when
+    // screen), asking each responder from there down its chain. A window
+    // above this one (an alert's, not key) is asked first. True when
     // something went back.
     bool performEscape();
     // Tab: focus moves to the next (or previous) text input of the screen in
@@ -87,6 +88,7 @@ public:
     static void setMotionEndedHandler(MotionEndedHandler handler);
 
 private:
+    bool performEscapeHere();
     std::shared_ptr<UIViewController> root_;
     UIWindowLevel level_ = UIWindowLevelNormal;
     bool visible_ = false;

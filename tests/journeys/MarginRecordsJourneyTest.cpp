@@ -315,8 +315,11 @@ TEST_F(Journey, ATransferIntoMarginShowsInItsTransferRecords) {
     EXPECT_EQ(marginRecordParam(sent.front().params, "symbol"), "BTCUSDT");
     const std::string coin = marginRecordParam(sent.front().params, "coinSymbol");
     ASSERT_TRUE(showsSoon("Transfer complete. Start trading now?", 5)) << screen();
-    tap("Close");
+    // Escape answers the question as its "Close" does, and the transfer screen stays.
+    back();
     settle(1);
+    EXPECT_FALSE(shows("Transfer complete. Start trading now?")) << screen();
+    EXPECT_TRUE(shows("Records")) << screen();
 
     tap("Records");
     ASSERT_TRUE(waitUntil([&] { return marginFront<Tradehall::EXLeverageTransferRecordVc>(*app) != nullptr; }, 3))

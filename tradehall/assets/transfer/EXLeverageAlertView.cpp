@@ -183,6 +183,8 @@ void EXLeverageAlertView::confirmBtnClick() {
         users.set(user, platform::Value(true));
         platform::UserDefaults::standard().set(kAcceptedKey, platform::Value(std::move(users)));
     }
+    // The window held the notice: it lives on until its block has run.
+    auto keep = shared_from_this();
     removeFromSuperview();
     if (confirmBlock) confirmBlock();
 }
@@ -193,6 +195,7 @@ bool EXLeverageAlertView::accessibilityPerformEscape() {
 }
 
 void EXLeverageAlertView::cancleBtnClick() {
+    auto keep = shared_from_this();
     removeFromSuperview();
     if (cancleBlock) cancleBlock();
 }

@@ -185,6 +185,11 @@ void EXNormalAlert::passtiveAction() {
     report(1);
 }
 
+bool EXNormalAlert::accessibilityPerformEscape() {
+    if (passiveBtn->superview()) passtiveAction();
+    return true;
+}
+
 void EXNormalAlert::layoutSubviews() {
     NibBaseView::layoutSubviews();
     layer()->setCornerRadius(12);

@@ -51,6 +51,8 @@ public:
 
     void positveAction();
     void passtiveAction();
+    // Escape is the passive button of two; an alert of one button waits for it.
+    bool accessibilityPerformEscape() override;
 
     void layoutSubviews() override;
 
