@@ -8,8 +8,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/views/buttons/EXIndicatorBtn.hpp"
@@ -69,8 +69,8 @@ TEST_F(Journey, BorrowingOnTheMarginTabReachesTheAccountAndItsRiskBar) {
     EXPECT_GE(frameOnScreen(*amount).origin.x - frameOnScreen(*coin).maxX(), 4) << "USDT runs into 1000";
 
     mark();
-    auto button = onScreen<Tradehall::EXButton>(
-        [](const Tradehall::EXButton& b) { return b.titleLabel()->text() == "Borrow"; });
+    auto button =
+        onScreen<Tradehall::EXButton>([](const Tradehall::EXButton& b) { return b.titleLabel()->text() == "Borrow"; });
     ASSERT_TRUE(button) << screen();
     tap(*button);
     ASSERT_TRUE(showsSoon("Borrowed successfully", 5)) << screen();
@@ -96,6 +96,8 @@ TEST_F(Journey, BorrowingOnTheMarginTabReachesTheAccountAndItsRiskBar) {
         8))
         << screen();
     EXPECT_EQ(received("lever/finance/borrow").size(), 1u);
+    // With a loan the bar's figures are long; its items stand apart.
+    look();
     docsPicture("tradehall-margin.png");
 }
 
@@ -148,8 +150,8 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
     // Available 3000 is more than the 1000.5 owed: "all" repays what is owed.
     EXPECT_EQ(amount->text(), "1000.50000000");
     mark();
-    auto button = onScreen<Tradehall::EXButton>(
-        [](const Tradehall::EXButton& b) { return b.titleLabel()->text() == "Repay"; });
+    auto button =
+        onScreen<Tradehall::EXButton>([](const Tradehall::EXButton& b) { return b.titleLabel()->text() == "Repay"; });
     ASSERT_TRUE(button) << screen();
     tap(*button);
     ASSERT_TRUE(showsSoon("Repaid successfully", 5)) << screen();
