@@ -5,9 +5,8 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -63,8 +62,8 @@ void EXSendOutRedPacketListHeadView::onCreate() {
     receiveNumLabel = headLabel(false);
     vlineV = headLine();
     hlineV = headLine();
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{amountLabel, numLabel, vlineV,
-                                                                         invitationRegisterLabel, receiveNumLabel, hlineV})
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{
+             amountLabel, numLabel, vlineV, invitationRegisterLabel, receiveNumLabel, hlineV})
         addSubview(v);
     const double w = frame().width();
     const double half = w / 2;
@@ -118,29 +117,43 @@ void EXRedPacketRecordListView::onBind() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     tableView->setTableHeaderView(headView());
     std::weak_ptr<EXRedPacketRecordListView> weak = self;
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto s = weak.lock()) {
-            s->loadHead();
-            s->loadList(true);
-        }
-    }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto s = weak.lock()) s->loadList(false);
-    }));
+    Keelbase::attachPagerPulls(
+        *tableView,
+        [weak] {
+            if (auto s = weak.lock()) {
+                s->loadHead();
+                s->loadList(true);
+            }
+        },
+        [weak] {
+            if (auto s = weak.lock()) s->loadList(false);
+        });
     loadHead();
     loadList(true);
 }
 
-void EXRedPacketRecordListView::endRefresh(bool ended) {
-    if (auto footer = refresh::footer(*tableView)) {
-        if (ended) {
-            footer->endRefreshingWithNoMoreData();
-        } else {
-            footer->resetNoMoreData();
-            footer->endRefreshing();
-        }
-    }
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
+template <typename Row>
+std::optional<Keelbase::Pager::Ticket> EXRedPacketRecordListView::nextTicket(Keelbase::PagedRows<Row>& pages,
+                                                                             bool fromStart) {
+    auto ticket = fromStart ? std::optional<Keelbase::Pager::Ticket>(pages.refresh()) : pages.more();
+    if (!ticket) Keelbase::settlePagerPulls(*tableView, pages);
+    return ticket;
+}
+
+template <typename Reply, typename Row>
+void EXRedPacketRecordListView::loadPage(Keelbase::PagedRows<Row>& pages, const Keelbase::Pager::Ticket& ticket,
+                                         const rx::Single<Reply>& request, std::vector<Row> Reply::*list) {
+    // The pager hands a reply on only while it, and so this view, is there.
+    pages
+        .load(
+            ticket, request,
+            [this, &pages, list](const Reply& reply, const Keelbase::Pager::Ticket& t) {
+                pages.place(pages.rows, t, reply.*list);
+                tableView->reloadData();
+                return (reply.*list).size();
+            },
+            [this, &pages] { Keelbase::settlePagerPulls(*tableView, pages); })
+        .disposed(disposeBag_);
 }
 
 void EXRedPacketRecordListView::pushFromHere(const std::shared_ptr<platform::UIViewController>& screen) {
@@ -175,23 +188,12 @@ void EXSendOutRedPacketListView::loadHead() {
 }
 
 void EXSendOutRedPacketListView::loadList(bool fromStart) {
-    const auto ask = pages.begin(fromStart);
-    std::weak_ptr<platform::UIView> weak = shared_from_this();
-    mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                                               RedPacketAPIEndPoint::grantRecordList("20", std::to_string(ask.page))))
-        .subscribe(
-            [weak, ask](const EXSendOutRedPacketListEntity& reply) {
-                auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock());
-                if (!s || !s->pages.apply(ask, reply.redPacketList)) return;
-                s->tableView->reloadData();
-                s->endRefresh(s->pages.ended);
-            },
-            [weak, ask](const rx::Error&) {
-                // The rows and the page stay, so the next pull asks for it again.
-                auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock());
-                if (s && s->pages.current(ask)) s->endRefresh(false);
-            })
-        .disposed(disposeBag_);
+    const auto ticket = nextTicket(pages, fromStart);
+    if (!ticket) return;
+    loadPage(pages, *ticket,
+             mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                 RedPacketAPIEndPoint::grantRecordList(std::to_string(kPageSize), std::to_string(ticket->page)))),
+             &EXSendOutRedPacketListEntity::redPacketList);
 }
 
 platform::UITableViewCellPtr EXSendOutRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -203,7 +205,8 @@ platform::UITableViewCellPtr EXSendOutRedPacketListView::cellForRowAtIndexPath(p
     return cell;
 }
 
-void EXSendOutRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+void EXSendOutRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&,
+                                                         const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= pages.rows.size()) return;
     auto detail = EXSendOutRedPacketDetailVC::create();
@@ -240,26 +243,16 @@ void EXReceivedRedPacketListView::loadHead() {
 }
 
 void EXReceivedRedPacketListView::loadList(bool fromStart) {
-    const auto ask = pages.begin(fromStart);
-    std::weak_ptr<platform::UIView> weak = shared_from_this();
-    mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                                                RedPacketAPIEndPoint::receiveRecordList("20", std::to_string(ask.page))))
-        .subscribe(
-            [weak, ask](const EXReceivedRedPacketListEntity& reply) {
-                auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock());
-                if (!s || !s->pages.apply(ask, reply.mapList)) return;
-                s->tableView->reloadData();
-                s->endRefresh(s->pages.ended);
-            },
-            [weak, ask](const rx::Error&) {
-                auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock());
-                if (s && s->pages.current(ask)) s->endRefresh(false);
-            })
-        .disposed(disposeBag_);
+    const auto ticket = nextTicket(pages, fromStart);
+    if (!ticket) return;
+    loadPage(pages, *ticket,
+             mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                 RedPacketAPIEndPoint::receiveRecordList(std::to_string(kPageSize), std::to_string(ticket->page)))),
+             &EXReceivedRedPacketListEntity::mapList);
 }
 
-platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                                const platform::NSIndexPath& indexPath) {
+platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(
+    platform::UITableView& table, const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXReceivedRedPacketListTC>(
         table.dequeueReusableCell(EXReceivedRedPacketListTC::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
@@ -267,7 +260,8 @@ platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(
     return cell;
 }
 
-void EXReceivedRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+void EXReceivedRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&,
+                                                          const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= pages.rows.size()) return;
     auto detail = EXReceivedRedPacketDetailVC::create();
