@@ -132,30 +132,6 @@ void EXRedPacketRecordListView::onBind() {
     loadList(true);
 }
 
-template <typename Row>
-std::optional<Keelbase::Pager::Ticket> EXRedPacketRecordListView::nextTicket(Keelbase::PagedRows<Row>& pages,
-                                                                             bool fromStart) {
-    auto ticket = fromStart ? std::optional<Keelbase::Pager::Ticket>(pages.refresh()) : pages.more();
-    if (!ticket) Keelbase::settlePagerPulls(*tableView, pages);
-    return ticket;
-}
-
-template <typename Reply, typename Row>
-void EXRedPacketRecordListView::loadPage(Keelbase::PagedRows<Row>& pages, const Keelbase::Pager::Ticket& ticket,
-                                         const rx::Single<Reply>& request, std::vector<Row> Reply::*list) {
-    // The pager hands a reply on only while it, and so this view, is there.
-    pages
-        .load(
-            ticket, request,
-            [this, &pages, list](const Reply& reply, const Keelbase::Pager::Ticket& t) {
-                pages.place(pages.rows, t, reply.*list);
-                tableView->reloadData();
-                return (reply.*list).size();
-            },
-            [this, &pages] { Keelbase::settlePagerPulls(*tableView, pages); })
-        .disposed(disposeBag_);
-}
-
 void EXRedPacketRecordListView::pushFromHere(const std::shared_ptr<platform::UIViewController>& screen) {
     redPacketPush(*this, screen);
 }
@@ -188,12 +164,14 @@ void EXSendOutRedPacketListView::loadHead() {
 }
 
 void EXSendOutRedPacketListView::loadList(bool fromStart) {
-    const auto ticket = nextTicket(pages, fromStart);
-    if (!ticket) return;
-    loadPage(pages, *ticket,
-             mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                 RedPacketAPIEndPoint::grantRecordList(std::to_string(kPageSize), std::to_string(ticket->page)))),
-             &EXSendOutRedPacketListEntity::redPacketList);
+    Keelbase::loadPagedRows(
+        pages, tableView, fromStart,
+        [](int page) {
+            return mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                RedPacketAPIEndPoint::grantRecordList(std::to_string(kPageSize), std::to_string(page))));
+        },
+        [](const EXSendOutRedPacketListEntity& reply) { return reply.redPacketList; })
+        .disposed(disposeBag_);
 }
 
 platform::UITableViewCellPtr EXSendOutRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -243,12 +221,14 @@ void EXReceivedRedPacketListView::loadHead() {
 }
 
 void EXReceivedRedPacketListView::loadList(bool fromStart) {
-    const auto ticket = nextTicket(pages, fromStart);
-    if (!ticket) return;
-    loadPage(pages, *ticket,
-             mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                 RedPacketAPIEndPoint::receiveRecordList(std::to_string(kPageSize), std::to_string(ticket->page)))),
-             &EXReceivedRedPacketListEntity::mapList);
+    Keelbase::loadPagedRows(
+        pages, tableView, fromStart,
+        [](int page) {
+            return mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                RedPacketAPIEndPoint::receiveRecordList(std::to_string(kPageSize), std::to_string(page))));
+        },
+        [](const EXReceivedRedPacketListEntity& reply) { return reply.mapList; })
+        .disposed(disposeBag_);
 }
 
 platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(

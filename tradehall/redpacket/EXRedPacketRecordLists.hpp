@@ -73,13 +73,6 @@ protected:
     void onBind() override;
     virtual std::shared_ptr<platform::UIView> headView() = 0;
     virtual void registerCells(platform::UITableView& table) = 0;
-    // The request of page 1 or of the next page; none while a page is out or after the last.
-    template <typename Row>
-    std::optional<Keelbase::Pager::Ticket> nextTicket(Keelbase::PagedRows<Row>& pages, bool fromStart);
-    // Shows the rows of `request`'s reply while it answers `ticket`.
-    template <typename Reply, typename Row>
-    void loadPage(Keelbase::PagedRows<Row>& pages, const Keelbase::Pager::Ticket& ticket,
-                  const rx::Single<Reply>& request, std::vector<Row> Reply::*list);
     void pushFromHere(const std::shared_ptr<platform::UIViewController>& screen);
     rx::DisposeBag disposeBag_;
 };

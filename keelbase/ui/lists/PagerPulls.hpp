@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 
-namespace platform {
-class UIScrollView;
-}  // namespace platform
+#include "keelbase/net/Pager.hpp"
+#include "platform/ui/UITableView.hpp"
 
 namespace Keelbase {
-
-class Pager;
 
 // A paged list's pulls: down refreshes, up asks for more, both in the one look of every list.
 void attachPagerPulls(platform::UIScrollView& list, std::function<void()> onRefresh, std::function<void()> onMore);
@@ -17,5 +16,33 @@ void attachPagerPulls(platform::UIScrollView& list, std::function<void()> onRefr
 // end, and the footer says so once the last page is known. While a page is
 // out they keep spinning for it, so a second pull up changes nothing.
 void settlePagerPulls(platform::UIScrollView& list, const Pager& pager);
+
+// Page one again or the next page of `pages`, asked by `request(page)`, its
+// reply's rows (`rowsOf(reply)`) shown on `list` and its pulls settled.
+// Nothing is sent while a page is out or after the last; the disposable of
+// what was sent, for the owner's bag.
+template <typename Row, typename Request, typename RowsOf>
+rx::Disposable loadPagedRows(PagedRows<Row>& pages, const std::shared_ptr<platform::UITableView>& list, bool refresh,
+                             Request request, RowsOf rowsOf) {
+    const auto ticket = refresh ? std::optional<Pager::Ticket>(pages.refresh()) : pages.more();
+    if (!ticket) {
+        settlePagerPulls(*list, pages);
+        return rx::Disposable();
+    }
+    std::weak_ptr<platform::UITableView> weak = list;
+    // The pager hands a reply on only while it, and so its owner, is there.
+    return pages.load(
+        *ticket, request(ticket->page),
+        [&pages, weak, rowsOf](const auto& reply, const Pager::Ticket& t) {
+            auto rows = rowsOf(reply);
+            const auto count = rows.size();
+            pages.place(pages.rows, t, std::move(rows));
+            if (auto table = weak.lock()) table->reloadData();
+            return count;
+        },
+        [&pages, weak] {
+            if (auto table = weak.lock()) settlePagerPulls(*table, pages);
+        });
+}
 
 }  // namespace Keelbase
