@@ -204,14 +204,7 @@ void EXCrditCardPayHistoryViewController::ask(bool refresh) {
 void EXCrditCardPayHistoryViewController::configRefresh() {
     std::weak_ptr<EXCrditCardPayHistoryViewController> weak =
         std::static_pointer_cast<EXCrditCardPayHistoryViewController>(shared_from_this());
-    Keelbase::attachPagerPulls(
-        *tableView(),
-        [weak] {
-            if (auto self = weak.lock()) self->ask(true);
-        },
-        [weak] {
-            if (auto self = weak.lock()) self->ask(false);
-        });
+    Keelbase::attachPagerPulls(*tableView(), weak, &EXCrditCardPayHistoryViewController::ask);
 }
 
 void EXCrditCardPayHistoryViewController::getData() {

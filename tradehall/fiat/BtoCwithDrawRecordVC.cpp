@@ -120,14 +120,7 @@ void EXBtoCwithDrawRecordV::build() {
     addSubview(tableView);
     constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     std::weak_ptr<EXBtoCwithDrawRecordV> weak = self;
-    Keelbase::attachPagerPulls(
-        *tableView,
-        [weak] {
-            if (auto view = weak.lock()) view->request(true);
-        },
-        [weak] {
-            if (auto view = weak.lock()) view->request(false);
-        });
+    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawRecordV::request);
 }
 
 void EXBtoCwithDrawRecordV::request(bool fromStart) {

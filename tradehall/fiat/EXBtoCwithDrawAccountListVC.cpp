@@ -105,14 +105,7 @@ void EXBtoCwithDrawAccountListV::build() {
     addSubview(tableView);
     constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     std::weak_ptr<EXBtoCwithDrawAccountListV> weak = self;
-    Keelbase::attachPagerPulls(
-        *tableView,
-        [weak] {
-            if (auto view = weak.lock()) view->loadAccounts(true);
-        },
-        [weak] {
-            if (auto view = weak.lock()) view->loadAccounts(false);
-        });
+    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawAccountListV::loadAccounts);
 }
 
 void EXBtoCwithDrawAccountListV::loadAccounts(bool fromStart) {

@@ -67,14 +67,7 @@ std::shared_ptr<EXAnnouncementView> EXAnnouncementView::create() {
     view->tableView_ = makeOrderTable<EXAnnouncementTC>(view);
     view->addSubview(view->tableView_);
     std::weak_ptr<EXAnnouncementView> weak = view;
-    Keelbase::attachPagerPulls(
-        *view->tableView_,
-        [weak] {
-            if (auto self = weak.lock()) self->loadNotices(true);
-        },
-        [weak] {
-            if (auto self = weak.lock()) self->loadNotices(false);
-        });
+    Keelbase::attachPagerPulls(*view->tableView_, weak, &EXAnnouncementView::loadNotices);
     view->loadNotices(true);
     return view;
 }

@@ -196,14 +196,7 @@ void EXQuantDoneVC::viewDidLoad() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     view()->addSubview(tableView);
     std::weak_ptr<EXQuantDoneVC> weak = self;
-    Keelbase::attachPagerPulls(
-        *tableView,
-        [weak] {
-            if (auto screen = weak.lock()) screen->requestFinishedGrids(true);
-        },
-        [weak] {
-            if (auto screen = weak.lock()) screen->requestFinishedGrids(false);
-        });
+    Keelbase::attachPagerPulls(*tableView, weak, &EXQuantDoneVC::requestFinishedGrids);
     requestFinishedGrids(true);
 }
 

@@ -54,14 +54,7 @@ void EXQuantHistoryListVC::viewDidLoad() {
     view()->addSubview(bar);
     bar->setNavtype(NavType::listtitle);
     std::weak_ptr<EXQuantHistoryListVC> weak = self;
-    Keelbase::attachPagerPulls(
-        *tableview,
-        [weak] {
-            if (auto screen = weak.lock()) screen->requestHistory(true);
-        },
-        [weak] {
-            if (auto screen = weak.lock()) screen->requestHistory(false);
-        });
+    Keelbase::attachPagerPulls(*tableview, weak, &EXQuantHistoryListVC::requestHistory);
     requestHistory(true);
 }
 

@@ -12,6 +12,18 @@ namespace Keelbase {
 
 // A paged list's pulls: down refreshes, up asks for more, both in the one look of every list.
 void attachPagerPulls(platform::UIScrollView& list, std::function<void()> onRefresh, std::function<void()> onMore);
+// The same for an owner whose `load(true)` refreshes and `load(false)` asks for more, while it is there.
+template <typename Owner>
+void attachPagerPulls(platform::UIScrollView& list, const std::weak_ptr<Owner>& owner, void (Owner::*load)(bool)) {
+    attachPagerPulls(
+        list,
+        [owner, load] {
+            if (auto o = owner.lock()) ((*o).*load)(true);
+        },
+        [owner, load] {
+            if (auto o = owner.lock()) ((*o).*load)(false);
+        });
+}
 
 // Shows the pager's state on the list's pulls once nothing is out: both
 // end, and the footer says so once the last page is known. While a page is

@@ -197,14 +197,7 @@ void EXChargeHistoryVc::viewDidLoad() {
                                  [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     // Large title while the list rests at its top; the bar sizes itself.
     bar->setNavtype(NavType::list);
-    Keelbase::attachPagerPulls(
-        *historyTable,
-        [weak] {
-            if (auto s = weak.lock()) s->loadPage(true);
-        },
-        [weak] {
-            if (auto s = weak.lock()) s->loadPage(false);
-        });
+    Keelbase::attachPagerPulls(*historyTable, weak, &EXChargeHistoryVc::loadPage);
     exEmptyDataSet(*historyTable, [] {
         return Keelbase::EXEmptyDataSetAttributes{
             {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(0)}};
