@@ -91,19 +91,29 @@ struct BenchHistoryTable : EXPayHistoryTable {
     void reloadData() override { table->reloadData(); }
 };
 
+// The flow's model answering its records request with the page the bench read.
+struct BenchHistoryVm : EXCreditCardViewModel {
+    PayHistoryData page;
+    rx::Single<PayHistoryData> payHistoryRequest(const std::string&, const std::string&) override {
+        return rx::Single<PayHistoryData>::just(page);
+    }
+};
+
 void HistoryPageMapAndReload(benchmark::State& state) {
     auto screen = EXCrditCardPayHistoryViewController::create();
+    auto vm = std::make_shared<BenchHistoryVm>();
+    screen->vm = vm;
     const auto& table = screen->tableView();
     table->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(screen));
     table->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(screen));
     table->setFrame({0, 0, 375, 700});
-    BenchHistoryTable paging;
-    paging.table = table;
+    auto paging = std::make_shared<BenchHistoryTable>();
+    paging->table = table;
     std::size_t turn = 0;
     for (auto _ : state) {
         const auto parsed = platform::json::parse(historyPage(turn++));
-        const auto page = PayHistoryData::fromDictionary(*parsed->object());
-        screen->vm->applyPayHistoryPage("1", "20", page.orderList, paging);
+        vm->page = PayHistoryData::fromDictionary(*parsed->object());
+        vm->loadPayHistory(true, paging);
         table->layoutIfNeeded();
         benchmark::DoNotOptimize(table->contentSize());
     }

@@ -6,8 +6,8 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "swap/assets/EXContractAssetRecordCell.hpp"
-#include "swap/assets/EXSRecordPageRequest.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
+#include "swap/assets/EXSRecordPageRequest.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
@@ -142,14 +142,12 @@ const std::shared_ptr<platform::UITableView>& EXContractAssetsDetailVC::contentT
         table_->setTableHeaderView(tableHeaderView());
         std::weak_ptr<EXContractAssetsDetailVC> weak = self;
         // The pull starts the filter again from page 1; load-more asks for the next page.
-        refresh::setHeader(*table_,
-                           refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                               if (auto screen = weak.lock()) screen->requestAssetsRecordData(screen->currentRecordWay, true);
-                           }));
-        refresh::setFooter(*table_,
-                           refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                               if (auto screen = weak.lock()) screen->requestAssetsRecordData(screen->currentRecordWay, false);
-                           }));
+        refresh::setHeader(*table_, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+            if (auto screen = weak.lock()) screen->requestAssetsRecordData(screen->currentRecordWay, true);
+        }));
+        refresh::setFooter(*table_, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+            if (auto screen = weak.lock()) screen->requestAssetsRecordData(screen->currentRecordWay, false);
+        }));
     }
     return table_;
 }
@@ -173,7 +171,8 @@ void EXContractAssetsDetailVC::viewDidLoad() {
     exEmptyDataSet(*contentTableView());
     requestAssetsRecordData(EXSwapTransactionRecordType::all, true);
     screeningView()->setOrderTypeArray(vm.titles());
-    std::weak_ptr<EXContractAssetsDetailVC> weak = std::static_pointer_cast<EXContractAssetsDetailVC>(shared_from_this());
+    std::weak_ptr<EXContractAssetsDetailVC> weak =
+        std::static_pointer_cast<EXContractAssetsDetailVC>(shared_from_this());
     screeningView()->screeningValueChanged = [weak](int, int, int typeIndex) {
         if (auto screen = weak.lock()) screen->chooseRecordType(typeIndex);
     };
@@ -193,8 +192,8 @@ void EXContractAssetsDetailVC::chooseRecordType(int index) {
 }
 
 void EXContractAssetsDetailVC::requestAssetsRecordData(EXSwapTransactionRecordType way, bool firstPage) {
-    pager.queryModel.type = std::string(rawValue(way));
-    pager.queryModel.symbol = exsRecordQuerySymbol(property.symbol);
+    queryModel.type = std::string(rawValue(way));
+    queryModel.symbol = exsRecordQuerySymbol(property.symbol);
     requestRecordPage(std::static_pointer_cast<EXContractAssetsDetailVC>(shared_from_this()), firstPage);
 }
 
@@ -203,7 +202,7 @@ int EXContractAssetsDetailVC::numberOfRowsInSection(platform::UITableView&, int)
 }
 
 platform::UITableViewCellPtr EXContractAssetsDetailVC::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                            const platform::NSIndexPath& indexPath) {
+                                                                             const platform::NSIndexPath& indexPath) {
     if (indexPath.row == 0) {
         auto cell = std::dynamic_pointer_cast<EXContractAssetRecordHeaderCell>(
             table.dequeueReusableCell(headerCellReUseID, indexPath));
@@ -217,7 +216,8 @@ platform::UITableViewCellPtr EXContractAssetsDetailVC::cellForRowAtIndexPath(pla
     if (!cell || row >= pager.rows.size()) return cell;
     const auto& record = pager.rows[row];
     const std::string amount = instrumentId ? toValuePrecision(record.amount, instrumentId, true) : record.amount;
-    cell->setCell(exsRecordTitleOf(record.type), record.contractName, exsMaskedFigure(amount), exsRecordNewtime(record));
+    cell->setCell(exsRecordTitleOf(record.type), record.contractName, exsMaskedFigure(amount),
+                  exsRecordNewtime(record));
     return cell;
 }
 

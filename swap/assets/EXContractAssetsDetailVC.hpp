@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
@@ -48,7 +49,8 @@ public:
     EXContractAssetModel property;
     EXSwapTransactionRecordType currentRecordWay = EXSwapTransactionRecordType::all;
     EXContractAssetRecordVM vm;
-    EXSRecordPager pager;
+    EXSQueryTransactionRecordList queryModel;
+    Keelbase::PagedRows<EXContractAssetRecordModel> pager{kExsRecordPageSize};
     std::int64_t instrumentId = 0;
 
     const std::vector<EXContractAssetRecordModel>& tableViewRowDatas() const { return pager.rows; }

@@ -8,8 +8,8 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/assets/EXContractAssetRecordCell.hpp"
-#include "swap/assets/EXSRecordPageRequest.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
+#include "swap/assets/EXSRecordPageRequest.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
@@ -48,20 +48,14 @@ const std::shared_ptr<platform::UITableView>& EXSAssetsRecordVC::contentTableVie
         table_->setDelegate(self);
         exEmptyDataSet(*table_);
         std::weak_ptr<EXSAssetsRecordVC> weak = self;
-        refresh::setHeader(*table_,
-                           refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                               auto screen = weak.lock();
-                               if (screen)
-                                   screen->requestAssetsRecordData(screen->currentRecordWay, screen->currentMarginCoin,
-                                                                   true);
-                           }));
-        refresh::setFooter(*table_,
-                           refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                               auto screen = weak.lock();
-                               if (screen)
-                                   screen->requestAssetsRecordData(screen->currentRecordWay, screen->currentMarginCoin,
-                                                                   false);
-                           }));
+        refresh::setHeader(*table_, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+            auto screen = weak.lock();
+            if (screen) screen->requestAssetsRecordData(screen->currentRecordWay, screen->currentMarginCoin, true);
+        }));
+        refresh::setFooter(*table_, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+            auto screen = weak.lock();
+            if (screen) screen->requestAssetsRecordData(screen->currentRecordWay, screen->currentMarginCoin, false);
+        }));
     }
     return table_;
 }
@@ -139,8 +133,8 @@ void EXSAssetsRecordVC::didSelectRowAtIndexPath(YDMenu&, const YDMenuIndex& inde
 
 void EXSAssetsRecordVC::requestAssetsRecordData(EXSwapTransactionRecordType way, const std::string& coinCode,
                                                 bool firstPage) {
-    pager.queryModel.type = std::string(rawValue(way));
-    pager.queryModel.symbol = exsRecordQuerySymbol(coinCode);
+    queryModel.type = std::string(rawValue(way));
+    queryModel.symbol = exsRecordQuerySymbol(coinCode);
     requestRecordPage(std::static_pointer_cast<EXSAssetsRecordVC>(shared_from_this()), firstPage);
 }
 
@@ -149,7 +143,7 @@ int EXSAssetsRecordVC::numberOfRowsInSection(platform::UITableView&, int) {
 }
 
 platform::UITableViewCellPtr EXSAssetsRecordVC::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                     const platform::NSIndexPath& indexPath) {
+                                                                      const platform::NSIndexPath& indexPath) {
     if (indexPath.row == 0) {
         auto cell = std::dynamic_pointer_cast<EXContractAssetRecordHeaderCell>(
             table.dequeueReusableCell(headerCellReUseID, indexPath));
@@ -164,9 +158,11 @@ platform::UITableViewCellPtr EXSAssetsRecordVC::cellForRowAtIndexPath(platform::
     const auto row = static_cast<std::size_t>(indexPath.row - 1);
     if (!cell || row >= pager.rows.size()) return cell;
     const auto& record = pager.rows[row];
-    const std::string amount =
-        currentContractsModel ? toValuePrecision(record.amount, currentContractsModel->instrument_id, true) : record.amount;
-    cell->setCell(exsRecordTitleOf(record.type), record.contractName, exsMaskedFigure(amount), exsRecordNewtime(record));
+    const std::string amount = currentContractsModel
+                                   ? toValuePrecision(record.amount, currentContractsModel->instrument_id, true)
+                                   : record.amount;
+    cell->setCell(exsRecordTitleOf(record.type), record.contractName, exsMaskedFigure(amount),
+                  exsRecordNewtime(record));
     return cell;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "swap/assets/EXSwapAssetRecords.hpp"
@@ -33,7 +34,8 @@ public:
     std::optional<EXContractsModel> currentContractsModel;
     bool isBouns = false;
     EXContractAssetRecordVM vm;
-    EXSRecordPager pager;
+    EXSQueryTransactionRecordList queryModel;
+    Keelbase::PagedRows<EXContractAssetRecordModel> pager{kExsRecordPageSize};
 
     const std::vector<EXContractAssetRecordModel>& tableViewRowDatas() const { return pager.rows; }
     const std::shared_ptr<YDMenu>& menu();

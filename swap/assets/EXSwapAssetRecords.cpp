@@ -49,26 +49,6 @@ EXContractAssetModel EXContractAssetModel::fromDictionary(const platform::ValueO
     return m;
 }
 
-EXSRecordPager::Ticket EXSRecordPager::begin(bool firstPage) {
-    if (firstPage) {
-        ++generation_;
-        queryModel.page = 1;
-    }
-    return {generation_, queryModel.page};
-}
-
-bool EXSRecordPager::apply(const Ticket& ticket, const std::vector<EXContractAssetRecordModel>& records) {
-    if (ticket.generation != generation_ || ticket.page != queryModel.page) return false;
-    if (ticket.page == 1) {
-        rows = records;
-    } else {
-        rows.insert(rows.end(), records.begin(), records.end());
-    }
-    hasMore = static_cast<int>(records.size()) >= queryModel.limit;
-    ++queryModel.page;
-    return true;
-}
-
 std::string exsRecordQuerySymbol(const std::string& coin) {
     const auto& pairs = EXSwapPublicInfo::shared().maiginOrignPair;
     if (auto found = pairs.find(coin); found != pairs.end() && !found->second.empty()) return found->second;

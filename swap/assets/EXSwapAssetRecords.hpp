@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,31 +33,8 @@ struct EXContractAssetModel {
     static EXContractAssetModel fromDictionary(const platform::ValueObject& object);
 };
 
-// The pages of a record list: page 1 replaces, a further page appends. Every
-// start of page 1 is a new generation, and a reply is taken only while it
-// answers the generation and page now expected, so a late reply of an older
-// filter or a repeated page never lands in the rows.
-class EXSRecordPager {
-public:
-    struct Ticket {
-        std::uint64_t generation = 0;
-        int page = 1;
-    };
-
-    EXSQueryTransactionRecordList queryModel;
-    std::vector<EXContractAssetRecordModel> rows;
-    // False once a page shorter than the limit came.
-    bool hasMore = true;
-
-    // The request of page 1 (a new generation) or of the next page.
-    Ticket begin(bool firstPage);
-    // Takes the reply of `ticket`; false when it is stale and was dropped.
-    bool apply(const Ticket& ticket, const std::vector<EXContractAssetRecordModel>& records);
-    std::uint64_t generation() const { return generation_; }
-
-private:
-    std::uint64_t generation_ = 0;
-};
+// Contract asset records come 20 a page.
+inline constexpr int kExsRecordPageSize = 20;
 
 // The query symbol of a margin coin: the public information's pair for it, else the coin.
 std::string exsRecordQuerySymbol(const std::string& coin);

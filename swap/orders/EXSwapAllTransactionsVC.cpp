@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
@@ -10,9 +11,9 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXDrawViewModel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
-#include "swap/core/EXDrawViewModel.hpp"
 #include "swap/models/EXContractRequestRecords.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/orders/EXSwapDetailTransactionVC.hpp"
@@ -182,8 +183,8 @@ const std::shared_ptr<EXSTransactionListView>& EXSwapAllTransactionsVC::profitRe
     return profitRecordView_;
 }
 
-std::shared_ptr<segmentedtitle::ListContainerList> EXSwapAllTransactionsVC::initListAt(segmentedtitle::ListContainerView&,
-                                                                                       int index) {
+std::shared_ptr<segmentedtitle::ListContainerList> EXSwapAllTransactionsVC::initListAt(
+    segmentedtitle::ListContainerView&, int index) {
     return listViews.at(static_cast<std::size_t>(index));
 }
 
@@ -192,7 +193,7 @@ std::vector<EXSwapMarketOrderType> EXSwapAllTransactionsVC::orderTypeOptions() c
     if (transactionPriceType == EXSwapTransactionPriceType::plan)
         kinds = {OrderKind::allTypes, OrderKind::limited, OrderKind::market};
     else if (segmentViewSelectedIndex == kHistoryTab)
-        kinds = {OrderKind::allTypes,  OrderKind::limited,          OrderKind::market,
+        kinds = {OrderKind::allTypes, OrderKind::limited,          OrderKind::market,
                  OrderKind::postOnly, OrderKind::immediateOrCance, OrderKind::fillOrKill};
     else
         kinds = {OrderKind::allTypes, OrderKind::limited, OrderKind::postOnly};
@@ -223,7 +224,8 @@ void EXSwapAllTransactionsVC::viewDidLoad() {
     initLayout();
     updateWithSegmentId(segmentViewSelectedIndex, true);
     for (int tab = 0; tab < 3; ++tab) attachRefresh(tab);
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     const auto cancel = [weak](const EXContractOrderModel& order, EXSwapTransactionPriceType) {
         if (auto self = weak.lock()) self->cancelTransaction(order);
     };
@@ -269,7 +271,8 @@ void EXSwapAllTransactionsVC::initLayout() {
 }
 
 void EXSwapAllTransactionsVC::attachRefresh(int tab) {
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     auto& table = *listViews.at(static_cast<std::size_t>(tab))->contentTableView();
     refresh::setHeader(table, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak, tab] {
                            if (auto self = weak.lock()) self->request(tab, true);
@@ -289,7 +292,7 @@ void EXSwapAllTransactionsVC::didSelectedItemAt(segmentedtitle::SegmentedTitleVi
 
 void EXSwapAllTransactionsVC::updateWithSegmentId(int index, bool request) {
     transactionWay = EXSwapMarketOrderType{OrderKind::allTypes};
-    type = index == kCurrentTab ? EXSwapTransactionType::current
+    type = index == kCurrentTab   ? EXSwapTransactionType::current
            : index == kHistoryTab ? EXSwapTransactionType::history
                                   : EXSwapTransactionType::profitRecord;
     if (type == EXSwapTransactionType::profitRecord) cancelAllButton()->setHidden(true);
@@ -312,8 +315,11 @@ EXSwapAllTransactionsVC::Query EXSwapAllTransactionsVC::currentQuery() const {
     return query;
 }
 
-bool EXSwapAllTransactionsVC::isCurrent(const Query& query, const Keelbase::LatestRequest::Ticket& ticket) const {
-    return ticket.current() && query == currentQuery();
+bool EXSwapAllTransactionsVC::isCurrent(int tab, const Query& query, const Keelbase::Pager::Ticket& ticket) {
+    auto& pager = pagers_.at(static_cast<std::size_t>(tab));
+    if (query == currentQuery()) return pager.current(ticket);
+    pager.lose(ticket);
+    return false;
 }
 
 void EXSwapAllTransactionsVC::restartReuqest() {
@@ -325,22 +331,24 @@ void EXSwapAllTransactionsVC::loadMore() {
 }
 
 void EXSwapAllTransactionsVC::request(int tab, bool fresh) {
-    const auto index = static_cast<std::size_t>(tab);
-    // A new query starts a new generation; a later page belongs to the same one.
-    auto& latest = requests_.at(index);
-    const auto ticket = fresh ? latest.begin() : latest.latest();
-    const int askedPage = fresh ? 1 : pages_.at(index);
+    auto& pager = pagers_.at(static_cast<std::size_t>(tab));
+    const auto ticket = fresh ? std::optional<Keelbase::Pager::Ticket>(pager.refresh()) : pager.more();
+    if (!ticket) {
+        Keelbase::settlePagerPulls(*listViews.at(static_cast<std::size_t>(tab))->contentTableView(), pager);
+        return;
+    }
     if (tab == kProfitTab)
-        requestPositionHistory(askedPage, ticket);
+        requestPositionHistory(*ticket);
     else
-        requestTransactionData(tab, askedPage, ticket);
+        requestTransactionData(tab, *ticket);
 }
 
-void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket,
+void EXSwapAllTransactionsVC::requestTransactionData(int tab, const Keelbase::Pager::Ticket& ticket,
                                                      std::function<void(bool)> answered) {
     const std::int64_t id = contractId();
     if (!EXSwapPlatformSDK::shared().activeAccount || id == 0 || id == -1) {
         if (answered) answered(true);
+        pagers_.at(static_cast<std::size_t>(tab)).drop();
         currentTransactionModelArray.clear();
         historyTransactionModelArray.clear();
         for (const auto& list : {currentTransactionView(), historyTransactionView()}) {
@@ -353,81 +361,84 @@ void EXSwapAllTransactionsVC::requestTransactionData(int tab, int askedPage, Kee
     EXContractQueryCurrentOrderList model;
     model.contractId = id;
     model.type = transactionWay.parmDesc();
-    model.page = askedPage;
+    model.page = ticket.page;
     model.limit = kPageSize;
     model.needTrigger = transactionPriceType == EXSwapTransactionPriceType::plan;
     model.isHistory = tab == kHistoryTab;
     const Query sent = currentQuery();
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     bag_.insert(EXContractNetwork::queryCurrentOrderList(
         model,
-        [weak, sent, ticket, askedPage, answered](const std::vector<EXContractOrderModel>& orders,
-                                                  const EXContractQueryCurrentOrderList&) {
+        [weak, sent, ticket, answered](const std::vector<EXContractOrderModel>& orders,
+                                       const EXContractQueryCurrentOrderList&) {
             if (answered) answered(true);
             auto self = weak.lock();
             if (!self) return;
             self->endRefresh(sent.tab);
-            if (!self->isCurrent(sent, ticket)) return;
-            self->applyOrders(sent.tab, askedPage, orders);
+            if (!self->isCurrent(sent.tab, sent, ticket)) return;
+            self->applyOrders(sent.tab, ticket, orders);
             self->updateCancelAllButton();
         },
-        [weak, tab, answered](const std::optional<EXSError>&) {
+        [weak, tab, ticket, answered](const std::optional<EXSError>&) {
             if (answered) answered(false);
-            if (auto self = weak.lock()) self->endRefresh(tab);
+            auto self = weak.lock();
+            if (!self) return;
+            self->pagers_.at(static_cast<std::size_t>(tab)).lose(ticket);
+            self->endRefresh(tab);
         }));
 }
 
-void EXSwapAllTransactionsVC::applyOrders(int tab, int askedPage, std::vector<EXContractOrderModel> orders) {
+void EXSwapAllTransactionsVC::applyOrders(int tab, const Keelbase::Pager::Ticket& ticket,
+                                          std::vector<EXContractOrderModel> orders) {
     const auto index = static_cast<std::size_t>(tab);
-    // A repeated page (two load-mores at once) is not added twice.
-    if (askedPage != 1 && askedPage != pages_.at(index)) return;
+    auto& pager = pagers_.at(index);
+    if (!pager.current(ticket)) return;
     const std::int64_t id = contractId();
     for (auto& order : orders) order.instrument_id = id;
     auto& rows = tab == kCurrentTab ? currentTransactionModelArray : historyTransactionModelArray;
     const auto& list = listViews.at(index);
     auto& table = *list->contentTableView();
-    if (askedPage == 1) rows.clear();
-    rows.insert(rows.end(), orders.begin(), orders.end());
-    pages_.at(index) = askedPage + 1;
+    const auto count = orders.size();
+    pager.place(rows, ticket, std::move(orders));
+    pager.take(ticket, count);
     list->transactionPriceType = transactionPriceType;
     list->tableViewRowDatas = rows;
     table.reloadData();
-    if (static_cast<int>(orders.size()) < kPageSize) {
-        if (auto footer = refresh::footer(table)) footer->endRefreshingWithNoMoreData();
-    }
+    Keelbase::settlePagerPulls(table, pager);
 }
 
-void EXSwapAllTransactionsVC::requestPositionHistory(int askedPage, Keelbase::LatestRequest::Ticket ticket) {
+void EXSwapAllTransactionsVC::requestPositionHistory(const Keelbase::Pager::Ticket& ticket) {
     if (!itemModel) {
+        pagers_.at(kProfitTab).drop();
         endRefresh(kProfitTab);
         return;
     }
     const Query sent = currentQuery();
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     EXContractNetwork::getUserHistoryPosition(
-        contractId(), sideParam(currentType), askedPage, kPageSize,
-        [weak, sent, ticket, askedPage](const std::vector<platform::ValueObject>& reply) {
+        contractId(), sideParam(currentType), ticket.page, kPageSize,
+        [weak, sent, ticket](const std::vector<platform::ValueObject>& reply) {
             auto self = weak.lock();
             if (!self) return;
             self->endRefresh(kProfitTab);
-            if (!self->isCurrent(sent, ticket)) return;
-            auto& page = self->pages_.at(kProfitTab);
-            if (askedPage != 1 && askedPage != page) return;
+            if (!self->isCurrent(kProfitTab, sent, ticket)) return;
+            auto& pager = self->pagers_.at(kProfitTab);
             const auto& list = self->profitRecordView();
-            if (askedPage == 1) list->positionArr.clear();
-            for (const auto& object : reply) list->positionArr.push_back(EXSwapPositionModel::fromDictionary(object));
-            page = askedPage + 1;
+            std::vector<EXSwapPositionModel> positions;
+            for (const auto& object : reply) positions.push_back(EXSwapPositionModel::fromDictionary(object));
+            pager.place(list->positionArr, ticket, std::move(positions));
+            pager.take(ticket, reply.size());
             auto& table = *list->contentTableView();
-            if (auto footer = refresh::footer(table)) {
-                if (static_cast<int>(reply.size()) < kPageSize)
-                    footer->endRefreshingWithNoMoreData();
-                else
-                    footer->resetNoMoreData();
-            }
+            Keelbase::settlePagerPulls(table, pager);
             table.reloadData();
         },
-        [weak](const std::optional<EXSError>&) {
-            if (auto self = weak.lock()) self->endRefresh(kProfitTab);
+        [weak, ticket](const std::optional<EXSError>&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->pagers_.at(kProfitTab).lose(ticket);
+            self->endRefresh(kProfitTab);
         });
 }
 
@@ -443,16 +454,16 @@ void EXSwapAllTransactionsVC::resetFooter() {
 }
 
 void EXSwapAllTransactionsVC::updateCancelAllButton() {
-    cancelAllButton()->setHidden(!(segmentViewSelectedIndex == kCurrentTab &&
-                                   !currentTransactionView()->tableViewRowDatas.empty()));
+    cancelAllButton()->setHidden(
+        !(segmentViewSelectedIndex == kCurrentTab && !currentTransactionView()->tableViewRowDatas.empty()));
 }
 
 void EXSwapAllTransactionsVC::setCategoryBtnTitle() {
     const auto contract = itemModel ? itemModel->ex_contractInfo() : std::nullopt;
     auto& bar = *cateGoryView();
     bar.coinBtn->titleLabel->setText(contract ? contract->showName() : std::string());
-    bar.entrustmentBtn->titleLabel->setText(ex_localized(
-        transactionPriceType == EXSwapTransactionPriceType::limit ? "cp_extra_text20" : "cp_order_text3"));
+    bar.entrustmentBtn->titleLabel->setText(
+        ex_localized(transactionPriceType == EXSwapTransactionPriceType::limit ? "cp_extra_text20" : "cp_order_text3"));
     bar.allBtn->titleLabel->setText(segmentViewSelectedIndex == kProfitTab ? ex_localized(sideTitleKey(currentType))
                                                                            : transactionWay.display());
     bar.relayouBtns();
@@ -469,7 +480,8 @@ void EXSwapAllTransactionsVC::showActionSheet(const std::vector<std::string>& ti
 void EXSwapAllTransactionsVC::entrustmentBtnClick() {
     const std::array<EXSwapTransactionPriceType, 2> kinds{EXSwapTransactionPriceType::limit,
                                                           EXSwapTransactionPriceType::plan};
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     showActionSheet({ex_localized("cp_extra_text20"), ex_localized("cp_order_text3")},
                     transactionPriceType == EXSwapTransactionPriceType::plan ? 1 : 0, [weak, kinds](int index) {
                         auto self = weak.lock();
@@ -484,7 +496,8 @@ void EXSwapAllTransactionsVC::entrustmentBtnClick() {
 }
 
 void EXSwapAllTransactionsVC::allBtnClick() {
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     if (segmentViewSelectedIndex == kProfitTab) {
         std::vector<std::string> titles;
         int selected = 0;
@@ -534,7 +547,8 @@ void EXSwapAllTransactionsVC::coinBtnClick() {
     }
     auto sheet = EXSFiterView::create(std::move(groups));
     sheet->selectIndex(static_cast<int>(selectedGroup));
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     sheet->vm->eventSubject
         .subscribe([weak](const MarketEventType& event) {
             auto self = weak.lock();
@@ -556,8 +570,7 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVC::cancelAction() {
             [weak](Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 if (!self) return answered(true);
-                self->requestTransactionData(kCurrentTab, 1, self->requests_.at(kCurrentTab).begin(),
-                                             std::move(answered));
+                self->requestTransactionData(kCurrentTab, self->pagers_.at(kCurrentTab).refresh(), std::move(answered));
             },
             [](const std::string& text) { EXAlert::showFail(text); });
     }
@@ -567,7 +580,8 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVC::cancelAction() {
 void EXSwapAllTransactionsVC::cancelTransaction(const EXContractOrderModel& order) {
     // One order is cancelled only by its id.
     if (order.oid == 0) return;
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     EXContractNetwork::cancelOrder(
         cancelAction(), order.instrument_id, order.oid, transactionPriceType == EXSwapTransactionPriceType::plan,
         [weak] {
@@ -581,23 +595,24 @@ void EXSwapAllTransactionsVC::clickCancelAllButton() {
     if (currentTransactionView()->tableViewRowDatas.empty()) return;
     auto alert = Keelbase::EXCommonAlert::create();
     const auto& texts = Keelbase::EXUIDatasource::shared();
-    std::weak_ptr<EXSwapAllTransactionsVC> weak = std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    alert->configAlert(nullptr, ex_localized("cp_overview_text58"), "", false, texts.cancelTitle, texts.confirmTitle,
-                       texts.alertOnlyBtnTitle, Keelbase::BtnStyle::cancel, Keelbase::BtnStyle::sure,
-                       Keelbase::BottomBtnLayoutStyle::horizontal, false, [weak](Keelbase::BottomBtnType button) {
-                           EXAlert::dismiss();
-                           auto self = weak.lock();
-                           if (!self || button != Keelbase::BottomBtnType::sure) return;
-                           EXContractNetwork::cancelAllOrders(
-                               self->cancelAction(), self->contractId(), self->transactionPriceType == EXSwapTransactionPriceType::plan,
-                               [weak] {
-                                   EXAlert::showSuccess(ex_localized("cp_content_text3"));
-                                   if (auto screen = weak.lock()) screen->restartReuqest();
-                               },
-                               [](const std::optional<EXSError>&) {
-                                   EXAlert::showFail(ex_localized("cp_content_text4"));
-                               });
-                       });
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    alert->configAlert(
+        nullptr, ex_localized("cp_overview_text58"), "", false, texts.cancelTitle, texts.confirmTitle,
+        texts.alertOnlyBtnTitle, Keelbase::BtnStyle::cancel, Keelbase::BtnStyle::sure,
+        Keelbase::BottomBtnLayoutStyle::horizontal, false, [weak](Keelbase::BottomBtnType button) {
+            EXAlert::dismiss();
+            auto self = weak.lock();
+            if (!self || button != Keelbase::BottomBtnType::sure) return;
+            EXContractNetwork::cancelAllOrders(
+                self->cancelAction(), self->contractId(),
+                self->transactionPriceType == EXSwapTransactionPriceType::plan,
+                [weak] {
+                    EXAlert::showSuccess(ex_localized("cp_content_text3"));
+                    if (auto screen = weak.lock()) screen->restartReuqest();
+                },
+                [](const std::optional<EXSError>&) { EXAlert::showFail(ex_localized("cp_content_text4")); });
+        });
     EXAlert::showAlert(alert, kAllOrdersAlertOffset, false);
 }
 

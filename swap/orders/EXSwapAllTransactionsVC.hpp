@@ -1,14 +1,14 @@
 #pragma once
 
-#include "keelbase/net/MoneyAction.hpp"
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include "keelbase/net/MoneyAction.hpp"
 
-#include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
@@ -71,7 +71,7 @@ public:
     std::vector<std::shared_ptr<EXSTransactionListView>> listViews;
 
     // The page the next load-more of a tab asks for.
-    int page(int tab) const { return pages_.at(static_cast<std::size_t>(tab)); }
+    int page(int tab) const { return pagers_.at(static_cast<std::size_t>(tab)).nextPage(); }
 
     const std::shared_ptr<platform::UIButton>& cancelAllButton();
     const std::shared_ptr<segmentedtitle::SegmentedTitleView>& topView();
@@ -120,24 +120,25 @@ private:
     void attachRefresh(int tab);
     void request(int tab, bool fresh);
     // `answered`, when given, is told whether the page came.
-    void requestTransactionData(int tab, int askedPage, Keelbase::LatestRequest::Ticket ticket,
+    void requestTransactionData(int tab, const Keelbase::Pager::Ticket& ticket,
                                 std::function<void(bool)> answered = {});
     // A cancel of one order or of all, run as a money action: after a lost
     // reply the current orders are asked for again.
     Keelbase::MoneyAction& cancelAction();
     std::shared_ptr<Keelbase::MoneyAction> cancel_;
-    void requestPositionHistory(int askedPage, Keelbase::LatestRequest::Ticket ticket);
-    // Whether a reply answers the query now on screen.
-    bool isCurrent(const Query& query, const Keelbase::LatestRequest::Ticket& ticket) const;
-    void applyOrders(int tab, int askedPage, std::vector<EXContractOrderModel> orders);
+    void requestPositionHistory(const Keelbase::Pager::Ticket& ticket);
+    // Whether a reply answers the query and the page out now; the page out
+    // is given up when the query changed under it.
+    bool isCurrent(int tab, const Query& query, const Keelbase::Pager::Ticket& ticket);
+    void applyOrders(int tab, const Keelbase::Pager::Ticket& ticket, std::vector<EXContractOrderModel> orders);
     void setCategoryBtnTitle();
     void endRefresh(int tab);
     void resetFooter();
     void updateCancelAllButton();
     void showActionSheet(const std::vector<std::string>& titles, int selected, std::function<void(int)> chosen);
 
-    std::array<int, 3> pages_{1, 1, 1};
-    std::array<Keelbase::LatestRequest, 3> requests_;
+    std::array<Keelbase::Pager, 3> pagers_{Keelbase::Pager{kPageSize}, Keelbase::Pager{kPageSize},
+                                           Keelbase::Pager{kPageSize}};
     std::shared_ptr<platform::UIButton> cancelAllButton_;
     std::shared_ptr<segmentedtitle::SegmentedTitleView> topView_;
     std::shared_ptr<Keelbase::EKMaskSegmentDatasource> segmentDataSource_;

@@ -231,7 +231,7 @@ TEST_F(RedPacketJourney, TheListsShowSentAndReceivedPacketsAndOpenTheirDetails) 
     }
     ASSERT_TRUE(waitUntil([&] { return sent->mainView()->pages.rows.size() == 21; })) << screen();
     EXPECT_EQ(packetSent(received("red_packet/grant_record_list").back(), "pageNum"), "2");
-    EXPECT_TRUE(sent->mainView()->pages.ended) << "a short page ends the list";
+    EXPECT_TRUE(sent->mainView()->pages.lastPageKnown()) << "a short page ends the list";
     // The oldest packet is the last row: its claim shows in its detail.
     ASSERT_TRUE(showsSoon("Lucky packets")) << screen();
     ASSERT_TRUE(showsSoon("All claimed 1/1", 3)) << screen();

@@ -6,7 +6,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/base/EXReusableView.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/foundation/DateFormatter.hpp"
@@ -20,7 +20,6 @@ namespace Tradehall {
 namespace {
 
 using constraints::ConstraintMaker;
-constexpr int kHistoryPageSize = 20;
 
 std::shared_ptr<platform::UILabel> historyLabel(const platform::UIFontPtr& font,
                                                 std::shared_ptr<platform::UIColor> color) {
@@ -123,12 +122,10 @@ void EXCrefitPayhistoryCell::setCriditRecord(std::optional<EXPayRecord> record) 
 
 // --- Screen ---
 
-// The list's side of the paging: the page asked for counts only once its
-// reply has been taken, so a failed load-more asks for the same page again.
+// The list's side of the paging: its pulls and its rows.
 class EXCrditCardPayHistoryViewController::Paging : public EXPayHistoryTable {
 public:
-    Paging(std::weak_ptr<EXCrditCardPayHistoryViewController> screen, int wanted)
-        : screen_(std::move(screen)), wanted_(wanted) {}
+    explicit Paging(std::weak_ptr<EXCrditCardPayHistoryViewController> screen) : screen_(std::move(screen)) {}
     void endHeaderRefreshing() override {
         if (auto table = tableOf()) {
             if (auto header = refresh::header(*table)) header->endRefreshing();
@@ -145,10 +142,7 @@ public:
         }
     }
     void reloadData() override {
-        auto screen = screen_.lock();
-        if (!screen) return;
-        screen->page = wanted_;
-        screen->tableView()->reloadData();
+        if (auto table = tableOf()) table->reloadData();
     }
 
 private:
@@ -157,7 +151,6 @@ private:
         return screen ? screen->tableView() : nullptr;
     }
     std::weak_ptr<EXCrditCardPayHistoryViewController> screen_;
-    int wanted_;
 };
 
 const std::shared_ptr<platform::UITableView>& EXCrditCardPayHistoryViewController::tableView() {
@@ -201,25 +194,21 @@ void EXCrditCardPayHistoryViewController::viewDidLoad() {
     refresh::header(*tableView())->beginRefreshing();
 }
 
-void EXCrditCardPayHistoryViewController::ask(int wanted) {
-    paging_ = std::make_shared<Paging>(
-        std::static_pointer_cast<EXCrditCardPayHistoryViewController>(shared_from_this()), wanted);
-    vm->requestPayHistory(std::to_string(wanted), std::to_string(kHistoryPageSize), paging_);
+void EXCrditCardPayHistoryViewController::ask(bool refresh) {
+    if (!paging_)
+        paging_ =
+            std::make_shared<Paging>(std::static_pointer_cast<EXCrditCardPayHistoryViewController>(shared_from_this()));
+    vm->loadPayHistory(refresh, paging_);
 }
 
 void EXCrditCardPayHistoryViewController::configRefresh() {
     std::weak_ptr<EXCrditCardPayHistoryViewController> weak =
         std::static_pointer_cast<EXCrditCardPayHistoryViewController>(shared_from_this());
-    refresh::setHeader(*tableView(), refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto self = weak.lock()) self->ask(1);
-    }));
-    refresh::setFooter(*tableView(), refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto self = weak.lock()) self->ask(self->page + 1);
-    }));
+    Keelbase::attachPagerPulls(*tableView(), weak, &EXCrditCardPayHistoryViewController::ask);
 }
 
 void EXCrditCardPayHistoryViewController::getData() {
-    ask(page);
+    ask(true);
 }
 
 int EXCrditCardPayHistoryViewController::numberOfRowsInSection(platform::UITableView&, int) {

@@ -43,7 +43,6 @@ public:
     static std::shared_ptr<EXCrditCardPayHistoryViewController> create() {
         return std::make_shared<EXCrditCardPayHistoryViewController>();
     }
-    int page = 1;
     std::shared_ptr<EXCreditCardViewModel> vm = EXCreditCardViewModel::create();
     const std::shared_ptr<platform::UITableView>& tableView();
 
@@ -58,7 +57,8 @@ public:
 
 private:
     class Paging;
-    void ask(int wanted);
+    // Page 1 again, or the next page.
+    void ask(bool refresh);
     std::shared_ptr<platform::UITableView> tableView_;
     std::shared_ptr<Paging> paging_;
 };

@@ -2,8 +2,6 @@
 
 #include "tradehall/views/entry/EXAlert.hpp"
 
-#include <charconv>
-
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
@@ -31,12 +29,6 @@ bool mayReadAsZero(std::string_view text) {
         if (c >= '1' && c <= '9') return false;
     }
     return true;
-}
-
-long cardbuyWhole(const std::string& text) {
-    long value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
 }
 
 }  // namespace
@@ -183,14 +175,21 @@ void EXCreditCardViewModel::refreshAfterLostPay(Keelbase::MoneyAction::Answered 
                                   both(true);
                               },
                               [both](const rx::Error&) { both(false); }));
-    service->plugin->needLoading = false;
-    disposeBag.insert(mapModel<PayHistoryData>(service->request(AppAPIEndPoint::credit_card_payList("1", "20")))
+    // The records' page 1 again, so a page asked before it never lands after it.
+    const auto ticket = historyPager.refresh();
+    disposeBag.insert(payHistoryRequest(std::to_string(ticket.page), std::to_string(historyPager.pageSize()))
                           .subscribe(
-                              [weak, both](const PayHistoryData& data) {
-                                  if (auto self = weak.lock()) self->payHistoryData = data;
+                              [weak, both, ticket](const PayHistoryData& data) {
+                                  auto self = weak.lock();
+                                  if (self &&
+                                      self->historyPager.take(ticket, data.orderList ? data.orderList->size() : 0))
+                                      self->payHistoryData = data;
                                   both(true);
                               },
-                              [both](const rx::Error&) { both(false); }));
+                              [weak, both, ticket](const rx::Error&) {
+                                  if (auto self = weak.lock()) self->historyPager.lose(ticket);
+                                  both(false);
+                              }));
 }
 
 void EXCreditCardViewModel::submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> success,
@@ -211,38 +210,41 @@ void EXCreditCardViewModel::submitPay(const EXPayServiceinfo& quote, std::functi
         });
 }
 
-void EXCreditCardViewModel::requestPayHistory(const std::string& page, const std::string& pageSize,
-                                              std::shared_ptr<EXPayHistoryTable> table) {
+rx::Single<PayHistoryData> EXCreditCardViewModel::payHistoryRequest(const std::string& page,
+                                                                    const std::string& pageSize) {
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
-    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
-    disposeBag.insert(mapModel<PayHistoryData>(service->request(AppAPIEndPoint::credit_card_payList(page, pageSize)))
-                          .subscribe(
-                              [weak, page, pageSize, table](const PayHistoryData& data) {
-                                  auto self = weak.lock();
-                                  if (!self || !table) return;
-                                  self->applyPayHistoryPage(page, pageSize, data.orderList, *table);
-                              },
-                              [table](const rx::Error&) {
-                                  if (!table) return;
-                                  table->endHeaderRefreshing();
-                                  table->endFooterRefreshing(false);
-                              }));
+    return mapModel<PayHistoryData>(service->request(AppAPIEndPoint::credit_card_payList(page, pageSize)));
 }
 
-void EXCreditCardViewModel::applyPayHistoryPage(const std::string& page, const std::string& pageSize,
-                                                const std::optional<std::vector<EXPayRecord>>& records,
-                                                EXPayHistoryTable& table) {
-    std::size_t received = records ? records->size() : 0;
-    if (page == "1") {
-        payHistoryData.orderList = records;
-        table.endHeaderRefreshing();
-    } else if (records && !records->empty()) {
-        if (!payHistoryData.orderList) payHistoryData.orderList.emplace();
-        payHistoryData.orderList->insert(payHistoryData.orderList->end(), records->begin(), records->end());
+void EXCreditCardViewModel::loadPayHistory(bool refresh, const std::shared_ptr<EXPayHistoryTable>& table) {
+    std::weak_ptr<EXPayHistoryTable> weakTable = table;
+    const auto settle = [this, weakTable](bool firstPage) {
+        auto list = weakTable.lock();
+        if (!list || historyPager.loading()) return;
+        if (firstPage) list->endHeaderRefreshing();
+        list->endFooterRefreshing(historyPager.lastPageKnown());
+    };
+    const auto ticket = refresh ? std::optional<Keelbase::Pager::Ticket>(historyPager.refresh()) : historyPager.more();
+    if (!ticket) {
+        settle(false);
+        return;
     }
-    table.endFooterRefreshing(static_cast<long>(received) < cardbuyWhole(pageSize));
-    table.reloadData();
+    // The pager hands a reply on only while it, and so this model, is there.
+    disposeBag.insert(historyPager.load(
+        *ticket, payHistoryRequest(std::to_string(ticket->page), std::to_string(historyPager.pageSize())),
+        [this, weakTable](const PayHistoryData& data, const Keelbase::Pager::Ticket& t) {
+            const std::size_t received = data.orderList ? data.orderList->size() : 0;
+            if (historyPager.isFirst(t)) {
+                payHistoryData.orderList = data.orderList;
+            } else if (data.orderList) {
+                if (!payHistoryData.orderList) payHistoryData.orderList.emplace();
+                historyPager.place(*payHistoryData.orderList, t, *data.orderList);
+            }
+            if (auto list = weakTable.lock()) list->reloadData();
+            return received;
+        },
+        [settle, first = historyPager.isFirst(*ticket)] { settle(first); }));
 }
 
 }  // namespace Tradehall

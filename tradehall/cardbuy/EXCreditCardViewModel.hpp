@@ -6,8 +6,10 @@
 #include <string>
 
 #include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/Error.hpp"
 #include "libs/rx/PublishSubject.hpp"
+#include "libs/rx/Single.hpp"
 #include "tradehall/base/EXViewModel.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 
@@ -55,10 +57,12 @@ public:
     // quotes and the purchase records have come back; nothing is sent while held.
     virtual void submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> success,
                            std::function<void(const rx::Error&)> failure);
-    virtual void requestPayHistory(const std::string& page, const std::string& pageSize,
-                                   std::shared_ptr<EXPayHistoryTable> table);
-    virtual void applyPayHistoryPage(const std::string& page, const std::string& pageSize,
-                                     const std::optional<std::vector<EXPayRecord>>& records, EXPayHistoryTable& table);
+    // The records, 20 a page.
+    Keelbase::Pager historyPager{20};
+    // Page 1 of the records again, or their next page, told to `table`.
+    void loadPayHistory(bool refresh, const std::shared_ptr<EXPayHistoryTable>& table);
+    // The request of one page of records.
+    virtual rx::Single<PayHistoryData> payHistoryRequest(const std::string& page, const std::string& pageSize);
 
     // Takes a rate reply unless it answers a pair other than the one chosen
     // now; answers whether it was taken.

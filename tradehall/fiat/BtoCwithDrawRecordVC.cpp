@@ -6,9 +6,8 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
@@ -121,61 +120,30 @@ void EXBtoCwithDrawRecordV::build() {
     addSubview(tableView);
     constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     std::weak_ptr<EXBtoCwithDrawRecordV> weak = self;
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto view = weak.lock()) view->pullDown();
-                       }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto view = weak.lock()) view->pullUp();
-                       }));
+    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawRecordV::request);
 }
 
-void EXBtoCwithDrawRecordV::pullDown() {
-    page = 1;
-    request();
-}
-
-void EXBtoCwithDrawRecordV::pullUp() {
-    request();
-}
-
-void EXBtoCwithDrawRecordV::endRefreshing() {
-    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
-}
-
-void EXBtoCwithDrawRecordV::request() {
+void EXBtoCwithDrawRecordV::request(bool fromStart) {
     const auto start = recordFilter(filterData, "startTime");
     const auto end = recordFilter(filterData, "endTime");
-    const auto pageText = std::to_string(page);
-    const auto endpoint = type == "0" ? AppAPIEndPoint::getFiatDepoistList(symbol, pageText, kPageSize, start, end)
-                                      : AppAPIEndPoint::getFiatWithdrawList(symbol, pageText, kPageSize, start, end);
-    const int asked = page;
-    std::weak_ptr<EXBtoCwithDrawRecordV> weak = std::static_pointer_cast<EXBtoCwithDrawRecordV>(shared_from_this());
-    mapModel<EXBtoCwithRecordModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-        .subscribe(
-            [weak, asked](const EXBtoCwithRecordModel& reply) {
-                auto self = weak.lock();
-                // A pull-down meanwhile made this page stale.
-                if (!self || asked != self->page) return;
-                if (asked == 1) self->tableViewRowDatas.clear();
-                self->tableViewRowDatas.insert(self->tableViewRowDatas.end(), reply.financeList.begin(),
-                                               reply.financeList.end());
-                self->tableView->reloadData();
-                self->page += 1;
-                self->endRefreshing();
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->endRefreshing();
-            })
+    Keelbase::loadPagedRows(
+        pages, tableView, fromStart,
+        [deposit = type == "0", symbol = symbol, start, end, size = std::to_string(pages.pageSize())](int page) {
+            const auto pageText = std::to_string(page);
+            const auto endpoint = deposit ? AppAPIEndPoint::getFiatDepoistList(symbol, pageText, size, start, end)
+                                          : AppAPIEndPoint::getFiatWithdrawList(symbol, pageText, size, start, end);
+            return mapModel<EXBtoCwithRecordModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint));
+        },
+        [](const EXBtoCwithRecordModel& reply) { return reply.financeList; })
         .disposed(bag_);
 }
 
 platform::UITableViewCellPtr EXBtoCwithDrawRecordV::cellForRowAtIndexPath(platform::UITableView& table,
                                                                           const platform::NSIndexPath& indexPath) {
-    auto cell =
-        std::static_pointer_cast<EXBtoCwithDrawRecordTC>(table.dequeueReusableCell(EXBtoCwithDrawRecordTC::kIdentifier));
-    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < tableViewRowDatas.size())
-        cell->configure(tableViewRowDatas[static_cast<std::size_t>(indexPath.row)]);
+    auto cell = std::static_pointer_cast<EXBtoCwithDrawRecordTC>(
+        table.dequeueReusableCell(EXBtoCwithDrawRecordTC::kIdentifier));
+    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < pages.rows.size())
+        cell->configure(pages.rows[static_cast<std::size_t>(indexPath.row)]);
     return cell;
 }
 
@@ -222,7 +190,7 @@ void BtoCwithDrawRecordVC::viewDidLoad() {
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [&](ConstraintMaker& make) { make.edges().equalTo(contentView()); });
     exEmptyDataSet(*mainView()->tableView);
-    mainView()->request();
+    mainView()->request(true);
     setView();
 }
 
@@ -254,8 +222,7 @@ std::vector<EXFilterDataModelPtr> BtoCwithDrawRecordVC::filterDataSource() {
 
 void BtoCwithDrawRecordVC::filterConfirmWithParams(const FilterParams& params) {
     for (const auto& [key, value] : params) mainView()->filterData[key] = value;
-    mainView()->page = 1;
-    mainView()->request();
+    mainView()->request(true);
 }
 
 bool BtoCwithDrawRecordVC::forceParamNotFill(const FilterParams& empty) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -41,24 +42,20 @@ class EXBtoCwithDrawRecordV : public platform::UIView,
                               public platform::UITableViewDataSource,
                               public platform::UITableViewDelegate {
 public:
-    static constexpr const char* kPageSize = "20";
+    static constexpr int kPageSize = 20;
     static std::shared_ptr<EXBtoCwithDrawRecordV> create();
 
     std::string type = "0";
-    std::vector<EXBtoCwithRecordListModel> tableViewRowDatas;
+    Keelbase::PagedRows<EXBtoCwithRecordListModel> pages{kPageSize};
     std::shared_ptr<EXBtoCwithDrawRecordTV> headView;
     std::string symbol;
-    int page = 1;
     std::shared_ptr<platform::UITableView> tableView;
     std::map<std::string, std::string> filterData;
 
-    void request();
-    void pullDown();
-    void pullUp();
+    // Page 1 again, or the next page.
+    void request(bool fromStart);
 
-    int numberOfRowsInSection(platform::UITableView&, int) override {
-        return static_cast<int>(tableViewRowDatas.size());
-    }
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
@@ -68,13 +65,10 @@ public:
 
 private:
     void build();
-    void endRefreshing();
     rx::DisposeBag bag_;
 };
 
-class BtoCwithDrawRecordVC : public NavCustomVC,
-                             public EXFilterViewDelegate,
-                             public Keelbase::EXEmptyDataSetable {
+class BtoCwithDrawRecordVC : public NavCustomVC, public EXFilterViewDelegate, public Keelbase::EXEmptyDataSetable {
 public:
     static std::shared_ptr<BtoCwithDrawRecordVC> create() { return std::make_shared<BtoCwithDrawRecordVC>(); }
     BtoCwithDrawRecordVC();

@@ -314,7 +314,7 @@ void EXBtoCrechargeV::reloadDeposits(Keelbase::MoneyAction::Answered answered) {
     std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
     mapModel<EXBtoCwithRecordModel>(
         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getFiatDepoistList(
-            entity.symbol, "1", EXBtoCwithDrawRecordV::kPageSize, std::nullopt, std::nullopt)))
+            entity.symbol, "1", std::to_string(EXBtoCwithDrawRecordV::kPageSize), std::nullopt, std::nullopt)))
         .subscribe(
             [weak, answered](const EXBtoCwithRecordModel& list) {
                 answered(true);

@@ -4,9 +4,8 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
@@ -36,8 +35,8 @@ EXBtoCwithDrawAccountListTC::EXBtoCwithDrawAccountListTC(const std::string& iden
     editorBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     editorBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
     editorBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
-    for (const auto& sub : std::initializer_list<platform::UIViewPtr>{imgV, bankNameLabel, nameLabel, bankNumLabel,
-                                                                      lineV, editorBtn})
+    for (const auto& sub :
+         std::initializer_list<platform::UIViewPtr>{imgV, bankNameLabel, nameLabel, bankNumLabel, lineV, editorBtn})
         contentView()->addSubview(sub);
     constraints::makeConstraints(imgV, [](ConstraintMaker& make) {
         make.left().top().equalToSuperview().offset(15);
@@ -106,43 +105,17 @@ void EXBtoCwithDrawAccountListV::build() {
     addSubview(tableView);
     constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     std::weak_ptr<EXBtoCwithDrawAccountListV> weak = self;
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto view = weak.lock()) view->reloadFromFirstPage();
-                       }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto view = weak.lock()) view->loadAccounts();
-                       }));
+    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawAccountListV::loadAccounts);
 }
 
-void EXBtoCwithDrawAccountListV::reloadFromFirstPage() {
-    page = 1;
-    loadAccounts();
-}
-
-void EXBtoCwithDrawAccountListV::endRefreshing() {
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
-    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
-}
-
-void EXBtoCwithDrawAccountListV::loadAccounts() {
-    const int asked = page;
-    std::weak_ptr<EXBtoCwithDrawAccountListV> weak =
-        std::static_pointer_cast<EXBtoCwithDrawAccountListV>(shared_from_this());
-    mapModel<EXBtoCwithDrawAccountModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                             AppAPIEndPoint::getUserBankList(entity.symbol, std::to_string(page), "20")))
-        .subscribe(
-            [weak, asked](const EXBtoCwithDrawAccountModel& reply) {
-                auto self = weak.lock();
-                if (!self || asked != self->page) return;
-                if (asked == 1) self->tableViewRowDatas.clear();
-                self->tableViewRowDatas.insert(self->tableViewRowDatas.end(), reply.list.begin(), reply.list.end());
-                self->tableView->reloadData();
-                self->page += 1;
-                self->endRefreshing();
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->endRefreshing();
-            })
+void EXBtoCwithDrawAccountListV::loadAccounts(bool fromStart) {
+    Keelbase::loadPagedRows(
+        pages, tableView, fromStart,
+        [symbol = entity.symbol, size = std::to_string(pages.pageSize())](int page) {
+            return mapModel<EXBtoCwithDrawAccountModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                AppAPIEndPoint::getUserBankList(symbol, std::to_string(page), size)));
+        },
+        [](const EXBtoCwithDrawAccountModel& reply) { return reply.list; })
         .disposed(bag_);
 }
 
@@ -150,8 +123,8 @@ platform::UITableViewCellPtr EXBtoCwithDrawAccountListV::cellForRowAtIndexPath(p
                                                                                const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXBtoCwithDrawAccountListTC>(
         table.dequeueReusableCell(EXBtoCwithDrawAccountListTC::kIdentifier));
-    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < tableViewRowDatas.size())
-        cell->updateWithModel(tableViewRowDatas[static_cast<std::size_t>(indexPath.row)]);
+    if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < pages.rows.size())
+        cell->updateWithModel(pages.rows[static_cast<std::size_t>(indexPath.row)]);
     std::weak_ptr<EXBtoCwithDrawAccountListV> weak =
         std::static_pointer_cast<EXBtoCwithDrawAccountListV>(shared_from_this());
     cell->clickEditorBtnBlock = [weak](const EXBtoCwithDrawAccountListModel& account) {
@@ -162,8 +135,8 @@ platform::UITableViewCellPtr EXBtoCwithDrawAccountListV::cellForRowAtIndexPath(p
 
 void EXBtoCwithDrawAccountListV::didSelectRowAtIndexPath(platform::UITableView&,
                                                          const platform::NSIndexPath& indexPath) {
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= tableViewRowDatas.size()) return;
-    const auto picked = tableViewRowDatas[static_cast<std::size_t>(indexPath.row)];
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= pages.rows.size()) return;
+    const auto picked = pages.rows[static_cast<std::size_t>(indexPath.row)];
     auto nav = fiatNavigationOf(*this);
     if (clickCellBlock) clickCellBlock(picked);
     if (nav) nav->popViewControllerAnimated(true);
@@ -186,7 +159,8 @@ void EXBtoCwithDrawAccountListV::openForm(const EXBtoCwithDrawAccountListModel* 
     form->mainView()->setupRows();
     form->mainView()->tableView->reloadData();
     form->mainView()->loadData();
-    form->setTitleStr(LanguageTools::getString(editing ? "b2c_text_editWithdrawAccount" : "b2c_text_addWithdrawAccount"));
+    form->setTitleStr(
+        LanguageTools::getString(editing ? "b2c_text_editWithdrawAccount" : "b2c_text_addWithdrawAccount"));
     nav->pushViewController(form, true);
 }
 
@@ -214,7 +188,7 @@ void EXBtoCwithDrawAccountListVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [&](ConstraintMaker& make) { make.edges().equalTo(contentView()); });
-    mainView()->loadAccounts();
+    mainView()->loadAccounts(true);
 }
 
 }  // namespace Tradehall

@@ -4,13 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
+#include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -40,17 +41,15 @@ public:
 
     std::function<void(const EXBtoCwithDrawAccountListModel&)> clickCellBlock;
     B2CCoinMapItem entity;
-    std::vector<EXBtoCwithDrawAccountListModel> tableViewRowDatas;
-    int page = 1;
+    Keelbase::PagedRows<EXBtoCwithDrawAccountListModel> pages{20};
     std::shared_ptr<platform::UITableView> tableView;
 
-    void loadAccounts();
-    void reloadFromFirstPage();
+    // Page 1 again, or the next page.
+    void loadAccounts(bool fromStart);
+    void reloadFromFirstPage() { loadAccounts(true); }
     void openForm(const EXBtoCwithDrawAccountListModel* editing);
 
-    int numberOfRowsInSection(platform::UITableView&, int) override {
-        return static_cast<int>(tableViewRowDatas.size());
-    }
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
@@ -61,7 +60,6 @@ public:
 
 private:
     void build();
-    void endRefreshing();
     rx::DisposeBag bag_;
 };
 

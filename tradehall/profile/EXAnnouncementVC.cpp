@@ -8,11 +8,15 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIDeviceEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetManager.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXOrderPaging.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
@@ -63,23 +67,20 @@ std::shared_ptr<EXAnnouncementView> EXAnnouncementView::create() {
     view->tableView_ = makeOrderTable<EXAnnouncementTC>(view);
     view->addSubview(view->tableView_);
     std::weak_ptr<EXAnnouncementView> weak = view;
-    view->pager_.attach(
-        *view->tableView_,
-        [weak] {
-            if (auto self = weak.lock()) self->loadNotices(1);
-        },
-        [weak] {
-            if (auto self = weak.lock()) self->loadNotices(self->page);
-        });
-    view->loadNotices(1);
+    Keelbase::attachPagerPulls(*view->tableView_, weak, &EXAnnouncementView::loadNotices);
+    view->loadNotices(true);
     return view;
 }
 
-void EXAnnouncementView::loadNotices(int asked) {
-    auto self = std::static_pointer_cast<EXAnnouncementView>(shared_from_this());
-    pager_.load(self, AppAPIEndPoint::getNotice(std::to_string(asked), kPageSize), asked,
-                &EXAnnouncementView::tableViewRowDatas, &EXAnnouncementNoticeInfoList::noticeInfoList,
-                &EXAnnouncementView::page);
+void EXAnnouncementView::loadNotices(bool fromStart) {
+    Keelbase::loadPagedRows(
+        pages, tableView_, fromStart,
+        [size = std::to_string(pages.pageSize())](int page) {
+            return mapModel<EXAnnouncementNoticeInfoList>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                AppAPIEndPoint::getNotice(std::to_string(page), size)));
+        },
+        [](const EXAnnouncementNoticeInfoList& reply) { return reply.noticeInfoList; })
+        .disposed(bag_);
 }
 
 void EXAnnouncementView::layoutSubviews() {
@@ -90,7 +91,7 @@ platform::UITableViewCellPtr EXAnnouncementView::cellForRowAtIndexPath(platform:
                                                                        const platform::NSIndexPath& indexPath) {
     auto cell =
         std::static_pointer_cast<EXAnnouncementTC>(table.dequeueReusableCell(EXAnnouncementTC::kIdentifier, indexPath));
-    const auto& notice = tableViewRowDatas[static_cast<std::size_t>(indexPath.row)];
+    const auto& notice = pages.rows[static_cast<std::size_t>(indexPath.row)];
     cell->timeLabel->setText(notice.timeLong);
     cell->nameLabel->setText(notice.title);
     return cell;
@@ -98,9 +99,9 @@ platform::UITableViewCellPtr EXAnnouncementView::cellForRowAtIndexPath(platform:
 
 void EXAnnouncementView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
     const auto i = static_cast<std::size_t>(indexPath.row);
-    if (i >= tableViewRowDatas.size()) return;
+    if (i >= pages.rows.size()) return;
     auto detail = EXAnnouncementDetailsVC::create();
-    detail->entity = tableViewRowDatas[i];
+    detail->entity = pages.rows[i];
     pushFrom(*this, detail);
 }
 

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
+#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/orders/EXOrderPager.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 
@@ -48,29 +49,24 @@ public:
     void layoutSubviews() override;
 };
 
-// The notices page by page: pull to refresh from page 1, pull up for the
-// next. Each request carries its page; only the latest reply is taken and
-// the page advances only when it arrives.
+// The notices page by page: pull to refresh from page 1, pull up for the next.
 class EXAnnouncementView : public platform::UIView,
                            public platform::UITableViewDataSource,
                            public platform::UITableViewDelegate {
 public:
     static constexpr platform::CGFloat kRowHeight = 68;
-    static constexpr const char* kPageSize = "1000";
 
     static std::shared_ptr<EXAnnouncementView> create();
 
-    std::vector<EXAnnouncementEntity> tableViewRowDatas;
-    int page = 1;
+    // The notices, a thousand a page.
+    Keelbase::PagedRows<EXAnnouncementEntity> pages{1000};
 
-    EXOrderPager& pager() { return pager_; }
     const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
-    void loadNotices(int asked);
+    // Page 1 again, or the next page.
+    void loadNotices(bool fromStart);
 
     void layoutSubviews() override;
-    int numberOfRowsInSection(platform::UITableView&, int) override {
-        return static_cast<int>(tableViewRowDatas.size());
-    }
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
@@ -80,7 +76,7 @@ public:
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 private:
-    EXOrderPager pager_;
+    rx::DisposeBag bag_;
     std::shared_ptr<platform::UITableView> tableView_;
 };
 

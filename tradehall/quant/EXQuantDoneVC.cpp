@@ -5,8 +5,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -197,49 +196,24 @@ void EXQuantDoneVC::viewDidLoad() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     view()->addSubview(tableView);
     std::weak_ptr<EXQuantDoneVC> weak = self;
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto screen = weak.lock()) screen->requestFinishedGrids(1);
-                       }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto screen = weak.lock()) screen->requestFinishedGrids(screen->page + 1);
-                       }));
-    requestFinishedGrids(1);
+    Keelbase::attachPagerPulls(*tableView, weak, &EXQuantDoneVC::requestFinishedGrids);
+    requestFinishedGrids(true);
 }
 
-void EXQuantDoneVC::requestFinishedGrids(int wanted) {
-    // The request carries its page; the page advances only when its reply comes.
-    const auto ticket = ++ticket_;
-    std::weak_ptr<EXQuantDoneVC> weak = std::static_pointer_cast<EXQuantDoneVC>(shared_from_this());
-    bag_.insert(mapModel<EXFinishedGridList>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                 AppAPIEndPoint::quantGetFinishGridList(sid, std::to_string(wanted))))
-                    .subscribe(
-                        [weak, ticket, wanted](const EXFinishedGridList& reply) {
-                            auto screen = weak.lock();
-                            if (!screen || ticket != screen->ticket_) return;
-                            screen->handleFinishedGrids(wanted, reply);
-                        },
-                        [weak](const rx::Error&) {
-                            auto screen = weak.lock();
-                            if (!screen || !screen->tableView) return;
-                            if (auto header = refresh::header(*screen->tableView)) header->endRefreshing();
-                            if (auto footer = refresh::footer(*screen->tableView)) footer->endRefreshing();
-                        }));
-}
-
-void EXQuantDoneVC::handleFinishedGrids(int replyPage, const EXFinishedGridList& reply) {
-    if (auto footer = refresh::footer(*tableView)) {
-        if (quant::hasMorePages(reply.list.size(), kPageSize))
-            footer->endRefreshing();
-        else
-            footer->endRefreshingWithNoMoreData();
-    }
-    if (orderCountChange) orderCountChange(reply.count);
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
-    auto list = reply.list;
-    for (auto& item : list) item.strategyStatus = listItem.strategyStatus;
-    quant::mergePage(rowDatas, replyPage, std::move(list));
-    if (replyPage == 1 || !reply.list.empty()) page = replyPage;
-    tableView->reloadData();
+void EXQuantDoneVC::requestFinishedGrids(bool fromStart) {
+    bag_.insert(Keelbase::loadPagedRows(
+        pages, rowDatas, tableView, fromStart,
+        [sid = sid](int page) {
+            return mapModel<EXFinishedGridList>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                AppAPIEndPoint::quantGetFinishGridList(sid, std::to_string(page))));
+        },
+        // Called only for the reply that counts: it brings the count with the rows.
+        [this](const EXFinishedGridList& reply) {
+            if (orderCountChange) orderCountChange(reply.count);
+            auto list = reply.list;
+            for (auto& item : list) item.strategyStatus = listItem.strategyStatus;
+            return list;
+        }));
 }
 
 void EXQuantDoneVC::toggleExpand(int row, bool expanded) {

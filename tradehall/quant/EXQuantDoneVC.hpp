@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
@@ -64,14 +65,14 @@ public:
 
     std::string sid;
     std::string symbol;
-    int page = 1;
     std::vector<EXOrderedGridListItem> rowDatas;
+    Keelbase::Pager pages{kPageSize};
     EXQuantStrategyListItem listItem;
     std::function<void(const std::string&)> orderCountChange;
     std::shared_ptr<platform::UITableView> tableView;
 
-    void requestFinishedGrids(int page);
-    void handleFinishedGrids(int page, const EXFinishedGridList& reply);
+    // Page 1 again, or the next page.
+    void requestFinishedGrids(bool fromStart);
     void toggleExpand(int row, bool expanded);
 
     void viewDidLoad() override;
@@ -84,7 +85,6 @@ public:
     std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
 
 private:
-    std::uint64_t ticket_ = 0;
     rx::DisposeBag bag_;
 };
 

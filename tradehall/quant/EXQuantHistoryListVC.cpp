@@ -2,8 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -55,58 +54,28 @@ void EXQuantHistoryListVC::viewDidLoad() {
     view()->addSubview(bar);
     bar->setNavtype(NavType::listtitle);
     std::weak_ptr<EXQuantHistoryListVC> weak = self;
-    refresh::setHeader(*tableview, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto screen = weak.lock()) screen->requestHistory(1);
-                       }));
-    refresh::setFooter(*tableview, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-                           if (auto screen = weak.lock()) screen->requestHistory(screen->currentPage + 1);
-                       }));
-    requestHistory(1);
+    Keelbase::attachPagerPulls(*tableview, weak, &EXQuantHistoryListVC::requestHistory);
+    requestHistory(true);
 }
 
-void EXQuantHistoryListVC::requestHistory(int page) {
+void EXQuantHistoryListVC::requestHistory(bool fromStart) {
     if (!savedLoginToken() || entity.name.empty()) {
-        if (auto header = refresh::header(*tableview)) header->endRefreshing();
-        if (auto footer = refresh::footer(*tableview)) footer->endRefreshing();
+        Keelbase::settlePagerPulls(*tableview, pages);
         return;
     }
-    const auto ticket = ++ticket_;
-    std::weak_ptr<EXQuantHistoryListVC> weak = std::static_pointer_cast<EXQuantHistoryListVC>(shared_from_this());
-    bag_.insert(mapModel<EXQuantStrategyList>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                  AppAPIEndPoint::quantGetStrategyList(
-                                                      entity.name, std::to_string(page), "0",
-                                                      std::to_string(kPageSize))))
-                    .subscribe(
-                        [weak, ticket, page](const EXQuantStrategyList& list) {
-                            auto screen = weak.lock();
-                            if (!screen || ticket != screen->ticket_) return;
-                            screen->handleHistory(page, list.strategyVoList);
-                        },
-                        [weak](const rx::Error&) {
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            if (auto header = refresh::header(*screen->tableview)) header->endRefreshing();
-                            if (auto footer = refresh::footer(*screen->tableview)) footer->endRefreshing();
-                        }));
-}
-
-void EXQuantHistoryListVC::handleHistory(int page, std::vector<EXQuantStrategyListItem> list) {
-    if (auto footer = refresh::footer(*tableview)) {
-        if (quant::hasMorePages(list.size(), kPageSize))
-            footer->endRefreshing();
-        else
-            footer->endRefreshingWithNoMoreData();
-    }
-    if (auto header = refresh::header(*tableview)) header->endRefreshing();
-    // The page advances only with a reply that brought rows; an empty later page keeps them.
-    if (page == 1 || !list.empty()) currentPage = page;
-    quant::mergePage(rowDatas, page, std::move(list));
-    tableview->reloadData();
+    bag_.insert(Keelbase::loadPagedRows(
+        pages, rowDatas, tableview, fromStart,
+        [name = entity.name, size = std::to_string(pages.pageSize())](int page) {
+            return mapModel<EXQuantStrategyList>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                AppAPIEndPoint::quantGetStrategyList(name, std::to_string(page), "0", size)));
+        },
+        [](const EXQuantStrategyList& list) { return list.strategyVoList; }));
 }
 
 void EXQuantHistoryListVC::openDetail(const std::string& strategyId, const EXQuantStrategyListItem& item) {
     if (strategyId.empty()) return;
-    if (auto nav = navigationController()) nav->pushViewController(EXQuantDetailContainer::create(strategyId, item), true);
+    if (auto nav = navigationController())
+        nav->pushViewController(EXQuantDetailContainer::create(strategyId, item), true);
 }
 
 platform::UITableViewCellPtr EXQuantHistoryListVC::cellForRowAtIndexPath(platform::UITableView& table,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
@@ -25,12 +26,12 @@ public:
     static std::shared_ptr<EXQuantHistoryListVC> create() { return std::make_shared<EXQuantHistoryListVC>(); }
 
     CoinMapEntity entity;
-    int currentPage = 1;
     std::vector<EXQuantStrategyListItem> rowDatas;
+    Keelbase::Pager pages{kPageSize};
     std::shared_ptr<platform::UITableView> tableview;
 
-    void requestHistory(int page);
-    void handleHistory(int page, std::vector<EXQuantStrategyListItem> list);
+    // Page 1 again, or the next page.
+    void requestHistory(bool fromStart);
     void openDetail(const std::string& strategyId, const EXQuantStrategyListItem& item);
 
     std::shared_ptr<EXNavigation> navigation() override;
@@ -44,7 +45,6 @@ public:
 
 private:
     std::shared_ptr<EXNavigation> navigation_;
-    std::uint64_t ticket_ = 0;
     rx::DisposeBag bag_;
 };
 

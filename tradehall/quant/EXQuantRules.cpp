@@ -423,10 +423,6 @@ std::optional<Refusal> checkBaseAmount(const std::string& baseAmount, const Chec
                    false};
 }
 
-bool hasMorePages(std::size_t rows, std::size_t pageSize) {
-    return pageSize > 0 && rows >= pageSize;
-}
-
 std::string runningTime(const EXQuantStrategyListItem& item) {
     const double start = Keelbase::NumberHandler::handleDouble(item.startTime);
     double end = Keelbase::NumberHandler::handleDouble(

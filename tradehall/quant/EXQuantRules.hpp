@@ -108,18 +108,6 @@ std::string floorMessage(std::string_view templ, const std::string& argument);
 // The base-balance step of a save with the own base on.
 std::optional<Refusal> checkBaseAmount(const std::string& baseAmount, const CheckInput& input);
 
-// A list page of n rows came back: more pages exist only when it was full.
-bool hasMorePages(std::size_t rows, std::size_t pageSize);
-// The rows after a page: page 1 replaces, a later page appends, and an empty
-// later page keeps what is shown.
-template <typename Row>
-void mergePage(std::vector<Row>& shown, int page, std::vector<Row> rows) {
-    if (page <= 1) {
-        shown = std::move(rows);
-        return;
-    }
-    for (auto& row : rows) shown.push_back(std::move(row));
-}
 // How long a strategy has run: to now while it runs ("1"), else to its end;
 // a start of 0 gives zero days, hours and minutes, and an end before the
 // start (a clock behind the server's) counts as no time at all.

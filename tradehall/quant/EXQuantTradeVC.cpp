@@ -7,7 +7,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -186,12 +186,14 @@ void EXQuantTradeVC::viewDidLoad() {
     inset.bottom = 49 + EXAppUIDefines::bottomSafeAreaInset() + 40;
     tableView->setContentInset(inset);
     view()->addSubview(tableView);
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto screen = weak.lock()) screen->requestStrategyList(1);
-    }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto screen = weak.lock()) screen->requestStrategyList(screen->currentPage + 1);
-    }));
+    Keelbase::attachPagerPulls(
+        *tableView,
+        [weak] {
+            if (auto screen = weak.lock()) screen->requestStrategyList(true);
+        },
+        [weak] {
+            if (auto screen = weak.lock()) screen->requestStrategyList(false);
+        });
     aiHeader = EXQuantAIHeaderView::create(w);
     customHeader = EXQuantCustomHeaderView::create(w);
     aiHeader->updateSymbols(entity.coinName, entity.marketName);
@@ -572,7 +574,7 @@ void EXQuantTradeVC::refreshAfterMoneyAction(Keelbase::MoneyAction::Answered ans
     // Behind the screen: no loading cover while they come.
     NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
     requestBalance(both);
-    requestStrategyList(1, both);
+    requestStrategyList(true, both);
 }
 
 void EXQuantTradeVC::openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item) {
@@ -603,11 +605,11 @@ void EXQuantTradeVC::toHistoryLists() {
 void EXQuantTradeVC::startOrderListTimer() {
     if (!savedLoginToken()) return;
     stopOrderListTimer();
-    requestStrategyList(1);
+    requestStrategyList(true);
     std::weak_ptr<EXQuantTradeVC> weak = self();
     orderListTimer_ = rx::Observable<int>::interval(kListInterval).subscribe([weak](const int&) {
         auto screen = weak.lock();
-        if (screen && savedLoginToken()) screen->requestStrategyList(1);
+        if (screen && savedLoginToken()) screen->requestStrategyList(true);
     });
 }
 
@@ -615,53 +617,44 @@ void EXQuantTradeVC::stopOrderListTimer() {
     orderListTimer_.dispose();
 }
 
-void EXQuantTradeVC::requestStrategyList(int page, std::function<void(bool)> answered) {
-    const auto endBoth = [this] {
-        if (auto header = refresh::header(*tableView)) header->endRefreshing();
-        if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
-    };
+void EXQuantTradeVC::requestStrategyList(bool fromStart, std::function<void(bool)> answered) {
     if (!savedLoginToken() || entity.symbol.empty()) {
         if (answered) answered(false);
-        return endBoth();
+        return Keelbase::settlePagerPulls(*tableView, pages);
+    }
+    const auto ticket = fromStart ? std::optional<Keelbase::Pager::Ticket>(pages.refresh()) : pages.more();
+    if (!ticket) {
+        if (answered) answered(false);
+        return Keelbase::settlePagerPulls(*tableView, pages);
     }
     NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-    const auto ticket = ++listTicket_;
     std::weak_ptr<EXQuantTradeVC> weak = self();
     const std::string name = entity.name;
     bag_.insert(mapModel<EXQuantStrategyList>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(
-                        AppAPIEndPoint::quantGetStrategyList(hideOthers ? name : "", std::to_string(page), "1", "100")))
+                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantGetStrategyList(
+                        hideOthers ? name : "", std::to_string(ticket->page), "1", std::to_string(pages.pageSize()))))
                     .subscribe(
-                        [weak, ticket, page, name, answered](const EXQuantStrategyList& list) {
+                        [weak, t = *ticket, name, answered](const EXQuantStrategyList& list) {
                             if (answered) answered(true);
                             auto screen = weak.lock();
                             if (!screen) return;
-                            // Only the latest request's reply counts, and only for the pair it asked for.
-                            if (ticket != screen->listTicket_ || screen->entity.name != name) return;
-                            screen->handleStrategyList(page, list.strategyVoList);
+                            // Only the reply the pager waits for counts, and only for the pair it asked for.
+                            if (screen->entity.name != name) {
+                                screen->pages.lose(t);
+                                return;
+                            }
+                            if (!screen->pages.current(t)) return;
+                            screen->pages.place(screen->rowDatas, t, list.strategyVoList);
+                            screen->pages.take(t, list.strategyVoList.size());
+                            screen->tableView->reloadData();
+                            Keelbase::settlePagerPulls(*screen->tableView, screen->pages);
                         },
-                        [weak, ticket, answered](const rx::Error&) {
+                        [weak, t = *ticket, answered](const rx::Error&) {
                             if (answered) answered(false);
                             auto screen = weak.lock();
-                            if (!screen) return;
-                            if (ticket != screen->listTicket_) return;
-                            if (auto header = refresh::header(*screen->tableView)) header->endRefreshing();
-                            if (auto footer = refresh::footer(*screen->tableView)) footer->endRefreshing();
+                            if (screen && screen->pages.lose(t))
+                                Keelbase::settlePagerPulls(*screen->tableView, screen->pages);
                         }));
-}
-
-void EXQuantTradeVC::handleStrategyList(int page, std::vector<EXQuantStrategyListItem> list) {
-    if (auto footer = refresh::footer(*tableView)) {
-        if (quant::hasMorePages(list.size(), 100))
-            footer->endRefreshing();
-        else
-            footer->endRefreshingWithNoMoreData();
-    }
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
-    // Page 1 replaces; a later page that came back empty keeps what is shown.
-    quant::mergePage(rowDatas, page, std::move(list));
-    currentPage = page;
-    tableView->reloadData();
 }
 
 int EXQuantTradeVC::numberOfRowsInSection(platform::UITableView&, int) {
@@ -716,7 +709,7 @@ void EXQuantTradeVC::updateSectionHeader() {
 
 void EXQuantTradeVC::hideOthersChanged(bool hide) {
     hideOthers = hide;
-    requestStrategyList(1);
+    requestStrategyList(true);
 }
 
 void EXQuantTradeVC::showStopAlert(const std::string& strategyId) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
@@ -48,7 +49,9 @@ public:
     EXQuantTradeVC();
     ~EXQuantTradeVC() override;
 
-    int currentPage = 1;
+    // The running bots, a hundred a page.
+    static constexpr int kListPageSize = 100;
+    Keelbase::Pager pages{kListPageSize};
     EXQuantStrategyType strategyType = EXQuantStrategyType::aiStrategy;
     CoinMapEntity entity;
     std::string close;
@@ -86,8 +89,8 @@ public:
     void startOrderListTimer();
     void stopOrderListTimer();
     // `answered` hears whether the list came, whichever request is applied.
-    void requestStrategyList(int page, std::function<void(bool)> answered = {});
-    void handleStrategyList(int page, std::vector<EXQuantStrategyListItem> list);
+    // Page 1 again, or the next page; `answered`, when given, is told whether a reply came.
+    void requestStrategyList(bool fromStart, std::function<void(bool)> answered = {});
     void updateSectionHeader();
     void hideOthersChanged(bool hide);
     void showStopAlert(const std::string& strategyId);
@@ -132,7 +135,6 @@ private:
     // The last base amount and the form it was computed for; a change of either clears it.
     std::optional<std::pair<std::string, std::string>> calBase_;
     // Each list request carries its number; only the latest one's reply is applied.
-    std::uint64_t listTicket_ = 0;
     // What a bot started or stopped concerns: the running list and the balances.
     void refreshAfterMoneyAction(Keelbase::MoneyAction::Answered answered);
     void updateSaveButtons();

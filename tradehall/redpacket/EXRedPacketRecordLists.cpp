@@ -5,9 +5,8 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -63,8 +62,8 @@ void EXSendOutRedPacketListHeadView::onCreate() {
     receiveNumLabel = headLabel(false);
     vlineV = headLine();
     hlineV = headLine();
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{amountLabel, numLabel, vlineV,
-                                                                         invitationRegisterLabel, receiveNumLabel, hlineV})
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{
+             amountLabel, numLabel, vlineV, invitationRegisterLabel, receiveNumLabel, hlineV})
         addSubview(v);
     const double w = frame().width();
     const double half = w / 2;
@@ -118,29 +117,19 @@ void EXRedPacketRecordListView::onBind() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     tableView->setTableHeaderView(headView());
     std::weak_ptr<EXRedPacketRecordListView> weak = self;
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto s = weak.lock()) {
-            s->loadHead();
-            s->loadList(true);
-        }
-    }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto s = weak.lock()) s->loadList(false);
-    }));
+    Keelbase::attachPagerPulls(
+        *tableView,
+        [weak] {
+            if (auto s = weak.lock()) {
+                s->loadHead();
+                s->loadList(true);
+            }
+        },
+        [weak] {
+            if (auto s = weak.lock()) s->loadList(false);
+        });
     loadHead();
     loadList(true);
-}
-
-void EXRedPacketRecordListView::endRefresh(bool ended) {
-    if (auto footer = refresh::footer(*tableView)) {
-        if (ended) {
-            footer->endRefreshingWithNoMoreData();
-        } else {
-            footer->resetNoMoreData();
-            footer->endRefreshing();
-        }
-    }
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
 }
 
 void EXRedPacketRecordListView::pushFromHere(const std::shared_ptr<platform::UIViewController>& screen) {
@@ -175,22 +164,13 @@ void EXSendOutRedPacketListView::loadHead() {
 }
 
 void EXSendOutRedPacketListView::loadList(bool fromStart) {
-    const auto ask = pages.begin(fromStart);
-    std::weak_ptr<platform::UIView> weak = shared_from_this();
-    mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                                               RedPacketAPIEndPoint::grantRecordList("20", std::to_string(ask.page))))
-        .subscribe(
-            [weak, ask](const EXSendOutRedPacketListEntity& reply) {
-                auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock());
-                if (!s || !s->pages.apply(ask, reply.redPacketList)) return;
-                s->tableView->reloadData();
-                s->endRefresh(s->pages.ended);
-            },
-            [weak, ask](const rx::Error&) {
-                // The rows and the page stay, so the next pull asks for it again.
-                auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock());
-                if (s && s->pages.current(ask)) s->endRefresh(false);
-            })
+    Keelbase::loadPagedRows(
+        pages, tableView, fromStart,
+        [](int page) {
+            return mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                RedPacketAPIEndPoint::grantRecordList(std::to_string(kPageSize), std::to_string(page))));
+        },
+        [](const EXSendOutRedPacketListEntity& reply) { return reply.redPacketList; })
         .disposed(disposeBag_);
 }
 
@@ -203,7 +183,8 @@ platform::UITableViewCellPtr EXSendOutRedPacketListView::cellForRowAtIndexPath(p
     return cell;
 }
 
-void EXSendOutRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+void EXSendOutRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&,
+                                                         const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= pages.rows.size()) return;
     auto detail = EXSendOutRedPacketDetailVC::create();
@@ -240,26 +221,18 @@ void EXReceivedRedPacketListView::loadHead() {
 }
 
 void EXReceivedRedPacketListView::loadList(bool fromStart) {
-    const auto ask = pages.begin(fromStart);
-    std::weak_ptr<platform::UIView> weak = shared_from_this();
-    mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                                                RedPacketAPIEndPoint::receiveRecordList("20", std::to_string(ask.page))))
-        .subscribe(
-            [weak, ask](const EXReceivedRedPacketListEntity& reply) {
-                auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock());
-                if (!s || !s->pages.apply(ask, reply.mapList)) return;
-                s->tableView->reloadData();
-                s->endRefresh(s->pages.ended);
-            },
-            [weak, ask](const rx::Error&) {
-                auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock());
-                if (s && s->pages.current(ask)) s->endRefresh(false);
-            })
+    Keelbase::loadPagedRows(
+        pages, tableView, fromStart,
+        [](int page) {
+            return mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                RedPacketAPIEndPoint::receiveRecordList(std::to_string(kPageSize), std::to_string(page))));
+        },
+        [](const EXReceivedRedPacketListEntity& reply) { return reply.mapList; })
         .disposed(disposeBag_);
 }
 
-platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                                const platform::NSIndexPath& indexPath) {
+platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(
+    platform::UITableView& table, const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXReceivedRedPacketListTC>(
         table.dequeueReusableCell(EXReceivedRedPacketListTC::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
@@ -267,7 +240,8 @@ platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(
     return cell;
 }
 
-void EXReceivedRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
+void EXReceivedRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&,
+                                                          const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= pages.rows.size()) return;
     auto detail = EXReceivedRedPacketDetailVC::create();

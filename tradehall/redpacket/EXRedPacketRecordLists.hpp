@@ -2,13 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
-#include "tradehall/redpacket/EXRedPacketPaging.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/base/EXView.hpp"
 
@@ -46,9 +47,9 @@ protected:
     void onCreate() override;
 };
 
-// A record list under its totals: 75-point rows, pulled down from page 1,
-// pulled up for the next page until a short one ends it. Both requests go
-// out as soon as the view exists.
+// A record list under its totals: 75-point rows, 20 a page, pulled down
+// from page 1, pulled up for the next page until a short one ends it. Both
+// requests go out as soon as the view exists.
 class EXRedPacketRecordListView : public EXView,
                                   public platform::UITableViewDataSource,
                                   public platform::UITableViewDelegate {
@@ -56,6 +57,7 @@ public:
     using EXView::EXView;
     static constexpr double kRowHeight = 75;
     static constexpr double kHeadHeight = 72;
+    static constexpr int kPageSize = 20;
     std::shared_ptr<platform::UITableView> tableView;
 
     virtual void loadHead() = 0;
@@ -71,7 +73,6 @@ protected:
     void onBind() override;
     virtual std::shared_ptr<platform::UIView> headView() = 0;
     virtual void registerCells(platform::UITableView& table) = 0;
-    void endRefresh(bool ended);
     void pushFromHere(const std::shared_ptr<platform::UIViewController>& screen);
     rx::DisposeBag disposeBag_;
 };
@@ -79,7 +80,7 @@ protected:
 class EXSendOutRedPacketListView : public EXRedPacketRecordListView {
 public:
     using EXRedPacketRecordListView::EXRedPacketRecordListView;
-    EXRedPacketPages<EXSendOutRedPacketListDetailEntity> pages;
+    Keelbase::PagedRows<EXSendOutRedPacketListDetailEntity> pages{kPageSize};
     std::shared_ptr<EXSendOutRedPacketListHeadView> sendOutRedPacketListHeadView;
 
     void loadHead() override;
@@ -98,7 +99,7 @@ protected:
 class EXReceivedRedPacketListView : public EXRedPacketRecordListView {
 public:
     using EXRedPacketRecordListView::EXRedPacketRecordListView;
-    EXRedPacketPages<EXReceivedRedPacketListDetailEntity> pages;
+    Keelbase::PagedRows<EXReceivedRedPacketListDetailEntity> pages{kPageSize};
     std::shared_ptr<EXReceivedRedPacketListHeadView> receivedRedPacketListHeadView;
 
     void loadHead() override;

@@ -2,6 +2,8 @@
 
 #include "tests/support/FakePages.hpp"
 
+#include "keelbase/net/Pager.hpp"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -55,8 +57,10 @@ TEST_F(ContractAssetsRules, AmountsAreCutToTheCoinsPrecisionWithoutTrailingZeros
         const char* coin;
         const char* shown;
     };
-    const Case cases[] = {{"1.234567899", "USDT", "1.23456789"}, {"1.50000000", "USDT", "1.5"},
-                          {"0.99999", "BTC", "0.9999"},          {"10", "USDT", "10"},
+    const Case cases[] = {{"1.234567899", "USDT", "1.23456789"},
+                          {"1.50000000", "USDT", "1.5"},
+                          {"0.99999", "BTC", "0.9999"},
+                          {"10", "USDT", "10"},
                           {"-2.123456789", "USDT", "-2.12345678"}};
     for (const auto& c : cases) EXPECT_EQ(exsAssetAmount(c.amount, c.coin), c.shown) << c.amount;
     EXSwapPrivateConfig::shared().coinPrecisionMap.clear();
@@ -93,8 +97,8 @@ TEST_F(ContractAssetsRules, TheCouponItemNeedsAnAddressAndItsSwitch) {
         const char* status;
         std::size_t items;
     };
-    const Case cases[] = {{"", "1", 2}, {"https://x/coupon", "0", 2}, {"https://x/coupon", "", 2},
-                          {"https://x/coupon", "1", 3}};
+    const Case cases[] = {
+        {"", "1", 2}, {"https://x/coupon", "0", 2}, {"https://x/coupon", "", 2}, {"https://x/coupon", "1", 3}};
     auto& config = EXSwapPrivateConfig::shared();
     for (const auto& c : cases) {
         config.coCouponSwitchUrl = c.url;
@@ -119,30 +123,33 @@ TEST_F(ContractAssetsRules, PagesReplaceOrAppendAndAStaleReplyNeverLands) {
         for (auto& record : list) record.type = type;
         return list;
     };
-    EXSRecordPager pager;
-    auto first = pager.begin(true);
+    Keelbase::PagedRows<EXContractAssetRecordModel> pager{kExsRecordPageSize};
+    auto first = pager.refresh();
     ASSERT_TRUE(pager.apply(first, records(20, "5")));
-    EXPECT_TRUE(pager.hasMore) << "a full page of 20 leaves more to load";
-    auto second = pager.begin(false);
+    EXPECT_FALSE(pager.lastPageKnown()) << "a full page of 20 leaves more to load";
+    auto second = *pager.more();
     EXPECT_EQ(second.page, 2);
     EXPECT_FALSE(pager.apply(first, records(20, "5"))) << "a repeated page is dropped";
     // The filter changes while page 2 is out: its late reply is dropped, page 1 of the new filter replaces.
-    auto newFilter = pager.begin(true);
+    auto newFilter = pager.refresh();
     EXPECT_EQ(newFilter.page, 1);
     EXPECT_FALSE(pager.apply(second, records(20, "5")));
     ASSERT_TRUE(pager.apply(newFilter, records(19, "1")));
     EXPECT_EQ(pager.rows.size(), 19u);
-    EXPECT_FALSE(pager.hasMore) << "19 is the last page";
-    // The next page of the new filter is its page 2, never page 1 again.
-    auto more = pager.begin(false);
+    EXPECT_TRUE(pager.lastPageKnown()) << "19 is the last page";
+    // The last page is known: nothing more is asked until a pull starts the list again.
+    EXPECT_FALSE(pager.more());
+    // A pull starts at page 1 and replaces; the next page of it is its page 2, never page 1 again.
+    auto pull = pager.refresh();
+    ASSERT_TRUE(pager.apply(pull, records(20, "2")));
+    auto more = *pager.more();
     EXPECT_EQ(more.page, 2);
-    ASSERT_TRUE(pager.apply(more, records(0, "1")));
-    EXPECT_EQ(pager.rows.size(), 19u);
-    // A pull starts at page 1 and replaces.
-    auto pull = pager.begin(true);
+    ASSERT_TRUE(pager.apply(more, records(0, "2")));
+    EXPECT_EQ(pager.rows.size(), 20u);
+    pull = pager.refresh();
     ASSERT_TRUE(pager.apply(pull, records(3, "2")));
     EXPECT_EQ(pager.rows.size(), 3u);
-    EXPECT_EQ(pager.queryModel.page, 2);
+    EXPECT_EQ(pager.nextPage(), 2);
 }
 
 TEST_F(ContractAssetsRules, RecordTypesOfferNoSettlementAndTimesKeepTheirYear) {
@@ -200,9 +207,9 @@ TEST_F(ContractAssetsRules, ARedirectCarriesOnlyTheStoresMatchingCookies) {
     };
     const Case cases[] = {
         {"https://own.example/b", "inherited=1; session=s1; lang=en"},  // same host: kept, the store's added
-        {"http://own.example/b", "lang=en"},                            // down to http: nothing Secure, nothing inherited
-        {"https://far.example/app/x", "other=o1"},                      // another host: the first request's cookie stays behind
-        {"https://far.example/", "(none)"},                              // outside the cookie's path
+        {"http://own.example/b", "lang=en"},        // down to http: nothing Secure, nothing inherited
+        {"https://far.example/app/x", "other=o1"},  // another host: the first request's cookie stays behind
+        {"https://far.example/", "(none)"},         // outside the cookie's path
         {"https://evil.example/", "(none)"},
     };
     for (const auto& c : cases) {
@@ -221,7 +228,8 @@ TEST_F(ContractAssetsRules, TheCouponPageOpensOnlyAsAnHttpsPageOfTheExchangesOwn
     config.base_host = "https://api.exchange.example/";
     auto page = EXSwapAssetListVC::create();
     page->loadViewIfNeeded();
-    const EXContractAssetToolBarItem coupon{"Trial bonus", "assets_contractbill", EXContractAssetToolBarAction::co_swapGift};
+    const EXContractAssetToolBarItem coupon{"Trial bonus", "assets_contractbill",
+                                            EXContractAssetToolBarAction::co_swapGift};
     config.coCouponSwitchUrl = "https://www.exchange.example/coupon";
     page->handleToolbarAction(coupon);
     EXPECT_TRUE(host->pages.empty()) << "nothing before the account is known to be open";

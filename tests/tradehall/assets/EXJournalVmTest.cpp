@@ -74,7 +74,7 @@ TEST_F(JournalVm, TheSpotJournalPagesByTwentyToItsEnd) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         vm->requestAccountJournal(EXAccountType::coin, i == 0);
         ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == expected[i]; }, testsupport::kWait)) << rows();
-        EXPECT_EQ(vm->page, static_cast<int>(i + 1));
+        EXPECT_EQ(vm->page(), static_cast<int>(i + 1));
         EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("page"), std::to_string(i + 1));
         EXPECT_EQ(atEnd(), i == 2);
     }
@@ -95,7 +95,7 @@ TEST_F(JournalVm, AFailedLoadMoreAsksForTheSamePageAgain) {
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return api->requestCount("record/ex_transfer_list_v4") == 2; }, testsupport::kWait));
     RunLoop::runUntilQuiet(0.2);
-    EXPECT_EQ(vm->page, 1);
+    EXPECT_EQ(vm->page(), 1);
     EXPECT_TRUE(ui.toasts.empty());  // the spot journal fails quietly
     vm->requestAccountJournal(EXAccountType::coin, false);
     ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == 40; }, testsupport::kWait));
@@ -114,7 +114,7 @@ TEST_F(JournalVm, ALoadMoreOvertakenByARefreshIsDroppedAndATwinLoadMoreIsNotSent
     RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(api->requestCount("record/ex_transfer_list_v4"), 3u);
     EXPECT_EQ(rows(), 20u);
-    EXPECT_EQ(vm->page, 1);
+    EXPECT_EQ(vm->page(), 1);
 }
 
 // A pull-up while a slow pull-down is out: the refresh wins, the old rows
@@ -138,13 +138,13 @@ TEST_F(JournalVm, ARefreshSupersedesALoadMoreSentWhileItIsOut) {
     RunLoop::runUntilQuiet(0.3);
     EXPECT_EQ(api->requestCount("record/ex_transfer_list_v4"), 3u) << "no page asked for while page 1 is out";
     EXPECT_EQ(rows(), 20u) << "the refresh's page 1 alone";
-    EXPECT_EQ(vm->page, 1);
+    EXPECT_EQ(vm->page(), 1);
     EXPECT_NE(refresh::footer(*table)->state(), refresh::RefreshState::refreshing) << "the pull-up ended with it";
 
     vm->requestAccountJournal(EXAccountType::coin, false);
     ASSERT_TRUE(RunLoop::runUntil([&] { return rows() == 40; }, testsupport::kWait)) << rows();
     EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("page"), "2");
-    EXPECT_EQ(vm->page, 2);
+    EXPECT_EQ(vm->page(), 2);
 }
 
 TEST_F(JournalVm, TheOtcJournalFillsItsOwnListAndACoinIsSentByItsCode) {
@@ -153,7 +153,7 @@ TEST_F(JournalVm, TheOtcJournalFillsItsOwnListAndACoinIsSentByItsCode) {
     search.symbol = "usdt";
     vm->commonSearchModel = search;
     vm->requestAccountJournal(EXAccountType::otc, true);
-    ASSERT_TRUE(RunLoop::runUntil([&] { return vm->page == 1; }, testsupport::kWait));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return vm->page() == 1; }, testsupport::kWait));
     EXPECT_TRUE(atEnd());
     const auto request = api->lastRequest("record/ex_transfer_list_v4");
     EXPECT_EQ(request->textParam("transactionScene"), "otc_transfer");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,25 @@ struct CardbuyTable : EXPayHistoryTable {
     void endHeaderRefreshing() override { ++headerEnds; }
     void endFooterRefreshing(bool noMoreData) override { ++footerEnds, noMore = noMoreData; }
     void reloadData() override { ++reloads; }
+};
+
+// The records requests of the flow's model, answered by the test.
+struct CardbuyHistoryVm : EXCreditCardViewModel {
+    std::vector<std::string> pages, sizes;
+    std::vector<rx::SingleObserver<PayHistoryData>> replies;
+    rx::Single<PayHistoryData> payHistoryRequest(const std::string& page, const std::string& pageSize) override {
+        pages.push_back(page);
+        sizes.push_back(pageSize);
+        return rx::Single<PayHistoryData>::create([this](const rx::SingleObserver<PayHistoryData>& reply) {
+            replies.push_back(reply);
+            return rx::Disposable();
+        });
+    }
+    void answer(std::optional<std::vector<EXPayRecord>> rows) {
+        PayHistoryData data;
+        data.orderList = std::move(rows);
+        replies.back().onSuccess(data);
+    }
 };
 
 std::vector<EXPayRecord> cardbuyRecords(int count, const std::string& prefix) {
@@ -190,27 +211,42 @@ TEST(CardBuyViewModel, ResetClearsAmountsAndTheRateButKeepsTheService) {
 }
 
 TEST(CardBuyHistory, LaterPagesAppendAndPageOneReplaces) {
-    auto vm = EXCreditCardViewModel::create();
-    CardbuyTable table;
-    vm->applyPayHistoryPage("1", "20", cardbuyRecords(20, "a"), table);
+    auto vm = std::make_shared<CardbuyHistoryVm>();
+    auto table = std::make_shared<CardbuyTable>();
+    vm->loadPayHistory(true, table);
+    vm->answer(cardbuyRecords(20, "a"));
     EXPECT_EQ(vm->payHistoryData.orderList->size(), 20u);
-    EXPECT_FALSE(table.noMore);
-    EXPECT_EQ(table.headerEnds, 1);
+    EXPECT_FALSE(table->noMore);
+    EXPECT_EQ(table->headerEnds, 1);
 
-    vm->applyPayHistoryPage("2", "20", cardbuyRecords(12, "b"), table);
+    vm->loadPayHistory(false, table);
+    vm->answer(cardbuyRecords(12, "b"));
     ASSERT_EQ(vm->payHistoryData.orderList->size(), 32u);
     EXPECT_EQ(vm->payHistoryData.orderList->back().sequence, "b11");
-    EXPECT_TRUE(table.noMore);
-    EXPECT_EQ(table.headerEnds, 1);
+    EXPECT_TRUE(table->noMore);
+    EXPECT_EQ(table->headerEnds, 1);
 
-    vm->applyPayHistoryPage("3", "20", std::nullopt, table);
+    // The last page came: a pull asks for nothing and the list stays at its end.
+    vm->loadPayHistory(false, table);
+    EXPECT_EQ(vm->pages, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(vm->payHistoryData.orderList->size(), 32u);
-    EXPECT_TRUE(table.noMore);
+    EXPECT_TRUE(table->noMore);
 
-    vm->applyPayHistoryPage("1", "20", cardbuyRecords(3, "c"), table);
+    // A later page with no list adds nothing and is the last.
+    vm->loadPayHistory(true, table);
+    vm->answer(cardbuyRecords(20, "d"));
+    vm->loadPayHistory(false, table);
+    vm->answer(std::nullopt);
+    EXPECT_EQ(vm->payHistoryData.orderList->size(), 20u);
+    EXPECT_TRUE(table->noMore);
+
+    vm->loadPayHistory(true, table);
+    vm->answer(cardbuyRecords(3, "c"));
     ASSERT_EQ(vm->payHistoryData.orderList->size(), 3u);
     EXPECT_EQ(vm->payHistoryData.orderList->front().sequence, "c0");
-    EXPECT_EQ(table.reloads, 4);
+    EXPECT_EQ(table->reloads, 5);
+    EXPECT_EQ(vm->pages, (std::vector<std::string>{"1", "2", "1", "2", "1"}));
+    EXPECT_EQ(vm->sizes, std::vector<std::string>(5, "20"));
 }
 
 TEST(CardBuyModels, RepliesMapByKeyAndLeaveDefaults) {

@@ -38,11 +38,19 @@ public:
         completions.push_back(std::move(completion));
     }
     std::vector<std::string> historyPages;
-    std::shared_ptr<EXPayHistoryTable> historyTable;
-    void requestPayHistory(const std::string& page, const std::string&,
-                           std::shared_ptr<EXPayHistoryTable> table) override {
+    // The exchange's side of each records request, answered by the test.
+    std::vector<rx::SingleObserver<PayHistoryData>> historyReplies;
+    rx::Single<PayHistoryData> payHistoryRequest(const std::string& page, const std::string&) override {
         historyPages.push_back(page);
-        historyTable = std::move(table);
+        return rx::Single<PayHistoryData>::create([this](const rx::SingleObserver<PayHistoryData>& reply) {
+            historyReplies.push_back(reply);
+            return rx::Disposable();
+        });
+    }
+    void answerHistory(std::size_t rows) {
+        PayHistoryData data;
+        data.orderList = std::vector<EXPayRecord>(rows);
+        historyReplies.back().onSuccess(data);
     }
     // Held by the purchase's own money action, as the real one is; the test answers for the exchange.
     void submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> ok,
@@ -378,21 +386,25 @@ TEST_F(CardBuyScreens, HistoryMovesToTheNextPageOnlyOnceAPageCame) {
     history->vm = vm;
     show(history);
     ASSERT_EQ(vm->historyPages, std::vector<std::string>{"1"});
-    vm->applyPayHistoryPage("1", "20", std::vector<EXPayRecord>(20), *vm->historyTable);
+    vm->answerHistory(20);
     auto more = [&] {
         refresh::footer(*history->tableView())->beginRefreshing();
         RunLoop::advance(1);
     };
     more();
     ASSERT_EQ(vm->historyPages.back(), "2");
+    // A second pull while page 2 is out asks for nothing.
+    more();
+    EXPECT_EQ(vm->historyPages.size(), 2u);
     // The failure's answer: both controls end, nothing reloads.
-    vm->historyTable->endHeaderRefreshing();
-    vm->historyTable->endFooterRefreshing(false);
+    vm->historyReplies.back().onFailure(rx::Error{0, "The network connection was lost.", {}});
     RunLoop::advance(1);
-    EXPECT_EQ(history->page, 1);
+    EXPECT_EQ(vm->historyPager.nextPage() - 1, 1);
+    EXPECT_NE(refresh::footer(*history->tableView())->state(), refresh::RefreshState::refreshing);
     more();
     ASSERT_EQ(vm->historyPages.back(), "2");
-    vm->applyPayHistoryPage("2", "20", std::vector<EXPayRecord>(7), *vm->historyTable);
-    EXPECT_EQ(history->page, 2);
+    vm->answerHistory(7);
+    EXPECT_EQ(vm->historyPager.nextPage() - 1, 2);
     EXPECT_EQ(history->numberOfRowsInSection(*history->tableView(), 0), 27);
+    EXPECT_EQ(refresh::footer(*history->tableView())->state(), refresh::RefreshState::noMoreData);
 }

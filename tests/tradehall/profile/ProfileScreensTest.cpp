@@ -329,15 +329,17 @@ TEST_F(ProfileScreens, HelpRefreshCollapsesAndNoticesAdvanceOnlyOnTheirReply) {
 
     auto notices = push(EXAnnouncementVC::create());
     auto& list = *notices->mainView();
-    ASSERT_TRUE(RunLoop::runUntil([&] { return list.tableViewRowDatas.size() == 30; }, testsupport::kWait));
-    EXPECT_EQ(list.page, 2);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return list.pages.rows.size() == 30; }, testsupport::kWait));
+    EXPECT_EQ(list.pages.nextPage(), 2);
+    list.loadNotices(false);  // 30 of a thousand was the last page: nothing more to ask
+    EXPECT_EQ(requestsTo("notice/notice_info_list"), 1u);
     exchange.script({.path = "notice/notice_info_list", .delay = 1});
-    list.loadNotices(list.page);  // a load-more, slow to come
-    list.loadNotices(1);          // then a pull-to-refresh
+    list.loadNotices(true);  // a pull-to-refresh, slow to come
+    list.loadNotices(true);  // then another
     ASSERT_TRUE(RunLoop::runUntil([&] { return requestsTo("notice/notice_info_list") == 3; }, testsupport::kWait));
     drain(1.5);
-    EXPECT_EQ(list.tableViewRowDatas.size(), 30u) << "the older page does not add to the refreshed one";
-    EXPECT_EQ(list.page, 2);
+    EXPECT_EQ(list.pages.rows.size(), 30u) << "the older page does not add to the refreshed one";
+    EXPECT_EQ(list.pages.nextPage(), 2);
 }
 
 }  // namespace Tradehall

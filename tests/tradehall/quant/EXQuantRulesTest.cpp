@@ -10,10 +10,13 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/net/Pager.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/quant/EXQuantHistoryListVC.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
+#include "tradehall/quant/EXQuantTradeVC.hpp"
 
 namespace {
 
@@ -594,22 +597,28 @@ TEST(EXQuantRules, RunningTimeNeverGoesBelowZero) {
 }
 
 TEST(EXQuantRules, PagesGoOnOnlyAfterAFullPageAndAnEmptyLaterPageKeepsTheRows) {
-    EXPECT_FALSE(quant::hasMorePages(19, 20));
-    EXPECT_TRUE(quant::hasMorePages(20, 20));
+    const auto lastAfter = [](std::size_t rows, int pageSize) {
+        Keelbase::PagedRows<int> pages{pageSize};
+        EXPECT_TRUE(pages.apply(pages.refresh(), std::vector<int>(rows, 1)));
+        return pages.lastPageKnown();
+    };
+    EXPECT_TRUE(lastAfter(19, EXQuantHistoryListVC::kPageSize));
+    EXPECT_FALSE(lastAfter(20, EXQuantHistoryListVC::kPageSize));
     // The running list asks for 100: 20 rows are all there is.
-    EXPECT_FALSE(quant::hasMorePages(20, 100));
+    EXPECT_TRUE(lastAfter(20, EXQuantTradeVC::kListPageSize));
     EXPECT_EQ(quant::countText(99), "99");
     EXPECT_EQ(quant::countText(100), "99+");
-    std::vector<int> rows{1, 2};
-    quant::mergePage(rows, 2, std::vector<int>{3});
-    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
-    quant::mergePage(rows, 3, std::vector<int>{});
-    EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
+    Keelbase::PagedRows<int> pages{2};
+    ASSERT_TRUE(pages.apply(pages.refresh(), std::vector<int>{1, 2}));
+    ASSERT_TRUE(pages.apply(*pages.more(), std::vector<int>{3, 4}));
+    EXPECT_EQ(pages.rows, (std::vector<int>{1, 2, 3, 4}));
+    ASSERT_TRUE(pages.apply(*pages.more(), std::vector<int>{}));
+    EXPECT_EQ(pages.rows, (std::vector<int>{1, 2, 3, 4}));
     // A tick asks page 1 again and replaces what pages appended.
-    quant::mergePage(rows, 1, std::vector<int>{9});
-    EXPECT_EQ(rows, (std::vector<int>{9}));
-    quant::mergePage(rows, 1, std::vector<int>{});
-    EXPECT_TRUE(rows.empty());
+    ASSERT_TRUE(pages.apply(pages.refresh(), std::vector<int>{9}));
+    EXPECT_EQ(pages.rows, (std::vector<int>{9}));
+    ASSERT_TRUE(pages.apply(pages.refresh(), std::vector<int>{}));
+    EXPECT_TRUE(pages.rows.empty());
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXRedPacketListCells.hpp"
-#include "tradehall/redpacket/EXRedPacketPaging.hpp"
 #include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -37,40 +38,42 @@ EXSendOutRedPacketListDetailEntity sentRow(const char* type, const char* status,
 }  // namespace
 
 TEST(RedPacketPaging, PagesAdvanceUntilAShortPageAndAPullDownStartsAgain) {
-    EXRedPacketPages<int> pages;
-    auto ask = pages.begin(true);
+    using Pages = Keelbase::PagedRows<int>;
+    Pages pages{EXRedPacketRecordListView::kPageSize};
+    auto ask = pages.refresh();
     EXPECT_EQ(ask.page, 1);
     ASSERT_TRUE(pages.apply(ask, listPage(0, 20)));
     EXPECT_EQ(pages.rows.size(), 20u);
-    EXPECT_EQ(pages.page, 2);
-    EXPECT_FALSE(pages.ended);
+    EXPECT_EQ(pages.nextPage(), 2);
+    EXPECT_FALSE(pages.lastPageKnown());
 
     // A failure changes nothing: the next pull asks for the same page.
-    ask = pages.begin(false);
+    ask = *pages.more();
     EXPECT_EQ(ask.page, 2);
-    ask = pages.begin(false);
+    EXPECT_TRUE(pages.lose(ask));
+    ask = *pages.more();
     EXPECT_EQ(ask.page, 2);
     ASSERT_TRUE(pages.apply(ask, listPage(20, 5)));
     EXPECT_EQ(pages.rows.size(), 25u);
-    EXPECT_EQ(pages.page, 3);
-    EXPECT_TRUE(pages.ended) << "a short page ends the list";
+    EXPECT_EQ(pages.nextPage(), 3);
+    EXPECT_TRUE(pages.lastPageKnown()) << "a short page ends the list";
 
     // An empty page ends it as well and adds nothing.
-    EXRedPacketPages<int> full;
-    ASSERT_TRUE(full.apply(full.begin(true), listPage(0, 20)));
-    ASSERT_TRUE(full.apply(full.begin(false), {}));
+    Pages full{EXRedPacketRecordListView::kPageSize};
+    ASSERT_TRUE(full.apply(full.refresh(), listPage(0, 20)));
+    ASSERT_TRUE(full.apply(*full.more(), {}));
     EXPECT_EQ(full.rows.size(), 20u);
-    EXPECT_EQ(full.page, 3);
-    EXPECT_TRUE(full.ended);
+    EXPECT_EQ(full.nextPage(), 3);
+    EXPECT_TRUE(full.lastPageKnown());
 
     // A pull-down reopens the list; only its page is shown when it arrives.
-    ask = pages.begin(true);
+    ask = pages.refresh();
     EXPECT_EQ(ask.page, 1);
-    EXPECT_FALSE(pages.ended);
+    EXPECT_FALSE(pages.lastPageKnown());
     EXPECT_EQ(pages.rows.size(), 25u) << "rows stay until the first page arrives";
     ASSERT_TRUE(pages.apply(ask, listPage(100, 20)));
     EXPECT_EQ(pages.rows, listPage(100, 20));
-    EXPECT_EQ(pages.page, 2);
+    EXPECT_EQ(pages.nextPage(), 2);
 }
 
 TEST(RedPacketPaging, AReplyToAnOlderRequestIsDropped) {
@@ -80,24 +83,27 @@ TEST(RedPacketPaging, AReplyToAnOlderRequestIsDropped) {
         std::vector<int> rows;
         int page;
     };
-    // Page 2 is on its way when a second request goes out.
+    // Page 2 is on its way when the list is pulled again.
     const Case cases[] = {{"a pull-down during a load-more", true, listPage(100, 20), 2},
-                          {"a second load-more", false, listPage(200, 20), 3}};
+                          {"a second load-more", false,
+                           [] {
+                               auto rows = listPage(0, 20);
+                               for (int v : listPage(50, 20)) rows.push_back(v);
+                               return rows;
+                           }(),
+                           3}};
     for (const auto& c : cases) {
-        EXRedPacketPages<int> pages;
-        ASSERT_TRUE(pages.apply(pages.begin(true), listPage(0, 20)));
-        const auto older = pages.begin(false);
-        const auto later = pages.begin(c.laterFromStart);
-        EXPECT_FALSE(pages.current(older)) << c.what;
-        EXPECT_TRUE(pages.apply(later, c.laterFromStart ? listPage(100, 20) : listPage(200, 20))) << c.what;
-        EXPECT_FALSE(pages.apply(older, listPage(50, 20))) << c.what;
-        const auto expected = c.laterFromStart ? c.rows : [] {
-            auto rows = listPage(0, 20);
-            for (int v : listPage(200, 20)) rows.push_back(v);
-            return rows;
-        }();
-        EXPECT_EQ(pages.rows, expected) << c.what;
-        EXPECT_EQ(pages.page, c.page) << c.what;
+        Keelbase::PagedRows<int> pages{EXRedPacketRecordListView::kPageSize};
+        ASSERT_TRUE(pages.apply(pages.refresh(), listPage(0, 20)));
+        const auto older = *pages.more();
+        const auto later = c.laterFromStart ? std::optional(pages.refresh()) : pages.more();
+        // A second load-more sends nothing: the page out stays the one that counts.
+        EXPECT_EQ(pages.current(older), !c.laterFromStart) << c.what;
+        EXPECT_EQ(later.has_value(), c.laterFromStart) << c.what;
+        if (later) EXPECT_TRUE(pages.apply(*later, listPage(100, 20))) << c.what;
+        EXPECT_EQ(pages.apply(older, listPage(50, 20)), !c.laterFromStart) << c.what;
+        EXPECT_EQ(pages.rows, c.rows) << c.what;
+        EXPECT_EQ(pages.nextPage(), c.page) << c.what;
     }
 }
 

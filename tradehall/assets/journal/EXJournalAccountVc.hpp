@@ -34,7 +34,6 @@ public:
     std::shared_ptr<platform::UITableView> journalTable;
     std::optional<EXJournalSceneModel> sceneModel;
     EXSceneItem selectScene;
-    int page = 1;
     std::optional<EXAccountType> assetType;
     std::shared_ptr<EXJournalVm> journalVm = EXJournalVm::create();
     std::shared_ptr<EXFilterView> filter = EXFilterView::create();

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/contract/ContractPublicInfoManager.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -68,59 +68,29 @@ std::string ContractTransactionItem::fmtAccountBalance() const {
     return formattedAt(accountBalance, precision());
 }
 
-std::optional<EXJournalVm::Ticket> EXJournalVm::nextTicket(bool refresh) {
-    if (refresh) {
-        // The rows on show belong to the generation this one replaces: the
-        // next page is counted from this generation's own replies.
-        page = 0;
-        loading_ = 1;
-        return Ticket{generation_.begin(), 1};
-    }
-    const int next = page + 1;
-    if (loading_ == next) return std::nullopt;
-    loading_ = next;
-    return Ticket{generation_.latest(), next};
+std::optional<Keelbase::Pager::Ticket> EXJournalVm::nextTicket(bool refresh) {
+    auto ticket = refresh ? std::optional<Keelbase::Pager::Ticket>(pages_.refresh()) : pages_.more();
+    if (!ticket) settlePulls();
+    return ticket;
 }
 
-bool EXJournalVm::isCurrent(const Ticket& ticket) const {
-    return ticket.generation.current() && loading_ == ticket.page;
+void EXJournalVm::settlePulls() {
+    if (bindTable) Keelbase::settlePagerPulls(*bindTable, pages_);
 }
 
-void EXJournalVm::endRefresh() {
-    if (!bindTable) return;
-    if (auto header = refresh::header(*bindTable)) header->endRefreshing();
-    if (auto footer = refresh::footer(*bindTable)) footer->endRefreshing();
-}
-
-void EXJournalVm::pageShown(const Ticket& ticket, std::size_t count) {
-    page = ticket.page;
-    loading_.reset();
-    endRefresh();
-    if (!bindTable) return;
-    auto footer = refresh::footer(*bindTable);
-    if (!footer) return;
-    if (count < static_cast<std::size_t>(kPageSize)) {
-        footer->endRefreshingWithNoMoreData();
-    } else if (ticket.page == 1) {
-        footer->resetNoMoreData();
-    }
-}
-
-void EXJournalVm::requestFailed(const Ticket& ticket) {
-    if (!isCurrent(ticket)) return;
-    loading_.reset();
-    endRefresh();
-}
-
-template <typename Row>
-void EXJournalVm::show(rx::BehaviorRelay<std::vector<Row>>& relay, const Ticket& ticket, const std::vector<Row>& rows) {
-    if (ticket.page == 1) {
-        relay.accept(rows);
-        return;
-    }
-    auto shown = relay.value();
-    shown.insert(shown.end(), rows.begin(), rows.end());
-    relay.accept(std::move(shown));
+template <typename Reply, typename Row>
+void EXJournalVm::load(const Keelbase::Pager::Ticket& ticket, const rx::Single<Reply>& request,
+                       std::vector<Row> Reply::*list, rx::BehaviorRelay<std::vector<Row>>& relay) {
+    // The pager hands a reply on only while it, and so this model, is there.
+    disposeBag.insert(pages_.load(
+        ticket, request,
+        [this, list, &relay](const Reply& reply, const Keelbase::Pager::Ticket& t) {
+            auto shown = relay.value();
+            pages_.place(shown, t, reply.*list);
+            relay.accept(std::move(shown));
+            return (reply.*list).size();
+        },
+        [this] { settlePulls(); }));
 }
 
 void EXJournalVm::fetchScenes() {
@@ -152,23 +122,11 @@ void EXJournalVm::requestAccountJournal(EXAccountType type, bool refresh) {
     const auto& search = *commonSearchModel;
     const auto endpoint = AppAPIEndPoint::transferList(journalCoinCode(search.symbol), search.scene, search.startTime,
                                                        search.endTime, std::to_string(ticket->page));
-    std::weak_ptr<EXJournalVm> weak = weak_from_this();
-    disposeBag.insert(
-        mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint), quietJournalMapping())
-            .subscribe(
-                [weak, type, t = *ticket](const EXJournalListModel& reply) {
-                    auto self = weak.lock();
-                    if (!self || !self->isCurrent(t)) return;
-                    if (type == EXAccountType::otc) {
-                        self->show(self->otcjournalList, t, reply.financeList);
-                    } else if (type == EXAccountType::coin) {
-                        self->show(self->exjournalList, t, reply.financeList);
-                    }
-                    self->pageShown(t, reply.financeList.size());
-                },
-                [weak, t = *ticket](const rx::Error&) {
-                    if (auto self = weak.lock()) self->requestFailed(t);
-                }));
+    auto& relay = type == EXAccountType::otc ? otcjournalList : exjournalList;
+    load(*ticket,
+         mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint),
+                                      quietJournalMapping()),
+         &EXJournalListModel::financeList, relay);
 }
 
 void EXJournalVm::requestFiatJournal(EXJournalListSceneKey scene, const std::string& symbol, bool refresh,
@@ -180,23 +138,13 @@ void EXJournalVm::requestFiatJournal(EXJournalListSceneKey scene, const std::str
         return t && !t->empty() ? t : std::optional<std::string>{};
     };
     const auto pageText = std::to_string(ticket->page);
-    const auto pageSize = std::to_string(kPageSize);
+    const auto pageSize = std::to_string(pages_.pageSize());
     const auto endpoint =
         scene == EXJournalListSceneKey::deposit
             ? AppAPIEndPoint::getFiatDepoistList(symbol, pageText, pageSize, given(startTime), given(endTime))
             : AppAPIEndPoint::getFiatWithdrawList(symbol, pageText, pageSize, given(startTime), given(endTime));
-    std::weak_ptr<EXJournalVm> weak = weak_from_this();
-    disposeBag.insert(mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                          .subscribe(
-                              [weak, t = *ticket](const EXJournalListModel& reply) {
-                                  auto self = weak.lock();
-                                  if (!self || !self->isCurrent(t)) return;
-                                  self->show(self->b2cjournalList, t, reply.financeList);
-                                  self->pageShown(t, reply.financeList.size());
-                              },
-                              [weak, t = *ticket](const rx::Error&) {
-                                  if (auto self = weak.lock()) self->requestFailed(t);
-                              }));
+    load(*ticket, mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+         &EXJournalListModel::financeList, b2cjournalList);
 }
 
 void EXJournalVm::requestContractJournal(bool refresh) {
@@ -216,18 +164,8 @@ void EXJournalVm::requestContractJournal(bool refresh) {
     }
     const auto endpoint =
         ContractAPIEndPoint::businessTxList(item, childItem, start, end, std::nullopt, std::to_string(ticket->page));
-    std::weak_ptr<EXJournalVm> weak = weak_from_this();
-    disposeBag.insert(mapModel<EXContractJournalModel>(NetWorkService<ContractAPIEndPoint>::shared()->request(endpoint))
-                          .subscribe(
-                              [weak, t = *ticket](const EXContractJournalModel& reply) {
-                                  auto self = weak.lock();
-                                  if (!self || !self->isCurrent(t)) return;
-                                  self->show(self->contractJournalList, t, reply.transactionsList);
-                                  self->pageShown(t, reply.transactionsList.size());
-                              },
-                              [weak, t = *ticket](const rx::Error&) {
-                                  if (auto self = weak.lock()) self->requestFailed(t);
-                              }));
+    load(*ticket, mapModel<EXContractJournalModel>(NetWorkService<ContractAPIEndPoint>::shared()->request(endpoint)),
+         &EXContractJournalModel::transactionsList, contractJournalList);
 }
 
 }  // namespace Tradehall

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/net/Pager.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/journal/FinanceItem.hpp"
@@ -58,12 +58,9 @@ BOOST_DESCRIBE_STRUCT(EXContractJournalModel, (EXBaseModel), (transactionsList))
 
 // The requests and pages behind the account journal lists: the spot and OTC
 // journals, fiat deposits or withdrawals and the contract journal, each on a
-// relay of its own. A refresh asks for page 1 and starts a new generation
-// that supersedes every page in flight; load-more asks, once, for the page
-// after the last one that generation has shown, and nothing while its page 1
-// is still out. A reply is taken only when it answers the latest generation
-// and the page that comes next, so a late page 1 never wipes later pages, an
-// older generation's page never joins a newer one and a failure skips nothing.
+// relay of its own, 20 rows a page on one pager: a refresh supersedes every
+// page out, load-more asks once for the next page and nothing while a page
+// is out, and a failure skips nothing.
 class EXJournalVm : public std::enable_shared_from_this<EXJournalVm> {
 public:
     static constexpr int kPageSize = 20;
@@ -75,8 +72,8 @@ public:
     rx::BehaviorRelay<std::vector<FinanceItem>> b2cjournalList{std::vector<FinanceItem>{}};
     rx::BehaviorRelay<std::vector<ContractTransactionItem>> contractJournalList{std::vector<ContractTransactionItem>{}};
     std::function<void(const EXJournalSceneModel&)> onSceneCallback;
-    // The last page the current generation has shown; 0 until its page 1 is in.
-    int page = 0;
+    // The last page shown since the latest refresh; 0 until its page 1 is in.
+    int page() const { return pages_.nextPage() - 1; }
     // Its refresh header and load-more footer are ended and marked here.
     std::shared_ptr<platform::UITableView> bindTable;
     EXAccountType accountType = EXAccountType::coin;
@@ -91,22 +88,14 @@ public:
     void requestContractJournal(bool refresh = true);
 
 private:
-    struct Ticket {
-        Keelbase::LatestRequest::Ticket generation;
-        int page = 1;
-    };
-    // The request to send now; none while that page is already on its way.
-    std::optional<Ticket> nextTicket(bool refresh);
-    bool isCurrent(const Ticket& ticket) const;
-    // Records a shown page and ends or marks the list's controls.
-    void pageShown(const Ticket& ticket, std::size_t count);
-    void requestFailed(const Ticket& ticket);
-    void endRefresh();
-    template <typename Row>
-    void show(rx::BehaviorRelay<std::vector<Row>>& relay, const Ticket& ticket, const std::vector<Row>& rows);
+    // The request to send now; none while a page is out or after the last.
+    std::optional<Keelbase::Pager::Ticket> nextTicket(bool refresh);
+    void settlePulls();
+    template <typename Reply, typename Row>
+    void load(const Keelbase::Pager::Ticket& ticket, const rx::Single<Reply>& request, std::vector<Row> Reply::*list,
+              rx::BehaviorRelay<std::vector<Row>>& relay);
 
-    Keelbase::LatestRequest generation_;
-    std::optional<int> loading_;
+    Keelbase::Pager pages_{kPageSize};
 };
 
 }  // namespace Tradehall

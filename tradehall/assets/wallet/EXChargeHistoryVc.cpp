@@ -5,13 +5,15 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
 #include "tradehall/assets/wallet/EXWalletSupport.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/orders/EXOrderPaging.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
@@ -195,18 +197,7 @@ void EXChargeHistoryVc::viewDidLoad() {
                                  [&](ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
     // Large title while the list rests at its top; the bar sizes itself.
     bar->setNavtype(NavType::list);
-    pager_.attach(
-        *historyTable,
-        [weak] {
-            if (auto s = weak.lock()) s->loadPage(1);
-        },
-        [weak] {
-            if (auto s = weak.lock()) s->loadPage(s->page);
-        });
-    pager_.onPage = [weak](std::size_t rows) {
-        auto s = weak.lock();
-        if (s && rows < static_cast<std::size_t>(kPageSize)) s->pager_.endWithNoMoreData();
-    };
+    Keelbase::attachPagerPulls(*historyTable, weak, &EXChargeHistoryVc::loadPage);
     exEmptyDataSet(*historyTable, [] {
         return Keelbase::EXEmptyDataSetAttributes{
             {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(0)}};
@@ -215,20 +206,24 @@ void EXChargeHistoryVc::viewDidLoad() {
 
 void EXChargeHistoryVc::viewWillAppear(bool animated) {
     BaseVC::viewWillAppear(animated);
-    loadPage(1);
+    loadPage(true);
 }
 
-void EXChargeHistoryVc::loadPage(int asked) {
+void EXChargeHistoryVc::loadPage(bool fromStart) {
     const auto start = filterParam.find("startTime");
     const auto end = filterParam.find("endTime");
     const bool dated =
         start != filterParam.end() && end != filterParam.end() && !start->second.empty() && !end->second.empty();
-    auto endpoint = AppAPIEndPoint::transferList(
-        symbol, std::string(rawValue(historyScene)), dated ? std::optional(start->second) : std::nullopt,
-        dated ? std::optional(end->second) : std::nullopt, std::to_string(asked));
-    pager_.load<EXJournalListModel>(std::static_pointer_cast<EXChargeHistoryVc>(shared_from_this()), endpoint, asked,
-                                    &EXChargeHistoryVc::financeLists, &EXJournalListModel::financeList,
-                                    &EXChargeHistoryVc::page);
+    Keelbase::loadPagedRows(
+        pages, historyTable, fromStart,
+        [symbol = symbol, scene = std::string(rawValue(historyScene)),
+         from = dated ? std::optional(start->second) : std::nullopt,
+         to = dated ? std::optional(end->second) : std::nullopt](int page) {
+            return mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                AppAPIEndPoint::transferList(symbol, scene, from, to, std::to_string(page))));
+        },
+        [](const EXJournalListModel& reply) { return reply.financeList; })
+        .disposed(bag_);
 }
 
 void EXChargeHistoryVc::showFilter() {
@@ -244,15 +239,15 @@ std::vector<EXFilterDataModelPtr> EXChargeHistoryVc::filterDataSource() {
 
 void EXChargeHistoryVc::filterConfirmWithParams(const FilterParams& params) {
     filterParam = params;
-    loadPage(1);
+    loadPage(true);
 }
 
 platform::UITableViewCellPtr EXChargeHistoryVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                       const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXChargeHistoryCell>(
         table.dequeueReusableCell(EXChargeHistoryCell::kIdentifier, indexPath));
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= financeLists.size()) return cell;
-    cell->configure(financeLists[static_cast<std::size_t>(indexPath.row)]);
+    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= pages.rows.size()) return cell;
+    cell->configure(pages.rows[static_cast<std::size_t>(indexPath.row)]);
     const auto key = rowTitleKeyOf(historyScene);
     cell->titleLabel->setText(key.empty() ? std::string() : localized(key));
     return cell;
@@ -263,10 +258,10 @@ void EXChargeHistoryVc::didSelectRowAtIndexPath(platform::UITableView&, const pl
 }
 
 void EXChargeHistoryVc::openDetail(std::size_t row) {
-    if (row >= financeLists.size()) return;
+    if (row >= pages.rows.size()) return;
     auto nav = navigationController();
     if (!nav) return;
-    auto& item = financeLists[row];
+    auto& item = pages.rows[row];
     const auto key = detailSceneKeyOf(historyScene);
     item.transactionScene = key.empty() ? std::string() : localized(key);
     auto detail = EXJournalAccountDetailVc::create();

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/net/Pager.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/assets/journal/FinanceItem.hpp"
-#include "tradehall/orders/EXOrderPager.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
@@ -40,8 +41,8 @@ public:
 };
 
 // The deposits, withdrawals or transfers of one coin, 20 a page, with a date
-// filter, pull-to-refresh and load-more. A page is asked for with the page
-// and dates of its moment; only the latest request's reply is shown.
+// filter, pull-to-refresh and load-more. A page is asked for with the dates
+// of its moment.
 class EXChargeHistoryVc : public BaseVC,
                           public NavigationPlugin,
                           public platform::UITableViewDataSource,
@@ -53,13 +54,11 @@ public:
     EXChargeHistoryVc();
 
     static constexpr int kPageSize = 20;
-    // The page the next load-more asks for.
-    int page = 1;
     std::string symbol;
     std::shared_ptr<EXFilterView> filter;
     FilterParams filterParam;
     EXJournalListSceneKey historyScene = EXJournalListSceneKey::none;
-    std::vector<FinanceItem> financeLists;
+    Keelbase::PagedRows<FinanceItem> pages{kPageSize};
     const std::shared_ptr<platform::UITableView> historyTable;
 
     std::shared_ptr<EXNavigation> navigation() override;
@@ -67,18 +66,15 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    void loadPage(int asked);
+    // Page 1 again, or the next page.
+    void loadPage(bool fromStart);
     void showFilter();
     std::vector<EXFilterDataModelPtr> filterDataSource() override;
     void filterConfirmWithParams(const FilterParams& params) override;
     // Pushes the detail of the record at `row`, labelled with this list's kind.
     void openDetail(std::size_t row);
 
-    // What the pager asks of its owner.
-    EXOrderPager& pager() { return pager_; }
-    const std::shared_ptr<platform::UITableView>& tableView() const { return historyTable; }
-
-    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(financeLists.size()); }
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override { return 0.01; }
@@ -88,7 +84,7 @@ public:
 private:
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
-    EXOrderPager pager_;
+    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

@@ -23,30 +23,30 @@ protected:
 // the page to ask for where it was, and a refresh starts again from the first.
 TEST_F(ChargeHistory, PagesAdvanceOnlyOnSuccessAndAShortPageEndsLoadMore) {
     auto screen = open(EXJournalListSceneKey::deposit);
-    ASSERT_TRUE(settleUntil([&] { return screen->financeLists.size() == 20; }));
-    EXPECT_EQ(screen->page, 2);
+    ASSERT_TRUE(settleUntil([&] { return screen->pages.rows.size() == 20; }));
+    EXPECT_EQ(screen->pages.nextPage(), 2);
     EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("transactionScene"), "deposit");
     EXPECT_EQ(screen->navigation()->middleTitle()->text(), "L:charge_action_chargeHistory");
     api->forceCode("10099", "busy", "record/ex_transfer_list_v4");
     const auto asked = api->requestCount("record/ex_transfer_list_v4");
-    screen->loadPage(screen->page);
+    screen->loadPage(false);
     ASSERT_TRUE(settleUntil([&] { return api->requestCount("record/ex_transfer_list_v4") > asked; }));
     settle(0.3);
-    EXPECT_EQ(screen->page, 2);
-    EXPECT_EQ(screen->financeLists.size(), 20u);
-    screen->loadPage(screen->page);
-    ASSERT_TRUE(settleUntil([&] { return screen->financeLists.size() == 40; }));
+    EXPECT_EQ(screen->pages.nextPage(), 2);
+    EXPECT_EQ(screen->pages.rows.size(), 20u);
+    screen->loadPage(false);
+    ASSERT_TRUE(settleUntil([&] { return screen->pages.rows.size() == 40; }));
     EXPECT_EQ(api->lastRequest("record/ex_transfer_list_v4")->textParam("page"), "2");
-    screen->loadPage(screen->page);
-    ASSERT_TRUE(settleUntil([&] { return screen->financeLists.size() == 45; }));
+    screen->loadPage(false);
+    ASSERT_TRUE(settleUntil([&] { return screen->pages.rows.size() == 45; }));
     EXPECT_EQ(refresh::footer(*screen->historyTable)->state(), refresh::RefreshState::noMoreData);
     // A refresh and a load-more in flight together: only the latest is taken.
-    screen->loadPage(screen->page);
-    screen->loadPage(1);
-    ASSERT_TRUE(settleUntil([&] { return screen->financeLists.size() == 20; }));
+    screen->loadPage(false);
+    screen->loadPage(true);
+    ASSERT_TRUE(settleUntil([&] { return screen->pages.rows.size() == 20; }));
     settle(0.5);
-    EXPECT_EQ(screen->financeLists.size(), 20u);
-    EXPECT_EQ(screen->page, 2);
+    EXPECT_EQ(screen->pages.rows.size(), 20u);
+    EXPECT_EQ(screen->pages.nextPage(), 2);
 }
 
 TEST_F(ChargeHistory, DatesGoOnlyAsAPair) {
@@ -90,9 +90,9 @@ TEST_F(ChargeHistory, ATappedRowOpensItsDetail) {
         screen->historyScene = c.scene;
         screen->symbol = c.symbol;
         auto nav = show(screen);
-        ASSERT_TRUE(settleUntil([&] { return !screen->financeLists.empty(); }));
+        ASSERT_TRUE(settleUntil([&] { return !screen->pages.rows.empty(); }));
         settle(0.3);
-        const auto record = screen->financeLists.front();
+        const auto record = screen->pages.rows.front();
         auto row = std::static_pointer_cast<EXChargeHistoryCell>(
             screen->historyTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
         ASSERT_TRUE(row);

@@ -89,9 +89,9 @@ TEST_F(WithdrawTouch, ToANewAddressWithCodesTakesAmountAndFeeAndShowsInTheHistor
     history->historyScene = EXJournalListSceneKey::withdraw;
     history->symbol = "USDT";
     nav->pushViewController(history, false);
-    ASSERT_TRUE(settleUntil([&] { return !history->financeLists.empty(); }));
-    EXPECT_EQ(history->financeLists.front().amount, "95");
-    EXPECT_EQ(history->financeLists.front().addressTo, "0x4444444444444444444444444444444444444444");
+    ASSERT_TRUE(settleUntil([&] { return !history->pages.rows.empty(); }));
+    EXPECT_EQ(history->pages.rows.front().amount, "95");
+    EXPECT_EQ(history->pages.rows.front().addressTo, "0x4444444444444444444444444444444444444444");
 }
 
 TEST_F(WithdrawTouch, ASavedAddressFillsTheFormAndGoesWithItsIdAndCodes) {
