@@ -20,7 +20,8 @@ using constraints::ConstraintMaker;
 using constraints::of;
 
 namespace {
-constexpr platform::UILayoutPriority kFigureResistance = platform::UILayoutPriorityRequired - 1;
+// Under the figures' required width: an icon gives way before a figure is cut.
+constexpr platform::UILayoutPriority kIconPriority = platform::UILayoutPriorityRequired - 1;
 }  // namespace
 
 std::shared_ptr<LeverMenuItem> LeverMenuItem::create(const std::string& title, const std::string& icon,
@@ -49,10 +50,7 @@ std::shared_ptr<LeverMenuItem> LeverMenuItem::create(const std::string& title, c
     item->titleLabel->setLineBreakMode(platform::NSLineBreakMode::byWordWrapping);
     item->titleLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
                                                               platform::UILayoutConstraintAxis::horizontal);
-    // Just under required: a bar laid out narrower for a moment (off screen,
-    // mid-transition) squeezes the figure then, instead of losing a constraint
-    // for good; at its own width nothing squeezes it.
-    item->valueLabel->setContentCompressionResistancePriority(kFigureResistance,
+    item->valueLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
                                                               platform::UILayoutConstraintAxis::horizontal);
     double widestWord = 0;
     for (std::size_t at = 0; at < title.size();) {
@@ -74,7 +72,9 @@ std::shared_ptr<LeverMenuItem> LeverMenuItem::create(const std::string& title, c
         make.left().equalTo(of(item->valueLabel).right()).offset(2);
         make.right().equalToSuperview();
         make.centerY().equalToSuperview();
-        make.width().height().equalTo(iconSize);
+        make.width().equalTo(iconSize).priority(kIconPriority);
+        make.width().greaterThanOrEqualTo(0);
+        make.height().equalTo(iconSize);
     });
     constraints::makeConstraints(item->bgTapBtn, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     return item;
@@ -122,17 +122,18 @@ void EXLeverTradeTopBar::build() {
     });
     // Centred while it fits; a long risk rate pushes it right instead of under it, and a long
     // liquidation price moves it left, clear of the loan button.
-    // With a loan's long figures the gaps beside it narrow to half before a figure is cut.
+    // With a loan's long figures the gaps beside it narrow to a third before a figure is cut.
     constraints::makeConstraints(loseCutV, [&](ConstraintMaker& make) {
         make.centerX().equalToSuperview().priority(500);
         make.left().greaterThanOrEqualTo(of(riskRateV).right()).offset(12).priority(600);
         make.right().lessThanOrEqualTo(of(loanBtn).left()).offset(-12).priority(600);
-        make.left().greaterThanOrEqualTo(of(riskRateV).right()).offset(6);
-        make.right().lessThanOrEqualTo(of(loanBtn).left()).offset(-6);
+        make.left().greaterThanOrEqualTo(of(riskRateV).right()).offset(4);
+        make.right().lessThanOrEqualTo(of(loanBtn).left()).offset(-4);
         make.centerY().equalToSuperview();
         make.height().equalTo(30);
     });
-    loanBtn->setContentCompressionResistancePriority(kFigureResistance, platform::UILayoutConstraintAxis::horizontal);
+    loanBtn->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired,
+                                                     platform::UILayoutConstraintAxis::horizontal);
     constraints::makeConstraints(loanBtn, [](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-12);
         make.centerY().equalToSuperview();
