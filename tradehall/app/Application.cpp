@@ -11,8 +11,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/host/ApplicationHost.hpp"
-#include "platform/services/DeviceServices.hpp"
 #include "platform/net/Networking.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
@@ -113,18 +113,20 @@ void Application::start() {
     if (!options_.dataDir.empty()) platform::Folders::setDataDirectory(options_.dataDir);
     useServer(options_.server);
 
-    // The stores the screens read from the first frame on.
-    EXAppCache::shared();
-    EXAppConfigManager::shared();
-    EXAppMarketManager::shared();
-
 #ifdef TRADEHALL_DEBUG
     installShakeNotification();
 #endif
     window_ = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
     delegate_ = AppDelegate::create(window_, services());
+    // Before any store is made: the configuration store hands the copy it
+    // restores to the program's view model as it is made.
     seams_ = AppDelegate::installHooks(delegate_);
     own([this] { seams_ = {}; });
+
+    // The stores the screens read from the first frame on.
+    EXAppCache::shared();
+    EXAppConfigManager::shared();
+    EXAppMarketManager::shared();
     own([this] {
         // The screens go first: they hold subscriptions to everything below.
         if (window_) window_->setRootViewController(nullptr);

@@ -21,6 +21,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
+#include "platform/core/Seam.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/URL.hpp"
@@ -32,22 +33,29 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/core/RERorezezuVAZ.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXRedPacketAssetScreens.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/config/EXAppConfigVM.hpp"
+#include "tradehall/fiat/EXFiatFeatureScreens.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
+#include "tradehall/marketsearch/EXSwapSearchContracts.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/screens/NavController.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
@@ -58,22 +66,17 @@
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
-#include "tradehall/referral/EXContractAgentHomeVc.hpp"
-#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
-#include "tradehall/shell/startup/ShellIdentityScreens.hpp"
-#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
+#include "tradehall/shell/startup/ShellIdentityScreens.hpp"
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
-#include "tradehall/fiat/EXFiatFeatureScreens.hpp"
-#include "tradehall/assets/EXRedPacketAssetScreens.hpp"
-#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
+#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -263,7 +266,7 @@ public:
 
 // The configuration store's view model, contract hand-over, icon downloads
 // and market question, answered by the shell.
-class ShellAppConfigUI final : public QuietAppConfigUI {
+class ShellAppConfigUI final : public EXAppConfigUI {
 public:
     explicit ShellAppConfigUI(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
     void updateCfgModel(const EXAppConfigModel& model) override { configVM()->updateCfgModel(model); }
@@ -276,6 +279,14 @@ public:
     bool hasQuantMarkets() override { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); }
     bool supportChatInitialized() override { return EXZenDeskManger::shared()->inited; }
     void startSupportChat() override { EXZenDeskManger::startSupportChat(); }
+    // The contract framework's share page, coupon entry and company domain follow every applied configuration.
+    void setSwapPrivateConfig(const EXSwapSharedSettings& settings) override {
+        auto& config = Swap::EXSwapPrivateConfig::shared();
+        config.sharePage = settings.sharePage;
+        config.coCouponSwitchUrl = settings.coCouponSwitchUrl;
+        config.coCouponSwitchUrlStatus = settings.coCouponSwitchUrlStatus;
+        config.companyDomain = settings.companyDomain;
+    }
 
 private:
     std::weak_ptr<AppDelegate> delegate_;
@@ -290,7 +301,7 @@ public:
 };
 
 // The current user's token handed to the contract framework's account.
-class ShellUserInfoHost final : public QuietUserInfoHost {
+class ShellUserInfoHost final : public UserInfoHost {
 public:
     // The login merges the device's and the server's favourites.
     void fetchFavorites() override { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); }
@@ -331,11 +342,12 @@ public:
 };
 
 // Line changes move the market stream and the contract framework; the
-// company comes from the applied configuration. The home page, which listens
-// for API line changes, is not built yet.
-class ShellNetworkDoctorHost final : public QuietEXNetworkDoctorHost {
+// company comes from the applied configuration.
+class ShellNetworkDoctorHost final : public EXNetworkDoctorHost {
 public:
     explicit ShellNetworkDoctorHost(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
+    // The home page hears an API line change through the doctor's own listener.
+    void onListenerHostStatus(bool, const std::string&) override {}
     void onWsLineChanged() override { EXMarketService::shared()->reconnectToMarketHost(); }
     void reloadContractSdkAfterLineChange() override {
         if (auto delegate = delegate_.lock()) delegate->reloadContractSdkAfterLineChange();
@@ -344,6 +356,14 @@ public:
 
 private:
     std::weak_ptr<AppDelegate> delegate_;
+};
+
+// A contract row's price at its contract's precision, as the contract framework keeps it.
+class ContractTickerPrecision final : public EXHomeTickerPrecision {
+public:
+    std::string toPricePrecision(const std::string& price, std::int64_t contractId) override {
+        return Swap::toPricePrecision(price, contractId);
+    }
 };
 
 bool isPlainFileName(const std::string& name) {
@@ -491,6 +511,14 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
+    seams.commandUI = std::make_unique<ScopedNavigationUI>(std::make_shared<KitNavigationUI>());
+    seams.homeIndex = std::make_unique<ScopedHomeIndexHost>(std::make_shared<BundleHomeIndexHost>());
+    seams.tickerPrecision = std::make_unique<ScopedTickerPrecision>(std::make_shared<ContractTickerPrecision>());
+    seams.searchContracts = std::make_unique<ScopedSearchContracts>(std::make_shared<EXSwapSearchContracts>());
+    // No wallet app or captcha provider runs beside the program on this platform: the stand-ins answer.
+    seams.wallet = std::make_unique<ScopedWalletApp>(std::make_shared<StandInWalletApp>());
+    seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
+    platform::checkSeamsInstalled();
     return seams;
 }
 

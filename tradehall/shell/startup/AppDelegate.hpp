@@ -11,22 +11,28 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/EXFiatScreens.hpp"
-#include "tradehall/redpacket/EXRedPacketScreens.hpp"
+#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/login/GT3Tool.hpp"
+#include "tradehall/marketsearch/EXSearchContracts.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
+#include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/services/EXIdentityScreens.hpp"
+#include "tradehall/services/ExWalletApp.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
@@ -144,12 +150,19 @@ public:
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
         std::unique_ptr<ScopedIdentityScreens> identityScreens;
         std::unique_ptr<ScopedEXGameJumpPresenter> gameJump;
+        std::unique_ptr<ScopedNavigationUI> commandUI;
+        std::unique_ptr<ScopedHomeIndexHost> homeIndex;
+        std::unique_ptr<ScopedTickerPrecision> tickerPrecision;
+        std::unique_ptr<ScopedSearchContracts> searchContracts;
+        std::unique_ptr<ScopedWalletApp> wallet;
+        std::unique_ptr<ScopedCaptchaService> captcha;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,
     // stores and services; `delegate` receives the contract framework's
     // callbacks from the configuration store and the host holder. The network
-    // layer's and the kit's seams stay handed in while the result lives.
+    // layer's and the kit's seams stay handed in while the result lives. In a
+    // debug build it stops the program when any seam is left without one.
     [[nodiscard]] static ShellSeams installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
 
 private:

@@ -121,6 +121,7 @@ public:
     void SetUp() override {
         // The program's own wiring: the real login prompt, toasts and tab hooks.
         seams = AppDelegate::installHooks();
+        navigation = std::make_unique<ScopedNavigationUI>(std::make_shared<RecordingNavigationUI>(*this));
         auto counting = std::make_shared<LoginCountingToolsUI>(loginShown);
         countingTools = std::make_unique<ScopedBusinessToolsUI>(counting);
         counting->inner = countingTools->previous();
@@ -225,7 +226,8 @@ public:
     double sheetRatio = 0;
     std::vector<std::string> toasts;
     int loginShown = 0;
-    ScopedNavigationUI navigation{std::make_shared<RecordingNavigationUI>(*this)};
+    // In front of the shell's toasts and sheets.
+    std::unique_ptr<ScopedNavigationUI> navigation;
     std::unique_ptr<ScopedBusinessToolsUI> countingTools;
 };
 

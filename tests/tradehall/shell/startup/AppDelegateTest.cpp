@@ -25,6 +25,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -82,7 +83,7 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
 TEST(AppDelegateTest, DarkConfiguredBrandStartsInTheDarkThemeFromTheFirstColour) {
     for (const bool dark : {false, true}) {
         // A first start: no theme chosen earlier.
-        platform::AppContext run;
+        testsupport::FreshRun run;
         platform::Folders::setDataDirectory(testsupport::makeTempDir("dark-config"));
         platform::UserDefaults::resetStandard();
         AppDelegate::Services services;
