@@ -73,28 +73,53 @@ void Application::own(std::function<void()> stop) {
     stops_.push_back(std::move(stop));
 }
 
-AppDelegate::Services Application::services() {
-    auto services = AppDelegate::programServices();
-    services.startReachability = [this, start = std::move(services.startReachability)] {
-        start();
-        own([] { platform::Reachability::shared().stopNotifier(); });
-    };
-    services.connectMarketStream = [this, start = std::move(services.connectMarketStream)] {
-        start();
-        own([market = EXMarketService::shared()] { market->close(); });
-    };
-    services.connectContractSocket = [this,
-                                      connect = std::move(services.connectContractSocket)](const std::string& url) {
-        connect(url);
+namespace {
+
+// The program's services, each stop of what they start owned by the run.
+class RunOwnedServices final : public AppDelegate::Services {
+public:
+    RunOwnedServices(std::shared_ptr<AppDelegate::Services> inner, std::function<void(std::function<void()>)> own)
+        : inner_(std::move(inner)), own_(std::move(own)) {}
+
+    void startReachability() override {
+        inner_->startReachability();
+        own_([] { platform::Reachability::shared().stopNotifier(); });
+    }
+    void connectMarketStream() override {
+        inner_->connectMarketStream();
+        own_([market = EXMarketService::shared()] { market->close(); });
+    }
+    void startIPLimitPoller() override {
+        inner_->startIPLimitPoller();
+        own_([] { EXIPLimitManger::shared().stop(); });
+    }
+    void connectContractSocket(const std::string& url) override {
+        inner_->connectContractSocket(url);
         if (contractStreamOwned_) return;
         contractStreamOwned_ = true;
-        own([stream = Swap::EXSwapSocketManager::shared()] { stream->close(); });
-    };
-    services.startIPLimitPoller = [this, start = std::move(services.startIPLimitPoller)] {
-        start();
-        own([] { EXIPLimitManger::shared().stop(); });
-    };
-    return services;
+        own_([stream = Swap::EXSwapSocketManager::shared()] { stream->close(); });
+    }
+    void checkAppVersion(const std::string& kind) override { inner_->checkAppVersion(kind); }
+    void handleGameJumpUrl(const std::string& url) override { inner_->handleGameJumpUrl(url); }
+    void handleWalletUrl(const std::string& url) override { inner_->handleWalletUrl(url); }
+    bool isDarkThemeConfigured() override { return inner_->isDarkThemeConfigured(); }
+    void disconnectContractSocket() override { inner_->disconnectContractSocket(); }
+    void startContractFramework(const std::string& appName, std::function<void()> finish) override {
+        inner_->startContractFramework(appName, std::move(finish));
+    }
+    void contractAlreadLogout() override { inner_->contractAlreadLogout(); }
+
+private:
+    std::shared_ptr<AppDelegate::Services> inner_;
+    std::function<void(std::function<void()>)> own_;
+    bool contractStreamOwned_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<AppDelegate::Services> Application::services() {
+    return std::make_shared<RunOwnedServices>(AppDelegate::programServices(),
+                                              [this](std::function<void()> stop) { own(std::move(stop)); });
 }
 
 void Application::start() {

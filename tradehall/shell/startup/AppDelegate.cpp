@@ -104,12 +104,6 @@ public:
     std::string language() override { return LanguageTools::getPhoneLanguage(true); }
 };
 
-bool infoSaysDark() {
-    auto bundle = platform::Bundle::main();
-    auto value = bundle ? bundle->object("appDarkTheme") : std::nullopt;
-    return value && value->string() && *value->string() == "1";
-}
-
 bool contractSwitchOn() {
     return EXAppConfigManager::shared()->cfgModel().contractOpen == "1";
 }
@@ -238,7 +232,7 @@ public:
         auto window = platform::UIApplication::shared().keyWindow();
         if (!window) return;
         // A fresh delegate object builds the root, as after the launch screen.
-        auto root = AppDelegate::create(nullptr)->makeRootNavigation();
+        auto root = AppDelegate::create(nullptr, AppDelegate::programServices())->makeRootNavigation();
         window->makeKeyAndVisible();
         window->setRootViewController(root);
     }
@@ -436,36 +430,52 @@ void ContractHostState::handOverHosts() {
     config.appIcon = state.appIconName;
 }
 
-AppDelegate::Services AppDelegate::programServices() {
-    Services services;
-    services.startReachability = [] { platform::Reachability::shared().startNotifier(); };
-    services.connectMarketStream = [] {
+namespace {
+
+// The program's own services, each one what the start-up asks of it.
+class ProgramServices final : public AppDelegate::Services {
+public:
+    void startReachability() override { platform::Reachability::shared().startNotifier(); }
+    void connectMarketStream() override {
         auto market = EXMarketService::shared();
         if (!market->hasHost()) market->setHost(std::make_shared<SelectedLineMarketHost>());
         // Connects and listens for the network's return to reconnect.
         market->connectToMarketHost();
-    };
-    services.startIPLimitPoller = [] { EXIPLimitManger::shared().start(); };
-    services.checkAppVersion = [](const std::string& kind) { checkAppVersion(kind); };
-    services.handleGameJumpUrl = [](const std::string& url) { handleGameJumpUrl(url); };
-    services.handleWalletUrl = [](const std::string& url) { ExWalletManager::shared().handleDeepLink(url); };
-    // The contract framework's stream and entry points.
-    services.connectContractSocket = [](const std::string& url) {
+    }
+    void startIPLimitPoller() override { EXIPLimitManger::shared().start(); }
+    void checkAppVersion(const std::string& kind) override { Tradehall::checkAppVersion(kind); }
+    void handleGameJumpUrl(const std::string& url) override { Tradehall::handleGameJumpUrl(url); }
+    void handleWalletUrl(const std::string& url) override { ExWalletManager::shared().handleDeepLink(url); }
+    bool isDarkThemeConfigured() override { return AppDelegate::infoSaysDark(); }
+    void connectContractSocket(const std::string& url) override {
         Swap::EXSwapSocketManager::shared()->connectServer(url);
-    };
-    services.disconnectContractSocket = [] { Swap::EXSwapSocketManager::shared()->disconnectServer(); };
-    services.startContractFramework = [](const std::string& appName, std::function<void()> finish) {
+    }
+    void disconnectContractSocket() override { Swap::EXSwapSocketManager::shared()->disconnectServer(); }
+    void startContractFramework(const std::string& appName, std::function<void()> finish) override {
         // A failed start is reported too; the framework asks again when the network returns.
         Swap::RERorezezuVAZ::ex_start(appName, Swap::EXSwapPrivateConfig::shared(),
                                       [finish = std::move(finish)](const auto&, const auto&) {
                                           if (finish) finish();
                                       });
-    };
-    services.contractAlreadLogout = [] { Swap::RERorezezuVAZ::alreadLogout(); };
-    return services;
+    }
+    void contractAlreadLogout() override { Swap::RERorezezuVAZ::alreadLogout(); }
+};
+
+}  // namespace
+
+std::shared_ptr<AppDelegate::Services> AppDelegate::programServices() {
+    return std::make_shared<ProgramServices>();
 }
 
-std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWindow> window, Services services) {
+bool AppDelegate::infoSaysDark() {
+    auto bundle = platform::Bundle::main();
+    auto value = bundle ? bundle->object("appDarkTheme") : std::nullopt;
+    return value && value->string() && *value->string() == "1";
+}
+
+std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWindow> window,
+                                                 std::shared_ptr<Services> services) {
+    if (!services) platform::missingSeam(typeid(Services));
     auto delegate = std::make_shared<AppDelegate>();
     delegate->window = std::move(window);
     delegate->services_ = std::move(services);
@@ -483,8 +493,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
 
     ShellSeams seams;
     seams.networkUI = std::make_unique<ScopedNetworkUI>(std::make_shared<ShellNetworkUI>([weak] {
-        if (auto self = weak.lock(); self && self->services_.contractAlreadLogout)
-            self->services_.contractAlreadLogout();
+        if (auto self = weak.lock()) self->services_->contractAlreadLogout();
     }));
     seams.texts = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<LanguageToolsTexts>());
     seams.sheets = std::make_unique<ScopedSheetUI>(std::make_shared<ShellSheetUI>());
@@ -538,13 +547,11 @@ bool AppDelegate::didFinishLaunching() {
         [](const platform::Notification&) { EXGeTuiHandler::shared()->bindCid(); });
     webLogoutToken_ = WebCacheCleaner::clearLoginCookiesAtLogout();
     startListeningForNetwork();
-    if (services_.startReachability) services_.startReachability();
-    if (services_.connectMarketStream) {
-        streamBanner_ = EXMarketStreamBanner::create();
-        services_.connectMarketStream();
-    }
+    services_->startReachability();
+    streamBanner_ = EXMarketStreamBanner::create();
+    services_->connectMarketStream();
     // The stream's own connect subscribes to the network's return.
-    if (services_.startIPLimitPoller) services_.startIPLimitPoller();
+    services_->startIPLimitPoller();
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     networkConnected_ = eventbus::EventBus::shared().subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main,
                                                                [weak](const std::any&) {
@@ -556,8 +563,7 @@ bool AppDelegate::didFinishLaunching() {
     router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     // The dark flag must be in place before the first colour is read, or a
     // dark-configured brand would start in the light theme.
-    Keelbase::EXUIDatasource::shared().isDarkConfig =
-        services_.isDarkThemeConfigured ? services_.isDarkThemeConfigured() : infoSaysDark();
+    Keelbase::EXUIDatasource::shared().isDarkConfig = services_->isDarkThemeConfigured();
     if (window) window->setBackgroundColor(Keelbase::themeColor("bBg1"));
     observeThemeChanges();
     UserInfoEntity::getTmpDict();
@@ -629,23 +635,23 @@ void AppDelegate::goHomeViewController() {
 }
 
 void AppDelegate::applicationDidBecomeActive() {
-    if (services_.checkAppVersion) services_.checkAppVersion("0");
+    services_->checkAppVersion("0");
     if (!contractSwitchOn()) return;
-    if (reStart && services_.connectContractSocket) {
-        services_.connectContractSocket(EXNetworkDoctor::shared()->wsContractV2);
+    if (reStart) {
+        services_->connectContractSocket(EXNetworkDoctor::shared()->wsContractV2);
     }
     reStart = true;
 }
 
 void AppDelegate::applicationWillResignActive() {
-    if (contractSwitchOn() && services_.disconnectContractSocket) services_.disconnectContractSocket();
+    if (contractSwitchOn()) services_->disconnectContractSocket();
 }
 
 bool AppDelegate::openURL(const std::string& absoluteString) {
     if (absoluteString == kWalletRedirect) {
-        if (services_.handleWalletUrl) services_.handleWalletUrl(absoluteString);
-    } else if (services_.handleGameJumpUrl) {
-        services_.handleGameJumpUrl(absoluteString);
+        services_->handleWalletUrl(absoluteString);
+    } else {
+        services_->handleGameJumpUrl(absoluteString);
     }
     return true;
 }
@@ -681,7 +687,7 @@ void AppDelegate::startContractSdk() {
     auto& sdk = Swap::EXSwapPlatformSDK::shared();
     sdk.appName = Keelbase::KeelbaseStanders::getAppName();
     ShellSwapPlatformHost::install();
-    if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
+    services_->connectContractSocket(state.ws);
     // The framework may hold the report for ever (a start that never
     // answers): it must not keep this delegate, and its observers, alive
     // past the run that made it.
@@ -694,11 +700,7 @@ void AppDelegate::startContractSdk() {
         ContractHostState::shared().lauchSuccess = true;
         Swap::EXSwapPlatformSDK::shared().lauchSuccess = true;
     };
-    if (services_.startContractFramework) {
-        services_.startContractFramework(Keelbase::KeelbaseStanders::getAppName(), finish);
-    } else {
-        finish();
-    }
+    services_->startContractFramework(Keelbase::KeelbaseStanders::getAppName(), finish);
 }
 
 void AppDelegate::swapSDKLoadPlatForm() {
@@ -708,17 +710,17 @@ void AppDelegate::swapSDKLoadPlatForm() {
 }
 
 void AppDelegate::refreshLogout() {
-    if (services_.contractAlreadLogout) services_.contractAlreadLogout();
+    services_->contractAlreadLogout();
     ContractHostState::handOverAccount(std::nullopt, {});
 }
 
 void AppDelegate::reloadContractSdkAfterLineChange() {
     if (!contractSwitchOn()) return;
-    if (services_.disconnectContractSocket) services_.disconnectContractSocket();
+    services_->disconnectContractSocket();
     auto& state = ContractHostState::shared();
     state.ws = EXNetworkDoctor::shared()->wsContractV2;
     ContractHostState::handOverHosts();
-    if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
+    services_->connectContractSocket(state.ws);
     registerContractSdkObservers();
 }
 

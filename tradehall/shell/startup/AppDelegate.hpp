@@ -74,24 +74,26 @@ struct ContractHostState {
 // connects the contract framework once the network is up.
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
-    // Services the start-up starts that live outside the shell; an empty one
-    // is skipped.
-    struct Services {
-        std::function<void()> startReachability;
-        std::function<void()> connectMarketStream;
-        std::function<void()> startIPLimitPoller;
-        std::function<void(const std::string& kind)> checkAppVersion;
-        std::function<void(const std::string& url)> handleGameJumpUrl;
-        std::function<void(const std::string& url)> handleWalletUrl;
-        std::function<bool()> isDarkThemeConfigured;
+    // What the start-up starts that lives outside the shell. Every member is
+    // required: the program's wiring answers each, a test hands in a double.
+    class Services {
+    public:
+        virtual ~Services() = default;
+        virtual void startReachability() = 0;
+        virtual void connectMarketStream() = 0;
+        virtual void startIPLimitPoller() = 0;
+        virtual void checkAppVersion(const std::string& kind) = 0;
+        virtual void handleGameJumpUrl(const std::string& url) = 0;
+        virtual void handleWalletUrl(const std::string& url) = 0;
+        virtual bool isDarkThemeConfigured() = 0;
         // The contract framework's entry points.
-        std::function<void(const std::string& url)> connectContractSocket;
-        std::function<void()> disconnectContractSocket;
+        virtual void connectContractSocket(const std::string& url) = 0;
+        virtual void disconnectContractSocket() = 0;
         // Stores the name and hosts, asks for the public information and runs
         // `finish` when that request ends, successful or not.
-        std::function<void(const std::string& appName, std::function<void()> finish)> startContractFramework;
+        virtual void startContractFramework(const std::string& appName, std::function<void()> finish) = 0;
         // Empties the framework's private data and channels.
-        std::function<void()> contractAlreadLogout;
+        virtual void contractAlreadLogout() = 0;
     };
 
     static constexpr const char* kLogoutNotification = "Logout_notification_name";
@@ -99,9 +101,13 @@ public:
     // The services as the program wires them: reachability from the system,
     // the stream to the selected market line, the IP-limit poll and the
     // version check against the selected API line.
-    static Services programServices();
+    static std::shared_ptr<Services> programServices();
+    // Whether the bundle's information names a dark brand ("appDarkTheme" "1").
+    static bool infoSaysDark();
 
-    static std::shared_ptr<AppDelegate> create(std::shared_ptr<platform::UIWindow> window, Services services = {});
+    // `services` is required: a delegate without them stops the program.
+    static std::shared_ptr<AppDelegate> create(std::shared_ptr<platform::UIWindow> window,
+                                               std::shared_ptr<Services> services);
 
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> navController;
@@ -170,7 +176,7 @@ private:
     void observeThemeChanges();
     void startContractSdk();
 
-    Services services_;
+    std::shared_ptr<Services> services_;
     // Shows the network banner while the market stream is down.
     std::shared_ptr<EXMarketStreamBanner> streamBanner_;
     platform::ObserverToken reachabilityToken_;

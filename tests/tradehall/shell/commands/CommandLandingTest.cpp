@@ -14,6 +14,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
@@ -140,7 +141,7 @@ public:
         user->authLevel = "1";
         user->nickName = "trader";
         user->googleStatus = "1";
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     }
 
     void TearDown() override {
@@ -318,7 +319,7 @@ TEST_F(CommandLanding, EveryActionKeyLandsOnItsTabOrScreenLoggedInAndOut) {
     for (const bool loggedIn : {true, false}) {
         for (const auto& row : rows) {
             setLoggedIn(loggedIn);
-            installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+            installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
             jump(row.action, row.extra);
             const auto& want = loggedIn ? row.in : row.out.value_or(row.in);
             expectLanding(land(), want, row.action + (loggedIn ? " logged in" : " logged out"));
@@ -354,7 +355,7 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
     for (const bool loggedIn : {true, false}) {
         for (const auto& row : rows) {
             setLoggedIn(loggedIn);
-            installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+            installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
             row.open(EXNavigationExcute::sharedHandler());
             expectLanding(land(), row.expect, row.name + (loggedIn ? " logged in" : " logged out"));
             EXPECT_EQ(loginShown, 0) << row.name;
@@ -362,7 +363,7 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
     }
     // The last spot command reached the hub: the margin tab, its pair and side.
     setLoggedIn(true);
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     EXNavigationExcute::sharedHandler().openSpotTrade("ethusdt", "leverSell");
     EXNavigationExcute::sharedHandler().openAssets("leverage");
     land();
@@ -379,7 +380,7 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
     router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     for (const bool loggedIn : {true, false}) {
         setLoggedIn(loggedIn);
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         EXRouterHandler::shared().lastVc = nullptr;
         auto& r = EXRouterHandler::shared();
 
@@ -404,7 +405,7 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
 }
 
 TEST_F(CommandLanding, MarketHubSearchButtonOpensThePairSearchOnTheSpotSide) {
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     EXRouterHandler::shared().route("trovane://home/market");
     land();
     auto hub = tab<EXMarketHubController>();
@@ -442,7 +443,7 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
     EXPECT_EQ(tabs->selectedIndex(), 2u);
 
     // The real root has no fiat tab: the jump says so, the trade URL is silent.
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     jump("otc_buy", "USDT");
     expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 0, 1}, "otc_buy no tab");
     EXPECT_EQ(toasts.at(0), LanguageTools::getString("common_tip_notSupportOTC"));
@@ -463,7 +464,7 @@ TEST_F(CommandLanding, OtcAsAScreenOpensOnTheAskedPageOnlyWhileOtcIsOpen) {
     EXPECT_EQ(otc->selectIndex, 1);
 
     setConfig("0");
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     jump("otc_buy");
     expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 0, 1}, "otc closed jump");
     EXPECT_EQ(toasts.at(0), LanguageTools::getString("common_tip_notSupportOTC"));
@@ -534,7 +535,7 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
     };
     for (const auto& row : std::vector<Row>{
              {"btcusdt", "BTC/USDT"}, {"BTCUSDT", "BTC/USDT"}, {"ethusdt", "ETH/USDT"}, {"dogeusdt", ""}, {"", ""}}) {
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump("coinmap_details", row.extra);
         land();
         auto detail = top<EXKlineDetailNewVC>();
@@ -576,7 +577,7 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
     };
     for (const auto& row : rows) {
         setLoggedIn(row.loggedIn);
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump("web", row.extra, "Notice & more");
         const auto l = land();
         auto web = top<WebVC>();
@@ -634,7 +635,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          }},
     };
     for (const auto& row : rows) {
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump(row.action, row.extra);
         land();
         SCOPED_TRACE(row.action + " " + row.extra);
@@ -646,7 +647,7 @@ TEST_F(CommandLanding, IdentityJumpsShowTheVerificationSheetForUnverifiedUsers) 
     setLoggedIn(true);
     UserInfoEntity::sharedInstance()->authLevel = "0";
     for (const auto* action : {"real_name", "KYCSuccessful"}) {
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump(action);
         expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 1}, action);
         EXPECT_TRUE(std::dynamic_pointer_cast<EXRealNameThreeVC>(sheets.at(0))) << action;

@@ -8,6 +8,7 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/core/Seam.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -29,7 +30,7 @@ TEST(ShellSeams, NoSeamHasAStandInAndTheProgramsWiringHandsInEveryOne) {
     // ... none answers before something is handed in ...
     EXPECT_EQ(platform::missingSeams().size(), known.size());
     {
-        auto delegate = AppDelegate::create(nullptr);
+        auto delegate = AppDelegate::create(nullptr, testsupport::quietServices());
         auto seams = AppDelegate::installHooks(delegate);
         // ... and the program's own wiring leaves none out.
         EXPECT_EQ(platform::missingSeams(), std::vector<std::string>{});
