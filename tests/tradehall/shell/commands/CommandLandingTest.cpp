@@ -426,8 +426,8 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
     ScopedHomeIndexHost contractVariant(std::make_shared<ContractVariantHost>());
     setLoggedIn(true);
     auto otc = EXOTCHomeContainerVc::create();
-    installTabs({EXHomepageVc::create("Home"), EXMarketHubController::create("Markets"), otc,
-                 EXTradeHubController::create("Trade"), EXAssetsVc::create("Assets")});
+    installTabs({EXHomepageVc::create("Home", homepageManagersOfThisRun()), EXMarketHubController::create("Markets"),
+                 otc, EXTradeHubController::create("Trade"), EXAssetsVc::create("Assets")});
     jump("otc_sell", "USDT");
     expectLanding(land(), {2, T(typeid(EXOTCHomeContainerVc))}, "otc_sell tab");
     EXPECT_EQ(otc->jumpIndex, 1);
@@ -497,7 +497,8 @@ TEST_F(CommandLanding, ModulesWithoutATabArePushedOrIgnored) {
     };
     for (const auto& row : rows) {
         // No contract, trading or assets tabs.
-        installTabs({EXMarketHubController::create("Markets"), EXHomepageVc::create("Home")});
+        installTabs(
+            {EXMarketHubController::create("Markets"), EXHomepageVc::create("Home", homepageManagersOfThisRun())});
         tabs->selectIndex(1);
         row.open();
         expectLanding(land(), row.expect, row.name);
