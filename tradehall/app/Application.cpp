@@ -146,7 +146,9 @@ void Application::start() {
     // Before any store is made: the configuration store hands the copy it
     // restores to the program's view model as it is made.
     seams_ = AppDelegate::installHooks(delegate_);
-    own([this] { seams_ = {}; });
+    // Handed back only once every store and service made after this has
+    // gone: what they do as they end (a request given up) still reaches them.
+    context_->onEnd([this] { seams_ = {}; });
 
     // The stores the screens read from the first frame on.
     EXAppCache::shared();
