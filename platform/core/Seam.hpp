@@ -1,30 +1,73 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
+#include "platform/core/AppContext.hpp"
 #include "platform/core/ThreadCheck.hpp"
 
 namespace platform {
 
+// The readable name of a seam's interface, for the failure and the start-up check.
+std::string seamName(const std::type_info& interface);
+
+// A call through a seam nothing was handed in for: a forgotten install at
+// start-up would otherwise be a tap that silently does nothing.
+[[noreturn]] void missingSeam(const std::type_info& interface);
+
+// Every seam the program's code can call through, known from its first use
+// in the code (a static initialiser), so start-up can check them all.
+struct SeamEntry {
+    const std::type_info* interface;
+    bool (*installed)();
+};
+bool registerSeam(SeamEntry entry);
+const std::vector<SeamEntry>& knownSeams();
+// The names of the known seams the current application context has nothing for.
+std::vector<std::string> missingSeams();
+// Aborts naming every missing seam, in debug builds; nothing in release ones.
+void checkSeamsInstalled();
+
 // Where a layer keeps the implementation of what it asks of the layers above
-// it: a quiet `Default` until the program hands its own in. Lives in the
-// application context, so what one run hands in ends with that run.
-template <typename Interface, typename Default>
+// it. Empty until the program (or a test) hands one in; there is no quiet
+// stand-in. Lives in the application context, so what one run hands in ends
+// with that run.
+template <typename Interface>
 class SeamSlot {
 public:
-    Interface& get() { return *impl_; }
-    std::shared_ptr<Interface> current() const { return impl_; }
-    // Hands `impl` in (null: the default); returns the one it replaces.
+    // The slot of the current application context.
+    static SeamSlot& current() {
+        (void)registered;
+        return AppContext::current().get<SeamSlot>();
+    }
+    Interface& get() {
+        if (!impl_) missingSeam(typeid(Interface));
+        return *impl_;
+    }
+    // The same, held: for work that runs on another queue.
+    std::shared_ptr<Interface> held() {
+        if (!impl_) missingSeam(typeid(Interface));
+        return impl_;
+    }
+    bool installed() const { return impl_ != nullptr; }
+    // Hands `impl` in (null: none); returns the one it replaces.
     std::shared_ptr<Interface> install(std::shared_ptr<Interface> impl) {
         PLATFORM_DCHECK_MAIN_THREAD();
-        if (!impl) impl = std::make_shared<Default>();
         std::swap(impl_, impl);
         return impl;
     }
 
 private:
-    std::shared_ptr<Interface> impl_ = std::make_shared<Default>();
+    static bool installedNow() {
+        auto* slot = AppContext::current().find<SeamSlot>();
+        return slot && slot->installed();
+    }
+    static inline const bool registered = registerSeam({&typeid(Interface), &SeamSlot::installedNow});
+
+    std::shared_ptr<Interface> impl_;
 };
 
 // Hands an implementation in for as long as it lives, then hands back the one

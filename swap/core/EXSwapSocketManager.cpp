@@ -1,7 +1,6 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 
 #include "platform/core/AppContext.hpp"
-#include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
@@ -43,8 +42,7 @@ std::string tickerChannels(const std::vector<EXContractsModel>& contracts) {
 }  // namespace
 
 EXSwapSocketDataManager& EXSwapSocketDataManager::manager() {
-    static platform::NoDestructor<EXSwapSocketDataManager> instance;
-    return *instance;
+    return platform::AppContext::current().get<EXSwapSocketDataManager>();
 }
 
 void EXSwapSocketDataManager::handler(EXCOMarketWsEvent event, const platform::ValueObject& datas, const std::string&) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/Seam.hpp"
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -76,8 +77,9 @@ TEST_F(Journey, ASecondRunInTheSameProcessFindsNothingOfTheFirst) {
     EXPECT_FALSE(ContractHostState::shared().lauchSuccess);
     EXPECT_TRUE(EXAppMarketManager::shared()->marketVm->marketList.empty());
     EXPECT_FALSE(EXAppCache::shared().marketModel());
-    EXPECT_FALSE(dynamic_cast<ShellNetworkUI*>(&NetworkUI::shared()));
-    EXPECT_FALSE(dynamic_cast<ShellScreenNavigator*>(&EXScreenNavigator::shared()));
+    EXPECT_FALSE(platform::SeamSlot<NetworkUI>::current().installed());
+    EXPECT_FALSE(platform::SeamSlot<EXScreenNavigator>::current().installed());
+    EXPECT_EQ(platform::missingSeams().size(), platform::knownSeams().size());
     EXPECT_NE(EXNetworkDoctor::shared()->appApihost, exchange().httpUrl() + "/");
     EXPECT_FALSE(EXMarketService::shared()->webSocket());
     EXPECT_FALSE(Swap::EXSwapSocketManager::shared()->webSocket());

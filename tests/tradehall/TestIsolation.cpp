@@ -6,20 +6,53 @@
 #include "platform/core/AppContext.hpp"
 #include "tests/support/FakePages.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/login/GT3Tool.hpp"
+#include "tradehall/marketsearch/EXSwapSearchContracts.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/services/ExWalletApp.hpp"
+#include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 
 namespace {
 
+using namespace Tradehall;
+
 // Screens read their texts and navigate through seams the shell hands in at
-// start-up; every test runs with the shell's answers unless it hands in its
-// own. Handed into each test's own context, so they end with the test.
+// start-up; every test runs with the shell's texts and navigator and a
+// double of every other seam unless it hands in its own. Handed into each
+// test's own context, so they end with the test.
 struct ShellSeamsOfEachTest {
     Keelbase::ScopedTextSource texts{std::make_shared<testsupport::FunctionTexts>(
-        [](const std::string& key) { return Tradehall::LanguageTools::getString(key); })};
-    Tradehall::ScopedScreenNavigator navigator{std::make_shared<Tradehall::ShellScreenNavigator>()};
+        [](const std::string& key) { return LanguageTools::getString(key); })};
+    ScopedScreenNavigator navigator{std::make_shared<ShellScreenNavigator>()};
+    ScopedNetworkUI networkUI{std::make_shared<QuietNetworkUI>()};
+    ScopedSheetUI sheets{std::make_shared<KitSheetUI>()};
+    ScopedBusinessToolsUI tools{std::make_shared<QuietBusinessToolsUI>()};
+    ScopedAppConfigUI config{std::make_shared<QuietAppConfigUI>()};
+    ScopedXUserDefaultUI successMessages{std::make_shared<QuietXUserDefaultUI>()};
+    ScopedUserInfoHost user{std::make_shared<QuietUserInfoHost>()};
+    ScopedAppMarketHost markets{std::make_shared<QuietAppMarketHost>()};
+    ScopedLoginFlowUI loginFlow{std::make_shared<QuietLoginFlowUI>()};
+    ScopedEXNetworkDoctorHost lines{std::make_shared<QuietEXNetworkDoctorHost>()};
+    ScopedLanguageToolsHost languages{std::make_shared<DownloadingLanguageToolsHost>()};
+    ScopedProfileHost profile{std::make_shared<QuietProfileHost>()};
+    ScopedMarginScreens margin{std::make_shared<SummaryMarginScreens>()};
+    ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};
+    ScopedRedPacketScreens redPacketScreens{std::make_shared<QuietRedPacketScreens>()};
+    ScopedSafetyItemScreens safetyScreens{std::make_shared<QuietSafetyItemScreens>()};
+    ScopedIdentityScreens identityScreens{std::make_shared<QuietIdentityScreens>()};
+    ScopedEXGameJumpPresenter gameJump{std::make_shared<QuietEXGameJumpPresenter>()};
+    ScopedNavigationUI commandUI{std::make_shared<KitNavigationUI>()};
+    ScopedHomeIndexHost homeIndex{std::make_shared<BundleHomeIndexHost>()};
+    ScopedTickerPrecision tickerPrecision{std::make_shared<UnchangedTickerPrecision>()};
+    ScopedSearchContracts searchContracts{std::make_shared<EXSwapSearchContracts>()};
+    ScopedWalletApp wallet{std::make_shared<StandInWalletApp>()};
+    ScopedCaptchaService captcha{std::make_shared<StandInCaptchaService>()};
 };
 
 const bool installed = [] {

@@ -11,8 +11,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/host/ApplicationHost.hpp"
-#include "platform/services/DeviceServices.hpp"
 #include "platform/net/Networking.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
@@ -73,28 +73,53 @@ void Application::own(std::function<void()> stop) {
     stops_.push_back(std::move(stop));
 }
 
-AppDelegate::Services Application::services() {
-    auto services = AppDelegate::programServices();
-    services.startReachability = [this, start = std::move(services.startReachability)] {
-        start();
-        own([] { platform::Reachability::shared().stopNotifier(); });
-    };
-    services.connectMarketStream = [this, start = std::move(services.connectMarketStream)] {
-        start();
-        own([market = EXMarketService::shared()] { market->close(); });
-    };
-    services.connectContractSocket = [this,
-                                      connect = std::move(services.connectContractSocket)](const std::string& url) {
-        connect(url);
+namespace {
+
+// The program's services, each stop of what they start owned by the run.
+class RunOwnedServices final : public AppDelegate::Services {
+public:
+    RunOwnedServices(std::shared_ptr<AppDelegate::Services> inner, std::function<void(std::function<void()>)> own)
+        : inner_(std::move(inner)), own_(std::move(own)) {}
+
+    void startReachability() override {
+        inner_->startReachability();
+        own_([] { platform::Reachability::shared().stopNotifier(); });
+    }
+    void connectMarketStream() override {
+        inner_->connectMarketStream();
+        own_([market = EXMarketService::shared()] { market->close(); });
+    }
+    void startIPLimitPoller() override {
+        inner_->startIPLimitPoller();
+        own_([] { EXIPLimitManger::shared().stop(); });
+    }
+    void connectContractSocket(const std::string& url) override {
+        inner_->connectContractSocket(url);
         if (contractStreamOwned_) return;
         contractStreamOwned_ = true;
-        own([stream = Swap::EXSwapSocketManager::shared()] { stream->close(); });
-    };
-    services.startIPLimitPoller = [this, start = std::move(services.startIPLimitPoller)] {
-        start();
-        own([] { EXIPLimitManger::shared().stop(); });
-    };
-    return services;
+        own_([stream = Swap::EXSwapSocketManager::shared()] { stream->close(); });
+    }
+    void checkAppVersion(const std::string& kind) override { inner_->checkAppVersion(kind); }
+    void handleGameJumpUrl(const std::string& url) override { inner_->handleGameJumpUrl(url); }
+    void handleWalletUrl(const std::string& url) override { inner_->handleWalletUrl(url); }
+    bool isDarkThemeConfigured() override { return inner_->isDarkThemeConfigured(); }
+    void disconnectContractSocket() override { inner_->disconnectContractSocket(); }
+    void startContractFramework(const std::string& appName, std::function<void()> finish) override {
+        inner_->startContractFramework(appName, std::move(finish));
+    }
+    void contractAlreadLogout() override { inner_->contractAlreadLogout(); }
+
+private:
+    std::shared_ptr<AppDelegate::Services> inner_;
+    std::function<void(std::function<void()>)> own_;
+    bool contractStreamOwned_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<AppDelegate::Services> Application::services() {
+    return std::make_shared<RunOwnedServices>(AppDelegate::programServices(),
+                                              [this](std::function<void()> stop) { own(std::move(stop)); });
 }
 
 void Application::start() {
@@ -113,18 +138,22 @@ void Application::start() {
     if (!options_.dataDir.empty()) platform::Folders::setDataDirectory(options_.dataDir);
     useServer(options_.server);
 
-    // The stores the screens read from the first frame on.
-    EXAppCache::shared();
-    EXAppConfigManager::shared();
-    EXAppMarketManager::shared();
-
 #ifdef TRADEHALL_DEBUG
     installShakeNotification();
 #endif
     window_ = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
     delegate_ = AppDelegate::create(window_, services());
+    // Before any store is made: the configuration store hands the copy it
+    // restores to the program's view model as it is made.
     seams_ = AppDelegate::installHooks(delegate_);
-    own([this] { seams_ = {}; });
+    // Handed back only once every store and service made after this has
+    // gone: what they do as they end (a request given up) still reaches them.
+    context_->onEnd([this] { seams_ = {}; });
+
+    // The stores the screens read from the first frame on.
+    EXAppCache::shared();
+    EXAppConfigManager::shared();
+    EXAppMarketManager::shared();
     own([this] {
         // The screens go first: they hold subscriptions to everything below.
         if (window_) window_->setRootViewController(nullptr);

@@ -45,7 +45,7 @@ public:
 
     // The start-up's services as the program wires them, each of which hands
     // its stop to this object when it starts.
-    AppDelegate::Services services();
+    std::shared_ptr<AppDelegate::Services> services();
 
     // Runs `stop` at exit, before the stops of everything owned earlier.
     void own(std::function<void()> stop);
@@ -62,7 +62,6 @@ private:
     AppDelegate::ShellSeams seams_;
     std::vector<std::function<void()>> stops_;
     bool started_ = false;
-    bool contractStreamOwned_ = false;
     bool stopped_ = false;
 };
 

@@ -6,8 +6,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXFiatScreens, QuietFiatScreens>& fiatScreensSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXFiatScreens, QuietFiatScreens>>();
+platform::SeamSlot<EXFiatScreens>& fiatScreensSlot() {
+    return platform::SeamSlot<EXFiatScreens>::current();
 }
 
 }  // namespace

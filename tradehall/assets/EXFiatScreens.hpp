@@ -24,22 +24,12 @@ public:
     virtual std::shared_ptr<platform::UIViewController> makeWithdraw(const B2CCoinMapItem& coin) = 0;
     // A fiat journal entry's detail; `onCancelled` runs after its cancel went through.
     virtual std::shared_ptr<platform::UIViewController> makeJournalDetail(const FinanceItem& item,
-                                                                        const std::string& sceneKey,
-                                                                        std::function<void()> onCancelled) = 0;
+                                                                          const std::string& sceneKey,
+                                                                          std::function<void()> onCancelled) = 0;
 
     static EXFiatScreens& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXFiatScreens> install(std::shared_ptr<EXFiatScreens> screens);
-};
-
-class QuietFiatScreens : public EXFiatScreens {
-public:
-    std::shared_ptr<platform::UIViewController> makeDeposit(const B2CCoinMapItem&) override { return nullptr; }
-    std::shared_ptr<platform::UIViewController> makeWithdraw(const B2CCoinMapItem&) override { return nullptr; }
-    std::shared_ptr<platform::UIViewController> makeJournalDetail(const FinanceItem&, const std::string&,
-                                                                std::function<void()>) override {
-        return nullptr;
-    }
 };
 
 using ScopedFiatScreens = platform::ScopedSeam<EXFiatScreens>;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/AppContext.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -297,9 +298,8 @@ void EXLeverageCoinMapList::append(std::shared_ptr<const void> owner, std::vecto
 }
 
 EXLeverageAccountListModel& EXLeverageAccountListModel::shareInstance() {
-    // Lives for the process, as the asset page's memory of the last list.
-    static auto* instance = new EXLeverageAccountListModel();
-    return *instance;
+    // The asset page's memory of the last list, a user's: it ends with the run.
+    return platform::AppContext::current().get<EXLeverageAccountListModel>();
 }
 
 EXLeverageAccountListModel EXLeverageAccountListModel::fromDictionary(

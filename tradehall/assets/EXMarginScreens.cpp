@@ -1,21 +1,16 @@
 #include "tradehall/assets/EXMarginScreens.hpp"
 
-#include "platform/core/AppContext.hpp"
-#include "tradehall/assets/EXAssetsVc.hpp"
+#include "platform/core/Seam.hpp"
 
 namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXMarginScreens, SummaryMarginScreens>& marginScreensSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXMarginScreens, SummaryMarginScreens>>();
+platform::SeamSlot<EXMarginScreens>& marginScreensSlot() {
+    return platform::SeamSlot<EXMarginScreens>::current();
 }
 
 }  // namespace
-
-std::shared_ptr<EXAssetBaseVc> SummaryMarginScreens::makeAssetsPage(const EXCommonAssetModel& model) {
-    return EXAccountSummaryPage::create(model);
-}
 
 EXMarginScreens& EXMarginScreens::shared() {
     return marginScreensSlot().get();

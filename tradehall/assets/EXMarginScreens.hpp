@@ -24,22 +24,13 @@ public:
     virtual std::shared_ptr<EXAssetBaseVc> makeAssetsPage(const EXCommonAssetModel& model) = 0;
     // One pair's transfers of one coin; none where they are not offered.
     virtual std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string& symbol,
-                                                                          const std::string& coinName) = 0;
+                                                                            const std::string& coinName) = 0;
     // The pair search whose chosen pair goes on to a transfer; none where margin is not offered.
     virtual std::shared_ptr<platform::UIViewController> makeTransferPairSearch() = 0;
 
     static EXMarginScreens& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXMarginScreens> install(std::shared_ptr<EXMarginScreens> screens);
-};
-
-class SummaryMarginScreens : public EXMarginScreens {
-public:
-    std::shared_ptr<EXAssetBaseVc> makeAssetsPage(const EXCommonAssetModel& model) override;
-    std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-    std::shared_ptr<platform::UIViewController> makeTransferPairSearch() override { return nullptr; }
 };
 
 using ScopedMarginScreens = platform::ScopedSeam<EXMarginScreens>;

@@ -74,8 +74,8 @@ std::shared_ptr<EXAppConfigManager> EXAppConfigManager::shared() {
 
 namespace {
 
-platform::SeamSlot<EXAppConfigUI, QuietAppConfigUI>& appConfigUISlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXAppConfigUI, QuietAppConfigUI>>();
+platform::SeamSlot<EXAppConfigUI>& appConfigUISlot() {
+    return platform::SeamSlot<EXAppConfigUI>::current();
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ EXAppConfigUI& EXAppConfigUI::shared() {
 }
 
 std::shared_ptr<EXAppConfigUI> EXAppConfigUI::current() {
-    return appConfigUISlot().current();
+    return appConfigUISlot().held();
 }
 
 std::shared_ptr<EXAppConfigUI> EXAppConfigUI::install(std::shared_ptr<EXAppConfigUI> ui) {
@@ -246,8 +246,8 @@ std::string EXAppConfigManager::safeWithdrawHours() const {
     // not a text that happens to read as 0.
     std::string_view digits = w.hour;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    const bool whole = !digits.empty() && std::all_of(digits.begin(), digits.end(),
-                                                      [](unsigned char c) { return c >= '0' && c <= '9'; });
+    const bool whole = !digits.empty() &&
+                       std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
     if (isOn(w.is_open) && whole) {
         const long long hours = integerOrZero(w.hour);
         if (hours >= 0 && hours <= 100) return w.hour;

@@ -50,26 +50,12 @@ public:
     // Whether the market store lists grid-trading markets.
     virtual bool hasQuantMarkets() = 0;
 
-    // The implementation handed in, or a quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXAppConfigUI& shared();
     // The same, held: for work that runs on another queue.
     static std::shared_ptr<EXAppConfigUI> current();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXAppConfigUI> install(std::shared_ptr<EXAppConfigUI> ui);
-};
-
-// Does nothing and answers no. Fakes derive from it.
-class QuietAppConfigUI : public EXAppConfigUI {
-public:
-    void updateCfgModel(const EXAppConfigModel&) override {}
-    void fetchOtcPublicInfo() override {}
-    bool contractLaunched() override { return false; }
-    void registerContractSdkObservers() override {}
-    bool supportChatInitialized() override { return false; }
-    void startSupportChat() override {}
-    void setSwapPrivateConfig(const EXSwapSharedSettings&) override {}
-    void downloadIcons(const std::vector<std::string>&, const std::vector<std::string>&) override {}
-    bool hasQuantMarkets() override { return false; }
 };
 
 using ScopedAppConfigUI = platform::ScopedSeam<EXAppConfigUI>;

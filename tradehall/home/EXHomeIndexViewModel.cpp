@@ -30,8 +30,8 @@ BTContract_Block_Type EXHomeContractModel::blockType() const {
 
 namespace {
 
-platform::SeamSlot<EXHomeIndexHost, BundleHomeIndexHost>& homeIndexHostSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXHomeIndexHost, BundleHomeIndexHost>>();
+platform::SeamSlot<EXHomeIndexHost>& homeIndexHostSlot() {
+    return platform::SeamSlot<EXHomeIndexHost>::current();
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ struct EXHomeContractModel : EXBaseModel {
     BTContract_Block_Type blockType() const;
     std::string wsSymbol() const { return subSymbol; }
 };
-BOOST_DESCRIBE_STRUCT(EXHomeContractModel, (EXBaseModel), (area, instrument_id, symbol, subSymbol, contractOtherName, pricePrecision, openPrice))
+BOOST_DESCRIBE_STRUCT(EXHomeContractModel, (EXBaseModel),
+                      (area, instrument_id, symbol, subSymbol, contractOtherName, pricePrecision, openPrice))
 
 // What the view model asks of the shell and the contract framework.
 class EXHomeIndexHost {
@@ -46,9 +47,9 @@ public:
     // The name a contract is shown under.
     virtual std::string contractShowName(const EXHomeContractModel& contract) = 0;
 
-    // The implementation handed in, or the bundle's before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXHomeIndexHost& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXHomeIndexHost> install(std::shared_ptr<EXHomeIndexHost> impl);
 };
 

@@ -129,8 +129,8 @@ EXHomeTicker::EXHomeTicker() : color(Keelbase::ThemeLabel::colorMedium()) {}
 
 namespace {
 
-platform::SeamSlot<EXHomeTickerPrecision, UnchangedTickerPrecision>& tickerPrecisionSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXHomeTickerPrecision, UnchangedTickerPrecision>>();
+platform::SeamSlot<EXHomeTickerPrecision>& tickerPrecisionSlot() {
+    return platform::SeamSlot<EXHomeTickerPrecision>::current();
 }
 
 }  // namespace
@@ -223,10 +223,9 @@ void EXHomeTicker::applyChange(const std::string& raw, bool padded, EXHomeRowLoo
     const auto value = padded ? writeChangeText(rose, raw) : changeTextByDecimal(rose, raw, false);
     if (!value) return;
     std::shared_ptr<platform::UIColor> read;
-    const auto& shown =
-        lookups ? lookups->changeColor(*value)
-                : (read = Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value),
-                                                         Keelbase::ThemeLabel::colorDark()));
+    const auto& shown = lookups ? lookups->changeColor(*value)
+                                : (read = Keelbase::RiseFallColor::color(Keelbase::RiseFallColor::ofSign(*value),
+                                                                         Keelbase::ThemeLabel::colorDark()));
     // Mostly the colour it had: kept without touching the counts.
     if (color != shown) color = shown;
     if (backColor != shown) backColor = shown;
@@ -464,16 +463,14 @@ void EXHomeTicker::settleFigures() const {
     const bool known = undrawnKnown_ && was.precision == places && was.volprecision == volPlaces;
     // As for the drawn figures: made again when the raw text or precision
     // changed, or when anything else set the text since.
-    const auto refresh = [known](std::string& text, const std::string& raw, std::string& rawBefore,
-                                 std::string& kept, const auto& make) {
+    const auto refresh = [known](std::string& text, const std::string& raw, std::string& rawBefore, std::string& kept,
+                                 const auto& make) {
         if (known && raw == rawBefore && text == kept) return;
         text = make(raw);
         rawBefore = raw;
         kept = text;
     };
-    const auto figure = [](int places) {
-        return [places](const std::string& raw) { return figureText(raw, places); };
-    };
+    const auto figure = [](int places) { return [places](const std::string& raw) { return figureText(raw, places); }; };
     refresh(amount, t.amount, was.amount, made.amount, figure(volPlaces));
     refresh(high, t.high, was.high, made.high, figure(places));
     refresh(low, t.low, was.low, made.low, figure(places));

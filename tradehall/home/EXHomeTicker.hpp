@@ -45,21 +45,16 @@ struct EXSwapItemModel {
 };
 
 // What a ticker row asks of the contract framework: a contract price at the
-// contract's precision. Before one is handed in a price stays as it is.
+// contract's precision.
 class EXHomeTickerPrecision {
 public:
     virtual ~EXHomeTickerPrecision() = default;
     virtual std::string toPricePrecision(const std::string& price, std::int64_t contractId) = 0;
 
-    // The implementation handed in, or one that keeps prices as they are before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXHomeTickerPrecision& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXHomeTickerPrecision> install(std::shared_ptr<EXHomeTickerPrecision> impl);
-};
-
-class UnchangedTickerPrecision : public EXHomeTickerPrecision {
-public:
-    std::string toPricePrecision(const std::string& price, std::int64_t) override { return price; }
 };
 
 using ScopedTickerPrecision = platform::ScopedSeam<EXHomeTickerPrecision>;

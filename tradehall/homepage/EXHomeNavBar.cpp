@@ -113,8 +113,8 @@ void EXHomeNavBar::layoutSubviews() {
     msgBtn->setFrame({b.width() - kSide - kIcon, centreY - kIcon / 2, kIcon, kIcon});
     qrBtn->setFrame({msgBtn->frame().minX() - kGap - kIcon, centreY - kIcon / 2, kIcon, kIcon});
     const double searchLeft = kSide + kAvatar + kGap;
-    searchBar->setFrame(
-        {searchLeft, centreY - kSearchHeight / 2, std::max(0.0, qrBtn->frame().minX() - kGap - searchLeft), kSearchHeight});
+    searchBar->setFrame({searchLeft, centreY - kSearchHeight / 2,
+                         std::max(0.0, qrBtn->frame().minX() - kGap - searchLeft), kSearchHeight});
     seperator->setFrame({0, b.height() - 1, b.width(), 1});
 }
 

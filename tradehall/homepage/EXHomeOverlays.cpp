@@ -231,9 +231,10 @@ void EXHomeFirstDisplayView::onCreate() {
     auto self = std::static_pointer_cast<EXHomeFirstDisplayView>(shared_from_this());
     std::weak_ptr<EXHomeFirstDisplayView> weak = self;
     for (const auto& target : std::vector<std::shared_ptr<platform::UIView>>{readLab, chooseBtn}) {
-        target->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-            if (auto s = weak.lock()) s->tap();
-        }));
+        target->addGestureRecognizer(
+            std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+                if (auto s = weak.lock()) s->tap();
+            }));
     }
     bottomBtn->addTarget(on(self, &EXHomeFirstDisplayView::btnClick), platform::UIControlEventTouchUpInside);
 }
@@ -319,7 +320,8 @@ void EXLoginTabView::onRegisterAction() {
         const auto address = externalRegistrationAddress();
         if (!address) return;
         platform::UIApplicationURLs::open(*address, [](bool success) {
-            platform::log(platform::LogLevel::Info, success ? "registration page opened" : "registration page not opened");
+            platform::log(platform::LogLevel::Info,
+                          success ? "registration page opened" : "registration page not opened");
         });
         return;
     }

@@ -36,9 +36,9 @@ void EXHomepageVc::addAppObservers() {
     observe(AppNotification::wsReconnected, &EXHomepageVc::wscontentChangeWithNotification);
     observe(AppNotification::wsReconnectedFail, &EXHomepageVc::wscontentChangeWithNotification);
     // A connected stream is asked for the market review once; later screens take it from the holder.
-    observers_.push_back(center.addObserver(AppNotification::wsConnected, nullptr, [](const platform::Notification&) {
-        EXMarketReqVm::shared()->requestReview();
-    }));
+    observers_.push_back(center.addObserver(
+        AppNotification::wsConnected, nullptr,
+        [review = managers_.marketReview](const platform::Notification&) { review->requestReview(); }));
 
     auto& bus = eventbus::EventBus::shared();
     busEvents_.push_back(bus.subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main, [weak](const std::any&) {
@@ -52,17 +52,17 @@ void EXHomepageVc::addAppObservers() {
         self->getReadyToReload();
         self->reloadHomeData();
     }));
-    disposeBag_.insert(EXAppConfigManager::shared()->onPbV5Publish.subscribe([](const bool& published) {
+    disposeBag_.insert(managers_.config->onPbV5Publish.subscribe([](const bool& published) {
         if (published) platform::log(platform::LogLevel::Info, "onPbV5Publish ");
     }));
-    EXNetworkDoctor::shared()->onListenerHostStatus = [weak](bool changed) {
+    managers_.lines->onListenerHostStatus = [weak](bool changed) {
         if (auto self = weak.lock()) self->reloadConfigIfRecommendEmpty(changed);
     };
 }
 
 void EXHomepageVc::handleLoginSuccess() {
     // The index reload itself comes from the login observers of addObservers.
-    EXAccountBalanceManager::shared()->requestBalance();
+    managers_.balances->requestBalance();
 }
 
 void EXHomepageVc::lanDownloadSuccess() {
@@ -86,16 +86,16 @@ void EXHomepageVc::reloadTableOnMain() {
 
 void EXHomepageVc::reloadConfigIfRecommendEmpty(bool changed) {
     if (!changed || !homePageModel.home_recommend_list.empty()) return;
-    EXAppConfigManager::shared()->fetchAppConfig(false);
-    EXAppMarketManager::shared()->fetchMarket();
+    managers_.config->fetchAppConfig(false);
+    managers_.markets->fetchMarket();
 }
 
 void EXHomepageVc::refetchMarketIfMissing() {
     if (firstTime) return;
-    const auto& vm = EXAppMarketManager::shared()->marketVm;
+    const auto& vm = managers_.markets->marketVm;
     if (!vm->market.empty() && !vm->marketModel.marketSort.empty()) return;
-    EXAppConfigManager::shared()->fetchAppConfig(false);
-    EXAppMarketManager::shared()->fetchMarket();
+    managers_.config->fetchAppConfig(false);
+    managers_.markets->fetchMarket();
 }
 
 void EXHomepageVc::handleInterfaceData() {
@@ -112,8 +112,8 @@ void EXHomepageVc::reportIndexTiming() {
     if (Keelbase::AppService::topViewController().get() != this) return;
     const auto ranking = shownRankingCell();
     if (!ranking) return;
-    EXTracking::shared().report(indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
-                                                  ranking->isEmptyUI(), ranking->rowDatas.empty()));
+    managers_.tracking->report(indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
+                                                 ranking->isEmptyUI(), ranking->rowDatas.empty()));
 }
 
 EXInterfaceData EXHomepageVc::indexTimingRecord(std::optional<double> begin, std::optional<double> end,

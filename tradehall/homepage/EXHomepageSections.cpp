@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/UIScreen.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/EXAssetsManager.hpp"
 #include "tradehall/homesections/EXBannerCell.hpp"
 #include "tradehall/homesections/EXHomeBanners.hpp"
@@ -73,7 +73,7 @@ void EXHomepageVc::requestHomeAssets() {
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     // Only the newest request draws, and only while the login it was sent under lasts.
     // Asked unprompted: a login that ended elsewhere logs out quietly here.
-    disposeBag_.insert(EXAssetsManager::shared().requestHomeAssets(false).subscribe(
+    disposeBag_.insert(managers_.assets->requestHomeAssets(false).subscribe(
         [weak, ticket = ++assetsTicket_](const EXHomeAssetModel& model) {
             auto self = weak.lock();
             if (!self || ticket != self->assetsTicket_ || !savedLoginToken()) return;

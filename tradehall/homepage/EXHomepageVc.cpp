@@ -7,8 +7,6 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
-#include "platform/graphics/UIFont.hpp"
-#include "platform/ui/UILabel.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
@@ -16,18 +14,36 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/ui/PagerView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/models/EXContractOrderEnums.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
 #include "tradehall/home/EXHomeAdModel.hpp"
 #include "tradehall/home/HomeGOTO.hpp"
 #include "tradehall/homepage/EXHomeNavBar.hpp"
 #include "tradehall/homepage/EXHomeOverlays.hpp"
+#include "tradehall/homepage/EXHomeWsDataVm.hpp"
+#include "tradehall/homesections/EXHomeAccountCells.hpp"
+#include "tradehall/homesections/EXHomeBanners.hpp"
+#include "tradehall/homesections/EXHomeFuncTiles.hpp"
+#include "tradehall/homesections/EXHomeRuvoCell.hpp"
+#include "tradehall/homesections/EXNoticeCell.hpp"
+#include "tradehall/homesections/EXRankingContainerCell.hpp"
 #include "tradehall/login/EXWebLoginVC.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
@@ -38,28 +54,12 @@
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/screens/EXPresentContainer.hpp"
 #include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/hud/EXCustomToast.hpp"
 #include "tradehall/web/WebVC.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/homepage/EXHomeWsDataVm.hpp"
-#include "platform/ui/PagerView.hpp"
-#include "tradehall/homesections/EXHomeAccountCells.hpp"
-#include "tradehall/homesections/EXHomeBanners.hpp"
-#include "tradehall/homesections/EXHomeFuncTiles.hpp"
-#include "tradehall/homesections/EXHomeRuvoCell.hpp"
-#include "tradehall/homesections/EXNoticeCell.hpp"
-#include "tradehall/homesections/EXRankingContainerCell.hpp"
-#include "tradehall/market/EXMarketReqVm.hpp"
-#include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "swap/core/EXContractNetwork.hpp"
-#include "swap/core/EXSwapSocketManager.hpp"
-#include "swap/models/EXContractOrderEnums.hpp"
-#include "swap/models/EXSwapPublicInfo.hpp"
 
 namespace Tradehall {
 
@@ -174,8 +174,8 @@ void EXHomeRowCell::layoutSubviews() {
 
 // Screen.
 
-std::shared_ptr<EXHomepageVc> EXHomepageVc::create(std::string title) {
-    return std::make_shared<EXHomepageVc>(std::move(title));
+std::shared_ptr<EXHomepageVc> EXHomepageVc::create(std::string title, EXHomepageManagers managers) {
+    return std::make_shared<EXHomepageVc>(std::move(title), std::move(managers));
 }
 
 EXHomepageVc::~EXHomepageVc() {
@@ -184,7 +184,8 @@ EXHomepageVc::~EXHomepageVc() {
     if (reloadTask_) main.cancel(*reloadTask_);
     if (timingTask_) main.cancel(*timingTask_);
     contractTickers_.dispose();
-    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_) stream->subscribeTickers(std::nullopt, true, this);
+    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_)
+        stream->subscribeTickers(std::nullopt, true, this);
 }
 
 void EXHomepageVc::viewDidLoad() {
@@ -196,7 +197,8 @@ void EXHomepageVc::viewDidLoad() {
     navHeight_ = platform::UIScreen::mainScreen().safeAreaInsets().top + 44;
     const double top = navHeight_;
     mainTable->setFrame({0, top, view()->bounds().width(), view()->bounds().height() - top});
-    mainTable->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
+    mainTable->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
+                                   platform::UIViewAutoresizingFlexibleHeight);
     // Room below the last row, so the ranking's tabs scroll clear of the bar.
     mainTable->setContentInset({5, 0, 60, 0});
     auto self = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
@@ -232,24 +234,24 @@ void EXHomepageVc::viewDidLoad() {
             },
             platform::UIControlEventTouchUpInside);
     }
-    EXCustomConfigVm::shared()->bindConfigStore();
+    managers_.customConfig->bindConfigStore();
     updateRedPacketButton();
 
     if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) subscribeMarketSocket();
     addObservers();
     addAppObservers();
     setupContractMarket();
-    EXAppConfigManager::shared()->fetchAppConfig(false);
+    managers_.config->fetchAppConfig(false);
     // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
-    EXAppMarketManager::shared()->fetchMarket();
+    managers_.markets->fetchMarket();
 }
 
 void EXHomepageVc::updateRedPacketButton() {
-    const auto& button = EXRedPacketButton::shared();
+    const auto& button = managers_.redPacketButton;
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     button->clickBtnBlock = [weak](int value) {
         if (auto self = weak.lock())
-            EXRedPacketButton::handleTap(value, self, EXRedPacketButton::shared(), EXOTCSafetyCheckVm::shared());
+            EXRedPacketButton::handleTap(value, self, self->managers_.redPacketButton, *self->managers_.safety);
     };
     EXRedPacketButton::updateIn(button, view());
 }
@@ -323,8 +325,7 @@ void EXHomepageVc::handleScanResult(const std::string& text) {
 
 void EXHomepageVc::requestQrLoginInfo(const std::string& text) {
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    auto reply = mapModel<EXQRLoginModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getIpByCode(text)));
+    auto reply = mapModel<EXQRLoginModel>(managers_.api->request(AppAPIEndPoint::getIpByCode(text)));
     disposeBag_.insert(withLoadingHud(reply, shared_from_this())
                            .subscribe(
                                [weak, text](const EXQRLoginModel& model) {
@@ -346,7 +347,8 @@ void EXHomepageVc::presentWebLogin(const std::string& text, const EXQRLoginModel
 // Advert pop-up.
 
 std::filesystem::path EXAdDownloader::fileFor(const std::string& address) {
-    return platform::Folders::cachesDirectory() / kIdentifier / (std::to_string(std::hash<std::string>{}(address)) + ".img");
+    return platform::Folders::cachesDirectory() / kIdentifier /
+           (std::to_string(std::hash<std::string>{}(address)) + ".img");
 }
 
 std::optional<std::filesystem::path> EXAdDownloader::cachedFile(const std::string& address) {
@@ -367,13 +369,14 @@ void EXAdDownloader::download(const std::string& address) {
     static const auto client = platform::HTTPClient::create();
     client->send(std::move(request), [file](const platform::HTTPResult& result) {
         std::error_code moved;
-        if (result.response && !result.response->file.empty()) std::filesystem::rename(result.response->file, file, moved);
+        if (result.response && !result.response->file.empty())
+            std::filesystem::rename(result.response->file, file, moved);
     });
 }
 
 void EXHomepageVc::runAdvertFlow() {
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    auto reply = mapModel<EXHomeAdModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::appHomeAd()));
+    auto reply = mapModel<EXHomeAdModel>(managers_.api->request(AppAPIEndPoint::appHomeAd()));
     disposeBag_.insert(reply.subscribe(
         [weak](const EXHomeAdModel& fetched) {
             if (auto self = weak.lock()) self->decideAdvert(fetched);
@@ -382,19 +385,19 @@ void EXHomepageVc::runAdvertFlow() {
 }
 
 void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
-    const auto keepForNextRun = [&fetched] {
+    const auto keepForNextRun = [this, &fetched] {
         EXAdDownloader::download(fetched.picturePath);
-        EXAppCache::shared().setRecord("appAdHomeModelCache", fetched);
+        managers_.cache->setRecord("appAdHomeModelCache", fetched);
     };
-    const auto cached = EXAppCache::shared().record<EXHomeAdModel>("appAdHomeModelCache");
+    const auto cached = managers_.cache->record<EXHomeAdModel>("appAdHomeModelCache");
     if (!cached || adIsShow || EXHomeFirstDisplayView::shouldShow() ||
         !EXHomeAdModel::isNeedShowToday(cached->startTimeInterval, cached->endTimeInterval, cached->isLogin)) {
         EXHomeFirstDisplayView::showIfNeeded();
         keepForNextRun();
         return;
     }
-    const auto file = HomeGOTO::isWebAddress(cached->picturePath) ? EXAdDownloader::cachedFile(cached->picturePath)
-                                                                   : std::nullopt;
+    const auto file =
+        HomeGOTO::isWebAddress(cached->picturePath) ? EXAdDownloader::cachedFile(cached->picturePath) : std::nullopt;
     if (!file) {
         EXHomeFirstDisplayView::showIfNeeded();
         keepForNextRun();
@@ -409,7 +412,7 @@ void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
     }
     // Another entry on screen: nothing now, and the new advert waits too.
     if (Keelbase::KeelbaseAlert::isCurrentlyDisplaying()) return;
-    if (EXHomeAdModel::isOnceADay(cached->isLogin)) EXAppCache::shared().saveAdGuideShowTime();
+    if (EXHomeAdModel::isOnceADay(cached->isLogin)) managers_.cache->saveAdGuideShowTime();
     auto alert = EXView::create<EXStartAdAlert>();
     alert->adImageView->setImage(image);
     alert->href = cached->pictureUrl;
@@ -429,10 +432,10 @@ void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
 }
 
 void EXHomepageVc::subscribeMarketSocket() {
-    EXHomeWsDataVm::shared()->bindHomeCoins();
-    EXMarketReqVm::shared()->requestReview();
+    managers_.homeTickers->bindHomeCoins();
+    managers_.marketReview->requestReview();
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    disposeBag_.insert(EXMarketService::shared()->onwsEventCallback.subscribe([weak](const EXMarketWsMessage& m) {
+    disposeBag_.insert(managers_.marketStream->onwsEventCallback.subscribe([weak](const EXMarketWsMessage& m) {
         auto self = weak.lock();
         if (!self || m.event != EXMarketWsEvent::ticker) return;
         self->tickerReceiver.receive(m.symbol, m.model.tick);
@@ -444,7 +447,7 @@ void EXHomepageVc::addObservers() {
     // The store's subject is shared with other screens: kept as it is, and
     // the value it holds now is passed over so the page waits for the next true.
     auto skipCurrent = std::make_shared<bool>(true);
-    disposeBag_.insert(EXAppMarketManager::shared()->onMarketPublish.subscribe([weak, skipCurrent](bool published) {
+    disposeBag_.insert(managers_.markets->onMarketPublish.subscribe([weak, skipCurrent](bool published) {
         if (*skipCurrent) {
             *skipCurrent = false;
             return;
@@ -461,26 +464,27 @@ void EXHomepageVc::addObservers() {
             }
         }));
     }
-    observers_.push_back(
-        center.addObserver(Swap::EXContractLoadFuturesData_Notification, nullptr, [weak](const platform::Notification&) {
-            // Held only while the page is shown: leaving it withdraws the hold.
-            if (auto self = weak.lock(); self && self->isVisible()) self->subscribeTickers();
-        }));
+    observers_.push_back(center.addObserver(Swap::EXContractLoadFuturesData_Notification, nullptr,
+                                            [weak](const platform::Notification&) {
+                                                // Held only while the page is shown: leaving it withdraws the hold.
+                                                if (auto self = weak.lock(); self && self->isVisible())
+                                                    self->subscribeTickers();
+                                            }));
 }
 
 void EXHomepageVc::setupContractMarket() {
-    if (EXAppConfigManager::shared()->cfgModel().contractOpen != "1") return;
+    if (managers_.config->cfgModel().contractOpen != "1") return;
     auto& center = platform::NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [](const platform::Notification&) {
-        Swap::EXContractMarketReqVm::shared()->registerPubLicInfoSignal();
-    }));
-    Swap::EXContractMarketReqVm::shared()->registerPubLicInfoSignal();
+    observers_.push_back(center.addObserver(
+        Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr,
+        [markets = managers_.contractMarkets](const platform::Notification&) { markets->registerPubLicInfoSignal(); }));
+    managers_.contractMarkets->registerPubLicInfoSignal();
     Swap::EXContractNetwork::querySymboRatelist(
-        [](const Swap::EXSymboRateList& rates) { Swap::EXSwapPublicInfo::shared().symboRate = rates; }, {});
+        [info = managers_.contractInfo](const Swap::EXSymboRateList& rates) { info->symboRate = rates; }, {});
 }
 
 void EXHomepageVc::subscribeTickers() {
-    auto stream = Swap::EXSwapSocketManager::shared();
+    auto stream = managers_.contractStream.lock();
     if (!stream) return;
     // Held under this page: asking again adds no second subscription.
     stream->subscribeTickers(std::nullopt, false, this);
@@ -553,7 +557,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     }
     if (!contract && !track_end && !model.home_recommend_list.empty()) track_end = platform::RunLoop::now();
     if (!contract) {
-        auto ws = EXHomeWsDataVm::shared();
+        auto ws = managers_.homeTickers;
         ws->rx_recommendedV2.accept(homePageModel.header_symbol);
         const auto& lists = homePageModel.home_recommend_list;
         if (rankIdx >= 0 && static_cast<std::size_t>(rankIdx) < lists.size()) {
@@ -573,8 +577,8 @@ void EXHomepageVc::redrawRow(EXHomePageCellTypes type) {
     const auto row = firstRow(type);
     if (!row || !mainTable) return;
     // Only a row on screen is redrawn; the others show the data when configured next.
-    auto cell =
-        std::dynamic_pointer_cast<EXHomeRowCell>(mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
+    auto cell = std::dynamic_pointer_cast<EXHomeRowCell>(
+        mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
     if (!cell) return;
     const auto [title, texts] = rowTexts(type);
     cell->show(type, title, texts, type == EXHomePageCellTypes::ranking ? kRankingLineHeight : 24);
@@ -599,7 +603,7 @@ void EXHomepageVc::applyBufferedTickers() {
 }
 
 void EXHomepageVc::getReadyToReload() {
-    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) EXHomeWsDataVm::shared()->restore();
+    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) managers_.homeTickers->restore();
     restartTickerTimer();
 }
 
@@ -621,7 +625,7 @@ void EXHomepageVc::scheduleTick() {
 
 void EXHomepageVc::unsubscribeHomeTickers() {
     // Only the home batch: the screen coming on top keeps its own subscriptions.
-    EXHomeWsDataVm::shared()->withdraw();
+    managers_.homeTickers->withdraw();
 }
 
 void EXHomepageVc::viewWillAppear(bool animated) {
@@ -717,7 +721,8 @@ std::pair<std::string, std::vector<std::string>> EXHomepageVc::rowTexts(EXHomePa
         case T::subbanner:
         case T::gap:
         case T::bgGap:
-        case T::nodata: break;
+        case T::nodata:
+            break;
     }
     return {"", {}};
 }
@@ -728,36 +733,46 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
     const auto type = pages[static_cast<std::size_t>(indexPath.row)];
     // One case per row kind, so each kind's cell class is chosen on its own line.
     switch (type) {
-        case T::banner: return bannerRowCell(table, indexPath);
-        case T::recommend: return plainRowCell(table, indexPath, type);
+        case T::banner:
+            return bannerRowCell(table, indexPath);
+        case T::recommend:
+            return plainRowCell(table, indexPath, type);
         case T::notice: {
             auto cell = std::static_pointer_cast<EXNoticeCell>(
                 table.dequeueReusableCell(Keelbase::EXReusableView<EXNoticeCell>::reuseIdentifier(), indexPath));
             cell->setNoticeItems(homePageModel.noticeInfoList);
             return cell;
         }
-        case T::tool: return toolRowCell(table, indexPath);
-        case T::gap: return spacerRowCell(table, indexPath);
+        case T::tool:
+            return toolRowCell(table, indexPath);
+        case T::gap:
+            return spacerRowCell(table, indexPath);
         case T::subbanner: {
             auto cell = std::static_pointer_cast<EXHomeSubBannerCell>(
                 table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeSubBannerCell>::reuseIdentifier(), indexPath));
             if (personBanner_) cell->setBanners(personBanner_->cmsAppDataListPcBanner);
             return cell;
         }
-        case T::account: return accountCell(table, indexPath);
-        case T::ranking: return rankingCell(table, indexPath);
+        case T::account:
+            return accountCell(table, indexPath);
+        case T::ranking:
+            return rankingCell(table, indexPath);
         case T::japanAccount: {
             auto cell = std::static_pointer_cast<EXJapanAccountCell>(
                 table.dequeueReusableCell(Keelbase::EXReusableView<EXJapanAccountCell>::reuseIdentifier(), indexPath));
             cell->setLoggedIn(shownAssets ? shownAssets->totalBalance() : std::string());
             return cell;
         }
-        case T::bgGap: return spacerRowCell(table, indexPath);
-        case T::nodata: return spacerRowCell(table, indexPath);
+        case T::bgGap:
+            return spacerRowCell(table, indexPath);
+        case T::nodata:
+            return spacerRowCell(table, indexPath);
         case T::offLine:
             return table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeOffLineCell>::reuseIdentifier(), indexPath);
-        case T::onLine: return onLineRowCell(table, indexPath);
-        case T::ruvo: return ruvoCell(table, indexPath);
+        case T::onLine:
+            return onLineRowCell(table, indexPath);
+        case T::ruvo:
+            return ruvoCell(table, indexPath);
     }
     return plainRowCell(table, indexPath, type);
 }
@@ -774,7 +789,7 @@ platform::UITableViewCellPtr EXHomepageVc::rankingCell(platform::UITableView& ta
         self->rankTabChosen = true;
         const auto& lists = self->homePageModel.home_recommend_list;
         if (static_cast<std::size_t>(index) < lists.size()) {
-            EXHomeWsDataVm::shared()->rx_rankingV2.accept(lists[static_cast<std::size_t>(index)].list);
+            self->managers_.homeTickers->rx_rankingV2.accept(lists[static_cast<std::size_t>(index)].list);
         }
     };
     cell->shouldUpdateHeightBlock = [weak] {
@@ -804,7 +819,8 @@ platform::UITableViewCellPtr EXHomepageVc::accountCell(platform::UITableView& ta
     return cell;
 }
 
-platform::UITableViewCellPtr EXHomepageVc::ruvoCell(platform::UITableView& table, const platform::NSIndexPath& indexPath) {
+platform::UITableViewCellPtr EXHomepageVc::ruvoCell(platform::UITableView& table,
+                                                    const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXHomeRuvoCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeRuvoCell>::reuseIdentifier(), indexPath));
     cell->bannerV->reloadBanners(homePageModel.cmsAppAdvertList);
@@ -858,7 +874,7 @@ bool EXHomepageVc::showsNoNetworkStrip() const {
     if (homePageModel.home_recommend_list.empty()) return false;
     // The counter stops at its limit, so "above the limit" alone never held:
     // the stream having given up its quick retries is what it stood for.
-    const auto service = EXMarketService::shared();
+    const auto service = managers_.marketStream;
     return service->retryTime > EXMarketService::kRetryLimit || service->givenUpRetryDelay().has_value();
 }
 
@@ -878,20 +894,34 @@ std::optional<platform::CGFloat> EXHomepageVc::heightForRowAtIndexPath(platform:
     const auto type = pages[static_cast<std::size_t>(indexPath.row)];
     // Beside the cell choice: one case per row kind.
     switch (type) {
-        case T::banner: return EXHomePageHeightHelper::heightForType(type);
-        case T::recommend: return EXHomePageHeightHelper::heightForType(type);
-        case T::notice: return EXHomePageHeightHelper::heightForType(type);
-        case T::tool: return EXHomePageHeightHelper::heightForType(type);
-        case T::gap: return EXHomePageHeightHelper::heightForType(type);
-        case T::subbanner: return EXHomePageHeightHelper::heightForType(type);
-        case T::account: return EXHomePageHeightHelper::heightForType(type);
-        case T::ranking: return rankingRowHeight();
-        case T::japanAccount: return EXHomePageHeightHelper::heightForType(type);
-        case T::bgGap: return EXHomePageHeightHelper::heightForType(type);
-        case T::nodata: return EXHomePageHeightHelper::heightForType(type);
-        case T::offLine: return EXHomePageHeightHelper::heightForType(type);
-        case T::onLine: return EXHomePageHeightHelper::heightForType(type);
-        case T::ruvo: return EXHomePageHeightHelper::heightForType(type);
+        case T::banner:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::recommend:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::notice:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::tool:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::gap:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::subbanner:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::account:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::ranking:
+            return rankingRowHeight();
+        case T::japanAccount:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::bgGap:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::nodata:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::offLine:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::onLine:
+            return EXHomePageHeightHelper::heightForType(type);
+        case T::ruvo:
+            return EXHomePageHeightHelper::heightForType(type);
     }
     return EXHomePageHeightHelper::heightForType(type);
 }

@@ -25,7 +25,7 @@
 namespace platform {
 class UIButton;
 class UILabel;
-}
+}  // namespace platform
 
 namespace Keelbase {
 class EXScanVc;
@@ -33,8 +33,10 @@ class EXScanVc;
 
 namespace Swap {
 struct EXCOMarketWsMessage;
+class EXContractMarketReqVm;
+class EXSwapPublicInfo;
 class EXSwapSocketManager;
-}
+}  // namespace Swap
 
 namespace Tradehall {
 
@@ -62,6 +64,45 @@ protected:
 
 private:
     double lineHeight_ = 24;
+};
+
+class AppAPIEndPoint;
+class EXAccountBalanceManager;
+class EXAppCache;
+class EXAppConfigManager;
+class EXAppMarketManager;
+class EXAssetsManager;
+class EXCustomConfigVm;
+class EXHomeWsDataVm;
+class EXMarketReqVm;
+class EXMarketService;
+class EXNetworkDoctor;
+class EXOTCSafetyCheckVm;
+class EXRedPacketButton;
+template <class Set>
+class NetWorkService;
+
+// The stores and services the home page works with, filled by whoever makes
+// it: the page reaches none of them itself.
+struct EXHomepageManagers {
+    std::shared_ptr<EXAppConfigManager> config;
+    std::shared_ptr<EXAppMarketManager> markets;
+    std::shared_ptr<EXCustomConfigVm> customConfig;
+    std::shared_ptr<EXHomeWsDataVm> homeTickers;
+    std::shared_ptr<EXMarketReqVm> marketReview;
+    std::shared_ptr<EXMarketService> marketStream;
+    std::shared_ptr<NetWorkService<AppAPIEndPoint>> api;
+    std::shared_ptr<EXNetworkDoctor> lines;
+    std::shared_ptr<EXAccountBalanceManager> balances;
+    std::shared_ptr<EXRedPacketButton> redPacketButton;
+    std::shared_ptr<Swap::EXContractMarketReqVm> contractMarkets;
+    // The page never keeps the contract stream alive.
+    std::weak_ptr<Swap::EXSwapSocketManager> contractStream;
+    EXAppCache* cache = nullptr;
+    EXOTCSafetyCheckVm* safety = nullptr;
+    EXTracking* tracking = nullptr;
+    EXAssetsManager* assets = nullptr;
+    Swap::EXSwapPublicInfo* contractInfo = nullptr;
 };
 
 class EXHomeNavBar;
@@ -94,8 +135,10 @@ public:
     static constexpr double kSubBannerDelay = 0.5;
     static constexpr double kNoNetworkStripHeight = 44;
 
-    static std::shared_ptr<EXHomepageVc> create(std::string title);
-    explicit EXHomepageVc(std::string title) { setTitle(std::move(title)); }
+    static std::shared_ptr<EXHomepageVc> create(std::string title, EXHomepageManagers managers);
+    EXHomepageVc(std::string title, EXHomepageManagers managers) : managers_(std::move(managers)) {
+        setTitle(std::move(title));
+    }
     ~EXHomepageVc() override;
 
     std::vector<EXHomePageCellTypes> pages;
@@ -224,6 +267,7 @@ private:
     std::vector<eventbus::Subscription> busEvents_;
     std::optional<platform::TaskId> timingTask_;
 
+    EXHomepageManagers managers_;
     rx::DisposeBag disposeBag_;
     std::vector<platform::ObserverToken> observers_;
     std::optional<platform::TaskId> tickTask_;

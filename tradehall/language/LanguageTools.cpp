@@ -68,8 +68,8 @@ LanguageLookupCache& lookupCache() {
     return platform::AppContext::current().get<LanguageLookupCache>();
 }
 
-platform::SeamSlot<LanguageToolsHost, DownloadingLanguageToolsHost>& languageToolsHostSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<LanguageToolsHost, DownloadingLanguageToolsHost>>();
+platform::SeamSlot<LanguageToolsHost>& languageToolsHostSlot() {
+    return platform::SeamSlot<LanguageToolsHost>::current();
 }
 
 std::string packSettingKey(std::string_view code) {

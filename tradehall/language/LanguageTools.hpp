@@ -84,9 +84,9 @@ public:
     virtual void fetchPack(const std::string& url, const std::string& packName,
                            std::function<void(std::optional<std::filesystem::path> file)> done) = 0;
 
-    // The implementation handed in, or the default before one is.
+    // The implementation handed in; a call before one is stops the program.
     static LanguageToolsHost& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<LanguageToolsHost> install(std::shared_ptr<LanguageToolsHost> host);
 };
 

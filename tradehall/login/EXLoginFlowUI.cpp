@@ -19,8 +19,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXLoginFlowUI, QuietLoginFlowUI>& loginFlowUISlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXLoginFlowUI, QuietLoginFlowUI>>();
+platform::SeamSlot<EXLoginFlowUI>& loginFlowUISlot() {
+    return platform::SeamSlot<EXLoginFlowUI>::current();
 }
 
 }  // namespace

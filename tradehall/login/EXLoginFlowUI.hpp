@@ -27,16 +27,6 @@ public:
     static std::shared_ptr<EXLoginFlowUI> install(std::shared_ptr<EXLoginFlowUI> impl);
 };
 
-class QuietLoginFlowUI : public EXLoginFlowUI {
-public:
-    void showSuccess(const std::string&) override {}
-    void showFail(const std::string&) override {}
-    void confirmAlreadyRegistered(std::function<void()>) override {}
-    void dismissLoginFlow(std::function<void()> completion) override {
-        if (completion) completion();
-    }
-};
-
 using ScopedLoginFlowUI = platform::ScopedSeam<EXLoginFlowUI>;
 
 // The program's: the kit's toasts and alert, and the presented login flow

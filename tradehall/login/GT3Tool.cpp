@@ -15,8 +15,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<GT3CaptchaService, StandInCaptchaService>& captchaServiceSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<GT3CaptchaService, StandInCaptchaService>>();
+platform::SeamSlot<GT3CaptchaService>& captchaServiceSlot() {
+    return platform::SeamSlot<GT3CaptchaService>::current();
 }
 
 // The captcha service's requests of the run; they end with it.

@@ -7,8 +7,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXSearchContracts, EXSwapSearchContracts>& searchContractsSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXSearchContracts, EXSwapSearchContracts>>();
+platform::SeamSlot<EXSearchContracts>& searchContractsSlot() {
+    return platform::SeamSlot<EXSearchContracts>::current();
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ public:
     rx::PublishSubject<EXSearchContractTicker> tickers;
 
     static EXSearchContracts& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXSearchContracts> install(std::shared_ptr<EXSearchContracts> impl);
 };
 

@@ -1,13 +1,12 @@
 #include "tradehall/models/B2CCoinMapItem.hpp"
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Tradehall {
 
 EXB2CAccountListModel& EXB2CAccountListModel::shareInstance() {
-    // Never destroyed: read until the very end of the run.
-    static auto* instance = new EXB2CAccountListModel();
-    return *instance;
+    return platform::AppContext::current().get<EXB2CAccountListModel>();
 }
 
 const B2CCoinMapItem* EXB2CAccountListModel::itemOf(const std::string& symbol) const {

@@ -6,8 +6,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXScreenNavigator, QuietScreenNavigator>& screenNavigatorSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXScreenNavigator, QuietScreenNavigator>>();
+platform::SeamSlot<EXScreenNavigator>& screenNavigatorSlot() {
+    return platform::SeamSlot<EXScreenNavigator>::current();
 }
 
 }  // namespace

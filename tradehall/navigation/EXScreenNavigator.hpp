@@ -44,24 +44,10 @@ public:
     virtual void pushPairDetail(const std::shared_ptr<platform::UINavigationController>& navigation,
                                 const CoinMapEntity& pair, KLineAccountType account) = 0;
 
-    // The implementation handed in, or the quiet default before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXScreenNavigator& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXScreenNavigator> install(std::shared_ptr<EXScreenNavigator> navigator);
-};
-
-// Goes nowhere: no tab bar and no router to ask.
-class QuietScreenNavigator : public EXScreenNavigator {
-public:
-    void openSpotTrade(const std::string&, const std::string&) override {}
-    void openOtcTrade(const std::string&, const std::string&) override {}
-    void openContractTrade(const std::string&, const std::string&) override {}
-    void openAssets(const std::string&) override {}
-    void openCommonJump(const std::string&, const std::string&, const std::string&) override {}
-    std::optional<std::size_t> tabIndexOfModule(EXAppConfigModules) override { return std::nullopt; }
-    void popToTab(std::size_t, std::function<void(const std::shared_ptr<platform::UIViewController>&)>) override {}
-    void pushPairDetail(const std::shared_ptr<platform::UINavigationController>&, const CoinMapEntity&,
-                        KLineAccountType) override {}
 };
 
 using ScopedScreenNavigator = platform::ScopedSeam<EXScreenNavigator>;

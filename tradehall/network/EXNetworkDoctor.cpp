@@ -46,8 +46,8 @@ std::optional<std::string> parsedHost(std::string_view url) {
     return parsed->host();
 }
 
-platform::SeamSlot<EXNetworkDoctorHost, QuietEXNetworkDoctorHost>& networkDoctorHostSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXNetworkDoctorHost, QuietEXNetworkDoctorHost>>();
+platform::SeamSlot<EXNetworkDoctorHost>& networkDoctorHostSlot() {
+    return platform::SeamSlot<EXNetworkDoctorHost>::current();
 }
 
 }  // namespace

@@ -77,8 +77,7 @@ public:
 };
 
 // What the host holder tells the program about line changes and asks of its
-// configuration. The program hands its implementation in at start-up; before
-// it does, nobody hears of a change and no company is configured.
+// configuration. The program hands its implementation in at start-up.
 class EXNetworkDoctorHost {
 public:
     virtual ~EXNetworkDoctorHost() = default;
@@ -91,18 +90,10 @@ public:
     // The company of the applied server configuration, or "".
     virtual std::string configuredCompanyId() = 0;
 
-    // The implementation handed in, or the quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXNetworkDoctorHost& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXNetworkDoctorHost> install(std::shared_ptr<EXNetworkDoctorHost> host);
-};
-
-class QuietEXNetworkDoctorHost : public EXNetworkDoctorHost {
-public:
-    void onListenerHostStatus(bool, const std::string&) override {}
-    void onWsLineChanged() override {}
-    void reloadContractSdkAfterLineChange() override {}
-    std::string configuredCompanyId() override { return {}; }
 };
 
 using ScopedEXNetworkDoctorHost = platform::ScopedSeam<EXNetworkDoctorHost>;

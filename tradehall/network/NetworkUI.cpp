@@ -1,9 +1,9 @@
 #include "tradehall/network/NetworkUI.hpp"
 
 #include "libs/rx/Disposable.hpp"
-#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Reachability.hpp"
+#include "platform/core/Seam.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -26,58 +26,12 @@ int homeViewStatusFromInfo() {
     return 0;
 }
 
-namespace {
-
-// What the layer sees before the program hands its screens in.
-class QuietNetworkUI final : public NetworkUI {
-public:
-    void showFail(const std::string&) override {}
-    void showSuccess(const std::string&) override {}
-    std::string uploadImageType() override { return {}; }
-    void dismissAlerts() override {}
-    void dismissEnd(std::function<void()> completion, double delay) override {
-        platform::DispatchQueue::main().asyncAfter(delay, std::move(completion));
-    }
-    void resetToRootAfterLogout() override {}
-    void presentLogin(const std::string&) override {}
-    void showLimitAlert(const std::string&) override {}
-    void fetchAppConfig(bool) override {}
-    bool topIsAccountScreen() override { return false; }
-    void clearContractAccount() override {}
-    void contractAlreadLogout() override {}
-    void showLoadingOverlay() override {}
-    void hideLoadingOverlay() override {}
-    void track(const std::string&, const std::map<std::string, std::string>&) override {}
-    void startAnalytics(const std::string&, const std::string&) override {}
-    void setAnalyticsGlobal(const std::string&, const std::string&) override {}
-    void pageBegin(const std::string&) override {}
-    void pageEnd(const std::string&) override {}
-    bool networkReachable() override { return platform::Reachability::shared().isReachable(); }
-    std::string verificationType() override { return {}; }
-    std::map<std::string, std::string> captchaParams() override { return {}; }
-    bool isNightTheme() override { return false; }
-    int homeViewStatus() override { return homeViewStatusFromInfo(); }
-};
-
-struct InstalledNetworkUI {
-    std::shared_ptr<NetworkUI> ui = std::make_shared<QuietNetworkUI>();
-};
-
-std::shared_ptr<NetworkUI>& installedNetworkUI() {
-    return platform::AppContext::current().get<InstalledNetworkUI>().ui;
-}
-
-}  // namespace
-
 NetworkUI& NetworkUI::shared() {
-    return *installedNetworkUI();
+    return platform::SeamSlot<NetworkUI>::current().get();
 }
 
 std::shared_ptr<NetworkUI> NetworkUI::install(std::shared_ptr<NetworkUI> ui) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!ui) ui = std::make_shared<QuietNetworkUI>();
-    std::swap(installedNetworkUI(), ui);
-    return ui;
+    return platform::SeamSlot<NetworkUI>::current().install(std::move(ui));
 }
 
 EXIPLimitManger& EXIPLimitManger::shared() {

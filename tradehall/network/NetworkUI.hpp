@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Seam.hpp"
 #include "platform/foundation/Value.hpp"
 
 namespace platform {
@@ -67,28 +68,16 @@ public:
     virtual bool isNightTheme() = 0;
     virtual int homeViewStatus() = 0;
 
-    // The implementation handed in; before one is, a quiet one that shows
-    // nothing, answers no and asks the system whether the network is up.
+    // The implementation handed in; a call before one is stops the program.
     static NetworkUI& shared();
-    // Hands in the implementation; returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<NetworkUI> install(std::shared_ptr<NetworkUI> ui);
 };
 
 // The home layout variant (0-3) the bundle's Info property "HomeViewStatus" names.
 int homeViewStatusFromInfo();
 
-// Hands an implementation in for as long as it lives, then hands back the one
-// it replaced: the program holds one for its run, a test one for its case.
-class ScopedNetworkUI {
-public:
-    explicit ScopedNetworkUI(std::shared_ptr<NetworkUI> ui) : previous_(NetworkUI::install(std::move(ui))) {}
-    ~ScopedNetworkUI() { NetworkUI::install(std::move(previous_)); }
-    ScopedNetworkUI(const ScopedNetworkUI&) = delete;
-    ScopedNetworkUI& operator=(const ScopedNetworkUI&) = delete;
-
-private:
-    std::shared_ptr<NetworkUI> previous_;
-};
+using ScopedNetworkUI = platform::ScopedSeam<NetworkUI>;
 
 // The IP-restriction poll and its alert, shown at most once a run.
 class EXIPLimitManger {

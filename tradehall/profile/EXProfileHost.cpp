@@ -6,8 +6,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXProfileHost, QuietProfileHost>& profileHostSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXProfileHost, QuietProfileHost>>();
+platform::SeamSlot<EXProfileHost>& profileHostSlot() {
+    return platform::SeamSlot<EXProfileHost>::current();
 }
 
 }  // namespace

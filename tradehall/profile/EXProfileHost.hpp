@@ -27,24 +27,10 @@ public:
     // A new agent home, the screen of the menu's invite row.
     virtual std::shared_ptr<platform::UIViewController> makeAgentHome() = 0;
 
-    // The implementation handed in, or a quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXProfileHost& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXProfileHost> install(std::shared_ptr<EXProfileHost> host);
-};
-
-// Fills nothing, knows of no newer build and of no permission.
-class QuietProfileHost : public EXProfileHost {
-public:
-    void fillUiDatasource() override {}
-    void requestVersionInfo(std::function<void(bool)> completion) override {
-        if (completion) completion(false);
-    }
-    void isNotificationAuthorized(std::function<void(bool)> completion) override {
-        if (completion) completion(false);
-    }
-    std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return nullptr; }
-    std::shared_ptr<platform::UIViewController> makeAgentHome() override { return nullptr; }
 };
 
 using ScopedProfileHost = platform::ScopedSeam<EXProfileHost>;

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
@@ -26,10 +27,17 @@ std::shared_ptr<EXRedPacketButton> EXRedPacketButton::create(const platform::CGR
     return button;
 }
 
+namespace {
+
+struct SharedRedPacketButton {
+    std::shared_ptr<EXRedPacketButton> button = EXRedPacketButton::create();
+};
+
+}  // namespace
+
 const std::shared_ptr<EXRedPacketButton>& EXRedPacketButton::shared() {
     // Kept for the whole run: the home page of a later build reuses it, hidden or not.
-    static const auto* const instance = new std::shared_ptr<EXRedPacketButton>(create());
-    return *instance;
+    return platform::AppContext::current().get<SharedRedPacketButton>().button;
 }
 
 EXRedPacketButton::EXRedPacketButton(const platform::CGRect& frame) : platform::UIView(frame) {}

@@ -1,6 +1,7 @@
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 
 #include "keelbase/foundation/AmountText.hpp"
+#include "platform/core/AppContext.hpp"
 
 #include <charconv>
 
@@ -57,8 +58,7 @@ EXRedPakcetPublicInfoEntity EXRedPakcetPublicInfoEntity::fromDictionary(const pl
 }
 
 EXRedPakcetPublicInfo& EXRedPakcetPublicInfo::shared() {
-    static auto* const holder = new EXRedPakcetPublicInfo();
-    return *holder;
+    return platform::AppContext::current().get<EXRedPakcetPublicInfo>();
 }
 
 void EXRedPakcetPublicInfo::requestPublicInfo(std::function<void()> completion) {

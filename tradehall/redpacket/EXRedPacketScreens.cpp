@@ -9,8 +9,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXRedPacketScreens, QuietRedPacketScreens>& redPacketScreensSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXRedPacketScreens, QuietRedPacketScreens>>();
+platform::SeamSlot<EXRedPacketScreens>& redPacketScreensSlot() {
+    return platform::SeamSlot<EXRedPacketScreens>::current();
 }
 
 }  // namespace

@@ -21,13 +21,8 @@ public:
     virtual std::shared_ptr<platform::UIViewController> makeCoinAssets() = 0;
 
     static EXRedPacketScreens& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXRedPacketScreens> install(std::shared_ptr<EXRedPacketScreens> screens);
-};
-
-class QuietRedPacketScreens : public EXRedPacketScreens {
-public:
-    std::shared_ptr<platform::UIViewController> makeCoinAssets() override { return nullptr; }
 };
 
 using ScopedRedPacketScreens = platform::ScopedSeam<EXRedPacketScreens>;

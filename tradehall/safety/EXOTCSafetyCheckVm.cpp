@@ -134,8 +134,8 @@ void EXOTCSafetyCheckVm::openSafetyItem(SafetyTypes type) {
 
 namespace {
 
-platform::SeamSlot<EXSafetyItemScreens, QuietSafetyItemScreens>& safetyItemScreensSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXSafetyItemScreens, QuietSafetyItemScreens>>();
+platform::SeamSlot<EXSafetyItemScreens>& safetyItemScreensSlot() {
+    return platform::SeamSlot<EXSafetyItemScreens>::current();
 }
 
 }  // namespace

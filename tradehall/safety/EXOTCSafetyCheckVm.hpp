@@ -23,15 +23,10 @@ public:
     // A new screen for the item; none for `none`.
     virtual std::shared_ptr<platform::UIViewController> screenFor(SafetyTypes type) = 0;
 
-    // The implementation handed in, or one that opens nothing before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXSafetyItemScreens& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXSafetyItemScreens> install(std::shared_ptr<EXSafetyItemScreens> impl);
-};
-
-class QuietSafetyItemScreens : public EXSafetyItemScreens {
-public:
-    std::shared_ptr<platform::UIViewController> screenFor(SafetyTypes) override { return nullptr; }
 };
 
 using ScopedSafetyItemScreens = platform::ScopedSeam<EXSafetyItemScreens>;

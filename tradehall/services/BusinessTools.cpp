@@ -86,8 +86,8 @@ std::shared_ptr<BusinessTools> BusinessTools::shared() {
 
 namespace {
 
-platform::SeamSlot<BusinessToolsUI, QuietBusinessToolsUI>& businessToolsUISlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<BusinessToolsUI, QuietBusinessToolsUI>>();
+platform::SeamSlot<BusinessToolsUI>& businessToolsUISlot() {
+    return platform::SeamSlot<BusinessToolsUI>::current();
 }
 
 }  // namespace

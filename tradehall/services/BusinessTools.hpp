@@ -35,26 +35,10 @@ public:
     virtual void popRootToRoot() = 0;
     virtual void resetRootViewController() = 0;
 
-    // The implementation handed in, or a quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static BusinessToolsUI& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<BusinessToolsUI> install(std::shared_ptr<BusinessToolsUI> ui);
-};
-
-// Shows nothing and answers no; a login form counts as presented at once.
-// Fakes derive from it and answer what their test asks.
-class QuietBusinessToolsUI : public BusinessToolsUI {
-public:
-    void showProgress() override {}
-    void hideProgress() override {}
-    void presentLoginForm(EXLoginForm, std::function<void()> presented) override { presented(); }
-    std::string biometryType() override { return {}; }
-    void showFail(const std::string&) override {}
-    void dismissInnermostPresented() override {}
-    std::optional<bool> selectedTabIsAssets() override { return std::nullopt; }
-    void selectTab(int) override {}
-    void popRootToRoot() override {}
-    void resetRootViewController() override {}
 };
 
 using ScopedBusinessToolsUI = platform::ScopedSeam<BusinessToolsUI>;

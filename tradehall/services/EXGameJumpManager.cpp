@@ -45,8 +45,8 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return parts;
 }
 
-platform::SeamSlot<EXGameJumpPresenter, QuietEXGameJumpPresenter>& gameJumpPresenterSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXGameJumpPresenter, QuietEXGameJumpPresenter>>();
+platform::SeamSlot<EXGameJumpPresenter>& gameJumpPresenterSlot() {
+    return platform::SeamSlot<EXGameJumpPresenter>::current();
 }
 
 }  // namespace

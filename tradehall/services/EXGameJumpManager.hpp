@@ -29,15 +29,10 @@ public:
     virtual ~EXGameJumpPresenter() = default;
     virtual void presentAuthorScreen() = 0;
 
-    // The implementation handed in, or the quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXGameJumpPresenter& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXGameJumpPresenter> install(std::shared_ptr<EXGameJumpPresenter> presenter);
-};
-
-class QuietEXGameJumpPresenter : public EXGameJumpPresenter {
-public:
-    void presentAuthorScreen() override {}
 };
 
 using ScopedEXGameJumpPresenter = platform::ScopedSeam<EXGameJumpPresenter>;

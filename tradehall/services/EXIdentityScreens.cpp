@@ -6,8 +6,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<EXIdentityScreens, QuietIdentityScreens>& identityScreensSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXIdentityScreens, QuietIdentityScreens>>();
+platform::SeamSlot<EXIdentityScreens>& identityScreensSlot() {
+    return platform::SeamSlot<EXIdentityScreens>::current();
 }
 
 }  // namespace

@@ -27,19 +27,8 @@ public:
     virtual void popToAssetsRoot() = 0;
 
     static EXIdentityScreens& shared();
-    // Hands in the implementation (null: the quiet one); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXIdentityScreens> install(std::shared_ptr<EXIdentityScreens> impl);
-};
-
-class QuietIdentityScreens : public EXIdentityScreens {
-public:
-    std::shared_ptr<platform::UIViewController> entryScreen() override { return nullptr; }
-    std::shared_ptr<platform::UIViewController> stepOneScreen(const std::optional<RegionEntity>&) override {
-        return nullptr;
-    }
-    std::shared_ptr<platform::UIViewController> resultSheet() override { return nullptr; }
-    std::shared_ptr<platform::UIViewController> levelsScreen() override { return nullptr; }
-    void popToAssetsRoot() override {}
 };
 
 using ScopedIdentityScreens = platform::ScopedSeam<EXIdentityScreens>;

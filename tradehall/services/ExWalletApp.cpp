@@ -15,8 +15,8 @@ namespace Tradehall {
 
 namespace {
 
-platform::SeamSlot<ExWalletApp, StandInWalletApp>& walletAppSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<ExWalletApp, StandInWalletApp>>();
+platform::SeamSlot<ExWalletApp>& walletAppSlot() {
+    return platform::SeamSlot<ExWalletApp>::current();
 }
 
 void later(std::function<void()> work) {
@@ -75,8 +75,10 @@ std::string StandInWalletApp::addressOf(const PrivateKey& key) {
 }
 
 std::string StandInWalletApp::personalSign(const PrivateKey& key, const std::string& message) {
-    const Bytes digest = ExDefaultCryptoProvider::keccak256("\x19" "Ethereum Signed Message:\n" +
-                                                            std::to_string(message.size()) + message);
+    const Bytes digest = ExDefaultCryptoProvider::keccak256(
+        "\x19"
+        "Ethereum Signed Message:\n" +
+        std::to_string(message.size()) + message);
     secp256k1_ecdsa_recoverable_signature signature;
     if (!secp256k1_ecdsa_sign_recoverable(standInCurve(), &signature, digest.data(), key.data(), nullptr, nullptr))
         return {};
@@ -123,7 +125,8 @@ void StandInWalletApp::connect(std::function<void(Pairing)> done) {
     later([done = std::move(done), pairing] { done(pairing); });
     if (ignoresPairing) return;
     // The user approves in the wallet app; the session comes after the pairing.
-    Namespace ns{"eip155", {"eip155:" + chainId.value_or("") + ":" + address}, {"personal_sign", "eth_sendTransaction"}};
+    Namespace ns{
+        "eip155", {"eip155:" + chainId.value_or("") + ":" + address}, {"personal_sign", "eth_sendTransaction"}};
     later([this, topic, ns] { publish({Session{topic + "-session", {ns}, kRedirect}}); });
 }
 
@@ -135,8 +138,7 @@ void StandInWalletApp::request(const std::string& topic, const std::string& meth
     later([done = std::move(done), id] { done(id, std::nullopt); });
     if (ignoresRequests || !responseHandler_) return;
     Response response{topic, id, std::nullopt, false};
-    if (refusesToSign || method != "personal_sign" || params.size() != 2 ||
-        lowered(params[1]) != lowered(address)) {
+    if (refusesToSign || method != "personal_sign" || params.size() != 2 || lowered(params[1]) != lowered(address)) {
         response.error = true;
     } else {
         response.result = personalSign(privateKey, params[0]);

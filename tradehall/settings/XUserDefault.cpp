@@ -111,8 +111,8 @@ void showSuccess(const std::string& textKey) {
 
 namespace {
 
-platform::SeamSlot<XUserDefaultUI, QuietXUserDefaultUI>& xUserDefaultUISlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<XUserDefaultUI, QuietXUserDefaultUI>>();
+platform::SeamSlot<XUserDefaultUI>& xUserDefaultUISlot() {
+    return platform::SeamSlot<XUserDefaultUI>::current();
 }
 
 }  // namespace

@@ -76,15 +76,10 @@ public:
     virtual ~XUserDefaultUI() = default;
     virtual void showSuccess(const std::string& textKey) = 0;
 
-    // The implementation handed in, or a quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static XUserDefaultUI& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<XUserDefaultUI> install(std::shared_ptr<XUserDefaultUI> impl);
-};
-
-class QuietXUserDefaultUI : public XUserDefaultUI {
-public:
-    void showSuccess(const std::string&) override {}
 };
 
 using ScopedXUserDefaultUI = platform::ScopedSeam<XUserDefaultUI>;

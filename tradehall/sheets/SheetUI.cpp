@@ -8,8 +8,8 @@
 namespace Tradehall {
 namespace {
 
-platform::SeamSlot<SheetUI, KitSheetUI>& sheetUISlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<SheetUI, KitSheetUI>>();
+platform::SeamSlot<SheetUI>& sheetUISlot() {
+    return platform::SeamSlot<SheetUI>::current();
 }
 
 }  // namespace

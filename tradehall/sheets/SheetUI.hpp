@@ -15,8 +15,7 @@ namespace Tradehall {
 
 // What the sheets, pickers and filters ask of the alert presenter, the text
 // lookup and the language. The program hands its implementation in at
-// start-up and tests hand in a fake; before one is, the kit's presenter shows
-// everything and a text that is no key comes back unchanged.
+// start-up and tests hand in a fake.
 class SheetUI {
 public:
     virtual ~SheetUI() = default;
@@ -36,9 +35,9 @@ public:
     // The application's phone-language code with the server's list ignored ("zh-Hant" for "el_GR").
     virtual std::string language() = 0;
 
-    // The implementation handed in, or the kit's before one is.
+    // The implementation handed in; a call before one is stops the program.
     static SheetUI& shared();
-    // Hands in the implementation (null: the kit's); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<SheetUI> install(std::shared_ptr<SheetUI> ui);
 };
 

@@ -1,12 +1,11 @@
 #include "tradehall/staking/EXPosDetailModels.hpp"
 
-#include "platform/core/NoDestructor.hpp"
+#include "platform/core/AppContext.hpp"
 
 namespace Tradehall {
 
 EXPosDetailServer& EXPosDetailServer::shared() {
-    static platform::NoDestructor<EXPosDetailServer> instance;
-    return *instance;
+    return platform::AppContext::current().get<EXPosDetailServer>();
 }
 
 }  // namespace Tradehall

@@ -50,8 +50,8 @@ std::shared_ptr<EXAppMarketManager> EXAppMarketManager::shared() {
 
 namespace {
 
-platform::SeamSlot<EXAppMarketHost, QuietAppMarketHost>& appMarketHostSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXAppMarketHost, QuietAppMarketHost>>();
+platform::SeamSlot<EXAppMarketHost>& appMarketHostSlot() {
+    return platform::SeamSlot<EXAppMarketHost>::current();
 }
 
 }  // namespace

@@ -57,17 +57,10 @@ public:
     // The configuration's "usdt_open_omni" switch.
     virtual std::string usdtOpenOmni() = 0;
 
-    // The implementation handed in, or a quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXAppMarketHost& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXAppMarketHost> install(std::shared_ptr<EXAppMarketHost> impl);
-};
-
-// Keeps nothing and answers the switch off.
-class QuietAppMarketHost : public EXAppMarketHost {
-public:
-    void setCoinPrecisionMap(const std::map<std::string, int>&) override {}
-    std::string usdtOpenOmni() override { return {}; }
 };
 
 using ScopedAppMarketHost = platform::ScopedSeam<EXAppMarketHost>;

@@ -57,8 +57,8 @@ std::shared_ptr<UserInfoEntity> UserInfoEntity::sharedInstance() {
 
 namespace {
 
-platform::SeamSlot<UserInfoHost, QuietUserInfoHost>& userInfoHostSlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<UserInfoHost, QuietUserInfoHost>>();
+platform::SeamSlot<UserInfoHost>& userInfoHostSlot() {
+    return platform::SeamSlot<UserInfoHost>::current();
 }
 
 }  // namespace

@@ -41,17 +41,10 @@ public:
     // The contract framework's active account: a token, or none to clear it.
     virtual void setContractAccount(const std::optional<std::string>& token, const std::string& inviteUrl) = 0;
 
-    // The implementation handed in, or a quiet one before one is.
+    // The implementation handed in; a call before one is stops the program.
     static UserInfoHost& shared();
-    // Hands in the implementation (null: the default); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<UserInfoHost> install(std::shared_ptr<UserInfoHost> impl);
-};
-
-// Fetches nothing and hands nothing on.
-class QuietUserInfoHost : public UserInfoHost {
-public:
-    void fetchFavorites() override {}
-    void setContractAccount(const std::optional<std::string>&, const std::string&) override {}
 };
 
 using ScopedUserInfoHost = platform::ScopedSeam<UserInfoHost>;

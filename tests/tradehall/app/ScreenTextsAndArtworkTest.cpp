@@ -21,6 +21,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
 #include "tradehall/fields/EXCountField.hpp"
@@ -136,7 +137,7 @@ protected:
 };
 
 TEST_F(ScreenTextsAndArtwork, LaunchScreenAndTheFiveTabsShowNoKeyAndNoMissingPicture) {
-    auto delegate = AppDelegate::create(window);
+    auto delegate = AppDelegate::create(window, testsupport::quietServices());
     // The start-up's own seams replace the fixture's; those go first, so the
     // sources are handed back in order when the case ends.
     seams = {};
@@ -176,7 +177,7 @@ TEST_F(ScreenTextsAndArtwork, AgainstTheLocalExchangeTheWebPageScreenIsPicturedW
     ExchangeSim::Exchange exchange{{.seed = 2}};
     ASSERT_TRUE(exchange.start());
     EXNetworkDoctor::shared()->appApihost = exchange.httpUrl("/");
-    auto delegate = AppDelegate::create(window);
+    auto delegate = AppDelegate::create(window, testsupport::quietServices());
     seams = {};
     seams = AppDelegate::installHooks(delegate);
     ASSERT_TRUE(delegate->didFinishLaunching());

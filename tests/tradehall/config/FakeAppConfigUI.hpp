@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/QuietSeams.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 
 namespace configtest {

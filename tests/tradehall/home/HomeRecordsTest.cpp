@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"

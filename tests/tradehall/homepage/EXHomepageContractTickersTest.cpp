@@ -13,6 +13,7 @@
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homepage/EXHomepageVc.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 
 using namespace Tradehall;
 
@@ -64,16 +65,15 @@ protected:
         });
     }
 
-    ExchangeSim::Exchange exchange{{.seed = 3,
-                                    .marketStream = ExchangeSim::kStillStream,
-                                    .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Exchange exchange{
+        {.seed = 3, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
     std::shared_ptr<ExchangeSim::ContractStream> stream;
 };
 
 }  // namespace
 
 TEST_F(HomeContractTickers, OneHoldHoweverOftenThePageAsksAndLeavingEndsOnlyItsOwn) {
-    auto page = EXHomepageVc::create("Home");
+    auto page = EXHomepageVc::create("Home", homepageManagersOfThisRun());
     EXRecommendList hot, deal;
     hot.list = {contractRow(1, "e_btcusdt")};
     deal.list = {contractRow(2, "e_ethusdt"), contractRow(11, "e_btcusdt")};
@@ -110,7 +110,7 @@ TEST_F(HomeContractTickers, OneHoldHoweverOftenThePageAsksAndLeavingEndsOnlyItsO
 }
 
 TEST_F(HomeContractTickers, TheLaterListsContractIdIsTheOneRemembered) {
-    auto page = EXHomepageVc::create("Home");
+    auto page = EXHomepageVc::create("Home", homepageManagersOfThisRun());
     EXRecommendList hot, deal;
     hot.list = {contractRow(1, "e_btcusdt")};
     deal.list = {contractRow(11, "e_btcusdt")};
@@ -140,7 +140,7 @@ TEST_F(HomeContractTickers, TheLaterListsContractIdIsTheOneRemembered) {
 TEST_F(HomeContractTickers, TheAnalyticsServiceSeesEachAppearanceBeginAndEnd) {
     nettest::UIRecorder ui;
     ui.install();
-    auto page = EXHomepageVc::create("Home");
+    auto page = EXHomepageVc::create("Home", homepageManagersOfThisRun());
     page->viewWillAppear(false);
     page->viewWillDisappear(false);
     page->viewWillAppear(false);

@@ -4,8 +4,9 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "tests/support/QuietSeams.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homesections/EXHomeAccountCells.hpp"
 #include "tradehall/homesections/EXHomeAssetPanels.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -150,4 +151,3 @@ TEST_F(HomeAccountCells, AGridCardOpensTheAccountItsLocalisedNameNames) {
     guest->loginBtn->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     EXPECT_EQ(tools->logins, 1);
 }
-

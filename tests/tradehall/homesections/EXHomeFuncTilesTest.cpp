@@ -2,6 +2,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/homesections/EXHomeFuncTiles.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"

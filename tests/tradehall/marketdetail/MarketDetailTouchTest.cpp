@@ -21,6 +21,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/marketdetail/EXSKlineShareView.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
@@ -82,7 +83,7 @@ protected:
 
     void openRoot() {
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
-        window->setRootViewController(AppDelegate::create(nullptr)->makeRootNavigation());
+        window->setRootViewController(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         window->makeKeyAndVisible();
         auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController());
         tabs = std::dynamic_pointer_cast<TabbarController>(nav->viewControllers().front());

@@ -13,6 +13,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/config/FakeAppConfigUI.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"

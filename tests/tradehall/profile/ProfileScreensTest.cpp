@@ -16,6 +16,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/home/EXHomePageService.hpp"

@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
@@ -40,7 +41,8 @@ TEST(RedPacketEntryButton, ShownOnlyWhenTheSwitchIsExactlyOne) {
         std::string value;
         bool shown;
     };
-    const std::vector<Case> cases{{"1", true}, {"0", false}, {"", false}, {"1 ", false}, {"01", false}, {"true", false}};
+    const std::vector<Case> cases{{"1", true},   {"0", false},  {"", false},
+                                  {"1 ", false}, {"01", false}, {"true", false}};
     auto page = platform::UIView::create();
     auto button = EXRedPacketButton::create();
     for (const auto& c : cases) {

@@ -12,11 +12,11 @@
 using namespace Tradehall;
 using namespace platform;
 
-// Without hooks the sheets go through the kit's presenter, whose closing
+// With the kit's presenter handed in, the sheets go through it, whose closing
 // notification returns open selection fields to their closed look.
 TEST(KitPresenter, OptionSheetShownAndClosedByTheKitResetsSelectionFields) {
     // The kit's own presenter, whatever an earlier case left handed in.
-    ScopedSheetUI kit(nullptr);
+    ScopedSheetUI kit(std::make_shared<KitSheetUI>());
     auto window = UIWindow::create({0, 0, 375, 812});
     window->setRootViewController(UIViewController::create());
     window->makeKeyAndVisible();

@@ -9,6 +9,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/stores/XUserDefault.hpp"

@@ -10,6 +10,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/trade/TradeBookTestSupport.hpp"
 #include "tradehall/fields/EXStepField.hpp"

@@ -20,6 +20,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/market/LocalMarketExchange.hpp"
@@ -91,7 +92,7 @@ protected:
         EXAppMarketManager::shared()->fetchMarket();
         ASSERT_TRUE(waitFor([] { return !EXAppMarketManager::shared()->marketVm->marketList.empty(); }));
         window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
-        window->setRootViewController(AppDelegate::create(nullptr)->makeRootNavigation());
+        window->setRootViewController(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         window->makeKeyAndVisible();
         auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(window->rootViewController());
         tabs = std::dynamic_pointer_cast<TabbarController>(nav->viewControllers().front());
@@ -184,7 +185,8 @@ protected:
         auto prompt = root ? std::dynamic_pointer_cast<GesstureAlertVC>(root->viewControllers().back()) : nullptr;
         ASSERT_TRUE(prompt) << "the lock prompt follows the login";
         tap(*prompt->removeBtn);
-        ASSERT_TRUE(waitFor([&] { return !std::dynamic_pointer_cast<GesstureAlertVC>(root->viewControllers().back()); }));
+        ASSERT_TRUE(
+            waitFor([&] { return !std::dynamic_pointer_cast<GesstureAlertVC>(root->viewControllers().back()); }));
         settle(0.5);
     }
     // Until the spot screen's book has come live from the stream.

@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakePages.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"

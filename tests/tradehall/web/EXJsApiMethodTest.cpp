@@ -5,6 +5,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"

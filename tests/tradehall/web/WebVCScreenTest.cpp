@@ -15,6 +15,7 @@
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakePages.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"

@@ -13,36 +13,36 @@
 #include "tradehall/cardbuy/EXQuickBuyCoinViewController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/identity/EXRealNameOneVC.hpp"
+#include "tradehall/identity/EXRealNameThreeVC.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
 #include "tradehall/marketsearch/MarketSearchVC.hpp"
 #include "tradehall/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
-#include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/rewards/EXTaskCenterViewController.hpp"
-#include "tradehall/security/EXSecurityCenterVC.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/shell/commands/EXTabBarPackage.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
+#include "tradehall/referral/EXContractAgentHomeVc.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
+#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/shell/commands/EXTabBarPackage.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
-#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/web/WebVC.hpp"
-#include "tradehall/identity/EXRealNameOneVC.hpp"
-#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
-#include "tradehall/identity/EXRealNameThreeVC.hpp"
 
 namespace Tradehall {
 
@@ -122,8 +122,8 @@ void openAssetsPage(const std::string& action) {
 
 namespace {
 
-platform::SeamSlot<EXNavigationUI, KitNavigationUI>& navigationUISlot() {
-    return platform::AppContext::current().get<platform::SeamSlot<EXNavigationUI, KitNavigationUI>>();
+platform::SeamSlot<EXNavigationUI>& navigationUISlot() {
+    return platform::SeamSlot<EXNavigationUI>::current();
 }
 
 }  // namespace
@@ -253,7 +253,9 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
                 if (loggedIn()) {
                     Keelbase::AppService::pushOnTop(EXContractAgentHomeVc::create());
                 } else {
-                    BusinessTools::shared()->loginSuccessBlock = [] { Keelbase::AppService::pushOnTop(EXContractAgentHomeVc::create()); };
+                    BusinessTools::shared()->loginSuccessBlock = [] {
+                        Keelbase::AppService::pushOnTop(EXContractAgentHomeVc::create());
+                    };
                     presentLogin();
                 }
                 return true;
@@ -265,7 +267,8 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
                     Keelbase::AppService::pushOnTop(EXMEVC::create());
                     return true;
                 }
-                presented->dismissViewControllerAnimated(false, [] { Keelbase::AppService::pushOnTop(EXMEVC::create()); });
+                presented->dismissViewControllerAnimated(false,
+                                                         [] { Keelbase::AppService::pushOnTop(EXMEVC::create()); });
                 return true;
             }
             default:
@@ -331,7 +334,8 @@ bool EXNavigationExcute::handleCommonJump(const EXURLQuery& query) {
             Keelbase::AppService::pushOnTop(EXMoblieBindingVC::create());
             break;
         case A::setUp:
-            if (EXOTCSafetyCheckVm::shared().checkOtcBasic(top)) Keelbase::AppService::pushOnTop(EXOTCSupportPaymentMethodVc::create());
+            if (EXOTCSafetyCheckVm::shared().checkOtcBasic(top))
+                Keelbase::AppService::pushOnTop(EXOTCSupportPaymentMethodVc::create());
             break;
         case A::KYCSuccessful:
             showSheet(EXRealNameThreeVC::create());

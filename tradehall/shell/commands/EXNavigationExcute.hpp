@@ -21,9 +21,9 @@ public:
     virtual void showFail(const std::string& msg) = 0;
     virtual void showVc(const std::shared_ptr<platform::UIViewController>& controller, double ratio) = 0;
 
-    // The implementation handed in, or the kit's before one is.
+    // The implementation handed in; a call before one is stops the program.
     static EXNavigationUI& shared();
-    // Hands in the implementation (null: the kit's); returns the one it replaces.
+    // Hands in the implementation (null: none); returns the one it replaces.
     static std::shared_ptr<EXNavigationUI> install(std::shared_ptr<EXNavigationUI> impl);
 };
 

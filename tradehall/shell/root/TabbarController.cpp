@@ -10,10 +10,28 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "swap/core/EXCOMarketService.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
+#include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXAssetsManager.hpp"
+#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/home/EXCustomConfigVm.hpp"
+#include "tradehall/homepage/EXHomeWsDataVm.hpp"
+#include "tradehall/market/EXMarketReqVm.hpp"
+#include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/network/EXTracking.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/XUserDefault.hpp"
 #include "tradehall/web/EXContractFollowUpVC.hpp"
 
@@ -203,11 +221,33 @@ void TabbarController::refreshItems() {
     for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->setSelected(i == selectedIndex());
 }
 
+EXHomepageManagers homepageManagersOfThisRun() {
+    EXHomepageManagers managers;
+    managers.config = EXAppConfigManager::shared();
+    managers.markets = EXAppMarketManager::shared();
+    managers.customConfig = EXCustomConfigVm::shared();
+    managers.homeTickers = EXHomeWsDataVm::shared();
+    managers.marketReview = EXMarketReqVm::shared();
+    managers.marketStream = EXMarketService::shared();
+    managers.api = NetWorkService<AppAPIEndPoint>::shared();
+    managers.lines = EXNetworkDoctor::shared();
+    managers.balances = EXAccountBalanceManager::shared();
+    managers.redPacketButton = EXRedPacketButton::shared();
+    managers.contractMarkets = Swap::EXContractMarketReqVm::shared();
+    managers.contractStream = Swap::EXSwapSocketManager::shared();
+    managers.cache = &EXAppCache::shared();
+    managers.safety = &EXOTCSafetyCheckVm::shared();
+    managers.tracking = &EXTracking::shared();
+    managers.assets = &EXAssetsManager::shared();
+    managers.contractInfo = &Swap::EXSwapPublicInfo::shared();
+    return managers;
+}
+
 std::shared_ptr<TabbarController> makeTabBarController() {
     const TabbarModelConfig config;
     auto attributes = config.itemAttributes();
     std::vector<std::shared_ptr<platform::UIViewController>> tabs{
-        EXHomepageVc::create(attributes[0].title),
+        EXHomepageVc::create(attributes[0].title, homepageManagersOfThisRun()),
         EXMarketHubController::create(attributes[1].title),
         EXNewContractVc::create(),
         EXAssetsVc::create(attributes[3].title),

@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/homepage/EXHomepageVc.hpp"
 
 namespace Tradehall {
 
@@ -80,5 +81,8 @@ private:
 // The four tab screens, their attributes and the bar (the delegate's
 // makeTabBarController).
 std::shared_ptr<TabbarController> makeTabBarController();
+
+// The home page's stores and services as this run holds them.
+EXHomepageManagers homepageManagersOfThisRun();
 
 }  // namespace Tradehall

@@ -21,6 +21,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Reachability.hpp"
+#include "platform/core/Seam.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/URL.hpp"
@@ -32,22 +33,29 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/core/RERorezezuVAZ.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tradehall/assets/EXRedPacketAssetScreens.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/config/EXAppConfigVM.hpp"
+#include "tradehall/fiat/EXFiatFeatureScreens.hpp"
 #include "tradehall/home/EXHomeIndexViewModel.hpp"
 #include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/market/UserSymbolsVM.hpp"
+#include "tradehall/marketsearch/EXSwapSearchContracts.hpp"
 #include "tradehall/network/EXLinkAlarm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/screens/NavController.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
@@ -58,22 +66,17 @@
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
-#include "tradehall/referral/EXContractAgentHomeVc.hpp"
-#include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
-#include "tradehall/shell/startup/ShellIdentityScreens.hpp"
-#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
+#include "tradehall/shell/startup/ShellIdentityScreens.hpp"
 #include "tradehall/shell/startup/ShellNetworkUI.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
-#include "tradehall/fiat/EXFiatFeatureScreens.hpp"
-#include "tradehall/assets/EXRedPacketAssetScreens.hpp"
-#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
+#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
@@ -100,12 +103,6 @@ public:
     std::string localized(const std::string& key) override { return LanguageTools::getString(key); }
     std::string language() override { return LanguageTools::getPhoneLanguage(true); }
 };
-
-bool infoSaysDark() {
-    auto bundle = platform::Bundle::main();
-    auto value = bundle ? bundle->object("appDarkTheme") : std::nullopt;
-    return value && value->string() && *value->string() == "1";
-}
 
 bool contractSwitchOn() {
     return EXAppConfigManager::shared()->cfgModel().contractOpen == "1";
@@ -235,7 +232,7 @@ public:
         auto window = platform::UIApplication::shared().keyWindow();
         if (!window) return;
         // A fresh delegate object builds the root, as after the launch screen.
-        auto root = AppDelegate::create(nullptr)->makeRootNavigation();
+        auto root = AppDelegate::create(nullptr, AppDelegate::programServices())->makeRootNavigation();
         window->makeKeyAndVisible();
         window->setRootViewController(root);
     }
@@ -263,7 +260,7 @@ public:
 
 // The configuration store's view model, contract hand-over, icon downloads
 // and market question, answered by the shell.
-class ShellAppConfigUI final : public QuietAppConfigUI {
+class ShellAppConfigUI final : public EXAppConfigUI {
 public:
     explicit ShellAppConfigUI(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
     void updateCfgModel(const EXAppConfigModel& model) override { configVM()->updateCfgModel(model); }
@@ -276,6 +273,14 @@ public:
     bool hasQuantMarkets() override { return !EXAppMarketManager::shared()->marketVm->quantMarket.empty(); }
     bool supportChatInitialized() override { return EXZenDeskManger::shared()->inited; }
     void startSupportChat() override { EXZenDeskManger::startSupportChat(); }
+    // The contract framework's share page, coupon entry and company domain follow every applied configuration.
+    void setSwapPrivateConfig(const EXSwapSharedSettings& settings) override {
+        auto& config = Swap::EXSwapPrivateConfig::shared();
+        config.sharePage = settings.sharePage;
+        config.coCouponSwitchUrl = settings.coCouponSwitchUrl;
+        config.coCouponSwitchUrlStatus = settings.coCouponSwitchUrlStatus;
+        config.companyDomain = settings.companyDomain;
+    }
 
 private:
     std::weak_ptr<AppDelegate> delegate_;
@@ -290,7 +295,7 @@ public:
 };
 
 // The current user's token handed to the contract framework's account.
-class ShellUserInfoHost final : public QuietUserInfoHost {
+class ShellUserInfoHost final : public UserInfoHost {
 public:
     // The login merges the device's and the server's favourites.
     void fetchFavorites() override { UserSymbolsVM::userSymbolsVm()->fetchFavorites(); }
@@ -331,11 +336,12 @@ public:
 };
 
 // Line changes move the market stream and the contract framework; the
-// company comes from the applied configuration. The home page, which listens
-// for API line changes, is not built yet.
-class ShellNetworkDoctorHost final : public QuietEXNetworkDoctorHost {
+// company comes from the applied configuration.
+class ShellNetworkDoctorHost final : public EXNetworkDoctorHost {
 public:
     explicit ShellNetworkDoctorHost(std::weak_ptr<AppDelegate> delegate) : delegate_(std::move(delegate)) {}
+    // The home page hears an API line change through the doctor's own listener.
+    void onListenerHostStatus(bool, const std::string&) override {}
     void onWsLineChanged() override { EXMarketService::shared()->reconnectToMarketHost(); }
     void reloadContractSdkAfterLineChange() override {
         if (auto delegate = delegate_.lock()) delegate->reloadContractSdkAfterLineChange();
@@ -344,6 +350,14 @@ public:
 
 private:
     std::weak_ptr<AppDelegate> delegate_;
+};
+
+// A contract row's price at its contract's precision, as the contract framework keeps it.
+class ContractTickerPrecision final : public EXHomeTickerPrecision {
+public:
+    std::string toPricePrecision(const std::string& price, std::int64_t contractId) override {
+        return Swap::toPricePrecision(price, contractId);
+    }
 };
 
 bool isPlainFileName(const std::string& name) {
@@ -416,36 +430,52 @@ void ContractHostState::handOverHosts() {
     config.appIcon = state.appIconName;
 }
 
-AppDelegate::Services AppDelegate::programServices() {
-    Services services;
-    services.startReachability = [] { platform::Reachability::shared().startNotifier(); };
-    services.connectMarketStream = [] {
+namespace {
+
+// The program's own services, each one what the start-up asks of it.
+class ProgramServices final : public AppDelegate::Services {
+public:
+    void startReachability() override { platform::Reachability::shared().startNotifier(); }
+    void connectMarketStream() override {
         auto market = EXMarketService::shared();
         if (!market->hasHost()) market->setHost(std::make_shared<SelectedLineMarketHost>());
         // Connects and listens for the network's return to reconnect.
         market->connectToMarketHost();
-    };
-    services.startIPLimitPoller = [] { EXIPLimitManger::shared().start(); };
-    services.checkAppVersion = [](const std::string& kind) { checkAppVersion(kind); };
-    services.handleGameJumpUrl = [](const std::string& url) { handleGameJumpUrl(url); };
-    services.handleWalletUrl = [](const std::string& url) { ExWalletManager::shared().handleDeepLink(url); };
-    // The contract framework's stream and entry points.
-    services.connectContractSocket = [](const std::string& url) {
+    }
+    void startIPLimitPoller() override { EXIPLimitManger::shared().start(); }
+    void checkAppVersion(const std::string& kind) override { Tradehall::checkAppVersion(kind); }
+    void handleGameJumpUrl(const std::string& url) override { Tradehall::handleGameJumpUrl(url); }
+    void handleWalletUrl(const std::string& url) override { ExWalletManager::shared().handleDeepLink(url); }
+    bool isDarkThemeConfigured() override { return AppDelegate::infoSaysDark(); }
+    void connectContractSocket(const std::string& url) override {
         Swap::EXSwapSocketManager::shared()->connectServer(url);
-    };
-    services.disconnectContractSocket = [] { Swap::EXSwapSocketManager::shared()->disconnectServer(); };
-    services.startContractFramework = [](const std::string& appName, std::function<void()> finish) {
+    }
+    void disconnectContractSocket() override { Swap::EXSwapSocketManager::shared()->disconnectServer(); }
+    void startContractFramework(const std::string& appName, std::function<void()> finish) override {
         // A failed start is reported too; the framework asks again when the network returns.
         Swap::RERorezezuVAZ::ex_start(appName, Swap::EXSwapPrivateConfig::shared(),
                                       [finish = std::move(finish)](const auto&, const auto&) {
                                           if (finish) finish();
                                       });
-    };
-    services.contractAlreadLogout = [] { Swap::RERorezezuVAZ::alreadLogout(); };
-    return services;
+    }
+    void contractAlreadLogout() override { Swap::RERorezezuVAZ::alreadLogout(); }
+};
+
+}  // namespace
+
+std::shared_ptr<AppDelegate::Services> AppDelegate::programServices() {
+    return std::make_shared<ProgramServices>();
 }
 
-std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWindow> window, Services services) {
+bool AppDelegate::infoSaysDark() {
+    auto bundle = platform::Bundle::main();
+    auto value = bundle ? bundle->object("appDarkTheme") : std::nullopt;
+    return value && value->string() && *value->string() == "1";
+}
+
+std::shared_ptr<AppDelegate> AppDelegate::create(std::shared_ptr<platform::UIWindow> window,
+                                                 std::shared_ptr<Services> services) {
+    if (!services) platform::missingSeam(typeid(Services));
     auto delegate = std::make_shared<AppDelegate>();
     delegate->window = std::move(window);
     delegate->services_ = std::move(services);
@@ -463,8 +493,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
 
     ShellSeams seams;
     seams.networkUI = std::make_unique<ScopedNetworkUI>(std::make_shared<ShellNetworkUI>([weak] {
-        if (auto self = weak.lock(); self && self->services_.contractAlreadLogout)
-            self->services_.contractAlreadLogout();
+        if (auto self = weak.lock()) self->services_->contractAlreadLogout();
     }));
     seams.texts = std::make_unique<Keelbase::ScopedTextSource>(std::make_shared<LanguageToolsTexts>());
     seams.sheets = std::make_unique<ScopedSheetUI>(std::make_shared<ShellSheetUI>());
@@ -491,6 +520,14 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
+    seams.commandUI = std::make_unique<ScopedNavigationUI>(std::make_shared<KitNavigationUI>());
+    seams.homeIndex = std::make_unique<ScopedHomeIndexHost>(std::make_shared<BundleHomeIndexHost>());
+    seams.tickerPrecision = std::make_unique<ScopedTickerPrecision>(std::make_shared<ContractTickerPrecision>());
+    seams.searchContracts = std::make_unique<ScopedSearchContracts>(std::make_shared<EXSwapSearchContracts>());
+    // No wallet app or captcha provider runs beside the program on this platform: the stand-ins answer.
+    seams.wallet = std::make_unique<ScopedWalletApp>(std::make_shared<StandInWalletApp>());
+    seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
+    platform::checkSeamsInstalled();
     return seams;
 }
 
@@ -510,13 +547,11 @@ bool AppDelegate::didFinishLaunching() {
         [](const platform::Notification&) { EXGeTuiHandler::shared()->bindCid(); });
     webLogoutToken_ = WebCacheCleaner::clearLoginCookiesAtLogout();
     startListeningForNetwork();
-    if (services_.startReachability) services_.startReachability();
-    if (services_.connectMarketStream) {
-        streamBanner_ = EXMarketStreamBanner::create();
-        services_.connectMarketStream();
-    }
+    services_->startReachability();
+    streamBanner_ = EXMarketStreamBanner::create();
+    services_->connectMarketStream();
     // The stream's own connect subscribes to the network's return.
-    if (services_.startIPLimitPoller) services_.startIPLimitPoller();
+    services_->startIPLimitPoller();
     std::weak_ptr<AppDelegate> weak = weak_from_this();
     networkConnected_ = eventbus::EventBus::shared().subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main,
                                                                [weak](const std::any&) {
@@ -528,8 +563,7 @@ bool AppDelegate::didFinishLaunching() {
     router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     // The dark flag must be in place before the first colour is read, or a
     // dark-configured brand would start in the light theme.
-    Keelbase::EXUIDatasource::shared().isDarkConfig =
-        services_.isDarkThemeConfigured ? services_.isDarkThemeConfigured() : infoSaysDark();
+    Keelbase::EXUIDatasource::shared().isDarkConfig = services_->isDarkThemeConfigured();
     if (window) window->setBackgroundColor(Keelbase::themeColor("bBg1"));
     observeThemeChanges();
     UserInfoEntity::getTmpDict();
@@ -601,23 +635,23 @@ void AppDelegate::goHomeViewController() {
 }
 
 void AppDelegate::applicationDidBecomeActive() {
-    if (services_.checkAppVersion) services_.checkAppVersion("0");
+    services_->checkAppVersion("0");
     if (!contractSwitchOn()) return;
-    if (reStart && services_.connectContractSocket) {
-        services_.connectContractSocket(EXNetworkDoctor::shared()->wsContractV2);
+    if (reStart) {
+        services_->connectContractSocket(EXNetworkDoctor::shared()->wsContractV2);
     }
     reStart = true;
 }
 
 void AppDelegate::applicationWillResignActive() {
-    if (contractSwitchOn() && services_.disconnectContractSocket) services_.disconnectContractSocket();
+    if (contractSwitchOn()) services_->disconnectContractSocket();
 }
 
 bool AppDelegate::openURL(const std::string& absoluteString) {
     if (absoluteString == kWalletRedirect) {
-        if (services_.handleWalletUrl) services_.handleWalletUrl(absoluteString);
-    } else if (services_.handleGameJumpUrl) {
-        services_.handleGameJumpUrl(absoluteString);
+        services_->handleWalletUrl(absoluteString);
+    } else {
+        services_->handleGameJumpUrl(absoluteString);
     }
     return true;
 }
@@ -653,7 +687,7 @@ void AppDelegate::startContractSdk() {
     auto& sdk = Swap::EXSwapPlatformSDK::shared();
     sdk.appName = Keelbase::KeelbaseStanders::getAppName();
     ShellSwapPlatformHost::install();
-    if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
+    services_->connectContractSocket(state.ws);
     // The framework may hold the report for ever (a start that never
     // answers): it must not keep this delegate, and its observers, alive
     // past the run that made it.
@@ -666,11 +700,7 @@ void AppDelegate::startContractSdk() {
         ContractHostState::shared().lauchSuccess = true;
         Swap::EXSwapPlatformSDK::shared().lauchSuccess = true;
     };
-    if (services_.startContractFramework) {
-        services_.startContractFramework(Keelbase::KeelbaseStanders::getAppName(), finish);
-    } else {
-        finish();
-    }
+    services_->startContractFramework(Keelbase::KeelbaseStanders::getAppName(), finish);
 }
 
 void AppDelegate::swapSDKLoadPlatForm() {
@@ -680,17 +710,17 @@ void AppDelegate::swapSDKLoadPlatForm() {
 }
 
 void AppDelegate::refreshLogout() {
-    if (services_.contractAlreadLogout) services_.contractAlreadLogout();
+    services_->contractAlreadLogout();
     ContractHostState::handOverAccount(std::nullopt, {});
 }
 
 void AppDelegate::reloadContractSdkAfterLineChange() {
     if (!contractSwitchOn()) return;
-    if (services_.disconnectContractSocket) services_.disconnectContractSocket();
+    services_->disconnectContractSocket();
     auto& state = ContractHostState::shared();
     state.ws = EXNetworkDoctor::shared()->wsContractV2;
     ContractHostState::handOverHosts();
-    if (services_.connectContractSocket) services_.connectContractSocket(state.ws);
+    services_->connectContractSocket(state.ws);
     registerContractSdkObservers();
 }
 

@@ -11,22 +11,28 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/EXFiatScreens.hpp"
-#include "tradehall/redpacket/EXRedPacketScreens.hpp"
+#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/home/EXHomeIndexViewModel.hpp"
+#include "tradehall/home/EXHomeTicker.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/EXLoginFlowUI.hpp"
+#include "tradehall/login/GT3Tool.hpp"
+#include "tradehall/marketsearch/EXSearchContracts.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/network/NetworkUI.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
+#include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/services/EXIdentityScreens.hpp"
+#include "tradehall/services/ExWalletApp.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 
@@ -68,24 +74,26 @@ struct ContractHostState {
 // connects the contract framework once the network is up.
 class AppDelegate : public std::enable_shared_from_this<AppDelegate> {
 public:
-    // Services the start-up starts that live outside the shell; an empty one
-    // is skipped.
-    struct Services {
-        std::function<void()> startReachability;
-        std::function<void()> connectMarketStream;
-        std::function<void()> startIPLimitPoller;
-        std::function<void(const std::string& kind)> checkAppVersion;
-        std::function<void(const std::string& url)> handleGameJumpUrl;
-        std::function<void(const std::string& url)> handleWalletUrl;
-        std::function<bool()> isDarkThemeConfigured;
+    // What the start-up starts that lives outside the shell. Every member is
+    // required: the program's wiring answers each, a test hands in a double.
+    class Services {
+    public:
+        virtual ~Services() = default;
+        virtual void startReachability() = 0;
+        virtual void connectMarketStream() = 0;
+        virtual void startIPLimitPoller() = 0;
+        virtual void checkAppVersion(const std::string& kind) = 0;
+        virtual void handleGameJumpUrl(const std::string& url) = 0;
+        virtual void handleWalletUrl(const std::string& url) = 0;
+        virtual bool isDarkThemeConfigured() = 0;
         // The contract framework's entry points.
-        std::function<void(const std::string& url)> connectContractSocket;
-        std::function<void()> disconnectContractSocket;
+        virtual void connectContractSocket(const std::string& url) = 0;
+        virtual void disconnectContractSocket() = 0;
         // Stores the name and hosts, asks for the public information and runs
         // `finish` when that request ends, successful or not.
-        std::function<void(const std::string& appName, std::function<void()> finish)> startContractFramework;
+        virtual void startContractFramework(const std::string& appName, std::function<void()> finish) = 0;
         // Empties the framework's private data and channels.
-        std::function<void()> contractAlreadLogout;
+        virtual void contractAlreadLogout() = 0;
     };
 
     static constexpr const char* kLogoutNotification = "Logout_notification_name";
@@ -93,9 +101,13 @@ public:
     // The services as the program wires them: reachability from the system,
     // the stream to the selected market line, the IP-limit poll and the
     // version check against the selected API line.
-    static Services programServices();
+    static std::shared_ptr<Services> programServices();
+    // Whether the bundle's information names a dark brand ("appDarkTheme" "1").
+    static bool infoSaysDark();
 
-    static std::shared_ptr<AppDelegate> create(std::shared_ptr<platform::UIWindow> window, Services services = {});
+    // `services` is required: a delegate without them stops the program.
+    static std::shared_ptr<AppDelegate> create(std::shared_ptr<platform::UIWindow> window,
+                                               std::shared_ptr<Services> services);
 
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<NavController> navController;
@@ -144,12 +156,19 @@ public:
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
         std::unique_ptr<ScopedIdentityScreens> identityScreens;
         std::unique_ptr<ScopedEXGameJumpPresenter> gameJump;
+        std::unique_ptr<ScopedNavigationUI> commandUI;
+        std::unique_ptr<ScopedHomeIndexHost> homeIndex;
+        std::unique_ptr<ScopedTickerPrecision> tickerPrecision;
+        std::unique_ptr<ScopedSearchContracts> searchContracts;
+        std::unique_ptr<ScopedWalletApp> wallet;
+        std::unique_ptr<ScopedCaptchaService> captcha;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,
     // stores and services; `delegate` receives the contract framework's
     // callbacks from the configuration store and the host holder. The network
-    // layer's and the kit's seams stay handed in while the result lives.
+    // layer's and the kit's seams stay handed in while the result lives. In a
+    // debug build it stops the program when any seam is left without one.
     [[nodiscard]] static ShellSeams installHooks(const std::shared_ptr<AppDelegate>& delegate = nullptr);
 
 private:
@@ -157,7 +176,7 @@ private:
     void observeThemeChanges();
     void startContractSdk();
 
-    Services services_;
+    std::shared_ptr<Services> services_;
     // Shows the network banner while the market stream is down.
     std::shared_ptr<EXMarketStreamBanner> streamBanner_;
     platform::ObserverToken reachabilityToken_;

@@ -14,6 +14,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
@@ -121,6 +122,7 @@ public:
     void SetUp() override {
         // The program's own wiring: the real login prompt, toasts and tab hooks.
         seams = AppDelegate::installHooks();
+        navigation = std::make_unique<ScopedNavigationUI>(std::make_shared<RecordingNavigationUI>(*this));
         auto counting = std::make_shared<LoginCountingToolsUI>(loginShown);
         countingTools = std::make_unique<ScopedBusinessToolsUI>(counting);
         counting->inner = countingTools->previous();
@@ -139,7 +141,7 @@ public:
         user->authLevel = "1";
         user->nickName = "trader";
         user->googleStatus = "1";
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     }
 
     void TearDown() override {
@@ -225,7 +227,8 @@ public:
     double sheetRatio = 0;
     std::vector<std::string> toasts;
     int loginShown = 0;
-    ScopedNavigationUI navigation{std::make_shared<RecordingNavigationUI>(*this)};
+    // In front of the shell's toasts and sheets.
+    std::unique_ptr<ScopedNavigationUI> navigation;
     std::unique_ptr<ScopedBusinessToolsUI> countingTools;
 };
 
@@ -316,7 +319,7 @@ TEST_F(CommandLanding, EveryActionKeyLandsOnItsTabOrScreenLoggedInAndOut) {
     for (const bool loggedIn : {true, false}) {
         for (const auto& row : rows) {
             setLoggedIn(loggedIn);
-            installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+            installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
             jump(row.action, row.extra);
             const auto& want = loggedIn ? row.in : row.out.value_or(row.in);
             expectLanding(land(), want, row.action + (loggedIn ? " logged in" : " logged out"));
@@ -352,7 +355,7 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
     for (const bool loggedIn : {true, false}) {
         for (const auto& row : rows) {
             setLoggedIn(loggedIn);
-            installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+            installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
             row.open(EXNavigationExcute::sharedHandler());
             expectLanding(land(), row.expect, row.name + (loggedIn ? " logged in" : " logged out"));
             EXPECT_EQ(loginShown, 0) << row.name;
@@ -360,7 +363,7 @@ TEST_F(CommandLanding, TradeCommandsLandOnTheirTabsAndHandTheScreenThePair) {
     }
     // The last spot command reached the hub: the margin tab, its pair and side.
     setLoggedIn(true);
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     EXNavigationExcute::sharedHandler().openSpotTrade("ethusdt", "leverSell");
     EXNavigationExcute::sharedHandler().openAssets("leverage");
     land();
@@ -377,7 +380,7 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
     router().setupAppNavigation(std::make_shared<EXPushAppNavigation>());
     for (const bool loggedIn : {true, false}) {
         setLoggedIn(loggedIn);
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         EXRouterHandler::shared().lastVc = nullptr;
         auto& r = EXRouterHandler::shared();
 
@@ -402,7 +405,7 @@ TEST_F(CommandLanding, RouteLinksLandOnTheirTabsOrTheContractDetail) {
 }
 
 TEST_F(CommandLanding, MarketHubSearchButtonOpensThePairSearchOnTheSpotSide) {
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     EXRouterHandler::shared().route("trovane://home/market");
     land();
     auto hub = tab<EXMarketHubController>();
@@ -423,8 +426,8 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
     ScopedHomeIndexHost contractVariant(std::make_shared<ContractVariantHost>());
     setLoggedIn(true);
     auto otc = EXOTCHomeContainerVc::create();
-    installTabs({EXHomepageVc::create("Home"), EXMarketHubController::create("Markets"), otc,
-                 EXTradeHubController::create("Trade"), EXAssetsVc::create("Assets")});
+    installTabs({EXHomepageVc::create("Home", homepageManagersOfThisRun()), EXMarketHubController::create("Markets"),
+                 otc, EXTradeHubController::create("Trade"), EXAssetsVc::create("Assets")});
     jump("otc_sell", "USDT");
     expectLanding(land(), {2, T(typeid(EXOTCHomeContainerVc))}, "otc_sell tab");
     EXPECT_EQ(otc->jumpIndex, 1);
@@ -440,7 +443,7 @@ TEST_F(CommandLanding, OtcAsATabIsCommandedAndWithoutItsTabOnlyTheJumpsComplain)
     EXPECT_EQ(tabs->selectedIndex(), 2u);
 
     // The real root has no fiat tab: the jump says so, the trade URL is silent.
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     jump("otc_buy", "USDT");
     expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 0, 1}, "otc_buy no tab");
     EXPECT_EQ(toasts.at(0), LanguageTools::getString("common_tip_notSupportOTC"));
@@ -461,7 +464,7 @@ TEST_F(CommandLanding, OtcAsAScreenOpensOnTheAskedPageOnlyWhileOtcIsOpen) {
     EXPECT_EQ(otc->selectIndex, 1);
 
     setConfig("0");
-    installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+    installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
     jump("otc_buy");
     expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 0, 1}, "otc closed jump");
     EXPECT_EQ(toasts.at(0), LanguageTools::getString("common_tip_notSupportOTC"));
@@ -494,7 +497,8 @@ TEST_F(CommandLanding, ModulesWithoutATabArePushedOrIgnored) {
     };
     for (const auto& row : rows) {
         // No contract, trading or assets tabs.
-        installTabs({EXMarketHubController::create("Markets"), EXHomepageVc::create("Home")});
+        installTabs(
+            {EXMarketHubController::create("Markets"), EXHomepageVc::create("Home", homepageManagersOfThisRun())});
         tabs->selectIndex(1);
         row.open();
         expectLanding(land(), row.expect, row.name);
@@ -532,7 +536,7 @@ TEST_F(CommandLanding, DetailsFindThePairIgnoringCaseAndToastWhenUnlisted) {
     };
     for (const auto& row : std::vector<Row>{
              {"btcusdt", "BTC/USDT"}, {"BTCUSDT", "BTC/USDT"}, {"ethusdt", "ETH/USDT"}, {"dogeusdt", ""}, {"", ""}}) {
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump("coinmap_details", row.extra);
         land();
         auto detail = top<EXKlineDetailNewVC>();
@@ -574,7 +578,7 @@ TEST_F(CommandLanding, WebPagesLoadTheUnescapedAddressAndCopyTradingNeedsLogin) 
     };
     for (const auto& row : rows) {
         setLoggedIn(row.loggedIn);
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump("web", row.extra, "Notice & more");
         const auto l = land();
         auto web = top<WebVC>();
@@ -632,7 +636,7 @@ TEST_F(CommandLanding, JumpArgumentsReachTheirScreens) {
          }},
     };
     for (const auto& row : rows) {
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump(row.action, row.extra);
         land();
         SCOPED_TRACE(row.action + " " + row.extra);
@@ -644,7 +648,7 @@ TEST_F(CommandLanding, IdentityJumpsShowTheVerificationSheetForUnverifiedUsers) 
     setLoggedIn(true);
     UserInfoEntity::sharedInstance()->authLevel = "0";
     for (const auto* action : {"real_name", "KYCSuccessful"}) {
-        installRoot(AppDelegate::create(nullptr)->makeRootNavigation());
+        installRoot(AppDelegate::create(nullptr, testsupport::quietServices())->makeRootNavigation());
         jump(action);
         expectLanding(land(), {0, T(typeid(EXHomepageVc)), false, 1}, action);
         EXPECT_TRUE(std::dynamic_pointer_cast<EXRealNameThreeVC>(sheets.at(0))) << action;

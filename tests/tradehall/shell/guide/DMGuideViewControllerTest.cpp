@@ -21,6 +21,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/support/GoldenImage.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/guide/GuidePageControl.hpp"
@@ -200,7 +201,7 @@ TEST(GuideHandOverTest, EitherButtonInstallsTheMainRoot) {
         SCOPED_TRACE(c.name);
         platform::UserDefaults::standard().removeObject("isGuideLoaded");
         auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
-        auto delegate = AppDelegate::create(window);
+        auto delegate = AppDelegate::create(window, testsupport::quietServices());
         delegate->goGuideViewController();
         auto guide = std::dynamic_pointer_cast<DMGuideViewController>(window->rootViewController());
         ASSERT_TRUE(guide);
@@ -239,7 +240,7 @@ TEST(GuideHandOverTest, AGoneDelegateNoLongerAnswers) {
     auto& center = platform::NotificationCenter::defaultCenter();
     const auto before = center.observerCount(AppNotification::goHomeViewController);
     auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
-    auto delegate = AppDelegate::create(window);
+    auto delegate = AppDelegate::create(window, testsupport::quietServices());
     EXPECT_EQ(center.observerCount(AppNotification::goHomeViewController), before + 1);
     delegate->goGuideViewController();
     delegate.reset();

@@ -1,4 +1,5 @@
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -53,9 +55,9 @@ std::shared_ptr<TabbarController> tabsOf(const std::shared_ptr<platform::UIWindo
 
 TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
     Steps calls;
-    AppDelegate::Services services;
-    services.connectMarketStream = [&] { calls.push_back("market"); };
-    services.startIPLimitPoller = [&] { calls.push_back("ipLimit"); };
+    auto services = testsupport::quietServices();
+    services->on.connectMarketStream = [&] { calls.push_back("market"); };
+    services->on.startIPLimitPoller = [&] { calls.push_back("ipLimit"); };
     auto window = makeWindow();
     auto delegate = AppDelegate::create(window, services);
 
@@ -82,11 +84,11 @@ TEST(AppDelegateTest, StartUpRunsInOrderShowsLaunchForOneSecondThenTheRoot) {
 TEST(AppDelegateTest, DarkConfiguredBrandStartsInTheDarkThemeFromTheFirstColour) {
     for (const bool dark : {false, true}) {
         // A first start: no theme chosen earlier.
-        platform::AppContext run;
+        testsupport::FreshRun run;
         platform::Folders::setDataDirectory(testsupport::makeTempDir("dark-config"));
         platform::UserDefaults::resetStandard();
-        AppDelegate::Services services;
-        services.isDarkThemeConfigured = [dark] { return dark; };
+        auto services = testsupport::quietServices();
+        services->on.isDarkThemeConfigured = [dark] { return dark; };
         auto window = makeWindow();
         AppDelegate::create(window, services)->didFinishLaunching();
         EXPECT_EQ(Keelbase::EXUIDatasource::shared().isDarkConfig, dark);
@@ -98,7 +100,7 @@ TEST(AppDelegateTest, DarkConfiguredBrandStartsInTheDarkThemeFromTheFirstColour)
 }
 
 TEST(AppDelegateTest, StartUpGivesTheRunningTimeTextItsWords) {
-    auto delegate = AppDelegate::create(makeWindow());
+    auto delegate = AppDelegate::create(makeWindow(), testsupport::quietServices());
     auto seams = AppDelegate::installHooks(delegate);
     delegate->didFinishLaunching();
     EXPECT_EQ(Keelbase::DateTools::updateTimeToCurrennTime(0, false, 0, false), "0d 0h 0m");
@@ -112,7 +114,7 @@ TEST(AppDelegateTest, StartUpKeepsOnlyTheChosenDownloadedLanguagePack) {
     defaults.setString("dl_de_DE", "{}");
     defaults.setString("swap_dl_x", "1");
 
-    AppDelegate::create(makeWindow())->didFinishLaunching();
+    AppDelegate::create(makeWindow(), testsupport::quietServices())->didFinishLaunching();
 
     Steps kept;
     for (const auto& key : defaults.keys())
@@ -135,9 +137,9 @@ TEST(AppDelegateTest, OpenedUrlsGoToTheWalletOnlyWhenExactlyItsRedirect) {
     };
     for (const auto& c : cases) {
         std::string got;
-        AppDelegate::Services services;
-        services.handleWalletUrl = [&](const std::string&) { got = "wallet"; };
-        services.handleGameJumpUrl = [&](const std::string&) { got = "game"; };
+        auto services = testsupport::quietServices();
+        services->on.handleWalletUrl = [&](const std::string&) { got = "wallet"; };
+        services->on.handleGameJumpUrl = [&](const std::string&) { got = "game"; };
         auto delegate = AppDelegate::create(makeWindow(), services);
         EXPECT_TRUE(delegate->openURL(c.url));
         EXPECT_EQ(got, c.handler) << c.url;
@@ -146,8 +148,8 @@ TEST(AppDelegateTest, OpenedUrlsGoToTheWalletOnlyWhenExactlyItsRedirect) {
 
 TEST(AppDelegateTest, EveryActivationRunsTheAutomaticVersionCheck) {
     Steps kinds;
-    AppDelegate::Services services;
-    services.checkAppVersion = [&](const std::string& kind) { kinds.push_back(kind); };
+    auto services = testsupport::quietServices();
+    services->on.checkAppVersion = [&](const std::string& kind) { kinds.push_back(kind); };
     auto delegate = AppDelegate::create(makeWindow(), services);
     delegate->applicationDidBecomeActive();
     delegate->applicationWillResignActive();
@@ -156,7 +158,7 @@ TEST(AppDelegateTest, EveryActivationRunsTheAutomaticVersionCheck) {
 }
 
 TEST(AppDelegateTest, WithoutAWindowStartUpStillCompletes) {
-    auto delegate = AppDelegate::create(nullptr);
+    auto delegate = AppDelegate::create(nullptr, testsupport::quietServices());
     EXPECT_TRUE(delegate->didFinishLaunching());
     platform::RunLoop::advance(MLLaunchActivityViewController::kShowSeconds);
     // The launch screen was never shown, so nothing hands over to a root.
@@ -192,14 +194,14 @@ TEST(AppDelegateTest, ProgramStartUpConnectsTheMarketStreamOfTheSimulator) {
 class ShellStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
-        services.checkAppVersion = [this](const std::string& kind) { calls.push_back("version " + kind); };
-        services.connectContractSocket = [this](const std::string& url) { calls.push_back("connect " + url); };
-        services.disconnectContractSocket = [this] { calls.push_back("disconnect"); };
-        services.startContractFramework = [this](const std::string&, std::function<void()> finish) {
+        services->on.checkAppVersion = [this](const std::string& kind) { calls.push_back("version " + kind); };
+        services->on.connectContractSocket = [this](const std::string& url) { calls.push_back("connect " + url); };
+        services->on.disconnectContractSocket = [this] { calls.push_back("disconnect"); };
+        services->on.startContractFramework = [this](const std::string&, std::function<void()> finish) {
             calls.push_back("start");
             finishes.push_back(std::move(finish));
         };
-        services.contractAlreadLogout = [this] { calls.push_back("alreadLogout"); };
+        services->on.contractAlreadLogout = [this] { calls.push_back("alreadLogout"); };
         EXNetworkDoctor::shared()->wsContractV2 = "wss://futures.example/ws";
     }
     static void setContractSwitch(const std::string& value) {
@@ -225,7 +227,7 @@ protected:
     }
 
     AppDelegate::ShellSeams seams;
-    AppDelegate::Services services;
+    std::shared_ptr<testsupport::ScriptedAppServices> services = testsupport::quietServices();
     Steps calls;
     std::vector<std::function<void()>> finishes;
 };
@@ -433,11 +435,12 @@ TEST_F(ShellStartUp, TheLanguageStoreSeesTheLanguagesOfTheAppliedConfiguration) 
 }
 
 TEST_F(ShellStartUp, TheWalletClientIsConfiguredAndTakesOnlyItsExactRedirect) {
-    services = AppDelegate::programServices();
-    services.startReachability = nullptr;
-    services.connectMarketStream = nullptr;
-    services.startIPLimitPoller = nullptr;
-    services.handleGameJumpUrl = [this](const std::string& url) { calls.push_back("game " + url); };
+    services->on = {};
+    services->inner = AppDelegate::programServices();
+    services->on.startReachability = [] {};
+    services->on.connectMarketStream = [] {};
+    services->on.startIPLimitPoller = [] {};
+    services->on.handleGameJumpUrl = [this](const std::string& url) { calls.push_back("game " + url); };
     auto delegate = launch();
     EXPECT_TRUE(ExWalletManager::shared().isConfigured());
     EXPECT_EQ(ExWalletManager::shared().settings().groupIdentifier, "group.org.tradehall.Tradehall");

@@ -9,6 +9,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tradehall/market/EXMarketService.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
@@ -92,8 +93,8 @@ TEST_F(StreamBanner, GoesWithItsOwnerAndTheStartUpWiresOneWithTheStream) {
     postStreamNote(EXMarketService::kReconnectFailedNotification);
     EXPECT_EQ(streamBannersIn(*window), 0u);
 
-    AppDelegate::Services services;
-    services.connectMarketStream = [] {};
+    auto services = testsupport::quietServices();
+    services->on.connectMarketStream = [] {};
     auto delegate = AppDelegate::create(window, services);
     delegate->didFinishLaunching();
     postStreamNote(EXMarketService::kReconnectFailedNotification);

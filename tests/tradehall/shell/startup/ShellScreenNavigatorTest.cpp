@@ -61,11 +61,15 @@ TEST_F(ScreenNavigatorRouting, ScreensReachTheShellsCommandURLsThroughTheSeam) {
     }
 }
 
-TEST_F(ScreenNavigatorRouting, ScreensGoNowhereBeforeTheShellHandsItsNavigatorIn) {
+// Before the shell hands its navigator in, a screen that navigates stops the
+// run naming the seam: a tap that silently went nowhere hid a forgotten install.
+TEST_F(ScreenNavigatorRouting, ScreensStopNamingTheSeamBeforeTheShellHandsItsNavigatorIn) {
     ScopedScreenNavigator none(nullptr);
-    for (const auto& c : screenNavigationCases()) c.call(EXScreenNavigator::shared());
+    for (const auto& c : screenNavigationCases())
+        EXPECT_DEATH(c.call(EXScreenNavigator::shared()), "seam Tradehall::EXScreenNavigator") << c.url;
+    EXPECT_DEATH(EXScreenNavigator::shared().tabIndexOfModule(EXAppConfigModules::market),
+                 "seam Tradehall::EXScreenNavigator");
     EXPECT_TRUE(opened.empty());
-    EXPECT_FALSE(EXScreenNavigator::shared().tabIndexOfModule(EXAppConfigModules::market));
 }
 
 TEST(ShellPairDetail, PushesThePairsDetailOnTheAccountAsked) {

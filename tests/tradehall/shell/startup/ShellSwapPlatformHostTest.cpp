@@ -1,3 +1,4 @@
+#include "tests/support/QuietSeams.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,12 @@
 #include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 #include "tradehall/navigation/EXScreenNavigator.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/tabsheet/EXTradingTabSheetItemView.hpp"
 #include "tradehall/web/WebVC.hpp"
-#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -65,7 +66,9 @@ const std::vector<HostPushCase>& hostPushCases() {
              EXPECT_EQ(page->customTitle, "Profit");
          }},
         {"untitled page",
-         [](auto& sdk, const Presenter& p) { sdk.goToH5("https://www.ex.invalid/help", std::string(), p, std::nullopt); },
+         [](auto& sdk, const Presenter& p) {
+             sdk.goToH5("https://www.ex.invalid/help", std::string(), p, std::nullopt);
+         },
          [](const auto& top) {
              auto page = std::dynamic_pointer_cast<WebVC>(top);
              ASSERT_TRUE(page);

@@ -20,6 +20,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/ScriptedAppServices.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
 #include "tradehall/market/EXMarketService.hpp"
@@ -211,8 +212,9 @@ TEST_F(StartUpEndToEnd, TheMarketStreamReconnectsWhenTheNetworkComesBack) {
                                         [&](const platform::Notification&) { ++opens; });
     auto reconnected = center.addObserver(EXMarketService::kReconnectedNotification, nullptr,
                                           [&](const platform::Notification&) { ++opens; });
-    auto services = AppDelegate::programServices();
-    services.startReachability = nullptr;  // the link is the test's to report
+    auto services = std::make_shared<testsupport::ScriptedAppServices>();
+    services->inner = AppDelegate::programServices();
+    services->on.startReachability = [] {};  // the link is the test's to report
     auto delegate =
         AppDelegate::create(platform::UIWindow::create(platform::UIScreen::mainScreen().bounds()), services);
     auto seams = AppDelegate::installHooks(delegate);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/QuietSeams.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 
 namespace toolstest {
