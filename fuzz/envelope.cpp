@@ -8,6 +8,7 @@
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     platform::UserDefaults::resetStandard();
     platform::CredentialStore::resetStandard();
     platform::RunLoop::useVirtualClock(0);
+    // A reply's toasts and login-expiry path reach the shell through this seam.
+    Tradehall::NetworkUI::install(std::make_shared<Tradehall::QuietNetworkUI>());
     return 0;
 }
 

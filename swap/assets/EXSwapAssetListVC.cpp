@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -126,7 +127,9 @@ void EXSCoTopIconBtn::onCreate() {
     topIcon->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     titleLabel = assetListLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorLite(),
                                 platform::NSTextAlignment::center);
-    newLabel = assetListLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::white(),
+    // White read on the day's highlight, not on the night's brighter one.
+    newLabel = assetListLabel(Keelbase::ThemeFont::MinimumRegular(),
+                              Keelbase::titleColorOn(Keelbase::ThemeLabel::colorHighlight()),
                               platform::NSTextAlignment::center);
     newLabel->setText("NEW");
     newLabel->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
