@@ -5,7 +5,9 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 #include <locale.h>
@@ -20,6 +22,11 @@ bool isBlank(char c) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+
+// Integers up to 2^53 and powers of ten up to 1e22 are exact in a double.
+constexpr std::uint64_t kExactMantissa = std::uint64_t(1) << 53;
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -95,21 +102,38 @@ double NumberText::leadingDouble(std::string_view text) {
     while (i < text.size() && isBlank(text[i])) ++i;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    // The digits are gathered as they are scanned: a price of a few digits is
+    // then exact as an integer, and one division by an exact power of ten
+    // rounds it as correctly as a full parse would.
+    std::uint64_t mantissa = 0;
+    bool exact = true;
+    std::size_t fraction = 0;
+    const auto gather = [&](char c) {
+        if (!exact) return;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        exact = mantissa <= kExactMantissa;
+    };
     std::size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i])) gather(text[i++]), ++digits;
     if (i < text.size() && text[i] == '.') {
         ++i;
-        while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+        while (i < text.size() && isDigit(text[i])) gather(text[i++]), ++digits, ++fraction;
     }
     if (digits == 0) return 0;
     // An exponent counts only when digits follow it.
+    bool exponent = false;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         if (j < text.size() && isDigit(text[j])) {
             while (j < text.size() && isDigit(text[j])) ++j;
             i = j;
+            exponent = true;
         }
+    }
+    if (exact && !exponent && fraction < std::size(kExactPowersOfTen)) {
+        const double value = static_cast<double>(mantissa) / kExactPowersOfTen[fraction];
+        return text[start] == '-' ? -value : value;
     }
     // Depth frames parse hundreds of these: read in place, and leave the rare
     // out-of-range number to the C library, which saturates as before.

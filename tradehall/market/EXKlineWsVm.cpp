@@ -1,6 +1,7 @@
 #include "tradehall/market/EXKlineWsVm.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "keelbase/foundation/JsonText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -161,7 +162,8 @@ void EXKlineWsVm::mergeHistory(EXKlineModel received) {
         hasFinishAllHistory = true;
         return;
     }
-    history.insert(history.begin(), page.bars.begin(), page.bars.end());
+    history.insert(history.begin(), std::make_move_iterator(page.bars.begin()),
+                   std::make_move_iterator(page.bars.end()));
     kLineHistroyDatas.onNext({history, true});
     ++historyCount;
 }

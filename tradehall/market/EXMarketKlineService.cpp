@@ -1,6 +1,7 @@
 #include "tradehall/market/EXMarketKlineService.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -126,7 +127,10 @@ void EXMarketKlineService::handleSocketEvent(EXMarketWsEvent event, const platfo
 
 void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) {
     auto& history = originHistoryModel.data;
-    platform::log(LogLevel::Debug, "kline history received " + barText(bars) + ", loaded " + barText(history));
+    // The lines are built only when they are written: each page passes here.
+    const bool logging = platform::logLevel() <= LogLevel::Debug;
+    if (logging)
+        platform::log(LogLevel::Debug, "kline history received " + barText(bars) + ", loaded " + barText(history));
     // One page per request: a stream pushing pages nobody asked for grew the
     // history without end.
     if (historyPagesAsked_ == 0) {
@@ -145,7 +149,11 @@ void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) 
 
     const bool hadHistory = !history.empty();
     if (!hadHistory) sendKlineRecord("KlineNew", "sub");
-    history.insert(history.begin(), page.bars.begin(), page.bars.end());
+    if (hadHistory)
+        history.insert(history.begin(), std::make_move_iterator(page.bars.begin()),
+                       std::make_move_iterator(page.bars.end()));
+    else
+        history = std::move(page.bars);
     if (page.full && !page.reachesCap) {
         kLineHistroyDatas.onNext({history, hadHistory});
         ++historyCount;
@@ -164,7 +172,7 @@ void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) 
         kLineHistroyFinish.onNext(true);
         hasFinishAllHistory = true;
     }
-    platform::log(LogLevel::Debug, "kline history merged " + barText(history));
+    if (logging) platform::log(LogLevel::Debug, "kline history merged " + barText(history));
 }
 
 void EXMarketKlineService::handleTicker(EXKlineTictModel model) {

@@ -8,8 +8,10 @@ KLineHistoryPage KLineHistoryPage::take(std::vector<KLineChartItem> received, co
                                         std::size_t cap) {
     KLineHistoryPage page;
     const bool came = !received.empty();
-    std::stable_sort(received.begin(), received.end(),
-                     [](const KLineChartItem& a, const KLineChartItem& b) { return a.id() < b.id(); });
+    const auto older = [](const KLineChartItem& a, const KLineChartItem& b) { return a.id() < b.id(); };
+    // Pages come oldest first: a sort would only copy them through a buffer.
+    if (!std::is_sorted(received.begin(), received.end(), older))
+        std::stable_sort(received.begin(), received.end(), older);
     received.erase(std::unique(received.begin(), received.end(),
                                [](const KLineChartItem& a, const KLineChartItem& b) { return a.id() == b.id(); }),
                    received.end());

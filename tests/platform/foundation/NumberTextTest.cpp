@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 using platform::NumberText;
 
@@ -146,6 +150,54 @@ TEST(NumberTextTest, LeadingDoubleReadsTheNumberAtTheStart) {
         {"0.1000000000000000055511151231257827", 0.1},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText::leadingDouble(c.text), c.expected) << c.text;
+}
+
+// Short plain decimals take a quicker way than long ones; both must give the
+// double the C library gives, bit for bit, on either side of where the
+// quicker way stops (2^53 as the digits' integer, 22 decimals).
+TEST(NumberTextTest, LeadingDoubleRoundsEveryPlainDecimalAsTheCLibraryDoes) {
+    std::vector<std::string> texts = {
+        "0",
+        "-0",
+        "-0.000",
+        "9007199254740992",
+        "9007199254740993",
+        "9007199254740995",
+        "900719925474099.3",
+        "0.9007199254740993",
+        "-90071992547409.95",
+        "0.0000000000000000000001",
+        "0.00000000000000000000001",
+        "0.0000000000000000000007",
+        "1.2345678901234567890123",
+        "00000000000000000000000000012.5",
+        "123456789012345678901234567890",
+        "0.1",
+        "0.3",
+        "2.675",
+        "1.005",
+        "4.35",
+        "8.41",
+        "27000.01",
+        "0.07000000",
+        "5.",
+        "-.0000033",
+        "1e-3",
+    };
+    // Prices and amounts as a book writes them, at every precision a pair uses.
+    for (int i = 1; i < 4000; i += 7) {
+        for (int decimals : {1, 2, 4, 8, 12, 17}) {
+            const std::string digits = std::to_string(static_cast<long long>(i) * 982451653LL);
+            texts.push_back(digits.substr(0, digits.size() / 2) + "." + digits.substr(digits.size() / 2) +
+                            std::string(static_cast<std::size_t>(decimals) % 3, '0'));
+            texts.push_back("0." + std::string(static_cast<std::size_t>(decimals), '0') + digits);
+        }
+    }
+    for (const auto& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double read = NumberText::leadingDouble(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << text << " read " << read << " not " << expected;
+    }
 }
 
 TEST(NumberTextTest, Int64ParsingTakesASignAndDigitsWithinRange) {

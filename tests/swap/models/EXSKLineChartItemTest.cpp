@@ -41,6 +41,37 @@ TEST(ContractBarRecord, IdSetsTheTimeAndOpenDerivesTheChangeFromTheClose) {
     }
 }
 
+// Each field from its own key whatever the order of the keys, numbers from
+// numbers or numeric texts, and a value of another kind leaves the field.
+TEST(ContractBarRecord, EveryFieldReadsItsOwnKeyOnly) {
+    const auto bar = EXSKLineChartItem::fromDictionary(klineBarJson(
+        R"({"amplitudeRatio":11,"tradeId":"t9","isSwap":1,"vol":"6","amount":4,"ds":"d8","close":5,"high":3,)"
+        R"("low":"2","time":1,"amplitude":10,"unknown":99,"amplitudes":98})"));
+    EXPECT_EQ(bar.time, 1);
+    EXPECT_EQ(bar.id(), 0);
+    EXPECT_DOUBLE_EQ(bar.low, 2);
+    EXPECT_DOUBLE_EQ(bar.high, 3);
+    EXPECT_DOUBLE_EQ(bar.amount, 4);
+    EXPECT_DOUBLE_EQ(bar.close, 5);
+    EXPECT_DOUBLE_EQ(bar.vol, 6);
+    EXPECT_EQ(bar.ds.str(), "d8");
+    EXPECT_EQ(bar.tradeId.str(), "t9");
+    EXPECT_TRUE(bar.isSwap);
+    EXPECT_DOUBLE_EQ(bar.amplitude, 10);
+    EXPECT_DOUBLE_EQ(bar.amplitudeRatio, 11);
+    EXPECT_DOUBLE_EQ(bar.open(), 0);
+
+    const auto odd = EXSKLineChartItem::fromDictionary(
+        klineBarJson(R"({"low":[1],"high":{"a":1},"vol":null,"isSwap":"1","ds":true,"tradeId":[2],"id":"x"})"));
+    EXPECT_DOUBLE_EQ(odd.low, 0);
+    EXPECT_DOUBLE_EQ(odd.high, 0);
+    EXPECT_DOUBLE_EQ(odd.vol, 0);
+    EXPECT_FALSE(odd.isSwap);
+    EXPECT_EQ(odd.ds.str(), "1");
+    EXPECT_TRUE(odd.tradeId.empty());
+    EXPECT_EQ(odd.id(), 0);
+}
+
 TEST(ContractBarRecord, AMessageIsALiveBarOrAPageOfHistory) {
     const auto live = EXCOKlineModel::fromDictionary(klineBarJson(
         R"({"channel":"market_e_btcusdt_kline_1min","tick":{"id":60,"open":1,"close":2,"high":3,"low":0.5,"vol":7,"amount":9}})"));
