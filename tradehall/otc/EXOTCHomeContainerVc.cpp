@@ -52,6 +52,8 @@ void EXOTCHomeTitleView::setTitles(const std::vector<std::string>& titles) {
         return;
     }
     shownTitles_ = titles;
+    // The bar lays its titles out as they are set: at its real size, so the next layout pass keeps them.
+    titleBar->setFrame(bounds());
     titleBar->setTitles(titles, {Keelbase::ThemekLine::up(), Keelbase::ThemekLine::down()});
     std::weak_ptr<EXOTCHomeTitleView> weak = std::static_pointer_cast<EXOTCHomeTitleView>(shared_from_this());
     titleBar->titleBarCallback = [weak](int index) {
