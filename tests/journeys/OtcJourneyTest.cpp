@@ -134,6 +134,67 @@ TEST_F(OtcJourney, TheP2PHomeSearchesByCoinFiatAndPaymentAndPagesTheAdverts) {
     look();
 }
 
+// The sell page asks for its adverts as the home opens, though it is hidden:
+// a first tap on "Sell" shows them, or shows the search still out pulling,
+// without asking again; a pull there asks again.
+TEST_F(OtcJourney, TheHiddenSellPageHasItsAdvertsAskedAtTheOpenAndShowsThemOnItsFirstTap) {
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Open orders")) << screen();
+    auto sellSearches = [&] {
+        const auto searches = received("otc/search");
+        return std::count_if(searches.begin(), searches.end(),
+                             [](const auto& r) { return otcSent(r, "side") == "SELL"; });
+    };
+    struct Case {
+        const char* name;
+        bool replyHeld;  // the search is still out when "Sell" is tapped
+    };
+    for (const Case c : {Case{"still out", true}, Case{"answered", false}}) {
+        SCOPED_TRACE(c.name);
+        if (c.replyHeld) exchange().script({.path = "otc/search", .delay = 6});
+        const auto before = sellSearches();
+        tap("P2P");
+        auto home = frontSoon<EXOTCHomeContainerVc>();
+        ASSERT_TRUE(home) << screen();
+        auto sell = home->sellVc;
+        // The exchange records a search as it answers it.
+        if (c.replyHeld) {
+            settle(1);
+            ASSERT_TRUE(sell->searchModel.advertList.empty());
+            ASSERT_EQ(sellSearches(), before) << "the search is still on its way";
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return sellSearches() == before + 1; })) << "asked at the open";
+            ASSERT_TRUE(waitUntil([&] { return !sell->searchModel.advertList.empty(); })) << screen();
+        }
+        tap("Sell");
+        ASSERT_EQ(home->selectIndex, 1);
+        ASSERT_TRUE(sell->homeTableView);
+        auto header = refresh::header(*sell->homeTableView);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->isRefreshing(), c.replyHeld) << "the search still out shows as a pull";
+        if (c.replyHeld) exchange().resetFaults();
+        ASSERT_TRUE(waitUntil([&] { return !sell->searchModel.advertList.empty() && !header->isRefreshing(); }))
+            << screen();
+        settle(1);
+        auto row = std::dynamic_pointer_cast<EXOTCHomeCell>(sell->homeTableView->cellForRowAtIndexPath({0, 0}));
+        ASSERT_TRUE(row) << screen();
+        EXPECT_TRUE(shows(sell->searchModel.advertList.front().otcNickName)) << screen();
+        EXPECT_EQ(sellSearches(), before + 1) << "the first tap does not ask again";
+        auto footer = refresh::footer(*sell->homeTableView);
+        ASSERT_TRUE(footer);
+        EXPECT_EQ(footer->state() == refresh::RefreshState::noMoreData, sell->searchModel.advertList.size() <= 19);
+
+        header->beginRefreshing();
+        ASSERT_TRUE(waitUntil([&] { return sellSearches() == before + 2; })) << "a pull asks again";
+        ASSERT_TRUE(waitUntil([&] { return !header->isRefreshing(); })) << screen();
+        back();
+        ASSERT_TRUE(showsSoon("Open orders")) << screen();
+    }
+}
+
 // A row's picture opens the advertiser's page: its profile and both lists of
 // its adverts; a trade button of either opens the order form for the other side.
 TEST_F(OtcJourney, AnAdvertisersPictureOpensTheirMerchantPage) {

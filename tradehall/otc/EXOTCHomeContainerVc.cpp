@@ -52,6 +52,8 @@ void EXOTCHomeTitleView::setTitles(const std::vector<std::string>& titles) {
         return;
     }
     shownTitles_ = titles;
+    // The bar lays its titles out as they are set: at its real size, so the next layout pass keeps them.
+    titleBar->setFrame(bounds());
     titleBar->setTitles(titles, {Keelbase::ThemekLine::up(), Keelbase::ThemekLine::down()});
     std::weak_ptr<EXOTCHomeTitleView> weak = std::static_pointer_cast<EXOTCHomeTitleView>(shared_from_this());
     titleBar->titleBarCallback = [weak](int index) {
@@ -98,7 +100,6 @@ void EXOTCHomeContainerVc::viewDidLoad() {
     bar->rightItemCallback = [weak](int index) {
         if (auto screen = weak.lock()) screen->rightItemTapped(index);
     };
-    bar->filter = filter;
     view()->addSubview(bar);
 
     buyVc->tradeType = OTCTradeType::otcbuy;
@@ -115,10 +116,14 @@ void EXOTCHomeContainerVc::viewDidLoad() {
     pageContentView_ = platform::UIView::create({0, top + 46, size.width, size.height - top - 46});
     pageContentView_->setBackgroundColor(Keelbase::ThemeView::bg());
     view()->addSubview(pageContentView_);
+    // The hidden page asks for its adverts now too, so they are there when it is first shown.
+    const int shown = jumpIndex == 1 ? 1 : 0;
     for (const auto& page : {buyVc, sellVc}) {
         addChildViewController(page);
-        page->view()->setFrame(pageContentView_->bounds());
-        pageContentView_->addSubview(page->view());
+        if (page == pageAt(shown))
+            attachPage(*page);
+        else
+            page->loadFirstPageUnseen();
     }
     const auto& info = OTCPulbicManager::shared()->publicInfo;
     if (!info.otcDefaultPaycoin.empty()) {
@@ -131,7 +136,13 @@ void EXOTCHomeContainerVc::viewDidLoad() {
         self, AppNotification::getUserInfoSuccess,
         [](EXOTCHomeContainerVc& screen, const platform::Notification&) { screen.userInfo(); });
     selectIndex = -1;
-    showPage(jumpIndex == 1 ? 1 : 0);
+    showPage(shown);
+}
+
+void EXOTCHomeContainerVc::attachPage(EXOTCHomeVc& page) {
+    if (page.isViewLoaded() && page.view()->superview()) return;
+    page.view()->setFrame(pageContentView_->bounds());
+    pageContentView_->addSubview(page.view());
 }
 
 void EXOTCHomeContainerVc::viewWillAppear(bool animated) {
@@ -147,7 +158,7 @@ void EXOTCHomeContainerVc::viewDidAppear(bool animated) {
 
 void EXOTCHomeContainerVc::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
-    filter->dismiss();
+    if (filter) filter->dismiss();
 }
 
 void EXOTCHomeContainerVc::handleTradeCmd(const std::string&, const std::string& action) {
@@ -172,8 +183,9 @@ void EXOTCHomeContainerVc::showPage(int index) {
     if (index != 0 && index != 1) return;
     const bool changed = index != selectIndex;
     selectIndex = index;
-    buyVc->view()->setHidden(index != 0);
-    sellVc->view()->setHidden(index != 1);
+    if (pageContentView_) attachPage(*pageAt(index));
+    for (const auto& page : {buyVc, sellVc})
+        if (page->isViewLoaded()) page->view()->setHidden(page != pageAt(index));
     otcPageTitle->selectedIndex = index;
     otcPageTitle->showSelected();
     // The sell page's checks read the OTC balance and the payment methods.
@@ -197,7 +209,7 @@ void EXOTCHomeContainerVc::userInfo() {
 
 void EXOTCHomeContainerVc::rightItemTapped(int index) {
     if (index == 0) {
-        filter->dismiss();
+        if (filter) filter->dismiss();
         if (savedLoginToken()) {
             if (auto nav = navigationController()) nav->pushViewController(EXOTCHistoryListVc::create(), true);
         } else {
@@ -205,14 +217,18 @@ void EXOTCHomeContainerVc::rightItemTapped(int index) {
         }
         return;
     }
-    if (index != 1 || filter->isShow) return;
+    if (index != 1 || (filter && filter->isShow)) return;
+    if (!filter) {
+        filter = EXFilterView::create();
+        navigation()->filter = filter;
+    }
     filter->delegate = std::static_pointer_cast<EXOTCHomeContainerVc>(shared_from_this());
     filter->filterParams = selectIndex == 1 ? sellFilterParam : buyFilterParam;
     filter->show(0, EXAppUIDefines::navigationHeight());
 }
 
 void EXOTCHomeContainerVc::back() {
-    filter->dismiss();
+    if (filter) filter->dismiss();
     if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }
 

@@ -56,7 +56,8 @@ public:
     FilterParams sellFilterParam;
     std::shared_ptr<EXOTCHomeVc> buyVc = EXOTCHomeVc::create();
     std::shared_ptr<EXOTCHomeVc> sellVc = EXOTCHomeVc::create();
-    const std::shared_ptr<EXFilterView> filter = EXFilterView::create();
+    // Built when first shown.
+    std::shared_ptr<EXFilterView> filter;
     std::vector<std::string> titleArr;
     int selectIndex = 0;
     int jumpIndex = 0;
@@ -81,6 +82,9 @@ public:
     void filterConfirmWithParams(const FilterParams& params) override;
 
 private:
+    // A page's views in the content area, the first time it is shown.
+    void attachPage(EXOTCHomeVc& page);
+    const std::shared_ptr<EXOTCHomeVc>& pageAt(int index) const { return index == 1 ? sellVc : buyVc; }
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<platform::UIView> pageContentView_;
 };

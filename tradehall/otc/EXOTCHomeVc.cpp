@@ -5,6 +5,7 @@
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
@@ -40,8 +41,7 @@ void EXOTCHomeVc::viewDidLoad() {
     homeTableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXOTCHomeCell>(*homeTableView);
 
-    symbol = coinEntity ? coinEntity->name : OTCPulbicManager::shared()->defaultOtcCoin().name;
-    updateCoinTitle();
+    prepare();
     std::weak_ptr<EXOTCHomeVc> weak = self;
     exEmptyDataSet(*homeTableView, [weak] {
         auto page = weak.lock();
@@ -53,17 +53,20 @@ void EXOTCHomeVc::viewDidLoad() {
             if (auto page = weak.lock()) page->showCoinPicker();
         },
         platform::UIControlEventTouchUpInside);
-    refresh::setHeader(*homeTableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto page = weak.lock()) {
-            page->page = 1;
-            page->loadAdverts(1);
-        }
-    }));
-    refresh::setFooter(*homeTableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        // The next page is asked for; `page` moves on only when it comes.
-        if (auto page = weak.lock()) page->loadAdverts(page->page + 1);
-    }));
-    if (payCoin.empty()) pickDefaultPayCoin();
+    refresh::setHeader(*homeTableView,
+                       refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
+                           if (auto page = weak.lock()) {
+                               // The header only shows the search asked before the views.
+                               if (page->unseenSearching_) return;
+                               page->page = 1;
+                               page->loadAdverts(1);
+                           }
+                       }));
+    refresh::setFooter(*homeTableView,
+                       refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
+                           // The next page is asked for; `page` moves on only when it comes.
+                           if (auto page = weak.lock()) page->loadAdverts(page->page + 1);
+                       }));
     otcHeader->isExpand = false;
     otcHeader->onUpdateFiatCallback = [weak](const std::string& key) {
         auto page = weak.lock();
@@ -78,11 +81,38 @@ void EXOTCHomeVc::viewDidLoad() {
         if (auto page = weak.lock()) page->setFilterExpanded(expanded);
     };
     applyHeader();
+    if (!askedUnseen_ || unseenSearching_) {
+        refreshList();
+        return;
+    }
+    if (!searchModel.advertList.empty()) homeTableView->reloadData();
+    endRefresh(lastNoMore_);
+}
+
+void EXOTCHomeVc::prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    symbol = coinEntity ? coinEntity->name : OTCPulbicManager::shared()->defaultOtcCoin().name;
+    updateCoinTitle();
+    if (payCoin.empty()) pickDefaultPayCoin();
     platform::NotificationCenter::defaultCenter().addObserver<EXOTCHomeVc>(
-        self, "AddPayMentSuccessNotification", [](EXOTCHomeVc& page, const platform::Notification&) {
-            page.loadPaymentMethods();
-        });
-    refreshList();
+        otcPageOf(*this), "AddPayMentSuccessNotification",
+        [](EXOTCHomeVc& page, const platform::Notification&) { page.loadPaymentMethods(); });
+}
+
+void EXOTCHomeVc::loadFirstPageUnseen() {
+    if (isViewLoaded() || askedUnseen_) return;
+    prepare();
+    askedUnseen_ = true;
+    unseenSearching_ = true;
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    // On the next turn, as a shown page's header starts its pull.
+    platform::DispatchQueue::main().async([weak] {
+        auto page = weak.lock();
+        if (!page || !page->unseenSearching_) return;
+        page->page = 1;
+        page->loadAdverts(1);
+    });
 }
 
 bool EXOTCHomeVc::fiatStripShown() const {
@@ -183,6 +213,8 @@ void EXOTCHomeVc::applyAdverts(int asked, const EXOTCSearch& reply) {
 }
 
 void EXOTCHomeVc::endRefresh(bool noMore) {
+    unseenSearching_ = false;
+    lastNoMore_ = noMore;
     if (!homeTableView) return;
     if (auto header = refresh::header(*homeTableView)) header->endRefreshing();
     if (auto footer = refresh::footer(*homeTableView)) {
@@ -276,7 +308,8 @@ void EXOTCHomeVc::handleTradeCmd(const std::string& coin, const std::string&) {
 
 void EXOTCHomeVc::startTrade(const OTCSearchListItem& advert) {
     std::weak_ptr<EXOTCHomeVc> weak = std::static_pointer_cast<EXOTCHomeVc>(shared_from_this());
-    otcVm->checkBalanceBeforeTrade(advert.advertId, tradeType, std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
+    otcVm->checkBalanceBeforeTrade(advert.advertId, tradeType,
+                                   std::static_pointer_cast<platform::UIViewController>(shared_from_this()),
                                    balanceEmpty, hasPaymentType, advert.payments, myPaymentTypeModel, [weak] {
                                        if (auto self = weak.lock()) self->refreshList();
                                    });
@@ -284,7 +317,8 @@ void EXOTCHomeVc::startTrade(const OTCSearchListItem& advert) {
 
 platform::UITableViewCellPtr EXOTCHomeVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                 const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXOTCHomeCell>(table.dequeueReusableCell(EXOTCHomeCell::kIdentifier, indexPath));
+    auto cell =
+        std::static_pointer_cast<EXOTCHomeCell>(table.dequeueReusableCell(EXOTCHomeCell::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= searchModel.advertList.size()) return cell;
     auto& advert = searchModel.advertList[row];

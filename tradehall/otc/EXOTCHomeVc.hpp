@@ -11,8 +11,8 @@
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
-#include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
+#include "tradehall/otc/EXOTCVm.hpp"
 
 namespace Tradehall {
 
@@ -43,6 +43,9 @@ public:
     std::shared_ptr<EXOTCVm> otcVm = EXOTCVm::create();
 
     void viewDidLoad() override;
+    // For a page not shown yet: its coin and fiat, and its first page asked
+    // for as a shown page asks, while its views wait until it is first shown.
+    void loadFirstPageUnseen();
     // The OTC balance and then the payment methods, for a logged-in user.
     void loadOtcBalance();
     void applyOtcBalance(const EXOTCAccountListModel& balances);
@@ -77,8 +80,17 @@ public:
     }
 
 private:
+    // The coin, the fiat and the observers, once, before or without the views.
+    void prepare();
     void endRefresh(bool noMore);
     void applyHeader();
+    bool prepared_ = false;
+    // The first page went out before the views; the views show it when built.
+    bool askedUnseen_ = false;
+    // That search is still out: a table built meanwhile shows it pulling.
+    bool unseenSearching_ = false;
+    // The footer's state the last reply left, for a table built after it.
+    bool lastNoMore_ = false;
     rx::DisposeBag bag_;
     // Each search's number: a reply that a later search replaced is dropped.
     int generation_ = 0;
