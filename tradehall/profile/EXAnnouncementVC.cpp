@@ -6,27 +6,18 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
-#include "keelbase/foundation/UIDeviceEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetManager.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXOrderPaging.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
-
-void EXAnnouncementEntity::afterFill() {
-    timeLong = displayTime(timeLong);
-}
 
 // --- EXAnnouncementTC ---
 
@@ -67,20 +58,19 @@ std::shared_ptr<EXAnnouncementView> EXAnnouncementView::create() {
     view->tableView_ = makeOrderTable<EXAnnouncementTC>(view);
     view->addSubview(view->tableView_);
     std::weak_ptr<EXAnnouncementView> weak = view;
+    view->vm->onRows = [weak] {
+        if (auto self = weak.lock()) self->tableView_->reloadData();
+    };
+    view->vm->onSettled = [weak] {
+        if (auto self = weak.lock()) Keelbase::settlePagerPulls(*self->tableView_, self->pages);
+    };
     Keelbase::attachPagerPulls(*view->tableView_, weak, &EXAnnouncementView::loadNotices);
     view->loadNotices(true);
     return view;
 }
 
 void EXAnnouncementView::loadNotices(bool fromStart) {
-    Keelbase::loadPagedRows(
-        pages, tableView_, fromStart,
-        [size = std::to_string(pages.pageSize())](int page) {
-            return mapModel<EXAnnouncementNoticeInfoList>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                AppAPIEndPoint::getNotice(std::to_string(page), size)));
-        },
-        [](const EXAnnouncementNoticeInfoList& reply) { return reply.noticeInfoList; })
-        .disposed(bag_);
+    vm->loadNotices(fromStart);
 }
 
 void EXAnnouncementView::layoutSubviews() {
@@ -143,23 +133,14 @@ void EXAnnouncementDetailsVC::viewDidLoad() {
     WebVC::viewDidLoad();
     view()->setBackgroundColor(platform::UIColor::clearColor());
     setTitle(entity.title, nullptr, nullptr);
-    auto manager = NetManager::sharedInstance();
-    manager->deviceID = Keelbase::UIDeviceEx::modelName();
     const auto address = detailAddress(entity.id, Keelbase::EXThemeManager::isNight(Keelbase::UIColorEx::global),
                                        Keelbase::LanguageHandler::priviatePhoneLanguage());
     if (address.empty()) return;
     std::weak_ptr<EXAnnouncementDetailsVC> weak = std::static_pointer_cast<EXAnnouncementDetailsVC>(shared_from_this());
-    manager->request(
-        address, std::nullopt, std::nullopt, HTTPMethod::GET, false, 10.0,
-        [weak](const platform::Value& reply) {
-            auto self = weak.lock();
-            const auto* data = reply.find("data");
-            const auto* html = data ? data->find("html") : nullptr;
-            if (!self || !html || !html->string()) return;
-            // Text that is no address shows as a document of its own, here without scripts.
-            self->loadUrl(*html->string(), {});
-        },
-        [](NetRequestResultState, const std::optional<NetError>&) {});
+    EXAnnouncementVm::requestDetailHtml(address, [weak](const std::string& html) {
+        // Text that is no address shows as a document of its own, here without scripts.
+        if (auto self = weak.lock()) self->loadUrl(html, {});
+    });
 }
 
 }  // namespace Tradehall

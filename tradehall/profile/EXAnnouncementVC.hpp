@@ -4,38 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/profile/EXAnnouncementVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
-
-struct EXAnnouncementEntity : EXBaseModel {
-    std::string id;
-    std::string title;
-    // Display text once filled, never the timestamp.
-    std::string timeLong;
-    std::string content;
-    std::string lang;
-
-    void afterFill();
-};
-BOOST_DESCRIBE_STRUCT(EXAnnouncementEntity, (EXBaseModel), (id, title, timeLong, content, lang))
-
-struct EXAnnouncementNoticeInfoList : EXBaseModel {
-    std::vector<EXAnnouncementEntity> noticeInfoList;
-
-    static EXAnnouncementNoticeInfoList fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAnnouncementNoticeInfoList>(d).value_or(EXAnnouncementNoticeInfoList{});
-    }
-};
-BOOST_DESCRIBE_STRUCT(EXAnnouncementNoticeInfoList, (EXBaseModel), (noticeInfoList))
 
 class EXAnnouncementTC : public platform::UITableViewCell {
 public:
@@ -58,8 +36,9 @@ public:
 
     static std::shared_ptr<EXAnnouncementView> create();
 
+    const std::shared_ptr<EXAnnouncementVm> vm = EXAnnouncementVm::create();
     // The notices, a thousand a page.
-    Keelbase::PagedRows<EXAnnouncementEntity> pages{1000};
+    Keelbase::PagedRows<EXAnnouncementEntity>& pages = vm->pages;
 
     const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
     // Page 1 again, or the next page.
@@ -76,7 +55,6 @@ public:
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 private:
-    rx::DisposeBag bag_;
     std::shared_ptr<platform::UITableView> tableView_;
 };
 
