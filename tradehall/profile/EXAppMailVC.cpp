@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -17,10 +16,6 @@
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/sheets/EXFilterDataModel.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -37,18 +32,6 @@ std::shared_ptr<platform::UILabel> lines(const platform::UIFontPtr& font) {
 }
 
 }  // namespace
-
-std::string displayTime(const std::string& timestamp) {
-    return Keelbase::DateTools::strToTimeString(timestamp, "yyyy-MM-dd HH:mm:ss");
-}
-
-void EXAppMailAllEntity::titleByType() {
-    for (auto& message : userMessageList) {
-        auto type = std::find_if(typeList.begin(), typeList.end(),
-                                 [&](const EXMessageTypesEntity& t) { return t.tid == message.messageType; });
-        if (type != typeList.end()) message.messageTitle = type->title;
-    }
-}
 
 // --- EXAppMailTC ---
 
@@ -219,43 +202,26 @@ void EXAppMailVC::viewWillDisappear(bool animated) {
 
 void EXAppMailVC::getData() {
     std::weak_ptr<EXAppMailVC> weak = std::static_pointer_cast<EXAppMailVC>(shared_from_this());
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getAppMail(type, "100", "1"));
-    mapModel<EXAppMailAllEntity>(reply)
-        .subscribe(
-            [weak](EXAppMailAllEntity all) {
-                auto self = weak.lock();
-                if (!self) return;
-                all.titleByType();
-                self->typeList = all.typeList;
-                self->mainView()->tableViewRowDatas = all.userMessageList;
-                self->mainView()->reload();
-                self->messageUpdateStatus();
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->mainView()->reload();
-            })
-        .disposed(bag_);
-}
-
-std::string EXAppMailVC::unreadIds(const std::vector<EXAppMailEntity>& shown) {
-    std::string ids;
-    for (const auto& message : shown) {
-        if (message.isRead() || message.id.empty()) continue;
-        ids += (ids.empty() ? "" : ",") + message.id;
-    }
-    return ids;
+    vm_->load(
+        type,
+        [weak](EXAppMailAllEntity all) {
+            auto self = weak.lock();
+            if (!self) return;
+            all.titleByType();
+            self->typeList = all.typeList;
+            self->mainView()->tableViewRowDatas = all.userMessageList;
+            self->mainView()->reload();
+            self->messageUpdateStatus();
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->mainView()->reload();
+        });
 }
 
 void EXAppMailVC::messageUpdateStatus() {
     // Only what the user has in front of them is read: messages past the
     // first hundred or of another type stay unread.
-    const auto ids = unreadIds(mainView()->tableViewRowDatas);
-    if (ids.empty()) return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    mapModel<EXVoidModel>(service->request(AppAPIEndPoint::messageUpdateStatus(ids)))
-        .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {})
-        .disposed(bag_);
+    vm_->markRead(mainView()->tableViewRowDatas);
 }
 
 void EXAppMailVC::clickBtn() {

@@ -11,50 +11,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/profile/EXAppMailVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
 
 namespace Tradehall {
-
-// The time as local display text ("yyyy-MM-dd HH:mm:ss"): more than 12
-// characters are milliseconds, a text that is no number is the epoch.
-std::string displayTime(const std::string& timestamp);
-
-struct EXAppMailEntity : EXBaseModel {
-    // Display text once filled, never the timestamp.
-    std::string ctime;
-    std::string id;
-    std::string receiveUid;
-    std::string messageContent;
-    std::string messageType;
-    std::string messageTitle;
-    // "2" read, anything else unread.
-    std::string status;
-
-    void afterFill() { ctime = displayTime(ctime); }
-    bool isRead() const { return status == "2"; }
-};
-BOOST_DESCRIBE_STRUCT(EXAppMailEntity, (EXBaseModel),
-                      (ctime, id, receiveUid, messageContent, messageType, messageTitle, status))
-
-struct EXMessageTypesEntity : EXBaseModel {
-    std::string tid;
-    std::string title;
-};
-BOOST_DESCRIBE_STRUCT(EXMessageTypesEntity, (EXBaseModel), (tid, title))
-
-struct EXAppMailAllEntity : EXBaseModel {
-    std::vector<EXMessageTypesEntity> typeList;
-    std::vector<EXAppMailEntity> userMessageList;
-
-    static EXAppMailAllEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAppMailAllEntity>(d).value_or(EXAppMailAllEntity{});
-    }
-    // Each message takes its type's title; one whose type is unlisted keeps its own.
-    void titleByType();
-};
-BOOST_DESCRIBE_STRUCT(EXAppMailAllEntity, (EXBaseModel), (typeList, userMessageList))
 
 class EXAppMailTC : public platform::UITableViewCell {
 public:
@@ -112,7 +73,7 @@ public:
     // Marks read on the exchange the unread messages on screen, by their ids.
     void messageUpdateStatus();
     // The ids a read mark names: the shown messages still unread, joined by ",".
-    static std::string unreadIds(const std::vector<EXAppMailEntity>& shown);
+    static std::string unreadIds(const std::vector<EXAppMailEntity>& shown) { return EXAppMailVm::unreadIds(shown); }
     void clickBtn();
 
     std::vector<EXFilterDataModelPtr> filterDataSource() override;
@@ -123,7 +84,7 @@ public:
     void viewWillDisappear(bool animated) override;
 
 private:
-    rx::DisposeBag bag_;
+    const std::shared_ptr<EXAppMailVm> vm_ = EXAppMailVm::create();
     std::shared_ptr<EXAppMailView> mainView_;
     std::shared_ptr<platform::UIButton> filterBtn_;
 };
