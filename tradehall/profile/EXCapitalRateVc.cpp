@@ -10,10 +10,6 @@
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/home/EXHomePageService.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
@@ -103,29 +99,20 @@ void EXCapitalRateView::reloadData() {
 
 void EXCapitalRateView::updateFeeStatus(bool on) {
     std::weak_ptr<EXCapitalRateView> weak = std::static_pointer_cast<EXCapitalRateView>(shared_from_this());
-    const std::string status = on ? "1" : "0";
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::updatePcTradeFeeStatus(status));
-    mapModel<EXVoidModel>(reply)
-        .subscribe(
-            [weak, on, status](const EXVoidModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->entity.switchOn = on;
-                XUserDefault::setRateFlag(on);
-                // The banner this screen was handed now says the same, so the
-                // next appearance keeps the new status.
-                self->personData.fee_trade_status = status;
-                EXHomePageService::personBanner().fee_trade_status = status;
-                self->tableView->reloadData();
-            },
-            [weak, on](const rx::Error&) {
-                auto self = weak.lock();
-                if (!self) return;
-                // The switch moved under the finger; it shows what the exchange kept.
-                self->entity.switchOn = !on;
-                self->tableView->reloadData();
-            })
-        .disposed(bag_);
+    vm->updateFeeStatus(on, [weak, on](bool accepted) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (accepted) {
+            self->entity.switchOn = on;
+            // The banner this screen was handed now says the same, so the
+            // next appearance keeps the new status.
+            self->personData.fee_trade_status = on ? "1" : "0";
+        } else {
+            // The switch moved under the finger; it shows what the exchange kept.
+            self->entity.switchOn = !on;
+        }
+        self->tableView->reloadData();
+    });
 }
 
 void EXCapitalRateView::layoutSubviews() {

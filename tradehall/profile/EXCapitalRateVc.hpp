@@ -11,6 +11,7 @@
 #include "tradehall/fields/EXSwitch.hpp"
 #include "tradehall/home/PersonCenterBanner.hpp"
 #include "tradehall/models/EXSecurityEntity.hpp"
+#include "tradehall/profile/EXCapitalRateVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -41,6 +42,7 @@ public:
     PersonCenterBanner personData;
     EXSecurityEntity entity;
     std::shared_ptr<platform::UITableView> tableView;
+    const std::shared_ptr<EXCapitalRateVm> vm = EXCapitalRateVm::create();
 
     // The row from the banner; the local mirror "rate" follows its status.
     void reloadData();
@@ -54,9 +56,6 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView& table,
                                                              const platform::NSIndexPath& indexPath) override;
-
-private:
-    rx::DisposeBag bag_;
 };
 
 class EXCapitalRateVc : public NavCustomVC {

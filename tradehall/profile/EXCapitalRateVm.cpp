@@ -1,0 +1,28 @@
+#include "tradehall/profile/EXCapitalRateVm.hpp"
+
+#include "tradehall/home/EXHomePageService.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+void EXCapitalRateVm::updateFeeStatus(bool on, std::function<void(bool accepted)> done) {
+    const std::string status = on ? "1" : "0";
+    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::updatePcTradeFeeStatus(status));
+    mapModel<EXVoidModel>(reply)
+        .subscribe(
+            [on, status, done](const EXVoidModel&) {
+                XUserDefault::setRateFlag(on);
+                EXHomePageService::personBanner().fee_trade_status = status;
+                if (done) done(true);
+            },
+            [done](const rx::Error&) {
+                if (done) done(false);
+            })
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall
