@@ -6,18 +6,11 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
-#include "keelbase/foundation/UIDeviceEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetManager.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -25,46 +18,6 @@
 #include "tradehall/web/EXZenDeskManger.hpp"
 
 namespace Tradehall {
-
-// --- records ---
-
-void EXHelpEntity::setEntityWithDict(const platform::Value::Object& d) {
-    SuperEntity::setEntityWithDict(d);
-    ID = dictContains("ID", "");
-    fileName = dictContains("fileName", "");
-    title = dictContains("title", "");
-}
-
-void EXHelpEntitySession::setEntityWithDict(const platform::Value::Object& d) {
-    SuperEntity::setEntityWithDict(d);
-    ID = dictContains("id", "");
-    articleTypeName = dictContains("articleTypeName", "");
-    cmsArticleList.clear();
-    const auto* list = d.find("cmsArticleList");
-    const auto* entries = list ? list->array() : nullptr;
-    if (!entries) return;
-    std::vector<EXHelpEntity> articles;
-    for (const auto& entry : *entries) {
-        const auto* object = entry.object();
-        if (!object) return;  // not a list of dictionaries: no articles
-        EXHelpEntity article;
-        article.setEntityWithDict(*object);
-        articles.push_back(std::move(article));
-    }
-    cmsArticleList = std::move(articles);
-}
-
-std::optional<std::vector<EXHelpEntitySession>> EXHelpEntitySession::listOf(const platform::Value::Array& list) {
-    std::vector<EXHelpEntitySession> sessions;
-    for (const auto& entry : list) {
-        const auto* object = entry.object();
-        if (!object) return std::nullopt;
-        EXHelpEntitySession session;
-        session.setEntityWithDict(*object);
-        sessions.push_back(std::move(session));
-    }
-    return sessions;
-}
 
 // --- EXHelpTC ---
 
@@ -142,26 +95,22 @@ void EXHelpView::showEmptyWhenNone() {
 
 void EXHelpView::loadHelp() {
     std::weak_ptr<EXHelpView> weak = std::static_pointer_cast<EXHelpView>(shared_from_this());
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getHelp());
-    mapModel<CommonAryModel>(reply)
-        .subscribe(
-            [weak](const CommonAryModel& model) {
-                auto self = weak.lock();
-                if (!self) return;
-                // Fresh records: every category starts collapsed again.
-                if (auto sessions = EXHelpEntitySession::listOf(model.dictAry))
-                    self->tableViewSessionDatas = std::move(*sessions);
-                self->showEmptyWhenNone();
-                self->tableView_->reloadData();
-                self->pager_.endRefreshing();
-            },
-            [weak](const rx::Error&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->pager_.endRefreshing();
-                self->showEmptyWhenNone();
-            })
-        .disposed(bag_);
+    vm_->loadHelp(
+        [weak](std::optional<std::vector<EXHelpEntitySession>> sessions) {
+            auto self = weak.lock();
+            if (!self) return;
+            // Fresh records: every category starts collapsed again.
+            if (sessions) self->tableViewSessionDatas = std::move(*sessions);
+            self->showEmptyWhenNone();
+            self->tableView_->reloadData();
+            self->pager_.endRefreshing();
+        },
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->pager_.endRefreshing();
+            self->showEmptyWhenNone();
+        });
 }
 
 void EXHelpView::toggle(int section) {
@@ -284,20 +233,12 @@ void EXHelpDetailVC::viewDidLoad() {
 }
 
 void EXHelpDetailVC::getData() {
-    auto manager = NetManager::sharedInstance();
-    manager->deviceID = Keelbase::UIDeviceEx::modelName();
     std::weak_ptr<EXHelpDetailVC> weak = std::static_pointer_cast<EXHelpDetailVC>(shared_from_this());
-    manager->request(
-        EXNetworkDoctor::shared()->appApihost + "common/kv?key=h5_url", std::nullopt, std::nullopt, HTTPMethod::GET,
-        false, 10.0,
-        [weak](const platform::Value& reply) {
-            auto self = weak.lock();
-            const auto* data = reply.find("data");
-            const auto* site = data ? data->find("h5_url") : nullptr;
-            if (!self || !site || !site->string()) return;
-            if (auto address = articleAddress(*site->string(), self->entity.fileName)) self->loadUrl(*address, {});
-        },
-        [](NetRequestResultState, const std::optional<NetError>&) {});
+    EXHelpVm::requestHelpSite([weak](const std::string& site) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto address = articleAddress(site, self->entity.fileName)) self->loadUrl(*address, {});
+    });
 }
 
 }  // namespace Tradehall

@@ -13,35 +13,13 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/models/SuperEntity.hpp"
 #include "tradehall/orders/EXOrderPager.hpp"
+#include "tradehall/profile/EXHelpVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 #include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
-
-// One article; its `ID` is read from "ID", unlike its category's "id".
-class EXHelpEntity : public SuperEntity {
-public:
-    std::string ID;
-    std::string fileName;
-    std::string title;
-    void setEntityWithDict(const platform::Value::Object& d) override;
-};
-
-// One category with its articles, collapsed when made.
-class EXHelpEntitySession : public SuperEntity {
-public:
-    std::string ID;
-    std::string articleTypeName;
-    std::vector<EXHelpEntity> cmsArticleList;
-    bool expand = false;
-    void setEntityWithDict(const platform::Value::Object& d) override;
-
-    // The categories of a reply's list; none when any entry is not an object.
-    static std::optional<std::vector<EXHelpEntitySession>> listOf(const platform::Value::Array& list);
-};
 
 // A category's header and an article's row alike: a name, a chevron and a
 // cover button that only a header enables.
@@ -99,7 +77,7 @@ private:
     void showEmptyWhenNone();
     bool offersService_ = false;
     EXOrderPager pager_;
-    rx::DisposeBag bag_;
+    const std::shared_ptr<EXHelpVm> vm_ = EXHelpVm::create();
     std::shared_ptr<platform::UITableView> tableView_;
 };
 
