@@ -8,9 +8,6 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -109,29 +106,17 @@ void EXMEVC::viewWillAppear(bool animated) {
 }
 
 void EXMEVC::getAuthInfo() {
-    if (!savedLoginToken()) return;
     std::weak_ptr<EXMEVC> weak = std::static_pointer_cast<EXMEVC>(shared_from_this());
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getKycAuthCurrentLevel());
-    mapModel<EXCurrentAuthResult>(reply)
-        .subscribe(
-            [weak](const EXCurrentAuthResult& level) {
-                if (auto self = weak.lock()) self->mainView()->infoView()->setItem(level);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag);
+    meVm->fetchAuthLevel([weak](const EXCurrentAuthResult& level) {
+        if (auto self = weak.lock()) self->mainView()->infoView()->setItem(level);
+    });
 }
 
 void EXMEVC::getNoRead() {
     std::weak_ptr<EXMEVC> weak = std::static_pointer_cast<EXMEVC>(shared_from_this());
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    mapModel<EXNoReadEntity>(service->request(AppAPIEndPoint::getNoReadMessageCount()))
-        .subscribe(
-            [weak](const EXNoReadEntity& count) {
-                if (auto self = weak.lock()) self->mainView()->applyUnreadCount(count.noReadMsgCount);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag);
+    meVm->fetchUnread([weak](const std::string& count) {
+        if (auto self = weak.lock()) self->mainView()->applyUnreadCount(count);
+    });
 }
 
 void EXMEVC::setThemeWithBtn(platform::UIButton& button) {

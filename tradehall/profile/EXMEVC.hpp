@@ -6,6 +6,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "tradehall/home/EXHomePageService.hpp"
 #include "tradehall/profile/EXMEView.hpp"
+#include "tradehall/profile/EXMEVm.hpp"
 #include "tradehall/rewards/EXTaskViewModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<EXHomePageService> vm = EXHomePageService::create();
     // Asks for the reward centre's entry after the banner.
     std::shared_ptr<EXTaskViewModel> taskVm = EXTaskViewModel::create();
+    // The verification level and the unread count.
+    const std::shared_ptr<EXMEVm> meVm = EXMEVm::create();
 
     const std::shared_ptr<EXMEView>& mainView();
     const std::shared_ptr<platform::UIButton>& dayNightChangebtn();
