@@ -1,23 +1,19 @@
 #include "tradehall/profile/EXMyInfoVC.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -170,31 +166,17 @@ void EXMyInfoView::saveNickname(const std::map<std::string, std::string>& form,
     const auto found = form.find("nickname");
     const std::string nickname = found == form.end() ? std::string() : found->second;
     std::weak_ptr<EXMyInfoView> weak = std::static_pointer_cast<EXMyInfoView>(shared_from_this());
-    MapOptions options;
-    options.showToast = false;
-    options.errorCallback = [weakSheet](const std::string& message) {
-        std::clog << "nickname refused: " << message << '\n';
-        if (auto sheet = weakSheet.lock()) sheet->showInputError(message);
-    };
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::updateNickname(nickname));
-    mapModel<EXVoidModel>(reply, options)
-        .subscribe(
-            [weak, nickname](const EXVoidModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                UserInfoEntity::sharedInstance()->nickName = nickname;
-                UserInfoEntity::setTmpDict();
-                self->reloadRows();
-                Keelbase::KeelbaseAlert::dismiss();
-            },
-            [weakSheet](const rx::Error& error) {
-                // A refusal is shown by its callback; a lost reply would leave
-                // the sheet silent. Saving the same name again is harmless.
-                if (!Keelbase::outcomeUnknown(error)) return;
-                if (auto sheet = weakSheet.lock())
-                    sheet->showInputError(LanguageTools::getString("common_tip_networkDisconnect"));
-            })
-        .disposed(bag_);
+    vm->saveNickname(
+        nickname,
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->reloadRows();
+            Keelbase::KeelbaseAlert::dismiss();
+        },
+        [weakSheet](const std::string& message) {
+            if (auto sheet = weakSheet.lock()) sheet->showInputError(message);
+        });
 }
 
 void EXMyInfoView::layoutSubviews() {

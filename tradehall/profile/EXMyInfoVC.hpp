@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/profile/EXMyInfoVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -83,8 +84,7 @@ public:
     }
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
-private:
-    rx::DisposeBag bag_;
+    const std::shared_ptr<EXMyInfoVm> vm = EXMyInfoVm::create();
 };
 
 class EXMyInfoVC : public NavCustomVC {

@@ -1,0 +1,40 @@
+#include "tradehall/profile/EXMyInfoVm.hpp"
+
+#include <iostream>
+
+#include "keelbase/net/RequestOutcome.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+
+namespace Tradehall {
+
+void EXMyInfoVm::saveNickname(const std::string& nickname, std::function<void()> saved,
+                              std::function<void(const std::string& message)> refused) {
+    MapOptions options;
+    options.showToast = false;
+    options.errorCallback = [refused](const std::string& message) {
+        std::clog << "nickname refused: " << message << '\n';
+        if (refused) refused(message);
+    };
+    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::updateNickname(nickname));
+    mapModel<EXVoidModel>(reply, options)
+        .subscribe(
+            [nickname, saved](const EXVoidModel&) {
+                UserInfoEntity::sharedInstance()->nickName = nickname;
+                UserInfoEntity::setTmpDict();
+                if (saved) saved();
+            },
+            [refused](const rx::Error& error) {
+                // A refusal is told by its callback; a lost reply would leave
+                // the sheet silent. Saving the same name again is harmless.
+                if (!Keelbase::outcomeUnknown(error)) return;
+                if (refused) refused(LanguageTools::getString("common_tip_networkDisconnect"));
+            })
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+
+namespace Tradehall {
+
+// The nickname's request. An accepted name becomes the stored user's; a
+// refusal is told in the exchange's words, a lost reply in the program's.
+class EXMyInfoVm {
+public:
+    static std::shared_ptr<EXMyInfoVm> create() { return std::make_shared<EXMyInfoVm>(); }
+
+    void saveNickname(const std::string& nickname, std::function<void()> saved,
+                      std::function<void(const std::string& message)> refused);
+
+private:
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall
