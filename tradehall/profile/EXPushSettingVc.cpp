@@ -7,10 +7,6 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
@@ -57,17 +53,12 @@ void EXPushSettingVc::viewDidLoad() {
 
 void EXPushSettingVc::getSettings() {
     std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userPushSwitch());
-    mapModel<EXPushSettingModel>(reply)
-        .subscribe(
-            [weak](const EXPushSettingModel& model) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->rowData = model;
-                self->tableView()->reloadData();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->getSettings([weak](const EXPushSettingModel& model) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->rowData = model;
+        self->tableView()->reloadData();
+    });
 }
 
 void EXPushSettingVc::refreshPermission() {
@@ -98,15 +89,7 @@ void EXPushSettingVc::handleSwitchOption(bool isOn, std::size_t index) {
             if (item.type == type) item.value = value;
         self->tableView()->reloadData();
     };
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::saveAppPushUser(type));
-    mapModel<EXVoidModel>(reply)
-        .subscribe(
-            [settle, isOn](const EXVoidModel&) {
-                Keelbase::KeelbaseAlert::showSuccess(Keelbase::localized("common_tip_editSuccess"));
-                settle(isOn ? "1" : "0");
-            },
-            [settle, isOn](const rx::Error&) { settle(isOn ? "0" : "1"); })
-        .disposed(bag_);
+    vm->save(type, isOn, settle);
 }
 
 platform::UITableViewCellPtr EXPushSettingVc::cellForRowAtIndexPath(platform::UITableView& table,

@@ -9,6 +9,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/profile/EXPushSettingVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -44,6 +45,7 @@ public:
     static std::shared_ptr<EXPushSettingVc> create() { return std::make_shared<EXPushSettingVc>(); }
 
     EXPushSettingModel rowData;
+    const std::shared_ptr<EXPushSettingVm> vm = EXPushSettingVm::create();
     // The device's answer, asked off the main thread's path and kept;
     // none until it has come.
     std::optional<bool> notificationsAllowed;
@@ -68,7 +70,6 @@ public:
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 private:
-    rx::DisposeBag bag_;
     std::shared_ptr<platform::UITableView> tableView_;
     platform::ObserverToken activeToken_;
 };
