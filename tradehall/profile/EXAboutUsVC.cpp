@@ -13,10 +13,6 @@
 #include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 
@@ -132,18 +128,13 @@ void EXAboutUsView::loadRows() {
     tableViewRowDatas.push_back({Keelbase::localized("common_text_versionCode"), kVersionText, false});
     tableView->reloadData();
     std::weak_ptr<EXAboutUsView> weak = std::static_pointer_cast<EXAboutUsView>(shared_from_this());
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getAbout());
-    mapModel<CommonAryModel>(reply)
-        .subscribe(
-            [weak](const CommonAryModel& model) {
-                auto self = weak.lock();
-                auto rows = self ? rowsOf(model.dictAry) : std::nullopt;
-                if (!rows) return;
-                self->tableViewRowDatas.insert(self->tableViewRowDatas.end(), rows->begin(), rows->end());
-                self->tableView->reloadData();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->fetchAbout([weak](const platform::Value::Array& list) {
+        auto self = weak.lock();
+        auto rows = self ? rowsOf(list) : std::nullopt;
+        if (!rows) return;
+        self->tableViewRowDatas.insert(self->tableViewRowDatas.end(), rows->begin(), rows->end());
+        self->tableView->reloadData();
+    });
 }
 
 void EXAboutUsView::layoutSubviews() {

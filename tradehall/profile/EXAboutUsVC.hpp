@@ -10,6 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/profile/EXAboutUsVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -52,6 +53,7 @@ public:
 
     std::vector<EXAboutEntity> tableViewRowDatas;
     std::shared_ptr<platform::UITableView> tableView;
+    const std::shared_ptr<EXAboutUsVm> vm = EXAboutUsVm::create();
 
     // The rows of a reply's list; none when any entry is not an object.
     static std::optional<std::vector<EXAboutEntity>> rowsOf(const platform::Value::Array& list);
@@ -65,9 +67,6 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView& table,
                                                              const platform::NSIndexPath& indexPath) override;
-
-private:
-    rx::DisposeBag bag_;
 };
 
 class EXAboutUsVC : public NavCustomVC {
