@@ -18,9 +18,6 @@
 #include "platform/text/NSAttributedString.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/share/SaveImageResult.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -52,12 +49,6 @@ std::shared_ptr<platform::UIButton> bottomButton(const std::string& key, const p
     button->setTitleColor(title, platform::UIControlStateNormal);
     button->setBackgroundColor(fill);
     return button;
-}
-
-MapOptions posterOptions() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
 }
 
 }  // namespace
@@ -177,22 +168,15 @@ void EXInviteView::setUp() {
 
 void EXInviteView::loadPosterImages() {
     std::weak_ptr<EXInviteView> weak = std::static_pointer_cast<EXInviteView>(shared_from_this());
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getInvitationImgs());
-    mapModel<EXInviteFriendModel>(reply, posterOptions())
-        .subscribe(
-            [weak](const EXInviteFriendModel& model) {
-                auto self = weak.lock();
-                if (!self) return;
-                const bool han = LanguageTools::isHan();
-                Keelbase::loadRemoteImage(
-                    *self->imgV, validUrl(han ? model.online_img_cn : model.online_img_en),
-                    Keelbase::UIImageTheme::themeImageNamed(han ? "online_chinese" : "online_english"));
-                Keelbase::loadRemoteImage(
-                    *self->screenV->imgV, validUrl(han ? model.local_img_cn : model.local_img_en),
-                    Keelbase::UIImageTheme::themeImageNamed(han ? "local_chinese" : "local_english"));
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->fetchPosters([weak](const EXInviteFriendModel& model) {
+        auto self = weak.lock();
+        if (!self) return;
+        const bool han = LanguageTools::isHan();
+        Keelbase::loadRemoteImage(*self->imgV, validUrl(han ? model.online_img_cn : model.online_img_en),
+                                  Keelbase::UIImageTheme::themeImageNamed(han ? "online_chinese" : "online_english"));
+        Keelbase::loadRemoteImage(*self->screenV->imgV, validUrl(han ? model.local_img_cn : model.local_img_en),
+                                  Keelbase::UIImageTheme::themeImageNamed(han ? "local_chinese" : "local_english"));
+    });
 }
 
 void EXInviteView::copyUserField(bool link) {

@@ -8,6 +8,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/profile/EXInviteVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -72,9 +73,10 @@ public:
     void screenshotsV();
     void layoutSubviews() override;
 
+    const std::shared_ptr<EXInviteVm> vm = EXInviteVm::create();
+
 private:
     void setUp();
-    rx::DisposeBag bag_;
 };
 
 class EXInviteVC : public NavCustomVC {

@@ -1,0 +1,24 @@
+#include "tradehall/profile/EXInviteVm.hpp"
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/profile/EXInviteVC.hpp"
+
+namespace Tradehall {
+
+void EXInviteVm::fetchPosters(std::function<void(const EXInviteFriendModel&)> landed) {
+    MapOptions options;
+    options.showToast = false;
+    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getInvitationImgs());
+    mapModel<EXInviteFriendModel>(reply, options)
+        .subscribe(
+            [landed](const EXInviteFriendModel& model) {
+                if (landed) landed(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall
