@@ -15,23 +15,17 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/NotificationCenter.hpp"
-#include "platform/foundation/UserDefaults.hpp"
-#include "swap/core/EXSwapPlatformSDK.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/lines/EXChangeHostVC.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/profile/EXAboutUsVC.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/profile/EXPushSettingVc.hpp"
 #include "tradehall/profile/EXSetLanguageVC.hpp"
+#include "tradehall/profile/EXSetVm.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -62,12 +56,6 @@ std::string themeText(const Keelbase::EXTheme& theme) {
 std::string hyphenedCode(std::string code) {
     std::replace(code.begin(), code.end(), '_', '-');
     return code;
-}
-
-MapOptions quietOptions() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
 }
 
 void presentSheet(const std::shared_ptr<EXActionSheetView>& sheet) {
@@ -324,20 +312,7 @@ void EXSetView::clickLogoutBtn() {
 }
 
 void EXSetView::logout() {
-    // Sent while the token is still known; whatever comes back, the login
-    // ends here, so an offline or refused call never keeps the user signed in.
-    auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::logOut());
-    mapModel<EXVoidModel>(reply, quietOptions()).subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {});
-    UserInfoEntity::sharedInstance()->logout();
-    static_cast<void>(platform::UserDefaults::standard().synchronize());
-    auto& sdk = Swap::EXSwapPlatformSDK::shared();
-    sdk.activeAccount.reset();
-    sdk.inviteUrl.reset();
-    sdk.resetUSerConfig();
-    // Observers are told only once the token has gone, so none sees a login.
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.post(AppNotification::userLoginStatus);
-    center.post(AppNotification::logOut);
+    EXSetVm::logOut();
     Keelbase::KeelbaseAlert::showSuccess(setText("common_action_logout"));
     std::weak_ptr<EXSetView> weak = std::static_pointer_cast<EXSetView>(shared_from_this());
     platform::DispatchQueue::main().asyncAfter(2, [weak] {
