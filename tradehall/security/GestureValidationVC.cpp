@@ -8,19 +8,13 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/EXAccountActionVc.hpp"
 #include "tradehall/login/EXLoginModels.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetManager.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/network/NetError.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/security/SecurityText.hpp"
@@ -51,13 +45,6 @@ long long counterValue(const std::string& text) {
 
 void saveCounter(const std::string& value) {
     (void)XUserDefault::setObject(platform::Value(value), "passwordErrorNum");
-}
-
-// The envelope check without its failure toast.
-MapOptions silentMapping() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
 }
 
 }  // namespace
@@ -302,73 +289,63 @@ void GestureValidationVC::setNavCustomV() {
 void GestureValidationVC::sendGestDatasAfterLogin(bool isLoginSet) {
     const std::string token = isLoginSet ? XUserDefault::string("quickToken").value_or("") : gesToken;
     std::weak_ptr<GestureValidationVC> weak = std::static_pointer_cast<GestureValidationVC>(shared_from_this());
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                          AppAPIEndPoint::handOpen(token, code, isLoginSet)))
-                    .subscribe(
-                        [weak](const EXVoidModel&) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            (void)XUserDefault::setObject(platform::Value(self->code), "gesturesPassword");
-                            // The profile then carries the exchange's note of the lock.
-                            UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
-                            auto nav = self->navigationController();
-                            if (self->confirmGesturesCompleteBlock) self->confirmGesturesCompleteBlock();
-                            if (rootIsNavigation()) {
-                                // Once the completion has taken this screen off, going back
-                                // once more leaves the screen that opened the flow.
-                                const auto stack = nav ? nav->viewControllers() : decltype(nav->viewControllers()){};
-                                if (std::find(stack.begin(), stack.end(), self) != stack.end()) {
-                                    popBack(*self, true);
-                                } else if (nav && stack.size() > 1) {
-                                    nav->popViewControllerAnimated(true);
-                                }
-                                BusinessTools::resetToRootAfterLogout();
-                            }
-                            Keelbase::KeelbaseAlert::showSuccess(securityText("login_tip_gestureLoginSuccess"));
-                        },
-                        [](const rx::Error&) {}));
+    vm->registerPattern(token, code, isLoginSet, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        (void)XUserDefault::setObject(platform::Value(self->code), "gesturesPassword");
+        // The profile then carries the exchange's note of the lock.
+        UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
+        auto nav = self->navigationController();
+        if (self->confirmGesturesCompleteBlock) self->confirmGesturesCompleteBlock();
+        if (rootIsNavigation()) {
+            // Once the completion has taken this screen off, going back
+            // once more leaves the screen that opened the flow.
+            const auto stack = nav ? nav->viewControllers() : decltype(nav->viewControllers()){};
+            if (std::find(stack.begin(), stack.end(), self) != stack.end()) {
+                popBack(*self, true);
+            } else if (nav && stack.size() > 1) {
+                nav->popViewControllerAnimated(true);
+            }
+            BusinessTools::resetToRootAfterLogout();
+        }
+        Keelbase::KeelbaseAlert::showSuccess(securityText("login_tip_gestureLoginSuccess"));
+    });
 }
 
 void GestureValidationVC::gestLogin(const std::string& pattern) {
-    if (unlocking_) return;
     const auto quickToken = XUserDefault::string("quickToken").value_or("");
-    unlocking_ = true;
     std::weak_ptr<GestureValidationVC> weak = std::static_pointer_cast<GestureValidationVC>(shared_from_this());
     // A wrong pattern is counted here, so the exchange's own message stays quiet.
-    bag_.insert(mapModel<EXLoginSuccessEntity>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::handLogin(quickToken, pattern)),
-                    silentMapping())
-                    .subscribe(
-                        [weak](const EXLoginSuccessEntity& reply) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->unlocking_ = false;
-                            self->gestureValidationView()->unlockAccepted();
-                            UserInfoEntity::sharedInstance()->loginSuccess(reply.token, "", "", "");
-                            UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
-                            Keelbase::KeelbaseAlert::showSuccess(securityText("login_tip_loginsuccess"));
-                            popBack(*self, true);
-                            EXGameJumpManager::shareInstance().presentAuthorVc();
-                            platform::NotificationCenter::defaultCenter().post("loginSuccessNotification");
-                        },
-                        [weak](const rx::Error& error) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->unlocking_ = false;
-                            const auto* server = serverError(error);
-                            const int code = server ? server->code : 0;
-                            auto view = self->gestureValidationView();
-                            if (code == 104008 || code == 108001) {
-                                // The fifth wrong pattern, or a lock the exchange no longer has.
-                                if (counterValue(view->passwordErrorNum) >= 4) return view->unlockRefused();
-                                (void)XUserDefault::setObject(platform::Value(""), "gesturesPassword");
-                                (void)XUserDefault::removeObject("quickToken");
-                                return self->leaveForAccountLogin();
-                            }
-                            if (server) return view->unlockRefused();
-                            // A transport failure decides nothing: the drawing clears for another try.
-                            view->gHGPasswordView->setNodeState(Keelbase::NodeState::normal);
-                        }));
+    vm->unlock(
+        quickToken, pattern,
+        [weak](const EXLoginSuccessEntity& reply) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->gestureValidationView()->unlockAccepted();
+            UserInfoEntity::sharedInstance()->loginSuccess(reply.token, "", "", "");
+            UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
+            Keelbase::KeelbaseAlert::showSuccess(securityText("login_tip_loginsuccess"));
+            popBack(*self, true);
+            EXGameJumpManager::shareInstance().presentAuthorVc();
+            platform::NotificationCenter::defaultCenter().post("loginSuccessNotification");
+        },
+        [weak](const rx::Error& error) {
+            auto self = weak.lock();
+            if (!self) return;
+            const auto* server = serverError(error);
+            const int code = server ? server->code : 0;
+            auto view = self->gestureValidationView();
+            if (code == 104008 || code == 108001) {
+                // The fifth wrong pattern, or a lock the exchange no longer has.
+                if (counterValue(view->passwordErrorNum) >= 4) return view->unlockRefused();
+                (void)XUserDefault::setObject(platform::Value(""), "gesturesPassword");
+                (void)XUserDefault::removeObject("quickToken");
+                return self->leaveForAccountLogin();
+            }
+            if (server) return view->unlockRefused();
+            // A transport failure decides nothing: the drawing clears for another try.
+            view->gHGPasswordView->setNodeState(Keelbase::NodeState::normal);
+        });
 }
 
 void GestureValidationVC::lockOut() {
@@ -386,20 +363,7 @@ void GestureValidationVC::lockOut() {
         BusinessTools::presentLogin("0");
         Keelbase::KeelbaseAlert::showFail(securityText("common_tip_gestureLose"));
     });
-    RequestParams params;
-    params["uid"] = platform::Value(user->uid);
-    params["quicktoken"] = platform::Value(quickToken);
-    NetManager::sharedInstance()->request(
-        EXNetworkDoctor::shared()->appApihost + "user/clean_handPwd", std::nullopt, signRequestParams(params),
-        HTTPMethod::POST, false, 10.0,
-        [](const platform::Value& reply) {
-            const auto* code = reply.find("code");
-            if (!code || !code->string() || *code->string() != "0")
-                platform::log(platform::LogLevel::Warning, "gesture lock-out: the exchange did not clear the lock");
-        },
-        [](NetRequestResultState, const std::optional<NetError>&) {
-            platform::log(platform::LogLevel::Warning, "gesture lock-out: the clean-up request failed");
-        });
+    GestureValidationVM::cleanLock(user->uid, quickToken);
 }
 
 void GestureValidationVC::leave(std::function<void()> then) {

@@ -10,6 +10,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/security/GestureValidationVM.hpp"
 
 namespace constraints {
 class Constraint;
@@ -21,13 +22,6 @@ namespace Tradehall {
 // (`input`, then `EnterAgain`), unlock a quick login (`login`), or set one
 // from the prompt after a login (`loginSet`, then `loginSetAgain`).
 enum class GestureValidationType { input = 0, EnterAgain = 1, login = 2, loginSet = 3, loginSetAgain = 4 };
-
-class GestureValidationVC;
-
-class GestureValidationVM {
-public:
-    std::weak_ptr<GestureValidationVC> vc;
-};
 
 // The grid with its texts. It decides what a finished pattern means for the
 // screen's type; an unlock is decided by the exchange, which also counts the
@@ -108,8 +102,6 @@ private:
     void leaveForAccountLogin();
     std::shared_ptr<platform::UIButton> cancelBtn_;
     std::shared_ptr<GestureValidationView> gestureValidationView_;
-    bool unlocking_ = false;
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall
