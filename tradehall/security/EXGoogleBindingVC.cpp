@@ -9,9 +9,6 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/UIPasteboard.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -54,9 +51,11 @@ void EXGoogleBindingView::setUp() {
     downLoadBtn->setSelectStyle(EXButtonStyles::lightColor);
     downLoadBtn->setTitle(LanguageTools::getString("personal_Center_text14"), platform::UIControlStateNormal);
     downLoadBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
-    downLoadBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickDownLoadBtn();
-    }, platform::UIControlEventTouchUpInside);
+    downLoadBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickDownLoadBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     auto stepOne = platform::UIView::create();
     stepOne->addSubview(stepOneLabel);
     stepOne->addSubview(downLoadBtn);
@@ -74,9 +73,11 @@ void EXGoogleBindingView::setUp() {
     pasteBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
     pasteBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
     pasteBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::right);
-    pasteBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickPasteBtn();
-    }, platform::UIControlEventTouchUpInside);
+    pasteBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickPasteBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     infoBackView->addSubview(infoLabel);
     infoBackView->addSubview(pasteBtn);
     auto stepTwo = platform::UIView::create();
@@ -116,9 +117,11 @@ void EXGoogleBindingView::setUp() {
     addRow(stepTwo, 130, 0);
     addRow(stepThree, 200, 0);
     nextBtn->setTitle(LanguageTools::getString("common_action_next"), platform::UIControlStateNormal);
-    nextBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickNextBtn();
-    }, platform::UIControlEventTouchUpInside);
+    nextBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickNextBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     requestKey();
 }
 
@@ -145,16 +148,12 @@ void EXGoogleBindingView::layoutSubviews() {
 
 void EXGoogleBindingView::requestKey() {
     std::weak_ptr<EXGoogleBindingView> weak = std::static_pointer_cast<EXGoogleBindingView>(shared_from_this());
-    mapModel<EXGoogleEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getGoogle()))
-        .subscribe(
-            [weak](const EXGoogleEntity& entity) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->tableViewRowDatas[1].info1 = entity.googleKey;
-                self->infoLabel->setText(entity.googleKey);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->fetchKey([weak](const std::string& googleKey) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->tableViewRowDatas[1].info1 = googleKey;
+        self->infoLabel->setText(googleKey);
+    });
 }
 
 void EXGoogleBindingView::refreshNext() {
@@ -165,18 +164,11 @@ void EXGoogleBindingView::refreshNext() {
 void EXGoogleBindingView::clickNextBtn() {
     const auto& step = tableViewRowDatas[2];
     std::weak_ptr<EXGoogleBindingView> weak = std::static_pointer_cast<EXGoogleBindingView>(shared_from_this());
-    EXSecuritySupport::request(AppAPIEndPoint::openGoogle(step.info1, step.info2, tableViewRowDatas[1].info1))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                EXSecuritySupport::showSuccess("common_tip_bindSuccess");
-                UserInfoEntity::sharedInstance()->googleStatus = "1";
-                UserInfoEntity::setTmpDict();
-                auto self = weak.lock();
-                if (!self) return;
-                if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->bind(step.info1, step.info2, tableViewRowDatas[1].info1, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
+    });
 }
 
 void EXGoogleBindingView::clickDownLoadBtn() {
@@ -258,26 +250,18 @@ void EXGoogleOpenView::closeGoogle() {
     sheet->itemBtnCallback = [weak](const std::string& key) {
         auto self = weak.lock();
         if (!self || key != "smsAuthCode") return;
-        EXSecuritySupport::request(AppAPIEndPoint::getsmsValidCode("", "27", "", ""))
-            .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {})
-            .disposed(self->bag_);
+        self->vm->sendRemovalCode();
     };
     sheet->actionFormCallback = [weak](const std::map<std::string, std::string>& form) {
         auto self = weak.lock();
         if (!self || form.empty() || !form.count("googleCode") || !form.count("smsAuthCode")) return;
         if (form.at("googleCode").empty() && form.at("smsAuthCode").empty())
             return EXSecuritySupport::showFail("login_tip_inputCode");
-        EXSecuritySupport::request(AppAPIEndPoint::closeGoogle(form.at("smsAuthCode"), form.at("googleCode")))
-            .subscribe(
-                [self](const EXVoidModel&) {
-                    EXSecuritySupport::showSuccess("common_text_googleAuthOff");
-                    UserInfoEntity::sharedInstance()->googleStatus = "0";
-                    UserInfoEntity::setTmpDict();
-                    if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
-                    Keelbase::KeelbaseAlert::dismiss();
-                },
-                [](const rx::Error&) {})
-            .disposed(self->bag_);
+        // The screen stays until the answer, to close itself.
+        self->vm->unbind(form.at("smsAuthCode"), form.at("googleCode"), [self] {
+            if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
+            Keelbase::KeelbaseAlert::dismiss();
+        });
     };
     EXSecuritySupport::showSheet(sheet);
 }

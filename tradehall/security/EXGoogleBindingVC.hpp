@@ -9,6 +9,7 @@
 #include "tradehall/fields/EXSwitch.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/security/EXGoogleBindingVm.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 
 namespace Tradehall {
@@ -57,6 +58,8 @@ public:
     // "1." etc. before a step's text, unless the text already starts with it.
     static std::string numberedStep(int tag, const std::string& text);
 
+    const std::shared_ptr<EXGoogleBindingVm> vm = EXGoogleBindingVm::create();
+
     void requestKey();
     void clickNextBtn();
     void clickDownLoadBtn();
@@ -87,6 +90,7 @@ public:
 
     std::shared_ptr<platform::UILabel> nameLabel;
     std::shared_ptr<EXSwitch> switchV;
+    const std::shared_ptr<EXGoogleBindingVm> vm = EXGoogleBindingVm::create();
 
     void closeGoogle();
     void layoutSubviews() override;
