@@ -162,4 +162,8 @@ void EXAnnouncementDetailsVC::viewDidLoad() {
         [](NetRequestResultState, const std::optional<NetError>&) {});
 }
 
+EXAnnouncementNoticeInfoList EXAnnouncementNoticeInfoList::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAnnouncementNoticeInfoList>(d).value_or(EXAnnouncementNoticeInfoList{});
+}
+
 }  // namespace Tradehall

@@ -289,4 +289,8 @@ void EXAppMailVC::filterConfirmWithParams(const FilterParams& params) {
     getData();
 }
 
+EXAppMailAllEntity EXAppMailAllEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAppMailAllEntity>(d).value_or(EXAppMailAllEntity{});
+}
+
 }  // namespace Tradehall
