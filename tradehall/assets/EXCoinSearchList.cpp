@@ -109,4 +109,8 @@ double hotCoinHeaderHeight(std::size_t count) {
     return rows * 30.0 + 51 + (rows - 1) * 10.0 + 20;
 }
 
+EXHotCoinModel EXHotCoinModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXHotCoinModel>(d).value_or(EXHotCoinModel{});
+}
+
 }  // namespace Tradehall

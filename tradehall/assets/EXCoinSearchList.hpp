@@ -54,9 +54,7 @@ private:
 struct EXHotCoinModel : EXBaseModel {
     std::string hotCoin;
 
-    static EXHotCoinModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHotCoinModel>(d).value_or(EXHotCoinModel{});
-    }
+    static EXHotCoinModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXHotCoinModel, (EXBaseModel), (hotCoin))
 

@@ -34,9 +34,7 @@ struct EXCompanyBankInfoModel : EXBaseModel {
     // Only the one-character "1" makes the voucher compulsory.
     bool voucherRequired() const { return isTransferVoucher == "1"; }
 
-    static EXCompanyBankInfoModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCompanyBankInfoModel>(d).value_or(EXCompanyBankInfoModel{});
-    }
+    static EXCompanyBankInfoModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCompanyBankInfoModel, (EXBaseModel),
                       (bankName, id, cardNo, bankNo, bankSub, name, ctime, mtime, isDelete, defaultBankName,

@@ -40,9 +40,7 @@ struct EXBtoCwithDrawAccountListModel : EXBaseModel {
     // "bank_**123" as the withdrawal form shows the account.
     std::string displayText() const { return bankName + "_**" + showCardNo; }
 
-    static EXBtoCwithDrawAccountListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXBtoCwithDrawAccountListModel>(d).value_or(EXBtoCwithDrawAccountListModel{});
-    }
+    static EXBtoCwithDrawAccountListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXBtoCwithDrawAccountListModel, (EXBaseModel),
                       (userName, bankName, opName, id, uid, cardNo, showCardNo, bankNo, bankSub, name, ctime, mtime,
@@ -52,9 +50,7 @@ BOOST_DESCRIBE_STRUCT(EXBtoCwithDrawAccountListModel, (EXBaseModel),
 struct EXBtoCwithDrawAccountModel : EXBaseModel {
     std::vector<EXBtoCwithDrawAccountListModel> list;
 
-    static EXBtoCwithDrawAccountModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXBtoCwithDrawAccountModel>(d).value_or(EXBtoCwithDrawAccountModel{});
-    }
+    static EXBtoCwithDrawAccountModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXBtoCwithDrawAccountModel, (EXBaseModel), (list))
 
@@ -70,9 +66,7 @@ struct EXBtoCwithDrawUserBankModel : EXBaseModel {
     std::string cardNo;
     std::string status;
 
-    static EXBtoCwithDrawUserBankModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXBtoCwithDrawUserBankModel>(d).value_or(EXBtoCwithDrawUserBankModel{});
-    }
+    static EXBtoCwithDrawUserBankModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXBtoCwithDrawUserBankModel, (EXBaseModel), (bankNo, name, bankName, bankSub, id, cardNo, status))
 

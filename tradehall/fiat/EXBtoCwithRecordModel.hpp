@@ -30,9 +30,7 @@ BOOST_DESCRIBE_STRUCT(EXBtoCwithRecordListModel, (EXBaseModel),
 struct EXBtoCwithRecordModel : EXBaseModel {
     std::vector<EXBtoCwithRecordListModel> financeList;
 
-    static EXBtoCwithRecordModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXBtoCwithRecordModel>(d).value_or(EXBtoCwithRecordModel{});
-    }
+    static EXBtoCwithRecordModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXBtoCwithRecordModel, (EXBaseModel), (financeList))
 

@@ -65,4 +65,8 @@ bool EXHomeAdModel::isNeedShowToday(std::int64_t start, std::int64_t end, std::s
                                   .zone = platform::TimeZone::current()});
 }
 
+EXHomeAdModel EXHomeAdModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXHomeAdModel>(d).value_or(EXHomeAdModel{});
+}
+
 }  // namespace Tradehall

@@ -47,9 +47,7 @@ struct EXHomeAdModel : EXBaseModel {
     // Codes whose show is recorded.
     static bool isOnceADay(std::string_view code) { return code == "2" || code == "3"; }
 
-    static EXHomeAdModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHomeAdModel>(d).value_or(EXHomeAdModel{});
-    }
+    static EXHomeAdModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXHomeAdModel, (EXBaseModel),
                       (startTime, endTime, startTimeInterval, endTimeInterval, id, picture, pictureUrl, picturePath,

@@ -631,4 +631,8 @@ std::string EXHomeTicker::dealRose(std::string text) {
     return text;
 }
 
+EXHomeTicker EXHomeTicker::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXHomeTicker>(d).value_or(EXHomeTicker{});
+}
+
 }  // namespace Tradehall

@@ -189,9 +189,7 @@ struct EXHomeTicker : EXBaseModel {
     // Shortened to at most six characters while a point is left to cut at.
     static std::string dealRose(std::string text);
 
-    static EXHomeTicker fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHomeTicker>(d).value_or(EXHomeTicker{});
-    }
+    static EXHomeTicker fromDictionary(const platform::Value::Object& d);
 
 private:
     void applyChange(const std::string& raw, bool padded, EXHomeRowLookups* lookups = nullptr);

@@ -18,9 +18,7 @@ struct PersonCenterBanner : EXBaseModel {
     // "1" when the fee deduction is offered.
     std::string is_open;
 
-    static PersonCenterBanner fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<PersonCenterBanner>(d).value_or(PersonCenterBanner{});
-    }
+    static PersonCenterBanner fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(PersonCenterBanner, (EXBaseModel),
                       (cmsAppDataListPcBanner, fee_trade_status, coin, rate, is_open))
@@ -29,9 +27,7 @@ BOOST_DESCRIBE_STRUCT(PersonCenterBanner, (EXBaseModel),
 struct EXNoReadEntity : EXBaseModel {
     std::string noReadMsgCount = "0";
 
-    static EXNoReadEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXNoReadEntity>(d).value_or(EXNoReadEntity{});
-    }
+    static EXNoReadEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXNoReadEntity, (EXBaseModel), (noReadMsgCount))
 

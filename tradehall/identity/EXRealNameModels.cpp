@@ -191,4 +191,16 @@ std::optional<std::size_t> firstMissingSlot(const std::vector<EXRealBtnEntity>& 
 
 }  // namespace EXRealNameRules
 
+EXRealNameModel EXRealNameModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXRealNameModel>(d).value_or(EXRealNameModel{});
+}
+
+EXRealNameWriteModel EXRealNameWriteModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXRealNameWriteModel>(d).value_or(EXRealNameWriteModel{});
+}
+
+EXKYCConfigModel EXKYCConfigModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXKYCConfigModel>(d).value_or(EXKYCConfigModel{});
+}
+
 }  // namespace Tradehall

@@ -25,17 +25,13 @@ struct EXRealNameModel : EXBaseModel {
     std::string limitMsg;
     std::string toKenUrl;
     std::string toResultUrl;
-    static EXRealNameModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXRealNameModel>(d).value_or(EXRealNameModel{});
-    }
+    static EXRealNameModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXRealNameModel, (EXBaseModel), (openAuto, language, limitFlag, limitMsg, toKenUrl, toResultUrl))
 
 struct EXRealNameWriteModel : EXBaseModel {
     std::string language;
-    static EXRealNameWriteModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXRealNameWriteModel>(d).value_or(EXRealNameWriteModel{});
-    }
+    static EXRealNameWriteModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXRealNameWriteModel, (EXBaseModel), (language))
 
@@ -45,9 +41,7 @@ struct EXKYCConfigModel : EXBaseModel {
     std::string verfyTemplet;
     std::string h5_templet2_url;
     std::string h5_singpass_url;
-    static EXKYCConfigModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXKYCConfigModel>(d).value_or(EXKYCConfigModel{});
-    }
+    static EXKYCConfigModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXKYCConfigModel, (EXBaseModel), (openSingPass, verfyTemplet, h5_templet2_url, h5_singpass_url))
 

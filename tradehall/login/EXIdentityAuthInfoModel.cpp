@@ -36,4 +36,8 @@ std::string EXIdentityAuthInfoModel::displayIdNumber() const {
     return out + characters[characters.size() - 2] + characters.back();
 }
 
+EXIdentityAuthInfoModel EXIdentityAuthInfoModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<EXIdentityAuthInfoModel>(d);
+}
+
 }  // namespace Tradehall

@@ -12,9 +12,7 @@ struct EXIdentityAuthInfoModel : EXBaseModel {
     std::string userName;
     std::string idNumber;
 
-    static EXIdentityAuthInfoModel fromDictionary(const platform::Value::Object& d) {
-        return *makeRecord<EXIdentityAuthInfoModel>(d);
-    }
+    static EXIdentityAuthInfoModel fromDictionary(const platform::Value::Object& d);
 
     // The name with every character after the first hidden; a value the
     // server already masked is shown as it came.

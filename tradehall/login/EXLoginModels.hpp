@@ -48,17 +48,4 @@ struct EXUserConfirmPwdDataModel : EXBaseModel {
 };
 BOOST_DESCRIBE_STRUCT(EXUserConfirmPwdDataModel, (EXBaseModel), (token, quicktoken))
 
-inline EXLoginEntity EXLoginEntity::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<EXLoginEntity>(d);
-}
-inline EXLoginSuccessEntity EXLoginSuccessEntity::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<EXLoginSuccessEntity>(d);
-}
-inline EXRegistTwoEntity EXRegistTwoEntity::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<EXRegistTwoEntity>(d);
-}
-inline EXUserConfirmPwdDataModel EXUserConfirmPwdDataModel::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<EXUserConfirmPwdDataModel>(d);
-}
-
 }  // namespace Tradehall

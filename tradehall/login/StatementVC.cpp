@@ -52,4 +52,8 @@ void StatementVC::getRegister() {
             [](const rx::Error&) {});
 }
 
+RegisterInfo RegisterInfo::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<RegisterInfo>(d);
+}
+
 }  // namespace Tradehall

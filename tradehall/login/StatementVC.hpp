@@ -16,10 +16,6 @@ struct RegisterInfo : EXBaseModel {
 };
 BOOST_DESCRIBE_STRUCT(RegisterInfo, (EXBaseModel), (content))
 
-inline RegisterInfo RegisterInfo::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<RegisterInfo>(d);
-}
-
 // A row of the security-binding lists: a switch row ("0") or a text row
 // with an arrow ("1").
 struct EXBindingBaseEntity {

@@ -177,4 +177,24 @@ std::string EXLeverFinanceBalanceModel::fmsQuoteNormalBalance() const {
     return eightDecimals(quoteNormalBalance);
 }
 
+EXLeverFinanceBalanceModel EXLeverFinanceBalanceModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXLeverFinanceBalanceModel>(d).value_or(EXLeverFinanceBalanceModel{});
+}
+
+EXCurrentBorrowListModel EXCurrentBorrowListModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXCurrentBorrowListModel>(d).value_or(EXCurrentBorrowListModel{});
+}
+
+EXCurrentBorrowModel EXCurrentBorrowModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXCurrentBorrowModel>(d).value_or(EXCurrentBorrowModel{});
+}
+
+EXReturnInfoListModel EXReturnInfoListModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXReturnInfoListModel>(d).value_or(EXReturnInfoListModel{});
+}
+
+EXReturnInfoModel EXReturnInfoModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXReturnInfoModel>(d).value_or(EXReturnInfoModel{});
+}
+
 }  // namespace Tradehall

@@ -13,7 +13,6 @@
 
 namespace Tradehall {
 
-
 // The risk thresholds every margin view judges by, as percentages.
 namespace LeverRisk {
 inline constexpr int kShown = 110;
@@ -70,9 +69,7 @@ struct EXLeverFinanceBalanceModel : EXBaseModel {
     // The risk bar's length at a screen width; `riskLength` uses the main screen's.
     double riskLengthAt(double width) const;
 
-    static EXLeverFinanceBalanceModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverFinanceBalanceModel>(d).value_or(EXLeverFinanceBalanceModel{});
-    }
+    static EXLeverFinanceBalanceModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeverFinanceBalanceModel, (EXBaseModel),
                       (baseTotalBalance, baseNormalBalance, baseLockBalance, baseBorrowBalance, baseCanBorrow,
@@ -104,9 +101,7 @@ struct EXCurrentBorrowListModel : EXBaseModel {
 
     void setInterestRate(const std::string& value) { interestRate = leverRatePercent(value); }
     void afterFill() { setInterestRate(interestRate); }
-    static EXCurrentBorrowListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCurrentBorrowListModel>(d).value_or(EXCurrentBorrowListModel{});
-    }
+    static EXCurrentBorrowListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCurrentBorrowListModel, (EXBaseModel),
                       (id, base, quote, ctime, symbol, coin, showName, borrowMoney, interestRate, oweInterest,
@@ -117,9 +112,7 @@ struct EXCurrentBorrowModel : EXBaseModel {
     std::vector<EXCurrentBorrowListModel> financeList;
     std::string count;
     std::string pageSize;
-    static EXCurrentBorrowModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCurrentBorrowModel>(d).value_or(EXCurrentBorrowModel{});
-    }
+    static EXCurrentBorrowModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCurrentBorrowModel, (EXBaseModel), (financeList, count, pageSize))
 
@@ -129,9 +122,7 @@ struct EXReturnInfoListModel : EXBaseModel {
     std::string coin;
     std::string returnMoney;
     std::string type;
-    static EXReturnInfoListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXReturnInfoListModel>(d).value_or(EXReturnInfoListModel{});
-    }
+    static EXReturnInfoListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXReturnInfoListModel, (EXBaseModel), (repaymentTime, coin, returnMoney, type))
 
@@ -139,9 +130,7 @@ struct EXReturnInfoModel : EXBaseModel {
     std::vector<EXReturnInfoListModel> financeList;
     std::string count;
     std::string pageSize;
-    static EXReturnInfoModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXReturnInfoModel>(d).value_or(EXReturnInfoModel{});
-    }
+    static EXReturnInfoModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXReturnInfoModel, (EXBaseModel), (financeList, count, pageSize))
 

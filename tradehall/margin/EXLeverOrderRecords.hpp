@@ -11,9 +11,7 @@ namespace Tradehall {
 
 // The user's open margin orders: the spot reply's shape, only `orderList` read.
 struct EXLeverCurrentModel : EXCurrentEntrustArr {
-    static EXLeverCurrentModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverCurrentModel>(d).value_or(EXLeverCurrentModel{});
-    }
+    static EXLeverCurrentModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeverCurrentModel, (EXCurrentEntrustArr), ())
 
@@ -21,9 +19,7 @@ BOOST_DESCRIBE_STRUCT(EXLeverCurrentModel, (EXCurrentEntrustArr), ())
 struct EXLeverageHistoryModel : EXBaseModel {
     std::vector<EXLeverageHistoryDetailModel> orderList;
 
-    static EXLeverageHistoryModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverageHistoryModel>(d).value_or(EXLeverageHistoryModel{});
-    }
+    static EXLeverageHistoryModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeverageHistoryModel, (EXBaseModel), (orderList))
 
@@ -32,9 +28,7 @@ struct EXLeverHistoryEntrustArr : EXBaseModel {
     std::string count;
     std::vector<EXLeverageHistoryDetailModel> orders;
 
-    static EXLeverHistoryEntrustArr fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverHistoryEntrustArr>(d).value_or(EXLeverHistoryEntrustArr{});
-    }
+    static EXLeverHistoryEntrustArr fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeverHistoryEntrustArr, (EXBaseModel), (count, orders))
 

@@ -9,4 +9,16 @@ std::string EXETFRecordListItem::adjustDate() const {
     return Keelbase::DateTools::strToTimeString(adjustTime, "yyyy-MM-dd HH:mm:ss");
 }
 
+EXETFNetValueModel EXETFNetValueModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXETFNetValueModel>(d).value_or(EXETFNetValueModel{});
+}
+
+EXETFRecordModel EXETFRecordModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXETFRecordModel>(d).value_or(EXETFRecordModel{});
+}
+
+EXIntroduceModel EXIntroduceModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXIntroduceModel>(d).value_or(EXIntroduceModel{});
+}
+
 }  // namespace Tradehall

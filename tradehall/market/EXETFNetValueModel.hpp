@@ -14,9 +14,7 @@ struct EXETFNetValueModel : EXBaseModel {
     std::string realLeverValue = "--";
     std::string maxLeverValue = "--";
 
-    static EXETFNetValueModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXETFNetValueModel>(d).value_or(EXETFNetValueModel{});
-    }
+    static EXETFNetValueModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXETFNetValueModel, (EXBaseModel), (marketName, price, realLeverValue, maxLeverValue))
 
@@ -46,9 +44,7 @@ struct EXETFRecordModel : EXBaseModel {
     std::string count;
     std::vector<EXETFRecordListItem> etfPositionRecordList;
 
-    static EXETFRecordModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXETFRecordModel>(d).value_or(EXETFRecordModel{});
-    }
+    static EXETFRecordModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXETFRecordModel, (EXBaseModel), (count, etfPositionRecordList))
 
@@ -67,9 +63,7 @@ struct EXIntroduceModel : EXBaseModel {
     std::string ctime;
     std::string mtime;
 
-    static EXIntroduceModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXIntroduceModel>(d).value_or(EXIntroduceModel{});
-    }
+    static EXIntroduceModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXIntroduceModel, (EXBaseModel),
                       (id, coinSymbol, symbolName, publishTime, publishTimeStr, publishAmount, currencyAmount,

@@ -25,4 +25,12 @@ B2CCoinMapItem EXB2CAccountListModel::getCoinMapWithCoinSymbol(const std::string
     return item ? *item : B2CCoinMapItem{};
 }
 
+B2CCoinMapItem B2CCoinMapItem::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<B2CCoinMapItem>(d).value_or(B2CCoinMapItem{});
+}
+
+EXB2CAccountListModel EXB2CAccountListModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXB2CAccountListModel>(d).value_or(EXB2CAccountListModel{});
+}
+
 }  // namespace Tradehall

@@ -25,9 +25,7 @@ struct B2CCoinMapItem : EXBaseModel {
     std::string depositOpen;
     std::string showPrecision = "2";
 
-    static B2CCoinMapItem fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<B2CCoinMapItem>(d).value_or(B2CCoinMapItem{});
-    }
+    static B2CCoinMapItem fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(B2CCoinMapItem, (EXBaseModel),
                       (depositMin, withdrawOpen, normalBalance, symbol, isAuth, withdrawMin, withdrawMax, title,
@@ -52,9 +50,7 @@ struct EXB2CAccountListModel : EXBaseModel {
     // The record of the symbol asked for; replies of another currency are not taken.
     const B2CCoinMapItem* itemOf(const std::string& symbol) const;
 
-    static EXB2CAccountListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXB2CAccountListModel>(d).value_or(EXB2CAccountListModel{});
-    }
+    static EXB2CAccountListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXB2CAccountListModel, (EXBaseModel),
                       (allCoinMap, totalBtcValue, totalBalanceSymbol, withdrawTip, depositTip))

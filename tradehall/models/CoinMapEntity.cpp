@@ -41,4 +41,8 @@ std::shared_ptr<platform::NSMutableAttributedString> getETFNotesAttributes(const
     return text;
 }
 
+CoinRateEntity CoinRateEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<CoinRateEntity>(d).value_or(CoinRateEntity{});
+}
+
 }  // namespace Tradehall

@@ -18,9 +18,7 @@ namespace Tradehall {
 struct CoinRateEntity : EXBaseModel {
     platform::Value::Object rate;
 
-    static CoinRateEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<CoinRateEntity>(d).value_or(CoinRateEntity{});
-    }
+    static CoinRateEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(CoinRateEntity, (EXBaseModel), (rate))
 

@@ -57,4 +57,8 @@ std::string EXAppConfigModel::cacheJson() const {
     return platform::json::serialize(platform::Value(cacheObject()));
 }
 
+EXAppConfigModel EXAppConfigModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAppConfigModel>(d).value_or(EXAppConfigModel{});
+}
+
 }  // namespace Tradehall

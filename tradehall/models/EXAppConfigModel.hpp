@@ -202,9 +202,7 @@ struct EXAppConfigModel : EXAppConfigModelHead {
     // the fill put in front, so a fill of this form gives the same list again.
     platform::Value::Object cacheObject() const;
     std::string cacheJson() const;
-    static EXAppConfigModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAppConfigModel>(d).value_or(EXAppConfigModel{});
-    }
+    static EXAppConfigModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAppConfigModel, (EXAppConfigModelHead),
                       (companyId, futuresType, app_logo_list_new, app_personal_title, app_personal_icon,

@@ -218,4 +218,8 @@ const CoinMapPtr* EXAppMarketVM::pairWithBase(std::string_view coin) const {
     return it == pairIndex_.end() ? nullptr : &it->second;
 }
 
+EXAppMarketModel EXAppMarketModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAppMarketModel>(d).value_or(EXAppMarketModel{});
+}
+
 }  // namespace Tradehall

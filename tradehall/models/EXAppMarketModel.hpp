@@ -22,9 +22,7 @@ struct EXAppMarketModel : EXBaseModel {
     platform::Value::Object followCoinList;  // coin -> {any: chain dictionary}
     platform::Value::Object rate;            // language or fiat code -> rate table
 
-    static EXAppMarketModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAppMarketModel>(d).value_or(EXAppMarketModel{});
-    }
+    static EXAppMarketModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAppMarketModel, (EXBaseModel), (marketSort, market, coinList, followCoinList, rate))
 

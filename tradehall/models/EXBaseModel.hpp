@@ -25,9 +25,7 @@ using platform::makeRecords;
 // The record of replies whose data is a bare string, wrapped as {"msg": data}.
 struct CommonStringModel {
     std::string msg;
-    static CommonStringModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<CommonStringModel>(d).value_or(CommonStringModel{});
-    }
+    static CommonStringModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(CommonStringModel, (), (msg))
 

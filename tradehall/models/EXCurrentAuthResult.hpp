@@ -12,9 +12,7 @@ struct EXCurrentAuthResult : EXBaseHanyJsonModel {
     std::string showName;
     bool isPass = false;
 
-    static EXCurrentAuthResult fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCurrentAuthResult>(d).value_or(EXCurrentAuthResult{});
-    }
+    static EXCurrentAuthResult fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCurrentAuthResult, (EXBaseHanyJsonModel), (showName, isPass))
 

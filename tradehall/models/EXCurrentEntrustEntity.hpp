@@ -33,9 +33,7 @@ struct EXCurrentEntrustEntity : EXBaseModel {
     // The pair's display name, from the market catalogue.
     std::string getShowName() const;
 
-    static EXCurrentEntrustEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCurrentEntrustEntity>(d).value_or(EXCurrentEntrustEntity{});
-    }
+    static EXCurrentEntrustEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCurrentEntrustEntity, (EXBaseModel),
                       (id, volume, total_price, created_at, avg_price, countCoin, remain_volume, side, source, type,
@@ -54,9 +52,7 @@ struct EXCurrentEntrustArr : EXBaseModel {
     int pricePrecision = 2;
     std::vector<EXCurrentEntrustEntity> orderList;
 
-    static EXCurrentEntrustArr fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCurrentEntrustArr>(d).value_or(EXCurrentEntrustArr{});
-    }
+    static EXCurrentEntrustArr fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCurrentEntrustArr, (EXBaseModel),
                       (symbol, minPrice, baseCoinBalance, volumePrecision, price, count, countCoinBalance, minVolume,

@@ -14,9 +14,7 @@ struct EXRewardModel : EXBaseModel {
     std::string suspendedTitle;
     std::string suspendedSubTitle;
     int count = 0;
-    static EXRewardModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXRewardModel>(d).value_or(EXRewardModel{});
-    }
+    static EXRewardModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXRewardModel, (EXBaseModel),
                       (confSwitch, suspendedShowPage, suspendedImgUrl, suspendedTitle, suspendedSubTitle, count))

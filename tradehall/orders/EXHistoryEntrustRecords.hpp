@@ -13,9 +13,7 @@ struct EXHistoryEntrustArr : EXBaseModel {
     std::string count;
     std::vector<EXCurrentEntrustEntity> orderList;
 
-    static EXHistoryEntrustArr fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHistoryEntrustArr>(d).value_or(EXHistoryEntrustArr{});
-    }
+    static EXHistoryEntrustArr fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXHistoryEntrustArr, (EXBaseModel), (count, orderList))
 
@@ -24,9 +22,7 @@ struct EXHistoryEntrustOpenArr : EXBaseModel {
     std::string count;
     std::vector<EXCurrentEntrustEntity> orders;
 
-    static EXHistoryEntrustOpenArr fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHistoryEntrustOpenArr>(d).value_or(EXHistoryEntrustOpenArr{});
-    }
+    static EXHistoryEntrustOpenArr fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXHistoryEntrustOpenArr, (EXBaseModel), (count, orders))
 
@@ -57,9 +53,7 @@ struct EXHistoryEntrustEntity : EXBaseModel {
 
     std::string getShowName() const;
 
-    static EXHistoryEntrustEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHistoryEntrustEntity>(d).value_or(EXHistoryEntrustEntity{});
-    }
+    static EXHistoryEntrustEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXHistoryEntrustEntity, (EXBaseModel),
                       (id, side, type, source, price, avg_price, volume, deal_volume, remain_volume, deal_money,
@@ -78,9 +72,7 @@ struct EXHistoryDetailEntity : EXBaseModel {
     std::string fee;
     std::string feeCoin;
 
-    static EXHistoryDetailEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHistoryDetailEntity>(d).value_or(EXHistoryDetailEntity{});
-    }
+    static EXHistoryDetailEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXHistoryDetailEntity, (EXBaseModel),
                       (id, time_long, ctime, price, deal_price, volume, side, fee, feeCoin))
@@ -89,9 +81,7 @@ BOOST_DESCRIBE_STRUCT(EXHistoryDetailEntity, (EXBaseModel),
 struct EXHistoryDetailAllEntity : EXBaseModel {
     std::vector<EXHistoryDetailEntity> trade_list;
 
-    static EXHistoryDetailAllEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXHistoryDetailAllEntity>(d).value_or(EXHistoryDetailAllEntity{});
-    }
+    static EXHistoryDetailAllEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXHistoryDetailAllEntity, (EXBaseModel), (trade_list))
 
@@ -121,9 +111,7 @@ struct EXLeverageHistoryDetailModel : EXBaseModel {
 
     std::string getShowName() const;
 
-    static EXLeverageHistoryDetailModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverageHistoryDetailModel>(d).value_or(EXLeverageHistoryDetailModel{});
-    }
+    static EXLeverageHistoryDetailModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeverageHistoryDetailModel, (EXBaseModel),
                       (side, total_price, created_at, avg_price, countCoin, source, type, side_msg, volume, price,

@@ -76,4 +76,8 @@ std::string EXAdListItem::fmtPrice() const {
     return otcFiatText(payCoin, price);
 }
 
+EXMerchantAdListModel EXMerchantAdListModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXMerchantAdListModel>(d).value_or(EXMerchantAdListModel{});
+}
+
 }  // namespace Tradehall

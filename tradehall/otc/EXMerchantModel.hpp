@@ -63,9 +63,7 @@ BOOST_DESCRIBE_STRUCT(EXAdListItem, (EXBaseModel),
 struct EXMerchantAdListModel : EXBaseModel {
     std::vector<EXAdListItem> adList;
 
-    static EXMerchantAdListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXMerchantAdListModel>(d).value_or(EXMerchantAdListModel{});
-    }
+    static EXMerchantAdListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXMerchantAdListModel, (EXBaseModel), (adList))
 

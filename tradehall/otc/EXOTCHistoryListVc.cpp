@@ -352,4 +352,8 @@ void EXOTCHistoryListVc::filterConfirmWithParams(const FilterParams& params) {
     reloadFirstPage();
 }
 
+EXOTCHistoryModel EXOTCHistoryModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCHistoryModel>(d).value_or(EXOTCHistoryModel{});
+}
+
 }  // namespace Tradehall

@@ -57,9 +57,7 @@ struct EXOTCHistoryModel : EXBaseModel {
     int count = 0;
     std::vector<EXOTCHistoryListItem> orderList;
 
-    static EXOTCHistoryModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCHistoryModel>(d).value_or(EXOTCHistoryModel{});
-    }
+    static EXOTCHistoryModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXOTCHistoryModel, (EXBaseModel), (count, orderList))
 

@@ -48,4 +48,12 @@ std::string EXOTCManagerAdListEntity::fmsResidue() const {
     return out;
 }
 
+EXOTCManagerEntity EXOTCManagerEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCManagerEntity>(d).value_or(EXOTCManagerEntity{});
+}
+
+EXOTCConsiderPrice EXOTCConsiderPrice::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCConsiderPrice>(d).value_or(EXOTCConsiderPrice{});
+}
+
 }  // namespace Tradehall

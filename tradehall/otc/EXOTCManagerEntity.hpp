@@ -55,9 +55,7 @@ struct EXOTCManagerEntity : EXBaseModel {
     std::string closeHide = "0";
     std::vector<EXOTCManagerAdListEntity> adList;
 
-    static EXOTCManagerEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCManagerEntity>(d).value_or(EXOTCManagerEntity{});
-    }
+    static EXOTCManagerEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXOTCManagerEntity, (EXBaseModel), (count, closeHide, adList))
 
@@ -66,9 +64,7 @@ struct EXOTCConsiderPrice : EXBaseModel {
     std::string referencePrice;
     std::string paySymbol;
 
-    static EXOTCConsiderPrice fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCConsiderPrice>(d).value_or(EXOTCConsiderPrice{});
-    }
+    static EXOTCConsiderPrice fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXOTCConsiderPrice, (EXBaseModel), (referencePrice, paySymbol))
 

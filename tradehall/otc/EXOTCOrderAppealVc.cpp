@@ -284,4 +284,8 @@ void EXOTCOrderAppealVc::finish() {
     if (auto nav = navigationController()) nav->popViewControllerAnimated(true);
 }
 
+EXOTCAppealModel EXOTCAppealModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCAppealModel>(d).value_or(EXOTCAppealModel{});
+}
+
 }  // namespace Tradehall

@@ -22,9 +22,7 @@ namespace Tradehall {
 // The reply of a problem report: the complaint an appeal names.
 struct EXOTCAppealModel : EXBaseModel {
     std::string complainId;
-    static EXOTCAppealModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCAppealModel>(d).value_or(EXOTCAppealModel{});
-    }
+    static EXOTCAppealModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXOTCAppealModel, (EXBaseModel), (complainId))
 

@@ -31,9 +31,7 @@ struct EXOTCPaymentListModel : EXBaseModel {
 
     bool active() const { return isOpen == "1"; }
 
-    static EXOTCPaymentListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCPaymentListModel>(d).value_or(EXOTCPaymentListModel{});
-    }
+    static EXOTCPaymentListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXOTCPaymentListModel, (EXBaseModel),
                       (id, payment, userName, account, qrcodeImg, bankName, bankOfDeposit, ifscCode,

@@ -31,4 +31,12 @@ OTCAPIEndPoint otcSearchRequest(OTCTradeType side, const std::string& symbol, lo
                                      value("payments"), value("numberCode"), value("isBlockTrade"));
 }
 
+EXOTCSearch EXOTCSearch::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCSearch>(d).value_or(EXOTCSearch{});
+}
+
+EXOTCOrderSaveModel EXOTCOrderSaveModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCOrderSaveModel>(d).value_or(EXOTCOrderSaveModel{});
+}
+
 }  // namespace Tradehall

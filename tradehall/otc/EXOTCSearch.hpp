@@ -46,9 +46,7 @@ struct EXOTCSearch : EXBaseHanyJsonModel {
     std::string count;
     std::vector<OTCSearchListItem> advertList;
 
-    static EXOTCSearch fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCSearch>(d).value_or(EXOTCSearch{});
-    }
+    static EXOTCSearch fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXOTCSearch, (EXBaseHanyJsonModel), (count, advertList))
 
@@ -56,9 +54,7 @@ BOOST_DESCRIBE_STRUCT(EXOTCSearch, (EXBaseHanyJsonModel), (count, advertList))
 struct EXOTCOrderSaveModel : EXBaseModel {
     std::string sequence;
 
-    static EXOTCOrderSaveModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCOrderSaveModel>(d).value_or(EXOTCOrderSaveModel{});
-    }
+    static EXOTCOrderSaveModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXOTCOrderSaveModel, (EXBaseModel), (sequence))
 

@@ -23,4 +23,8 @@ void EXOTCWantedModel::afterFill() {
     if (!creditGrade.empty()) setCreditGrade(creditGrade);
 }
 
+EXOTCWantedModel EXOTCWantedModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCWantedModel>(d).value_or(EXOTCWantedModel{});
+}
+
 }  // namespace Tradehall

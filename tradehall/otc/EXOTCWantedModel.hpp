@@ -42,9 +42,7 @@ struct EXOTCWantedModel : EXBaseModel {
 
     static constexpr std::pair<std::string_view, std::string_view> kRenamedKeys[] = {{"Description", "description"}};
 
-    static EXOTCWantedModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCWantedModel>(d).value_or(EXOTCWantedModel{});
-    }
+    static EXOTCWantedModel fromDictionary(const platform::Value::Object& d);
     // Keeps a received fraction as whole percent text: 0.9567 -> "95%".
     void setCreditGrade(const std::string& fraction);
     void afterFill();

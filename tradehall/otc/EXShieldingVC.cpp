@@ -198,4 +198,8 @@ void EXShieldingVC::viewDidLoad() {
     exEmptyDataSet(*list->tableView, [] { return Keelbase::EXEmptyDataSetAttributes{}; });
 }
 
+EXShieldEntity EXShieldEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXShieldEntity>(d).value_or(EXShieldEntity{});
+}
+
 }  // namespace Tradehall

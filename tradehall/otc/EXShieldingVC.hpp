@@ -28,9 +28,7 @@ BOOST_DESCRIBE_STRUCT(EXRelationShip, (EXBaseModel), (userId, otcNickName, credi
 // The reply of a relationship-list request.
 struct EXShieldEntity : EXBaseModel {
     std::vector<EXRelationShip> relationshipList;
-    static EXShieldEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXShieldEntity>(d).value_or(EXShieldEntity{});
-    }
+    static EXShieldEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXShieldEntity, (EXBaseModel), (relationshipList))
 

@@ -103,4 +103,12 @@ EXFilterDataModelPtr OTCPulbicManager::countryFilterSection() const {
     return otcChoiceSection("numberCode", "filter_fold_country", countryFilterItems());
 }
 
+EXOTCPublicInfo EXOTCPublicInfo::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXOTCPublicInfo>(d).value_or(EXOTCPublicInfo{});
+}
+
+OTCAccountModel OTCAccountModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<OTCAccountModel>(d).value_or(OTCAccountModel{});
+}
+
 }  // namespace Tradehall

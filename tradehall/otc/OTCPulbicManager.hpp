@@ -50,9 +50,7 @@ struct EXOTCPublicInfo : EXBaseHanyJsonModel {
     std::string otc_order_cancel_max_num;
     std::string wind_control_switch;
 
-    static EXOTCPublicInfo fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXOTCPublicInfo>(d).value_or(EXOTCPublicInfo{});
-    }
+    static EXOTCPublicInfo fromDictionary(const platform::Value::Object& d);
     // Some pay coins offered at once ("hide" "0") and some only unfolded.
     bool payCoinsMixed() const;
 };
@@ -76,9 +74,7 @@ struct OTCAccountModel {
     std::string idNumber;
     std::string remittanceInformation;
 
-    static OTCAccountModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<OTCAccountModel>(d).value_or(OTCAccountModel{});
-    }
+    static OTCAccountModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(OTCAccountModel, (), (bankName, payment, qrcodeImg, userName, ifscCode, account, bankOfDeposit,
                                             accountType, email, cci, idNumber, remittanceInformation))

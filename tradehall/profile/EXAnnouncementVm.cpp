@@ -52,4 +52,8 @@ void EXAnnouncementVm::requestDetailHtml(const std::string& address,
         [](NetRequestResultState, const std::optional<NetError>&) {});
 }
 
+EXAnnouncementNoticeInfoList EXAnnouncementNoticeInfoList::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAnnouncementNoticeInfoList>(d).value_or(EXAnnouncementNoticeInfoList{});
+}
+
 }  // namespace Tradehall

@@ -26,9 +26,7 @@ BOOST_DESCRIBE_STRUCT(EXAnnouncementEntity, (EXBaseModel), (id, title, timeLong,
 struct EXAnnouncementNoticeInfoList : EXBaseModel {
     std::vector<EXAnnouncementEntity> noticeInfoList;
 
-    static EXAnnouncementNoticeInfoList fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAnnouncementNoticeInfoList>(d).value_or(EXAnnouncementNoticeInfoList{});
-    }
+    static EXAnnouncementNoticeInfoList fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAnnouncementNoticeInfoList, (EXBaseModel), (noticeInfoList))
 

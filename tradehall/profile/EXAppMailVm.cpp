@@ -58,4 +58,8 @@ void EXAppMailVm::markRead(const std::vector<EXAppMailEntity>& shown) {
         .disposed(bag_);
 }
 
+EXAppMailAllEntity EXAppMailAllEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAppMailAllEntity>(d).value_or(EXAppMailAllEntity{});
+}
+
 }  // namespace Tradehall

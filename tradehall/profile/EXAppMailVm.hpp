@@ -42,9 +42,7 @@ struct EXAppMailAllEntity : EXBaseModel {
     std::vector<EXMessageTypesEntity> typeList;
     std::vector<EXAppMailEntity> userMessageList;
 
-    static EXAppMailAllEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAppMailAllEntity>(d).value_or(EXAppMailAllEntity{});
-    }
+    static EXAppMailAllEntity fromDictionary(const platform::Value::Object& d);
     // Each message takes its type's title; one whose type is unlisted keeps its own.
     void titleByType();
 };

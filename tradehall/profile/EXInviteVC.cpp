@@ -229,4 +229,8 @@ void EXInviteVC::viewDidLoad() {
                                  [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
 
+EXInviteFriendModel EXInviteFriendModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXInviteFriendModel>(d).value_or(EXInviteFriendModel{});
+}
+
 }  // namespace Tradehall

@@ -21,9 +21,7 @@ struct EXInviteFriendModel : EXBaseModel {
     std::string online_img_cn;
     std::string online_img_en;
 
-    static EXInviteFriendModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXInviteFriendModel>(d).value_or(EXInviteFriendModel{});
-    }
+    static EXInviteFriendModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXInviteFriendModel, (EXBaseModel), (local_img_cn, local_img_en, online_img_cn, online_img_en))
 

@@ -125,4 +125,8 @@ void EXPushSettingVc::didSelectRowAtIndexPath(platform::UITableView&, const plat
     if (platform::UIApplicationURLs::canOpenURL(settings)) platform::UIApplicationURLs::open(settings);
 }
 
+EXPushSettingModel EXPushSettingModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXPushSettingModel>(d).value_or(EXPushSettingModel{});
+}
+
 }  // namespace Tradehall

@@ -28,9 +28,7 @@ struct EXPushSettingModel : EXBaseModel {
     // "0" hides every kind's switch.
     std::string status;
 
-    static EXPushSettingModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXPushSettingModel>(d).value_or(EXPushSettingModel{});
-    }
+    static EXPushSettingModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXPushSettingModel, (EXBaseModel), (list, status))
 

@@ -109,4 +109,32 @@ std::string redPacketEquivalentFiat(const std::string& amount, const std::string
     return "\u2248 " + rate.sign + Keelbase::stringByMultiplyingBy(amount, rate.rate, rate.precision);
 }
 
+EXCreateRedPacketEntity EXCreateRedPacketEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXCreateRedPacketEntity>(d).value_or(EXCreateRedPacketEntity{});
+}
+
+EXPlatformPEntity EXPlatformPEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXPlatformPEntity>(d).value_or(EXPlatformPEntity{});
+}
+
+EXSendOutRedPacketListEntity EXSendOutRedPacketListEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXSendOutRedPacketListEntity>(d).value_or(EXSendOutRedPacketListEntity{});
+}
+
+EXSendOutRedPacketHeadEntity EXSendOutRedPacketHeadEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXSendOutRedPacketHeadEntity>(d).value_or(EXSendOutRedPacketHeadEntity{});
+}
+
+EXRedPacketDetailEntity EXRedPacketDetailEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXRedPacketDetailEntity>(d).value_or(EXRedPacketDetailEntity{});
+}
+
+EXReceivedRedPacketEntity EXReceivedRedPacketEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXReceivedRedPacketEntity>(d).value_or(EXReceivedRedPacketEntity{});
+}
+
+EXReceivedRedPacketListEntity EXReceivedRedPacketListEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXReceivedRedPacketListEntity>(d).value_or(EXReceivedRedPacketListEntity{});
+}
+
 }  // namespace Tradehall

@@ -84,9 +84,7 @@ struct EXCreateRedPacketEntity : EXBaseModel {
     std::string shareUrl;
     std::string isVersion2;
 
-    static EXCreateRedPacketEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCreateRedPacketEntity>(d).value_or(EXCreateRedPacketEntity{});
-    }
+    static EXCreateRedPacketEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCreateRedPacketEntity, (EXBaseModel),
                       (toPayUri, appKey, userId, assetType, orderNum, coinSymbol, background, nickName, shareUrl,
@@ -102,9 +100,7 @@ struct EXPlatformPEntity : EXBaseModel {
     std::string appkey;
     std::string returnUrl;
 
-    static EXPlatformPEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXPlatformPEntity>(d).value_or(EXPlatformPEntity{});
-    }
+    static EXPlatformPEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXPlatformPEntity, (EXBaseModel),
                       (payAmount, outOrderId, sign, orderNum, orderStatus, appkey, returnUrl))
@@ -127,9 +123,7 @@ BOOST_DESCRIBE_STRUCT(EXSendOutRedPacketListDetailEntity, (EXBaseModel),
 
 struct EXSendOutRedPacketListEntity : EXBaseModel {
     std::vector<EXSendOutRedPacketListDetailEntity> redPacketList;
-    static EXSendOutRedPacketListEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXSendOutRedPacketListEntity>(d).value_or(EXSendOutRedPacketListEntity{});
-    }
+    static EXSendOutRedPacketListEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXSendOutRedPacketListEntity, (EXBaseModel), (redPacketList))
 
@@ -146,9 +140,7 @@ struct EXSendOutRedPacketHeadEntity : EXBaseModel {
     std::string fmsAllAmount() const { return Keelbase::joinedText(allAmount, "BTC"); }
     std::string fmsAllCount() const;
     std::string fmsGetCount() const;
-    static EXSendOutRedPacketHeadEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXSendOutRedPacketHeadEntity>(d).value_or(EXSendOutRedPacketHeadEntity{});
-    }
+    static EXSendOutRedPacketHeadEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXSendOutRedPacketHeadEntity, (EXBaseModel),
                       (newCount, allAmount, nickName, rateSymbol, allCount, getCount))
@@ -194,9 +186,7 @@ struct EXRedPacketDetailEntity : EXBaseModel {
     }
     // The user's own amount and the coin's name, one space between.
     std::string getMyAmount() const { return myAmount + " " + redPacketCoinName(coinSymbol); }
-    static EXRedPacketDetailEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXRedPacketDetailEntity>(d).value_or(EXRedPacketDetailEntity{});
-    }
+    static EXRedPacketDetailEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXRedPacketDetailEntity, (EXBaseModel),
                       (amount, myAmount, QRCode, nickName, count, tip, url, status, coinSymbol, background, getAmount,
@@ -210,9 +200,7 @@ struct EXReceivedRedPacketEntity : EXBaseModel {
     void afterFill() { allAmount = redPacketPlainAmount(allAmount); }
     std::string fmsAllAmount() const { return Keelbase::joinedText(allAmount, "BTC"); }
     std::string fmsAllCount() const;
-    static EXReceivedRedPacketEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXReceivedRedPacketEntity>(d).value_or(EXReceivedRedPacketEntity{});
-    }
+    static EXReceivedRedPacketEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXReceivedRedPacketEntity, (EXBaseModel), (allAmount, nickName, rateSymbol, count))
 
@@ -230,9 +218,7 @@ BOOST_DESCRIBE_STRUCT(EXReceivedRedPacketListDetailEntity, (EXBaseModel),
 
 struct EXReceivedRedPacketListEntity : EXBaseModel {
     std::vector<EXReceivedRedPacketListDetailEntity> mapList;
-    static EXReceivedRedPacketListEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXReceivedRedPacketListEntity>(d).value_or(EXReceivedRedPacketListEntity{});
-    }
+    static EXReceivedRedPacketListEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXReceivedRedPacketListEntity, (EXBaseModel), (mapList))
 

@@ -62,4 +62,16 @@ std::optional<AgentStatus> agentStatusFromRaw(std::string_view raw) {
     return std::nullopt;
 }
 
+EXAgentStatus EXAgentStatus::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAgentStatus>(d).value_or(EXAgentStatus{});
+}
+
+EXAgentContractModel EXAgentContractModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAgentContractModel>(d).value_or(EXAgentContractModel{});
+}
+
+EXAgentIndexModel EXAgentIndexModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAgentIndexModel>(d).value_or(EXAgentIndexModel{});
+}
+
 }  // namespace Tradehall

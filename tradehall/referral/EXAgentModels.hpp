@@ -20,9 +20,7 @@ struct EXAgentStatus : EXBaseModel {
     // A record never filled counts as no agent.
     std::int64_t status = -1;
 
-    static EXAgentStatus fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAgentStatus>(d).value_or(EXAgentStatus{});
-    }
+    static EXAgentStatus fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAgentStatus, (EXBaseModel), (uid, pid, roleId, roleName, status))
 
@@ -51,9 +49,7 @@ struct EXAgentContractModel : EXBaseModel {
     // decimals; one "30%" when they are equal; "" without levels.
     std::string scaleRangeText() const;
 
-    static EXAgentContractModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAgentContractModel>(d).value_or(EXAgentContractModel{});
-    }
+    static EXAgentContractModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAgentContractModel, (EXBaseModel),
                       (scaleReturn, scaleSecond, scaleSub, countAgent, amountTotal, amountYesterday, amountBYesterday,
@@ -103,9 +99,7 @@ struct EXAgentIndexModel : EXBaseModel {
     std::vector<EXUserSub> user_sub;
     std::string role_name;
 
-    static EXAgentIndexModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAgentIndexModel>(d).value_or(EXAgentIndexModel{});
-    }
+    static EXAgentIndexModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAgentIndexModel, (EXBaseModel),
                       (child_info, bonus_info, user_return, bonus_week, scale_info, user_sub, role_name))

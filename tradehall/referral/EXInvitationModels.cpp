@@ -20,4 +20,16 @@ std::string EXInvitationSpotDataModel::recordUrl() const {
     return address;
 }
 
+EXInvitationConfigModel EXInvitationConfigModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXInvitationConfigModel>(d).value_or(EXInvitationConfigModel{});
+}
+
+EXInvitationPersonsModel EXInvitationPersonsModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXInvitationPersonsModel>(d).value_or(EXInvitationPersonsModel{});
+}
+
+EXInvitationRewardDetailsModel EXInvitationRewardDetailsModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXInvitationRewardDetailsModel>(d).value_or(EXInvitationRewardDetailsModel{});
+}
+
 }  // namespace Tradehall

@@ -18,9 +18,7 @@ struct EXInvitationConfigModel : EXBaseModel {
     std::string coAgentDesc;
     std::string languageKey;
 
-    static EXInvitationConfigModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXInvitationConfigModel>(d).value_or(EXInvitationConfigModel{});
-    }
+    static EXInvitationConfigModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXInvitationConfigModel, (EXBaseModel),
                       (bannerUrl, faceToFaceUrl, billOneUrl, billTwoUrl, activityDesc, agentDesc, coAgentDesc,
@@ -64,9 +62,7 @@ BOOST_DESCRIBE_STRUCT(EXInvitationPerson, (EXBaseModel), (levelZeroRegisterUid, 
 
 struct EXInvitationPersonsModel : EXBaseModel {
     std::vector<EXInvitationPerson> invitationList;
-    static EXInvitationPersonsModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXInvitationPersonsModel>(d).value_or(EXInvitationPersonsModel{});
-    }
+    static EXInvitationPersonsModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXInvitationPersonsModel, (EXBaseModel), (invitationList))
 
@@ -78,9 +74,7 @@ BOOST_DESCRIBE_STRUCT(EXInvitationRewardDetail, (EXBaseModel), (conversionAmount
 
 struct EXInvitationRewardDetailsModel : EXBaseModel {
     std::vector<EXInvitationRewardDetail> rewardList;
-    static EXInvitationRewardDetailsModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXInvitationRewardDetailsModel>(d).value_or(EXInvitationRewardDetailsModel{});
-    }
+    static EXInvitationRewardDetailsModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXInvitationRewardDetailsModel, (EXBaseModel), (rewardList))
 

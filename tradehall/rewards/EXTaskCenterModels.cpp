@@ -137,4 +137,20 @@ std::string rewardTimeText(const std::string& millis) {
     return formatter.string(value);
 }
 
+std::optional<EXTaskItemModel> EXTaskItemModel::decode(const platform::Value::Object& d) {
+    return makeRecord<EXTaskItemModel>(d);
+}
+
+EXCollectionRewardResultModel EXCollectionRewardResultModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXCollectionRewardResultModel>(d).value_or(EXCollectionRewardResultModel{});
+}
+
+EXSignDailyResultModel EXSignDailyResultModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXSignDailyResultModel>(d).value_or(EXSignDailyResultModel{});
+}
+
+EXWithdrawRewardinfo EXWithdrawRewardinfo::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXWithdrawRewardinfo>(d).value_or(EXWithdrawRewardinfo{});
+}
+
 }  // namespace Tradehall

@@ -96,9 +96,7 @@ struct EXTaskItemModel : EXBaseHanyJsonModel {
     std::string taskName;
     std::string taskInfo;
 
-    static std::optional<EXTaskItemModel> decode(const platform::Value::Object& d) {
-        return makeRecord<EXTaskItemModel>(d);
-    }
+    static std::optional<EXTaskItemModel> decode(const platform::Value::Object& d);
     std::string statusButtonTitle() const;
     std::string statusTimeTitle() const;
     // Only a finished task (0) and one still to do (4) can be acted on.
@@ -113,9 +111,7 @@ struct EXCollectionRewardResultModel : EXBaseHanyJsonModel {
     std::string receiveAmount;
     std::string rewardCoin;
     std::string resultType;
-    static EXCollectionRewardResultModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCollectionRewardResultModel>(d).value_or(EXCollectionRewardResultModel{});
-    }
+    static EXCollectionRewardResultModel fromDictionary(const platform::Value::Object& d);
     // Exactly "Success"; any other text is a message for the user.
     bool succeeded() const { return resultType == "Success"; }
 };
@@ -123,9 +119,7 @@ BOOST_DESCRIBE_STRUCT(EXCollectionRewardResultModel, (EXBaseHanyJsonModel), (rec
 
 struct EXSignDailyResultModel : EXBaseHanyJsonModel {
     std::vector<std::string> rewards{std::string()};
-    static EXSignDailyResultModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXSignDailyResultModel>(d).value_or(EXSignDailyResultModel{});
-    }
+    static EXSignDailyResultModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXSignDailyResultModel, (EXBaseHanyJsonModel), (rewards))
 
@@ -189,9 +183,7 @@ BOOST_DESCRIBE_STRUCT(EXUserWithdrawalData, (EXBaseHanyJsonModel), ())
 
 struct EXWithdrawRewardinfo : EXBaseHanyJsonModel {
     std::string totalWithdrawnUsdt, withdrawPendingUsdt, leftWithdrawPendingUsdt;
-    static EXWithdrawRewardinfo fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXWithdrawRewardinfo>(d).value_or(EXWithdrawRewardinfo{});
-    }
+    static EXWithdrawRewardinfo fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXWithdrawRewardinfo, (EXBaseHanyJsonModel),
                       (totalWithdrawnUsdt, withdrawPendingUsdt, leftWithdrawPendingUsdt))

@@ -290,4 +290,8 @@ void EXGoogleOpenVC::viewDidLoad() {
                                  [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
 
+EXGoogleEntity EXGoogleEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXGoogleEntity>(d).value_or(EXGoogleEntity{});
+}
+
 }  // namespace Tradehall

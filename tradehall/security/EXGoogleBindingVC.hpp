@@ -19,9 +19,7 @@ struct EXGoogleEntity : EXBaseModel {
     std::string googleKey;
     std::string googleImg;
     std::string googleUser;
-    static EXGoogleEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXGoogleEntity>(d).value_or(EXGoogleEntity{});
-    }
+    static EXGoogleEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXGoogleEntity, (EXBaseModel), (googleKey, googleImg, googleUser))
 

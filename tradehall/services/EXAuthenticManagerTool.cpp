@@ -86,4 +86,8 @@ void EXAuthenticManagerTool::popToAssetsRoot() {
     EXIdentityScreens::shared().popToAssetsRoot();
 }
 
+EXKycUserWithdrawAmountInfo EXKycUserWithdrawAmountInfo::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXKycUserWithdrawAmountInfo>(d).value_or(EXKycUserWithdrawAmountInfo{});
+}
+
 }  // namespace Tradehall

@@ -20,9 +20,7 @@ struct EXKycUserWithdrawAmountInfo : EXBaseModel {
 
     bool allowsWithdrawal() const;
     bool allowsDeposit() const { return depositStatus == "1"; }
-    static EXKycUserWithdrawAmountInfo fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXKycUserWithdrawAmountInfo>(d).value_or(EXKycUserWithdrawAmountInfo{});
-    }
+    static EXKycUserWithdrawAmountInfo fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXKycUserWithdrawAmountInfo, (EXBaseModel),
                       (withdrawAmount, canUseAmount, currentSymbolAmount, c2cStatus, depositStatus))

@@ -55,9 +55,7 @@ struct EXPosDetailProtocolEnity : EXBaseModel {
     double currencyExchangeRate = 0;
     std::string remainingTimeSeconds;
 
-    static EXPosDetailProtocolEnity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXPosDetailProtocolEnity>(d).value_or(EXPosDetailProtocolEnity{});
-    }
+    static EXPosDetailProtocolEnity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXPosDetailProtocolEnity, (EXBaseModel),
                       (userGainList, gainCoin, lockDay, gainRate, projectType, buyAmountMin, title, ltime, url, status,
@@ -84,9 +82,7 @@ struct EXPosDetailPostionEnity : EXBaseModel {
     std::string name;
     std::int64_t status = 0;
 
-    static EXPosDetailPostionEnity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXPosDetailPostionEnity>(d).value_or(EXPosDetailPostionEnity{});
-    }
+    static EXPosDetailPostionEnity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXPosDetailPostionEnity, (EXBaseModel),
                       (tipMine, userGainList, shortName, totalGainAmount, gainCoin, gainRate, url, details, title, logo,
@@ -128,17 +124,13 @@ BOOST_DESCRIBE_STRUCT(EXPosHistoryBase, (EXBaseModel), (count, pageSize, page, t
 
 struct EXPosHistoryEnity : EXPosHistoryBase {
     std::vector<EXPosHistoryItem> posList;
-    static EXPosHistoryEnity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXPosHistoryEnity>(d).value_or(EXPosHistoryEnity{});
-    }
+    static EXPosHistoryEnity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXPosHistoryEnity, (EXPosHistoryBase), (posList))
 
 struct EXPosHistoryPositonEnity : EXPosHistoryBase {
     std::vector<EXPosPositionHistoryItem> posList;
-    static EXPosHistoryPositonEnity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXPosHistoryPositonEnity>(d).value_or(EXPosHistoryPositonEnity{});
-    }
+    static EXPosHistoryPositonEnity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXPosHistoryPositonEnity, (EXPosHistoryBase), (posList))
 

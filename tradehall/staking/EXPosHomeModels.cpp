@@ -100,4 +100,8 @@ std::vector<EXPosHomeProjectEntity> filterProjects(const std::vector<EXPosHomePr
     return out;
 }
 
+EXPosHomeTypesEntity EXPosHomeTypesEntity::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXPosHomeTypesEntity>(d).value_or(EXPosHomeTypesEntity{});
+}
+
 }  // namespace Tradehall

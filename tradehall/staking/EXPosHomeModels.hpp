@@ -29,9 +29,7 @@ struct EXPosHomeTypesEntity : EXBaseModel {
     std::string faqUrl;
     std::string contact;
 
-    static EXPosHomeTypesEntity fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXPosHomeTypesEntity>(d).value_or(EXPosHomeTypesEntity{});
-    }
+    static EXPosHomeTypesEntity fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXPosHomeTypesEntity, (EXBaseModel),
                       (banner, footTitle, typeConfig, detail, url, footBanner, tipMine, faqUrl, contact))

@@ -262,4 +262,8 @@ CoinListEntity coinListEntity(const CoinMapEntity& pair) {
     return EXAppMarketManager::shared()->coinRecord(pair.coinName);
 }
 
+EXRecommendCoinModel EXRecommendCoinModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXRecommendCoinModel>(d).value_or(EXRecommendCoinModel{});
+}
+
 }  // namespace Tradehall

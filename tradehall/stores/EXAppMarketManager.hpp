@@ -35,9 +35,7 @@ BOOST_DESCRIBE_STRUCT(EXCurrencyModel, (EXBaseModel), (lang_coin, lang_logo, coi
 struct EXRecommendCoinModel : EXBaseModel {
     std::string recommendCoin;
 
-    static EXRecommendCoinModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXRecommendCoinModel>(d).value_or(EXRecommendCoinModel{});
-    }
+    static EXRecommendCoinModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXRecommendCoinModel, (EXBaseModel), (recommendCoin))
 

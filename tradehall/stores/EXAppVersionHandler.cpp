@@ -45,4 +45,8 @@ void EXAppVersionHandler::checkUpdateVersion() {
                        [](const rx::Error&) {}));
 }
 
+EXVersionModel EXVersionModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXVersionModel>(d).value_or(EXVersionModel{});
+}
+
 }  // namespace Tradehall

@@ -9,9 +9,7 @@ namespace Tradehall {
 // The market-data version of "common/getUpdateVersion".
 struct EXVersionModel : EXBaseModel {
     std::string updateVersion;
-    static EXVersionModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXVersionModel>(d).value_or(EXVersionModel{});
-    }
+    static EXVersionModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXVersionModel, (EXBaseModel), (updateVersion))
 

@@ -318,4 +318,8 @@ void EXAnswersVc::nextQuestion() {
     nextBtn->setEnabled(false);
 }
 
+EXAgreementEtfModel EXAgreementEtfModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAgreementEtfModel>(d).value_or(EXAgreementEtfModel{});
+}
+
 }  // namespace Tradehall

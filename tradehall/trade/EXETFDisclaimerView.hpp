@@ -26,9 +26,7 @@ class EXNavigation;
 // An agreement status as a reply carries it.
 struct EXAgreementEtfModel : EXBaseModel {
     std::string status;
-    static EXAgreementEtfModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAgreementEtfModel>(d).value_or(EXAgreementEtfModel{});
-    }
+    static EXAgreementEtfModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAgreementEtfModel, (EXBaseModel), (status))
 

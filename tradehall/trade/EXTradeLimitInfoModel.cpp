@@ -10,4 +10,8 @@ void EXTradeLimitInfoModel::afterFill() {
     trade_symbol_buy_limit = Keelbase::decimalNumberWithDouble(trade_symbol_buy_limit);
 }
 
+EXTradeLimitInfoModel EXTradeLimitInfoModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXTradeLimitInfoModel>(d).value_or(EXTradeLimitInfoModel{});
+}
+
 }  // namespace Tradehall

@@ -16,9 +16,7 @@ struct EXTradeLimitInfoModel : EXBaseModel {
     std::string trade_symbol_buy_limit;
 
     void afterFill();
-    static EXTradeLimitInfoModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXTradeLimitInfoModel>(d).value_or(EXTradeLimitInfoModel{});
-    }
+    static EXTradeLimitInfoModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXTradeLimitInfoModel, (EXBaseModel),
                       (trade_limit_sell_info, trade_symbol_can_mk_trade, trade_limit_buy_info, trade_symbol_sell_limit,

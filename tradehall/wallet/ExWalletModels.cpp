@@ -18,4 +18,24 @@ std::vector<ExWalletBindListItemModel> ExWalletBindListModel::walletList() const
     return items;
 }
 
+ExWalletNonceModel ExWalletNonceModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<ExWalletNonceModel>(d);
+}
+
+ExWalletBindStatusModel ExWalletBindStatusModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<ExWalletBindStatusModel>(d);
+}
+
+ExWalletLoginSuccessModel ExWalletLoginSuccessModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<ExWalletLoginSuccessModel>(d);
+}
+
+ExWalletRegisterSuccessModel ExWalletRegisterSuccessModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<ExWalletRegisterSuccessModel>(d);
+}
+
+ExWalletBindListModel ExWalletBindListModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<ExWalletBindListModel>(d);
+}
+
 }  // namespace Tradehall

@@ -19,7 +19,7 @@ struct ExWalletNonceModel : EXBaseModel {
     std::string nonce;
     std::string timestamp;
     std::string nonceStr;
-    static ExWalletNonceModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletNonceModel>(d); }
+    static ExWalletNonceModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(ExWalletNonceModel, (EXBaseModel), (message, nonce, timestamp, nonceStr))
 
@@ -31,14 +31,14 @@ struct ExWalletBindStatusModel : EXBaseModel {
     std::string type;  // 0 none, 1 authenticator, 2 SMS, 3 e-mail code
     std::string code;
     bool isHasBind() const { return isBind == 1; }
-    static ExWalletBindStatusModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletBindStatusModel>(d); }
+    static ExWalletBindStatusModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(ExWalletBindStatusModel, (EXBaseModel), (isBind, token, type, code))
 
 struct ExWalletLoginSuccessModel : EXBaseModel {
     std::string token;
     std::string quicktoken;
-    static ExWalletLoginSuccessModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletLoginSuccessModel>(d); }
+    static ExWalletLoginSuccessModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(ExWalletLoginSuccessModel, (EXBaseModel), (token, quicktoken))
 
@@ -47,7 +47,7 @@ struct ExWalletRegisterSuccessModel : EXBaseModel {
     std::string nickName;
     std::string token;
     std::string quicktoken;
-    static ExWalletRegisterSuccessModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletRegisterSuccessModel>(d); }
+    static ExWalletRegisterSuccessModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(ExWalletRegisterSuccessModel, (EXBaseModel), (uid, nickName, token, quicktoken))
 
@@ -67,7 +67,7 @@ struct ExWalletBindListModel : EXBaseModel {
     std::vector<ExWalletBindListItemModel> list;
     // The items, each carrying the list's second factor.
     std::vector<ExWalletBindListItemModel> walletList() const;
-    static ExWalletBindListModel fromDictionary(const platform::Value::Object& d) { return *makeRecord<ExWalletBindListModel>(d); }
+    static ExWalletBindListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(ExWalletBindListModel, (EXBaseModel), (type, list))
 

@@ -168,4 +168,8 @@ void EXJournalVm::requestContractJournal(bool refresh) {
          &EXContractJournalModel::transactionsList, contractJournalList);
 }
 
+EXContractJournalModel EXContractJournalModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXContractJournalModel>(d).value_or(EXContractJournalModel{});
+}
+
 }  // namespace Tradehall

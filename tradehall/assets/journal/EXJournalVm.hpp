@@ -50,9 +50,7 @@ BOOST_DESCRIBE_STRUCT(ContractTransactionItem, (EXBaseModel),
 struct EXContractJournalModel : EXBaseModel {
     std::vector<ContractTransactionItem> transactionsList;
 
-    static EXContractJournalModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXContractJournalModel>(d).value_or(EXContractJournalModel{});
-    }
+    static EXContractJournalModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXContractJournalModel, (EXBaseModel), (transactionsList))
 

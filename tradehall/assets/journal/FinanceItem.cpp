@@ -33,4 +33,16 @@ std::optional<EXJournalListSceneKey> journalSceneKeyFromRaw(std::string_view raw
     return std::nullopt;
 }
 
+FinanceItem FinanceItem::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<FinanceItem>(d).value_or(FinanceItem{});
+}
+
+EXJournalListModel EXJournalListModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXJournalListModel>(d).value_or(EXJournalListModel{});
+}
+
+EXJournalSceneModel EXJournalSceneModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXJournalSceneModel>(d).value_or(EXJournalSceneModel{});
+}
+
 }  // namespace Tradehall

@@ -39,9 +39,7 @@ struct FinanceItem : EXBaseModel {
     void afterFill();
 
     static std::string displayTime(std::string_view value);
-    static FinanceItem fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<FinanceItem>(d).value_or(FinanceItem{});
-    }
+    static FinanceItem fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(FinanceItem, (EXBaseModel),
                       (amount, coinSymbol, transactionScene, status_text, status, txid, fee, label, confirmDesc,
@@ -52,9 +50,7 @@ BOOST_DESCRIBE_STRUCT(FinanceItem, (EXBaseModel),
 struct EXJournalListModel : EXBaseModel {
     std::vector<FinanceItem> financeList;
 
-    static EXJournalListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXJournalListModel>(d).value_or(EXJournalListModel{});
-    }
+    static EXJournalListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXJournalListModel, (EXBaseModel), (financeList))
 
@@ -68,9 +64,7 @@ BOOST_DESCRIBE_STRUCT(EXSceneItem, (EXBaseModel), (key_text, key))
 struct EXJournalSceneModel : EXBaseModel {
     std::vector<EXSceneItem> sceneList;
 
-    static EXJournalSceneModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXJournalSceneModel>(d).value_or(EXJournalSceneModel{});
-    }
+    static EXJournalSceneModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXJournalSceneModel, (EXBaseModel), (sceneList))
 

@@ -20,4 +20,8 @@ std::string leverRatePercent(const std::string& rate) {
     return Keelbase::fitsFigure(percent) ? percent + "%" : std::string(Keelbase::kNoAmount);
 }
 
+EXLeverCoinBorrowRecord EXLeverCoinBorrowRecord::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXLeverCoinBorrowRecord>(d).value_or(EXLeverCoinBorrowRecord{});
+}
+
 }  // namespace Tradehall

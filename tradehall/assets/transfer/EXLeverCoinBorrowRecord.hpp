@@ -48,9 +48,7 @@ struct EXLeverCoinBorrowRecord : EXBaseModel {
 
     void setRate(const std::string& value) { rate = leverRatePercent(value); }
     void afterFill() { setRate(rate); }
-    static EXLeverCoinBorrowRecord fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeverCoinBorrowRecord>(d).value_or(EXLeverCoinBorrowRecord{});
-    }
+    static EXLeverCoinBorrowRecord fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeverCoinBorrowRecord, (EXBaseModel),
                       (quoteReturnPrecision, baseTotalBorrow, quoteCanBorrow, quoteBorrowBalance, quoteMinBorrow,

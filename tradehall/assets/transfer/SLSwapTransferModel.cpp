@@ -64,4 +64,12 @@ void EXSwapTransferRecordLoader::loadData(bool refresh) {
     });
 }
 
+SLSwapTransferModel SLSwapTransferModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<SLSwapTransferModel>(d).value_or(SLSwapTransferModel{});
+}
+
+EXLeveTransferModel EXLeveTransferModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXLeveTransferModel>(d).value_or(EXLeveTransferModel{});
+}
+
 }  // namespace Tradehall

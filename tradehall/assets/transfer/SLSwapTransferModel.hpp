@@ -35,9 +35,7 @@ struct SLSwapTransferModel : EXBaseModel {
     std::string count;
     std::string pageSize;
 
-    static SLSwapTransferModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<SLSwapTransferModel>(d).value_or(SLSwapTransferModel{});
-    }
+    static SLSwapTransferModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(SLSwapTransferModel, (EXBaseModel), (financeList, count, pageSize))
 
@@ -58,9 +56,7 @@ struct EXLeveTransferModel : EXBaseModel {
     std::string count;
     std::string pageSize;
 
-    static EXLeveTransferModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXLeveTransferModel>(d).value_or(EXLeveTransferModel{});
-    }
+    static EXLeveTransferModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXLeveTransferModel, (EXBaseModel), (financeList, count, pageSize))
 

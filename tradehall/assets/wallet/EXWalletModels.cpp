@@ -41,4 +41,28 @@ std::optional<std::string> faceVerificationAddress(const EXWithdrawSuccessModel&
     return reply.faceAuthUrl + (url->query() ? "&token=" : "?token=") + platform::percentEncode(reply.faceToken);
 }
 
+AddressItem AddressItem::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<AddressItem>(d).value_or(AddressItem{});
+}
+
+EXAddressListModel EXAddressListModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXAddressListModel>(d).value_or(EXAddressListModel{});
+}
+
+EXFollowCoinModel EXFollowCoinModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXFollowCoinModel>(d).value_or(EXFollowCoinModel{});
+}
+
+EXChargeAddressModel EXChargeAddressModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXChargeAddressModel>(d).value_or(EXChargeAddressModel{});
+}
+
+EXWithdrawSuccessModel EXWithdrawSuccessModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXWithdrawSuccessModel>(d).value_or(EXWithdrawSuccessModel{});
+}
+
+EXCheckAuthInfoModel EXCheckAuthInfoModel::fromDictionary(const platform::Value::Object& d) {
+    return makeRecord<EXCheckAuthInfoModel>(d).value_or(EXCheckAuthInfoModel{});
+}
+
 }  // namespace Tradehall

@@ -34,17 +34,13 @@ struct AddressItem : EXBaseModel {
 
     // Trusted only as the server says.
     bool isTrust() const { return trustType == "1"; }
-    static AddressItem fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<AddressItem>(d).value_or(AddressItem{});
-    }
+    static AddressItem fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(AddressItem, (EXBaseModel), (id, uid, symbol, address, label, status, ctime, trustType))
 
 struct EXAddressListModel : EXBaseModel {
     std::vector<AddressItem> addressList;
-    static EXAddressListModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXAddressListModel>(d).value_or(EXAddressListModel{});
-    }
+    static EXAddressListModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXAddressListModel, (EXBaseModel), (addressList))
 
@@ -64,9 +60,7 @@ struct EXFollowCoinModel : EXBaseModel {
 
     // What a failed load leaves: "--" in the fee and limit fields.
     static EXFollowCoinModel errorFollowCoinModel();
-    static EXFollowCoinModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXFollowCoinModel>(d).value_or(EXFollowCoinModel{});
-    }
+    static EXFollowCoinModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXFollowCoinModel, (EXBaseModel),
                       (userWithdrawAddrList, defaultFee, withdraw_min, withdraw_max, feeMin, feeMax, mainChainNameTip,
@@ -80,9 +74,7 @@ struct EXChargeAddressModel : EXBaseModel {
     std::string depositConfirm;
 
     void afterFill();
-    static EXChargeAddressModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXChargeAddressModel>(d).value_or(EXChargeAddressModel{});
-    }
+    static EXChargeAddressModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXChargeAddressModel, (EXBaseModel), (addressQRCode, tagAddress, addressStr, depositConfirm))
 
@@ -113,9 +105,7 @@ struct EXWithdrawSuccessModel : EXBaseModel {
     std::string withdrawId;
     std::string faceToken;
     std::string faceAuthUrl;
-    static EXWithdrawSuccessModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXWithdrawSuccessModel>(d).value_or(EXWithdrawSuccessModel{});
-    }
+    static EXWithdrawSuccessModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXWithdrawSuccessModel, (EXBaseModel),
                       (isOpenUserCheck, isOpenCompanyCheck, withdrawId, faceToken, faceAuthUrl))
@@ -130,9 +120,7 @@ std::optional<std::string> faceVerificationAddress(const EXWithdrawSuccessModel&
 struct EXCheckAuthInfoModel : EXBaseModel {
     std::string result;
     std::string reqNum;
-    static EXCheckAuthInfoModel fromDictionary(const platform::Value::Object& d) {
-        return makeRecord<EXCheckAuthInfoModel>(d).value_or(EXCheckAuthInfoModel{});
-    }
+    static EXCheckAuthInfoModel fromDictionary(const platform::Value::Object& d);
 };
 BOOST_DESCRIBE_STRUCT(EXCheckAuthInfoModel, (EXBaseModel), (result, reqNum))
 
