@@ -67,7 +67,9 @@ TEST_F(CreateOrderVm, EachReplyEndsThePlacingItsWay) {
         EXPECT_EQ(sent("v4/otc/buy_order_save") - before, 1u);
         EXPECT_EQ(placed.size(), c.placedAfter);
         EXPECT_EQ(refusals.size(), c.refusedAfter);
-        if (c.fault) EXPECT_EQ(refusals.back(), "Gone");
+        if (c.fault) {
+            EXPECT_EQ(refusals.back(), "Gone");
+        }
     }
     ASSERT_EQ(ordersHeld(), 1u);
     EXPECT_EQ(placed.front(), exchange.otcOrders().ordersOf(demoUid()).front().sequence);
