@@ -37,12 +37,6 @@ std::size_t activeCount(const std::vector<EXOTCPaymentListPtr>& all) {
         std::count_if(all.begin(), all.end(), [](const EXOTCPaymentListPtr& m) { return m && m->active(); }));
 }
 
-MapOptions paymentsQuietReply() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
-}
-
 std::shared_ptr<platform::UILabel> paymentLabel(const platform::UIFontPtr& font, const platform::UIColorPtr& colour) {
     auto label = platform::UILabel::create();
     label->setFont(font);
@@ -228,22 +222,29 @@ void EXOTCAvailablePaymentVc::viewWillAppear(bool animated) {
 
 void EXOTCAvailablePaymentVc::loadPayments() {
     std::weak_ptr<EXOTCAvailablePaymentVc> weak = std::static_pointer_cast<EXOTCAvailablePaymentVc>(shared_from_this());
-    bag_.insert(mapModel<CommonAryModel>(
-                    NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::paymentFind(std::nullopt)),
-                    paymentsQuietReply())
-                    .subscribe(
-                        [weak](const CommonAryModel& reply) {
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            screen->allPayments.clear();
-                            for (const auto& item : reply.dictAry)
-                                if (const auto* object = item.object())
-                                    if (auto record = makeRecord<EXOTCPaymentListModel>(*object))
-                                        screen->allPayments.push_back(
-                                            std::make_shared<EXOTCPaymentListModel>(std::move(*record)));
-                            screen->paymentTable->reloadData();
-                        },
-                        [](const rx::Error&) {}));
+    paymentsVm_->onPayments = [weak](std::vector<EXOTCPaymentListPtr> methods) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->allPayments = std::move(methods);
+        screen->paymentTable->reloadData();
+    };
+    paymentsVm_->onSwitched = [weak](const EXOTCPaymentListPtr&) {
+        if (auto screen = weak.lock()) screen->paymentTable->reloadData();
+    };
+    paymentsVm_->onDeleted = [weak](const EXOTCPaymentListPtr& method) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        // Removed by record, so a reload in between cannot take the wrong row.
+        const auto it = std::find(screen->allPayments.begin(), screen->allPayments.end(), method);
+        if (it == screen->allPayments.end()) return;
+        if (screen->addnew) {
+            Keelbase::KeelbaseAlert::showSuccess(payText("b2c_text_deleteSuccess"));
+            if (auto nav = screen->addnew->navigationController()) nav->popViewControllerAnimated(true);
+        }
+        screen->allPayments.erase(it);
+        screen->paymentTable->reloadData();
+    };
+    paymentsVm_->loadPayments();
 }
 
 void EXOTCAvailablePaymentVc::addNewPayment() {
@@ -287,7 +288,7 @@ void EXOTCAvailablePaymentVc::changeActiveState(const EXOTCPaymentListPtr& metho
     if (method->id.empty()) return;
     // The box shows what the server holds until the switch is confirmed.
     cell->showActive(method->active());
-    if (changing_) return;
+    if (changing()) return;
     std::weak_ptr<EXOTCAvailablePaymentVc> weak = std::static_pointer_cast<EXOTCAvailablePaymentVc>(shared_from_this());
     askCodes([weak, method, on](const std::map<std::string, std::string>& codes) {
         if (auto screen = weak.lock()) screen->sendSwitch(method, on, codes);
@@ -296,34 +297,11 @@ void EXOTCAvailablePaymentVc::changeActiveState(const EXOTCPaymentListPtr& metho
 
 void EXOTCAvailablePaymentVc::sendSwitch(const EXOTCPaymentListPtr& method, bool on,
                                          const std::map<std::string, std::string>& codes) {
-    if (changing_) return;
-    changing_ = true;
-    auto code = [&](const char* key) -> std::optional<std::string> {
-        auto it = codes.find(key);
-        return it == codes.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-    std::weak_ptr<EXOTCAvailablePaymentVc> weak = std::static_pointer_cast<EXOTCAvailablePaymentVc>(shared_from_this());
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcPaymentActive(
-                                          method->id, on ? "1" : "0", code("smsAuthCode"), code("googleCode"))))
-                    .subscribe(
-                        [weak, method, on](const EXVoidModel&) {
-                            method->isOpen = on ? "1" : "0";
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            screen->changing_ = false;
-                            screen->paymentTable->reloadData();
-                        },
-                        [weak, method, on](const rx::Error&) {
-                            method->isOpen = on ? "0" : "1";
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            screen->changing_ = false;
-                            screen->paymentTable->reloadData();
-                        }));
+    (void)paymentsVm_->sendSwitch(method, on, codes);
 }
 
 void EXOTCAvailablePaymentVc::deletePayment(std::size_t index) {
-    if (index >= allPayments.size() || changing_) return;
+    if (index >= allPayments.size() || changing()) return;
     if (auto refusal = paymentDeleteRefusal(allPayments, index)) {
         Keelbase::KeelbaseAlert::showFail(payText(refusal->c_str()));
         return;
@@ -337,36 +315,7 @@ void EXOTCAvailablePaymentVc::deletePayment(std::size_t index) {
 
 void EXOTCAvailablePaymentVc::sendDelete(const EXOTCPaymentListPtr& method,
                                          const std::map<std::string, std::string>& codes) {
-    if (changing_) return;
-    changing_ = true;
-    auto code = [&](const char* key) -> std::optional<std::string> {
-        auto it = codes.find(key);
-        return it == codes.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-    std::weak_ptr<EXOTCAvailablePaymentVc> weak = std::static_pointer_cast<EXOTCAvailablePaymentVc>(shared_from_this());
-    bag_.insert(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                  OTCAPIEndPoint::otcPaymentDelete(method->id, code("smsAuthCode"), code("googleCode"))))
-            .subscribe(
-                [weak, method](const EXVoidModel&) {
-                    if (auto screen = weak.lock()) {
-                        screen->changing_ = false;
-                        // Removed by record, so a reload in between cannot take the wrong row.
-                        const auto it = std::find(screen->allPayments.begin(), screen->allPayments.end(), method);
-                        if (it != screen->allPayments.end()) {
-                            if (screen->addnew) {
-                                Keelbase::KeelbaseAlert::showSuccess(payText("b2c_text_deleteSuccess"));
-                                if (auto nav = screen->addnew->navigationController()) nav->popViewControllerAnimated(true);
-                            }
-                            screen->allPayments.erase(it);
-                            screen->paymentTable->reloadData();
-                        }
-                    }
-                    Keelbase::KeelbaseAlert::showSuccess(payText("otc_tip_paymentDeactiveSuccess"));
-                },
-                [weak](const rx::Error&) {
-                    if (auto screen = weak.lock()) screen->changing_ = false;
-                }));
+    (void)paymentsVm_->sendDelete(method, codes);
 }
 
 platform::UITableViewCellPtr EXOTCAvailablePaymentVc::cellForRowAtIndexPath(platform::UITableView& table,

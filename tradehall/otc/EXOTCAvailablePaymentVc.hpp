@@ -13,6 +13,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
+#include "tradehall/otc/EXOTCAvailablePaymentVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -86,7 +87,7 @@ public:
     void changeActiveState(const EXOTCPaymentListPtr& method, bool on, const std::shared_ptr<EXAvailablePaymentCell>& cell);
     void deletePayment(std::size_t index);
     // A switch or delete waiting for its codes or its reply.
-    bool changing() const { return changing_; }
+    bool changing() const { return paymentsVm_->changing(); }
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(allPayments.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -104,7 +105,8 @@ private:
 
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
-    bool changing_ = false;
+    // The list's requests, its switches and deletes.
+    std::shared_ptr<EXOTCAvailablePaymentVm> paymentsVm_ = EXOTCAvailablePaymentVm::create();
     rx::DisposeBag bag_;
 };
 

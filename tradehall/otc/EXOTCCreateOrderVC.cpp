@@ -13,11 +13,9 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
@@ -214,13 +212,21 @@ void EXOTCCreateOrderVC::viewDidLoad() {
         })
         .disposed(bag_);
     footerBtn->startCountDown();
-    placeAction_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto s = weak.lock()) s->findPlacedOrder(std::move(answered));
-        },
-        [](const std::string& text) { EXAlert::showFail(text); });
-    placeAction_->onChange = [weak](Keelbase::MoneyAction::State) {
+    orderVm_->onHeldChanged = [weak] {
         if (auto s = weak.lock()) s->recalculateCounterpart(s->userInputField->input()->text());
+    };
+    orderVm_->onAdvert = [weak](const EXOTCWantedModel& model) {
+        if (auto s = weak.lock()) s->applyAdvert(model);
+    };
+    orderVm_->onPlaced = [weak](const std::string& sequence) {
+        if (auto s = weak.lock()) s->showCreatedOrder(sequence);
+    };
+    orderVm_->onRefused = [weak](int code, const std::string& message) {
+        if (auto s = weak.lock()) s->handleOrderError(code, message);
+    };
+    // Not placed: the form takes the order again, and its lifetime goes on.
+    orderVm_->onNotPlaced = [weak] {
+        if (auto s = weak.lock()) s->footerBtn->startCountDown();
     };
     rx_paymentType.asObservable()
         .subscribe([weak](OTCPaymentType mode) {
@@ -230,16 +236,14 @@ void EXOTCCreateOrderVC::viewDidLoad() {
     requestAdvertDetail();
 }
 
+EXOTCCreateOrderVm& EXOTCCreateOrderVC::vm() {
+    orderVm_->advertId = advertId;
+    orderVm_->tradeType = tradeType;
+    return *orderVm_;
+}
+
 void EXOTCCreateOrderVC::requestAdvertDetail() {
-    auto weak = weakSelf();
-    mapModel<EXOTCWantedModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(advertId)))
-        .subscribe(
-            [weak](const EXOTCWantedModel& model) {
-                if (auto s = weak.lock()) s->applyAdvert(model);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm().requestAdvertDetail();
 }
 
 void EXOTCCreateOrderVC::applyAdvert(const EXOTCWantedModel& model) {
@@ -352,53 +356,9 @@ void EXOTCCreateOrderVC::submitOrder(const std::optional<std::string>& capitalPw
     const auto total = byMoney ? typed : caculateResult;
     const auto volume = byMoney ? caculateResult : typed;
     const std::string type = byMoney ? "price" : "volume";
-    const auto endpoint = capitalPword ? OTCAPIEndPoint::otcSellOrderSave(advertId, total, volume, wantedModel->price,
-                                                                          type, *capitalPword, std::string())
-                                       : OTCAPIEndPoint::otcBuyOrderSave(advertId, total, volume, wantedModel->price,
-                                                                         type, std::string());
-    auto weak = weakSelf();
-    MapOptions quiet;
-    quiet.showToast = false;
-    const bool sent = placeAction_->run<EXOTCOrderSaveModel>(
-        mapModel<EXOTCOrderSaveModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint), quiet),
-        [weak](const EXOTCOrderSaveModel& reply) {
-            if (auto s = weak.lock()) s->showCreatedOrder(reply.sequence);
-        },
-        [weak](const rx::Error& error) {
-            if (auto s = weak.lock()) s->handleOrderError(error.code, error.message);
-        });
-    if (!sent) return;
-    sentTotal_ = total;
-    sentVolume_ = volume;
+    if (!vm().place(*wantedModel, total, volume, type, capitalPword)) return;
     // The 60-s close waits while the order is out, so a late success still opens it.
     footerBtn->stopCountDown();
-}
-
-void EXOTCCreateOrderVC::findPlacedOrder(Keelbase::MoneyAction::Answered answered) {
-    if (!wantedModel || !tradeType) return answered(false);
-    const std::string side = *tradeType == OTCTradeType::otcsell ? "sell" : "buy";
-    const auto endpoint = AppAPIEndPoint::otcOrderHistory("1", side, wantedModel->coin, wantedModel->payCoin, "1",
-                                                          std::nullopt, std::nullopt, "20");
-    auto weak = weakSelf();
-    mapModel<EXOTCHistoryModel>(otcBackgroundRequest(endpoint), otcQuietReply())
-        .subscribe(
-            [weak, answered](const EXOTCHistoryModel& reply) {
-                auto s = weak.lock();
-                if (!s) return;
-                const auto same = [](const std::string& a, const std::string& b) {
-                    return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
-                };
-                const auto placed = std::find_if(reply.orderList.begin(), reply.orderList.end(), [&](const auto& o) {
-                    return o.adsId == s->advertId && same(o.volume, s->sentVolume_) &&
-                           same(o.totalPrice, s->sentTotal_);
-                });
-                answered(true);
-                if (placed != reply.orderList.end()) return s->showCreatedOrder(placed->sequence);
-                // Not placed: the form takes the order again, and its lifetime goes on.
-                s->footerBtn->startCountDown();
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
 }
 
 void EXOTCCreateOrderVC::showCreatedOrder(const std::string& sequence) {

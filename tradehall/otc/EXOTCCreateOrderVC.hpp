@@ -12,6 +12,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
+#include "tradehall/otc/EXOTCCreateOrderVm.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
 #include "tradehall/otc/EXOTCTradeTextField.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
@@ -85,9 +86,7 @@ public:
     void showCreatedOrder(const std::string& sequence);
     void handleOrderError(int code, const std::string& message);
     // The place action is out, or its outcome unknown.
-    bool submitting() const { return placeAction_ && placeAction_->busy(); }
-    // After a lost reply: the unpaid orders of this advert, the one sent among them opened.
-    void findPlacedOrder(Keelbase::MoneyAction::Answered answered);
+    bool submitting() const { return orderVm_->submitting(); }
 
 private:
     int coinPrecision() const;
@@ -96,9 +95,9 @@ private:
     std::weak_ptr<EXOTCCreateOrderVC> weakSelf();
     rx::DisposeBag bag_;
     EXOTCCounterpart counterpart_;
-    std::shared_ptr<Keelbase::MoneyAction> placeAction_;
-    // The amounts of the last order sent, which a refresh looks for.
-    std::string sentTotal_, sentVolume_;
+    // The advert's detail and the order's placing, for `advertId` and `tradeType`.
+    EXOTCCreateOrderVm& vm();
+    std::shared_ptr<EXOTCCreateOrderVm> orderVm_ = EXOTCCreateOrderVm::create();
 };
 
 }  // namespace Tradehall

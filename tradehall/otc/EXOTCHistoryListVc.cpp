@@ -30,11 +30,6 @@ namespace {
 
 using constraints::ConstraintMaker;
 
-std::string historyLower(std::string text) {
-    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // The market store's coins, then its followed coins, the first that `take` accepts.
 template <typename Take>
 CoinListPtr historyCoin(Take take) {
@@ -50,12 +45,6 @@ EXFilterItemPtr historyChoice(const std::string& key, const std::string& value) 
     item->text = LanguageTools::getString(key);
     item->valueKey = value;
     return item;
-}
-
-std::optional<std::string> historyFilter(const std::map<std::string, std::string>& filter, const char* key) {
-    const auto it = filter.find(key);
-    if (it == filter.end()) return std::nullopt;
-    return it->second;
 }
 
 std::shared_ptr<platform::UILabel> historyLabel(const std::shared_ptr<platform::UIFont>& font,
@@ -224,43 +213,24 @@ void EXOTCHistoryListVc::reloadFirstPage() {
 }
 
 void EXOTCHistoryListVc::loadNextPage() {
-    page += 1;
-    loadOrders(page);
+    loadOrders(page + 1);
 }
 
+// Page 1 refreshes; any other page is the next one, asked once.
 void EXOTCHistoryListVc::loadOrders(int asked) {
-    auto typed = historyFilter(filterParam, "coinSymbol").value_or("");
-    if (!typed.empty()) {
-        const auto lower = historyLower(typed);
-        const auto coin = historyCoin([&](const CoinListEntity& c) { return historyLower(c.showName) == lower; });
-        if (coin && !coin->name.empty()) typed = coin->name;
-    }
-    const auto endpoint = AppAPIEndPoint::otcOrderHistory(
-        std::to_string(asked), historyFilter(filterParam, "tradeType"),
-        typed.empty() ? std::nullopt : std::optional<std::string>(typed), historyFilter(filterParam, "payCoin"),
-        historyFilter(filterParam, "status"), historyFilter(filterParam, "startTime"),
-        historyFilter(filterParam, "endTime"), std::to_string(kPageSize));
-    const int generation = ++generation_;
     auto weak = weakSelf();
-    // The refresh controls show progress.
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    mapModel<EXOTCHistoryModel>(service->request(endpoint))
-        .subscribe(
-            [weak, generation](const EXOTCHistoryModel& reply) {
-                auto s = weak.lock();
-                // A newer load (a refresh, a filter) made this one stale.
-                if (!s || generation != s->generation_) return;
-                s->handleOrders(reply);
-            },
-            [weak, generation, asked](const rx::Error&) {
-                auto s = weak.lock();
-                if (!s || generation != s->generation_) return;
-                // The page that failed is asked again by the next pull, not skipped.
-                if (asked > 1 && s->page == asked) s->page = asked - 1;
-                s->endRefreshing();
-            })
-        .disposed(bag_);
+    ordersVm_->onPage = [weak](const EXOTCHistoryModel& reply, int) {
+        if (auto s = weak.lock()) s->handleOrders(reply);
+    };
+    ordersVm_->onPageLost = [weak](int lost) {
+        auto s = weak.lock();
+        if (!s) return;
+        // The page that failed is asked again by the next pull, not skipped.
+        if (lost > 1 && s->page == lost) s->page = lost - 1;
+        s->endRefreshing();
+    };
+    ordersVm_->filterParam = filterParam;
+    if (const auto sent = ordersVm_->load(asked <= 1)) page = *sent;
 }
 
 void EXOTCHistoryListVc::endRefreshing() {

@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/otc/EXOTCHistoryListVm.hpp"
 #include "tradehall/models/EXBaseModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
@@ -124,8 +125,8 @@ private:
     std::weak_ptr<EXOTCHistoryListVc> weakSelf();
     void endRefreshing();
     rx::DisposeBag bag_;
-    // Only the newest request's reply is applied.
-    int generation_ = 0;
+    // The pages and their requests.
+    std::shared_ptr<EXOTCHistoryListVm> ordersVm_ = EXOTCHistoryListVm::create();
 };
 
 }  // namespace Tradehall

@@ -181,23 +181,30 @@ void EXOTCHomeVc::loadAdverts(int number) {
         pickDefaultPayCoin();
         return;
     }
-    const int generation = ++generation_;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
+    bindVm();
+    (void)homeVm_->loadAdverts(number, tradeType, symbol, payCoin, searchParams);
+}
+
+// The view model answers this page while it is there.
+void EXOTCHomeVc::bindVm() {
+    if (bound_) return;
+    bound_ = true;
     std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
-    mapModel<EXOTCSearch>(service->request(otcSearchRequest(tradeType, symbol, number, payCoin, searchParams)))
-        .subscribe(
-            [weak, number, generation](const EXOTCSearch& reply) {
-                auto page = weak.lock();
-                // A reply for an earlier coin, fiat or filter is not shown.
-                if (!page || generation != page->generation_) return;
-                page->applyAdverts(number, reply);
-            },
-            [weak, generation](const rx::Error&) {
-                auto page = weak.lock();
-                if (page && generation == page->generation_) page->endRefresh(false);
-            })
-        .disposed(bag_);
+    homeVm_->onPage = [weak](const EXOTCSearch& reply, int number) {
+        if (auto page = weak.lock()) page->applyAdverts(number, reply);
+    };
+    homeVm_->onPageLost = [weak] {
+        if (auto page = weak.lock()) page->endRefresh(false);
+    };
+    homeVm_->onBalance = [weak](const EXOTCAccountListModel& reply) {
+        if (auto page = weak.lock()) page->applyOtcBalance(reply);
+    };
+    homeVm_->onPaymentMethods = [weak](const CommonAryModel& reply) {
+        auto page = weak.lock();
+        if (!page) return;
+        page->myPaymentTypeModel = reply;
+        page->hasPaymentType = !reply.dictAry.empty();
+    };
 }
 
 void EXOTCHomeVc::applyAdverts(int asked, const EXOTCSearch& reply) {
@@ -228,35 +235,13 @@ void EXOTCHomeVc::endRefresh(bool noMore) {
 }
 
 void EXOTCHomeVc::loadOtcBalance() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
-    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
-        .subscribe(
-            [weak](const EXOTCAccountListModel& reply) {
-                if (auto page = weak.lock()) page->applyOtcBalance(reply);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
-    loadPaymentMethods();
+    bindVm();
+    homeVm_->loadOtcBalance();
 }
 
 void EXOTCHomeVc::loadPaymentMethods() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
-    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                auto page = weak.lock();
-                if (!page) return;
-                page->myPaymentTypeModel = reply;
-                page->hasPaymentType = !reply.dictAry.empty();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    bindVm();
+    homeVm_->loadPaymentMethods();
 }
 
 void EXOTCHomeVc::showCoinPicker() {

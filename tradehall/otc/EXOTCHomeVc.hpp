@@ -11,6 +11,7 @@
 #include "tradehall/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCHomeVm.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
 
@@ -91,9 +92,11 @@ private:
     bool unseenSearching_ = false;
     // The footer's state the last reply left, for a table built after it.
     bool lastNoMore_ = false;
+    void bindVm();
+    bool bound_ = false;
     rx::DisposeBag bag_;
-    // Each search's number: a reply that a later search replaced is dropped.
-    int generation_ = 0;
+    // The pages of the adverts, the balance and the payment methods.
+    std::shared_ptr<EXOTCHomeVm> homeVm_ = EXOTCHomeVm::create();
 };
 
 }  // namespace Tradehall

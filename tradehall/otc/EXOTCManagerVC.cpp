@@ -18,17 +18,6 @@
 
 namespace Tradehall {
 
-namespace {
-
-// Background answers: a refusal shows nothing.
-MapOptions managerSilentReply() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
-}
-
-}  // namespace
-
 const std::shared_ptr<EXOTCManagerView>& EXOTCManagerVC::mainView() {
     if (!mainView_) {
         mainView_ = EXOTCManagerView::create();
@@ -76,17 +65,22 @@ void EXOTCManagerVC::setNavCustomV() {
     });
 }
 
+EXOTCManagerVm& EXOTCManagerVC::vm() {
+    if (!managerVm_) {
+        managerVm_ = EXOTCManagerVm::create();
+        auto weak = std::weak_ptr<EXOTCManagerVC>(std::static_pointer_cast<EXOTCManagerVC>(shared_from_this()));
+        managerVm_->onPaymentChecked = [weak](bool hasPayment) {
+            if (auto screen = weak.lock()) screen->hasPaymentType = hasPayment;
+        };
+        managerVm_->onPublishAllowed = [weak] {
+            if (auto screen = weak.lock()) screen->openAdvertForm();
+        };
+    }
+    return *managerVm_;
+}
+
 void EXOTCManagerVC::checkPayment() {
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    auto weak = std::weak_ptr<EXOTCManagerVC>(std::static_pointer_cast<EXOTCManagerVC>(shared_from_this()));
-    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), managerSilentReply())
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                if (auto screen = weak.lock()) screen->hasPaymentType = !reply.dictAry.empty();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm().checkPayment();
 }
 
 void EXOTCManagerVC::releaseAd() {
@@ -98,26 +92,21 @@ void EXOTCManagerVC::releaseAd() {
 }
 
 void EXOTCManagerVC::wantredDetailCheck() {
+    vm().checkPublish();
+}
+
+void EXOTCManagerVC::openAdvertForm() {
     auto weak = std::weak_ptr<EXOTCManagerVC>(std::static_pointer_cast<EXOTCManagerVC>(shared_from_this()));
-    mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::wantedDetailCheck()))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                auto form = EXPublishAdvertiseMarkVc::create();
-                auto weakScreen = weak;
-                form->block = [weakScreen](AdvertiseType kind, const std::string&, bool sell) {
-                    auto held = weakScreen.lock();
-                    if (!held || kind != AdvertiseType::publisAdvertise) return;
-                    const auto& list = held->mainView();
-                    if (sell != (list->type == "sell")) return;
-                    list->page = 1;
-                    list->loadAdverts();
-                };
-                if (auto nav = screen->navigationController()) nav->pushViewController(form, true);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    auto form = EXPublishAdvertiseMarkVc::create();
+    form->block = [weak](AdvertiseType kind, const std::string&, bool sell) {
+        auto held = weak.lock();
+        if (!held || kind != AdvertiseType::publisAdvertise) return;
+        const auto& list = held->mainView();
+        if (sell != (list->type == "sell")) return;
+        list->page = 1;
+        list->loadAdverts();
+    };
+    if (auto nav = navigationController()) nav->pushViewController(form, true);
 }
 
 }  // namespace Tradehall

@@ -5,6 +5,7 @@
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/otc/EXOTCManagerView.hpp"
+#include "tradehall/otc/EXOTCManagerVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -28,7 +29,12 @@ public:
     void setNavCustomV() override;
 
 private:
+    // The form opens once the server has let a new advert be published.
+    void openAdvertForm();
+    EXOTCManagerVm& vm();
+
     std::shared_ptr<EXOTCManagerView> mainView_;
+    std::shared_ptr<EXOTCManagerVm> managerVm_;
     rx::DisposeBag bag_;
 };
 

@@ -135,8 +135,6 @@ void EXOTCMerchantListView::startLoading() {
 }
 
 void EXOTCMerchantListView::loadAdverts(int number) {
-    if (otcTradeType == OTCTradeType::none) return;
-    const int generation = ++generation_;
     std::weak_ptr<EXOTCMerchantListView> weak = std::static_pointer_cast<EXOTCMerchantListView>(shared_from_this());
     const auto endAll = [](EXOTCMerchantListView& list, bool noMore) {
         if (auto header = refresh::header(*list.tableView)) header->endRefreshing();
@@ -149,25 +147,21 @@ void EXOTCMerchantListView::loadAdverts(int number) {
             }
         }
     };
-    mapModel<EXMerchantAdListModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personAds(
-            uid, "20", std::to_string(number), otcTradeType == OTCTradeType::otcbuy ? "buy" : "sell")))
-        .subscribe(
-            [weak, number, generation, endAll](const EXMerchantAdListModel& reply) {
-                auto list = weak.lock();
-                if (!list || generation != list->generation_) return;
-                if (number == 1) list->listModel.adList.clear();
-                list->listModel.adList.insert(list->listModel.adList.end(), reply.adList.begin(), reply.adList.end());
-                // Only a page that came moves the count on: a failed one is asked for again.
-                list->page = number;
-                endAll(*list, reply.adList.size() < 20);
-                list->tableView->reloadData();
-            },
-            [weak, generation, endAll](const rx::Error&) {
-                auto list = weak.lock();
-                if (list && generation == list->generation_) endAll(*list, false);
-            })
-        .disposed(bag_);
+    adsVm_->uid = uid;
+    adsVm_->side = otcTradeType;
+    adsVm_->onPage = [weak, endAll](const EXMerchantAdListModel& reply, int number) {
+        auto list = weak.lock();
+        if (!list) return;
+        if (number == 1) list->listModel.adList.clear();
+        list->listModel.adList.insert(list->listModel.adList.end(), reply.adList.begin(), reply.adList.end());
+        list->page = number;
+        endAll(*list, reply.adList.size() < EXOTCMerchantAdsVm::kPageSize);
+        list->tableView->reloadData();
+    };
+    adsVm_->onPageLost = [weak, endAll] {
+        if (auto list = weak.lock()) endAll(*list, false);
+    };
+    (void)adsVm_->load(number);
 }
 
 platform::UITableViewCellPtr EXOTCMerchantListView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -290,6 +284,7 @@ void EXOTCMerchantDetailVc::viewDidLoad() {
     platform::NotificationCenter::defaultCenter().addObserver<EXOTCMerchantDetailVc>(
         self, "AddPayMentSuccessNotification",
         [](EXOTCMerchantDetailVc& screen, const platform::Notification&) { screen.loadPaymentMethods(); });
+    bindVm();
     loadBlacklistState();
     loadMerchantProfile();
     showList(0);
@@ -310,48 +305,40 @@ void EXOTCMerchantDetailVc::showList(int index) {
     sellList->setHidden(index != 1);
 }
 
-void EXOTCMerchantDetailVc::loadMerchantProfile() {
-    if (userID.empty()) return;
+void EXOTCMerchantDetailVc::bindVm() {
     std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
-    mapModel<EXMerchantModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personHomePage(userID)))
-        .subscribe(
-            [weak](const EXMerchantModel& model) {
-                if (auto screen = weak.lock()) screen->header->configure(model);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    detailVm_->userID = userID;
+    detailVm_->onProfile = [weak](const EXMerchantModel& model) {
+        if (auto screen = weak.lock()) screen->header->configure(model);
+    };
+    detailVm_->onBalance = [weak](const EXOTCAccountListModel& model) {
+        if (auto screen = weak.lock()) screen->balanceModel = model;
+    };
+    detailVm_->onPaymentMethods = [weak](const CommonAryModel& reply) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->myPaymentTypeModel = reply;
+        screen->hasPaymentType = !reply.dictAry.empty();
+    };
+    detailVm_->onBlacklist = [weak](const std::vector<EXRelationShip>& list) {
+        if (auto screen = weak.lock()) screen->applyBlacklist(list);
+    };
+    detailVm_->onToggled = [](bool removed) {
+        EXAlert::showSuccess(Keelbase::localized(removed ? "otc_tip_didRemoveBlackList" : "common_tip_didinBlacklist"));
+    };
+}
+
+void EXOTCMerchantDetailVc::loadMerchantProfile() {
+    detailVm_->userID = userID;
+    detailVm_->loadProfile();
 }
 
 void EXOTCMerchantDetailVc::loadOtcBalance() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
-    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
-        .subscribe(
-            [weak](const EXOTCAccountListModel& model) {
-                if (auto screen = weak.lock()) screen->balanceModel = model;
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
-    loadPaymentMethods();
+    detailVm_->loadOtcBalance();
 }
 
 void EXOTCMerchantDetailVc::loadPaymentMethods() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
-    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                screen->myPaymentTypeModel = reply;
-                screen->hasPaymentType = !reply.dictAry.empty();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    detailVm_->loadPaymentMethods();
 }
 
 std::optional<bool> EXOTCMerchantDetailVc::balanceEmpty(const std::string& coin) const {
@@ -390,49 +377,13 @@ void EXOTCMerchantDetailVc::confirmBlacklistToggle() {
 }
 
 void EXOTCMerchantDetailVc::toggleBlacklist() {
-    if (userID.empty() || togglingBlacklist_) return;
-    togglingBlacklist_ = true;
-    const bool removing = onMyList;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    auto request =
-        removing ? OTCAPIEndPoint::userContactsRemove(userID) : OTCAPIEndPoint::userContacts(userID, "BLACKLIST");
-    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
-    mapModel<EXVoidModel>(service->request(request))
-        .subscribe(
-            [weak, removing](const EXVoidModel&) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                screen->togglingBlacklist_ = false;
-                EXAlert::showSuccess(
-                    Keelbase::localized(removing ? "otc_tip_didRemoveBlackList" : "common_tip_didinBlacklist"));
-                EXRelationShip self;
-                self.userId = screen->userID;
-                screen->applyBlacklist(removing ? std::vector<EXRelationShip>{} : std::vector<EXRelationShip>{self});
-            },
-            [weak](const rx::Error&) {
-                if (auto screen = weak.lock()) screen->togglingBlacklist_ = false;
-            })
-        .disposed(bag_);
+    detailVm_->userID = userID;
+    (void)detailVm_->toggleBlacklist(onMyList);
 }
 
 void EXOTCMerchantDetailVc::loadBlacklistState() {
-    if (!savedLoginToken()) {
-        applyBlacklist({});
-        return;
-    }
-    if (userID.empty()) return;
-    std::weak_ptr<EXOTCMerchantDetailVc> weak = std::static_pointer_cast<EXOTCMerchantDetailVc>(shared_from_this());
-    mapModel<EXShieldEntity>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personRelationship("BLACKLIST", "100", "1")),
-        otcQuietReply())
-        .subscribe(
-            [weak](const EXShieldEntity& reply) {
-                if (auto screen = weak.lock()) screen->applyBlacklist(reply.relationshipList);
-            },
-            [weak](const rx::Error&) {
-                if (auto screen = weak.lock()) screen->applyBlacklist({});
-            })
-        .disposed(bag_);
+    detailVm_->userID = userID;
+    detailVm_->loadBlacklist();
 }
 
 void EXOTCMerchantDetailVc::applyBlacklist(const std::vector<EXRelationShip>& list) {

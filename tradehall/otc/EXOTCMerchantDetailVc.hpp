@@ -12,6 +12,7 @@
 #include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
+#include "tradehall/otc/EXOTCMerchantDetailVm.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -78,8 +79,8 @@ public:
 
 private:
     void build();
-    rx::DisposeBag bag_;
-    int generation_ = 0;
+    // The pages, for `uid` and `otcTradeType`.
+    std::shared_ptr<EXOTCMerchantAdsVm> adsVm_ = EXOTCMerchantAdsVm::create();
 };
 
 // The merchant's picture, name and figures above the lists.
@@ -131,8 +132,10 @@ public:
     void applyBlacklist(const std::vector<EXRelationShip>& list);
 
 private:
-    bool togglingBlacklist_ = false;
+    void bindVm();
 
+    // The profile, the user's balance and payment methods, and the blacklist, for `userID`.
+    std::shared_ptr<EXOTCMerchantDetailVm> detailVm_ = EXOTCMerchantDetailVm::create();
     std::shared_ptr<EXNavigation> navigation_;
     rx::DisposeBag bag_;
 };

@@ -394,11 +394,11 @@ void EXOTCNewPaymentAddNewVC::setupFooter() {
 }
 
 void EXOTCNewPaymentAddNewVC::refreshConfirmState() {
-    footer->confirmBtn->setEnabled(!submitting_ && payItemsComplete(dataItems, iconUrl));
+    footer->confirmBtn->setEnabled(!submitting() && payItemsComplete(dataItems, iconUrl));
 }
 
 void EXOTCNewPaymentAddNewVC::confirmBtnAction() {
-    if (payTypeKey.empty() || submitting_) return;
+    if (payTypeKey.empty() || submitting()) return;
     std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
     smsService->onServiceFinishCallback = [weak](const std::map<std::string, std::string>& codes) {
         if (auto self = weak.lock()) self->submit(codes);
@@ -407,34 +407,28 @@ void EXOTCNewPaymentAddNewVC::confirmBtnAction() {
 }
 
 void EXOTCNewPaymentAddNewVC::submit(const std::map<std::string, std::string>& codes) {
-    if (submitting_) return;
-    submitting_ = true;
-    refreshConfirmState();
+    if (submitting()) return;
     const auto* old = oldPaymentModel ? oldPaymentModel->get() : nullptr;
     const bool adding = old == nullptr;
     std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                          paymentSubmit(payTypeKey, old, dataItems, iconUrl, codes)))
-                    .subscribe(
-                        [weak, adding](const EXVoidModel&) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            if (adding) {
-                                platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
-                                Keelbase::KeelbaseAlert::showSuccess(text("common_tip_addSuccess"));
-                                if (self->onPaymentSuccess) self->onPaymentSuccess(self->payTypeKey);
-                            } else {
-                                Keelbase::KeelbaseAlert::showSuccess(text("common_tip_editSuccess"));
-                            }
-                            // The pending return keeps the screen until it has run.
-                            platform::DispatchQueue::main().asyncAfter(1.0, [self] { self->returnToList(); });
-                        },
-                        [weak](const rx::Error&) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->submitting_ = false;
-                            self->refreshConfirmState();
-                        }));
+    formVm_->onSubmitted = [weak, adding] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (adding) {
+            platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
+            Keelbase::KeelbaseAlert::showSuccess(text("common_tip_addSuccess"));
+            if (self->onPaymentSuccess) self->onPaymentSuccess(self->payTypeKey);
+        } else {
+            Keelbase::KeelbaseAlert::showSuccess(text("common_tip_editSuccess"));
+        }
+        // The pending return keeps the screen until it has run.
+        platform::DispatchQueue::main().asyncAfter(1.0, [self] { self->returnToList(); });
+    };
+    formVm_->onRefused = [weak] {
+        if (auto self = weak.lock()) self->refreshConfirmState();
+    };
+    (void)formVm_->submit(paymentSubmit(payTypeKey, old, dataItems, iconUrl, codes));
+    refreshConfirmState();
 }
 
 void EXOTCNewPaymentAddNewVC::returnToList() {
@@ -446,7 +440,7 @@ void EXOTCNewPaymentAddNewVC::returnToList() {
             return;
         }
     // No list under the form: it stays, ready for another go.
-    submitting_ = false;
+    formVm_->free();
     refreshConfirmState();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 #include "tradehall/screens/BaseVC.hpp"
@@ -142,7 +143,7 @@ public:
     void submit(const std::map<std::string, std::string>& codes);
     void chooseImage();
     void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
-    bool submitting() const { return submitting_; }
+    bool submitting() const { return formVm_->submitting(); }
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(dataItems.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -158,7 +159,8 @@ private:
     void returnToList();
 
     std::shared_ptr<EXNavigation> navigation_;
-    bool submitting_ = false;
+    // The submit, one at a time.
+    std::shared_ptr<EXOTCPaymentFormVm> formVm_ = EXOTCPaymentFormVm::create();
     rx::DisposeBag bag_;
 };
 

@@ -9,12 +9,9 @@
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -145,11 +142,15 @@ void EXOTCOrderAppealVc::viewDidLoad() {
         },
         platform::UIControlEventTouchUpInside);
     place(submitBtn, 44);
-    appealAction_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto s = weak.lock()) s->reloadOrder(std::move(answered));
-        },
-        [](const std::string& text) { EXAlert::showFail(text); });
+    appealVm_->onReportFiled = [weak](const std::string& id) {
+        if (auto s = weak.lock()) s->complainId = id;
+    };
+    appealVm_->onOrderStatus = [weak](const std::string& status) {
+        if (auto s = weak.lock()) s->orderDetailModel.status = status;
+    };
+    appealVm_->onAppealed = [weak] {
+        if (auto s = weak.lock()) s->finish();
+    };
     uploader->rx_imgUrl.asObservable()
         .skip(1)
         .subscribe([weak](const std::string& url) {
@@ -239,44 +240,8 @@ void EXOTCOrderAppealVc::handleCommit() {
 }
 
 void EXOTCOrderAppealVc::send() {
-    auto weak = weakSelf();
-    const auto sequenceOfOrder = sequence;
-    const auto complain = [sequenceOfOrder](const std::string& id) {
-        return mapModel<EXVoidModel>(
-            NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainOrder(sequenceOfOrder, id)));
-    };
-    // A report filed before is named again rather than filed twice.
-    auto request =
-        complainId ? complain(*complainId)
-                   : mapModel<EXOTCAppealModel>(
-                         NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::createProblem(
-                             otcAppealType, reasonDesc, imgUrl, std::nullopt, std::nullopt)))
-                         .flatMap([weak, complain](const EXOTCAppealModel& reply) {
-                             if (reply.complainId.empty())
-                                 return rx::Single<EXVoidModel>::error(makeError(CustomNetworkError::ParseDataError));
-                             if (auto s = weak.lock()) s->complainId = reply.complainId;
-                             return complain(reply.complainId);
-                         });
-    (void)appealAction_->run<EXVoidModel>(std::move(request),
-                                          [weak](const EXVoidModel&) {
-                                              if (auto s = weak.lock()) s->finish();
-                                          },
-                                          {});
-}
-
-void EXOTCOrderAppealVc::reloadOrder(Keelbase::MoneyAction::Answered answered) {
-    auto weak = weakSelf();
-    mapModel<EXOTCOrderDetailModel>(otcBackgroundRequest(OTCAPIEndPoint::otcOrderDetail(sequence)), otcQuietReply())
-        .subscribe(
-            [weak, answered](const EXOTCOrderDetailModel& order) {
-                answered(true);
-                auto s = weak.lock();
-                if (!s) return;
-                s->orderDetailModel.status = order.status;
-                if (order.status == rawValue(EXOTCOrderDetailStatus::orderComplain)) s->finish();
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
+    appealVm_->sequence = sequence;
+    (void)appealVm_->send(otcAppealType, reasonDesc, imgUrl, complainId);
 }
 
 void EXOTCOrderAppealVc::finish() {

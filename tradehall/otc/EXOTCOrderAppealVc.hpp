@@ -10,6 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/otc/EXOTCOrderAppealVm.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
@@ -68,15 +69,15 @@ public:
     void handleCommit();
     void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
     void choosePhotoSource();
-    bool submitting() const { return appealAction_ && appealAction_->busy(); }
+    bool submitting() const { return appealVm_->submitting(); }
 
 private:
     void send();
-    void reloadOrder(Keelbase::MoneyAction::Answered answered);
     void finish();
     std::weak_ptr<EXOTCOrderAppealVc> weakSelf();
     rx::DisposeBag bag_;
-    std::shared_ptr<Keelbase::MoneyAction> appealAction_;
+    // The report and the complaint, for the order `sequence` names.
+    std::shared_ptr<EXOTCOrderAppealVm> appealVm_ = EXOTCOrderAppealVm::create();
 };
 
 }  // namespace Tradehall

@@ -14,10 +14,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCOrderAppealVc.hpp"
 #include "tradehall/otc/EXReconfirmAlertView.hpp"
@@ -136,11 +133,12 @@ void EXOTCOrderDetailVC::viewDidLoad() {
             s->loadOrder();
         })
         .disposed(bag_);
-    orderAction_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto s = weak.lock()) s->loadOrder(std::move(answered));
-        },
-        [](const std::string& text) { EXAlert::showFail(text); });
+    detailVm_->onOrder = [weak](const EXOTCOrderDetailModel& record) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->orderDetailModel = record;
+        s->applyRecord(record);
+    };
     activeToken_ = platform::NotificationCenter::defaultCenter().addObserver(
         platform::kApplicationDidBecomeActiveNotification, nullptr, [weak](const platform::Notification&) {
             if (auto s = weak.lock()) s->loadOrder();
@@ -153,43 +151,13 @@ void EXOTCOrderDetailVC::viewDidAppear(bool animated) {
     if (orderDetailModel && !orderDetailModel->isFinished()) loadOrder();
 }
 
+EXOTCOrderDetailVm& EXOTCOrderDetailVC::vm() {
+    detailVm_->sequenceId = sequenceId;
+    return *detailVm_;
+}
+
 void EXOTCOrderDetailVC::loadOrder(Keelbase::MoneyAction::Answered answered) {
-    if (!sequenceId) {
-        if (answered) answered(false);
-        return;
-    }
-    const bool behind = static_cast<bool>(answered);
-    if (answered) waitingLoads_.push_back(std::move(answered));
-    auto weak = weakSelf();
-    const int generation = ++generation_;
-    const auto tell = [weak](bool cameBack) {
-        auto s = weak.lock();
-        if (!s) return;
-        auto waiting = std::move(s->waitingLoads_);
-        s->waitingLoads_.clear();
-        for (auto& answer : waiting) answer(cameBack);
-    };
-    // A refresh for the money action runs behind the screen.
-    const auto endpoint = OTCAPIEndPoint::otcOrderDetail(*sequenceId);
-    auto request =
-        behind ? otcBackgroundRequest(endpoint) : NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint);
-    mapModel<EXOTCOrderDetailModel>(std::move(request))
-        .subscribe(
-            [weak, generation, tell](const EXOTCOrderDetailModel& record) {
-                auto s = weak.lock();
-                // Only the newest load is applied: an older reply never replaces a newer state.
-                if (!s || generation != s->generation_) return;
-                s->orderDetailModel = record;
-                s->applyRecord(record);
-                tell(true);
-            },
-            [weak, generation, tell](const rx::Error&) {
-                auto s = weak.lock();
-                // A newer load is out and answers for this one too.
-                if (!s || generation != s->generation_) return;
-                tell(false);
-            })
-        .disposed(bag_);
+    vm().load(std::move(answered));
 }
 
 void EXOTCOrderDetailVC::applyRecord(const EXOTCOrderDetailModel& record) {
@@ -402,13 +370,7 @@ void EXOTCOrderDetailVC::submitPayment() {
     }
     const auto& payments = orderDetailModel->payment;
     const auto key = currentPaymentIdx < payments.size() ? payments[currentPaymentIdx].payment : std::string();
-    // A refusal is the network layer's toast.
-    (void)orderAction_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                             OTCAPIEndPoint::orderPayed(*sequenceId, key))),
-                                         [weak](const EXVoidModel&) {
-                                             if (auto s = weak.lock()) s->loadOrder();
-                                         },
-                                         {});
+    (void)vm().markPaid(key);
 }
 
 void EXOTCOrderDetailVC::showFundPasswordSheet() {
@@ -427,36 +389,7 @@ void EXOTCOrderDetailVC::showFundPasswordSheet() {
 }
 
 void EXOTCOrderDetailVC::release(const std::string& fundPassword) {
-    if (!sequenceId) return;
-    auto weak = weakSelf();
-    MapOptions quiet;
-    quiet.showToast = false;
-    (void)orderAction_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                  OTCAPIEndPoint::otcConfirmOrder(*sequenceId, fundPassword)),
-                              quiet),
-        [weak](const EXVoidModel&) {
-            auto s = weak.lock();
-            if (!s) return;
-            EXAlert::showSuccess(LanguageTools::getString("otc_tip_sendCoinSuccess"));
-            s->loadOrder();
-        },
-        [](const rx::Error& error) {
-            // The exchange's refusal, once the sheet has closed; the order stays as it is.
-            const auto message = error.message;
-            platform::DispatchQueue::main().asyncAfter(kAlertDelay, [message] { EXAlert::showFail(message); });
-        });
-}
-
-// Cancelling the order or the appeal: the order reloads whatever the exchange answered.
-void EXOTCOrderDetailVC::sendReloading(const OTCAPIEndPoint& endpoint) {
-    auto weak = weakSelf();
-    const auto reload = [weak] {
-        if (auto s = weak.lock()) s->loadOrder();
-    };
-    (void)orderAction_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
-        [reload](const EXVoidModel&) { reload(); }, [reload](const rx::Error&) { reload(); });
+    (void)vm().release(fundPassword);
 }
 
 void EXOTCOrderDetailVC::cancelFlow() {
@@ -469,7 +402,7 @@ void EXOTCOrderDetailVC::cancelFlow() {
     auto weak = weakSelf();
     alert->alertCallback = [weak](int index) {
         auto s = weak.lock();
-        if (s && index == 0 && s->sequenceId) s->sendReloading(OTCAPIEndPoint::orderCancel(*s->sequenceId));
+        if (s && index == 0) (void)s->vm().cancelOrder();
     };
     EXAlert::showAlert(alert, 20, false);
 }
@@ -494,7 +427,7 @@ void EXOTCOrderDetailVC::cancelAppealFlow() {
     auto weak = weakSelf();
     alert->alertCallback = [weak](int index) {
         auto s = weak.lock();
-        if (s && index == 0 && s->sequenceId) s->sendReloading(OTCAPIEndPoint::otcComplainCancel(*s->sequenceId));
+        if (s && index == 0) (void)s->vm().cancelAppeal();
     };
     EXAlert::showAlert(alert, 20, false);
 }

@@ -14,6 +14,7 @@
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
+#include "tradehall/otc/EXOTCOrderDetailVm.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
@@ -62,7 +63,7 @@ public:
     void applyRecord(const EXOTCOrderDetailModel& record);
     void rebuildSections();
     // A payment, release or cancel is out, or its outcome is unknown.
-    bool actionHeld() const { return orderAction_ && orderAction_->busy(); }
+    bool actionHeld() const { return detailVm_->actionHeld(); }
 
     // The handlers of the footer, the rows and the payment header.
     void leftButtonTapped();
@@ -71,7 +72,6 @@ public:
     void submitPayment();
     void showFundPasswordSheet();
     void release(const std::string& fundPassword);
-    void sendReloading(const OTCAPIEndPoint& endpoint);
     void cancelFlow();
     void appealFlow();
     void cancelAppealFlow();
@@ -99,14 +99,14 @@ private:
     void stopRefresh();
     void setupFooter(const EXOTCOrderDetailModel& record);
 
+    // The order's loads and actions, for the order `sequenceId` names.
+    EXOTCOrderDetailVm& vm();
+
     rx::DisposeBag bag_;
     platform::ObserverToken activeToken_;
-    std::shared_ptr<Keelbase::MoneyAction> orderAction_;
-    // Refreshes of the action waiting for the next load to come back.
-    std::vector<Keelbase::MoneyAction::Answered> waitingLoads_;
+    std::shared_ptr<EXOTCOrderDetailVm> detailVm_ = EXOTCOrderDetailVm::create();
     // An unpaid order whose time shows 0 reloads once at expiry, then on the 30-s refresh.
     bool reloadedAtExpiry_ = false;
-    int generation_ = 0;
 };
 
 }  // namespace Tradehall

@@ -351,11 +351,11 @@ void EXOTCPaymentAddNewVc::applyEditable(bool editable) {
 
 void EXOTCPaymentAddNewVc::refreshConfirmState() {
     // Held while a request runs: one tap, one add.
-    footer->confirmBtn->setEnabled(!submitting_ && payBindComplete(fields_, values));
+    footer->confirmBtn->setEnabled(!submitting() && payBindComplete(fields_, values));
 }
 
 void EXOTCPaymentAddNewVc::confirmBtnAction() {
-    if (payTypeKey.empty() || submitting_) return;
+    if (payTypeKey.empty() || submitting()) return;
     std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
     smsService->onServiceFinishCallback = [weak](const std::map<std::string, std::string>& codes) {
         if (auto self = weak.lock()) self->submit(codes);
@@ -364,46 +364,40 @@ void EXOTCPaymentAddNewVc::confirmBtnAction() {
 }
 
 void EXOTCPaymentAddNewVc::submit(const std::map<std::string, std::string>& codes) {
-    if (submitting_) return;
+    if (submitting()) return;
     if (values.userRealName.empty()) {
         Keelbase::KeelbaseAlert::showWarning(bindText("common_tip_inputRealName"));
         return;
     }
-    submitting_ = true;
-    refreshConfirmState();
     const auto* old = oldPaymentModel ? oldPaymentModel->get() : nullptr;
     const bool adding = old == nullptr;
     std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                          payBindSubmit(payTypeKey, old, values, codes)))
-                    .subscribe(
-                        [weak, adding](const EXVoidModel&) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            if (adding) {
-                                platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
-                                if (self->onPaymentSuccess) self->onPaymentSuccess(self->payTypeKey);
-                                // The message goes on the screen below: this one leaves at once.
-                                auto nav = self->navigationController();
-                                if (nav) nav->popViewControllerAnimated(true);
-                                auto below = nav ? nav->topViewController() : nullptr;
-                                Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_addSuccess"), false,
-                                                                     below && below != self ? below->view() : nullptr);
-                                return;
-                            }
-                            Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_editSuccess"));
-                            platform::DispatchQueue::main().asyncAfter(2.0, [weak] {
-                                auto screen = weak.lock();
-                                auto nav = screen ? screen->navigationController() : nullptr;
-                                if (nav && nav->topViewController() == screen) nav->popViewControllerAnimated(true);
-                            });
-                        },
-                        [weak](const rx::Error&) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->submitting_ = false;
-                            self->refreshConfirmState();
-                        }));
+    formVm_->onSubmitted = [weak, adding] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (adding) {
+            platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
+            if (self->onPaymentSuccess) self->onPaymentSuccess(self->payTypeKey);
+            // The message goes on the screen below: this one leaves at once.
+            auto nav = self->navigationController();
+            if (nav) nav->popViewControllerAnimated(true);
+            auto below = nav ? nav->topViewController() : nullptr;
+            Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_addSuccess"), false,
+                                                 below && below != self ? below->view() : nullptr);
+            return;
+        }
+        Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_editSuccess"));
+        platform::DispatchQueue::main().asyncAfter(2.0, [weak] {
+            auto screen = weak.lock();
+            auto nav = screen ? screen->navigationController() : nullptr;
+            if (nav && nav->topViewController() == screen) nav->popViewControllerAnimated(true);
+        });
+    };
+    formVm_->onRefused = [weak] {
+        if (auto self = weak.lock()) self->refreshConfirmState();
+    };
+    (void)formVm_->submit(payBindSubmit(payTypeKey, old, values, codes));
+    refreshConfirmState();
 }
 
 void EXOTCPaymentAddNewVc::chooseImage() {

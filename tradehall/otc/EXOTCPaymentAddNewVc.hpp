@@ -10,6 +10,7 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 #include "tradehall/screens/BaseVC.hpp"
@@ -89,7 +90,7 @@ public:
     void chooseImage();
     void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
     void refreshConfirmState();
-    bool submitting() const { return submitting_; }
+    bool submitting() const { return formVm_->submitting(); }
 
 private:
     void buildForm();
@@ -102,7 +103,8 @@ private:
     PayBindFields fields_;
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
-    bool submitting_ = false;
+    // The submit, one at a time.
+    std::shared_ptr<EXOTCPaymentFormVm> formVm_ = EXOTCPaymentFormVm::create();
     rx::DisposeBag bag_;
 };
 

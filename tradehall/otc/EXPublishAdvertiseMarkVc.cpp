@@ -51,13 +51,6 @@ namespace Tradehall {
 
 namespace {
 
-// Background answers: a refusal shows nothing.
-MapOptions formSilentReply() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
-}
-
 using Rules = EXPublishAdvertiseRules;
 
 std::string tr(std::string_view key) {
@@ -442,18 +435,7 @@ void EXPublishAdvertiseMarkVc::buildViews() {
             if (auto screen = weak.lock()) screen->publishBtnClick();
         },
         platform::UIControlEventTouchUpInside);
-    advertAction_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            if (screen->advertiseType == AdvertiseType::publisAdvertise)
-                return screen->findPublishedAdvert(std::move(answered));
-            screen->reloadClosedAdvert(std::move(answered));
-        },
-        [](const std::string& text) { EXAlert::showFail(text); });
-    advertAction_->onChange = [weak](Keelbase::MoneyAction::State) {
-        if (auto screen = weak.lock()) screen->updateButton();
-    };
+    bindVm();
     // Outside the form: the detail mode's rows take no touches, its button does.
     view()->addSubview(pubulishBtn);
     constraints::makeConstraints(pubulishBtn, [](constraints::ConstraintMaker& make) {
@@ -703,27 +685,48 @@ void EXPublishAdvertiseMarkVc::loadNewAdvertDefaults() {
     loadPaymentAccounts();
 }
 
+void EXPublishAdvertiseMarkVc::bindVm() {
+    auto weak = weakSelf();
+    formVm_->publishing = advertiseType == AdvertiseType::publisAdvertise;
+    formVm_->priceWanted = [weak](const std::string& coin, const std::string& code) {
+        auto screen = weak.lock();
+        if (!screen) return false;
+        const bool detail = screen->advertiseType != AdvertiseType::publisAdvertise;
+        return (detail ? screen->advertiseDetailModel.coin : screen->symbol) == coin && screen->currency() == code;
+    };
+    formVm_->balanceWanted = [weak](const std::string& coin) {
+        auto screen = weak.lock();
+        return screen && screen->symbol == coin;
+    };
+    formVm_->onReferencePrice = [weak](const std::string& price, const std::string& code) {
+        if (auto screen = weak.lock()) screen->applyReferencePrice(price, code);
+    };
+    formVm_->onOtcBalance = [weak](const std::string& normal) {
+        if (auto screen = weak.lock()) screen->applyOtcBalance(normal);
+    };
+    formVm_->onPaymentAccounts = [weak](std::vector<EXOTCPaymentListPtr> accounts) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        for (auto& account : accounts) screen->getMethodArr.push_back(std::move(account));
+        screen->refreshPaymentOptions();
+    };
+    formVm_->onAdvertDetail = [weak](const EXOTCWantedModel& model) {
+        if (auto screen = weak.lock()) screen->fillFromDetail(model);
+    };
+    formVm_->onPublished = [weak](bool sell) {
+        if (auto screen = weak.lock()) screen->publishWentThrough(sell);
+    };
+    formVm_->onClosed = [weak](const std::string& id) {
+        if (auto screen = weak.lock()) screen->closeWentThrough(id);
+    };
+    formVm_->onHeldChanged = [weak] {
+        if (auto screen = weak.lock()) screen->updateButton();
+    };
+}
+
 void EXPublishAdvertiseMarkVc::loadReferencePrice() {
     const bool detail = advertiseType != AdvertiseType::publisAdvertise;
-    const std::string coin = detail ? advertiseDetailModel.coin : symbol;
-    const std::string code = currency();
-    if (coin.empty() || code.empty()) return;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    auto weak = weakSelf();
-    mapModel<EXOTCConsiderPrice>(service->request(OTCAPIEndPoint::considerPrice(coin, code)), formSilentReply())
-        .subscribe(
-            [weak, coin, code](const EXOTCConsiderPrice& reply) {
-                auto screen = weak.lock();
-                // A price asked for another coin or currency is no longer the form's.
-                if (!screen) return;
-                const bool detail = screen->advertiseType != AdvertiseType::publisAdvertise;
-                if ((detail ? screen->advertiseDetailModel.coin : screen->symbol) != coin || screen->currency() != code)
-                    return;
-                screen->applyReferencePrice(reply.referencePrice, code);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    formVm_->loadReferencePrice(detail ? advertiseDetailModel.coin : symbol, currency());
 }
 
 void EXPublishAdvertiseMarkVc::applyReferencePrice(const std::string& price, const std::string& forCurrency) {
@@ -741,23 +744,7 @@ void EXPublishAdvertiseMarkVc::applyReferencePrice(const std::string& price, con
 }
 
 void EXPublishAdvertiseMarkVc::loadOtcBalance() {
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    auto weak = weakSelf();
-    const std::string coin = symbol;
-    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()))
-        .subscribe(
-            [weak, coin](const EXOTCAccountListModel& reply) {
-                auto screen = weak.lock();
-                if (!screen || screen->symbol != coin) return;
-                for (const auto& item : reply.allCoinMap) {
-                    if (item.coinSymbol != coin) continue;
-                    screen->applyOtcBalance(item.normal);
-                    return;
-                }
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    formVm_->loadOtcBalance(symbol);
 }
 
 void EXPublishAdvertiseMarkVc::applyOtcBalance(const std::string& normal) {
@@ -768,24 +755,7 @@ void EXPublishAdvertiseMarkVc::applyOtcBalance(const std::string& normal) {
 }
 
 void EXPublishAdvertiseMarkVc::loadPaymentAccounts() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    auto weak = weakSelf();
-    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::nullopt)), formSilentReply())
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                for (const auto& entry : reply.dictAry) {
-                    if (const auto* object = entry.object())
-                        screen->getMethodArr.push_back(
-                            std::make_shared<EXOTCPaymentListModel>(EXOTCPaymentListModel::fromDictionary(*object)));
-                }
-                screen->refreshPaymentOptions();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    formVm_->loadPaymentAccounts();
 }
 
 void EXPublishAdvertiseMarkVc::showCoinPicker() {
@@ -1093,99 +1063,43 @@ void EXPublishAdvertiseMarkVc::checkAndPublish() {
                                       EXAppMarketManager::shared()->currencyModel(code).coin_precision});
     // The unit price the form shows, from the same computation.
     const std::string price = isMarKet ? priced.unitPrice : form.percentOrPrice;
-    const auto endpoint = OTCAPIEndPoint::otcWantedSave(
-        symbol, form.sell ? "SELL" : "BUY", code, form.amount, price, isMarKet ? form.percentOrPrice : "0",
-        Rules::priceRateType(isMarKet, isUpReferencePrice), form.min, form.max, form.payTime, form.trades,
-        selectValidDay, textOf(*leaveWordsField), textOf(*autoBackField), Rules::paymentsJson(modelsArr));
-    auto weak = weakSelf();
-    const bool sell = form.sell;
-    const bool sentNow = advertAction_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
-        [weak, sell](const EXVoidModel&) {
-            if (auto screen = weak.lock()) screen->publishWentThrough(sell);
-        },
-        {});
-    if (sentNow) sent_ = {sell, symbol, code, form.amount, form.min, form.max};
-}
-
-void EXPublishAdvertiseMarkVc::submitWentThrough() {
-    // Held from here until the form has gone: one advert or one close per tap.
-    held_ = true;
-    updateButton();
+    EXAdvertToPublish advert;
+    advert.sell = form.sell;
+    advert.coin = symbol;
+    advert.payCoin = code;
+    advert.volume = form.amount;
+    advert.price = price;
+    advert.priceRate = isMarKet ? form.percentOrPrice : "0";
+    advert.priceRateType = Rules::priceRateType(isMarKet, isUpReferencePrice);
+    advert.minTrade = form.min;
+    advert.maxTrade = form.max;
+    advert.payTime = form.payTime;
+    advert.minTrades = form.trades;
+    advert.days = selectValidDay;
+    advert.description = textOf(*leaveWordsField);
+    advert.autoReply = textOf(*autoBackField);
+    advert.paymentsJson = Rules::paymentsJson(modelsArr);
+    (void)formVm_->publish(advert);
 }
 
 void EXPublishAdvertiseMarkVc::publishWentThrough(bool sell) {
-    submitWentThrough();
+    updateButton();
     EXAlert::showSuccess(tr("otc_advertisePublish_success"));
     if (block) block(AdvertiseType::publisAdvertise, "", sell);
     leaveAfter(Rules::kLeaveDelay);
 }
 
 void EXPublishAdvertiseMarkVc::closeWentThrough(const std::string& id) {
-    submitWentThrough();
+    updateButton();
     // Reported first, so the list behind is current when it shows again.
     if (block) block(AdvertiseType::advertiseClose, id, false);
     EXAlert::showSuccess(tr("otc_have_closedAdvertise"));
     leaveAfter(Rules::kLeaveDelay);
 }
 
-void EXPublishAdvertiseMarkVc::findPublishedAdvert(Keelbase::MoneyAction::Answered answered) {
-    const auto user = UserInfoEntity::sharedInstance();
-    const std::string uid = user ? user->uid : std::string();
-    auto weak = weakSelf();
-    const auto sent = sent_;
-    mapModel<EXOTCManagerEntity>(
-        otcBackgroundRequest(OTCAPIEndPoint::getPersonAds(uid, "20", "1", sent.sell ? "sell" : "buy", "1")),
-        otcQuietReply())
-        .subscribe(
-            [weak, answered, sent](const EXOTCManagerEntity& reply) {
-                answered(true);
-                auto screen = weak.lock();
-                if (!screen || screen->held_) return;
-                const auto same = [](const std::string& a, const std::string& b) {
-                    return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
-                };
-                const auto lower = [](std::string text) {
-                    std::transform(text.begin(), text.end(), text.begin(),
-                                   [](unsigned char c) { return std::tolower(c); });
-                    return text;
-                };
-                for (const auto& advert : reply.adList)
-                    if (lower(advert.coin) == lower(sent.coin) && advert.payCoin == sent.payCoin &&
-                        same(advert.volume, sent.volume) && same(advert.minTrade, sent.minTrade) &&
-                        same(advert.maxTrade, sent.maxTrade))
-                        return screen->publishWentThrough(sent.sell);
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
-}
-
-void EXPublishAdvertiseMarkVc::reloadClosedAdvert(Keelbase::MoneyAction::Answered answered) {
-    auto weak = weakSelf();
-    const std::string id = advertisID;
-    mapModel<EXOTCWantedModel>(otcBackgroundRequest(OTCAPIEndPoint::otcWantedDetail(id)), otcQuietReply())
-        .subscribe(
-            [weak, answered, id](const EXOTCWantedModel& model) {
-                answered(true);
-                auto screen = weak.lock();
-                if (!screen || screen->held_) return;
-                screen->fillFromDetail(model);
-                if (!model.isOpen()) screen->closeWentThrough(id);
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
-}
-
 void EXPublishAdvertiseMarkVc::closeAdvert() {
     if (isHeld()) return;
-    auto weak = weakSelf();
-    const std::string id = advertisID;
-    (void)advertAction_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcCloseWanted(id))),
-        [weak, id](const EXVoidModel&) {
-            if (auto screen = weak.lock()) screen->closeWentThrough(id);
-        },
-        {});
+    (void)formVm_->close(advertisID);
 }
 
 void EXPublishAdvertiseMarkVc::leaveAfter(double delay) {
@@ -1199,15 +1113,7 @@ void EXPublishAdvertiseMarkVc::leaveAfter(double delay) {
 }
 
 void EXPublishAdvertiseMarkVc::loadAdvertDetail() {
-    auto weak = weakSelf();
-    mapModel<EXOTCWantedModel>(
-        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(advertisID)))
-        .subscribe(
-            [weak](const EXOTCWantedModel& model) {
-                if (auto screen = weak.lock()) screen->fillFromDetail(model);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    formVm_->loadAdvertDetail(advertisID);
 }
 
 void EXPublishAdvertiseMarkVc::fillFromDetail(const EXOTCWantedModel& model) {

@@ -9,6 +9,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UICollectionView.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
+#include "tradehall/otc/EXPublishAdvertiseMarkVm.hpp"
 #include "tradehall/otc/EXPublishAdvertiseRules.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -90,7 +91,7 @@ public:
     std::shared_ptr<platform::UIView> lastAlert;
 
     // Whether a publish or close is out, or succeeded and the form is leaving.
-    bool isHeld() const { return held_ || (advertAction_ && advertAction_->busy()); }
+    bool isHeld() const { return formVm_->isHeld(); }
     bool isSellSide() const;
     // The currency code every fiat row uses.
     std::string currency() const;
@@ -156,22 +157,14 @@ private:
     void updateAmountNote();
     void updateButton();
     void leaveAfter(double delay);
-    void submitWentThrough();
+    void bindVm();
     void publishWentThrough(bool sell);
     void closeWentThrough(const std::string& id);
-    // After a lost reply: whether the exchange holds what was sent.
-    void findPublishedAdvert(Keelbase::MoneyAction::Answered answered);
-    void reloadClosedAdvert(Keelbase::MoneyAction::Answered answered);
     std::weak_ptr<EXPublishAdvertiseMarkVc> weakSelf();
 
     std::shared_ptr<EXNavigation> navigation_;
-    std::shared_ptr<Keelbase::MoneyAction> advertAction_;
-    // What the last publish sent, which a refresh looks for among the user's adverts.
-    struct Sent {
-        bool sell = false;
-        std::string coin, payCoin, volume, minTrade, maxTrade;
-    } sent_;
-    bool held_ = false;
+    // The form's requests, its publish and its close.
+    std::shared_ptr<EXPublishAdvertiseMarkVm> formVm_ = EXPublishAdvertiseMarkVm::create();
     // Rows written by the form itself do not run their handlers.
     bool writing_ = false;
     rx::DisposeBag bag_;

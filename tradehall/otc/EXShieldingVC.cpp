@@ -16,6 +16,7 @@
 #include "tradehall/network/OTCAPIEndPoint.hpp"
 #include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
+#include "tradehall/otc/EXShieldingVm.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
 
@@ -88,6 +89,24 @@ void EXShieldingView::setup() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXShieldTC>(*tableView);
     addSubview(tableView);
+    std::weak_ptr<EXShieldingView> weak = self;
+    vm_ = EXShieldingVm::create();
+    vm_->onList = [weak](const std::vector<EXRelationShip>& list) {
+        auto view = weak.lock();
+        if (!view) return;
+        view->tableViewRowDatas = list;
+        view->tableView->reloadData();
+    };
+    vm_->onRemoved = [weak](const std::string& userId) {
+        auto view = weak.lock();
+        if (!view) return;
+        auto& rows = view->tableViewRowDatas;
+        const auto it =
+            std::find_if(rows.begin(), rows.end(), [&](const EXRelationShip& r) { return r.userId == userId; });
+        if (it == rows.end()) return;
+        rows.erase(it);
+        view->tableView->reloadData();
+    };
     loadBlacklist();
 }
 
@@ -97,17 +116,7 @@ void EXShieldingView::layoutSubviews() {
 }
 
 void EXShieldingView::loadBlacklist() {
-    std::weak_ptr<EXShieldingView> weak = std::static_pointer_cast<EXShieldingView>(shared_from_this());
-    bag_.insert(mapModel<EXShieldEntity>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                             OTCAPIEndPoint::personRelationship("BLACKLIST", "1000", "1")))
-                    .subscribe(
-                        [weak](const EXShieldEntity& reply) {
-                            auto view = weak.lock();
-                            if (!view) return;
-                            view->tableViewRowDatas = reply.relationshipList;
-                            view->tableView->reloadData();
-                        },
-                        [](const rx::Error&) {}));
+    vm_->loadBlacklist();
 }
 
 void EXShieldingView::confirmRemove(const EXRelationShip& user) {
@@ -124,27 +133,7 @@ void EXShieldingView::confirmRemove(const EXRelationShip& user) {
 }
 
 void EXShieldingView::removeFromBlacklist(const EXRelationShip& user) {
-    if (removing_) return;
-    removing_ = true;
-    std::weak_ptr<EXShieldingView> weak = std::static_pointer_cast<EXShieldingView>(shared_from_this());
-    const std::string userId = user.userId;
-    bag_.insert(mapModel<EXVoidModel>(
-                    NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::userContactsRemove(userId)))
-                    .subscribe(
-                        [weak, userId](const EXVoidModel&) {
-                            auto view = weak.lock();
-                            if (!view) return;
-                            view->removing_ = false;
-                            auto& rows = view->tableViewRowDatas;
-                            const auto it = std::find_if(rows.begin(), rows.end(),
-                                                         [&](const EXRelationShip& r) { return r.userId == userId; });
-                            if (it == rows.end()) return;
-                            rows.erase(it);
-                            view->tableView->reloadData();
-                        },
-                        [weak](const rx::Error&) {
-                            if (auto view = weak.lock()) view->removing_ = false;
-                        }));
+    (void)vm_->remove(user.userId);
 }
 
 platform::UITableViewCellPtr EXShieldingView::cellForRowAtIndexPath(platform::UITableView& table,

@@ -35,6 +35,8 @@ BOOST_DESCRIBE_STRUCT(EXShieldEntity, (EXBaseModel), (relationshipList))
 // The first character of a nickname (a whole grapheme), "" for none.
 std::string shieldLetter(const std::string& nickName);
 
+class EXShieldingVm;
+
 class EXShieldTC : public EXBaseCell {
 public:
     using EXBaseCell::EXBaseCell;
@@ -76,8 +78,8 @@ public:
 
 private:
     void setup();
-    bool removing_ = false;
-    rx::DisposeBag bag_;
+    // The list's requests.
+    std::shared_ptr<EXShieldingVm> vm_;
 };
 
 // The blacklist screen of the profile's menu and the merchant page.

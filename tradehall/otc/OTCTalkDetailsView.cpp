@@ -6,6 +6,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIResponder.hpp"
 #include "tradehall/language/LanguageTools.hpp"
@@ -301,6 +302,20 @@ platform::UITableViewCellPtr OTCTalkDetailsView::cellForRowAtIndexPath(platform:
     cell->selectionStyle = platform::UITableViewCellSelectionStyle::none;
     cell->contentView()->setBackgroundColor(Keelbase::ThemeNav::bg());
     return cell;
+}
+
+std::vector<std::pair<std::string, std::string>> OTCTalkVM::streamUpgradeHeaders(const std::string& url) {
+    const auto parsed = platform::URL::parse(url);
+    if (!parsed || !parsed->hasHost()) return {};
+    const auto host = parsed->encodedHost();
+    // The parser gives an IPv6 address without its brackets.
+    const bool loopback = host == "127.0.0.1" || host == "localhost" || host == "::1" || host == "[::1]";
+    const bool private_ = parsed->scheme() == "wss" || (parsed->scheme() == "ws" && loopback);
+    if (!private_) return {};
+    const auto headers = NetManager::sharedInstance()->getHeaderParams();
+    const auto it = headers.find("exchange-token");
+    if (it == headers.end() || it->second.empty()) return {};
+    return {{"exchange-token", it->second}};
 }
 
 void OTCTalkVM::detailsProblem(platform::Value::Object params, Done done) {

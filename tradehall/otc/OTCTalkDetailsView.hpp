@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/NotificationCenter.hpp"
@@ -104,6 +105,10 @@ public:
     using Done = std::function<void(const platform::Value& reply)>;
     using Failed = std::function<void()>;
     static constexpr double kTimeout = 10;
+
+    // What the chat stream's upgrade carries: the login goes only where
+    // nobody else can read it, over TLS or to this machine.
+    static std::vector<std::pair<std::string, std::string>> streamUpgradeHeaders(const std::string& url);
 
     void detailsProblem(platform::Value::Object params, Done done);
     void chatMessage(platform::Value::Object params, Done done);

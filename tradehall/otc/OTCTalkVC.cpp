@@ -22,7 +22,6 @@
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/EXImageUploader.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetManager.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -37,16 +36,6 @@ using constraints::ConstraintMaker;
 std::string talkUserUid() {
     const auto user = UserInfoEntity::entity();
     return user ? user->uid : std::string();
-}
-
-// The login goes with the upgrade only where nobody else can read it: over
-// TLS, or to this machine.
-bool mayCarryLogin(const std::string& url) {
-    const auto parsed = platform::URL::parse(url);
-    if (!parsed || !parsed->hasHost()) return false;
-    if (parsed->scheme() == "wss") return true;
-    const auto host = parsed->encodedHost();
-    return parsed->scheme() == "ws" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]");
 }
 
 std::string messageKey(const OTCTalkEntity& e) {
@@ -216,11 +205,7 @@ void OTCTalkVC::wsRequestData() {
     platform::log(platform::LogLevel::Debug, "url = " + loggableURL(base));
     auto& ws = wsSharedInstance();
     ws->upgradeHeaders.clear();
-    if (mayCarryLogin(url)) {
-        const auto headers = NetManager::sharedInstance()->getHeaderParams();
-        if (const auto it = headers.find("exchange-token"); it != headers.end() && !it->second.empty())
-            ws->upgradeHeaders.emplace_back("exchange-token", it->second);
-    }
+    for (auto& header : OTCTalkVM::streamUpgradeHeaders(url)) ws->upgradeHeaders.push_back(std::move(header));
     ws->connect(url);
 }
 

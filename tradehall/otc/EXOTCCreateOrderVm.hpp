@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "keelbase/net/MoneyAction.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/otc/EXOTCOrderEnums.hpp"
+#include "tradehall/otc/EXOTCWantedModel.hpp"
+
+namespace Tradehall {
+
+// The requests of the order form of one advert: the advert's detail and the
+// order, placed once as a money action. A placing whose reply never came is
+// looked for among the user's unpaid orders of the advert's coins; the order
+// found for this advert and amount counts as placed, and the form stays held
+// until that list has come back.
+class EXOTCCreateOrderVm : public std::enable_shared_from_this<EXOTCCreateOrderVm> {
+public:
+    static std::shared_ptr<EXOTCCreateOrderVm> create() { return std::make_shared<EXOTCCreateOrderVm>(); }
+    EXOTCCreateOrderVm();
+
+    std::string advertId;
+    std::optional<OTCTradeType> tradeType;
+
+    std::function<void(const EXOTCWantedModel&)> onAdvert;
+    // The order the exchange placed, from its reply or found after a lost one.
+    std::function<void(const std::string& sequence)> onPlaced;
+    // The exchange refused the order.
+    std::function<void(int code, const std::string& message)> onRefused;
+    // After a lost reply, no such order was found: the form takes it again.
+    std::function<void()> onNotPlaced;
+    // The place action was held or freed.
+    std::function<void()> onHeldChanged;
+
+    void requestAdvertDetail();
+    // The place action is out, or its outcome unknown.
+    bool submitting() const { return place_->busy(); }
+    // A seller's order carries the fund password. False when nothing was sent.
+    bool place(const EXOTCWantedModel& advert, const std::string& total, const std::string& volume,
+               const std::string& type, const std::optional<std::string>& capitalPword);
+
+private:
+    void findPlacedOrder(Keelbase::MoneyAction::Answered answered);
+
+    rx::DisposeBag bag_;
+    std::shared_ptr<Keelbase::MoneyAction> place_;
+    // The last order sent, which a refresh looks for.
+    std::optional<EXOTCWantedModel> sentAdvert_;
+    std::string sentTotal_, sentVolume_;
+};
+
+}  // namespace Tradehall

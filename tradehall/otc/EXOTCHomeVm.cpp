@@ -1,0 +1,66 @@
+#include "tradehall/otc/EXOTCHomeVm.hpp"
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+bool EXOTCHomeVm::loadAdverts(int page, OTCTradeType side, const std::string& symbol, const std::string& payCoin,
+                              const OTCSearchParams& params) {
+    const auto ticket = page <= 1 ? std::optional<Keelbase::Pager::Ticket>(pages_.refresh()) : pages_.more();
+    if (!ticket) return false;
+    const auto t = *ticket;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCHomeVm> weak = weak_from_this();
+    bag_.insert(mapModel<EXOTCSearch>(service->request(otcSearchRequest(side, symbol, t.page, payCoin, params)))
+                    .subscribe(
+                        [weak, t](const EXOTCSearch& reply) {
+                            auto self = weak.lock();
+                            // A reply for an earlier coin, fiat or filter is not shown.
+                            if (!self || !self->pages_.take(t, reply.advertList.size())) return;
+                            if (self->onPage) self->onPage(reply, t.page);
+                        },
+                        [weak, t](const rx::Error&) {
+                            auto self = weak.lock();
+                            if (self && self->pages_.lose(t) && self->onPageLost) self->onPageLost();
+                        }));
+    return true;
+}
+
+void EXOTCHomeVm::loadOtcBalance() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCHomeVm> weak = weak_from_this();
+    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
+        .subscribe(
+            [weak](const EXOTCAccountListModel& reply) {
+                auto self = weak.lock();
+                if (self && self->onBalance) self->onBalance(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+    loadPaymentMethods();
+}
+
+void EXOTCHomeVm::loadPaymentMethods() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCHomeVm> weak = weak_from_this();
+    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
+        .subscribe(
+            [weak](const CommonAryModel& reply) {
+                auto self = weak.lock();
+                if (self && self->onPaymentMethods) self->onPaymentMethods(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall

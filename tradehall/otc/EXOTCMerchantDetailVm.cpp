@@ -1,0 +1,128 @@
+#include "tradehall/otc/EXOTCMerchantDetailVm.hpp"
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+bool EXOTCMerchantAdsVm::load(int page) {
+    if (side == OTCTradeType::none) return false;
+    const auto ticket = page <= 1 ? std::optional<Keelbase::Pager::Ticket>(pages_.refresh()) : pages_.more();
+    if (!ticket) return false;
+    const auto t = *ticket;
+    std::weak_ptr<EXOTCMerchantAdsVm> weak = weak_from_this();
+    bag_.insert(mapModel<EXMerchantAdListModel>(
+                    NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personAds(
+                        uid, std::to_string(kPageSize), std::to_string(t.page),
+                        side == OTCTradeType::otcbuy ? "buy" : "sell")))
+                    .subscribe(
+                        [weak, t](const EXMerchantAdListModel& reply) {
+                            auto self = weak.lock();
+                            if (!self || !self->pages_.take(t, reply.adList.size())) return;
+                            if (self->onPage) self->onPage(reply, t.page);
+                        },
+                        [weak, t](const rx::Error&) {
+                            auto self = weak.lock();
+                            if (self && self->pages_.lose(t) && self->onPageLost) self->onPageLost();
+                        }));
+    return true;
+}
+
+void EXOTCMerchantDetailVm::loadProfile() {
+    if (userID.empty()) return;
+    std::weak_ptr<EXOTCMerchantDetailVm> weak = weak_from_this();
+    mapModel<EXMerchantModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personHomePage(userID)))
+        .subscribe(
+            [weak](const EXMerchantModel& model) {
+                auto self = weak.lock();
+                if (self && self->onProfile) self->onProfile(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXOTCMerchantDetailVm::loadOtcBalance() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCMerchantDetailVm> weak = weak_from_this();
+    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
+        .subscribe(
+            [weak](const EXOTCAccountListModel& model) {
+                auto self = weak.lock();
+                if (self && self->onBalance) self->onBalance(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+    loadPaymentMethods();
+}
+
+void EXOTCMerchantDetailVm::loadPaymentMethods() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCMerchantDetailVm> weak = weak_from_this();
+    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
+        .subscribe(
+            [weak](const CommonAryModel& reply) {
+                auto self = weak.lock();
+                if (self && self->onPaymentMethods) self->onPaymentMethods(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXOTCMerchantDetailVm::loadBlacklist() {
+    if (!savedLoginToken()) {
+        if (onBlacklist) onBlacklist({});
+        return;
+    }
+    if (userID.empty()) return;
+    std::weak_ptr<EXOTCMerchantDetailVm> weak = weak_from_this();
+    mapModel<EXShieldEntity>(
+        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::personRelationship("BLACKLIST", "100", "1")),
+        otcQuietReply())
+        .subscribe(
+            [weak](const EXShieldEntity& reply) {
+                auto self = weak.lock();
+                if (self && self->onBlacklist) self->onBlacklist(reply.relationshipList);
+            },
+            [weak](const rx::Error&) {
+                auto self = weak.lock();
+                if (self && self->onBlacklist) self->onBlacklist({});
+            })
+        .disposed(bag_);
+}
+
+bool EXOTCMerchantDetailVm::toggleBlacklist(bool removing) {
+    if (userID.empty() || toggling_) return false;
+    toggling_ = true;
+    auto request =
+        removing ? OTCAPIEndPoint::userContactsRemove(userID) : OTCAPIEndPoint::userContacts(userID, "BLACKLIST");
+    std::weak_ptr<EXOTCMerchantDetailVm> weak = weak_from_this();
+    mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(request))
+        .subscribe(
+            [weak, removing](const EXVoidModel&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->toggling_ = false;
+                if (self->onToggled) self->onToggled(removing);
+                EXRelationShip merchant;
+                merchant.userId = self->userID;
+                if (self->onBlacklist)
+                    self->onBlacklist(removing ? std::vector<EXRelationShip>{}
+                                               : std::vector<EXRelationShip>{merchant});
+            },
+            [weak](const rx::Error&) {
+                if (auto self = weak.lock()) self->toggling_ = false;
+            })
+        .disposed(bag_);
+    return true;
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,65 @@
+#include "tradehall/otc/EXOTCOrderAppealVm.hpp"
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/EXOTCOrderAppealVc.hpp"
+#include "tradehall/otc/EXOTCOrderDetailModel.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+EXOTCOrderAppealVm::EXOTCOrderAppealVm()
+    // The action is this model's own: its refresh never outlives it.
+    : action_(Keelbase::MoneyAction::create(
+          [this](Keelbase::MoneyAction::Answered answered) { reloadOrder(std::move(answered)); },
+          [](const std::string& text) { EXAlert::showFail(text); })) {}
+
+bool EXOTCOrderAppealVm::send(const std::string& appealType, const std::string& reason,
+                              const std::optional<std::string>& imgUrl, const std::optional<std::string>& complainId) {
+    std::weak_ptr<EXOTCOrderAppealVm> weak = weak_from_this();
+    const auto sequenceOfOrder = sequence;
+    const auto complain = [sequenceOfOrder](const std::string& id) {
+        return mapModel<EXVoidModel>(
+            NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainOrder(sequenceOfOrder, id)));
+    };
+    auto request =
+        complainId ? complain(*complainId)
+                   : mapModel<EXOTCAppealModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                                    AppAPIEndPoint::createProblem(appealType, reason, imgUrl,
+                                                                                  std::nullopt, std::nullopt)))
+                         .flatMap([weak, complain](const EXOTCAppealModel& reply) {
+                             if (reply.complainId.empty())
+                                 return rx::Single<EXVoidModel>::error(makeError(CustomNetworkError::ParseDataError));
+                             if (auto self = weak.lock(); self && self->onReportFiled)
+                                 self->onReportFiled(reply.complainId);
+                             return complain(reply.complainId);
+                         });
+    return action_->run<EXVoidModel>(std::move(request),
+                                     [weak](const EXVoidModel&) {
+                                         auto self = weak.lock();
+                                         if (self && self->onAppealed) self->onAppealed();
+                                     },
+                                     {});
+}
+
+void EXOTCOrderAppealVm::reloadOrder(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXOTCOrderAppealVm> weak = weak_from_this();
+    mapModel<EXOTCOrderDetailModel>(otcBackgroundRequest(OTCAPIEndPoint::otcOrderDetail(sequence)), otcQuietReply())
+        .subscribe(
+            [weak, answered](const EXOTCOrderDetailModel& order) {
+                answered(true);
+                auto self = weak.lock();
+                if (!self) return;
+                if (self->onOrderStatus) self->onOrderStatus(order.status);
+                if (order.status == rawValue(EXOTCOrderDetailStatus::orderComplain) && self->onAppealed)
+                    self->onAppealed();
+            },
+            [answered](const rx::Error&) { answered(false); })
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,115 @@
+#include "tradehall/otc/EXOTCOrderDetailVm.hpp"
+
+#include "platform/core/DispatchQueue.hpp"
+#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// The refusal of a release waits for the fund-password sheet to close.
+constexpr double kReleaseRefusalDelay = 0.4;
+
+}  // namespace
+
+EXOTCOrderDetailVm::EXOTCOrderDetailVm()
+    // The action is this model's own: its refresh never outlives it.
+    : action_(Keelbase::MoneyAction::create(
+          [this](Keelbase::MoneyAction::Answered answered) { load(std::move(answered)); },
+          [](const std::string& text) { EXAlert::showFail(text); })) {}
+
+void EXOTCOrderDetailVm::load(Keelbase::MoneyAction::Answered answered) {
+    if (!sequenceId) {
+        if (answered) answered(false);
+        return;
+    }
+    const bool behind = static_cast<bool>(answered);
+    if (answered) waitingLoads_.push_back(std::move(answered));
+    std::weak_ptr<EXOTCOrderDetailVm> weak = weak_from_this();
+    const auto ticket = loads_.begin();
+    const auto tell = [weak](bool cameBack) {
+        auto self = weak.lock();
+        if (!self) return;
+        auto waiting = std::move(self->waitingLoads_);
+        self->waitingLoads_.clear();
+        for (auto& answer : waiting) answer(cameBack);
+    };
+    const auto endpoint = OTCAPIEndPoint::otcOrderDetail(*sequenceId);
+    auto request =
+        behind ? otcBackgroundRequest(endpoint) : NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint);
+    mapModel<EXOTCOrderDetailModel>(std::move(request))
+        .subscribe(
+            [weak, ticket, tell](const EXOTCOrderDetailModel& record) {
+                auto self = weak.lock();
+                // Only the newest load is applied: an older reply never replaces a newer state.
+                if (!self || !ticket.current()) return;
+                if (self->onOrder) self->onOrder(record);
+                tell(true);
+            },
+            [weak, ticket, tell](const rx::Error&) {
+                // A newer load is out and answers for this one too.
+                if (!weak.lock() || !ticket.current()) return;
+                tell(false);
+            })
+        .disposed(bag_);
+}
+
+bool EXOTCOrderDetailVm::markPaid(const std::string& paymentKey) {
+    if (!sequenceId) return false;
+    std::weak_ptr<EXOTCOrderDetailVm> weak = weak_from_this();
+    // A refusal is the network layer's toast.
+    return action_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
+                                         OTCAPIEndPoint::orderPayed(*sequenceId, paymentKey))),
+                                     [weak](const EXVoidModel&) {
+                                         if (auto self = weak.lock()) self->load();
+                                     },
+                                     {});
+}
+
+bool EXOTCOrderDetailVm::release(const std::string& fundPassword) {
+    if (!sequenceId) return false;
+    std::weak_ptr<EXOTCOrderDetailVm> weak = weak_from_this();
+    MapOptions quiet;
+    quiet.showToast = false;
+    return action_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
+                                  OTCAPIEndPoint::otcConfirmOrder(*sequenceId, fundPassword)),
+                              quiet),
+        [weak](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            EXAlert::showSuccess(LanguageTools::getString("otc_tip_sendCoinSuccess"));
+            self->load();
+        },
+        [](const rx::Error& error) {
+            // The exchange's refusal; the order stays as it is.
+            const auto message = error.message;
+            platform::DispatchQueue::main().asyncAfter(kReleaseRefusalDelay,
+                                                       [message] { EXAlert::showFail(message); });
+        });
+}
+
+bool EXOTCOrderDetailVm::cancelOrder() {
+    return sequenceId && sendReloading(OTCAPIEndPoint::orderCancel(*sequenceId));
+}
+
+bool EXOTCOrderDetailVm::cancelAppeal() {
+    return sequenceId && sendReloading(OTCAPIEndPoint::otcComplainCancel(*sequenceId));
+}
+
+bool EXOTCOrderDetailVm::sendReloading(const OTCAPIEndPoint& endpoint) {
+    std::weak_ptr<EXOTCOrderDetailVm> weak = weak_from_this();
+    const auto reload = [weak] {
+        if (auto self = weak.lock()) self->load();
+    };
+    return action_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
+        [reload](const EXVoidModel&) { reload(); }, [reload](const rx::Error&) { reload(); });
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,203 @@
+#include "tradehall/otc/EXPublishAdvertiseMarkVm.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "tradehall/assets/EXAccountBalanceModel.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/EXOTCManagerEntity.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/views/entry/EXAlert.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// Background answers: a refusal shows nothing.
+MapOptions advertFormSilentReply() {
+    MapOptions options;
+    options.showToast = false;
+    return options;
+}
+
+std::string advertLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+}  // namespace
+
+EXPublishAdvertiseMarkVm::EXPublishAdvertiseMarkVm()
+    // The action is this model's own: its refresh never outlives it.
+    : action_(Keelbase::MoneyAction::create(
+          [this](Keelbase::MoneyAction::Answered answered) {
+              if (publishing) return findPublishedAdvert(std::move(answered));
+              reloadClosedAdvert(std::move(answered));
+          },
+          [](const std::string& text) { EXAlert::showFail(text); })) {
+    action_->onChange = [this](Keelbase::MoneyAction::State) {
+        if (onHeldChanged) onHeldChanged();
+    };
+}
+
+void EXPublishAdvertiseMarkVm::loadReferencePrice(const std::string& coin, const std::string& currency) {
+    if (coin.empty() || currency.empty()) return;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    mapModel<EXOTCConsiderPrice>(service->request(OTCAPIEndPoint::considerPrice(coin, currency)),
+                                 advertFormSilentReply())
+        .subscribe(
+            [weak, coin, currency](const EXOTCConsiderPrice& reply) {
+                auto self = weak.lock();
+                // A price asked for another coin or currency is no longer the form's.
+                if (!self || (self->priceWanted && !self->priceWanted(coin, currency))) return;
+                if (self->onReferencePrice) self->onReferencePrice(reply.referencePrice, currency);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXPublishAdvertiseMarkVm::loadOtcBalance(const std::string& coin) {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()))
+        .subscribe(
+            [weak, coin](const EXOTCAccountListModel& reply) {
+                auto self = weak.lock();
+                if (!self || (self->balanceWanted && !self->balanceWanted(coin))) return;
+                for (const auto& item : reply.allCoinMap) {
+                    if (item.coinSymbol != coin) continue;
+                    if (self->onOtcBalance) self->onOtcBalance(item.normal);
+                    return;
+                }
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXPublishAdvertiseMarkVm::loadPaymentAccounts() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::nullopt)), advertFormSilentReply())
+        .subscribe(
+            [weak](const CommonAryModel& reply) {
+                auto self = weak.lock();
+                if (!self) return;
+                std::vector<EXOTCPaymentListPtr> accounts;
+                for (const auto& entry : reply.dictAry) {
+                    if (const auto* object = entry.object())
+                        accounts.push_back(
+                            std::make_shared<EXOTCPaymentListModel>(EXOTCPaymentListModel::fromDictionary(*object)));
+                }
+                if (self->onPaymentAccounts) self->onPaymentAccounts(std::move(accounts));
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXPublishAdvertiseMarkVm::loadAdvertDetail(const std::string& id) {
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    mapModel<EXOTCWantedModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(id)))
+        .subscribe(
+            [weak](const EXOTCWantedModel& model) {
+                auto self = weak.lock();
+                if (self && self->onAdvertDetail) self->onAdvertDetail(model);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+bool EXPublishAdvertiseMarkVm::publish(const EXAdvertToPublish& a) {
+    if (isHeld()) return false;
+    const auto endpoint = OTCAPIEndPoint::otcWantedSave(
+        a.coin, a.sell ? "SELL" : "BUY", a.payCoin, a.volume, a.price, a.priceRate, a.priceRateType, a.minTrade,
+        a.maxTrade, a.payTime, a.minTrades, a.days, a.description, a.autoReply, a.paymentsJson);
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    const bool sell = a.sell;
+    const bool sentNow = action_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
+        [weak, sell](const EXVoidModel&) {
+            if (auto self = weak.lock()) self->published(sell);
+        },
+        {});
+    if (sentNow) sent_ = a;
+    return sentNow;
+}
+
+bool EXPublishAdvertiseMarkVm::close(const std::string& id) {
+    if (isHeld()) return false;
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    closing_ = id;
+    return action_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcCloseWanted(id))),
+        [weak, id](const EXVoidModel&) {
+            if (auto self = weak.lock()) self->closed(id);
+        },
+        {});
+}
+
+void EXPublishAdvertiseMarkVm::published(bool sell) {
+    // Held from here until the form has gone: one advert or one close per tap.
+    done_ = true;
+    if (onPublished) onPublished(sell);
+}
+
+void EXPublishAdvertiseMarkVm::closed(const std::string& id) {
+    done_ = true;
+    if (onClosed) onClosed(id);
+}
+
+void EXPublishAdvertiseMarkVm::findPublishedAdvert(Keelbase::MoneyAction::Answered answered) {
+    const auto user = UserInfoEntity::sharedInstance();
+    const std::string uid = user ? user->uid : std::string();
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    const auto sent = sent_;
+    mapModel<EXOTCManagerEntity>(
+        otcBackgroundRequest(OTCAPIEndPoint::getPersonAds(uid, "20", "1", sent.sell ? "sell" : "buy", "1")),
+        otcQuietReply())
+        .subscribe(
+            [weak, answered, sent](const EXOTCManagerEntity& reply) {
+                answered(true);
+                auto self = weak.lock();
+                if (!self || self->done_) return;
+                const auto same = [](const std::string& a, const std::string& b) {
+                    return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
+                };
+                for (const auto& advert : reply.adList)
+                    if (advertLower(advert.coin) == advertLower(sent.coin) && advert.payCoin == sent.payCoin &&
+                        same(advert.volume, sent.volume) && same(advert.minTrade, sent.minTrade) &&
+                        same(advert.maxTrade, sent.maxTrade))
+                        return self->published(sent.sell);
+            },
+            [answered](const rx::Error&) { answered(false); })
+        .disposed(bag_);
+}
+
+void EXPublishAdvertiseMarkVm::reloadClosedAdvert(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    const std::string id = closing_;
+    mapModel<EXOTCWantedModel>(otcBackgroundRequest(OTCAPIEndPoint::otcWantedDetail(id)), otcQuietReply())
+        .subscribe(
+            [weak, answered, id](const EXOTCWantedModel& model) {
+                answered(true);
+                auto self = weak.lock();
+                if (!self || self->done_) return;
+                if (self->onAdvertDetail) self->onAdvertDetail(model);
+                if (!model.isOpen()) self->closed(id);
+            },
+            [answered](const rx::Error&) { answered(false); })
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall

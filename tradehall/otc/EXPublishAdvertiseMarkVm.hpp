@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "keelbase/net/MoneyAction.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/otc/EXOTCPaymentListModel.hpp"
+#include "tradehall/otc/EXOTCWantedModel.hpp"
+
+namespace Tradehall {
+
+// What a new advert is published with.
+struct EXAdvertToPublish {
+    bool sell = false;
+    std::string coin, payCoin, volume, price, priceRate, priceRateType, minTrade, maxTrade, payTime, minTrades, days,
+        description, autoReply, paymentsJson;
+};
+
+// The requests of the advert form: the reference price, the OTC balance, the
+// payment accounts and a shown advert's detail, which land only while the
+// form still asks for them; and publishing or closing, one money action. A
+// publish whose reply never came is looked for among the user's adverts of
+// that side, a close by reading the advert again; found done, it counts as
+// done. Once done, the form stays held until it has left.
+class EXPublishAdvertiseMarkVm : public std::enable_shared_from_this<EXPublishAdvertiseMarkVm> {
+public:
+    static std::shared_ptr<EXPublishAdvertiseMarkVm> create() { return std::make_shared<EXPublishAdvertiseMarkVm>(); }
+    EXPublishAdvertiseMarkVm();
+
+    // The form publishes (true) or shows an advert it may close (false).
+    bool publishing = true;
+
+    // Whether the form still asks for the price of a coin in a currency, or
+    // the balance of a coin: a reply for another selection never lands.
+    std::function<bool(const std::string& coin, const std::string& currency)> priceWanted;
+    std::function<bool(const std::string& coin)> balanceWanted;
+
+    std::function<void(const std::string& price, const std::string& currency)> onReferencePrice;
+    std::function<void(const std::string& normal)> onOtcBalance;
+    std::function<void(std::vector<EXOTCPaymentListPtr>)> onPaymentAccounts;
+    std::function<void(const EXOTCWantedModel&)> onAdvertDetail;
+    // The exchange holds the advert published, or closed (from a reply or found after a lost one).
+    std::function<void(bool sell)> onPublished;
+    std::function<void(const std::string& id)> onClosed;
+    // The action was held or freed.
+    std::function<void()> onHeldChanged;
+
+    // A publish or close is out, or went through and the form is leaving.
+    bool isHeld() const { return done_ || action_->busy(); }
+
+    void loadReferencePrice(const std::string& coin, const std::string& currency);
+    void loadOtcBalance(const std::string& coin);
+    // Asks only for a user logged in.
+    void loadPaymentAccounts();
+    void loadAdvertDetail(const std::string& id);
+
+    // False when nothing was sent.
+    bool publish(const EXAdvertToPublish& advert);
+    bool close(const std::string& id);
+
+private:
+    void published(bool sell);
+    void closed(const std::string& id);
+    // After a lost reply: whether the exchange holds what was sent.
+    void findPublishedAdvert(Keelbase::MoneyAction::Answered answered);
+    void reloadClosedAdvert(Keelbase::MoneyAction::Answered answered);
+
+    rx::DisposeBag bag_;
+    std::shared_ptr<Keelbase::MoneyAction> action_;
+    // What the last publish sent, which a refresh looks for among the user's adverts.
+    EXAdvertToPublish sent_;
+    std::string closing_;
+    bool done_ = false;
+};
+
+}  // namespace Tradehall
