@@ -193,4 +193,20 @@ TEST_F(QuantVm, HistoryPagesToItsLastPage) {
     EXPECT_EQ(settled, before + 1) << "the pulls still end";
 }
 
+// A poll whose reply comes after a later poll's has less to say: it is dropped.
+TEST_F(QuantVm, APendingGridsReplyOlderThanOneShownIsDropped) {
+    auto pending = EXQuantPendingVm::create(startBot(false));
+    int shown = 0;
+    pending->onGrids = [&](const EXOrderingGridListModel&) { ++shown; };
+    exchange.script({.path = "app-quant-api/quant/getOrderingGridList", .delay = 2.0});
+    pending->load();
+    RunLoop::runFor(0.5);
+    exchange.resetFaults();
+    pending->load();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return shown == 1; }, testsupport::kWait));
+    RunLoop::runFor(3);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(api->requestCount("app-quant-api/quant/getOrderingGridList"), 2u);
+}
+
 }  // namespace
