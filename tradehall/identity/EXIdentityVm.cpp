@@ -52,8 +52,7 @@ void EXGameAuthorVm::resolve(const std::string& gameId, std::function<void(const
         .disposed(bag_);
 }
 
-bool EXGameAuthorVm::author(const std::string& gameId, const std::string& gameToken,
-                            std::function<void()> authorised) {
+bool EXGameAuthorVm::author(const std::string& gameId, const std::string& gameToken, std::function<void()> authorised) {
     if (authorising_) return false;
     authorising_ = true;
     std::weak_ptr<EXGameAuthorVm> weak = weak_from_this();

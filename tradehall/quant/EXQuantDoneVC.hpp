@@ -85,7 +85,6 @@ public:
                                                              const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override { return 42; }
     std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
-
 };
 
 }  // namespace Tradehall

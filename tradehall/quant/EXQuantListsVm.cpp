@@ -61,11 +61,12 @@ void EXQuantHistoryListVm::load(const std::string& name, bool fromStart) {
         if (onSettled) onSettled();
         return;
     }
-    bag_.insert(loadPage(pages, *ticket,
-                         mapModel<EXQuantStrategyList>(
-                             NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantGetStrategyList(
-                                 name, std::to_string(ticket->page), "0", std::to_string(pages.pageSize())))),
-                         [](const EXQuantStrategyList& list) { return list.strategyVoList; }, onRows, onSettled));
+    bag_.insert(loadPage(
+        pages, *ticket,
+        mapModel<EXQuantStrategyList>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantGetStrategyList(
+                name, std::to_string(ticket->page), "0", std::to_string(pages.pageSize())))),
+        [](const EXQuantStrategyList& list) { return list.strategyVoList; }, onRows, onSettled));
 }
 
 void EXQuantPendingVm::load() {

@@ -20,16 +20,16 @@ void EXContractAgentHomeVm::loadConfig() {
 
 void EXContractAgentHomeVm::loadRole(long long uid) {
     std::weak_ptr<EXContractAgentHomeVm> weak = weak_from_this();
-    bag_.insert(
-        mapModel<EXAgentStatus>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::contract_agent_role(uid)))
-            .subscribe(
-                [weak](const EXAgentStatus& state) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    if (self->onRole) self->onRole(state);
-                    if (state.status >= 1) self->loadFigures();
-                },
-                [](const rx::Error&) {}));
+    bag_.insert(mapModel<EXAgentStatus>(
+                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::contract_agent_role(uid)))
+                    .subscribe(
+                        [weak](const EXAgentStatus& state) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            if (self->onRole) self->onRole(state);
+                            if (state.status >= 1) self->loadFigures();
+                        },
+                        [](const rx::Error&) {}));
 }
 
 void EXContractAgentHomeVm::loadFigures() {

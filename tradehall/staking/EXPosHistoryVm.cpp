@@ -37,20 +37,18 @@ void EXPosHistoryVm::requestHistory(const std::string& coin, const std::string& 
     };
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     if (kind == "3") {
-        bag_.insert(mapModel<EXPosHistoryEnity>(service->request(endpoint))
-                        .subscribe(
-                            [landed](const EXPosHistoryEnity& page) {
-                                landed(page, &EXPosHistoryVm::dataSouceProtocol);
-                            },
-                            failed));
+        bag_.insert(
+            mapModel<EXPosHistoryEnity>(service->request(endpoint))
+                .subscribe(
+                    [landed](const EXPosHistoryEnity& page) { landed(page, &EXPosHistoryVm::dataSouceProtocol); },
+                    failed));
         return;
     }
-    bag_.insert(mapModel<EXPosHistoryPositonEnity>(service->request(endpoint))
-                    .subscribe(
-                        [landed](const EXPosHistoryPositonEnity& page) {
-                            landed(page, &EXPosHistoryVm::dataSoucePostion);
-                        },
-                        failed));
+    bag_.insert(
+        mapModel<EXPosHistoryPositonEnity>(service->request(endpoint))
+            .subscribe(
+                [landed](const EXPosHistoryPositonEnity& page) { landed(page, &EXPosHistoryVm::dataSoucePostion); },
+                failed));
 }
 
 void EXPosHistoryVm::failed(bool wasLoadMore) {

@@ -14,8 +14,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/staking/EXPosHomeModels.hpp"
-#include "tradehall/staking/EXPosHomeVM.hpp"
 #include "tradehall/staking/EXPosHomeProListView.hpp"
+#include "tradehall/staking/EXPosHomeVM.hpp"
 
 namespace Swap {
 class EXPagingView;

@@ -132,9 +132,9 @@ TEST_F(QuantVm, ALostStartOrStopHoldsTheActionUntilBalancesAndListCameBack) {
         int done = 0;
         ASSERT_TRUE(row.send([&] { ++done; }));
         EXPECT_FALSE(row.send([&] { ++done; })) << "a second tap while out";
-        ASSERT_TRUE(RunLoop::runUntil(
-            [&] { return std::find(ui.toasts.begin(), ui.toasts.end(), unknown) != ui.toasts.end(); },
-            testsupport::kWait));
+        ASSERT_TRUE(
+            RunLoop::runUntil([&] { return std::find(ui.toasts.begin(), ui.toasts.end(), unknown) != ui.toasts.end(); },
+                              testsupport::kWait));
         EXPECT_TRUE(row.action()->busy());
         EXPECT_FALSE(row.send([&] { ++done; })) << "a tap before the refresh answered";
         ASSERT_TRUE(RunLoop::runUntil([&] { return !row.action()->busy(); }, testsupport::kWait));
