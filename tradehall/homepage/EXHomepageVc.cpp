@@ -325,13 +325,12 @@ void EXHomepageVc::handleScanResult(const std::string& text) {
 
 void EXHomepageVc::requestQrLoginInfo(const std::string& text) {
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    auto reply = mapModel<EXQRLoginModel>(managers_.api->request(AppAPIEndPoint::getIpByCode(text)));
-    disposeBag_.insert(withLoadingHud(reply, shared_from_this())
-                           .subscribe(
-                               [weak, text](const EXQRLoginModel& model) {
-                                   if (auto self = weak.lock()) self->presentWebLogin(text, model);
-                               },
-                               [](const rx::Error&) {}));
+    auto screen = shared_from_this();
+    vm_->requestQrLoginInfo(
+        text, [screen](rx::Single<EXQRLoginModel> reply) { return withLoadingHud(std::move(reply), screen); },
+        [weak, text](const EXQRLoginModel& model) {
+            if (auto self = weak.lock()) self->presentWebLogin(text, model);
+        });
 }
 
 void EXHomepageVc::presentWebLogin(const std::string& text, const EXQRLoginModel& model) {
@@ -376,12 +375,11 @@ void EXAdDownloader::download(const std::string& address) {
 
 void EXHomepageVc::runAdvertFlow() {
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    auto reply = mapModel<EXHomeAdModel>(managers_.api->request(AppAPIEndPoint::appHomeAd()));
-    disposeBag_.insert(reply.subscribe(
+    vm_->requestAdvert(
         [weak](const EXHomeAdModel& fetched) {
             if (auto self = weak.lock()) self->decideAdvert(fetched);
         },
-        [](const rx::Error&) { EXHomeFirstDisplayView::showIfNeeded(); }));
+        [] { EXHomeFirstDisplayView::showIfNeeded(); });
 }
 
 void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {

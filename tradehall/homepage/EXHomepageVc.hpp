@@ -18,6 +18,7 @@
 #include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/home/EXHomePageViewModel.hpp"
 #include "tradehall/home/PersonCenterBanner.hpp"
+#include "tradehall/homepage/EXHomepageVm.hpp"
 #include "tradehall/network/EXTracking.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
@@ -136,7 +137,8 @@ public:
     static constexpr double kNoNetworkStripHeight = 44;
 
     static std::shared_ptr<EXHomepageVc> create(std::string title, EXHomepageManagers managers);
-    EXHomepageVc(std::string title, EXHomepageManagers managers) : managers_(std::move(managers)) {
+    EXHomepageVc(std::string title, EXHomepageManagers managers)
+        : managers_(std::move(managers)), vm_(EXHomepageVm::create(managers_.api)) {
         setTitle(std::move(title));
     }
     ~EXHomepageVc() override;
@@ -268,6 +270,8 @@ private:
     std::optional<platform::TaskId> timingTask_;
 
     EXHomepageManagers managers_;
+    // Sends the page's own requests on the handed-in service.
+    std::shared_ptr<EXHomepageVm> vm_;
     rx::DisposeBag disposeBag_;
     std::vector<platform::ObserverToken> observers_;
     std::optional<platform::TaskId> tickTask_;

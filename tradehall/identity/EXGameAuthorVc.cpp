@@ -7,10 +7,6 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/EXGameJumpManager.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
@@ -126,41 +122,32 @@ void EXGameAuthorVc::resolveGame() {
     const auto gameId = pendingGameValue("gameId");
     if (!gameId || gameId->empty()) return;
     std::weak_ptr<EXGameAuthorVc> weak = std::static_pointer_cast<EXGameAuthorVc>(shared_from_this());
-    mapModel<EXGameInfoModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::gameInfo(*gameId)))
-        .subscribe(
-            [weak](const EXGameInfoModel& info) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->game = info;
-                self->gameNameLab->setText(info.gameName);
-                self->authorLoginBtn->setEnabled(true);
-            },
-            [weak](const rx::Error&) {
-                // A game the exchange does not know is refused: its request goes.
-                if (auto self = weak.lock()) self->close();
-            })
-        .disposed(bag_);
+    vm_->resolve(
+        *gameId,
+        [weak](const EXGameInfoModel& info) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->game = info;
+            self->gameNameLab->setText(info.gameName);
+            self->authorLoginBtn->setEnabled(true);
+        },
+        [weak] {
+            // A game the exchange does not know is refused: its request goes.
+            if (auto self = weak.lock()) self->close();
+        });
 }
 
 void EXGameAuthorVc::author() {
     const auto gameId = pendingGameValue("gameId");
     const auto gameToken = pendingGameValue("gameToken");
-    if (!gameId || !gameToken || !game || authorising_) return;
-    authorising_ = true;
+    if (!gameId || !gameToken || !game) return;
     std::weak_ptr<EXGameAuthorVc> weak = std::static_pointer_cast<EXGameAuthorVc>(shared_from_this());
-    mapModel<EXGameInfoModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::gameOpenUrl(*gameId, *gameToken)))
-        .subscribe(
-            [weak](const EXGameInfoModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (auto url = returnUrl(self->game->gameScheme)) platform::UIApplicationURLs::open(*url);
-                self->close();
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->authorising_ = false;
-            })
-        .disposed(bag_);
+    (void)vm_->author(*gameId, *gameToken, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto url = returnUrl(self->game->gameScheme)) platform::UIApplicationURLs::open(*url);
+        self->close();
+    });
 }
 
 void EXGameAuthorVc::cancle() {

@@ -8,17 +8,10 @@
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/identity/EXIdentityVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 
 namespace Tradehall {
-
-// The game the exchange registered under an id: its name and URL scheme.
-struct EXGameInfoModel {
-    std::string gameId;
-    std::string gameName;
-    std::string gameScheme;
-    static EXGameInfoModel fromDictionary(const platform::Value::Object& d);
-};
 
 // Lets an outside game sign in with the user's account. The game is resolved
 // by its id on the exchange: only its registered name shows and only its
@@ -51,8 +44,8 @@ public:
 private:
     void resolveGame();
     void close();
-    rx::DisposeBag bag_;
-    bool authorising_ = false;
+    // Resolves the game and sends the authorisation.
+    std::shared_ptr<EXGameAuthorVm> vm_ = EXGameAuthorVm::create();
 };
 
 }  // namespace Tradehall

@@ -6,10 +6,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -295,17 +291,9 @@ void EXIDAuthenticViewController::getData() {
 void EXIDAuthenticViewController::getkyclist() {
     std::weak_ptr<EXIDAuthenticViewController> weak =
         std::static_pointer_cast<EXIDAuthenticViewController>(shared_from_this());
-    mapModel<CommonAryModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getkycList()))
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                // A level passed since the allowance was loaded opens the gates as it shows here:
-                // the allowance's, and the profile's level that withdrawals and transfers ask.
-                EXAuthenticManagerTool::getKycRightInfo(std::nullopt, {});
-                UserInfoEntity::sharedInstance()->getUserInfo({}, {});
-                if (auto self = weak.lock()) self->dealKycData(reply.dictAry);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm_->loadLevels([weak](const platform::Value::Array& list) {
+        if (auto self = weak.lock()) self->dealKycData(list);
+    });
 }
 
 void EXIDAuthenticViewController::dealKycData(const platform::Value::Array& list) {

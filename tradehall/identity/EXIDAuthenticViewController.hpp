@@ -10,6 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/identity/EXIDAuthenticModel.hpp"
+#include "tradehall/identity/EXIdentityVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
@@ -103,7 +104,8 @@ public:
 
 private:
     std::shared_ptr<EXIDAuthenticMainView> mainView_;
-    rx::DisposeBag bag_;
+    // Asks for the levels.
+    std::shared_ptr<EXIDAuthenticVm> vm_ = EXIDAuthenticVm::create();
 };
 
 }  // namespace Tradehall

@@ -12,9 +12,6 @@
 #include "tradehall/identity/EXRealNameOneVC.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/login/RegionVC.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/hud/UIViewLoadingHud.hpp"
@@ -120,27 +117,14 @@ void EXRealNameCertificationChooseView::clickNextBtn() {
 void EXRealNameCertificationChooseView::requestKycToken() {
     std::weak_ptr<EXRealNameCertificationChooseView> weak =
         std::static_pointer_cast<EXRealNameCertificationChooseView>(shared_from_this());
-    mapModel<EXRealNameModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::kycGetToken()))
-        .subscribe(
-            [weak](const EXRealNameModel& model) {
-                EXRealNameModelManager::shared().model = model;
-                if (auto self = weak.lock()) self->routeVerification();
-            },
-            [weak](const rx::Error&) {
-                // An earlier run's one-time page must not open for this attempt.
-                EXRealNameModelManager::shared().model = EXRealNameModel{};
-                if (auto self = weak.lock()) self->routeVerification();
-            })
-        .disposed(bag_);
+    vm_->requestKycToken([weak] {
+        if (auto self = weak.lock()) self->routeVerification();
+    });
 }
 
 void EXRealNameCertificationChooseView::requestUploadCopywriting() {
     if (EXAppConfigManager::shared()->cfgModel().interfaceSwitch != "1") return;
-    mapModel<EXRealNameWriteModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::kycGetWriting()))
-        .subscribe(
-            [](const EXRealNameWriteModel& reply) { EXRealNameModelManager::shared().model.language = reply.language; },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm_->requestUploadCopywriting();
 }
 
 void EXRealNameCertificationChooseView::routeVerification() {
@@ -151,17 +135,13 @@ void EXRealNameCertificationChooseView::routeVerification() {
     }
     std::weak_ptr<EXRealNameCertificationChooseView> weak =
         std::static_pointer_cast<EXRealNameCertificationChooseView>(shared_from_this());
-    MapOptions quiet;
-    quiet.showToast = false;
-    mapModel<EXKYCConfigModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::kycConfig()), quiet)
-        .subscribe(
-            [weak](const EXKYCConfigModel& config) {
-                if (auto self = weak.lock()) self->openVerificationPage(config);
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->pushStepOne();
-            })
-        .disposed(bag_);
+    vm_->requestKycConfig(
+        [weak](const EXKYCConfigModel& config) {
+            if (auto self = weak.lock()) self->openVerificationPage(config);
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->pushStepOne();
+        });
 }
 
 void EXRealNameCertificationChooseView::openVerificationPage(const EXKYCConfigModel& config) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tradehall/config/RegionEntity.hpp"
+#include "tradehall/identity/EXIdentityVm.hpp"
 #include "tradehall/identity/EXRealNameFormView.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
@@ -41,6 +42,8 @@ private:
     // Leaves the stack and opens an outside page over the window's root.
     void openPage(const std::string& address);
     bool routing_ = false;
+    // Sends the entry's requests.
+    std::shared_ptr<EXRealNameChooseVm> vm_ = EXRealNameChooseVm::create();
 };
 
 class EXRealNameCertificationChooseVC : public NavCustomVC {

@@ -14,10 +14,6 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/identity/EXRealNameFlow.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -246,11 +242,11 @@ void EXRealNameTwoView::nameArrived(const std::string& name) {
 }
 
 void EXRealNameTwoView::updateNextButton() {
-    nextBtn->setEnabled(!submitting_ && !uploading_ && !firstMissingSlot(tableViewRowDatas));
+    nextBtn->setEnabled(!submitting() && !uploading_ && !firstMissingSlot(tableViewRowDatas));
 }
 
 void EXRealNameTwoView::submit() {
-    if (submitting_) return;
+    if (submitting()) return;
     if (firstMissingSlot(tableViewRowDatas))
         return Keelbase::KeelbaseAlert::showFail(LanguageTools::getString("common_tip_pleaseUpload"));
     auto& form = realNameTwoEntity;
@@ -258,28 +254,16 @@ void EXRealNameTwoView::submit() {
     form.secondPhoto = tableViewRowDatas.at(1).imgUrl;
     form.thirdPhoto = tableViewRowDatas.at(2).imgUrl;
     // One submission at a time: Next stays off until this one has its answer.
-    submitting_ = true;
-    updateNextButton();
     std::weak_ptr<EXRealNameTwoView> weak = std::static_pointer_cast<EXRealNameTwoView>(shared_from_this());
-    mapModel<EXVoidModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::authRealname(
-            form.countryCode, form.certificateType, form.userName, form.certificateNumber, form.firstPhoto,
-            form.secondPhoto, form.thirdPhoto, form.familyName, form.name, form.numberCode)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                if (auto self = weak.lock()) return self->onSubmitted();
-                // The user is under review even when the screen has gone.
-                UserInfoEntity::sharedInstance()->authLevel = "0";
-                UserInfoEntity::setTmpDict();
-                platform::NotificationCenter::defaultCenter().post(AppNotification::realNameTwo);
-            },
-            [weak](const rx::Error&) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->submitting_ = false;
-                self->updateNextButton();
-            })
-        .disposed(bag_);
+    submission_->submit(
+        form,
+        [weak] {
+            if (auto self = weak.lock()) self->onSubmitted();
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->updateNextButton();
+        });
+    updateNextButton();
 }
 
 void EXRealNameTwoView::onSubmitted() {

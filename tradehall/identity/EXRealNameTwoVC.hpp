@@ -9,6 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
+#include "tradehall/identity/EXIdentityVm.hpp"
 #include "tradehall/identity/EXRealNameModels.hpp"
 #include "tradehall/network/EXImageUploader.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
@@ -67,14 +68,15 @@ public:
     void onSubmitted();
     void reloadSlots();
     bool uploading() const { return uploading_; }
-    bool submitting() const { return submitting_; }
+    bool submitting() const { return submission_->submitting(); }
     void layoutSubviews() override;
 
 private:
     void setUp();
     void nameArrived(const std::string& name);
     bool uploading_ = false;
-    bool submitting_ = false;
+    // Sends the form.
+    std::shared_ptr<EXRealNameTwoVm> submission_ = EXRealNameTwoVm::create();
     rx::DisposeBag bag_;
 };
 

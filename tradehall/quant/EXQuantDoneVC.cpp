@@ -196,24 +196,23 @@ void EXQuantDoneVC::viewDidLoad() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     view()->addSubview(tableView);
     std::weak_ptr<EXQuantDoneVC> weak = self;
+    vm->onCount = [weak](const std::string& count) {
+        auto screen = weak.lock();
+        if (screen && screen->orderCountChange) screen->orderCountChange(count);
+    };
+    vm->onRows = [weak] {
+        if (auto screen = weak.lock()) screen->tableView->reloadData();
+    };
+    vm->onSettled = [weak] {
+        if (auto screen = weak.lock()) Keelbase::settlePagerPulls(*screen->tableView, screen->vm->pages);
+    };
     Keelbase::attachPagerPulls(*tableView, weak, &EXQuantDoneVC::requestFinishedGrids);
     requestFinishedGrids(true);
 }
 
 void EXQuantDoneVC::requestFinishedGrids(bool fromStart) {
-    bag_.insert(Keelbase::loadPagedRows(
-        pages, rowDatas, tableView, fromStart,
-        [sid = sid](int page) {
-            return mapModel<EXFinishedGridList>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                AppAPIEndPoint::quantGetFinishGridList(sid, std::to_string(page))));
-        },
-        // Called only for the reply that counts: it brings the count with the rows.
-        [this](const EXFinishedGridList& reply) {
-            if (orderCountChange) orderCountChange(reply.count);
-            auto list = reply.list;
-            for (auto& item : list) item.strategyStatus = listItem.strategyStatus;
-            return list;
-        }));
+    vm->strategyStatus = listItem.strategyStatus;
+    vm->load(fromStart);
 }
 
 void EXQuantDoneVC::toggleExpand(int row, bool expanded) {

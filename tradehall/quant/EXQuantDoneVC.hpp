@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/quant/EXQuantListsVm.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 
@@ -57,16 +57,18 @@ private:
 // A strategy's finished pairs, 20 a page, with pull-to-refresh and load-more.
 class EXQuantDoneVC : public BaseVC, public platform::UITableViewDataSource, public platform::UITableViewDelegate {
 public:
-    static constexpr int kPageSize = 20;
+    static constexpr int kPageSize = EXQuantDoneVm::kPageSize;
     static std::shared_ptr<EXQuantDoneVC> create(std::string sid, std::string symbol) {
         return std::make_shared<EXQuantDoneVC>(std::move(sid), std::move(symbol));
     }
-    EXQuantDoneVC(std::string sid, std::string symbol) : sid(std::move(sid)), symbol(std::move(symbol)) {}
+    EXQuantDoneVC(std::string sid, std::string symbol)
+        : vm(EXQuantDoneVm::create(sid)), sid(std::move(sid)), symbol(std::move(symbol)) {}
 
+    // Owns the pages and their rows.
+    std::shared_ptr<EXQuantDoneVm> vm;
     std::string sid;
     std::string symbol;
-    std::vector<EXOrderedGridListItem> rowDatas;
-    Keelbase::Pager pages{kPageSize};
+    std::vector<EXOrderedGridListItem>& rowDatas = vm->pages.rows;
     EXQuantStrategyListItem listItem;
     std::function<void(const std::string&)> orderCountChange;
     std::shared_ptr<platform::UITableView> tableView;
@@ -83,9 +85,6 @@ public:
                                                              const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override { return 42; }
     std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
-
-private:
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

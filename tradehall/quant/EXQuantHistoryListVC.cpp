@@ -54,22 +54,18 @@ void EXQuantHistoryListVC::viewDidLoad() {
     view()->addSubview(bar);
     bar->setNavtype(NavType::listtitle);
     std::weak_ptr<EXQuantHistoryListVC> weak = self;
+    vm->onRows = [weak] {
+        if (auto screen = weak.lock()) screen->tableview->reloadData();
+    };
+    vm->onSettled = [weak] {
+        if (auto screen = weak.lock()) Keelbase::settlePagerPulls(*screen->tableview, screen->vm->pages);
+    };
     Keelbase::attachPagerPulls(*tableview, weak, &EXQuantHistoryListVC::requestHistory);
     requestHistory(true);
 }
 
 void EXQuantHistoryListVC::requestHistory(bool fromStart) {
-    if (!savedLoginToken() || entity.name.empty()) {
-        Keelbase::settlePagerPulls(*tableview, pages);
-        return;
-    }
-    bag_.insert(Keelbase::loadPagedRows(
-        pages, rowDatas, tableview, fromStart,
-        [name = entity.name, size = std::to_string(pages.pageSize())](int page) {
-            return mapModel<EXQuantStrategyList>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                AppAPIEndPoint::quantGetStrategyList(name, std::to_string(page), "0", size)));
-        },
-        [](const EXQuantStrategyList& list) { return list.strategyVoList; }));
+    vm->load(entity.name, fromStart);
 }
 
 void EXQuantHistoryListVC::openDetail(const std::string& strategyId, const EXQuantStrategyListItem& item) {

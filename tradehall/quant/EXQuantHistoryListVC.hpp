@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/quant/EXQuantListsVm.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -22,12 +22,13 @@ class EXQuantHistoryListVC : public BaseVC,
                              public platform::UITableViewDataSource,
                              public platform::UITableViewDelegate {
 public:
-    static constexpr int kPageSize = 20;
+    static constexpr int kPageSize = EXQuantHistoryListVm::kPageSize;
     static std::shared_ptr<EXQuantHistoryListVC> create() { return std::make_shared<EXQuantHistoryListVC>(); }
 
+    // Owns the pages and their rows.
+    std::shared_ptr<EXQuantHistoryListVm> vm = EXQuantHistoryListVm::create();
     CoinMapEntity entity;
-    std::vector<EXQuantStrategyListItem> rowDatas;
-    Keelbase::Pager pages{kPageSize};
+    std::vector<EXQuantStrategyListItem>& rowDatas = vm->pages.rows;
     std::shared_ptr<platform::UITableView> tableview;
 
     // Page 1 again, or the next page.
@@ -45,7 +46,6 @@ public:
 
 private:
     std::shared_ptr<EXNavigation> navigation_;
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

@@ -219,7 +219,7 @@ void EXQuantPendingOrderCell::configure(const std::string& buy, const std::strin
 // --- The screen ---
 
 EXQuantPendingVC::EXQuantPendingVC(std::string strategyId, EXQuantStrategyListItem item)
-    : sid(std::move(strategyId)), symbol(item.symbol), listItem(std::move(item)) {}
+    : sid(std::move(strategyId)), symbol(item.symbol), listItem(std::move(item)), vm_(EXQuantPendingVm::create(sid)) {}
 
 EXQuantPendingVC::~EXQuantPendingVC() {
     timer_.dispose();
@@ -295,19 +295,13 @@ void EXQuantPendingVC::stopOrderListTimer() {
 }
 
 void EXQuantPendingVC::loadOrderingGridList() {
-    const auto ticket = ++pollTicket_;
-    std::weak_ptr<EXQuantPendingVC> weak = std::static_pointer_cast<EXQuantPendingVC>(shared_from_this());
-    bag_.insert(mapModel<EXOrderingGridListModel>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantGetOrderingGridList(sid)))
-                    .subscribe(
-                        [weak, ticket](const EXOrderingGridListModel& model) {
-                            auto screen = weak.lock();
-                            // A reply older than one already shown says less than it.
-                            if (!screen || ticket < screen->appliedTicket_) return;
-                            screen->appliedTicket_ = ticket;
-                            screen->handleOrderingGridList(model);
-                        },
-                        [](const rx::Error&) {}));
+    if (!vm_->onGrids) {
+        std::weak_ptr<EXQuantPendingVC> weak = std::static_pointer_cast<EXQuantPendingVC>(shared_from_this());
+        vm_->onGrids = [weak](const EXOrderingGridListModel& model) {
+            if (auto screen = weak.lock()) screen->handleOrderingGridList(model);
+        };
+    }
+    vm_->load();
 }
 
 void EXQuantPendingVC::handleOrderingGridList(const EXOrderingGridListModel& model) {

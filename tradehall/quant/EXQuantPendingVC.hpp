@@ -12,6 +12,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/quant/EXQuantListsVm.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 
@@ -122,8 +123,8 @@ public:
 
 private:
     std::string formatted(const std::string& price) const;
-    std::uint64_t pollTicket_ = 0;
-    std::uint64_t appliedTicket_ = 0;
+    // Asks for the pending prices.
+    std::shared_ptr<EXQuantPendingVm> vm_;
     bool polling_ = false;
     std::vector<std::string> records_;
     rx::Disposable timer_;

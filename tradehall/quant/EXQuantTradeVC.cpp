@@ -17,17 +17,12 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/fields/EXSwitch.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/orders/EXOrderListViews.hpp"
 #include "tradehall/quant/EXQuantDetailContainer.hpp"
 #include "tradehall/quant/EXQuantGuideAlert.hpp"
@@ -56,13 +51,6 @@ std::string quantTradeText(const char* key) {
 
 std::string quantTradeCoin(const std::string& code) {
     return EXAppMarketManager::shared()->marketVm->coinDisplayName(code);
-}
-
-// Requests whose failure the screen leaves unspoken: the proposal and the balances.
-MapOptions quantQuiet() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
 }
 
 void quantFail(const std::string& message, bool keepKeyboard = false) {
@@ -113,17 +101,7 @@ EXQuantTradeVC::~EXQuantTradeVC() {
 void EXQuantTradeVC::viewDidLoad() {
     BaseVC::viewDidLoad();
     std::weak_ptr<EXQuantTradeVC> weak = self();
-    // A bot started or stopped whose reply is lost may have gone through:
-    // the running list and the balances say.
-    const auto refresh = [weak](Keelbase::MoneyAction::Answered answered) {
-        if (auto screen = weak.lock()) screen->refreshAfterMoneyAction(std::move(answered));
-    };
-    const auto say = [](const std::string& text) { NetworkUI::shared().showFail(text); };
-    save_ = Keelbase::MoneyAction::create(refresh, say);
-    stop_ = Keelbase::MoneyAction::create(refresh, say);
-    save_->onChange = [weak](Keelbase::MoneyAction::State) {
-        if (auto screen = weak.lock()) screen->updateSaveButtons();
-    };
+    bindVm();
     const platform::CGFloat w = platform::UIScreen::mainScreen().bounds().size.width;
     view()->setBackgroundColor(ThemeView::bg());
     priceLabel = platform::UILabel::create({15, 6, w / 2, 28});
@@ -217,7 +195,7 @@ void EXQuantTradeVC::viewWillAppear(bool animated) {
     requestAIStrategyInfo();
     requestBalance();
     if (!loggedIn) {
-        rowDatas.clear();
+        vm->rows.clear();
         tableView->reloadData();
     }
 }
@@ -316,55 +294,42 @@ void EXQuantTradeVC::clearAsset() {
 
 // --- Form and saving ---
 
-void EXQuantTradeVC::requestAIStrategyInfo() {
-    if (entity.symbol.empty()) return;
+void EXQuantTradeVC::bindVm() {
     std::weak_ptr<EXQuantTradeVC> weak = self();
-    const std::string name = entity.name;
-    bag_.insert(mapModel<EXQuantAIStrategyInfoDataModel>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantGetAIStrategyInfo(name)),
-                    quantQuiet())
-                    .subscribe(
-                        [weak, name](const EXQuantAIStrategyInfoDataModel& info) {
-                            auto screen = weak.lock();
-                            // A proposal for a pair no longer shown is dropped.
-                            if (!screen || screen->entity.name != name) return;
-                            screen->aiConfig.configWithAI(info);
-                            screen->customConfig.configWithCustom(info);
-                            screen->aiHeader->updateStrategyInfo(info);
-                            screen->customHeader->fee = info.makerFee;
-                        },
-                        [](const rx::Error&) {}));
+    vm->onSaveChange = [weak] {
+        if (auto screen = weak.lock()) screen->updateSaveButtons();
+    };
+    vm->onStrategyInfo = [weak](const EXQuantAIStrategyInfoDataModel& info) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->aiConfig.configWithAI(info);
+        screen->customConfig.configWithCustom(info);
+        screen->aiHeader->updateStrategyInfo(info);
+        screen->customHeader->fee = info.makerFee;
+    };
+    vm->onBalances = [weak](const std::optional<std::string>& coin, const std::optional<std::string>& market) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (coin) screen->coinBalance = *coin;
+        if (market) screen->marketBalance = *market;
+        screen->aiHeader->updateBalances(screen->coinBalance, screen->marketBalance);
+        screen->customHeader->updateBalances(screen->coinBalance, screen->marketBalance);
+    };
+    vm->onRows = [weak] {
+        if (auto screen = weak.lock()) screen->tableView->reloadData();
+    };
+    vm->onSettled = [weak] {
+        auto screen = weak.lock();
+        if (screen && screen->tableView) Keelbase::settlePagerPulls(*screen->tableView, screen->vm->pages);
+    };
+}
+
+void EXQuantTradeVC::requestAIStrategyInfo() {
+    vm->requestStrategyInfo();
 }
 
 void EXQuantTradeVC::requestBalance(std::function<void(bool)> answered) {
-    if (!savedLoginToken()) {
-        if (answered) answered(false);
-        return;
-    }
-    std::weak_ptr<EXQuantTradeVC> weak = self();
-    const std::string name = entity.name;
-    bag_.insert(
-        mapModel<EXAccountBalanceModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                            AppAPIEndPoint::accountBalance(entity.coinName + "," + entity.marketName)),
-                                        quantQuiet())
-            .subscribe(
-                [weak, name, answered](const EXAccountBalanceModel& model) {
-                    if (answered) answered(true);
-                    auto screen = weak.lock();
-                    if (!screen || screen->entity.name != name) return;
-                    const auto& pair = screen->entity;
-                    for (const auto& coin : model.allCoinMapList) {
-                        if (coin.coinName == pair.coinName)
-                            screen->coinBalance = quant::decimalString(coin.normal_balance, pair.volDecimal());
-                        if (coin.coinName == pair.marketName)
-                            screen->marketBalance = quant::decimalString(coin.normal_balance, pair.priceDecimal());
-                    }
-                    screen->aiHeader->updateBalances(screen->coinBalance, screen->marketBalance);
-                    screen->customHeader->updateBalances(screen->coinBalance, screen->marketBalance);
-                },
-                [answered](const rx::Error&) {
-                    if (answered) answered(false);
-                }));
+    vm->requestBalance(std::move(answered));
 }
 
 void EXQuantTradeVC::bindHeaderInputs() {
@@ -475,22 +440,16 @@ void EXQuantTradeVC::requestBaseAmount(EXQuantStrategyType tab) {
     }
     std::weak_ptr<EXQuantTradeVC> weak = self();
     const auto key = baseAmountKey(tab);
-    bag_.insert(
-        mapModel<EXCalBaseModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantCalBaseAmount(
-                                     config.symbol, config.lowestPrice, config.highestPrice, config.gridNumber,
-                                     config.gridLineType, config.fee, config.totalQuoteAmount, closePrice)))
-            .subscribe(
-                [weak, tab, key](const EXCalBaseModel& model) {
-                    auto screen = weak.lock();
-                    // A reply for inputs that have changed since is no base amount of the form.
-                    if (!screen || screen->baseAmountKey(tab) != key) return;
-                    screen->calBase_ = std::make_pair(key, model.baseAmount);
-                    if (tab == EXQuantStrategyType::aiStrategy)
-                        screen->aiHeader->updateBaseAmount(model.baseAmount);
-                    else
-                        screen->customHeader->updateBaseAmount(model.baseAmount);
-                },
-                [](const rx::Error&) {}));
+    vm->requestBaseAmount(config, closePrice, [weak, tab, key](const std::string& baseAmount) {
+        auto screen = weak.lock();
+        // A reply for inputs that have changed since is no base amount of the form.
+        if (!screen || screen->baseAmountKey(tab) != key) return;
+        screen->calBase_ = std::make_pair(key, baseAmount);
+        if (tab == EXQuantStrategyType::aiStrategy)
+            screen->aiHeader->updateBaseAmount(baseAmount);
+        else
+            screen->customHeader->updateBaseAmount(baseAmount);
+    });
 }
 
 void EXQuantTradeVC::resetConfigs(bool clearBalances) {
@@ -548,33 +507,20 @@ void EXQuantTradeVC::saveStrategy() {
 
 void EXQuantTradeVC::submitStrategy(const std::string& baseAmount, const EXQuantSaveStrategyConfig& c) {
     std::weak_ptr<EXQuantTradeVC> weak = self();
-    (void)save_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantSaveStrategy(
-            c.symbol, c.quantType, c.gridLineType, c.gridNumber, c.lowestPrice, c.highestPrice, c.stopHighPrice,
-            c.stopLowPrice, c.totalQuoteAmount, c.useOwnBase, c.fee, baseAmount))),
-        [weak](const EXVoidModel&) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            screen->resetConfigs(false);
-            Keelbase::KeelbaseAlert::showSuccess(quantTradeText("quant_toast_saveSuccess"));
-            screen->requestBalance();
-            if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
-        },
-        {});
+    (void)vm->save(c, baseAmount, [weak] {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->resetConfigs(false);
+        Keelbase::KeelbaseAlert::showSuccess(quantTradeText("quant_toast_saveSuccess"));
+        screen->requestBalance();
+        if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
+    });
 }
 
 void EXQuantTradeVC::updateSaveButtons() {
-    const bool free = !save_ || !save_->busy();
+    const bool free = !vm->saveAction()->busy();
     aiHeader->confirmButton->setEnabled(free);
     customHeader->confrimBtn->setEnabled(free);
-}
-
-void EXQuantTradeVC::refreshAfterMoneyAction(Keelbase::MoneyAction::Answered answered) {
-    auto both = Keelbase::MoneyAction::allOf(2, std::move(answered));
-    // Behind the screen: no loading cover while they come.
-    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-    requestBalance(both);
-    requestStrategyList(true, both);
 }
 
 void EXQuantTradeVC::openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item) {
@@ -618,61 +564,25 @@ void EXQuantTradeVC::stopOrderListTimer() {
 }
 
 void EXQuantTradeVC::requestStrategyList(bool fromStart, std::function<void(bool)> answered) {
-    if (!savedLoginToken() || entity.symbol.empty()) {
-        if (answered) answered(false);
-        return Keelbase::settlePagerPulls(*tableView, pages);
-    }
-    const auto ticket = fromStart ? std::optional<Keelbase::Pager::Ticket>(pages.refresh()) : pages.more();
-    if (!ticket) {
-        if (answered) answered(false);
-        return Keelbase::settlePagerPulls(*tableView, pages);
-    }
-    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-    std::weak_ptr<EXQuantTradeVC> weak = self();
-    const std::string name = entity.name;
-    bag_.insert(mapModel<EXQuantStrategyList>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantGetStrategyList(
-                        hideOthers ? name : "", std::to_string(ticket->page), "1", std::to_string(pages.pageSize()))))
-                    .subscribe(
-                        [weak, t = *ticket, name, answered](const EXQuantStrategyList& list) {
-                            if (answered) answered(true);
-                            auto screen = weak.lock();
-                            if (!screen) return;
-                            // Only the reply the pager waits for counts, and only for the pair it asked for.
-                            if (screen->entity.name != name) {
-                                screen->pages.lose(t);
-                                return;
-                            }
-                            if (!screen->pages.current(t)) return;
-                            screen->pages.place(screen->rowDatas, t, list.strategyVoList);
-                            screen->pages.take(t, list.strategyVoList.size());
-                            screen->tableView->reloadData();
-                            Keelbase::settlePagerPulls(*screen->tableView, screen->pages);
-                        },
-                        [weak, t = *ticket, answered](const rx::Error&) {
-                            if (answered) answered(false);
-                            auto screen = weak.lock();
-                            if (screen && screen->pages.lose(t))
-                                Keelbase::settlePagerPulls(*screen->tableView, screen->pages);
-                        }));
+    vm->requestStrategyList(fromStart, std::move(answered));
 }
 
 int EXQuantTradeVC::numberOfRowsInSection(platform::UITableView&, int) {
-    return std::max(1, static_cast<int>(rowDatas.size()));
+    return std::max(1, static_cast<int>(vm->rows.size()));
 }
 
 platform::UITableViewCellPtr EXQuantTradeVC::cellForRowAtIndexPath(platform::UITableView& table,
                                                                    const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(std::max(0, indexPath.row));
-    if (row >= rowDatas.size()) return table.dequeueReusableCell(EXTradeEmptyCell::kIdentifier, indexPath);
+    if (row >= vm->rows.size()) return table.dequeueReusableCell(EXTradeEmptyCell::kIdentifier, indexPath);
     auto cell = std::static_pointer_cast<EXQuantOrderListCell>(
         table.dequeueReusableCell(EXQuantOrderListCell::kIdentifier, indexPath));
-    cell->configure(rowDatas[row]);
+    cell->configure(vm->rows[row]);
     std::weak_ptr<EXQuantTradeVC> weak = self();
     cell->closeQuantCallback = [weak](const std::string& id) {
         if (auto screen = weak.lock()) screen->showStopAlert(id);
     };
-    cell->detailQuantCallback = [weak, item = rowDatas[row]](const std::string& id) {
+    cell->detailQuantCallback = [weak, item = vm->rows[row]](const std::string& id) {
         if (auto screen = weak.lock()) screen->openStrategyDetail(id, item);
     };
     return cell;
@@ -680,7 +590,7 @@ platform::UITableViewCellPtr EXQuantTradeVC::cellForRowAtIndexPath(platform::UIT
 
 std::optional<platform::CGFloat> EXQuantTradeVC::heightForRowAtIndexPath(platform::UITableView&,
                                                                          const platform::NSIndexPath&) {
-    return rowDatas.empty() ? 182 : EXQuantOrderListCell::kHeight;
+    return vm->rows.empty() ? 182 : EXQuantOrderListCell::kHeight;
 }
 
 std::shared_ptr<platform::UIView> EXQuantTradeVC::viewForHeaderInSection(platform::UITableView&, int) {
@@ -703,7 +613,7 @@ void EXQuantTradeVC::updateSectionHeader() {
             platform::UIControlEventTouchUpInside);
     }
     const auto title = quantTradeText("quant_ordering");
-    sectionHeaderView->orderLabel->setText(savedLoginToken() ? title + "(" + quant::countText(rowDatas.size()) + ")"
+    sectionHeaderView->orderLabel->setText(savedLoginToken() ? title + "(" + quant::countText(vm->rows.size()) + ")"
                                                              : title);
 }
 
@@ -715,7 +625,7 @@ void EXQuantTradeVC::hideOthersChanged(bool hide) {
 void EXQuantTradeVC::showStopAlert(const std::string& strategyId) {
     if (strategyId.empty()) return;
     // Held, the action says so again.
-    if (stop_->busy()) return (void)stop_->begin();
+    if (stopAction()->busy()) return (void)stopAction()->begin();
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(quantTradeText("common_text_tip"), quantTradeText("quant_alert_stopGrid"),
                             quantTradeText("common_text_btnCancel"), quantTradeText("common_text_btnConfirm"));
@@ -728,17 +638,13 @@ void EXQuantTradeVC::showStopAlert(const std::string& strategyId) {
 }
 
 void EXQuantTradeVC::stopStrategy(const std::string& strategyId) {
-    if (strategyId.empty()) return;
     std::weak_ptr<EXQuantTradeVC> weak = self();
-    (void)stop_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                      AppAPIEndPoint::quantStopStrategy(strategyId))),
-                                  [weak](const EXVoidModel&) {
-                                      auto screen = weak.lock();
-                                      if (!screen) return;
-                                      screen->requestBalance();
-                                      if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
-                                  },
-                                  {});
+    (void)vm->stop(strategyId, [weak] {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->requestBalance();
+        if (auto header = refresh::header(*screen->tableView)) header->beginRefreshing();
+    });
 }
 
 }  // namespace Tradehall

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "keelbase/net/MoneyAction.hpp"
-#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/market/ContractWsDepthModel.hpp"
 #include "tradehall/models/CoinMapEntity.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
+#include "tradehall/quant/EXQuantTradeVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 
 namespace platform {
@@ -50,19 +50,20 @@ public:
     ~EXQuantTradeVC() override;
 
     // The running bots, a hundred a page.
-    static constexpr int kListPageSize = 100;
-    Keelbase::Pager pages{kListPageSize};
+    static constexpr int kListPageSize = EXQuantTradeVm::kListPageSize;
+    // Owns every request of the tab; the running list's rows are its own.
+    std::shared_ptr<EXQuantTradeVm> vm = EXQuantTradeVm::create();
     EXQuantStrategyType strategyType = EXQuantStrategyType::aiStrategy;
-    CoinMapEntity entity;
+    // The pair on show: the view model's, so its replies are checked against it.
+    CoinMapEntity& entity = vm->pair;
     std::string close;
     EXKlineTictModel ticker;
-    std::vector<EXQuantStrategyListItem> rowDatas;
     EXQuantSaveStrategyConfig aiConfig;
     EXQuantSaveStrategyConfig customConfig;
     std::string coinBalance;
     std::string marketBalance;
     std::string closePrice;
-    bool hideOthers = true;
+    bool& hideOthers = vm->hideOthers;
 
     std::shared_ptr<platform::UILabel> priceLabel, rateLabel, hLabel, lowLabel;
     std::shared_ptr<platform::UIButton> aiTab, customTab;
@@ -97,8 +98,8 @@ public:
     void stopStrategy(const std::string& strategyId);
     // Starting and stopping a bot: held while out and after a lost reply,
     // until the running list and the balances have come back.
-    const std::shared_ptr<Keelbase::MoneyAction>& saveAction() const { return save_; }
-    const std::shared_ptr<Keelbase::MoneyAction>& stopAction() const { return stop_; }
+    const std::shared_ptr<Keelbase::MoneyAction>& saveAction() const { return vm->saveAction(); }
+    const std::shared_ptr<Keelbase::MoneyAction>& stopAction() const { return vm->stopAction(); }
     void openStrategyDetail(const std::string& strategyId, const EXQuantStrategyListItem& item);
     void toHistoryLists();
     void guideAlert();
@@ -134,12 +135,8 @@ private:
 
     // The last base amount and the form it was computed for; a change of either clears it.
     std::optional<std::pair<std::string, std::string>> calBase_;
-    // Each list request carries its number; only the latest one's reply is applied.
-    // What a bot started or stopped concerns: the running list and the balances.
-    void refreshAfterMoneyAction(Keelbase::MoneyAction::Answered answered);
     void updateSaveButtons();
-    std::shared_ptr<Keelbase::MoneyAction> save_;
-    std::shared_ptr<Keelbase::MoneyAction> stop_;
+    void bindVm();
     std::vector<std::string> subscribedRecords_;
     std::shared_ptr<platform::UIView> tabIndicator_;
     rx::Disposable orderListTimer_;

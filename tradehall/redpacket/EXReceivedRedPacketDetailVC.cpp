@@ -9,9 +9,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
@@ -91,14 +88,10 @@ void EXReceivedRedPacketDetailView::layoutSubviews() {
 
 void EXReceivedRedPacketDetailView::loadDetail() {
     std::weak_ptr<platform::UIView> weak = shared_from_this();
-    disposeBag_.insert(mapModel<EXRedPacketDetailEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                                                             RedPacketAPIEndPoint::grantRecordInfo(packetSn)))
-                           .subscribe(
-                               [weak](const EXRedPacketDetailEntity& detail) {
-                                   if (auto s = std::static_pointer_cast<EXReceivedRedPacketDetailView>(weak.lock()))
-                                       s->apply(detail);
-                               },
-                               [](const rx::Error&) {}));
+    vm_->onDetail = [weak](const EXRedPacketDetailEntity& detail) {
+        if (auto s = std::static_pointer_cast<EXReceivedRedPacketDetailView>(weak.lock())) s->apply(detail);
+    };
+    vm_->load(packetSn);
 }
 
 void EXReceivedRedPacketDetailView::apply(const EXRedPacketDetailEntity& detail) {

@@ -13,9 +13,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 #include "tradehall/views/entry/EXAlert.hpp"
@@ -121,14 +118,10 @@ void EXSendOutRedPacketDetailView::onCreate() {
 
 void EXSendOutRedPacketDetailView::loadDetail() {
     std::weak_ptr<platform::UIView> weak = shared_from_this();
-    disposeBag_.insert(mapModel<EXRedPacketDetailEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                                                             RedPacketAPIEndPoint::grantRecordInfo(packetSn)))
-                           .subscribe(
-                               [weak](const EXRedPacketDetailEntity& detail) {
-                                   if (auto s = std::static_pointer_cast<EXSendOutRedPacketDetailView>(weak.lock()))
-                                       s->apply(detail);
-                               },
-                               [](const rx::Error&) {}));
+    vm_->onDetail = [weak](const EXRedPacketDetailEntity& detail) {
+        if (auto s = std::static_pointer_cast<EXSendOutRedPacketDetailView>(weak.lock())) s->apply(detail);
+    };
+    vm_->load(packetSn);
 }
 
 void EXSendOutRedPacketDetailView::apply(const EXRedPacketDetailEntity& detail) {

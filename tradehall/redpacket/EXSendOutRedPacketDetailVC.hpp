@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/redpacket/EXRedPacketDetailVm.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/views/base/EXView.hpp"
@@ -52,7 +53,8 @@ protected:
     void onCreate() override;
 
 private:
-    rx::DisposeBag disposeBag_;
+    // Asks for the detail.
+    std::shared_ptr<EXRedPacketDetailVm> vm_ = EXRedPacketDetailVm::create();
 };
 
 class EXSendOutRedPacketDetailVC : public NavCustomVC {

@@ -16,9 +16,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "swap/models/EXSTools.hpp"
 #include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
@@ -150,14 +147,10 @@ void EXContractAgentHomeVc::loadAgentData() {
     // Weak: the reply is kept in the screen's own bag, and a strong hold would
     // keep a closed screen (and its network placeholder) alive until it lands.
     std::weak_ptr<EXContractAgentHomeVc> weak = std::static_pointer_cast<EXContractAgentHomeVc>(shared_from_this());
-    disposeBag_.insert(
-        mapModel<EXInvitationConfigModel>(
-            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::inviteConfig()))
-            .subscribe(
-                [weak, placeholder](const EXInvitationConfigModel& config) {
-                    if (auto self = weak.lock()) self->applyConfig(config, placeholder);
-                },
-                [](const rx::Error&) {}));
+    vm->onConfig = [weak, placeholder](const EXInvitationConfigModel& config) {
+        if (auto self = weak.lock()) self->applyConfig(config, placeholder);
+    };
+    vm->loadConfig();
     if (EXAppConfigManager::shared()->cfgModel().coAgentStatus == "1") requestAgentRole();
 }
 
@@ -176,32 +169,19 @@ void EXContractAgentHomeVc::requestAgentRole() {
     const auto uid = agentUid(UserInfoEntity::sharedInstance()->uid);
     if (!uid) return;
     std::weak_ptr<EXContractAgentHomeVc> weak = std::static_pointer_cast<EXContractAgentHomeVc>(shared_from_this());
-    disposeBag_.insert(
-        mapModel<EXAgentStatus>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::contract_agent_role(*uid)))
-            .subscribe(
-                [weak](const EXAgentStatus& state) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->stateModel = state;
-                    self->agentTable()->reloadData();
-                    if (state.status >= 1) self->requestContractFigures();
-                },
-                [](const rx::Error&) {}));
-}
-
-void EXContractAgentHomeVc::requestContractFigures() {
-    std::weak_ptr<EXContractAgentHomeVc> weak = std::static_pointer_cast<EXContractAgentHomeVc>(shared_from_this());
-    disposeBag_.insert(
-        mapModel<EXAgentContractModel>(
-            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::contract_newAgentInfo()))
-            .subscribe(
-                [weak](const EXAgentContractModel& figures) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->contractAgent = figures;
-                    self->agentTable()->reloadData();
-                },
-                [](const rx::Error&) {}));
+    vm->onRole = [weak](const EXAgentStatus& state) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->stateModel = state;
+        self->agentTable()->reloadData();
+    };
+    vm->onFigures = [weak](const EXAgentContractModel& figures) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->contractAgent = figures;
+        self->agentTable()->reloadData();
+    };
+    vm->loadRole(*uid);
 }
 
 void EXContractAgentHomeVc::openWebPage(const std::string& address) {

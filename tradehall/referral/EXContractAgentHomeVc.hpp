@@ -10,6 +10,7 @@
 #include "tradehall/referral/EXAgentModels.hpp"
 #include "tradehall/referral/EXInvitationInfoTableViewCell.hpp"
 #include "tradehall/referral/EXInvitationModels.hpp"
+#include "tradehall/referral/EXReferralVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 
@@ -44,6 +45,8 @@ public:
     EXInvitationSpotDataModel spotModel;
     EXAgentStatus stateModel;
     bool queryPageDataSuccess = false;
+    // Owns the home's requests.
+    std::shared_ptr<EXContractAgentHomeVm> vm = EXContractAgentHomeVm::create();
 
     std::shared_ptr<EXNavigation> navigation() override;
     const std::shared_ptr<platform::UITableView>& agentTable();
@@ -81,7 +84,6 @@ public:
 private:
     void applyConfig(const EXInvitationConfigModel& config, const std::shared_ptr<platform::UIImage>& placeholder);
     void requestAgentRole();
-    void requestContractFigures();
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<platform::UITableView> agentTable_;
     std::shared_ptr<EXContractAgentHeader> agentHeader_;

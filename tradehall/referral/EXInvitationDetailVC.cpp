@@ -8,9 +8,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/referral/EXInvitationInfoTableViewCell.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -145,60 +142,45 @@ void EXInvitationDetailVC::setupPages() {
     pageTitleView->reloadData();
 }
 
+void EXInvitationDetailVC::bindVm() {
+    std::weak_ptr<EXInvitationDetailVC> weak = std::static_pointer_cast<EXInvitationDetailVC>(shared_from_this());
+    using Table = const std::shared_ptr<platform::UITableView>& (EXInvitationDetailVC::*)();
+    const auto landed = [weak](Table tableOf) {
+        return [weak, tableOf](bool last) {
+            auto self = weak.lock();
+            if (!self) return;
+            const auto& table = ((*self).*tableOf)();
+            table->reloadData();
+            if (auto footer = refresh::footer(*table)) footer->endRefreshing();
+            if (last) refresh::setFooter(*table, nullptr);
+        };
+    };
+    const auto failed = [weak](Table tableOf) {
+        return [weak, tableOf] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (auto footer = refresh::footer(*((*self).*tableOf)())) footer->endRefreshing();
+        };
+    };
+    vm->onPersons = landed(&EXInvitationDetailVC::personsTableView);
+    vm->onRewards = landed(&EXInvitationDetailVC::rewardsTableView);
+    vm->onPersonsFailed = failed(&EXInvitationDetailVC::personsTableView);
+    vm->onRewardsFailed = failed(&EXInvitationDetailVC::rewardsTableView);
+}
+
 void EXInvitationDetailVC::queryData() {
     queryRewards();
     queryPersons();
 }
 
 void EXInvitationDetailVC::queryPersons() {
-    std::weak_ptr<EXInvitationDetailVC> weak = std::static_pointer_cast<EXInvitationDetailVC>(shared_from_this());
-    const auto endpoint =
-        AppAPIEndPoint::myInvitationPersons(std::to_string(personsCurrentPage), std::to_string(kPageSize));
-    disposeBag_.insert(mapModel<EXInvitationPersonsModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                           .subscribe(
-                               [weak](const EXInvitationPersonsModel& page) {
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   // Only a page that came counts, and it joins the list.
-                                   ++self->personsCurrentPage;
-                                   const auto& list = page.invitationList;
-                                   self->personList.insert(self->personList.end(), list.begin(), list.end());
-                                   const auto& table = self->personsTableView();
-                                   table->reloadData();
-                                   if (auto footer = refresh::footer(*table)) footer->endRefreshing();
-                                   if (list.size() < kFullPage) refresh::setFooter(*table, nullptr);
-                               },
-                               [weak](const rx::Error&) {
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   if (auto footer = refresh::footer(*self->personsTableView()))
-                                       footer->endRefreshing();
-                               }));
+    if (!vm->onPersons) bindVm();
+    vm->queryPersons();
 }
 
 void EXInvitationDetailVC::queryRewards() {
-    std::weak_ptr<EXInvitationDetailVC> weak = std::static_pointer_cast<EXInvitationDetailVC>(shared_from_this());
-    const auto endpoint =
-        AppAPIEndPoint::myInvitationRewards(std::to_string(rewardsCurrentPage), std::to_string(kPageSize));
-    disposeBag_.insert(
-        mapModel<EXInvitationRewardDetailsModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-            .subscribe(
-                [weak](const EXInvitationRewardDetailsModel& page) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    ++self->rewardsCurrentPage;
-                    const auto& list = page.rewardList;
-                    self->rewardlist.insert(self->rewardlist.end(), list.begin(), list.end());
-                    const auto& table = self->rewardsTableView();
-                    table->reloadData();
-                    if (auto footer = refresh::footer(*table)) footer->endRefreshing();
-                    if (list.size() < kFullPage) refresh::setFooter(*table, nullptr);
-                },
-                [weak](const rx::Error&) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    if (auto footer = refresh::footer(*self->rewardsTableView())) footer->endRefreshing();
-                }));
+    if (!vm->onRewards) bindVm();
+    vm->queryRewards();
 }
 
 std::vector<std::string> EXInvitationDetailVC::headerTitles(const platform::UITableView& table) const {

@@ -10,6 +10,7 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/referral/EXInvitationModels.hpp"
+#include "tradehall/referral/EXReferralVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -22,18 +23,20 @@ class EXInvitationDetailVC : public NavCustomVC,
                              public Keelbase::EXEmptyDataSetable {
 public:
     static constexpr const char* kCellIdentifier = "EXInvitationRecordTableViewCell";
-    static constexpr int kPageSize = 20;
+    static constexpr int kPageSize = EXInvitationDetailVm::kPageSize;
     // A page shorter than this is the list's last.
-    static constexpr std::size_t kFullPage = 10;
+    static constexpr std::size_t kFullPage = EXInvitationDetailVm::kFullPage;
     static std::shared_ptr<EXInvitationDetailVC> create() { return std::make_shared<EXInvitationDetailVC>(); }
 
     std::shared_ptr<segmentedtitle::SegmentedTitleView> pageTitleView;
     std::shared_ptr<platform::UIScrollView> pageContentView;
     int currentIdx = 0;
-    int personsCurrentPage = 1;
-    int rewardsCurrentPage = 1;
-    std::vector<EXInvitationPerson> personList;
-    std::vector<EXInvitationRewardDetail> rewardlist;
+    // Owns both lists' pages.
+    std::shared_ptr<EXInvitationDetailVm> vm = EXInvitationDetailVm::create();
+    int& personsCurrentPage = vm->personsCurrentPage;
+    int& rewardsCurrentPage = vm->rewardsCurrentPage;
+    std::vector<EXInvitationPerson>& personList = vm->personList;
+    std::vector<EXInvitationRewardDetail>& rewardlist = vm->rewardlist;
 
     const std::shared_ptr<platform::UITableView>& personsTableView();
     const std::shared_ptr<platform::UITableView>& rewardsTableView();
@@ -65,7 +68,7 @@ private:
     void setupTableView();
     std::shared_ptr<platform::UITableView> personsTableView_;
     std::shared_ptr<platform::UITableView> rewardsTableView_;
-    rx::DisposeBag disposeBag_;
+    void bindVm();
 };
 
 }  // namespace Tradehall

@@ -12,9 +12,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/staking/EXPosHomeModels.hpp"
 #include "tradehall/staking/EXPosIncomeVC.hpp"
 
@@ -191,6 +188,17 @@ void EXPosHistoryVC::viewDidLoad() {
     refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
         if (auto self = weak.lock()) self->loadMoreData();
     }));
+    vm->onPage = [weak](bool wasLoadMore) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->showPage(wasLoadMore);
+        self->endFooter(wasLoadMore);
+    };
+    // A next page that did not come: its pull ends, to be tried again.
+    vm->onFailed = [weak](bool wasLoadMore) {
+        auto self = weak.lock();
+        if (self) self->endFooter(wasLoadMore);
+    };
     auto self = weak.lock();
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -226,55 +234,7 @@ void EXPosHistoryVC::openFilter() {
 }
 
 void EXPosHistoryVC::requestHistory(const std::string& coin, const std::string& strTime, const std::string& entTime) {
-    const std::string kind = postInfoType;
-    const bool loadMore = isLoadMore;
-    // A next page belongs to the first page's request; a first page starts anew.
-    const auto ticket = loadMore ? latest_.latest() : latest_.begin();
-    const auto endpoint = AppAPIEndPoint::freeStaking_myPos(std::to_string(currentPage), std::to_string(kPageSize),
-                                                            kind, coin, strTime, entTime);
-    std::weak_ptr<EXPosHistoryVC> weak = std::static_pointer_cast<EXPosHistoryVC>(shared_from_this());
-    const auto failed = [weak, ticket, loadMore](const rx::Error&) {
-        auto self = weak.lock();
-        if (self && ticket.current()) self->pageFailed(loadMore);
-    };
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    if (kind == "3") {
-        disposBag.insert(mapModel<EXPosHistoryEnity>(service->request(endpoint))
-                             .subscribe(
-                                 [weak, ticket, loadMore](const EXPosHistoryEnity& page) {
-                                     auto self = weak.lock();
-                                     if (!self || !ticket.current()) return;
-                                     self->currentTypeModel = page;
-                                     self->toutulCount = page.count;
-                                     if (loadMore) {
-                                         self->dataSouceProtocol.insert(self->dataSouceProtocol.end(),
-                                                                        page.posList.begin(), page.posList.end());
-                                     } else {
-                                         self->dataSouceProtocol = page.posList;
-                                     }
-                                     self->showPage(loadMore);
-                                     self->endFooter(loadMore);
-                                 },
-                                 failed));
-        return;
-    }
-    disposBag.insert(mapModel<EXPosHistoryPositonEnity>(service->request(endpoint))
-                         .subscribe(
-                             [weak, ticket, loadMore](const EXPosHistoryPositonEnity& page) {
-                                 auto self = weak.lock();
-                                 if (!self || !ticket.current()) return;
-                                 self->currentTypeModel = page;
-                                 self->toutulCount = page.count;
-                                 if (loadMore) {
-                                     self->dataSoucePostion.insert(self->dataSoucePostion.end(), page.posList.begin(),
-                                                                   page.posList.end());
-                                 } else {
-                                     self->dataSoucePostion = page.posList;
-                                 }
-                                 self->showPage(loadMore);
-                                 self->endFooter(loadMore);
-                             },
-                             failed));
+    vm->requestHistory(coin, strTime, entTime);
 }
 
 void EXPosHistoryVC::showPage(bool wasLoadMore) {
@@ -285,27 +245,13 @@ void EXPosHistoryVC::showPage(bool wasLoadMore) {
 
 void EXPosHistoryVC::endFooter(bool wasLoadMore) {
     if (!wasLoadMore) return;
-    isLoadMore = false;
-    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
-}
-
-void EXPosHistoryVC::pageFailed(bool wasLoadMore) {
-    if (!wasLoadMore) return;
-    // The page did not come: ask for the same page on the next pull.
-    isLoadMore = false;
-    currentPage = std::max(1, currentPage - 1);
     if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
 }
 
 void EXPosHistoryVC::loadMoreData() {
-    if (isLoadMore) return;
-    if (static_cast<std::int64_t>(currentPage) * kPageSize < toutulCount) {
-        currentPage += 1;
-        isLoadMore = true;
-        requestHistory(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"),
-                       historyParam(filterData, "entTime"));
-        return;
-    }
+    const auto more = vm->loadMore(historyParam(filterData, "baseCoin"), historyParam(filterData, "strTime"),
+                                   historyParam(filterData, "entTime"));
+    if (more != EXPosHistoryVm::More::none) return;
     if (auto footer = refresh::footer(*tableView)) footer->endRefreshingWithNoMoreData();
 }
 
@@ -326,9 +272,8 @@ std::vector<EXFilterDataModelPtr> EXPosHistoryVC::filterDataSource() {
 
 void EXPosHistoryVC::filterConfirmWithParams(const FilterParams& params) {
     filterData = params;
-    currentPage = 1;
     // A confirmed filter is a new first page, whatever page was still coming.
-    isLoadMore = false;
+    vm->restart();
     if (auto footer = refresh::footer(*tableView)) {
         footer->endRefreshing();
         footer->resetNoMoreData();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -16,6 +15,7 @@
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
+#include "tradehall/staking/EXPosHistoryVm.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace constraints {
@@ -52,17 +52,18 @@ class EXPosHistoryVC : public BaseVC,
                        public Keelbase::EXEmptyDataSetable {
 public:
     static std::shared_ptr<EXPosHistoryVC> create() { return std::make_shared<EXPosHistoryVC>(); }
-    static constexpr int kPageSize = 10;
+    static constexpr int kPageSize = EXPosHistoryVm::kPageSize;
 
-    rx::DisposeBag disposBag;
-    std::string postInfoType = "1";
+    // Owns the pages; what the screen shows is the view model's.
+    std::shared_ptr<EXPosHistoryVm> vm = EXPosHistoryVm::create();
+    std::string& postInfoType = vm->postInfoType;
     int pageSize = kPageSize;
-    int currentPage = 1;
-    std::int64_t toutulCount = 0;
-    bool isLoadMore = false;
-    std::vector<EXPosHistoryItem> dataSouceProtocol;
-    std::vector<EXPosPositionHistoryItem> dataSoucePostion;
-    std::optional<EXPosHistoryBase> currentTypeModel;
+    int& currentPage = vm->currentPage;
+    std::int64_t& toutulCount = vm->toutulCount;
+    bool& isLoadMore = vm->isLoadMore;
+    std::vector<EXPosHistoryItem>& dataSouceProtocol = vm->dataSouceProtocol;
+    std::vector<EXPosPositionHistoryItem>& dataSoucePostion = vm->dataSoucePostion;
+    std::optional<EXPosHistoryBase>& currentTypeModel = vm->currentTypeModel;
     FilterParams filterData;
     std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<EXFilterView> filter = EXFilterView::create();
@@ -91,13 +92,10 @@ public:
 
 private:
     void showPage(bool wasLoadMore);
-    void pageFailed(bool wasLoadMore);
     void endFooter(bool more);
 
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> top_;
-    // A new first page (the filter) drops every reply still out.
-    Keelbase::LatestRequest latest_;
 };
 
 }  // namespace Tradehall

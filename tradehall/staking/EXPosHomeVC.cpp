@@ -14,9 +14,6 @@
 #include "swap/ui/EXPagingView.hpp"
 #include "tradehall/fields/SvgIconImage.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -37,26 +34,6 @@ bool formsBannerAddress(const std::string& text) {
 }
 
 }  // namespace
-
-// --- View model ---
-
-void EXPosHomeVM::loadHomeIndex(std::function<void(const EXPosHomeTypesEntity&)> success) {
-    disposBag.insert(
-        mapModel<EXPosHomeTypesEntity>(
-            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_index()))
-            .subscribe([success = std::move(success)](const EXPosHomeTypesEntity& config) { success(config); },
-                       [](const rx::Error&) {}));
-}
-
-void EXPosHomeVM::loadProjectList(std::function<void(const std::vector<EXPosHomeProjectEntity>&)> success) {
-    disposBag.insert(
-        mapModel<EXPosHomeProjectList>(
-            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_projectlist("", "")))
-            .subscribe([success = std::move(success)](const EXPosHomeProjectList& list) { success(list.projects); },
-                       [](const rx::Error&) {}));
-}
-
-// --- Screen ---
 
 const std::shared_ptr<segmentedtitle::SegmentedTitleDataSource>& EXPosHomeVC::categoryDataSource() {
     if (!categoryDataSource_) {

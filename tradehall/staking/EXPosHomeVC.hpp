@@ -15,21 +15,13 @@
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/staking/EXPosHomeModels.hpp"
 #include "tradehall/staking/EXPosHomeProListView.hpp"
+#include "tradehall/staking/EXPosHomeVM.hpp"
 
 namespace Swap {
 class EXPagingView;
 }  // namespace Swap
 
 namespace Tradehall {
-
-// The staking home's two requests: the configuration, then every project.
-class EXPosHomeVM : public std::enable_shared_from_this<EXPosHomeVM> {
-public:
-    static std::shared_ptr<EXPosHomeVM> create() { return std::make_shared<EXPosHomeVM>(); }
-    rx::DisposeBag disposBag;
-    void loadHomeIndex(std::function<void(const EXPosHomeTypesEntity&)> success);
-    void loadProjectList(std::function<void(const std::vector<EXPosHomeProjectEntity>&)> success);
-};
 
 // The entry of staking: a banner, a pinned bar of project categories (all
 // projects first) and one project list page per category.

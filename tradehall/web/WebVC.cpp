@@ -23,7 +23,6 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/language/LanguageTools.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetManager.hpp"
 #include "tradehall/screens/NavController.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/services/BusinessTools.hpp"
@@ -33,6 +32,7 @@
 #include "tradehall/web/EXJsApiMethod.hpp"
 #include "tradehall/web/EXScriptMessageProxy.hpp"
 #include "tradehall/web/WebCacheCleaner.hpp"
+#include "tradehall/web/WebVm.hpp"
 
 namespace Tradehall {
 
@@ -87,10 +87,7 @@ WebVC::~WebVC() {
 }
 
 std::vector<std::string> WebVC::headerCookies() {
-    std::vector<std::string> cookies;
-    for (const auto& [key, value] : NetManager::sharedInstance()->getHeaderParams())
-        cookies.push_back(key + "=" + value);
-    return cookies;
+    return WebVm::headerCookies();
 }
 
 std::shared_ptr<platform::WKWebsiteDataStore> WebVC::dataStore() {

@@ -1,0 +1,21 @@
+#include "tradehall/redpacket/EXRedPacketDetailVm.hpp"
+
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+void EXRedPacketDetailVm::load(const std::string& packetSn) {
+    std::weak_ptr<EXRedPacketDetailVm> weak = weak_from_this();
+    bag_.insert(mapModel<EXRedPacketDetailEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
+                                                      RedPacketAPIEndPoint::grantRecordInfo(packetSn)))
+                    .subscribe(
+                        [weak](const EXRedPacketDetailEntity& detail) {
+                            auto self = weak.lock();
+                            if (self && self->onDetail) self->onDetail(detail);
+                        },
+                        [](const rx::Error&) {}));
+}
+
+}  // namespace Tradehall

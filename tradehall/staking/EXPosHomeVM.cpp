@@ -1,0 +1,25 @@
+#include "tradehall/staking/EXPosHomeVM.hpp"
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+void EXPosHomeVM::loadHomeIndex(std::function<void(const EXPosHomeTypesEntity&)> success) {
+    disposBag.insert(
+        mapModel<EXPosHomeTypesEntity>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_index()))
+            .subscribe([success = std::move(success)](const EXPosHomeTypesEntity& config) { success(config); },
+                       [](const rx::Error&) {}));
+}
+
+void EXPosHomeVM::loadProjectList(std::function<void(const std::vector<EXPosHomeProjectEntity>&)> success) {
+    disposBag.insert(
+        mapModel<EXPosHomeProjectList>(
+            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::freeStaking_projectlist("", "")))
+            .subscribe([success = std::move(success)](const EXPosHomeProjectList& list) { success(list.projects); },
+                       [](const rx::Error&) {}));
+}
+
+}  // namespace Tradehall
