@@ -4,6 +4,7 @@
 
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
 #include "keelbase/ui/lists/EXRecommendView.hpp"
+#include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
