@@ -111,11 +111,11 @@ void EXBtoCwithDrawRecordV::build() {
     addSubview(tableView);
     constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     std::weak_ptr<EXBtoCwithDrawRecordV> weak = self;
-    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawRecordV::request);
+    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawRecordV::loadRecords);
 }
 
-void EXBtoCwithDrawRecordV::request(bool fromStart) {
-    vm->request(fromStart, tableView, type, symbol, filterData);
+void EXBtoCwithDrawRecordV::loadRecords(bool fromStart) {
+    vm->load(fromStart, tableView, type, symbol, filterData);
 }
 
 platform::UITableViewCellPtr EXBtoCwithDrawRecordV::cellForRowAtIndexPath(platform::UITableView& table,
@@ -170,7 +170,7 @@ void BtoCwithDrawRecordVC::viewDidLoad() {
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [&](ConstraintMaker& make) { make.edges().equalTo(contentView()); });
     exEmptyDataSet(*mainView()->tableView);
-    mainView()->request(true);
+    mainView()->loadRecords(true);
     setView();
 }
 
@@ -202,7 +202,7 @@ std::vector<EXFilterDataModelPtr> BtoCwithDrawRecordVC::filterDataSource() {
 
 void BtoCwithDrawRecordVC::filterConfirmWithParams(const FilterParams& params) {
     for (const auto& [key, value] : params) mainView()->filterData[key] = value;
-    mainView()->request(true);
+    mainView()->loadRecords(true);
 }
 
 bool BtoCwithDrawRecordVC::forceParamNotFill(const FilterParams& empty) {

@@ -55,7 +55,7 @@ public:
     std::map<std::string, std::string> filterData;
 
     // Page 1 again, or the next page.
-    void request(bool fromStart);
+    void loadRecords(bool fromStart);
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,

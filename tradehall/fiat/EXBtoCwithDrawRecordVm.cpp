@@ -18,9 +18,9 @@ std::optional<std::string> recordDate(const std::map<std::string, std::string>& 
 
 }  // namespace
 
-void EXBtoCwithDrawRecordVm::request(bool fromStart, const std::shared_ptr<platform::UITableView>& table,
-                                     const std::string& type, const std::string& symbol,
-                                     const std::map<std::string, std::string>& filter) {
+void EXBtoCwithDrawRecordVm::load(bool fromStart, const std::shared_ptr<platform::UITableView>& table,
+                                  const std::string& type, const std::string& symbol,
+                                  const std::map<std::string, std::string>& filter) {
     const auto start = recordDate(filter, "startTime");
     const auto end = recordDate(filter, "endTime");
     Keelbase::loadPagedRows(

@@ -26,8 +26,8 @@ public:
 
     // Page 1 again, or the next page, of the deposits (type "0") or the
     // withdrawals, shown on `table`; dates from the filter's "startTime" and "endTime".
-    void request(bool fromStart, const std::shared_ptr<platform::UITableView>& table, const std::string& type,
-                 const std::string& symbol, const std::map<std::string, std::string>& filter);
+    void load(bool fromStart, const std::shared_ptr<platform::UITableView>& table, const std::string& type,
+              const std::string& symbol, const std::map<std::string, std::string>& filter);
 
 private:
     rx::DisposeBag bag_;

@@ -89,9 +89,9 @@ TEST_F(FiatListVms, EachListStopsAtItsShortPageAndARefreshOvertakesThePageOut) {
     const auto record = &EXBtoCwithRecordListModel::amount;
     const auto account = &EXBtoCwithDrawAccountListModel::id;
     const std::vector<List> lists = {
-        {"fiat/deposit/list", [&](bool start) { deposits->request(start, table, "0", "USD", filter); },
+        {"fiat/deposit/list", [&](bool start) { deposits->load(start, table, "0", "USD", filter); },
          [&] { return idsOf(deposits->pages.rows, record); }},
-        {"fiat/withdraw/list", [&](bool start) { withdrawals->request(start, table, "1", "USD", filter); },
+        {"fiat/withdraw/list", [&](bool start) { withdrawals->load(start, table, "1", "USD", filter); },
          [&] { return idsOf(withdrawals->pages.rows, record); }},
         {"user/bank/user_bank_list", [&](bool start) { accounts->loadAccounts(start, table, "USD"); },
          [&] { return idsOf(accounts->pages.rows, account); }},
