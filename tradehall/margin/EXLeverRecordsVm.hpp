@@ -36,13 +36,14 @@ public:
     std::function<void()> onEnded;
 
 protected:
-    // Sends `request` as the latest load; `landed(reply)` only while it still is.
+    // Sends `request` as the latest load; `landed(reply)` only while it still
+    // is; `after` once a reply, current or not, has ended the spinners.
     template <typename Reply, typename Landed>
-    void send(const rx::Single<Reply>& request, Landed landed) {
+    void send(const rx::Single<Reply>& request, Landed landed, std::function<void()> after = {}) {
         std::weak_ptr<EXLeverRecordsVm> weak = weak_from_this();
         request
             .subscribe(
-                [weak, ticket = latest_.begin(), landed](const Reply& reply) {
+                [weak, ticket = latest_.begin(), landed, after](const Reply& reply) {
                     auto self = weak.lock();
                     if (!self) return;
                     if (ticket.current()) {
@@ -50,6 +51,7 @@ protected:
                         if (self->onRows) self->onRows();
                     }
                     if (self->onEnded) self->onEnded();
+                    if (after) after();
                 },
                 [weak](const rx::Error&) {
                     // The rows and the page stay; the spinners stop all the same.

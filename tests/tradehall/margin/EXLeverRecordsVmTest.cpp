@@ -19,6 +19,7 @@
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVm.hpp"
 #include "tradehall/margin/EXLeverLoanListVm.hpp"
+#include "tradehall/margin/EXLeverageJournalVm.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
@@ -139,6 +140,53 @@ TEST_F(MarginRecordVms, APullOvertakesThePageOutAndEveryReplyEndsTheSpinners) {
     EXPECT_EQ(transfer->textParam("transactionType"), "1");
     EXPECT_EQ(api->lastRequest("lever/borrow/new")->textParam("pageSize"), "100");
     EXPECT_EQ(api->lastRequest("lever/return/info")->textParam("id"), "9");
+}
+
+// The journal pages each kind into its own rows; a kind left while its page
+// was out lands nothing; a kind it does not know sends nothing.
+TEST_F(MarginRecordVms, TheJournalPagesEachKindAndDropsAKindLeft) {
+    auto journal = EXLeverageJournalVm::create();
+    int ended = 0;
+    int currentEnded = 0;
+    journal->onEnded = [&] { ++ended; };
+    journal->onCurrentEnded = [&] { ++currentEnded; };
+    struct Case {
+        const char* kind;
+        int pageAfter;
+        std::function<std::size_t()> shown;
+    };
+    const std::vector<Case> cases = {
+        {"1", 1, [&] { return journal->currentModelsArr.size(); }},
+        {"2", 2, [&] { return journal->historyModelsArr.size(); }},
+        {"3", 2, [&] { return journal->transModelsArr.size(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        journal->page = 1;
+        const int before = ended;
+        ASSERT_TRUE(journal->loadJournal(c.kind, "BTCUSDT"));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return ended == before + 1; }, testsupport::kWait));
+        EXPECT_EQ(c.shown(), 20u + (c.kind == std::string("1") ? 25u : 0u));
+        EXPECT_EQ(journal->page, c.pageAfter);
+    }
+    EXPECT_EQ(currentEnded, 1);
+
+    // History asked, then the filter turns to transfers before it answers.
+    journal->historyModelsArr.clear();
+    journal->page = 1;
+    exchange.script({.path = "lever/borrow/history", .delay = 1.0});
+    ASSERT_TRUE(journal->loadJournal("2", "BTCUSDT"));
+    ASSERT_TRUE(journal->loadJournal("3", "BTCUSDT"));
+    RunLoop::runFor(3.0);
+    EXPECT_TRUE(journal->historyModelsArr.empty()) << "the kind left landed";
+
+    const auto sent = api->requestCount("lever/borrow/new") + api->requestCount("lever/borrow/history") +
+                      api->requestCount("lever/finance/transfer/list");
+    EXPECT_FALSE(journal->loadJournal("", "BTCUSDT"));
+    RunLoop::runFor(1.0);
+    EXPECT_EQ(api->requestCount("lever/borrow/new") + api->requestCount("lever/borrow/history") +
+                  api->requestCount("lever/finance/transfer/list"),
+              sent);
 }
 
 }  // namespace
