@@ -6,6 +6,7 @@
 
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
