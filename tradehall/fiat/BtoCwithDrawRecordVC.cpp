@@ -12,10 +12,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/sheets/EXFilterDataModel.hpp"
 
@@ -51,12 +48,6 @@ void layRecordColumns(platform::UIView& host, const std::shared_ptr<platform::UI
         make.right().equalToSuperview().offset(-15);
         make.centerY().equalToSuperview();
     });
-}
-
-std::optional<std::string> recordFilter(const std::map<std::string, std::string>& filter, const char* key) {
-    const auto it = filter.find(key);
-    if (it == filter.end() || it->second.empty()) return std::nullopt;
-    return it->second;
 }
 
 }  // namespace
@@ -120,22 +111,11 @@ void EXBtoCwithDrawRecordV::build() {
     addSubview(tableView);
     constraints::makeConstraints(tableView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     std::weak_ptr<EXBtoCwithDrawRecordV> weak = self;
-    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawRecordV::request);
+    Keelbase::attachPagerPulls(*tableView, weak, &EXBtoCwithDrawRecordV::loadRecords);
 }
 
-void EXBtoCwithDrawRecordV::request(bool fromStart) {
-    const auto start = recordFilter(filterData, "startTime");
-    const auto end = recordFilter(filterData, "endTime");
-    Keelbase::loadPagedRows(
-        pages, tableView, fromStart,
-        [deposit = type == "0", symbol = symbol, start, end, size = std::to_string(pages.pageSize())](int page) {
-            const auto pageText = std::to_string(page);
-            const auto endpoint = deposit ? AppAPIEndPoint::getFiatDepoistList(symbol, pageText, size, start, end)
-                                          : AppAPIEndPoint::getFiatWithdrawList(symbol, pageText, size, start, end);
-            return mapModel<EXBtoCwithRecordModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint));
-        },
-        [](const EXBtoCwithRecordModel& reply) { return reply.financeList; })
-        .disposed(bag_);
+void EXBtoCwithDrawRecordV::loadRecords(bool fromStart) {
+    vm->load(fromStart, tableView, type, symbol, filterData);
 }
 
 platform::UITableViewCellPtr EXBtoCwithDrawRecordV::cellForRowAtIndexPath(platform::UITableView& table,
@@ -190,7 +170,7 @@ void BtoCwithDrawRecordVC::viewDidLoad() {
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [&](ConstraintMaker& make) { make.edges().equalTo(contentView()); });
     exEmptyDataSet(*mainView()->tableView);
-    mainView()->request(true);
+    mainView()->loadRecords(true);
     setView();
 }
 
@@ -222,7 +202,7 @@ std::vector<EXFilterDataModelPtr> BtoCwithDrawRecordVC::filterDataSource() {
 
 void BtoCwithDrawRecordVC::filterConfirmWithParams(const FilterParams& params) {
     for (const auto& [key, value] : params) mainView()->filterData[key] = value;
-    mainView()->request(true);
+    mainView()->loadRecords(true);
 }
 
 bool BtoCwithDrawRecordVC::forceParamNotFill(const FilterParams& empty) {

@@ -11,6 +11,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/fiat/EXBtoCwithDrawRecordVm.hpp"
 #include "tradehall/fiat/EXBtoCwithRecordModel.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
@@ -37,23 +38,24 @@ public:
     std::shared_ptr<platform::UILabel> stateLabel;
 };
 
-// The records of one currency, page by page: it owns the requests.
+// The records of one currency, page by page, as its view model loads them.
 class EXBtoCwithDrawRecordV : public platform::UIView,
                               public platform::UITableViewDataSource,
                               public platform::UITableViewDelegate {
 public:
-    static constexpr int kPageSize = 20;
+    static constexpr int kPageSize = EXBtoCwithDrawRecordVm::kPageSize;
     static std::shared_ptr<EXBtoCwithDrawRecordV> create();
 
+    std::shared_ptr<EXBtoCwithDrawRecordVm> vm = EXBtoCwithDrawRecordVm::create();
     std::string type = "0";
-    Keelbase::PagedRows<EXBtoCwithRecordListModel> pages{kPageSize};
+    Keelbase::PagedRows<EXBtoCwithRecordListModel>& pages = vm->pages;
     std::shared_ptr<EXBtoCwithDrawRecordTV> headView;
     std::string symbol;
     std::shared_ptr<platform::UITableView> tableView;
     std::map<std::string, std::string> filterData;
 
     // Page 1 again, or the next page.
-    void request(bool fromStart);
+    void loadRecords(bool fromStart);
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -65,7 +67,6 @@ public:
 
 private:
     void build();
-    rx::DisposeBag bag_;
 };
 
 class BtoCwithDrawRecordVC : public NavCustomVC, public EXFilterViewDelegate, public Keelbase::EXEmptyDataSetable {

@@ -22,9 +22,6 @@
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
 #include "tradehall/fields/EXCheckBox.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/stores/UserInfoEntity.hpp"
@@ -127,14 +124,13 @@ void EXBTwoCAssetListVc::reloadAssets() {
 }
 
 void EXBTwoCAssetListVc::requestBalance() {
-    std::weak_ptr<EXBTwoCAssetListVc> weak = std::static_pointer_cast<EXBTwoCAssetListVc>(shared_from_this());
-    mapModel<EXB2CAccountListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance("")))
-        .subscribe(
-            [weak](const EXB2CAccountListModel& reply) {
-                if (auto page = weak.lock()) page->applyBalance(reply);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    if (!vm->onBalance) {
+        std::weak_ptr<EXBTwoCAssetListVc> weak = std::static_pointer_cast<EXBTwoCAssetListVc>(shared_from_this());
+        vm->onBalance = [weak](const EXB2CAccountListModel& reply) {
+            if (auto page = weak.lock()) page->applyBalance(reply);
+        };
+    }
+    vm->requestBalance();
 }
 
 void EXBTwoCAssetListVc::applyBalance(const EXB2CAccountListModel& reply) {

@@ -10,6 +10,7 @@
 #include "tradehall/assets/EXAccountTableHeader.hpp"
 #include "tradehall/assets/EXAssetBaseVc.hpp"
 #include "tradehall/assets/EXAssetSearchHeader.hpp"
+#include "tradehall/fiat/EXBTwoCAssetListVm.hpp"
 #include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/models/EXAssetToolBarAction.hpp"
 
@@ -47,6 +48,8 @@ public:
     void reloadAssets() override;
 
     void requestBalance();
+    // The balance request.
+    std::shared_ptr<EXBTwoCAssetListVm> vm = EXBTwoCAssetListVm::create();
     void applyBalance(const EXB2CAccountListModel& reply);
     void search(const std::string& text);
     void hide(bool on);

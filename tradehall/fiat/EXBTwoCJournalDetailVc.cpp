@@ -10,11 +10,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -198,7 +194,7 @@ void EXBTwoCJournalDetailVc::openVoucher() {
 
 void EXBTwoCJournalDetailVc::handleWithdrawRevocation() {
     // Held by a cancel whose outcome is unknown: says so again.
-    if (cancel_ && cancel_->busy()) return (void)cancel_->begin();
+    if (vm->refuseWhileBusy()) return;
     if (cancelling_) return;
     cancelling_ = true;
     auto alert = EXNormalAlert::create();
@@ -218,67 +214,38 @@ void EXBTwoCJournalDetailVc::handleWithdrawRevocation() {
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 
-Keelbase::MoneyAction& EXBTwoCJournalDetailVc::cancelAction() {
-    if (!cancel_) {
-        std::weak_ptr<EXBTwoCJournalDetailVc> weak =
-            std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
-        cancel_ = Keelbase::MoneyAction::create(
-            [weak](Keelbase::MoneyAction::Answered answered) {
-                if (auto self = weak.lock()) self->reloadEntry(std::move(answered));
-            },
-            [](const std::string& text) { NetworkUI::shared().showFail(text); });
-        cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
-            auto self = weak.lock();
-            if (self && self->cancelBtn) self->cancelBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
-        };
-    }
-    return *cancel_;
+void EXBTwoCJournalDetailVc::bindVm() {
+    if (bound_) return;
+    bound_ = true;
+    std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
+    vm->onCancelChange = [weak](Keelbase::MoneyAction::State state) {
+        auto self = weak.lock();
+        if (self && self->cancelBtn) self->cancelBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
+    };
+    vm->onCancelled = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
+        NetworkUI::shared().showSuccess(LanguageTools::getString(
+            self->isWithdraw() ? "withdraw_tip_didCancelWithdraw" : "deposit_tip_didCancelDeposit"));
+        if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+    };
+    vm->onEntry = [weak](const FinanceItem& item) {
+        if (auto self = weak.lock()) self->showEntry(item);
+    };
 }
 
 void EXBTwoCJournalDetailVc::sendCancel() {
-    const auto endpoint = isWithdraw() ? AppAPIEndPoint::withdrawCancelWithDraw(financeItem.id)
-                                       : AppAPIEndPoint::depositCancelWithDraw(financeItem.id);
-    std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
-    (void)cancelAction().run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
-        [weak](const EXVoidModel&) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
-            NetworkUI::shared().showSuccess(LanguageTools::getString(
-                self->isWithdraw() ? "withdraw_tip_didCancelWithdraw" : "deposit_tip_didCancelDeposit"));
-            if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
-        },
-        {});
+    bindVm();
+    (void)vm->cancel(financeItem, isWithdraw());
 }
 
-void EXBTwoCJournalDetailVc::reloadEntry(Keelbase::MoneyAction::Answered answered) {
-    // Without the loading cover, which would hide the message that the outcome is unknown.
-    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-    // The journal's first page, where a waiting entry is.
-    const std::string page = "20";
-    const auto endpoint =
-        isWithdraw()
-            ? AppAPIEndPoint::getFiatWithdrawList(financeItem.coinSymbol, "1", page, std::nullopt, std::nullopt)
-            : AppAPIEndPoint::getFiatDepoistList(financeItem.coinSymbol, "1", page, std::nullopt, std::nullopt);
-    std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
-    mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-        .subscribe(
-            [weak, answered](const EXJournalListModel& list) {
-                if (auto self = weak.lock()) {
-                    for (const auto& item : list.financeList) {
-                        if (item.id != self->financeItem.id) continue;
-                        self->financeItem = item;
-                        self->dataArr = rowsFor(item, self->sceneKey);
-                        // An entry no longer waiting has nothing left to cancel.
-                        if (item.status != "0") self->tableView->setTableFooterView(nullptr);
-                        self->tableView->reloadData();
-                    }
-                }
-                answered(true);
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
+void EXBTwoCJournalDetailVc::showEntry(const FinanceItem& item) {
+    financeItem = item;
+    dataArr = rowsFor(item, sceneKey);
+    // An entry no longer waiting has nothing left to cancel.
+    if (item.status != "0") tableView->setTableFooterView(nullptr);
+    tableView->reloadData();
 }
 
 }  // namespace Tradehall

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "keelbase/net/MoneyAction.hpp"
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -13,6 +12,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/assets/EXAssetsManager.hpp"
 #include "tradehall/assets/journal/FinanceItem.hpp"
+#include "tradehall/fiat/EXBTwoCJournalDetailVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 
@@ -52,6 +52,8 @@ public:
     std::function<void()> onCancelSuccessCallback;
     std::vector<EXCellDataModel> dataArr;
     std::shared_ptr<EXButton> cancelBtn;
+    // The cancel and what follows a lost one.
+    std::shared_ptr<EXBTwoCJournalDetailVm> vm = EXBTwoCJournalDetailVm::create();
 
     // The rows of an entry: eight, and the voucher as a ninth when there is one.
     static std::vector<EXCellDataModel> rowsFor(const FinanceItem& item, const std::string& sceneKey);
@@ -73,16 +75,15 @@ public:
     }
 
 private:
-    Keelbase::MoneyAction& cancelAction();
+    void bindVm();
     // The entry as the records now have it, after a lost cancel.
-    void reloadEntry(Keelbase::MoneyAction::Answered answered);
+    void showEntry(const FinanceItem& item);
 
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topCon_;
     // Held from a tap on cancel until the confirmation is answered.
     bool cancelling_ = false;
-    std::shared_ptr<Keelbase::MoneyAction> cancel_;
-    rx::DisposeBag bag_;
+    bool bound_ = false;
 };
 
 }  // namespace Tradehall

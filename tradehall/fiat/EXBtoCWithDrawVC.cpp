@@ -2,7 +2,6 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -12,11 +11,7 @@
 #include "tradehall/fiat/EXFiatSecuritySheet.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXOTCTradeTextField.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
@@ -97,14 +92,26 @@ void EXBtoCwithDrawView::build() {
             if (auto view = weak.lock()) view->confirmWithdraw();
         },
         platform::UIControlEventTouchUpInside);
-    // A withdrawal whose reply is lost may have gone through: the balance says.
-    submit_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto view = weak.lock()) view->reloadBalance(std::move(answered));
-        },
-        [](const std::string& text) { NetworkUI::shared().showFail(text); });
-    submit_->onChange = [weak](Keelbase::MoneyAction::State) {
+    vm->shownSymbol = [weak] {
+        auto view = weak.lock();
+        return view ? view->entity.symbol : std::string();
+    };
+    vm->onBalance = [weak](const EXB2CAccountListModel& reply, bool withTip) {
+        if (auto view = weak.lock()) view->applyBalance(reply, withTip);
+    };
+    vm->onAccount = [weak](const EXBtoCwithDrawAccountListModel& account) {
+        if (auto view = weak.lock()) view->applyAccount(account);
+    };
+    vm->onSubmitChange = [weak] {
         if (auto view = weak.lock()) view->updateConfirmButton();
+    };
+    vm->onWithdrawn = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        // Held until the screen has gone: one withdrawal per confirmation.
+        self->confirmBtn->setEnabled(false);
+        NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_withdrawSuccess"));
+        if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
     };
 }
 
@@ -133,22 +140,16 @@ platform::UITableViewCellPtr EXBtoCwithDrawView::cellForRowAtIndexPath(platform:
 }
 
 void EXBtoCwithDrawView::requestBalance() {
-    const auto symbol = entity.symbol;
-    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
-    mapModel<EXB2CAccountListModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
-        .subscribe(
-            [weak, symbol](const EXB2CAccountListModel& reply) {
-                auto self = weak.lock();
-                // A reply for a currency the form has left is dropped.
-                if (!self || self->entity.symbol != symbol) return;
-                if (const auto* item = reply.itemOf(symbol)) self->entity = *item;
-                self->footView->setHidden(reply.withdrawTip.empty());
-                self->footView->announcementLabel->setText(reply.withdrawTip);
-                self->applyCoinLimits();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->requestBalance();
+}
+
+void EXBtoCwithDrawView::applyBalance(const EXB2CAccountListModel& reply, bool withTip) {
+    if (const auto* item = reply.itemOf(entity.symbol)) entity = *item;
+    if (withTip) {
+        footView->setHidden(reply.withdrawTip.empty());
+        footView->announcementLabel->setText(reply.withdrawTip);
+    }
+    applyCoinLimits();
 }
 
 void EXBtoCwithDrawView::applyCoinLimits() {
@@ -161,25 +162,7 @@ void EXBtoCwithDrawView::applyCoinLimits() {
 }
 
 void EXBtoCwithDrawView::requestAccount() {
-    const auto ticket = ++accountTicket_;
-    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
-    MapOptions quiet;
-    quiet.showToast = false;
-    mapModel<EXBtoCwithDrawAccountListModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getUserBank(bankModel.id)), quiet)
-        .subscribe(
-            [weak, ticket](const EXBtoCwithDrawAccountListModel& reply) {
-                auto self = weak.lock();
-                if (!self || ticket != self->accountTicket_) return;
-                // An account of another currency is none for this form.
-                const bool usable = !reply.id.empty() && (reply.symbol.empty() || reply.symbol == self->entity.symbol);
-                self->applyAccount(usable ? reply : EXBtoCwithDrawAccountListModel{});
-            },
-            [weak, ticket](const rx::Error&) {
-                auto self = weak.lock();
-                if (self && ticket == self->accountTicket_) self->applyAccount({});
-            })
-        .disposed(bag_);
+    vm->requestAccount(bankModel.id);
 }
 
 void EXBtoCwithDrawView::applyAccount(const EXBtoCwithDrawAccountListModel& account) {
@@ -201,7 +184,7 @@ void EXBtoCwithDrawView::updateFee() {
 
 void EXBtoCwithDrawView::updateConfirmButton() {
     confirmBtn->setEnabled(!withDrawEntity.withdrawalAmount.empty() && !bankModel.id.empty() &&
-                           !(submit_ && submit_->busy()));
+                           !vm->busy());
 }
 
 void EXBtoCwithDrawView::amountChanged(const std::string& amount) {
@@ -212,7 +195,7 @@ void EXBtoCwithDrawView::amountChanged(const std::string& amount) {
 
 void EXBtoCwithDrawView::changeCurrency(const B2CCoinMapItem& coin) {
     entity = coin;
-    ++accountTicket_;
+    vm->dropAccount();
     applyAccount({});
     requestBalance();
 }
@@ -247,7 +230,7 @@ void EXBtoCwithDrawView::openAccountList() {
 }
 
 void EXBtoCwithDrawView::confirmWithdraw() {
-    if (submit_->busy()) return (void)submit_->begin();
+    if (vm->refuseWhileBusy()) return;
     if (auto refusal = fiatWithdrawRefusal(entity, withDrawEntity.withdrawalAmount, withDrawEntity.poundage)) {
         NetworkUI::shared().showFail(*refusal);
         return;
@@ -266,39 +249,8 @@ void EXBtoCwithDrawView::showSecuritySheet() {
 }
 
 void EXBtoCwithDrawView::submitWithdraw(const std::string& smsCode, const std::string& googleCode) {
-    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
-    (void)submit_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::fiatWithdraw(
-            entity.symbol, bankModel.id, withDrawEntity.withdrawalAmount, smsCode, googleCode))),
-        [weak](const EXVoidModel&) {
-            auto self = weak.lock();
-            if (!self) return;
-            // Held until the screen has gone: one withdrawal per confirmation.
-            self->confirmBtn->setEnabled(false);
-            NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_withdrawSuccess"));
-            if (auto nav = fiatNavigationOf(*self)) nav->popViewControllerAnimated(true);
-        },
-        {});
+    (void)vm->withdraw(entity.symbol, bankModel.id, withDrawEntity.withdrawalAmount, smsCode, googleCode);
     updateConfirmButton();
-}
-
-void EXBtoCwithDrawView::reloadBalance(Keelbase::MoneyAction::Answered answered) {
-    // Without the loading cover, which would hide the message that the outcome is unknown.
-    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-    std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
-    const auto symbol = entity.symbol;
-    mapModel<EXB2CAccountListModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
-        .subscribe(
-            [weak, symbol, answered](const EXB2CAccountListModel& reply) {
-                if (auto view = weak.lock(); view && view->entity.symbol == symbol) {
-                    if (const auto* item = reply.itemOf(symbol)) view->entity = *item;
-                    view->applyCoinLimits();
-                }
-                answered(true);
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
 }
 
 void EXBtoCWithDrawVC::setEntity(const B2CCoinMapItem& entity) {

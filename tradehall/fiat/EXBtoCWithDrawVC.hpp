@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/fiat/EXBtoCWithDrawVm.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawModel.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
@@ -33,6 +33,8 @@ public:
     std::shared_ptr<platform::UILabel> arrivalAmountTitleLabel;
     std::shared_ptr<platform::UILabel> arrivalAmountNumLabel;
     std::shared_ptr<EXButton> confirmBtn;
+    // The requests and the withdrawal itself.
+    std::shared_ptr<EXBtoCWithDrawVm> vm = EXBtoCWithDrawVm::create();
 
     void confirmWithdraw();
     void applyCoinLimits();
@@ -64,11 +66,7 @@ public:
 
 private:
     void build();
-    rx::DisposeBag bag_;
-    // Only the latest account request is applied.
-    std::uint64_t accountTicket_ = 0;
-    void reloadBalance(Keelbase::MoneyAction::Answered answered);
-    std::shared_ptr<Keelbase::MoneyAction> submit_;
+    void applyBalance(const EXB2CAccountListModel& reply, bool withTip);
 };
 
 class EXBtoCWithDrawVC : public NavCustomVC {

@@ -4,7 +4,6 @@
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
@@ -20,12 +19,8 @@
 #include "tradehall/fiat/EXFiatViews.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
 #include "tradehall/network/EXImageUploader.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/views/buttons/EXButton.hpp"
 
@@ -90,13 +85,37 @@ void EXBtoCrechargeV::build() {
             if (auto view = weak.lock()) view->clickConfirmBtn();
         },
         platform::UIControlEventTouchUpInside);
-    // A deposit claim whose reply is lost may have gone through: the deposit records say.
-    submit_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto view = weak.lock()) view->reloadDeposits(std::move(answered));
-        },
-        [](const std::string& text) { NetworkUI::shared().showFail(text); });
-    submit_->onChange = [weak](Keelbase::MoneyAction::State state) {
+    vm->shownSymbol = [weak] {
+        auto view = weak.lock();
+        return view ? view->entity.symbol : std::string();
+    };
+    vm->shownVoucher = [weak] {
+        auto view = weak.lock();
+        return view ? view->model.imgUrl : std::string();
+    };
+    vm->onBank = [weak](const EXCompanyBankInfoModel& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->bankModel = reply;
+        self->bankLoaded_ = true;
+        self->refreshForm();
+        self->updateConfirmButton();
+    };
+    vm->onBankFailed = [weak] {
+        if (auto view = weak.lock()) view->bankFailed();
+    };
+    vm->onBalance = [weak](const EXB2CAccountListModel& reply) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (const auto* item = reply.itemOf(self->entity.symbol)) self->entity = *item;
+        self->footView->setHidden(reply.depositTip.empty());
+        self->footView->announcementLabel->setText(reply.depositTip);
+        self->refreshForm();
+    };
+    vm->onDeposited = [weak] {
+        if (auto view = weak.lock()) view->depositDone();
+    };
+    vm->onSubmitChange = [weak](Keelbase::MoneyAction::State state) {
         auto view = weak.lock();
         if (!view) return;
         view->updateConfirmButton();
@@ -127,60 +146,30 @@ std::optional<platform::CGFloat> EXBtoCrechargeV::heightForFooterInSection(platf
 
 void EXBtoCrechargeV::updateConfirmButton() {
     // Without the company account there is nowhere to have sent the money.
-    confirmBtn->setEnabled(!model.amount.empty() && bankLoaded_ && !(submit_ && submit_->busy()));
+    confirmBtn->setEnabled(!model.amount.empty() && bankLoaded_ && !vm->busy());
 }
 
 void EXBtoCrechargeV::loadBankInfo() {
     bankModel = EXCompanyBankInfoModel{};
     bankLoaded_ = false;
     updateConfirmButton();
-    const auto ticket = ++bankTicket_;
-    const auto symbol = entity.symbol;
-    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
-    mapModel<EXCompanyBankInfoModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getCompanyBankInfo(symbol)))
-        .subscribe(
-            [weak, ticket, symbol](const EXCompanyBankInfoModel& reply) {
-                auto self = weak.lock();
-                // The account of a currency the form has left is never shown.
-                if (!self || ticket != self->bankTicket_ || (!reply.symbol.empty() && reply.symbol != symbol)) return;
-                self->bankModel = reply;
-                self->bankLoaded_ = true;
-                self->refreshForm();
-                self->updateConfirmButton();
-            },
-            [weak, ticket](const rx::Error&) {
-                auto self = weak.lock();
-                if (!self || ticket != self->bankTicket_) return;
-                // A retry: the notice offers to ask again.
-                auto sheet = EXActionSheetView::create();
-                sheet->showOptions(LanguageTools::getString("b2c_tip_companyAccountFailed"),
-                                   {LanguageTools::getString("common_action_retry")}, -1);
-                std::weak_ptr<EXBtoCrechargeV> again = self;
-                sheet->actionIdxCallback = [again](int index) {
-                    if (auto view = again.lock(); view && index == 0) view->loadBankInfo();
-                };
-                Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
-            })
-        .disposed(bag_);
+    vm->loadBankInfo();
+}
+
+void EXBtoCrechargeV::bankFailed() {
+    // A retry: the notice offers to ask again.
+    auto sheet = EXActionSheetView::create();
+    sheet->showOptions(LanguageTools::getString("b2c_tip_companyAccountFailed"),
+                       {LanguageTools::getString("common_action_retry")}, -1);
+    std::weak_ptr<EXBtoCrechargeV> again = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
+    sheet->actionIdxCallback = [again](int index) {
+        if (auto view = again.lock(); view && index == 0) view->loadBankInfo();
+    };
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
 }
 
 void EXBtoCrechargeV::loadBalance() {
-    const auto symbol = entity.symbol;
-    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
-    mapModel<EXB2CAccountListModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
-        .subscribe(
-            [weak, symbol](const EXB2CAccountListModel& reply) {
-                auto self = weak.lock();
-                if (!self || self->entity.symbol != symbol) return;
-                if (const auto* item = reply.itemOf(symbol)) self->entity = *item;
-                self->footView->setHidden(reply.depositTip.empty());
-                self->footView->announcementLabel->setText(reply.depositTip);
-                self->refreshForm();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->loadBalance();
 }
 
 void EXBtoCrechargeV::refreshForm() {
@@ -270,7 +259,7 @@ void EXBtoCrechargeV::uploadVoucher(const std::shared_ptr<platform::UIImage>& im
 }
 
 void EXBtoCrechargeV::clickConfirmBtn() {
-    if (submit_->busy()) return (void)submit_->begin();
+    if (vm->refuseWhileBusy()) return;
     if (model.amount.empty() || !bankLoaded_) return;
     if (auto refusal = fiatDepositRefusal(bankModel, model, entity.depositMin)) {
         NetworkUI::shared().showFail(*refusal);
@@ -291,13 +280,7 @@ void EXBtoCrechargeV::clickConfirmBtn() {
 }
 
 void EXBtoCrechargeV::submitDeposit() {
-    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
-    (void)submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                        AppAPIEndPoint::fiatDeposit(entity.symbol, model.imgUrl, model.amount))),
-                                    [weak](const EXVoidModel&) {
-                                        if (auto self = weak.lock()) self->depositDone();
-                                    },
-                                    {});
+    (void)vm->deposit(entity.symbol, model.imgUrl, model.amount);
 }
 
 void EXBtoCrechargeV::depositDone() {
@@ -306,26 +289,6 @@ void EXBtoCrechargeV::depositDone() {
     NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_rechargeSuccess"));
     if (auto overlay = confirmView.lock()) overlay->removeFromSuperview();
     if (auto nav = fiatNavigationOf(*this)) nav->popViewControllerAnimated(true);
-}
-
-void EXBtoCrechargeV::reloadDeposits(Keelbase::MoneyAction::Answered answered) {
-    // Without the loading cover, which would hide the message that the outcome is unknown.
-    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-    std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
-    mapModel<EXBtoCwithRecordModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getFiatDepoistList(
-            entity.symbol, "1", std::to_string(EXBtoCwithDrawRecordV::kPageSize), std::nullopt, std::nullopt)))
-        .subscribe(
-            [weak, answered](const EXBtoCwithRecordModel& list) {
-                answered(true);
-                auto self = weak.lock();
-                if (!self || self->model.imgUrl.empty()) return;
-                // Each upload has its own address: a record carrying it is this deposit, which went through.
-                for (const auto& record : list.financeList)
-                    if (record.transferVoucher == self->model.imgUrl) return self->depositDone();
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
 }
 
 void EXBtoCrechargeVC::setEntity(const B2CCoinMapItem& entity) {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/fiat/EXBtoCrechargeModel.hpp"
+#include "tradehall/fiat/EXBtoCrechargeVm.hpp"
 #include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 #include "tradehall/sheets/EXImagePicker.hpp"
@@ -41,6 +41,8 @@ public:
     std::shared_ptr<EXButton> confirmBtn;
     // The overlay of the confirmation in front, while there is one.
     std::weak_ptr<EXBtoCrechargeConfirmV> confirmView;
+    // The requests and the deposit claim itself.
+    std::shared_ptr<EXBtoCrechargeVm> vm = EXBtoCrechargeVm::create();
 
     void loadBankInfo();
     void loadBalance();
@@ -71,11 +73,9 @@ public:
 private:
     void build();
     bool bankLoaded_ = false;
-    std::uint64_t bankTicket_ = 0;
-    void reloadDeposits(Keelbase::MoneyAction::Answered answered);
+    void bankFailed();
     // The deposit went through: said, and the screen leaves.
     void depositDone();
-    std::shared_ptr<Keelbase::MoneyAction> submit_;
     rx::DisposeBag bag_;
 };
 

@@ -10,9 +10,6 @@
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 
@@ -109,14 +106,7 @@ void EXBtoCwithDrawAccountListV::build() {
 }
 
 void EXBtoCwithDrawAccountListV::loadAccounts(bool fromStart) {
-    Keelbase::loadPagedRows(
-        pages, tableView, fromStart,
-        [symbol = entity.symbol, size = std::to_string(pages.pageSize())](int page) {
-            return mapModel<EXBtoCwithDrawAccountModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                AppAPIEndPoint::getUserBankList(symbol, std::to_string(page), size)));
-        },
-        [](const EXBtoCwithDrawAccountModel& reply) { return reply.list; })
-        .disposed(bag_);
+    vm->loadAccounts(fromStart, tableView, entity.symbol);
 }
 
 platform::UITableViewCellPtr EXBtoCwithDrawAccountListV::cellForRowAtIndexPath(platform::UITableView& table,

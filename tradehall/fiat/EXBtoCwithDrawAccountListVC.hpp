@@ -6,11 +6,13 @@
 
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
+#include "tradehall/fiat/EXBtoCwithDrawAccountListVm.hpp"
 #include "tradehall/models/B2CCoinMapItem.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
@@ -41,7 +43,8 @@ public:
 
     std::function<void(const EXBtoCwithDrawAccountListModel&)> clickCellBlock;
     B2CCoinMapItem entity;
-    Keelbase::PagedRows<EXBtoCwithDrawAccountListModel> pages{20};
+    std::shared_ptr<EXBtoCwithDrawAccountListVm> vm = EXBtoCwithDrawAccountListVm::create();
+    Keelbase::PagedRows<EXBtoCwithDrawAccountListModel>& pages = vm->pages;
     std::shared_ptr<platform::UITableView> tableView;
 
     // Page 1 again, or the next page.
@@ -60,7 +63,6 @@ public:
 
 private:
     void build();
-    rx::DisposeBag bag_;
 };
 
 class EXBtoCwithDrawAccountListVC : public NavCustomVC {

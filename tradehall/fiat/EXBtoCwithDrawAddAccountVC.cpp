@@ -17,11 +17,7 @@
 #include "tradehall/fiat/EXFiatViews.hpp"
 #include "tradehall/fields/EXTextField.hpp"
 #include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/sheets/EXSelectionField.hpp"
@@ -155,6 +151,35 @@ void EXBtoCwithDrawAddAccountV::build() {
         },
         platform::UIControlEventTouchUpInside);
     setType(type_);
+    bindVm();
+}
+
+void EXBtoCwithDrawAddAccountV::bindVm() {
+    std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
+        std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
+    vm->onBusyChange = [weak] {
+        if (auto view = weak.lock()) view->updateAddButton();
+    };
+    vm->onDetail = [weak](const EXBtoCwithDrawUserBankModel& reply) {
+        if (auto view = weak.lock()) view->showDetail(reply);
+    };
+    vm->onBanks = [weak](const std::vector<EXBtoCwithDrawBankModel>& banks) {
+        if (auto view = weak.lock()) view->showBanks(banks);
+    };
+    vm->onSaved = [weak](const char* toastKey) {
+        if (auto view = weak.lock()) view->saved(toastKey);
+    };
+    vm->onDeleted = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_deleteSuccess"));
+        if (self->needContentBlock) self->needContentBlock();
+        platform::DispatchQueue::main().asyncAfter(kFiatPopAfterDelete, [weak] {
+            auto held = weak.lock();
+            if (!held) return;
+            if (auto nav = fiatNavigationOf(*held)) nav->popViewControllerAnimated(true);
+        });
+    };
 }
 
 void EXBtoCwithDrawAddAccountV::setType(EXBtoCwithDrawAddAccountType type) {
@@ -170,19 +195,8 @@ void EXBtoCwithDrawAddAccountV::setupRows() {
     updateAddButton();
 }
 
-void EXBtoCwithDrawAddAccountV::setSending(bool sending) {
-    sending_ = sending;
-    updateAddButton();
-}
-
-bool EXBtoCwithDrawAddAccountV::beginSending() {
-    if (sending_) return false;
-    setSending(true);
-    return true;
-}
-
 void EXBtoCwithDrawAddAccountV::updateAddButton() {
-    addBtn->setEnabled(fiatAccountRowsFilled(tableViewRowDatas) && !sending_);
+    addBtn->setEnabled(fiatAccountRowsFilled(tableViewRowDatas) && !vm->busy());
 }
 
 void EXBtoCwithDrawAddAccountV::syncSelectionFromAccount() {
@@ -196,47 +210,29 @@ void EXBtoCwithDrawAddAccountV::syncAccountFromSelection() {
 }
 
 void EXBtoCwithDrawAddAccountV::loadData() {
-    std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
-        std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    if (type_ == EXBtoCwithDrawAddAccountType::editor) {
-        mapModel<EXBtoCwithDrawUserBankModel>(service->request(AppAPIEndPoint::getUserBank(id)))
-            .subscribe(
-                [weak](const EXBtoCwithDrawUserBankModel& reply) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    // What was typed before the detail came stays.
-                    const auto branch = self->model.bankSub;
-                    const auto card = self->model.cardNo;
-                    self->model = reply;
-                    if (self->typedBranch_) self->model.bankSub = branch;
-                    if (self->typedCard_) self->model.cardNo = card;
-                    self->syncSelectionFromAccount();
-                    self->setupRows();
-                    self->tableView->reloadData();
-                },
-                [](const rx::Error&) {})
-            .disposed(bag_);
-    }
-    mapModel<CommonAryModel>(service->request(AppAPIEndPoint::getAllBank(symbol)))
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                auto self = weak.lock();
-                if (!self) return;
-                for (const auto& entry : reply.dictAry) {
-                    const auto* object = entry.object();
-                    if (!object) continue;
-                    if (auto bank = makeRecord<EXBtoCwithDrawBankModel>(*object))
-                        self->tableViewBankRowDatas.push_back(*bank);
-                }
-                if (self->type_ != EXBtoCwithDrawAddAccountType::add || self->tableViewBankRowDatas.empty()) return;
-                self->selectModel = self->tableViewBankRowDatas.front();
-                self->syncAccountFromSelection();
-                self->setupRows();
-                self->tableView->reloadData();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    if (type_ == EXBtoCwithDrawAddAccountType::editor) vm->loadDetail(id);
+    vm->loadBanks(symbol);
+}
+
+void EXBtoCwithDrawAddAccountV::showDetail(const EXBtoCwithDrawUserBankModel& reply) {
+    // What was typed before the detail came stays.
+    const auto branch = model.bankSub;
+    const auto card = model.cardNo;
+    model = reply;
+    if (typedBranch_) model.bankSub = branch;
+    if (typedCard_) model.cardNo = card;
+    syncSelectionFromAccount();
+    setupRows();
+    tableView->reloadData();
+}
+
+void EXBtoCwithDrawAddAccountV::showBanks(const std::vector<EXBtoCwithDrawBankModel>& banks) {
+    tableViewBankRowDatas.insert(tableViewBankRowDatas.end(), banks.begin(), banks.end());
+    if (type_ != EXBtoCwithDrawAddAccountType::add || tableViewBankRowDatas.empty()) return;
+    selectModel = tableViewBankRowDatas.front();
+    syncAccountFromSelection();
+    setupRows();
+    tableView->reloadData();
 }
 
 platform::UITableViewCellPtr EXBtoCwithDrawAddAccountV::cellForRowAtIndexPath(platform::UITableView& table,
@@ -295,7 +291,7 @@ void EXBtoCwithDrawAddAccountV::openBankPicker() {
 }
 
 void EXBtoCwithDrawAddAccountV::clickAddBtn() {
-    if (sending_ || !fiatAccountRowsFilled(tableViewRowDatas)) return;
+    if (vm->busy() || !fiatAccountRowsFilled(tableViewRowDatas)) return;
     // A payout account needs a bound second factor, as the withdrawal does.
     auto owner = fiatOwningController(*this);
     if (!owner || !EXOTCSafetyCheckVm::shared().checkGoogleForWithdraw(owner)) return;
@@ -319,7 +315,6 @@ void EXBtoCwithDrawAddAccountV::sendSave(const std::string& smsCode, const std::
 }
 
 void EXBtoCwithDrawAddAccountV::saved(const char* toastKey) {
-    setSending(false);
     // Held until the form has gone: one save per confirmation.
     addBtn->setEnabled(false);
     NetworkUI::shared().showSuccess(LanguageTools::getString(toastKey));
@@ -327,44 +322,23 @@ void EXBtoCwithDrawAddAccountV::saved(const char* toastKey) {
     if (auto nav = fiatNavigationOf(*this)) nav->popViewControllerAnimated(true);
 }
 
-void EXBtoCwithDrawAddAccountV::requestAdd(const std::string& smsCode, const std::string& googleCode) {
-    if (!beginSending()) return;
+EXBtoCwithDrawAddAccountVm::Account EXBtoCwithDrawAddAccountV::typedAccount() const {
     const auto& rows = tableViewRowDatas;
-    std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
-        std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::addUserBank(
-                              model.bankNo, rows[kBranchRow].text, rows[kCardRow].text, rows[5].text, symbol, smsCode,
-                              googleCode)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                if (auto self = weak.lock()) self->saved("common_tip_addSuccess");
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->setSending(false);
-            })
-        .disposed(bag_);
+    return {model.bankNo, rows[kBranchRow].text, rows[kCardRow].text, rows[5].text, symbol};
+}
+
+void EXBtoCwithDrawAddAccountV::requestAdd(const std::string& smsCode, const std::string& googleCode) {
+    if (vm->busy()) return;
+    (void)vm->add(typedAccount(), smsCode, googleCode);
 }
 
 void EXBtoCwithDrawAddAccountV::requestEdit(const std::string& smsCode, const std::string& googleCode) {
-    if (!beginSending()) return;
-    const auto& rows = tableViewRowDatas;
-    std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
-        std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::editUserBank(
-                              id, model.bankNo, rows[kBranchRow].text, rows[kCardRow].text, rows[5].text, symbol,
-                              smsCode, googleCode)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                if (auto self = weak.lock()) self->saved("b2c_text_editSuccess");
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->setSending(false);
-            })
-        .disposed(bag_);
+    if (vm->busy()) return;
+    (void)vm->edit(id, typedAccount(), smsCode, googleCode);
 }
 
 void EXBtoCwithDrawAddAccountV::confirmDelete() {
-    if (sending_) return;
+    if (vm->busy()) return;
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(LanguageTools::getString("common_text_tip"),
                             LanguageTools::getString("b2c_tip_confirmDeleteAccount"),
@@ -379,27 +353,7 @@ void EXBtoCwithDrawAddAccountV::confirmDelete() {
 }
 
 void EXBtoCwithDrawAddAccountV::requestDelete() {
-    if (!beginSending()) return;
-    std::weak_ptr<EXBtoCwithDrawAddAccountV> weak =
-        std::static_pointer_cast<EXBtoCwithDrawAddAccountV>(shared_from_this());
-    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::deleteUserBank(id)))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                NetworkUI::shared().showSuccess(LanguageTools::getString("b2c_text_deleteSuccess"));
-                if (self->needContentBlock) self->needContentBlock();
-                // Stays held: the account is gone, nothing on the form may be sent again.
-                platform::DispatchQueue::main().asyncAfter(kFiatPopAfterDelete, [weak] {
-                    auto held = weak.lock();
-                    if (!held) return;
-                    if (auto nav = fiatNavigationOf(*held)) nav->popViewControllerAnimated(true);
-                });
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->setSending(false);
-            })
-        .disposed(bag_);
+    (void)vm->remove(id);
 }
 
 void EXBtoCwithDrawAddAccountVC::setTitleStr(const std::string& title) {

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
+#include "tradehall/fiat/EXBtoCwithDrawAddAccountVm.hpp"
 #include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -55,6 +57,8 @@ public:
     std::vector<EXBtoCwithDrawAddAccountModel> tableViewEditorRowDatas;
     std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<EXButton> addBtn;
+    // The detail, the banks and the save or delete.
+    std::shared_ptr<EXBtoCwithDrawAddAccountVm> vm = EXBtoCwithDrawAddAccountVm::create();
 
     void setupRows();
     void loadData();
@@ -82,7 +86,7 @@ public:
     }
 
     // A save or delete is out: the form takes no second one.
-    bool busy() const { return sending_; }
+    bool busy() const { return vm->busy(); }
 
 private:
     void build();
@@ -92,10 +96,10 @@ private:
     // What the user typed into branch and card: kept over a bank change and a late detail.
     bool typedBranch_ = false;
     bool typedCard_ = false;
-    bool sending_ = false;
-    void setSending(bool sending);
-    bool beginSending();
-    rx::DisposeBag bag_;
+    void bindVm();
+    void showDetail(const EXBtoCwithDrawUserBankModel& reply);
+    void showBanks(const std::vector<EXBtoCwithDrawBankModel>& banks);
+    EXBtoCwithDrawAddAccountVm::Account typedAccount() const;
 };
 
 class EXBtoCwithDrawAddAccountVC : public NavCustomVC {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"

@@ -8,9 +8,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
@@ -132,27 +129,18 @@ void EXBorrowRecordDetailVc::refresh() {
 }
 
 void EXBorrowRecordDetailVc::loadRepayments() {
-    const int asked = pages.page;
-    const int generation = ++generation_;
-    std::weak_ptr<EXBorrowRecordDetailVc> weak = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
-    mapModel<EXReturnInfoModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                    AppAPIEndPoint::leverReturnInfo(id, std::to_string(asked), std::nullopt)))
-        .subscribe(
-            [weak, asked, generation](const EXReturnInfoModel& reply) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                // A later load (a pull) has taken the list over.
-                if (generation == screen->generation_) {
-                    screen->pages.apply(asked, reply.financeList);
-                    if (screen->tableView) screen->tableView->reloadData();
-                }
-                screen->endRefresh();
-            },
-            [weak](const rx::Error&) {
-                // A failure keeps the rows and the page; the spinners stop all the same.
-                if (auto screen = weak.lock()) screen->endRefresh();
-            })
-        .disposed(bag_);
+    if (!vm->onEnded) {
+        std::weak_ptr<EXBorrowRecordDetailVc> weak =
+            std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
+        vm->onRows = [weak] {
+            auto screen = weak.lock();
+            if (screen && screen->tableView) screen->tableView->reloadData();
+        };
+        vm->onEnded = [weak] {
+            if (auto screen = weak.lock()) screen->endRefresh();
+        };
+    }
+    vm->loadRepayments(id);
 }
 
 void EXBorrowRecordDetailVc::endRefresh() {

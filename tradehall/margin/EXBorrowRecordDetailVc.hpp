@@ -7,6 +7,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/margin/EXBorrowRecordDetailVm.hpp"
+#include "tradehall/margin/EXLeverRecordsVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/views/base/EXBaseCell.hpp"
@@ -16,20 +18,6 @@ class UILabel;
 }  // namespace platform
 
 namespace Tradehall {
-
-// The pages of a list of records: page 1 replaces the rows, later pages
-// append, the page grows after every successful reply, a failure changes
-// nothing.
-template <typename Row>
-struct EXLeverPages {
-    int page = 1;
-    std::vector<Row> rows;
-    void apply(int asked, const std::vector<Row>& reply) {
-        if (asked == 1) rows.clear();
-        rows.insert(rows.end(), reply.begin(), reply.end());
-        page = asked + 1;
-    }
-};
 
 // A borrowing shared by its list and its row, so a row (and the repay screen
 // it opens) keeps its own borrowing when a reload replaces the list.
@@ -61,7 +49,8 @@ public:
     static std::shared_ptr<EXBorrowRecordDetailVc> create() { return std::make_shared<EXBorrowRecordDetailVc>(); }
 
     std::string id;
-    EXLeverPages<EXReturnInfoListModel> pages;
+    std::shared_ptr<EXBorrowRecordDetailVm> vm = EXBorrowRecordDetailVm::create();
+    EXLeverPages<EXReturnInfoListModel>& pages = vm->pages;
     std::shared_ptr<platform::UITableView> tableView;
 
     // Loads the page `pages.page`; a pull asks for page 1 first.
@@ -82,9 +71,6 @@ public:
 private:
     void endRefresh();
     std::shared_ptr<EXNavigation> navigation_;
-    rx::DisposeBag bag_;
-    // Each load's number: a reply to a load that a pull replaced is dropped.
-    int generation_ = 0;
 };
 
 }  // namespace Tradehall

@@ -21,9 +21,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
 #include "tradehall/stores/EXAppMarketManager.hpp"
 #include "tradehall/views/alerts/EXNormalAlert.hpp"
@@ -319,19 +316,26 @@ void EXCoinBorrowRecordVc::viewWillAppear(bool animated) {
     loadBorrowRecords();
 }
 
-void EXCoinBorrowRecordVc::loadPairBalance() {
+void EXCoinBorrowRecordVc::bindVm() {
+    if (vm->onEnded) return;
     std::weak_ptr<EXCoinBorrowRecordVc> weak = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
-    mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                          AppAPIEndPoint::leverFinanceSymbolInfo(leverRequestSymbol(model.name()))))
-        .subscribe(
-            [weak](const EXLeverCoinBorrowRecord& record) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                screen->borrowModel = record;
-                screen->buildHeader();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->onPair = [weak](const EXLeverCoinBorrowRecord& record) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->borrowModel = record;
+        screen->buildHeader();
+    };
+    vm->onRows = [weak] {
+        if (auto screen = weak.lock()) screen->tableView->reloadData();
+    };
+    vm->onEnded = [weak] {
+        if (auto screen = weak.lock()) screen->endRefresh();
+    };
+}
+
+void EXCoinBorrowRecordVc::loadPairBalance() {
+    bindVm();
+    vm->loadPairBalance(leverRequestSymbol(model.name()));
 }
 
 void EXCoinBorrowRecordVc::buildHeader() {
@@ -357,27 +361,8 @@ void EXCoinBorrowRecordVc::showRiskPrompt() {
 }
 
 void EXCoinBorrowRecordVc::loadBorrowRecords() {
-    const int asked = page;
-    std::weak_ptr<EXCoinBorrowRecordVc> weak = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
-    // One page of 100: the current borrowings of one pair are few.
-    mapModel<EXCurrentBorrowModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::leverCurrentBorrow(
-            leverRequestSymbol(model.name()), std::nullopt, std::nullopt, std::to_string(asked), std::string("100"))))
-        .subscribe(
-            [weak, asked](const EXCurrentBorrowModel& reply) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                if (asked == 1) screen->modelsArr.clear();
-                auto rows = leverBorrowRows(reply.financeList);
-                screen->modelsArr.insert(screen->modelsArr.end(), rows.begin(), rows.end());
-                screen->tableView->reloadData();
-                screen->endRefresh();
-            },
-            [weak](const rx::Error&) {
-                // A failure keeps the rows; the spinner stops all the same.
-                if (auto screen = weak.lock()) screen->endRefresh();
-            })
-        .disposed(bag_);
+    bindVm();
+    vm->loadBorrowRecords(leverRequestSymbol(model.name()));
 }
 
 void EXCoinBorrowRecordVc::endRefresh() {

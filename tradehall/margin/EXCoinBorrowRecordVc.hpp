@@ -10,6 +10,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
+#include "tradehall/margin/EXCoinBorrowRecordVm.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -100,8 +101,9 @@ public:
     EXLeverageCoinMapItem model;
     EXLeverCoinBorrowRecord borrowModel;
     std::string totalBalanceSymbol = "BTC";
-    int page = 1;
-    std::vector<EXBorrowRow> modelsArr;
+    std::shared_ptr<EXCoinBorrowRecordVm> vm = EXCoinBorrowRecordVm::create();
+    int& page = vm->page;
+    std::vector<EXBorrowRow>& modelsArr = vm->modelsArr;
     std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<EXCoinBorrowRecordHeaderView> header;
 
@@ -130,8 +132,8 @@ public:
 
 private:
     void endRefresh();
+    void bindVm();
     std::shared_ptr<EXNavigation> navigation_;
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

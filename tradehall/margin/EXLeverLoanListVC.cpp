@@ -13,9 +13,6 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
@@ -164,30 +161,21 @@ void EXCurrentBorrowVc::refresh() {
     loadBorrowRecords();
 }
 
+void EXBorrowListPage::bindList(EXLeverRecordsVm& list) {
+    if (list.onEnded) return;
+    std::weak_ptr<EXBorrowListPage> weak = std::static_pointer_cast<EXBorrowListPage>(shared_from_this());
+    list.onRows = [weak] {
+        auto screen = weak.lock();
+        if (screen && screen->tableView) screen->tableView->reloadData();
+    };
+    list.onEnded = [weak] {
+        if (auto screen = weak.lock()) screen->endRefresh();
+    };
+}
+
 void EXCurrentBorrowVc::loadBorrowRecords() {
-    const int asked = page;
-    const int generation = ++generation_;
-    std::weak_ptr<EXCurrentBorrowVc> weak = std::static_pointer_cast<EXCurrentBorrowVc>(shared_from_this());
-    // One page of 100: a pair's current borrowings are few.
-    mapModel<EXCurrentBorrowModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::leverCurrentBorrow(
-            loanListUpper(coinMapName), std::nullopt, std::nullopt, std::to_string(asked), std::string("100"))))
-        .subscribe(
-            [weak, asked, generation](const EXCurrentBorrowModel& reply) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                if (generation == screen->generation_) {
-                    if (asked == 1) screen->modelsArr.clear();
-                    auto rows = leverBorrowRows(reply.financeList);
-                    screen->modelsArr.insert(screen->modelsArr.end(), rows.begin(), rows.end());
-                    if (screen->tableView) screen->tableView->reloadData();
-                }
-                screen->endRefresh();
-            },
-            [weak](const rx::Error&) {
-                if (auto screen = weak.lock()) screen->endRefresh();
-            })
-        .disposed(bag_);
+    bindList(*vm);
+    vm->loadBorrowRecords(loanListUpper(coinMapName));
 }
 
 void EXHistoryBorrowVc::refresh() {
@@ -196,26 +184,8 @@ void EXHistoryBorrowVc::refresh() {
 }
 
 void EXHistoryBorrowVc::loadBorrowRecords() {
-    const int asked = pages.page;
-    const int generation = ++generation_;
-    std::weak_ptr<EXHistoryBorrowVc> weak = std::static_pointer_cast<EXHistoryBorrowVc>(shared_from_this());
-    mapModel<EXCurrentBorrowModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::leverBorrowHistory(
-                                       loanListUpper(coinMapName), std::nullopt, std::nullopt,
-                                       std::to_string(asked), std::nullopt)))
-        .subscribe(
-            [weak, asked, generation](const EXCurrentBorrowModel& reply) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                if (generation == screen->generation_) {
-                    screen->pages.apply(asked, leverBorrowRows(reply.financeList));
-                    if (screen->tableView) screen->tableView->reloadData();
-                }
-                screen->endRefresh();
-            },
-            [weak](const rx::Error&) {
-                if (auto screen = weak.lock()) screen->endRefresh();
-            })
-        .disposed(bag_);
+    bindList(*vm);
+    vm->loadBorrowRecords(loanListUpper(coinMapName));
 }
 
 // Container.

@@ -10,6 +10,7 @@
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
+#include "tradehall/margin/EXLeverLoanListVm.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
@@ -73,9 +74,8 @@ protected:
     virtual bool isHistory() const = 0;
     void setupTableView();
     void endRefresh();
-    rx::DisposeBag bag_;
-    // Each load's number: the reply of a load that a later one replaced is dropped.
-    int generation_ = 0;
+    // The list's reply reloads the rows, and any reply ends the spinners.
+    void bindList(EXLeverRecordsVm& list);
 };
 
 // Current borrowings: one page of 100, reloaded from the top by a pull and
@@ -83,8 +83,9 @@ protected:
 class EXCurrentBorrowVc : public EXBorrowListPage {
 public:
     static std::shared_ptr<EXCurrentBorrowVc> create() { return std::make_shared<EXCurrentBorrowVc>(); }
-    int page = 1;
-    std::vector<EXBorrowRow> modelsArr;
+    std::shared_ptr<EXCurrentBorrowVm> vm = EXCurrentBorrowVm::create();
+    int& page = vm->page;
+    std::vector<EXBorrowRow>& modelsArr = vm->modelsArr;
 
     const std::vector<EXBorrowRow>& rows() const override { return modelsArr; }
     void loadBorrowRecords() override;
@@ -98,7 +99,8 @@ protected:
 class EXHistoryBorrowVc : public EXBorrowListPage {
 public:
     static std::shared_ptr<EXHistoryBorrowVc> create() { return std::make_shared<EXHistoryBorrowVc>(); }
-    EXLeverPages<EXBorrowRow> pages;
+    std::shared_ptr<EXHistoryBorrowVm> vm = EXHistoryBorrowVm::create();
+    EXLeverPages<EXBorrowRow>& pages = vm->pages;
 
     const std::vector<EXBorrowRow>& rows() const override { return pages.rows; }
     void loadBorrowRecords() override;

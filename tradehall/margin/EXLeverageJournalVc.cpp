@@ -13,9 +13,6 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/services/BusinessTools.hpp"
 
 namespace Tradehall {
@@ -196,66 +193,29 @@ void EXLeverageJournalVc::refresh() {
     loadJournal();
 }
 
-void EXLeverageJournalVc::loadJournal() {
-    const int asked = page;
-    const int generation = ++generation_;
-    const std::string kind = type;
-    const std::string symbol = leverRequestSymbol(coinMapName);
+void EXLeverageJournalVc::bindVm() {
+    if (vm->onEnded) return;
     std::weak_ptr<EXLeverageJournalVc> weak = std::static_pointer_cast<EXLeverageJournalVc>(shared_from_this());
-    const auto failed = [weak](const rx::Error&) {
-        // The rows and the page stay; the spinners stop all the same.
+    vm->onRows = [weak] {
+        auto screen = weak.lock();
+        if (screen && screen->tableView) screen->tableView->reloadData();
+    };
+    vm->onEnded = [weak] {
         if (auto screen = weak.lock()) screen->endRefresh();
     };
+    vm->onCurrentEnded = [weak] {
+        auto screen = weak.lock();
+        if (screen && screen->tableView)
+            if (auto more = refresh::footer(*screen->tableView)) more->setHidden(true);
+    };
+}
+
+void EXLeverageJournalVc::loadJournal() {
+    bindVm();
+    const std::string kind = type;
     auto footer = tableView ? refresh::footer(*tableView) : nullptr;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    if (kind == "1" || kind == "2") {
-        if (kind == "2" && footer) footer->setHidden(false);
-        const auto point = kind == "1" ? AppAPIEndPoint::leverCurrentBorrow(symbol, std::nullopt, std::nullopt,
-                                                                            std::to_string(asked), std::string("100"))
-                                       : AppAPIEndPoint::leverBorrowHistory(symbol, std::nullopt, std::nullopt,
-                                                                            std::to_string(asked), std::nullopt);
-        mapModel<EXCurrentBorrowModel>(service->request(point))
-            .subscribe(
-                [weak, asked, generation, kind](const EXCurrentBorrowModel& reply) {
-                    auto screen = weak.lock();
-                    if (!screen) return;
-                    if (generation == screen->generation_) {
-                        auto& rows = kind == "1" ? screen->currentModelsArr : screen->historyModelsArr;
-                        if (asked == 1) rows.clear();
-                        rows.insert(rows.end(), reply.financeList.begin(), reply.financeList.end());
-                        // Current borrowings are one page of 100; history pages on.
-                        if (kind == "2") screen->page = asked + 1;
-                        if (screen->tableView) screen->tableView->reloadData();
-                    }
-                    screen->endRefresh();
-                    if (kind == "1" && screen->tableView)
-                        if (auto more = refresh::footer(*screen->tableView)) more->setHidden(true);
-                },
-                failed)
-            .disposed(bag_);
-        return;
-    }
-    if (kind == "3") {
-        if (footer) footer->setHidden(false);
-        mapModel<EXLeveTransferModel>(
-            service->request(AppAPIEndPoint::leverTransferRecord(symbol, "", "", std::to_string(asked), std::nullopt)))
-            .subscribe(
-                [weak, asked, generation](const EXLeveTransferModel& reply) {
-                    auto screen = weak.lock();
-                    if (!screen) return;
-                    if (generation == screen->generation_) {
-                        if (asked == 1) screen->transModelsArr.clear();
-                        screen->transModelsArr.insert(screen->transModelsArr.end(), reply.financeList.begin(),
-                                                      reply.financeList.end());
-                        screen->page = asked + 1;
-                        if (screen->tableView) screen->tableView->reloadData();
-                    }
-                    screen->endRefresh();
-                },
-                failed)
-            .disposed(bag_);
-        return;
-    }
+    if ((kind == "2" || kind == "3") && footer) footer->setHidden(false);
+    if (vm->loadJournal(kind, leverRequestSymbol(coinMapName))) return;
     // No kind to ask for: nothing goes, and no spinner is left turning.
     endRefresh();
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverageJournalVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
@@ -66,10 +67,11 @@ public:
     // The chosen pair with its "/"; empty: all pairs.
     std::string coinMapName;
     std::string type = "1";
-    std::vector<EXCurrentBorrowListModel> currentModelsArr;
-    std::vector<EXCurrentBorrowListModel> historyModelsArr;
-    std::vector<EXLeveTransferListModel> transModelsArr;
-    int page = 1;
+    std::shared_ptr<EXLeverageJournalVm> vm = EXLeverageJournalVm::create();
+    std::vector<EXCurrentBorrowListModel>& currentModelsArr = vm->currentModelsArr;
+    std::vector<EXCurrentBorrowListModel>& historyModelsArr = vm->historyModelsArr;
+    std::vector<EXLeveTransferListModel>& transModelsArr = vm->transModelsArr;
+    int& page = vm->page;
     std::shared_ptr<platform::UITableView> tableView;
 
     void loadJournal();
@@ -97,8 +99,7 @@ private:
     void endRefresh();
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
-    rx::DisposeBag bag_;
-    int generation_ = 0;
+    void bindVm();
 };
 
 }  // namespace Tradehall

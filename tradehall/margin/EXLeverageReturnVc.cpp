@@ -10,7 +10,6 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
-#include "keelbase/net/RequestOutcome.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -26,11 +25,7 @@
 #include "tradehall/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/views/base/EXAppUIDefines.hpp"
@@ -273,14 +268,7 @@ void EXLeverageReturnVc::buildViews() {
             if (auto screen = weak.lock()) screen->submitAction();
         },
         platform::UIControlEventTouchUpInside);
-    submit_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto screen = weak.lock()) screen->reloadAfterLostReply(std::move(answered));
-        },
-        [](const std::string& text) { NetworkUI::shared().showFail(text); });
-    submit_->onChange = [weak](Keelbase::MoneyAction::State) {
-        if (auto screen = weak.lock()) screen->updateButton();
-    };
+    bindVm();
 
     auto amountBox = std::make_shared<EXLeverageReturnBox>(100);
     amountBox->addSubview(amountField);
@@ -307,22 +295,42 @@ void EXLeverageReturnVc::buildViews() {
     });
 }
 
-void EXLeverageReturnVc::loadPairBalance() {
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
+void EXLeverageReturnVc::bindVm() {
     std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
-    mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(requestSymbol())))
-        .subscribe(
-            [weak, symbol = requestSymbol()](const EXLeverCoinBorrowRecord& record) {
-                auto screen = weak.lock();
-                // A pair chosen meanwhile asks again; this answer is the old pair's.
-                if (!screen || symbol != screen->requestSymbol()) return;
-                screen->borrowModel = record;
-                screen->returnBtn->setHidden(false);
-                screen->contentView->setHidden(false);
-                screen->setupViews(true);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm->shownSymbol = [weak] {
+        auto screen = weak.lock();
+        return screen ? screen->requestSymbol() : std::string();
+    };
+    vm->onPair = [weak](const EXLeverCoinBorrowRecord& record, bool refreshed) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->borrowModel = record;
+        if (refreshed) return screen->redrawKeepingTyped();
+        screen->returnBtn->setHidden(false);
+        screen->contentView->setHidden(false);
+        screen->setupViews(true);
+    };
+    vm->onLoan = [weak](const std::optional<EXCurrentBorrowListModel>& loan) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (loan) {
+            screen->model = *loan;
+        } else {
+            screen->model.oweAmount = "0";
+            screen->model.oweInterest = "0";
+        }
+        screen->redrawKeepingTyped();
+    };
+    vm->onDone = [weak](bool borrowing) {
+        if (auto screen = weak.lock()) screen->submitted(borrowing);
+    };
+    vm->onSubmitChange = [weak] {
+        if (auto screen = weak.lock()) screen->updateButton();
+    };
+}
+
+void EXLeverageReturnVc::loadPairBalance() {
+    vm->loadPairBalance();
 }
 
 void EXLeverageReturnVc::setupViews(bool isRefresh) {
@@ -461,7 +469,7 @@ void EXLeverageReturnVc::updateButton() {
 
 void EXLeverageReturnVc::submitAction() {
     // Held by a loan or repayment whose outcome is unknown: says so again.
-    if (!held_ && submit_->busy()) return (void)submit_->begin();
+    if (!held_ && vm->refuseWhileBusy()) return;
     if (isHeld()) return;
     const std::string text = amountField->input()->text();
     const auto& r = borrowModel;
@@ -475,25 +483,22 @@ void EXLeverageReturnVc::submitAction() {
         NetworkUI::shared().showFail(check.message);
         return;
     }
-    const bool borrowing = isBorrow();
-    const auto endpoint =
-        borrowing ? AppAPIEndPoint::leverFinanceBorrow(requestSymbol(), isBase ? r.baseCoin : r.quoteCoin, text)
-                  : AppAPIEndPoint::leverFinanceReturn(model.id, text);
-    std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
-    (void)submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
-                                    [weak, borrowing](const EXVoidModel&) {
-                                        auto screen = weak.lock();
-                                        if (!screen) return;
-                                        // Held from here until the screen has gone: one loan or repayment per tap.
-                                        screen->held_ = true;
-                                        screen->updateButton();
-                                        if (!borrowing && screen->successBlock) screen->successBlock();
-                                        NetworkUI::shared().showSuccess(Keelbase::localized(
-                                            borrowing ? "leverage_loan_success" : "leverage_return_success"));
-                                        screen->leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
-                                    },
-                                    {});
+    if (isBorrow()) {
+        (void)vm->borrow(isBase ? r.baseCoin : r.quoteCoin, text);
+    } else {
+        (void)vm->repay(model.id, text);
+    }
     updateButton();
+}
+
+void EXLeverageReturnVc::submitted(bool borrowing) {
+    // Held from here until the screen has gone: one loan or repayment per tap.
+    held_ = true;
+    updateButton();
+    if (!borrowing && successBlock) successBlock();
+    NetworkUI::shared().showSuccess(
+        Keelbase::localized(borrowing ? "leverage_loan_success" : "leverage_return_success"));
+    leaveAfter(borrowing ? kBorrowLeaveDelay : kReturnLeaveDelay);
 }
 
 void EXLeverageReturnVc::redrawKeepingTyped() {
@@ -502,47 +507,6 @@ void EXLeverageReturnVc::redrawKeepingTyped() {
     setupViews(true);
     amountField->input()->setText(typed);
     updateButton();
-}
-
-void EXLeverageReturnVc::reloadAfterLostReply(Keelbase::MoneyAction::Answered answered) {
-    const bool repaying = !isBorrow();
-    const auto part = Keelbase::MoneyAction::allOf(repaying ? 2 : 1, std::move(answered));
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
-    mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(requestSymbol())))
-        .subscribe(
-            [weak, part, symbol = requestSymbol()](const EXLeverCoinBorrowRecord& record) {
-                if (auto screen = weak.lock(); screen && symbol == screen->requestSymbol()) {
-                    screen->borrowModel = record;
-                    screen->redrawKeepingTyped();
-                }
-                part(true);
-            },
-            [part](const rx::Error&) { part(false); })
-        .disposed(bag_);
-    if (!repaying) return;
-    mapModel<EXCurrentBorrowModel>(service->request(AppAPIEndPoint::leverCurrentBorrow(
-                                       requestSymbol(), std::nullopt, std::nullopt, "1", std::string("100"))))
-        .subscribe(
-            [weak, part, id = model.id](const EXCurrentBorrowModel& reply) {
-                if (auto screen = weak.lock()) {
-                    const auto& loans = reply.financeList;
-                    const auto loan = std::find_if(loans.begin(), loans.end(),
-                                                   [&](const EXCurrentBorrowListModel& l) { return l.id == id; });
-                    // A loan no longer current was repaid whole.
-                    if (loan != loans.end()) {
-                        screen->model = *loan;
-                    } else {
-                        screen->model.oweAmount = "0";
-                        screen->model.oweInterest = "0";
-                    }
-                    screen->redrawKeepingTyped();
-                }
-                part(true);
-            },
-            [part](const rx::Error&) { part(false); })
-        .disposed(bag_);
 }
 
 void EXLeverageReturnVc::leaveAfter(double delay) {

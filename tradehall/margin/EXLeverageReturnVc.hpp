@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverageReturnVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 
@@ -68,6 +68,8 @@ public:
     std::vector<std::string> titlesArr;
     // The last transfer prompt shown.
     std::shared_ptr<platform::UIView> lastPrompt;
+    // The pair's account and the loan or repayment itself.
+    std::shared_ptr<EXLeverageReturnVm> vm = EXLeverageReturnVm::create();
 
     std::shared_ptr<platform::UIScrollView> scrollView;
     std::shared_ptr<platform::UIView> contentView;
@@ -88,7 +90,7 @@ public:
     bool isBorrow() const { return type != EXLeverageType::leverageReturn; }
     std::string requestSymbol() const { return leverRequestSymbol(currentCoinName); }
     // Held while a request is out and after a success.
-    bool isHeld() const { return held_ || (submit_ && submit_->busy()); }
+    bool isHeld() const { return held_ || vm->busy(); }
 
     void setupViews(bool isRefresh);
     void setupAmountField(bool base);
@@ -110,11 +112,11 @@ private:
     void leaveAfter(double delay);
 
     std::shared_ptr<EXNavigation> navigation_;
-    // After a lost loan or repayment: the pair's account and, for a
-    // repayment, the loan itself, shown as the exchange now has them.
-    void reloadAfterLostReply(Keelbase::MoneyAction::Answered answered);
+    void bindVm();
+    // After a lost loan or repayment: the figures the exchange now has, with what was typed kept.
     void redrawKeepingTyped();
-    std::shared_ptr<Keelbase::MoneyAction> submit_;
+    // The loan or repayment went through.
+    void submitted(bool borrowing);
     bool held_ = false;
     bool settingText_ = false;
     rx::DisposeBag bag_;

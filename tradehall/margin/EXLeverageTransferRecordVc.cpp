@@ -12,9 +12,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/margin/EXLeverModels.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 
@@ -103,28 +100,18 @@ void EXLeverageTransferRecordVc::refresh() {
 }
 
 void EXLeverageTransferRecordVc::loadRecords() {
-    const int asked = pages.page;
-    const int generation = ++generation_;
-    std::weak_ptr<EXLeverageTransferRecordVc> weak =
-        std::static_pointer_cast<EXLeverageTransferRecordVc>(shared_from_this());
-    mapModel<EXLeveTransferModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::leverTransferRecord(
-                                      leverRequestSymbol(symbol), transferRecordUpper(coinName), transactionType,
-                                      std::to_string(asked), std::nullopt)))
-        .subscribe(
-            [weak, asked, generation](const EXLeveTransferModel& reply) {
-                auto screen = weak.lock();
-                if (!screen) return;
-                if (generation == screen->generation_) {
-                    screen->pages.apply(asked, reply.financeList);
-                    if (screen->tableView) screen->tableView->reloadData();
-                }
-                screen->endRefresh();
-            },
-            [weak](const rx::Error&) {
-                // The rows and the page stay; the spinners stop all the same.
-                if (auto screen = weak.lock()) screen->endRefresh();
-            })
-        .disposed(bag_);
+    if (!vm->onEnded) {
+        std::weak_ptr<EXLeverageTransferRecordVc> weak =
+            std::static_pointer_cast<EXLeverageTransferRecordVc>(shared_from_this());
+        vm->onRows = [weak] {
+            auto screen = weak.lock();
+            if (screen && screen->tableView) screen->tableView->reloadData();
+        };
+        vm->onEnded = [weak] {
+            if (auto screen = weak.lock()) screen->endRefresh();
+        };
+    }
+    vm->loadRecords(leverRequestSymbol(symbol), transferRecordUpper(coinName), transactionType);
 }
 
 void EXLeverageTransferRecordVc::endRefresh() {

@@ -9,6 +9,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
+#include "tradehall/margin/EXLeverageTransferRecordVm.hpp"
 #include "tradehall/screens/BaseVC.hpp"
 #include "tradehall/screens/EXNavigation.hpp"
 #include "tradehall/sheets/EXFilterView.hpp"
@@ -37,7 +38,8 @@ public:
     std::string coinName;
     // "" all directions, "1" into the margin account, "2" out of it.
     std::string transactionType;
-    EXLeverPages<EXLeveTransferListModel> pages;
+    std::shared_ptr<EXLeverageTransferRecordVm> vm = EXLeverageTransferRecordVm::create();
+    EXLeverPages<EXLeveTransferListModel>& pages = vm->pages;
     std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<EXFilterView> filter = EXFilterView::create();
     FilterParams filterParam;
@@ -65,8 +67,6 @@ private:
     void endRefresh();
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
-    rx::DisposeBag bag_;
-    int generation_ = 0;
 };
 
 }  // namespace Tradehall

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/fiat/EXBTwoCJournalDetailVm.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+namespace {
+
+using platform::RunLoop;
+
+// The cancel of a fiat entry against a local exchange whose journals hold
+// entry "7", cancelled (status "2"), beside entry "8".
+class FiatEntryCancelVm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("fiatentrycancelvm");
+        ui.install();
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        for (const char* path : {"fiat/withdraw/list", "fiat/deposit/list"})
+            api->add(
+                server, path,
+                [](const ExchangeSim::Request&) {
+                    boost::json::array list{boost::json::object{{"id", "8"}, {"status", "0"}},
+                                            boost::json::object{{"id", "7"}, {"status", "2"}}};
+                    return ExchangeSim::success(boost::json::object{{"financeList", std::move(list)}});
+                },
+                true);
+        for (const char* path : {"fiat/cancel_withdraw", "fiat/cancel_deposit"})
+            api->add(
+                server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+        api->setValidToken("alice");
+        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        entry.id = "7";
+        entry.coinSymbol = "USD";
+        entry.status = "0";
+        vm->onCancelled = [this] { ++cancelled; };
+        vm->onEntry = [this](const FinanceItem& item) { entries.push_back(item.id + ":" + item.status); };
+    }
+    void TearDown() override { exchange.stop(); }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<EXBTwoCJournalDetailVm> vm = EXBTwoCJournalDetailVm::create();
+    FinanceItem entry;
+    int cancelled = 0;
+    std::vector<std::string> entries;
+};
+
+// Each kind goes to its own cancel and, when that reply is lost, to its own
+// journal; meanwhile a second tap sends nothing, and the entry comes back as
+// the journal has it.
+TEST_F(FiatEntryCancelVm, ACancelGoesOnceAndALostOneIsHeldUntilItsJournalAnswers) {
+    struct Case {
+        bool withdraw;
+        const char* cancel;
+        const char* journal;
+    };
+    for (const Case c : {Case{true, "fiat/cancel_withdraw", "fiat/withdraw/list"},
+                         Case{false, "fiat/cancel_deposit", "fiat/deposit/list"}}) {
+        SCOPED_TRACE(c.cancel);
+        exchange.resetFaults();
+        cancelled = 0;
+        entries.clear();
+        const auto sent = api->requestCount(c.cancel);
+        EXPECT_TRUE(vm->cancel(entry, c.withdraw));
+        EXPECT_FALSE(vm->cancel(entry, c.withdraw));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return cancelled == 1; }, testsupport::kWait));
+        EXPECT_EQ(api->requestCount(c.cancel), sent + 1);
+        EXPECT_EQ(api->lastRequest(c.cancel)->textParam("id"), "7");
+
+        exchange.script({.path = c.cancel, .dropReply = true});
+        exchange.script({.path = c.journal, .delay = 1.0});
+        const auto listed = api->requestCount(c.journal);
+        ui.toasts.clear();
+        ASSERT_TRUE(vm->cancel(entry, c.withdraw));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !ui.toasts.empty(); }, testsupport::kWait));
+        EXPECT_EQ(ui.toasts.front(), "L:common_tip_outcomeUnknown");
+        EXPECT_TRUE(vm->refuseWhileBusy());
+        EXPECT_FALSE(vm->cancel(entry, c.withdraw));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
+        EXPECT_EQ(api->requestCount(c.cancel), sent + 2);
+        EXPECT_EQ(api->requestCount(c.journal), listed + 1);
+        EXPECT_EQ(api->lastRequest(c.journal)->textParam("symbol"), "USD");
+        EXPECT_EQ(entries, std::vector<std::string>{"7:2"});
+        EXPECT_EQ(cancelled, 1);
+    }
+}
+
+}  // namespace
+}  // namespace Tradehall

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/fiat/EXBtoCWithDrawVm.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+namespace {
+
+using platform::RunLoop;
+
+// The withdrawal's requests against a local exchange whose fiat paths the
+// test scripts: a balance and an account that name what was asked for, and
+// withdrawals that succeed.
+class FiatWithdrawVm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("fiatwithdrawvm");
+        ui.install();
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        api->add(
+            server, "fiat/balance",
+            [](const ExchangeSim::Request& r) {
+                const std::string symbol = r.textParam("symbol");
+                boost::json::array coins{boost::json::object{{"symbol", symbol}, {"withdrawMin", "10"}}};
+                return ExchangeSim::success(
+                    boost::json::object{{"allCoinMap", std::move(coins)}, {"withdrawTip", "tip " + symbol}});
+            },
+            true);
+        api->add(
+            server, "user/bank/get",
+            [](const ExchangeSim::Request& r) {
+                const std::string id = r.textParam("id");
+                // Account "9" belongs to another currency.
+                return ExchangeSim::success(boost::json::object{{"id", id}, {"symbol", id == "9" ? "EUR" : "USD"}});
+            },
+            true);
+        api->add(
+            server, "fiat/withdraw", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+        api->setValidToken("alice");
+        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        vm->shownSymbol = [this] { return shown; };
+        vm->onBalance = [this](const EXB2CAccountListModel& reply, bool withTip) {
+            balances.push_back(reply.withdrawTip + (withTip ? "" : " (refresh)"));
+        };
+        vm->onAccount = [this](const EXBtoCwithDrawAccountListModel& account) { accounts.push_back(account.id); };
+        vm->onWithdrawn = [this] { ++withdrawn; };
+    }
+    void TearDown() override { exchange.stop(); }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<EXBtoCWithDrawVm> vm = EXBtoCWithDrawVm::create();
+    std::string shown = "USD";
+    std::vector<std::string> balances;
+    std::vector<std::string> accounts;
+    int withdrawn = 0;
+};
+
+// What lands of the balance and account replies: a currency the form has
+// left drops its balance; an earlier account request, an account of another
+// currency and a request out when the currency changed land as nothing new.
+TEST_F(FiatWithdrawVm, RepliesOfACurrencyLeftOrAnEarlierAccountDoNotLand) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> balances;
+        std::vector<std::string> accounts;
+    };
+    const std::vector<Case> cases = {
+        {"the balance of the currency on show", [&] { vm->requestBalance(); }, {"tip USD"}, {}},
+        {"the balance of a currency left",
+         [&] {
+             exchange.script({.path = "fiat/balance", .delay = 1.0});
+             vm->requestBalance();
+             shown = "EUR";
+         },
+         {},
+         {}},
+        {"only the later account",
+         [&] {
+             exchange.script({.path = "user/bank/get", .delay = 1.0});
+             vm->requestAccount("1");
+             vm->requestAccount("2");
+         },
+         {},
+         {"2"}},
+        {"an account of another currency is none", [&] { vm->requestAccount("9"); }, {}, {""}},
+        {"an account out when the currency changed",
+         [&] {
+             exchange.script({.path = "user/bank/get", .delay = 1.0});
+             vm->requestAccount("1");
+             vm->dropAccount();
+         },
+         {},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown = "USD";
+        balances.clear();
+        accounts.clear();
+        exchange.resetFaults();
+        c.act();
+        RunLoop::runFor(3.0);
+        EXPECT_EQ(balances, c.balances);
+        EXPECT_EQ(accounts, c.accounts);
+    }
+}
+
+TEST_F(FiatWithdrawVm, ASecondTapWhileTheWithdrawalIsOutSendsNothing) {
+    EXPECT_TRUE(vm->withdraw("USD", "1", "100", "123456", ""));
+    EXPECT_TRUE(vm->busy());
+    EXPECT_FALSE(vm->withdraw("USD", "1", "100", "123456", ""));
+    EXPECT_TRUE(vm->refuseWhileBusy());
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
+    RunLoop::runFor(1.0);
+    EXPECT_EQ(api->requestCount("fiat/withdraw"), 1u);
+    EXPECT_EQ(withdrawn, 1);
+    const auto sent = api->lastRequest("fiat/withdraw");
+    EXPECT_EQ(sent->textParam("userWithdrawBankId"), "1");
+    EXPECT_EQ(sent->textParam("amount"), "100");
+    EXPECT_FALSE(vm->refuseWhileBusy());
+}
+
+// A withdrawal whose reply was lost may have gone through: it is said, the
+// balance is asked for again, and nothing goes out until it has answered.
+TEST_F(FiatWithdrawVm, ALostWithdrawalIsHeldUntilTheBalanceHasComeBack) {
+    exchange.script({.path = "fiat/withdraw", .dropReply = true});
+    exchange.script({.path = "fiat/balance", .delay = 1.0});
+    const auto asked = api->requestCount("fiat/balance");
+    ASSERT_TRUE(vm->withdraw("USD", "1", "100", "123456", ""));
+    const std::string unknown = "L:common_tip_outcomeUnknown";
+    ASSERT_TRUE(RunLoop::runUntil(
+        [&] { return std::find(ui.toasts.begin(), ui.toasts.end(), unknown) != ui.toasts.end(); }, testsupport::kWait));
+    EXPECT_TRUE(vm->busy());
+    EXPECT_FALSE(vm->withdraw("USD", "1", "100", "123456", ""));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
+    EXPECT_EQ(api->requestCount("fiat/balance"), asked + 1);
+    EXPECT_EQ(balances, std::vector<std::string>{"tip USD (refresh)"});
+    EXPECT_EQ(api->requestCount("fiat/withdraw"), 1u);
+    EXPECT_EQ(withdrawn, 0);
+    EXPECT_TRUE(vm->withdraw("USD", "1", "100", "123456", ""));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return withdrawn == 1; }, testsupport::kWait));
+    EXPECT_EQ(api->requestCount("fiat/withdraw"), 2u);
+}
+
+}  // namespace
+}  // namespace Tradehall

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/fiat/EXBtoCrechargeVm.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+namespace {
+
+using platform::RunLoop;
+
+// The deposit's requests against a local exchange whose company account
+// names the currency asked for (GBP answers with EUR's), and whose deposit
+// records hold one claim with the voucher "v-kept".
+class FiatDepositVm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("fiatdepositvm");
+        ui.install();
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        api->add(
+            server, "company/bank/info",
+            [](const ExchangeSim::Request& r) {
+                const std::string symbol = r.textParam("symbol");
+                return ExchangeSim::success(
+                    boost::json::object{{"symbol", symbol == "GBP" ? "EUR" : symbol}, {"bankName", "bank " + symbol}});
+            },
+            true);
+        api->add(
+            server, "fiat/deposit/list",
+            [](const ExchangeSim::Request&) {
+                boost::json::array list{boost::json::object{{"id", "1"}, {"transferVoucher", "v-kept"}}};
+                return ExchangeSim::success(boost::json::object{{"financeList", std::move(list)}, {"count", 1}});
+            },
+            true);
+        api->add(
+            server, "fiat/deposit", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+        api->setValidToken("alice");
+        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        vm->shownSymbol = [this] { return shown; };
+        vm->shownVoucher = [this] { return voucher; };
+        vm->onBank = [this](const EXCompanyBankInfoModel& bank) { banks.push_back(bank.bankName); };
+        vm->onBankFailed = [this] { banks.push_back("failed"); };
+        vm->onDeposited = [this] { ++deposited; };
+    }
+    void TearDown() override { exchange.stop(); }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<EXBtoCrechargeVm> vm = EXBtoCrechargeVm::create();
+    std::string shown = "USD";
+    std::string voucher;
+    std::vector<std::string> banks;
+    int deposited = 0;
+};
+
+TEST_F(FiatDepositVm, OnlyTheLatestCompanyAccountOfItsOwnCurrencyLands) {
+    const auto path = "company/bank/info";
+    exchange.script({.path = path, .delay = 1.0});
+    vm->loadBankInfo();
+    shown = "EUR";
+    vm->loadBankInfo();
+    RunLoop::runFor(3.0);
+    EXPECT_EQ(banks, std::vector<std::string>{"bank EUR"}) << "the earlier currency's account came later";
+
+    banks.clear();
+    shown = "GBP";
+    vm->loadBankInfo();
+    RunLoop::runFor(1.0);
+    EXPECT_TRUE(banks.empty()) << "an account of another currency was shown";
+
+    // A failure is offered again only for the request still current.
+    exchange.script({.path = path, .status = 503, .delay = 1.0});
+    shown = "USD";
+    vm->loadBankInfo();
+    vm->loadBankInfo();
+    RunLoop::runFor(3.0);
+    EXPECT_EQ(banks, std::vector<std::string>{"bank USD"});
+}
+
+// A claim whose reply was lost: held until the first page of records has
+// answered; a record with this claim's voucher means it went through.
+TEST_F(FiatDepositVm, ALostClaimIsHeldAndTheRecordsSayWhetherItWentThrough) {
+    struct Case {
+        const char* voucher;
+        int deposited;
+    };
+    for (const Case c : {Case{"v-kept", 1}, Case{"v-new", 0}, Case{"", 0}}) {
+        SCOPED_TRACE(c.voucher);
+        exchange.resetFaults();
+        deposited = 0;
+        voucher = c.voucher;
+        const auto sent = api->requestCount("fiat/deposit");
+        const auto listed = api->requestCount("fiat/deposit/list");
+        exchange.script({.path = "fiat/deposit", .dropReply = true});
+        exchange.script({.path = "fiat/deposit/list", .delay = 1.0});
+        ASSERT_TRUE(vm->deposit("USD", voucher, "100"));
+        ui.toasts.clear();
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !ui.toasts.empty(); }, testsupport::kWait));
+        EXPECT_EQ(ui.toasts.front(), "L:common_tip_outcomeUnknown");
+        EXPECT_TRUE(vm->busy());
+        EXPECT_TRUE(vm->refuseWhileBusy());
+        EXPECT_FALSE(vm->deposit("USD", voucher, "100"));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
+        RunLoop::runFor(1.0);
+        EXPECT_EQ(api->requestCount("fiat/deposit/list"), listed + 1);
+        EXPECT_EQ(api->requestCount("fiat/deposit"), sent + 1) << "the claim went out twice";
+        EXPECT_EQ(api->lastRequest("fiat/deposit/list")->textParam("pageSize"), "20");
+        EXPECT_EQ(deposited, c.deposited);
+    }
+}
+
+}  // namespace
+}  // namespace Tradehall

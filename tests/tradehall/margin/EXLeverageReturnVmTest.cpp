@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tests/support/ExchangeParts.hpp"
+#include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tradehall/margin/EXLeverageReturnVm.hpp"
+#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+namespace {
+
+using platform::RunLoop;
+
+// The borrow and repay requests against a local exchange whose margin
+// account names the pair asked for and whose current loans hold loan "5"
+// with 3 still owed; loans and repayments succeed.
+class MarginLoanVm : public ::testing::Test {
+protected:
+    void SetUp() override {
+        storetest::freshDataFolder("marginloanvm");
+        ui.install();
+        ASSERT_TRUE(exchange.start());
+        api = simtest::held(exchange.api());
+        api->add(
+            server, "lever/finance/symbol/balance",
+            [](const ExchangeSim::Request& r) {
+                return ExchangeSim::success(boost::json::object{{"name", r.textParam("symbol")}});
+            },
+            true);
+        api->add(
+            server, "lever/borrow/new",
+            [](const ExchangeSim::Request&) {
+                boost::json::array list{boost::json::object{{"id", "5"}, {"oweAmount", "3"}}};
+                return ExchangeSim::success(boost::json::object{{"financeList", std::move(list)}, {"count", 1}});
+            },
+            true);
+        for (const char* path : {"lever/finance/borrow", "lever/finance/return"})
+            api->add(
+                server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+        api->setValidToken("alice");
+        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
+        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+        vm->shownSymbol = [this] { return shown; };
+        vm->onPair = [this](const EXLeverCoinBorrowRecord& record, bool refreshed) {
+            pairs.push_back(record.name + (refreshed ? " (refresh)" : ""));
+        };
+        vm->onLoan = [this](const std::optional<EXCurrentBorrowListModel>& loan) {
+            loans.push_back(loan ? loan->id + " owes " + loan->oweAmount : "repaid");
+        };
+        vm->onDone = [this](bool borrowed) { done.push_back(borrowed); };
+    }
+    void TearDown() override { exchange.stop(); }
+
+    nettest::UIRecorder ui;
+    ExchangeSim::Exchange exchange{
+        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Server& server = exchange.server();
+    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    std::shared_ptr<EXLeverageReturnVm> vm = EXLeverageReturnVm::create();
+    std::string shown = "BTCUSDT";
+    std::vector<std::string> pairs;
+    std::vector<std::string> loans;
+    std::vector<bool> done;
+};
+
+TEST_F(MarginLoanVm, TheAccountOfAPairLeftDoesNotLand) {
+    exchange.script({.path = "lever/finance/symbol/balance", .delay = 1.0});
+    vm->loadPairBalance();
+    shown = "ETHUSDT";
+    vm->loadPairBalance();
+    RunLoop::runFor(3.0);
+    EXPECT_EQ(pairs, std::vector<std::string>{"ETHUSDT"});
+}
+
+TEST_F(MarginLoanVm, ALoanAndARepaymentGoOncePerTap) {
+    EXPECT_TRUE(vm->borrow("USDT", "10"));
+    EXPECT_FALSE(vm->borrow("USDT", "10"));
+    EXPECT_FALSE(vm->repay("5", "1"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
+    const auto loan = api->lastRequest("lever/finance/borrow");
+    EXPECT_EQ(loan->textParam("symbol"), "BTCUSDT");
+    EXPECT_EQ(loan->textParam("coin"), "USDT");
+    EXPECT_EQ(loan->textParam("amount"), "10");
+    EXPECT_TRUE(vm->repay("5", "1"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return done.size() == 2; }, testsupport::kWait));
+    EXPECT_EQ(api->lastRequest("lever/finance/return")->textParam("id"), "5");
+    EXPECT_EQ(api->requestCount("lever/finance/borrow"), 1u);
+    EXPECT_EQ(api->requestCount("lever/finance/return"), 1u);
+    EXPECT_EQ(done, (std::vector<bool>{true, false}));
+}
+
+// A lost loan refreshes the pair's account; a lost repayment the current
+// loans too, where a loan no longer listed was repaid whole. Nothing goes
+// out until every refresh has answered.
+TEST_F(MarginLoanVm, ALostLoanOrRepaymentIsHeldUntilItsRefreshesAnswer) {
+    struct Case {
+        const char* name;
+        bool borrowing;
+        std::string loanId;
+        std::vector<std::string> loans;
+    };
+    const std::vector<Case> cases = {
+        {"loan", true, "", {}},
+        {"repayment of a loan still owed", false, "5", {"5 owes 3"}},
+        {"repayment of a loan gone", false, "6", {"repaid"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exchange.resetFaults();
+        pairs.clear();
+        loans.clear();
+        done.clear();
+        const char* path = c.borrowing ? "lever/finance/borrow" : "lever/finance/return";
+        const auto sent = api->requestCount(path);
+        const auto listed = api->requestCount("lever/borrow/new");
+        exchange.script({.path = path, .dropReply = true});
+        exchange.script({.path = "lever/borrow/new", .delay = 2.0});
+        exchange.script({.path = "lever/finance/symbol/balance", .delay = 1.0});
+        ui.toasts.clear();
+        ASSERT_TRUE(c.borrowing ? vm->borrow("USDT", "10") : vm->repay(c.loanId, "1"));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !ui.toasts.empty(); }, testsupport::kWait));
+        EXPECT_EQ(ui.toasts.front(), "L:common_tip_outcomeUnknown");
+        EXPECT_TRUE(vm->refuseWhileBusy());
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !pairs.empty(); }, testsupport::kWait));
+        EXPECT_EQ(vm->busy(), !c.borrowing) << "a repayment waits for the loans as well";
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
+        EXPECT_EQ(pairs, std::vector<std::string>{"BTCUSDT (refresh)"});
+        EXPECT_EQ(loans, c.loans);
+        EXPECT_EQ(api->requestCount("lever/borrow/new"), listed + (c.borrowing ? 0 : 1));
+        EXPECT_EQ(api->requestCount(path), sent + 1);
+        EXPECT_TRUE(done.empty());
+    }
+}
+
+}  // namespace
+}  // namespace Tradehall

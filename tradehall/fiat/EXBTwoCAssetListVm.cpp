@@ -1,0 +1,21 @@
+#include "tradehall/fiat/EXBTwoCAssetListVm.hpp"
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+void EXBTwoCAssetListVm::requestBalance() {
+    std::weak_ptr<EXBTwoCAssetListVm> weak = weak_from_this();
+    mapModel<EXB2CAccountListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance("")))
+        .subscribe(
+            [weak](const EXB2CAccountListModel& reply) {
+                auto self = weak.lock();
+                if (self && self->onBalance) self->onBalance(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall

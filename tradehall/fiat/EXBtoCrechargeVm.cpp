@@ -1,0 +1,101 @@
+#include "tradehall/fiat/EXBtoCrechargeVm.hpp"
+
+#include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
+#include "tradehall/fiat/EXBtoCwithRecordModel.hpp"
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+EXBtoCrechargeVm::EXBtoCrechargeVm()
+    // The action is this model's own: its refresh never outlives it.
+    : submit_(Keelbase::MoneyAction::create(
+          [this](Keelbase::MoneyAction::Answered answered) { reloadDeposits(std::move(answered)); },
+          [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
+    submit_->onChange = [this](Keelbase::MoneyAction::State state) {
+        if (onSubmitChange) onSubmitChange(state);
+    };
+}
+
+void EXBtoCrechargeVm::loadBankInfo() {
+    const auto ticket = bank_.begin();
+    const auto symbol = shown();
+    std::weak_ptr<EXBtoCrechargeVm> weak = weak_from_this();
+    mapModel<EXCompanyBankInfoModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getCompanyBankInfo(symbol)))
+        .subscribe(
+            [weak, ticket, symbol](const EXCompanyBankInfoModel& reply) {
+                auto self = weak.lock();
+                // The account of a currency the form has left is never shown.
+                if (!self || !ticket.current() || (!reply.symbol.empty() && reply.symbol != symbol)) return;
+                if (self->onBank) self->onBank(reply);
+            },
+            [weak, ticket](const rx::Error&) {
+                auto self = weak.lock();
+                if (self && ticket.current() && self->onBankFailed) self->onBankFailed();
+            })
+        .disposed(bag_);
+}
+
+void EXBtoCrechargeVm::loadBalance() {
+    const auto symbol = shown();
+    std::weak_ptr<EXBtoCrechargeVm> weak = weak_from_this();
+    mapModel<EXB2CAccountListModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::b2cBalance(symbol)))
+        .subscribe(
+            [weak, symbol](const EXB2CAccountListModel& reply) {
+                auto self = weak.lock();
+                if (!self || self->shown() != symbol) return;
+                if (self->onBalance) self->onBalance(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+bool EXBtoCrechargeVm::refuseWhileBusy() {
+    if (!submit_->busy()) return false;
+    // Held: a tap only repeats that the outcome is unknown.
+    (void)submit_->begin();
+    return true;
+}
+
+bool EXBtoCrechargeVm::deposit(const std::string& symbol, const std::string& voucher, const std::string& amount) {
+    std::weak_ptr<EXBtoCrechargeVm> weak = weak_from_this();
+    return submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                         AppAPIEndPoint::fiatDeposit(symbol, voucher, amount))),
+                                     [weak](const EXVoidModel&) {
+                                         auto self = weak.lock();
+                                         if (self && self->onDeposited) self->onDeposited();
+                                     },
+                                     {});
+}
+
+void EXBtoCrechargeVm::reloadDeposits(Keelbase::MoneyAction::Answered answered) {
+    // Without the loading cover, which would hide the message that the outcome is unknown.
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+    std::weak_ptr<EXBtoCrechargeVm> weak = weak_from_this();
+    mapModel<EXBtoCwithRecordModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getFiatDepoistList(
+            shown(), "1", std::to_string(EXBtoCwithDrawRecordV::kPageSize), std::nullopt, std::nullopt)))
+        .subscribe(
+            [weak, answered](const EXBtoCwithRecordModel& list) {
+                answered(true);
+                auto self = weak.lock();
+                if (!self) return;
+                const auto voucher = self->shownVoucher ? self->shownVoucher() : std::string();
+                if (voucher.empty()) return;
+                // Each upload has its own address: a record carrying it is this deposit, which went through.
+                for (const auto& record : list.financeList)
+                    if (record.transferVoucher == voucher) {
+                        if (self->onDeposited) self->onDeposited();
+                        return;
+                    }
+            },
+            [answered](const rx::Error&) { answered(false); })
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall

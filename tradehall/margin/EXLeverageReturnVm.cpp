@@ -1,0 +1,105 @@
+#include "tradehall/margin/EXLeverageReturnVm.hpp"
+
+#include <algorithm>
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+EXLeverageReturnVm::EXLeverageReturnVm()
+    // The action is this model's own: its refresh never outlives it.
+    : submit_(Keelbase::MoneyAction::create(
+          [this](Keelbase::MoneyAction::Answered answered) { reloadAfterLostReply(std::move(answered)); },
+          [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
+    submit_->onChange = [this](Keelbase::MoneyAction::State) {
+        if (onSubmitChange) onSubmitChange();
+    };
+}
+
+void EXLeverageReturnVm::loadPairBalance() {
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    std::weak_ptr<EXLeverageReturnVm> weak = weak_from_this();
+    const auto symbol = shown();
+    mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
+        .subscribe(
+            [weak, symbol](const EXLeverCoinBorrowRecord& record) {
+                auto self = weak.lock();
+                // A pair chosen meanwhile asks again; this answer is the old pair's.
+                if (!self || symbol != self->shown()) return;
+                if (self->onPair) self->onPair(record, false);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+bool EXLeverageReturnVm::refuseWhileBusy() {
+    if (!submit_->busy()) return false;
+    // Held by a loan or repayment whose outcome is unknown: says so again.
+    (void)submit_->begin();
+    return true;
+}
+
+bool EXLeverageReturnVm::borrow(const std::string& coin, const std::string& amount) {
+    return send(true, coin, {}, amount);
+}
+
+bool EXLeverageReturnVm::repay(const std::string& loanId, const std::string& amount) {
+    return send(false, {}, loanId, amount);
+}
+
+bool EXLeverageReturnVm::send(bool borrowing, const std::string& coin, const std::string& loanId,
+                              const std::string& amount) {
+    if (submit_->busy()) return submit_->begin();
+    borrowing_ = borrowing;
+    loanId_ = loanId;
+    const auto endpoint = borrowing ? AppAPIEndPoint::leverFinanceBorrow(shown(), coin, amount)
+                                    : AppAPIEndPoint::leverFinanceReturn(loanId, amount);
+    std::weak_ptr<EXLeverageReturnVm> weak = weak_from_this();
+    return submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+                                     [weak, borrowing](const EXVoidModel&) {
+                                         auto self = weak.lock();
+                                         if (self && self->onDone) self->onDone(borrowing);
+                                     },
+                                     {});
+}
+
+void EXLeverageReturnVm::reloadAfterLostReply(Keelbase::MoneyAction::Answered answered) {
+    const bool repaying = !borrowing_;
+    const auto part = Keelbase::MoneyAction::allOf(repaying ? 2 : 1, std::move(answered));
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXLeverageReturnVm> weak = weak_from_this();
+    const auto symbol = shown();
+    mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
+        .subscribe(
+            [weak, part, symbol](const EXLeverCoinBorrowRecord& record) {
+                if (auto self = weak.lock(); self && symbol == self->shown() && self->onPair)
+                    self->onPair(record, true);
+                part(true);
+            },
+            [part](const rx::Error&) { part(false); })
+        .disposed(bag_);
+    if (!repaying) return;
+    mapModel<EXCurrentBorrowModel>(service->request(
+                                       AppAPIEndPoint::leverCurrentBorrow(symbol, std::nullopt, std::nullopt, "1",
+                                                                          std::string("100"))))
+        .subscribe(
+            [weak, part, id = loanId_](const EXCurrentBorrowModel& reply) {
+                if (auto self = weak.lock(); self && self->onLoan) {
+                    const auto& loans = reply.financeList;
+                    const auto loan = std::find_if(loans.begin(), loans.end(),
+                                                   [&](const EXCurrentBorrowListModel& l) { return l.id == id; });
+                    // A loan no longer current was repaid whole.
+                    self->onLoan(loan != loans.end() ? std::optional<EXCurrentBorrowListModel>(*loan) : std::nullopt);
+                }
+                part(true);
+            },
+            [part](const rx::Error&) { part(false); })
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall
