@@ -123,9 +123,10 @@ private:
     mutable std::array<MeasuredSize, 3> measured_{};
     mutable std::size_t nextMeasured_ = 0;
     // The layout last drawn, kept while the text and the room it was drawn in
-    // stay: laying text out is most of a label's paint.
+    // stay: laying text out is most of a label's paint. Shared with the
+    // labels that draw the same plain text alike.
     struct DrawnLayout {
-        std::unique_ptr<NSTextLayout> layout;
+        std::shared_ptr<const NSTextLayout> layout;
         CGRect rect;
         CGFloat scale = 0;
         UIUserInterfaceStyle style = UIUserInterfaceStyle::unspecified;
