@@ -132,7 +132,8 @@ endfunction()
 # compile. A suite names the headers of its own layer it adds. Without its
 # time stamp the header's users can come from the compiler cache. Each source
 # still includes what it uses: the hidden-include check compiles sources
-# without it.
+# without it. Only programs of several units take one (PCH): for a program of
+# one unit, building the header costs more than it saves.
 set(PROJECT_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map> <memory> <optional>
   <string> <vector> <platform/core/RunLoop.hpp> <platform/foundation/Json.hpp> <platform/ui/UIWindow.hpp>
   <platform/ui/UILabel.hpp> <platform/ui/UIButton.hpp> <platform/ui/UIScreen.hpp>)
@@ -150,7 +151,7 @@ option(PROJECT_TEST_PCH "Compile the tests with a precompiled header of what the
 # each process sets up fonts, resources and the main queue once for many
 # tests rather than once per test. Every program also passes run whole.
 function(project_test_suite name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "PCH" "" "LIBS;HEADERS" ${ARGN})
   project_sources(_srcs "${dir}")
   if(NOT _srcs)
     return()
@@ -160,7 +161,9 @@ function(project_test_suite name dir)
   # test_support first: its references resolve against the suite's libraries.
   target_link_libraries(${name} PRIVATE test_support project_options ${ARG_LIBS}
     GTest::gmock GTest::gtest)
-  project_test_headers(${name} ${ARG_HEADERS})
+  if(ARG_PCH)
+    project_test_headers(${name} ${ARG_HEADERS})
+  endif()
   list(LENGTH _srcs _files)
   math(EXPR _shards "(${_files} + 7) / 8")
   math(EXPR _last "${_shards} - 1")
