@@ -127,12 +127,31 @@ function(project_unity target root)
   target_compile_options(${target} PRIVATE $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
 endfunction()
 
+# What nearly every test includes, parsed once per test program into a
+# precompiled header rather than once per unit: about a sixth of a unit's
+# compile. A suite names the headers of its own layer it adds. Without its
+# time stamp the header's users can come from the compiler cache. Each source
+# still includes what it uses: the hidden-include check compiles sources
+# without it. Only programs of several units take one (PCH): for a program of
+# one unit, building the header costs more than it saves.
+set(PROJECT_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h> <algorithm> <functional> <map> <memory> <optional>
+  <string> <vector> <platform/core/RunLoop.hpp> <platform/foundation/Json.hpp> <platform/ui/UIWindow.hpp>
+  <platform/ui/UILabel.hpp> <platform/ui/UIButton.hpp> <platform/ui/UIScreen.hpp>)
+function(project_test_headers target)
+  if(NOT PROJECT_TEST_PCH)
+    return()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${PROJECT_TEST_HEADERS} ${ARGN})
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Xclang -fno-pch-timestamp>)
+endfunction()
+option(PROJECT_TEST_PCH "Compile the tests with a precompiled header of what they all include" ON)
+
 # One test program per folder of tests/. CTest runs each program in shards
 # (GoogleTest's own sharding), so `ctest -j` spreads them over the cores while
 # each process sets up fonts, resources and the main queue once for many
 # tests rather than once per test. Every program also passes run whole.
 function(project_test_suite name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PCH" "" "LIBS;HEADERS" ${ARGN})
   project_sources(_srcs "${dir}")
   if(NOT _srcs)
     return()
@@ -142,6 +161,9 @@ function(project_test_suite name dir)
   # test_support first: its references resolve against the suite's libraries.
   target_link_libraries(${name} PRIVATE test_support project_options ${ARG_LIBS}
     GTest::gmock GTest::gtest)
+  if(ARG_PCH)
+    project_test_headers(${name} ${ARG_HEADERS})
+  endif()
   list(LENGTH _srcs _files)
   math(EXPR _shards "(${_files} + 7) / 8")
   math(EXPR _last "${_shards} - 1")
