@@ -13,6 +13,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/fiat/EXBTwoCJournalDetailVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -25,13 +26,10 @@ using platform::RunLoop;
 
 // The cancel of a fiat entry against a local exchange whose journals hold
 // entry "7", cancelled (status "2"), beside entry "8".
-class FiatEntryCancelVm : public ::testing::Test {
+class FiatEntryCancelVm : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("fiatentrycancelvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    FiatEntryCancelVm() : ScriptedExchangeTest("fiatentrycancelvm") {}
+    void script() override {
         for (const char* path : {"fiat/withdraw/list", "fiat/deposit/list"})
             api->add(
                 server, path,
@@ -44,22 +42,16 @@ protected:
         for (const char* path : {"fiat/cancel_withdraw", "fiat/cancel_deposit"})
             api->add(
                 server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void SetUp() override {
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         entry.id = "7";
         entry.coinSymbol = "USD";
         entry.status = "0";
         vm->onCancelled = [this] { ++cancelled; };
         vm->onEntry = [this](const FinanceItem& item) { entries.push_back(item.id + ":" + item.status); };
     }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXBTwoCJournalDetailVm> vm = EXBTwoCJournalDetailVm::create();
     FinanceItem entry;
     int cancelled = 0;

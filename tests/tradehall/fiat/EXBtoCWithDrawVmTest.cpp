@@ -14,6 +14,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/fiat/EXBtoCWithDrawVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -27,13 +28,10 @@ using platform::RunLoop;
 // The withdrawal's requests against a local exchange whose fiat paths the
 // test scripts: a balance and an account that name what was asked for, and
 // withdrawals that succeed.
-class FiatWithdrawVm : public ::testing::Test {
+class FiatWithdrawVm : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("fiatwithdrawvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    FiatWithdrawVm() : ScriptedExchangeTest("fiatwithdrawvm") {}
+    void script() override {
         api->add(
             server, "fiat/balance",
             [](const ExchangeSim::Request& r) {
@@ -53,9 +51,10 @@ protected:
             true);
         api->add(
             server, "fiat/withdraw", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void SetUp() override {
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         vm->shownSymbol = [this] { return shown; };
         vm->onBalance = [this](const EXB2CAccountListModel& reply, bool withTip) {
             balances.push_back(reply.withdrawTip + (withTip ? "" : " (refresh)"));
@@ -63,13 +62,6 @@ protected:
         vm->onAccount = [this](const EXBtoCwithDrawAccountListModel& account) { accounts.push_back(account.id); };
         vm->onWithdrawn = [this] { ++withdrawn; };
     }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXBtoCWithDrawVm> vm = EXBtoCWithDrawVm::create();
     std::string shown = "USD";
     std::vector<std::string> balances;

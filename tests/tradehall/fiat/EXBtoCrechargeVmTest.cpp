@@ -15,6 +15,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -28,13 +29,10 @@ using platform::RunLoop;
 // The deposit's requests against a local exchange whose company account
 // names the currency asked for (GBP answers with EUR's), and whose deposit
 // records hold one claim with the voucher "v-kept".
-class FiatDepositVm : public ::testing::Test {
+class FiatDepositVm : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("fiatdepositvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    FiatDepositVm() : ScriptedExchangeTest("fiatdepositvm") {}
+    void script() override {
         api->add(
             server, "company/bank/info",
             [](const ExchangeSim::Request& r) {
@@ -52,22 +50,16 @@ protected:
             true);
         api->add(
             server, "fiat/deposit", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void SetUp() override {
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         vm->shownSymbol = [this] { return shown; };
         vm->shownVoucher = [this] { return voucher; };
         vm->onBank = [this](const EXCompanyBankInfoModel& bank) { banks.push_back(bank.bankName); };
         vm->onBankFailed = [this] { banks.push_back("failed"); };
         vm->onDeposited = [this] { ++deposited; };
     }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXBtoCrechargeVm> vm = EXBtoCrechargeVm::create();
     std::string shown = "USD";
     std::string voucher;

@@ -12,6 +12,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -23,27 +24,14 @@ namespace {
 using platform::RunLoop;
 
 // The account form's saves against a local exchange that takes each of them.
-class FiatAccountFormVm : public ::testing::Test {
+class FiatAccountFormVm : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("fiataccountformvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    FiatAccountFormVm() : ScriptedExchangeTest("fiataccountformvm") {}
+    void script() override {
         for (const char* path : {"user/bank/add", "user/bank/edit", "user/bank/delete"})
             api->add(
                 server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 };
 
 // A second tap while a save or delete is out sends nothing; a refusal frees

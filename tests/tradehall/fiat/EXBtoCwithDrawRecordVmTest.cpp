@@ -17,6 +17,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVm.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawRecordVm.hpp"
@@ -40,13 +41,10 @@ boost::json::object fiatPage(const ExchangeSim::Request& r, int total, const cha
 
 // The fiat lists against a local exchange holding 45 deposits, 45
 // withdrawals and 45 saved accounts.
-class FiatListVms : public ::testing::Test {
+class FiatListVms : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("fiatlistvms");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    FiatListVms() : ScriptedExchangeTest("fiatlistvms") {}
+    void script() override {
         for (const char* path : {"fiat/deposit/list", "fiat/withdraw/list"})
             api->add(
                 server, path,
@@ -55,17 +53,7 @@ protected:
         api->add(
             server, "user/bank/user_bank_list",
             [](const ExchangeSim::Request& r) { return ExchangeSim::success(fiatPage(r, 45, "list")); }, true);
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<platform::UITableView> table = platform::UITableView::create();
 };
 

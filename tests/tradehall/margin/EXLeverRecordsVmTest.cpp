@@ -16,6 +16,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVm.hpp"
 #include "tradehall/margin/EXLeverLoanListVm.hpp"
@@ -46,27 +47,14 @@ constexpr const char* kMarginLists[] = {"lever/borrow/new", "lever/borrow/histor
                                         "lever/return/info"};
 
 // The margin record lists against a local exchange holding 45 of each.
-class MarginRecordVms : public ::testing::Test {
+class MarginRecordVms : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("marginrecordvms");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    MarginRecordVms() : ScriptedExchangeTest("marginrecordvms") {}
+    void script() override {
         for (const char* path : kMarginLists)
             api->add(
                 server, path, [](const ExchangeSim::Request& r) { return ExchangeSim::success(marginPage(r)); }, true);
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 };
 
 // A page asked before a pull never lands after it: the pull's page 1 is what

@@ -14,6 +14,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/stores/StoreTestSupport.hpp"
 #include "tradehall/margin/EXLeverageReturnVm.hpp"
 #include "tradehall/network/EXNetworkDoctor.hpp"
@@ -27,13 +28,10 @@ using platform::RunLoop;
 // The borrow and repay requests against a local exchange whose margin
 // account names the pair asked for and whose current loans hold loan "5"
 // with 3 still owed; loans and repayments succeed.
-class MarginLoanVm : public ::testing::Test {
+class MarginLoanVm : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("marginloanvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    MarginLoanVm() : ScriptedExchangeTest("marginloanvm") {}
+    void script() override {
         api->add(
             server, "lever/finance/symbol/balance",
             [](const ExchangeSim::Request& r) {
@@ -50,9 +48,10 @@ protected:
         for (const char* path : {"lever/finance/borrow", "lever/finance/return"})
             api->add(
                 server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void SetUp() override {
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         vm->shownSymbol = [this] { return shown; };
         vm->onPair = [this](const EXLeverCoinBorrowRecord& record, bool refreshed) {
             pairs.push_back(record.name + (refreshed ? " (refresh)" : ""));
@@ -62,13 +61,6 @@ protected:
         };
         vm->onDone = [this](bool borrowed) { done.push_back(borrowed); };
     }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXLeverageReturnVm> vm = EXLeverageReturnVm::create();
     std::string shown = "BTCUSDT";
     std::vector<std::string> pairs;
