@@ -11,10 +11,7 @@
 #include "tradehall/margin/EXLeverEntrustVC.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
 #include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
 #include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/trade/EXTradeHeaderH.hpp"
 #include "tradehall/trade/EXTradeHeaderV.hpp"
@@ -22,21 +19,23 @@
 
 namespace Tradehall {
 
-namespace {
-
-// The poll runs every three seconds in the background: its failures stay
-// silent instead of a toast every tick.
-MapOptions silentPoll() {
-    MapOptions options;
-    options.showToast = false;
-    return options;
-}
-
-}  // namespace
-
 void EXLeverTradeVC::viewDidLoad() {
     EXTradeBaseVc::viewDidLoad();
     std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
+    vm_->shownSymbol = [weak] {
+        auto screen = weak.lock();
+        return screen ? screen->entity.symbol : std::string();
+    };
+    vm_->onBalance = [weak](const EXLeverFinanceBalanceModel& balance) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->leverBalanceModel = balance;
+        screen->tradeHeaderH()->setRiskRate(balance);
+        screen->tradeHeaderV()->setRiskRate(balance);
+    };
+    vm_->onOrders = [weak](const EXCurrentEntrustArr& reply) {
+        if (auto screen = weak.lock()) screen->applyEntrustEntity(reply);
+    };
     const auto open = [weak] {
         if (auto screen = weak.lock()) screen->showLeverPanel();
     };
@@ -68,22 +67,7 @@ void EXLeverTradeVC::loadBalanceAndOrders() {
 
 void EXLeverTradeVC::loadLeverBalance() {
     if (!savedLoginToken() || entity.symbol.empty()) return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    mapModel<EXLeverFinanceBalanceModel>(service->request(AppAPIEndPoint::getLeverBalance(entity.symbol)),
-                                         silentPoll())
-        .subscribe(
-            [weak, ticket = shownPair_.latest()](const EXLeverFinanceBalanceModel& balance) {
-                auto screen = weak.lock();
-                // A reply asked for the pair shown before is not this pair's account.
-                if (!screen || !ticket.current()) return;
-                screen->leverBalanceModel = balance;
-                screen->tradeHeaderH()->setRiskRate(balance);
-                screen->tradeHeaderV()->setRiskRate(balance);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag);
+    vm_->loadBalance(entity.symbol, shownPair_.latest());
 }
 
 void EXLeverTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered) {
@@ -100,23 +84,7 @@ void EXLeverTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered)
         if (answered) answered(true);
         return;
     }
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    mapModel<EXCurrentEntrustArr>(service->request(AppAPIEndPoint::getLeverOrderCurrent(entity.symbol, "50", "1")),
-                                  silentPoll())
-        .subscribe(
-            [weak, symbol = entity.symbol, answered](const EXCurrentEntrustArr& reply) {
-                auto screen = weak.lock();
-                // A reply for another pair (the user switched meanwhile) is dropped.
-                if (screen && reply.symbol == screen->entity.symbol && symbol == screen->entity.symbol)
-                    screen->applyEntrustEntity(reply);
-                if (answered) answered(true);
-            },
-            [answered](const rx::Error&) {
-                if (answered) answered(false);
-            })
-        .disposed(bag);
+    vm_->loadOrders(entity.symbol, std::move(answered));
 }
 
 void EXLeverTradeVC::submitOrder(const OrderCreateElement& element) {

@@ -6,6 +6,7 @@
 
 #include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
+#include "tradehall/trade/EXLeverTradeVm.hpp"
 #include "tradehall/trade/EXTradeBaseVc.hpp"
 
 namespace Tradehall {
@@ -48,6 +49,9 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+private:
+    std::shared_ptr<EXLeverTradeVm> vm_ = EXLeverTradeVm::create();
 };
 
 }  // namespace Tradehall
