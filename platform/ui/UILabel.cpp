@@ -1,7 +1,6 @@
 #include "platform/ui/UILabel.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -102,43 +101,6 @@ PlainMeasureRef plainMeasure(const std::string& text, const UIFont& font, NSText
                            lines,
                            scale,
                            detail::fontSetGeneration()};
-}
-
-// What a plain label's drawn lines depend on: its measure, the height it is
-// drawn in and the colour as it resolves now.
-struct PlainDraw {
-    PlainMeasure measure;
-    CGFloat height;
-    std::array<CGFloat, 4> rgba;
-    UIUserInterfaceStyle style;
-};
-
-struct PlainDrawHash {
-    std::size_t operator()(const PlainDraw& k) const {
-        std::size_t h = PlainMeasureHash()(k.measure);
-        const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-        mix(std::hash<CGFloat>()(k.height));
-        for (CGFloat c : k.rgba) mix(std::hash<CGFloat>()(c));
-        mix(static_cast<std::size_t>(k.style));
-        return h;
-    }
-};
-
-struct PlainDrawEqual {
-    bool operator()(const PlainDraw& a, const PlainDraw& b) const {
-        return a.height == b.height && a.rgba == b.rgba && a.style == b.style &&
-               PlainMeasureEqual()(a.measure, b.measure);
-    }
-};
-
-// Layouts of plain texts already drawn, shared by all labels of a thread: a
-// screen opened again, or a list's rows, draw the same titles and figures in
-// the same room, and laying them out was most of a new label's first paint.
-using DrawnPlainLayouts =
-    std::unordered_map<PlainDraw, std::shared_ptr<const NSTextLayout>, PlainDrawHash, PlainDrawEqual>;
-DrawnPlainLayouts& drawnPlainLayouts() {
-    thread_local DrawnPlainLayouts drawn;
-    return drawn;
 }
 }  // namespace
 
@@ -430,31 +392,7 @@ const NSTextLayout& UILabel::layoutIn(const CGRect& rect) const {
         options.maximumHeight = rect.size.height;
         options.lineBreakMode = lineBreakMode_;
         if (!attributed_) options.alignment = alignment_;
-        const NSAttributedString shown = effectiveText(scale);
-        std::optional<PlainDraw> key;
-        std::array<CGFloat, 4> rgba{};
-        const std::shared_ptr<UIColor> color = shown.length() ? shown.attributesAtIndex(0).foregroundColor : nullptr;
-        // A pattern colour has no components to tell it by: laid out afresh.
-        if (!attributed_ && color && color->getRed(&rgba[0], &rgba[1], &rgba[2], &rgba[3])) {
-            const auto m = plainMeasure(text_, *font_, alignment_, lineBreakMode_, rect.size.width, numberOfLines_, scale);
-            key = PlainDraw{PlainMeasure{std::string(m.text), std::string(m.fontName), m.pointSize, m.weight, m.italic,
-                                         m.system, m.alignment, m.lineBreakMode, m.width, m.lines, m.scale, m.fonts},
-                            rect.size.height, rgba, style};
-        }
-        std::shared_ptr<const NSTextLayout> layout;
-        auto& known = drawnPlainLayouts();
-        if (key) {
-            if (auto it = known.find(*key); it != known.end()) layout = it->second;
-        }
-        if (!layout) {
-            layout = std::make_shared<const NSTextLayout>(shown, options);
-            if (key) {
-                constexpr std::size_t kKept = 1024;
-                if (known.size() >= kKept) known.clear();
-                known.emplace(std::move(*key), layout);
-            }
-        }
-        drawn_ = {std::move(layout), rect, scale, style};
+        drawn_ = {std::make_unique<NSTextLayout>(effectiveText(scale), options), rect, scale, style};
     }
     drawn_.rect.origin = rect.origin;
     return *drawn_.layout;

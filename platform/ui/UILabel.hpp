@@ -123,10 +123,9 @@ private:
     mutable std::array<MeasuredSize, 3> measured_{};
     mutable std::size_t nextMeasured_ = 0;
     // The layout last drawn, kept while the text and the room it was drawn in
-    // stay: laying text out is most of a label's paint. Shared with the
-    // labels that draw the same plain text alike.
+    // stay: laying text out is most of a label's paint.
     struct DrawnLayout {
-        std::shared_ptr<const NSTextLayout> layout;
+        std::unique_ptr<NSTextLayout> layout;
         CGRect rect;
         CGFloat scale = 0;
         UIUserInterfaceStyle style = UIUserInterfaceStyle::unspecified;

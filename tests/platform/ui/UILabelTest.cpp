@@ -324,67 +324,6 @@ TEST(UILabelDrawing, EveryChangeAfterAPaintDrawsWhatAFreshLabelDraws) {
     }
 }
 
-TEST(UILabelDrawing, LabelsDrawingTheSamePlainTextEachDrawTheirOwnSettings) {
-    // Plain labels share the layouts of texts already drawn; each setting
-    // that changes the picture must still draw as the same text given as an
-    // attributed one, which is laid out afresh every time.
-    LabelStyleScope style;
-    struct Setting {
-        const char* what;
-        std::string text = "Price(USD)";
-        std::shared_ptr<UIColor> color = UIColor::blackColor();
-        NSTextAlignment alignment = NSTextAlignment::natural;
-        int lines = 1;
-        CGSize size{120, 40};
-        std::shared_ptr<UIFont> font = UIFont::systemFontOfSize(15);
-        bool enabled = true;
-        bool dark = false;
-    };
-    const auto dynamic = UIColor::dynamic(UIColor::blueColor(), UIColor::orangeColor());
-    const std::vector<Setting> settings{
-        {"plain"},
-        {"red", "Price(USD)", UIColor::redColor()},
-        {"equal red", "Price(USD)", UIColor::colorWithRed(1, 0, 0)},
-        {"faint", "Price(USD)", UIColor::blackColor()->colorWithAlphaComponent(0.5)},
-        {"centred", "Price(USD)", UIColor::blackColor(), NSTextAlignment::center},
-        {"right", "Price(USD)", UIColor::blackColor(), NSTextAlignment::right},
-        {"wider", "Price(USD)", UIColor::blackColor(), NSTextAlignment::right, 1, {160, 40}},
-        {"bold", "Price(USD)", UIColor::blackColor(), NSTextAlignment::natural, 1, {120, 40},
-         UIFont::boldSystemFontOfSize(15)},
-        {"disabled", "Price(USD)", UIColor::blackColor(), NSTextAlignment::natural, 1, {120, 40},
-         UIFont::systemFontOfSize(15), false},
-        {"three lines", kLongLabelText, UIColor::blackColor(), NSTextAlignment::natural, 3, {120, 60}},
-        {"three lines, shorter", kLongLabelText, UIColor::blackColor(), NSTextAlignment::natural, 3, {120, 30}},
-        {"dynamic", "Price(USD)", dynamic},
-        {"dynamic, dark", "Price(USD)", dynamic, NSTextAlignment::natural, 1, {120, 40},
-         UIFont::systemFontOfSize(15), true, true},
-    };
-    const auto make = [](const Setting& s, bool attributed) {
-        auto label = UILabel::create({{0, 0}, s.size});
-        label->setFont(s.font);
-        label->setTextColor(s.color);
-        label->setTextAlignment(s.alignment);
-        label->setNumberOfLines(s.lines);
-        label->setEnabled(s.enabled);
-        if (attributed)
-            label->setAttributedText(NSMutableAttributedString::create(s.text));
-        else
-            label->setText(s.text);
-        return label;
-    };
-    // Twice through: the second round draws from what the first kept.
-    for (int round = 0; round < 2; ++round) {
-        for (const auto& s : settings) {
-            SCOPED_TRACE(std::string(s.what) + (round ? ", kept" : ""));
-            UITraitCollection::setCurrentUserInterfaceStyle(s.dark ? UIUserInterfaceStyle::dark
-                                                                   : UIUserInterfaceStyle::light);
-            auto plain = make(s, false);
-            auto attributed = make(s, true);
-            EXPECT_EQ(labelPicture(*plain), labelPicture(*attributed));
-        }
-    }
-}
-
 TEST(UILabelDrawing, PaintingSetsNothingThatLaysOutOrRepaints) {
     // Painting is the last step of a frame: anything it marked would lay the
     // screen out or paint it again on the next one.
