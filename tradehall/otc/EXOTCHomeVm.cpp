@@ -32,35 +32,4 @@ bool EXOTCHomeVm::loadAdverts(int page, OTCTradeType side, const std::string& sy
     return true;
 }
 
-void EXOTCHomeVm::loadOtcBalance() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCHomeVm> weak = weak_from_this();
-    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
-        .subscribe(
-            [weak](const EXOTCAccountListModel& reply) {
-                auto self = weak.lock();
-                if (self && self->onBalance) self->onBalance(reply);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
-    loadPaymentMethods();
-}
-
-void EXOTCHomeVm::loadPaymentMethods() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCHomeVm> weak = weak_from_this();
-    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                auto self = weak.lock();
-                if (self && self->onPaymentMethods) self->onPaymentMethods(reply);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
-}
-
 }  // namespace Tradehall

@@ -9,6 +9,7 @@
 #include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
+#include "tradehall/otc/EXOTCWalletLoads.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 
 namespace Tradehall {
@@ -18,7 +19,7 @@ namespace Tradehall {
 // for an earlier coin, fiat or filter never lands; a later page goes once),
 // and for a logged-in user the OTC balance and payment methods the trade
 // gate asks about.
-class EXOTCHomeVm : public std::enable_shared_from_this<EXOTCHomeVm> {
+class EXOTCHomeVm : public std::enable_shared_from_this<EXOTCHomeVm>, public EXOTCWalletLoads {
 public:
     static constexpr int kPageSize = 20;
     static std::shared_ptr<EXOTCHomeVm> create() { return std::make_shared<EXOTCHomeVm>(); }
@@ -27,15 +28,10 @@ public:
     std::function<void(const EXOTCSearch& reply, int page)> onPage;
     // A current page's reply never came or was refused.
     std::function<void()> onPageLost;
-    std::function<void(const EXOTCAccountListModel&)> onBalance;
-    std::function<void(const CommonAryModel&)> onPaymentMethods;
 
     // Page 1 refreshes, a later one is the next page. False when nothing was sent.
     bool loadAdverts(int page, OTCTradeType side, const std::string& symbol, const std::string& payCoin,
                      const OTCSearchParams& params);
-    // Ask only for a user logged in; the balance asks for the payment methods after it.
-    void loadOtcBalance();
-    void loadPaymentMethods();
 
 private:
     Keelbase::Pager pages_{kPageSize};

@@ -46,37 +46,6 @@ void EXOTCMerchantDetailVm::loadProfile() {
         .disposed(bag_);
 }
 
-void EXOTCMerchantDetailVm::loadOtcBalance() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCMerchantDetailVm> weak = weak_from_this();
-    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
-        .subscribe(
-            [weak](const EXOTCAccountListModel& model) {
-                auto self = weak.lock();
-                if (self && self->onBalance) self->onBalance(model);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
-    loadPaymentMethods();
-}
-
-void EXOTCMerchantDetailVm::loadPaymentMethods() {
-    if (!savedLoginToken()) return;
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXOTCMerchantDetailVm> weak = weak_from_this();
-    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
-        .subscribe(
-            [weak](const CommonAryModel& reply) {
-                auto self = weak.lock();
-                if (self && self->onPaymentMethods) self->onPaymentMethods(reply);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
-}
-
 void EXOTCMerchantDetailVm::loadBlacklist() {
     if (!savedLoginToken()) {
         if (onBlacklist) onBlacklist({});

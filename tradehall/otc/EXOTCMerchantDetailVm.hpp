@@ -12,6 +12,7 @@
 #include "tradehall/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
+#include "tradehall/otc/EXOTCWalletLoads.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
 
 namespace Tradehall {
@@ -44,23 +45,18 @@ private:
 // user's OTC balance and payment methods the trade gate asks about, and
 // whether the merchant is on the user's blacklist, which a toggle changes,
 // one at a time.
-class EXOTCMerchantDetailVm : public std::enable_shared_from_this<EXOTCMerchantDetailVm> {
+class EXOTCMerchantDetailVm : public std::enable_shared_from_this<EXOTCMerchantDetailVm>, public EXOTCWalletLoads {
 public:
     static std::shared_ptr<EXOTCMerchantDetailVm> create() { return std::make_shared<EXOTCMerchantDetailVm>(); }
 
     std::string userID;
     std::function<void(const EXMerchantModel&)> onProfile;
-    std::function<void(const EXOTCAccountListModel&)> onBalance;
-    std::function<void(const CommonAryModel&)> onPaymentMethods;
     // The blacklist as read (empty when it could not be, or logged out) or as a toggle left it.
     std::function<void(const std::vector<EXRelationShip>&)> onBlacklist;
     // A toggle went through: true when it took the merchant off the list.
     std::function<void(bool removed)> onToggled;
 
     void loadProfile();
-    // Both ask only for a user logged in.
-    void loadOtcBalance();
-    void loadPaymentMethods();
     void loadBlacklist();
     // False when nothing was sent (a toggle is out, or no merchant).
     bool toggleBlacklist(bool removing);

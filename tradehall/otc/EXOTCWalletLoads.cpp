@@ -1,0 +1,43 @@
+#include "tradehall/otc/EXOTCWalletLoads.hpp"
+
+#include "tradehall/network/AppAPIEndPoint.hpp"
+#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
+#include "tradehall/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+void EXOTCWalletLoads::loadOtcBalance() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCWalletLoads*> weak = self_;
+    mapModel<EXOTCAccountListModel>(service->request(AppAPIEndPoint::financeAccountList()), otcQuietReply())
+        .subscribe(
+            [weak](const EXOTCAccountListModel& reply) {
+                auto self = weak.lock();
+                if (self && (*self)->onBalance) (*self)->onBalance(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+    loadPaymentMethods();
+}
+
+void EXOTCWalletLoads::loadPaymentMethods() {
+    if (!savedLoginToken()) return;
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCWalletLoads*> weak = self_;
+    mapModel<CommonAryModel>(service->request(OTCAPIEndPoint::paymentFind(std::string("1"))), otcQuietReply())
+        .subscribe(
+            [weak](const CommonAryModel& reply) {
+                auto self = weak.lock();
+                if (self && (*self)->onPaymentMethods) (*self)->onPaymentMethods(reply);
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+}  // namespace Tradehall
