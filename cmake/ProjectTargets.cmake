@@ -128,7 +128,7 @@ function(project_unity target root)
 endfunction()
 
 # What nearly every test includes, parsed once per test program into a
-# precompiled header rather than once per unit: about a sixth of a unit's
+# precompiled header rather than once per unit: about a twelfth of a unit's
 # compile. A suite names the headers of its own layer it adds. Without its
 # time stamp the header's users can come from the compiler cache. Each source
 # still includes what it uses: the hidden-include check compiles sources
