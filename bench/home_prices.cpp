@@ -29,11 +29,11 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
-#include "tradehall/homepage/EXHomepageVc.hpp"
-#include "tradehall/homesections/EXHomeRuvoCell.hpp"
-#include "tradehall/homesections/EXRankingContainerCell.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/home/page/EXHomepageVc.hpp"
+#include "tradehall/home/sections/EXHomeRuvoCell.hpp"
+#include "tradehall/home/sections/EXRankingContainerCell.hpp"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/homesections/EXRankingContainerCell.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/home/sections/EXRankingContainerCell.hpp"
 
 namespace {
 

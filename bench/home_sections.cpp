@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "tradehall/homesections/EXHomeListDiff.hpp"
+#include "tradehall/home/sections/EXHomeListDiff.hpp"
 
 namespace {
 

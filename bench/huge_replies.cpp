@@ -13,8 +13,8 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
-#include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 
 namespace {
 

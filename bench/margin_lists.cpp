@@ -21,10 +21,10 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/assets/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 

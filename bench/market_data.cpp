@@ -31,10 +31,10 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/market/EXMarketKlineService.hpp"
-#include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/market/EXMarketsDataHandler.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/market/EXMarketKlineService.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/markets/EXMarketsDataHandler.hpp"
 
 #include <boost/json/serialize.hpp>
 

@@ -22,13 +22,13 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/market/EXMarketKlineService.hpp"
-#include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/marketdetail/EXKlineDepthView.hpp"
-#include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewViewModel.hpp"
-#include "tradehall/marketdetail/EXKlineDetailTableHeader.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/market/EXMarketKlineService.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/markets/detail/EXKlineDepthView.hpp"
+#include "tradehall/markets/detail/EXKlineDetailDepthView.hpp"
+#include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
+#include "tradehall/markets/detail/EXKlineDetailTableHeader.hpp"
 
 namespace {
 

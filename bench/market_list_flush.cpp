@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/ScratchFolder.hpp"
 #include "bench/support/RunCost.hpp"
+#include "bench/support/ScratchFolder.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/marketlist/EXMarketListVc.hpp"
-#include "tradehall/marketlist/HomePageTC.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/market/HomePageTC.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/markets/list/EXMarketListVc.hpp"
 
 namespace {
 

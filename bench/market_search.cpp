@@ -17,8 +17,8 @@
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/marketsearch/EXTopSearchResultVC.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/markets/search/EXTopSearchResultVC.hpp"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/orders/EXOrderNames.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/base/orders/EXOrderNames.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace {
 

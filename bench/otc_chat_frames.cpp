@@ -17,9 +17,9 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "tradehall/base/data/OTCTalkEntity.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/otc/OTCTalkVC.hpp"
-#include "tradehall/security/OTCTalkEntity.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/otc/EXOrderInfoModelFactory.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
 #include "tradehall/quant/EXQuantTradeVC.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 

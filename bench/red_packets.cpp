@@ -30,9 +30,9 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/redpacket/EXRedPacketListCells.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/referral/EXAgentModels.hpp"
-#include "tradehall/referral/EXInvitationPosterView.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/rewards/referral/EXAgentModels.hpp"
+#include "tradehall/rewards/referral/EXInvitationPosterView.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/config/CountryList.hpp"
-#include "tradehall/login/RegionVM.hpp"
+#include "tradehall/base/config/CountryList.hpp"
+#include "tradehall/base/region/RegionVM.hpp"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXContractApiEndPoint.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
 
 namespace {
 

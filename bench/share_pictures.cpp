@@ -27,9 +27,9 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
-#include "tradehall/share/EXShareSheet.hpp"
-#include "tradehall/share/EXShareView.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/base/share/EXShareSheet.hpp"
+#include "tradehall/base/share/EXShareView.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "tradehall/wallet/ExDefaultCryptoProvider.hpp"
+#include "tradehall/base/wallet/ExDefaultCryptoProvider.hpp"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "bench/support/RunningProgram.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/services/WKWebView.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace {
 

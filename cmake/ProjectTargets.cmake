@@ -80,6 +80,12 @@ function(project_unity target root)
     list(LENGTH _parts _depth)
     if(_depth GREATER 1)
       list(GET _parts 0 _group)
+      # The program's shared base is many folders of its own, each a unit
+      # group as a feature is.
+      if(_group STREQUAL "base" AND _depth GREATER 2)
+        list(GET _parts 1 _sub)
+        set(_group "base_${_sub}")
+      endif()
     else()
       set(_group "top")
     endif()

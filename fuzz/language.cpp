@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "fuzz/FuzzSupport.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 
 namespace {
 

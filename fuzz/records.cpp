@@ -1,11 +1,11 @@
 // The record mapper: any JSON fills the records the replies feed, or makes
 // none, and a filled record exports and fills back to the same record.
 #include "fuzz/FuzzSupport.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/models/EXAppConfigModel.hpp"
-#include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/models/EXMarketWsModel.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/models/EXAppConfigModel.hpp"
+#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 
 namespace {
 

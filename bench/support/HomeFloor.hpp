@@ -19,9 +19,9 @@
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/home/EXHomeIndexModel.hpp"
-#include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace benchhome {
 

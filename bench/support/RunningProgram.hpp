@@ -26,9 +26,9 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace benchprogram {

@@ -9,7 +9,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/TextPlatform.hpp"
 #include "platform/foundation/TextUnits.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 
 namespace Keelbase {
 

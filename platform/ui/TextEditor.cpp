@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/TextUnits.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 
 namespace platform {
 

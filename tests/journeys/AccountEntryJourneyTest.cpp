@@ -12,12 +12,12 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tests/journeys/ScreenViews.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/login/EXAccountActionVc.hpp"
-#include "tradehall/login/EXAccountPasswordVc.hpp"
-#include "tradehall/login/EXCodeInputVc.hpp"
-#include "tradehall/login/StatementVC.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/account/login/EXAccountActionVc.hpp"
+#include "tradehall/account/login/EXAccountPasswordVc.hpp"
+#include "tradehall/account/login/EXCodeInputVc.hpp"
+#include "tradehall/account/login/StatementVC.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

@@ -11,15 +11,15 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
+#include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
-#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/views/layout/EXTwoByTwoContainer.hpp"
 
 namespace journey {
 

@@ -9,10 +9,10 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace journey {
 

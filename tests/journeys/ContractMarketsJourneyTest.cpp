@@ -20,8 +20,8 @@
 #include "swap/ui/YDMenu.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/PictureInk.hpp"
-#include "tradehall/marketlist/EXEditFavoriteContainer.hpp"
-#include "tradehall/marketlist/EXFavoritesContainerVC.hpp"
+#include "tradehall/markets/list/EXEditFavoriteContainer.hpp"
+#include "tradehall/markets/list/EXFavoritesContainerVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

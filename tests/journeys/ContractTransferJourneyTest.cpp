@@ -20,11 +20,11 @@
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
-#include "tradehall/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace journey {
 

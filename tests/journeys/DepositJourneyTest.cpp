@@ -9,9 +9,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/assets/wallet/EXChargeHistoryVc.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
-#include "tradehall/hubnav/EXTradeHeaderView.hpp"
+#include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
+#include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
+#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
 
 namespace journey {

@@ -5,8 +5,8 @@
 #include "exchange-sim/market/Favourites.hpp"
 #include "keelbase/ui/lists/EXRecommendView.hpp"
 #include "tests/journeys/PictureInk.hpp"
-#include "tradehall/marketlist/HomePageTC.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/market/HomePageTC.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace journey {
 

@@ -9,6 +9,9 @@
 #include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tests/journeys/steps/WalletSteps.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVc.hpp"
 #include "tradehall/fiat/EXBtoCWithDrawVC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeTC.hpp"
@@ -16,10 +19,7 @@
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace journey {
 namespace {

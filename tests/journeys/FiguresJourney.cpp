@@ -4,7 +4,7 @@
 
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace journey {

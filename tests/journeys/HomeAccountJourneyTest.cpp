@@ -13,12 +13,12 @@
 #include "swap/assets/EXSwapAssetListVC.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
-#include "tradehall/homesections/EXHomeBanners.hpp"
-#include "tradehall/homesections/EXHomeOnLineCell.hpp"
-#include "tradehall/homesections/EXHomeSudokuCell.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/home/sections/EXHomeBanners.hpp"
+#include "tradehall/home/sections/EXHomeOnLineCell.hpp"
+#include "tradehall/home/sections/EXHomeSudokuCell.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace journey {
 

@@ -13,9 +13,9 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/homepage/EXHomeNavBar.hpp"
-#include "tradehall/homepage/EXHomeOverlays.hpp"
-#include "tradehall/marketsearch/MarketSearchVC.hpp"
+#include "tradehall/home/page/EXHomeNavBar.hpp"
+#include "tradehall/home/page/EXHomeOverlays.hpp"
+#include "tradehall/markets/search/MarketSearchVC.hpp"
 
 namespace journey {
 

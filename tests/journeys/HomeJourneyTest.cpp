@@ -9,8 +9,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/homesections/EXHomeRankCells.hpp"
-#include "tradehall/homesections/EXHomeRuvoCell.hpp"
+#include "tradehall/home/sections/EXHomeRankCells.hpp"
+#include "tradehall/home/sections/EXHomeRuvoCell.hpp"
 
 namespace journey {
 

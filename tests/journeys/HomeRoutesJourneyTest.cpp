@@ -7,13 +7,13 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/homesections/EXHomeBanners.hpp"
-#include "tradehall/homesections/EXHomeRankCells.hpp"
-#include "tradehall/homesections/EXRankingContainerCell.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
-#include "tradehall/marketlist/EXMarketHubController.hpp"
+#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/home/sections/EXHomeBanners.hpp"
+#include "tradehall/home/sections/EXHomeRankCells.hpp"
+#include "tradehall/home/sections/EXRankingContainerCell.hpp"
+#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
+#include "tradehall/markets/list/EXMarketHubController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace journey {
 

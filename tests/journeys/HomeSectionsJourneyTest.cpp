@@ -7,14 +7,14 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/homesections/EXHomeBanners.hpp"
-#include "tradehall/homesections/EXHomeRankCells.hpp"
-#include "tradehall/homesections/EXHomeRuvoCell.hpp"
-#include "tradehall/homesections/EXNoticeCell.hpp"
-#include "tradehall/homesections/EXRankingContainerCell.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/home/sections/EXHomeBanners.hpp"
+#include "tradehall/home/sections/EXHomeRankCells.hpp"
+#include "tradehall/home/sections/EXHomeRuvoCell.hpp"
+#include "tradehall/home/sections/EXNoticeCell.hpp"
+#include "tradehall/home/sections/EXRankingContainerCell.hpp"
+#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/profile/EXAnnouncementVC.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace journey {
 

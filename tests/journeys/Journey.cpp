@@ -37,15 +37,15 @@
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/homepage/EXHomeNavBar.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
-#include "tradehall/screens/NavController.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace journey {
 

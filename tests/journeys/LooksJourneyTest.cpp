@@ -6,9 +6,9 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/fields/EXPasteField.hpp"
-#include "tradehall/hubnav/EXTradeHeaderView.hpp"
-#include "tradehall/marketlist/EXMarketHubController.hpp"
+#include "tradehall/base/fields/EXPasteField.hpp"
+#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/markets/list/EXMarketHubController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

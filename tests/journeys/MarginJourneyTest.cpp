@@ -8,11 +8,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/buttons/EXIndicatorBtn.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
-#include "tradehall/views/buttons/EXIndicatorBtn.hpp"
 
 namespace journey {
 

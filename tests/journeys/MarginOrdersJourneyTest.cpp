@@ -6,17 +6,17 @@
 #include <string>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/margin/MarginRoutes.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
-#include "platform/ui/UITextField.hpp"
-#include "tests/journeys/Journey.hpp"
-#include "tradehall/margin/EXLeverageHistoryView.hpp"
-#include "tradehall/trade/EXLeverDropDownPanel.hpp"
-#include "exchange-sim/catalogue/Catalogue.hpp"
-#include "tradehall/orders/EXOrderListViews.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/base/orders/EXOrderListViews.hpp"
+#include "tradehall/margin/EXLeverageHistoryView.hpp"
+#include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey {
 

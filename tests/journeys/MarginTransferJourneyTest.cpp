@@ -9,8 +9,8 @@
 #include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
-#include "tradehall/sheets/EXSelectionField.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/sheets/EXSelectionField.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey {

@@ -12,14 +12,14 @@
 #include "tests/journeys/Journey.hpp"
 #include "tests/support/BookOrder.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/marketdetail/EXHorizonMenus.hpp"
-#include "tradehall/marketdetail/EXKLineView.hpp"
-#include "tradehall/marketdetail/EXKlineDepthView.hpp"
-#include "tradehall/marketdetail/EXKlineDetailDealView.hpp"
-#include "tradehall/marketdetail/EXKlineDetailDepthView.hpp"
-#include "tradehall/marketdetail/EXKlineFilterMenu.hpp"
-#include "tradehall/marketdetail/EXMarketDetailHolzontalVc.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/markets/detail/EXHorizonMenus.hpp"
+#include "tradehall/markets/detail/EXKLineView.hpp"
+#include "tradehall/markets/detail/EXKlineDepthView.hpp"
+#include "tradehall/markets/detail/EXKlineDetailDealView.hpp"
+#include "tradehall/markets/detail/EXKlineDetailDepthView.hpp"
+#include "tradehall/markets/detail/EXKlineFilterMenu.hpp"
+#include "tradehall/markets/detail/EXMarketDetailHolzontalVc.hpp"
 
 namespace journey {
 namespace {

@@ -5,9 +5,9 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/market/EXMarketReqVm.hpp"
-#include "tradehall/marketlist/EXMarketListContainer.hpp"
-#include "tradehall/marketlist/HomePageTC.hpp"
+#include "tradehall/base/market/EXMarketReqVm.hpp"
+#include "tradehall/base/market/HomePageTC.hpp"
+#include "tradehall/markets/list/EXMarketListContainer.hpp"
 
 namespace journey {
 

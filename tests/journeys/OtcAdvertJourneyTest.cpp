@@ -12,19 +12,19 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tests/journeys/OtcSteps.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/OtcSteps.hpp"
 #include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/views/controls/EXDirectionButton.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCManagerTC.hpp"
 #include "tradehall/otc/EXOTCManagerVC.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
-#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/views/controls/EXDirectionButton.hpp"
 
 namespace journey {
 

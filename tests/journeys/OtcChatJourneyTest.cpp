@@ -20,6 +20,8 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
@@ -27,8 +29,6 @@
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/OTCTalkTC.hpp"
 #include "tradehall/otc/OTCTalkVC.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace journey {

@@ -5,11 +5,11 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
-#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
 
 namespace journey {
 

@@ -20,7 +20,10 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
@@ -30,10 +33,7 @@
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
 
 namespace journey::otc {
 

@@ -8,6 +8,8 @@
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
@@ -17,8 +19,6 @@
 #include "tradehall/otc/EXOTCOrderAppealVc.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
 
 namespace journey {
 

@@ -9,8 +9,8 @@
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/marketlist/HomePageTC.hpp"
-#include "tradehall/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/market/HomePageTC.hpp"
+#include "tradehall/base/stores/CoinDetailsEntity.hpp"
 
 namespace journey {
 

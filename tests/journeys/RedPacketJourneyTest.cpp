@@ -16,7 +16,10 @@
 #include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/sheets/EXSelectionField.hpp"
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXRedPacketChooseCoinView.hpp"
@@ -24,9 +27,6 @@
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/sheets/EXSelectionField.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 #include <iostream>

@@ -8,7 +8,7 @@
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UIActivityIndicatorView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace journey {
 

@@ -45,10 +45,10 @@
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace journey {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/marketlist/EXMarketHubController.hpp"
-#include "tradehall/marketsearch/EXTopSearchResultVC.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/markets/list/EXMarketHubController.hpp"
+#include "tradehall/markets/search/EXTopSearchResultVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace journey {
 

@@ -12,9 +12,10 @@
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/steps/StakingSteps.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
@@ -25,7 +26,6 @@
 #include "tradehall/staking/EXPosPorjectDescVC.hpp"
 #include "tradehall/staking/EXPosPositionDetailVC.hpp"
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace journey {
 

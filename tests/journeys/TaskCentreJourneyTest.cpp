@@ -14,10 +14,10 @@
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/steps/RewardSteps.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
 #include "tradehall/rewards/EXSignSuccessAlertView.hpp"
 #include "tradehall/rewards/EXTaskCenterViewController.hpp"
-#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/homepage/EXHomeNavBar.hpp"
+#include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/rewards/EXTaskCenterViewController.hpp"
 

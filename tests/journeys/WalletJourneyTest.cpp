@@ -6,16 +6,16 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/ContractJourney.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/login/EXThirdPartyAccountBindListVC.hpp"
-#include "tradehall/login/EXThirdPartyLoginWithAssociateVC.hpp"
+#include "tradehall/account/login/EXThirdPartyAccountBindListVC.hpp"
+#include "tradehall/account/login/EXThirdPartyLoginWithAssociateVC.hpp"
+#include "tradehall/account/wallet/ExWalletApp.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
-#include "tradehall/services/ExWalletApp.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace journey {
 namespace {

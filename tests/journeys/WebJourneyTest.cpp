@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/web/WebPages.hpp"
@@ -12,21 +11,22 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/share/EXContractDocumentaryShareView.hpp"
-#include "tradehall/share/EXShareSheet.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/share/EXContractDocumentaryShareView.hpp"
+#include "tradehall/base/share/EXShareSheet.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace journey {
 namespace {

@@ -20,11 +20,11 @@
 #include "tests/journeys/PictureInk.hpp"
 #include "tests/journeys/steps/WalletSteps.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/assets/wallet/EXCoinAddNewAddressVc.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
-#include "tradehall/assets/wallet/EXConfirmOrderSheet.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
+#include "tradehall/assets/deposits/EXCoinAddNewAddressVc.hpp"
+#include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
+#include "tradehall/assets/deposits/EXConfirmOrderSheet.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
 
 namespace journey {
 namespace {

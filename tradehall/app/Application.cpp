@@ -17,12 +17,12 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #ifdef TRADEHALL_DEBUG
 #include "tradehall/shell/devhub/VrDebugManager.hpp"
 #endif

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/base/models/EXAppMarketModel.hpp"
 
 namespace Tradehall {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

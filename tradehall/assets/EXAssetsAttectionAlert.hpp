@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/views/base/NibBaseView.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

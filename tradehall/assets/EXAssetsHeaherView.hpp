@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "tradehall/assets/EXHomeAssetModel.hpp"
-#include "tradehall/views/base/NibBaseView.hpp"
+#include "tradehall/base/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

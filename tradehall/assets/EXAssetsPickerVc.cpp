@@ -10,12 +10,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
-#include "tradehall/assets/EXPickerSearchBar.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
+#include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -10,10 +10,10 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/fields/EXPasteField.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/fields/EXPasteField.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 
 namespace platform {
 class UILabel;

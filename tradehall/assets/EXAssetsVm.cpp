@@ -11,23 +11,23 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
+#include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/transfer/EXCoinWithInternalTransferVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFlow.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/fields/EXCheckBox.hpp"
-#include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/navigation/EXScreenNavigator.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/data/EXHomeIndexViewModel.hpp"
+#include "tradehall/base/fields/EXCheckBox.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -44,14 +44,6 @@ const std::string& otcCode(const EXOtcAssetRow& row) {
 }
 const std::string& otcValue(const EXOtcAssetRow& row) {
     return row->btcValuation;
-}
-
-EXAssetToolBarItem toolItem(EXAssetToolBarAction action, const char* titleKey, const char* icon = "") {
-    EXAssetToolBarItem item;
-    item.action = action;
-    item.title = Keelbase::localized(titleKey);
-    item.iconImageName = icon;
-    return item;
 }
 
 // A valuation read as a number for the chart's shares; what does not read counts 0.
@@ -236,33 +228,24 @@ std::string EXAssetsVm::pieColorForIndex(int index) {
 }
 
 std::vector<EXAssetToolBarItem> EXAssetsVm::spotToolBarItems() {
-    return {toolItem(EXAssetToolBarAction::recharge, "assets_action_chargeCoin", "assets_deposit"),
-            toolItem(EXAssetToolBarAction::withdraw, "assets_action_withdraw", "assets_withdraw"),
-            toolItem(EXAssetToolBarAction::transfer, "assets_action_transfer", "assets_transfer"),
-            toolItem(EXAssetToolBarAction::journalAccount, "assets_action_journalaccount", "assets_capitalflow")};
-}
-
-std::vector<EXAssetToolBarItem> EXAssetsVm::marginToolBarItems() {
-    return {toolItem(EXAssetToolBarAction::borrow, "leverage_borrow", "assets_borrow"),
-            toolItem(EXAssetToolBarAction::transfer, "assets_action_transfer", "assets_transfer"),
-            toolItem(EXAssetToolBarAction::journalAccount, "assets_action_journalaccount", "assets_capitalflow")};
+    return {EXAssetToolBarItem::make(EXAssetToolBarAction::recharge, "assets_action_chargeCoin", "assets_deposit"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::withdraw, "assets_action_withdraw", "assets_withdraw"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::transfer, "assets_action_transfer", "assets_transfer"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::journalAccount, "assets_action_journalaccount",
+                                     "assets_capitalflow")};
 }
 
 std::vector<EXAssetToolBarItem> EXAssetsVm::otcToolBarItems() {
-    return {toolItem(EXAssetToolBarAction::paymentTerm, "noun_order_paymentTerm", "assets_paymentmethod"),
-            toolItem(EXAssetToolBarAction::transfer, "assets_action_transfer", "assets_transfer"),
-            toolItem(EXAssetToolBarAction::journalAccount, "assets_action_journalaccount", "assets_capitalflow")};
-}
-
-std::vector<EXAssetToolBarItem> EXAssetsVm::fiatToolBarItems() {
-    return {toolItem(EXAssetToolBarAction::B2CRecharge, "assets_action_chargeCoin", "assets_deposit"),
-            toolItem(EXAssetToolBarAction::B2CWithdraw, "assets_action_withdraw", "assets_withdraw"),
-            toolItem(EXAssetToolBarAction::B2CJournalAccount, "assets_action_journalaccount", "assets_capitalflow")};
+    return {
+        EXAssetToolBarItem::make(EXAssetToolBarAction::paymentTerm, "noun_order_paymentTerm", "assets_paymentmethod"),
+        EXAssetToolBarItem::make(EXAssetToolBarAction::transfer, "assets_action_transfer", "assets_transfer"),
+        EXAssetToolBarItem::make(EXAssetToolBarAction::journalAccount, "assets_action_journalaccount",
+                                 "assets_capitalflow")};
 }
 
 std::vector<EXAssetToolBarItem> EXAssetsVm::otcCoinToolBarItems() {
-    return {toolItem(EXAssetToolBarAction::transfer, "assets_action_transfer"),
-            toolItem(EXAssetToolBarAction::transaction, "assets_action_transaction")};
+    return {EXAssetToolBarItem::make(EXAssetToolBarAction::transfer, "assets_action_transfer"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::transaction, "assets_action_transaction")};
 }
 
 std::vector<EXAssetToolBarItem> EXAssetsVm::toolBarItems(const EXAccountCoinMapItem& coin) {
@@ -273,11 +256,11 @@ std::vector<EXAssetToolBarItem> EXAssetsVm::toolBarItems(const EXAccountCoinMapI
         {EXAssetToolBarAction::transfer, "assets_action_transfer"},
         {EXAssetToolBarAction::internalTransfer, "assets_action_internalTransfer"}};
     for (const auto& [action, key] : actions) {
-        if (isActionEnabled(action, coin.coinName)) items.push_back(toolItem(action, key));
+        if (isActionEnabled(action, coin.coinName)) items.push_back(EXAssetToolBarItem::make(action, key));
     }
     if (EXHomeIndexViewModel::homeViewStatus() != EXHomeIndexViewModel::kContractVariant &&
         isActionEnabled(EXAssetToolBarAction::transaction, coin.coinName) && !coin.exchange_symbol.empty()) {
-        items.push_back(toolItem(EXAssetToolBarAction::transaction, "assets_action_transaction"));
+        items.push_back(EXAssetToolBarItem::make(EXAssetToolBarAction::transaction, "assets_action_transaction"));
     }
     return items;
 }

@@ -9,10 +9,10 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "libs/rx/Unit.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
-#include "tradehall/assets/EXAssetToolBar.hpp"
 #include "tradehall/assets/EXAssetsPieChartAlert.hpp"
+#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
 
 namespace platform {
 class UITextField;
@@ -82,9 +82,7 @@ public:
 
     // Tool-bar items.
     static std::vector<EXAssetToolBarItem> spotToolBarItems();
-    static std::vector<EXAssetToolBarItem> marginToolBarItems();
     static std::vector<EXAssetToolBarItem> otcToolBarItems();
-    static std::vector<EXAssetToolBarItem> fiatToolBarItems();
     static std::vector<EXAssetToolBarItem> otcCoinToolBarItems();
     // The actions a spot coin offers.
     static std::vector<EXAssetToolBarItem> toolBarItems(const EXAccountCoinMapItem& coin);

@@ -4,10 +4,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
-#include "tradehall/assets/EXAssetsManager.hpp"
-#include "tradehall/assets/EXHomeAssetModel.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/data/EXAssetsManager.hpp"
+#include "tradehall/base/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

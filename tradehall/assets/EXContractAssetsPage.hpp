@@ -4,8 +4,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "swap/assets/EXSwapAssetListVC.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/assets/EXAssetBaseVc.hpp"
+#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
 
 namespace Tradehall {
 

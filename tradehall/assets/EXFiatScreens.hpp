@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Seam.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/models/B2CCoinMapItem.hpp"
 
 namespace platform {
 class UIViewController;

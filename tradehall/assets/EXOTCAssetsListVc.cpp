@@ -5,12 +5,12 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
-#include "tradehall/assets/EXAssetInfoCell.hpp"
-#include "tradehall/assets/EXAssetPageBinding.hpp"
-#include "tradehall/assets/EXAssetToolBar.hpp"
-#include "tradehall/assets/EXAssetsInfoView.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/assetpage/EXAssetInfoCell.hpp"
+#include "tradehall/base/assetpage/EXAssetPageBinding.hpp"
+#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
+#include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

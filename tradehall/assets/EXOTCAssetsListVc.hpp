@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/EXAccountTableHeader.hpp"
-#include "tradehall/assets/EXAssetBaseVc.hpp"
-#include "tradehall/assets/EXAssetSearchHeader.hpp"
 #include "tradehall/assets/EXAssetsVm.hpp"
+#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/assetpage/EXAssetSearchHeader.hpp"
 
 namespace refresh {
 class RefreshHeader;

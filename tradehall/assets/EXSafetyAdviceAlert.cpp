@@ -14,8 +14,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

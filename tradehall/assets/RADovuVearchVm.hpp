@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
 #include "tradehall/assets/EXCoinSearchList.hpp"
-#include "tradehall/models/EXAccountType.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
 
 namespace Tradehall {
 

@@ -8,8 +8,8 @@
 #include "platform/ui/UITableView.hpp"
 #include "swap/ui/EXCOBaseContainerVc.hpp"
 #include "swap/ui/EXShorizontalThreeLabelView.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/TextJoin.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -1,13 +1,13 @@
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
 
-#include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

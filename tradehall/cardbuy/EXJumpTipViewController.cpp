@@ -9,8 +9,8 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

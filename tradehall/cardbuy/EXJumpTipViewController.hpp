@@ -7,9 +7,9 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextView.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 

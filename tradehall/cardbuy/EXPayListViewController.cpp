@@ -15,10 +15,10 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/cardbuy/EXJumpTipViewController.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

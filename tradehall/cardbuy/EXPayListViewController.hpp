@@ -11,10 +11,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

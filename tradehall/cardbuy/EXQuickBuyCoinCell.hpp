@@ -8,8 +8,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "tradehall/base/views/base/EXCustomBaseView.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
-#include "tradehall/views/base/EXCustomBaseView.hpp"
 
 namespace Tradehall {
 

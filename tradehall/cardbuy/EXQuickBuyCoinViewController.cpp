@@ -9,13 +9,13 @@
 #include "libs/rx/UIBindings.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/cardbuy/EXCrditCardPayHistoryViewController.hpp"
 #include "tradehall/cardbuy/EXPayListViewController.hpp"
 #include "tradehall/cardbuy/EXSelectCoinViewController.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -6,11 +6,11 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
 #include "tradehall/cardbuy/EXQuickBuyCoinCell.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/base/EXView.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -8,9 +8,9 @@
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/assets/EXPickerSearchBar.hpp"
-#include "tradehall/fields/EXPasteField.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
+#include "tradehall/base/fields/EXPasteField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -8,11 +8,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 #include "tradehall/cardbuy/EXQuickBuyCoinCell.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace Tradehall {
 

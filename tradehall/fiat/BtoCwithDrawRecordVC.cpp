@@ -10,11 +10,11 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/sheets/EXFilterDataModel.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/sheets/EXFilterDataModel.hpp"
 
 namespace Tradehall {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawRecordVm.hpp"
 #include "tradehall/fiat/EXBtoCwithRecordModel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
 
 namespace Tradehall {
 

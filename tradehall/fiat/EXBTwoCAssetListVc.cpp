@@ -11,23 +11,34 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/EXAssetInfoCell.hpp"
-#include "tradehall/assets/EXAssetPageBinding.hpp"
-#include "tradehall/assets/EXAssetToolBar.hpp"
-#include "tradehall/assets/EXAssetsVm.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
+#include "tradehall/base/assetpage/EXAssetInfoCell.hpp"
+#include "tradehall/base/assetpage/EXAssetPageBinding.hpp"
+#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
+#include "tradehall/base/fields/EXCheckBox.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/fiat/EXBTwoCJournalDetailVc.hpp"
 #include "tradehall/fiat/EXBtoCWithDrawVC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
-#include "tradehall/fields/EXCheckBox.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// The page's tool bar, left to right.
+std::vector<EXAssetToolBarItem> fiatToolBarItems() {
+    return {EXAssetToolBarItem::make(EXAssetToolBarAction::B2CRecharge, "assets_action_chargeCoin", "assets_deposit"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::B2CWithdraw, "assets_action_withdraw", "assets_withdraw"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::B2CJournalAccount, "assets_action_journalaccount",
+                                     "assets_capitalflow")};
+}
+
+}  // namespace
 
 namespace {
 
@@ -80,7 +91,7 @@ void EXBTwoCAssetListVc::viewDidLoad() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     // The header holds the account summary above its tool bar, as on the other asset pages.
     toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 163});
-    toolbarHeader->toolBar->setItems(EXAssetsVm::fiatToolBarItems());
+    toolbarHeader->toolBar->setItems(fiatToolBarItems());
     std::weak_ptr<EXBTwoCAssetListVc> weak = self;
     toolbarHeader->toolBar->onToolBarSelected = [weak](EXAssetToolBarAction action) {
         if (auto page = weak.lock()) page->toolBarAction(action);
@@ -190,7 +201,7 @@ void EXBTwoCAssetListVc::showCoinActions(const B2CCoinMapItem& coin) {
         EXAssetToolBarItem item;
         item.action = action;
         item.title = LanguageTools::getString(action == EXAssetToolBarAction::B2CRecharge ? "assets_action_chargeCoin"
-                                                                                           : "assets_action_withdraw");
+                                                                                          : "assets_action_withdraw");
         items.push_back(item);
     }
     std::weak_ptr<EXBTwoCAssetListVc> weak = std::static_pointer_cast<EXBTwoCAssetListVc>(shared_from_this());
@@ -204,10 +215,9 @@ void EXBTwoCAssetListVc::showCoinActions(const B2CCoinMapItem& coin) {
 bool EXBTwoCAssetListVc::passesIdentity() {
     if (UserInfoEntity::sharedInstance()->authLevel == "1") return true;
     auto alert = EXNormalAlert::create();
-    alert->configTwoButtons(LanguageTools::getString("common_text_tip"),
-                            LanguageTools::getString("otcSafeAlert_action_identify"),
-                            LanguageTools::getString("common_text_btnCancel"),
-                            LanguageTools::getString("common_text_btnConfirm"));
+    alert->configTwoButtons(
+        LanguageTools::getString("common_text_tip"), LanguageTools::getString("otcSafeAlert_action_identify"),
+        LanguageTools::getString("common_text_btnCancel"), LanguageTools::getString("common_text_btnConfirm"));
     std::weak_ptr<EXBTwoCAssetListVc> weak = std::static_pointer_cast<EXBTwoCAssetListVc>(shared_from_this());
     alert->alertCallback = [weak](int index) {
         auto page = weak.lock();

@@ -6,13 +6,13 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/assets/EXAccountTableHeader.hpp"
-#include "tradehall/assets/EXAssetBaseVc.hpp"
-#include "tradehall/assets/EXAssetSearchHeader.hpp"
+#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/assetpage/EXAssetSearchHeader.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/models/EXAssetToolBarAction.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVm.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
-#include "tradehall/models/EXAssetToolBarAction.hpp"
 
 namespace Tradehall {
 

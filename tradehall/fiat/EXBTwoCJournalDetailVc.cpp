@@ -8,13 +8,13 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

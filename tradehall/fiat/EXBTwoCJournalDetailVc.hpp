@@ -10,11 +10,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/assets/EXAssetsManager.hpp"
-#include "tradehall/assets/journal/FinanceItem.hpp"
+#include "tradehall/base/data/EXAssetsManager.hpp"
+#include "tradehall/base/data/FinanceItem.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 #include "tradehall/fiat/EXBTwoCJournalDetailVm.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
 
 namespace constraints {
 class Constraint;

@@ -6,8 +6,8 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -6,15 +6,15 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/base/fields/EXOTCTradeTextField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVC.hpp"
 #include "tradehall/fiat/EXFiatSecuritySheet.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/otc/EXOTCTradeTextField.hpp"
-#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

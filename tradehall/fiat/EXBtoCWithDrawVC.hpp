@@ -6,10 +6,10 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/fiat/EXBtoCWithDrawVm.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawModel.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -1,10 +1,10 @@
 #include "tradehall/fiat/EXBtoCWithDrawVm.hpp"
 
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

@@ -4,8 +4,8 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -6,13 +6,13 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 

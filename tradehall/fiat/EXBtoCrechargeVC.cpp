@@ -12,17 +12,17 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXImageUploader.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeConfirmV.hpp"
 #include "tradehall/fiat/EXBtoCrechargeTC.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXImageUploader.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

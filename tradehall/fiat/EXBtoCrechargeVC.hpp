@@ -5,11 +5,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXImagePicker.hpp"
 #include "tradehall/fiat/EXBtoCrechargeModel.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVm.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/sheets/EXImagePicker.hpp"
 
 namespace Tradehall {
 

@@ -7,8 +7,8 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCrechargeModel.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
 
 namespace Tradehall {
 

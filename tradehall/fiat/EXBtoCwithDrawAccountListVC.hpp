@@ -11,10 +11,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVm.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

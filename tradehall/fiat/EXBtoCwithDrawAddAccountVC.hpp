@@ -9,9 +9,9 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

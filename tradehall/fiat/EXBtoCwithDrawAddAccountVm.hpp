@@ -7,8 +7,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Single.hpp"
+#include "tradehall/base/network/NetResponse.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
-#include "tradehall/network/NetResponse.hpp"
 
 namespace Tradehall {
 

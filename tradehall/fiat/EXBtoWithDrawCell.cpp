@@ -6,11 +6,11 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "tradehall/base/fields/EXOTCTradeTextField.hpp"
+#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/sheets/EXSelectionField.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
-#include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/otc/EXOTCTradeTextField.hpp"
-#include "tradehall/sheets/EXSelectionField.hpp"
 
 namespace Tradehall {
 

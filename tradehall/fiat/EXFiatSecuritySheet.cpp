@@ -2,16 +2,16 @@
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

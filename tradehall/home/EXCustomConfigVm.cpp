@@ -1,8 +1,8 @@
 #include "tradehall/home/EXCustomConfigVm.hpp"
 
 #include "platform/core/AppContext.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

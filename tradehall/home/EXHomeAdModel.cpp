@@ -5,8 +5,8 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Calendar.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
 
 namespace Tradehall {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/home/EXHomeIndexModel.hpp"
-#include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/models/EXMarketWsModel.hpp"
+#include "tradehall/base/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/models/EXMarketWsModel.hpp"
 
 namespace Tradehall {
 

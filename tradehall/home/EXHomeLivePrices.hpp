@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/models/EXMarketWsModel.hpp"
+#include "tradehall/base/data/EXHomeIndexViewModel.hpp"
+#include "tradehall/base/models/EXMarketWsModel.hpp"
 
 namespace Tradehall {
 

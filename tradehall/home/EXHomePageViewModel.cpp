@@ -5,7 +5,7 @@
 
 #include "platform/core/AppContext.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

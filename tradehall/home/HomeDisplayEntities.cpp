@@ -11,10 +11,10 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/models/EXMarketWsModel.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/models/SuperEntity.hpp"
-#include "tradehall/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/models/SuperEntity.hpp"
+#include "tradehall/base/stores/CoinDetailsEntity.hpp"
 
 namespace platform {
 class UIColor;

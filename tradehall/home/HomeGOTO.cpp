@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "platform/foundation/URL.hpp"
-#include "tradehall/navigation/EXCommonJumpAction.hpp"
-#include "tradehall/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
 
 namespace Tradehall {
 

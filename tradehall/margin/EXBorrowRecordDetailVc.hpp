@@ -6,12 +6,12 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVm.hpp"
 #include "tradehall/margin/EXLeverRecordsVm.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UILabel;

@@ -19,12 +19,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
-#include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/margin/EXLeverageReturnVc.hpp"
 
 namespace Tradehall {
 

@@ -8,13 +8,13 @@
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVm.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UIButton;

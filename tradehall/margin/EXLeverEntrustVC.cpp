@@ -1,6 +1,6 @@
 #include "tradehall/margin/EXLeverEntrustVC.hpp"
 
-#include "tradehall/orders/EXOrdersScreenVCImpl.hpp"
+#include "tradehall/base/orders/EXOrdersScreenVCImpl.hpp"
 
 namespace Tradehall {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "tradehall/base/orders/EXOrderPageVC.hpp"
+#include "tradehall/base/orders/EXOrdersScreenVC.hpp"
 #include "tradehall/margin/EXLeverOrderKind.hpp"
 #include "tradehall/margin/EXLeverageCurrentView.hpp"
 #include "tradehall/margin/EXLeverageHistoryView.hpp"
-#include "tradehall/orders/EXOrderPageVC.hpp"
-#include "tradehall/orders/EXOrdersScreenVC.hpp"
 
 namespace Tradehall {
 

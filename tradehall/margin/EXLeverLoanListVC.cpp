@@ -12,8 +12,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -9,11 +9,11 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXLeverLoanListVm.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
 
 namespace platform {
 class UIButton;

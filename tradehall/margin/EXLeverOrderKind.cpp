@@ -1,8 +1,8 @@
 #include "tradehall/margin/EXLeverOrderKind.hpp"
 
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/base/orders/EXHistoryEntrustRecords.hpp"
 
 namespace Tradehall {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/orders/EXHistoryEntrustRecords.hpp"
 
 namespace Tradehall {
 

@@ -18,21 +18,32 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
-#include "tradehall/assets/EXAssetToolBar.hpp"
-#include "tradehall/assets/EXAssetsInfoView.hpp"
-#include "tradehall/assets/EXAssetsVm.hpp"
 #include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
+#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
+#include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// The page's tool bar, left to right.
+std::vector<EXAssetToolBarItem> marginToolBarItems() {
+    return {EXAssetToolBarItem::make(EXAssetToolBarAction::borrow, "leverage_borrow", "assets_borrow"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::transfer, "assets_action_transfer", "assets_transfer"),
+            EXAssetToolBarItem::make(EXAssetToolBarAction::journalAccount, "assets_action_journalaccount",
+                                     "assets_capitalflow")};
+}
+
+}  // namespace
 
 namespace {
 
@@ -165,7 +176,7 @@ void EXLeverageAssetsListVc::viewDidLoad() {
     std::weak_ptr<EXLeverageAssetsListVc> weak = self;
 
     toolbarHeader->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 163});
-    toolbarHeader->toolBar->setItems(EXAssetsVm::marginToolBarItems());
+    toolbarHeader->toolBar->setItems(marginToolBarItems());
     toolbarHeader->toolBar->onToolBarSelected = [weak](EXAssetToolBarAction action) {
         if (auto page = weak.lock()) page->handleToolBarAction(action);
     };

@@ -6,15 +6,15 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/assets/EXAccountTableHeader.hpp"
-#include "tradehall/assets/EXAssetBaseVc.hpp"
-#include "tradehall/assets/EXAssetSearchHeader.hpp"
-#include "tradehall/assets/EXLeverageAccountListModel.hpp"
 #include "tradehall/assets/EXMarginScreens.hpp"
+#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/assetpage/EXAssetSearchHeader.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/models/EXAssetToolBarAction.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
-#include "tradehall/models/EXAssetToolBarAction.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UILabel;

@@ -10,12 +10,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/EXPickerSearchBar.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
-#include "tradehall/fields/EXPasteField.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/fields/EXPasteField.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

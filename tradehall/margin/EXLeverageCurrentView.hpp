@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "tradehall/base/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/base/orders/EXOrderLists.hpp"
 #include "tradehall/margin/EXLeverOrderKind.hpp"
-#include "tradehall/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/orders/EXOrderLists.hpp"
 
 namespace Tradehall {
 

@@ -1,7 +1,7 @@
 #include "tradehall/margin/EXLeverageHistoryView.hpp"
 
+#include "tradehall/base/orders/EXOrderListsImpl.hpp"
 #include "tradehall/margin/EXLeverOrderRecords.hpp"
-#include "tradehall/orders/EXOrderListsImpl.hpp"
 
 namespace Tradehall {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "tradehall/base/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/orders/EXHistoryEntrustView.hpp"
+#include "tradehall/base/orders/EXOrderLists.hpp"
 #include "tradehall/margin/EXLeverOrderKind.hpp"
-#include "tradehall/orders/EXHistoryEntrustRecords.hpp"
-#include "tradehall/orders/EXHistoryEntrustView.hpp"
-#include "tradehall/orders/EXOrderLists.hpp"
 
 namespace Tradehall {
 

@@ -7,13 +7,13 @@
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/data/SLSwapTransferModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXLeverageJournalVm.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace constraints {
 class Constraint;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/data/SLSwapTransferModel.hpp"
 #include "tradehall/margin/EXLeverRecordsVm.hpp"
 
 namespace Tradehall {

@@ -22,15 +22,15 @@
 #include "platform/ui/UITextField.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
-#include "tradehall/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/buttons/EXIndicatorBtn.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
-#include "tradehall/views/buttons/EXIndicatorBtn.hpp"
 
 namespace Tradehall {
 

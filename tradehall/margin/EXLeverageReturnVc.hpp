@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 #include "tradehall/margin/EXLeverageReturnVm.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
 
 namespace platform {
 class UILabel;

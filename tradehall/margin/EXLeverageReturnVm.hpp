@@ -7,8 +7,8 @@
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
 
 namespace Tradehall {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
 
 namespace Tradehall {
 

@@ -7,12 +7,12 @@
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
+#include "tradehall/base/data/SLSwapTransferModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVm.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
 
 namespace constraints {
 class Constraint;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
+#include "tradehall/base/data/SLSwapTransferModel.hpp"
 #include "tradehall/margin/EXLeverRecordsVm.hpp"
 
 namespace Tradehall {

@@ -11,9 +11,9 @@
 #include "libs/rx/PublishRelay.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/otc/OTCOrderInfoModel.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -1,11 +1,11 @@
 #include "tradehall/otc/EXOTCAvailablePaymentVm.hpp"
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

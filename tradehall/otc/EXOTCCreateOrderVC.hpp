@@ -11,12 +11,12 @@
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/fields/EXOTCTradeTextField.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVm.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
-#include "tradehall/otc/EXOTCTradeTextField.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

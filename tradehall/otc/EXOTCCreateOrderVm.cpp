@@ -4,14 +4,14 @@
 #include <tuple>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -11,11 +11,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
 #include "tradehall/otc/EXOTCHistoryListVm.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
-#include "tradehall/views/layout/EXThreeColumnView.hpp"
 
 namespace Tradehall {
 

@@ -7,10 +7,10 @@
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 

@@ -8,13 +8,13 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/sheets/EXFiatFilterView.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/views/buttons/EXFlatBtn.hpp"
+#include "tradehall/base/views/controls/EXDirectionButton.hpp"
+#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
-#include "tradehall/sheets/EXFiatFilterView.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
-#include "tradehall/views/buttons/EXFlatBtn.hpp"
-#include "tradehall/views/controls/EXDirectionButton.hpp"
-#include "tradehall/views/layout/EXThreeColumnView.hpp"
 
 namespace Tradehall {
 

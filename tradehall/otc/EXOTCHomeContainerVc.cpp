@@ -5,15 +5,15 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCManagerVC.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

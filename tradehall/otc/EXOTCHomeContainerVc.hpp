@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/sheets/EXSelectionTitleBar.hpp"
 #include "tradehall/otc/EXOTCHomeVc.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
-#include "tradehall/sheets/EXSelectionTitleBar.hpp"
 
 namespace Tradehall {
 

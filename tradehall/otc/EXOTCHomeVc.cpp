@@ -8,15 +8,15 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -1,11 +1,11 @@
 #include "tradehall/otc/EXOTCHomeVm.hpp"
 
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -6,11 +6,11 @@
 
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
-#include "tradehall/otc/EXOTCWalletLoads.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
+#include "tradehall/otc/EXOTCWalletLoads.hpp"
 
 namespace Tradehall {
 

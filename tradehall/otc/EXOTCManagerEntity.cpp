@@ -3,8 +3,8 @@
 #include <charconv>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -8,8 +8,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/otc/EXOTCManagerEntity.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace Tradehall {
 

@@ -2,19 +2,19 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
-#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
-#include "keelbase/ui/extensions/RepeatButton.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

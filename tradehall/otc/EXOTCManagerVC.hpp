@@ -4,9 +4,9 @@
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/otc/EXOTCManagerView.hpp"
 #include "tradehall/otc/EXOTCManagerVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

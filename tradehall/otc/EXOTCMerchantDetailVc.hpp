@@ -7,16 +7,16 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/otc/EXShieldingVC.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXSelectionTitleBar.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVm.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXSelectionTitleBar.hpp"
+#include "tradehall/otc/EXShieldingVC.hpp"
 
 namespace Tradehall {
 

@@ -8,14 +8,14 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

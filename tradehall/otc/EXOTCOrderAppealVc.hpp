@@ -9,14 +9,14 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/base/network/EXImageUploader.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXImagePicker.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/controls/EXPhotoUploadView.hpp"
 #include "tradehall/otc/EXOTCOrderAppealVm.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/sheets/EXImagePicker.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
-#include "tradehall/views/controls/EXPhotoUploadView.hpp"
 
 namespace Tradehall {
 

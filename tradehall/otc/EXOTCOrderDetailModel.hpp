@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/OTCOrderInfoModel.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
-#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
 
 namespace Tradehall {
 

@@ -11,12 +11,12 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVm.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

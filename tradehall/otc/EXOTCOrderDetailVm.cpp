@@ -1,12 +1,12 @@
 #include "tradehall/otc/EXOTCOrderDetailVm.hpp"
 
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -9,13 +9,13 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXImagePicker.hpp"
 #include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXImagePicker.hpp"
 
 namespace constraints {
 class Constraint;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

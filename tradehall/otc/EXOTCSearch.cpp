@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

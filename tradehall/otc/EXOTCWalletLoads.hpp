@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
 
 namespace Tradehall {
 

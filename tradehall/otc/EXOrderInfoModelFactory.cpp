@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -8,12 +8,12 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UICollectionView.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXFilterDataModel.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVm.hpp"
 #include "tradehall/otc/EXPublishAdvertiseRules.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXFilterDataModel.hpp"
 
 namespace platform {
 class UIButton;

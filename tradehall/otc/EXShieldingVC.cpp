@@ -10,15 +10,15 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/TextUnits.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXShieldingVm.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 

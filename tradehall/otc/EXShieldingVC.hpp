@@ -9,9 +9,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 
 namespace Tradehall {
 

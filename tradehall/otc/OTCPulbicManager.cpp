@@ -5,11 +5,11 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/AppContext.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/OTCAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

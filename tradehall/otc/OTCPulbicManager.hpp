@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/sheets/EXFilterDataModel.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/sheets/EXFilterDataModel.hpp"
 
 namespace Tradehall {
 

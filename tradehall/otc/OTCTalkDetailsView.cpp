@@ -9,14 +9,14 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIResponder.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/network/NetManager.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/otc/OTCTalkTC.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

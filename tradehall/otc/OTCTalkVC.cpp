@@ -19,13 +19,13 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXImageUploader.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXImageUploader.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -7,11 +7,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/Timer.hpp"
-#include "tradehall/network/XWebSocketManager.hpp"
+#include "tradehall/base/network/XWebSocketManager.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXImagePicker.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/OTCTalkDetailsView.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/sheets/EXImagePicker.hpp"
 
 namespace platform {
 class UIImage;

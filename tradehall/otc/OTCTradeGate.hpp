@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 
 namespace platform {

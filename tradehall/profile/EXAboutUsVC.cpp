@@ -10,11 +10,11 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

@@ -10,12 +10,12 @@
 #include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/orders/EXOrderPaging.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/orders/EXOrderPaging.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

@@ -9,9 +9,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/profile/EXAnnouncementVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 

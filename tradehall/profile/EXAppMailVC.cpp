@@ -13,12 +13,12 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/sheets/EXFilterDataModel.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/sheets/EXFilterDataModel.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

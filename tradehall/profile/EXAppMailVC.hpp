@@ -11,9 +11,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
 #include "tradehall/profile/EXAppMailVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
 
 namespace Tradehall {
 

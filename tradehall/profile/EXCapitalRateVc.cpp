@@ -7,10 +7,10 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/home/EXHomePageService.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/data/EXHomePageService.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

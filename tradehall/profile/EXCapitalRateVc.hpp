@@ -8,11 +8,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/fields/EXSwitch.hpp"
-#include "tradehall/home/PersonCenterBanner.hpp"
-#include "tradehall/models/EXSecurityEntity.hpp"
+#include "tradehall/base/data/PersonCenterBanner.hpp"
+#include "tradehall/base/fields/EXSwitch.hpp"
+#include "tradehall/base/models/EXSecurityEntity.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXCapitalRateVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

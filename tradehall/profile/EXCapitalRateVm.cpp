@@ -1,11 +1,11 @@
 #include "tradehall/profile/EXCapitalRateVm.hpp"
 
-#include "tradehall/home/EXHomePageService.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/data/EXHomePageService.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -9,13 +9,13 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/web/EXExchangeAddress.hpp"
+#include "tradehall/base/web/EXZenDeskManger.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/web/EXExchangeAddress.hpp"
-#include "tradehall/web/EXZenDeskManger.hpp"
 
 namespace Tradehall {
 

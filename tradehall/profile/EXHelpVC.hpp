@@ -13,11 +13,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/orders/EXOrderPager.hpp"
+#include "tradehall/base/orders/EXOrderPager.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/profile/EXHelpVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace Tradehall {
 

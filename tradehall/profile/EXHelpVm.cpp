@@ -1,12 +1,12 @@
 #include "tradehall/profile/EXHelpVm.hpp"
 
 #include "keelbase/foundation/UIDeviceEx.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetManager.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetManager.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

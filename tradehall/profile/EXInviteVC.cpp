@@ -14,14 +14,14 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/services/PhotoAlbum.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/text/NSAttributedString.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/share/SaveImageResult.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/share/SaveImageResult.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

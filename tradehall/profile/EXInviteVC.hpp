@@ -7,9 +7,9 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXInviteVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

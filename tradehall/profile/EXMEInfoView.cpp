@@ -11,16 +11,16 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXIdentityScreens.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/services/EXIdentityScreens.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

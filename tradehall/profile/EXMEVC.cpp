@@ -6,15 +6,15 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/hud/XHUDManager.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/hud/XHUDManager.hpp"
 
 namespace Tradehall {
 

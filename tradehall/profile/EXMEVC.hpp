@@ -4,11 +4,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/home/EXHomePageService.hpp"
+#include "tradehall/base/data/EXHomePageService.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXMEView.hpp"
 #include "tradehall/profile/EXMEVm.hpp"
 #include "tradehall/rewards/EXTaskViewModel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

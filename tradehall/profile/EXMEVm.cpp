@@ -1,12 +1,12 @@
 #include "tradehall/profile/EXMEVm.hpp"
 
-#include "tradehall/home/PersonCenterBanner.hpp"
-#include "tradehall/models/EXCurrentAuthResult.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/data/PersonCenterBanner.hpp"
+#include "tradehall/base/models/EXCurrentAuthResult.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -10,14 +10,14 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/TextUnits.hpp"
-#include "platform/services/UIPasteboard.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -11,8 +11,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXMyInfoVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

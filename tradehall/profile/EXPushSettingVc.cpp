@@ -6,12 +6,12 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/sheets/EXFilterCells.hpp"
+#include "tradehall/base/sheets/EXFilterDataModel.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/sheets/EXFilterCells.hpp"
-#include "tradehall/sheets/EXFilterDataModel.hpp"
 
 namespace Tradehall {
 

@@ -8,9 +8,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXPushSettingVm.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -13,13 +13,13 @@
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/hud/UIViewLoadingHud.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 

@@ -16,23 +16,23 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/lines/EXChangeHostVC.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/hud/XHUDManager.hpp"
 #include "tradehall/profile/EXAboutUsVC.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/profile/EXPushSettingVc.hpp"
 #include "tradehall/profile/EXSetLanguageVC.hpp"
 #include "tradehall/profile/EXSetVm.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/hud/XHUDManager.hpp"
+#include "tradehall/profile/lines/EXChangeHostVC.hpp"
 
 namespace Tradehall {
 
@@ -63,68 +63,6 @@ void presentSheet(const std::shared_ptr<EXActionSheetView>& sheet) {
 }
 
 }  // namespace
-
-// --- EXSetTC ---
-
-EXSetTC::EXSetTC(platform::UITableViewCellStyle style, std::string reuseIdentifier)
-    : platform::UITableViewCell(style, std::move(reuseIdentifier)) {
-    setBackgroundColor(Keelbase::UIColorEx().bBg1());
-    selectionStyle = platform::UITableViewCellSelectionStyle::none;
-    nameLabel = platform::UILabel::create();
-    nameLabel->setFont(Keelbase::ThemeFont::HeadRegular());
-    nameLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
-    explainBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    explainBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_doubt"), platform::UIControlStateNormal);
-    explainBtn->setHidden(true);
-    rightBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    rightBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"), platform::UIControlStateNormal);
-    rightBtn->setUserInteractionEnabled(false);
-    rightLabel = platform::UILabel::create();
-    rightLabel->setFont(Keelbase::ThemeFont::BodyRegular());
-    rightLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
-    rightNewDot = platform::UIView::create();
-    rightNewDot->layer()->setCornerRadius(3);
-    rightNewDot->setBackgroundColor(Keelbase::ThemeState::fail());
-    rightNewDot->setHidden(true);
-    lineV = platform::UIView::create();
-    lineV->setBackgroundColor(Keelbase::ThemeView::seperator());
-    for (const auto& v :
-         {std::static_pointer_cast<platform::UIView>(nameLabel), std::static_pointer_cast<platform::UIView>(explainBtn),
-          lineV, rightNewDot, std::static_pointer_cast<platform::UIView>(rightLabel),
-          std::static_pointer_cast<platform::UIView>(rightBtn)})
-        contentView()->addSubview(v);
-    explainBtn->addTarget(
-        [this](platform::UIControl&, const platform::UIEvent*) {
-            if (onInfoBtnAction) onInfoBtnAction(entity);
-        },
-        platform::UIControlEventTouchUpInside);
-}
-
-void EXSetTC::configure(const EXSetEntity& row) {
-    entity = row;
-    nameLabel->setText(row.name);
-    rightLabel->setText(row.rightName);
-    // The line under the theme row parts the display rows from the rest.
-    lineV->setHidden(row.action != EXSettingAction::theme);
-    explainBtn->setHidden(row.hideExplain);
-    rightNewDot->setHidden(row.hideRedDot);
-    setNeedsLayout();
-}
-
-void EXSetTC::layoutSubviews() {
-    platform::UITableViewCell::layoutSubviews();
-    const auto size = contentView()->bounds().size;
-    const platform::CGFloat mid = size.height / 2;
-    rightBtn->setFrame({size.width - 15 - 7, mid - 5, 7, 10});
-    const auto rightWidth = std::min(rightLabel->sizeThatFits({1e6, 17}).width, size.width / 2);
-    const platform::CGFloat rightX = size.width - 15 - 7 - 5 - rightWidth;
-    rightLabel->setFrame({rightX, mid - 8.5, rightWidth, 17});
-    rightNewDot->setFrame({rightX - 4 - 6, mid - 3, 6, 6});
-    const auto nameWidth = std::min(nameLabel->sizeThatFits({1e6, 20}).width, rightX - 20 - 15);
-    nameLabel->setFrame({15, mid - 10, nameWidth, 20});
-    explainBtn->setFrame({15 + nameWidth + 6, mid - 6.5, 13, 13});
-    lineV->setFrame({15, size.height - 1, size.width - 15, 1});
-}
 
 // --- EXSetView ---
 

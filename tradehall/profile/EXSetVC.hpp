@@ -10,41 +10,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/EXSetTC.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
-
-// What a settings row does when selected.
-enum class EXSettingAction { lan, klineColor, theme, push, changeCo, none, changeLine, aboutUs, uploadInfo };
-
-struct EXSetEntity {
-    std::string name;
-    std::string rightName;
-    EXSettingAction action = EXSettingAction::none;
-    bool hideExplain = true;
-    bool hideRedDot = true;
-};
-
-// A settings row: its title, an optional explain button, the right-hand
-// text with its "new" dot and the arrow.
-class EXSetTC : public platform::UITableViewCell {
-public:
-    static constexpr const char* kIdentifier = "EXSetTC";
-    EXSetTC(platform::UITableViewCellStyle style, std::string reuseIdentifier);
-
-    EXSetEntity entity;
-    std::function<void(const EXSetEntity&)> onInfoBtnAction;
-    std::shared_ptr<platform::UILabel> nameLabel;
-    std::shared_ptr<platform::UIButton> explainBtn;
-    std::shared_ptr<platform::UIView> lineV;
-    std::shared_ptr<platform::UIView> rightNewDot;
-    std::shared_ptr<platform::UILabel> rightLabel;
-    std::shared_ptr<platform::UIButton> rightBtn;
-
-    void configure(const EXSetEntity& row);
-    void layoutSubviews() override;
-};
 
 // The text this release shows for its version; the server's build is compared with 5427.
 inline constexpr const char* kVersionText = "V5.4.0(5427)";

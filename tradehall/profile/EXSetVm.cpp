@@ -4,11 +4,11 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

@@ -6,10 +6,10 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/quant/EXQuantDoneVC.hpp"
 #include "tradehall/quant/EXQuantPendingVC.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
 
 namespace platform {
 class UIButton;

@@ -10,9 +10,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/quant/EXQuantListsVm.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
-#include "tradehall/screens/BaseVC.hpp"
 
 namespace platform {
 class UIButton;

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "libs/rx/PublishSubject.hpp"
-#include "tradehall/fields/EXBaseField.hpp"
-#include "tradehall/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/fields/EXTextFieldStyle.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/base/fields/EXBaseField.hpp"
+#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
+#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
 namespace platform {

@@ -6,14 +6,14 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/quant/EXQuantDetailContainer.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

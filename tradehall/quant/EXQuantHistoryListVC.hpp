@@ -8,11 +8,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 #include "tradehall/quant/EXQuantListsVm.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
 
 namespace Tradehall {
 

@@ -9,11 +9,11 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
 #include "tradehall/quant/EXQuantShareAlert.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

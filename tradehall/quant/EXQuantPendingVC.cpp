@@ -8,14 +8,14 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/layout/EXThreeColumnView.hpp"
 
 namespace Tradehall {
 

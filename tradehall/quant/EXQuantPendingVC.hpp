@@ -10,11 +10,11 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/market/ContractWsDepthModel.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/quant/EXQuantListsVm.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
-#include "tradehall/screens/BaseVC.hpp"
 
 namespace platform {
 class UIImageView;

@@ -18,11 +18,11 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

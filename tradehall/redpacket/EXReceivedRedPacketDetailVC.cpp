@@ -8,11 +8,11 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailVm.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/base/EXView.hpp"
 
 namespace platform {
 class UILabel;

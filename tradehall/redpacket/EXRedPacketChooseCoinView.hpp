@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/ui/UIScrollView.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
-#include "tradehall/views/base/EXView.hpp"
 
 namespace platform {
 class UIButton;

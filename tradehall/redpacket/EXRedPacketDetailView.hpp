@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "tradehall/base/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
-#include "tradehall/views/base/EXView.hpp"
 
 namespace platform {
 class UIImage;

@@ -1,8 +1,8 @@
 #include "tradehall/redpacket/EXRedPacketDetailVm.hpp"
 
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

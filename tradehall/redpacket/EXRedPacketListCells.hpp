@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UIImageView;

@@ -9,9 +9,9 @@
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/base/EXView.hpp"
 
 namespace platform {
 class UIButton;

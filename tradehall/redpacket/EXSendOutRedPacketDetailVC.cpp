@@ -8,15 +8,15 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

@@ -9,14 +9,14 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/base/EXView.hpp"
 
 namespace platform {
 class UIButton;

@@ -9,10 +9,10 @@
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
+#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketFormRules.hpp"
-#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
-#include "tradehall/views/base/EXView.hpp"
 
 namespace platform {
 class UIButton;

@@ -6,16 +6,16 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/ui/EXPagingView.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/rewards/EXTaskCenterViewController.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

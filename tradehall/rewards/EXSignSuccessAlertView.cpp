@@ -4,9 +4,9 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -4,9 +4,9 @@
 
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "platform/foundation/DateFormatter.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/services/MillisText.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/services/MillisText.hpp"
 
 namespace Tradehall {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/models/EXRewardModel.hpp"
-#include "tradehall/network/EXTaskCenterApiEndpoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXRewardModel.hpp"
+#include "tradehall/base/network/EXTaskCenterApiEndpoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
 
 namespace Tradehall {
 

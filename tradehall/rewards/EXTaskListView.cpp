@@ -11,10 +11,10 @@
 #include "keelbase/ui/extensions/UIViewDashLine.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/navigation/EXScreenNavigator.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

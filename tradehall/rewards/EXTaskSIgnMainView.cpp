@@ -10,13 +10,13 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/hubnav/EXTradeHeaderView.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

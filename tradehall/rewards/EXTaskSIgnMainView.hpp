@@ -9,9 +9,9 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/rewards/EXTaskCenterModels.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/rewards/EXTaskCenterModels.hpp"
 
 namespace Tradehall {
 

@@ -1,11 +1,11 @@
 #include "tradehall/rewards/EXTaskViewModel.hpp"
 
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetError.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetError.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

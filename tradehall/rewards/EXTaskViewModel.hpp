@@ -10,7 +10,7 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "tradehall/base/EXViewModel.hpp"
-#include "tradehall/network/EXTaskCenterApiEndpoint.hpp"
+#include "tradehall/base/network/EXTaskCenterApiEndpoint.hpp"
 #include "tradehall/rewards/EXTaskCenterModels.hpp"
 
 namespace Tradehall {

@@ -2,16 +2,16 @@
 
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/security/EXAccountDeleteViews.hpp"
 #include "tradehall/security/SecurityText.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

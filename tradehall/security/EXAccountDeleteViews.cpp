@@ -9,13 +9,13 @@
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/fields/SvgIconImage.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/security/SecurityText.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

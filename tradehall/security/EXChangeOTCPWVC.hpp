@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
 
 namespace Tradehall {
 

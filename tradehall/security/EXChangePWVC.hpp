@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
 
 namespace Tradehall {
 

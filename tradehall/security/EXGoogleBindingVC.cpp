@@ -7,11 +7,11 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/services/UIPasteboard.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

@@ -1,11 +1,11 @@
 #include "tradehall/security/EXGoogleBindingVm.hpp"
 
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/config/RegionEntity.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/base/config/RegionEntity.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/sheets/EXSelectionField.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/sheets/EXSelectionField.hpp"
 
 namespace Tradehall {
 

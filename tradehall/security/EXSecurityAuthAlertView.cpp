@@ -9,9 +9,9 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/rx/CombineLatest.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

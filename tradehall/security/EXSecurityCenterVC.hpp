@@ -11,10 +11,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/models/EXSecurityEntity.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
-#include "tradehall/views/base/EXView.hpp"
+#include "tradehall/base/models/EXSecurityEntity.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
 
 namespace Tradehall {
 

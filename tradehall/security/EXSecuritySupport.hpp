@@ -7,8 +7,8 @@
 #include "libs/rx/Single.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
 
 namespace Tradehall {
 

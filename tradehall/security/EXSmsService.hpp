@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
 
 namespace Tradehall {
 

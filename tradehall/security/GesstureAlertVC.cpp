@@ -7,14 +7,14 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/services/EXGameJumpManager.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/security/FingerPrintVerify.hpp"
 #include "tradehall/security/GestureValidationVC.hpp"
 #include "tradehall/security/SecurityText.hpp"
-#include "tradehall/services/EXGameJumpManager.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

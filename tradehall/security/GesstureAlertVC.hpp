@@ -6,7 +6,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

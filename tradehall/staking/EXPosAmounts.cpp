@@ -6,9 +6,9 @@
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "platform/foundation/NumberText.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -12,9 +12,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 #include "tradehall/staking/EXPosProjectDetailVM.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace Tradehall {
 

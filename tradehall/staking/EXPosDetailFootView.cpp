@@ -8,14 +8,14 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
 #include "tradehall/staking/EXPosRulesText.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

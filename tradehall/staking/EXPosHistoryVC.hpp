@@ -11,12 +11,12 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 #include "tradehall/staking/EXPosHistoryVm.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace constraints {
 class Constraint;

@@ -12,8 +12,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/staking/EXPosHomeModels.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
 
 namespace Tradehall {
 

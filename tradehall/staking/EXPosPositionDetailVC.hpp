@@ -7,7 +7,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/staking/EXPosDetailFootView.hpp"
 #include "tradehall/staking/EXPosProjectDetailVM.hpp"
 

@@ -8,7 +8,7 @@
 #include "libs/rx/Disposable.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/staking/EXPosDetailCells.hpp"
 #include "tradehall/staking/EXPosDetailFootView.hpp"
 #include "tradehall/staking/EXPosProjectDetailVM.hpp"

@@ -1,7 +1,7 @@
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
-#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -9,7 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
 
 namespace platform {
 class UIButton;

@@ -9,11 +9,11 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/market/ContractWsDepthModel.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/services/EXTradeOrderHandler.hpp"
+#include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/orders/EXTradeOrderHandler.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 
 namespace Tradehall {

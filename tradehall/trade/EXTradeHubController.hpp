@@ -7,12 +7,12 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/hubnav/EXHubNavigation.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/navigation/EXHubNavigation.hpp"
+#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXTabScreen.hpp"
 #include "tradehall/quant/EXQuantTradeVC.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXTabScreen.hpp"
 #include "tradehall/trade/EXLeverTradeVC.hpp"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/models/CoinMapEntity.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
 
 namespace platform {
 class UIButton;

@@ -14,12 +14,12 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UISlider.hpp"
-#include "tradehall/fields/EXStepField.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/fields/EXStepField.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/TradeOrderFormRules.hpp"
-#include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 namespace Tradehall {
 

@@ -16,10 +16,10 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXTransactionCell.hpp"
-#include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 namespace Tradehall {
 

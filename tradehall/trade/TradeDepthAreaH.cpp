@@ -13,10 +13,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXTransactionCell.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
-#include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 namespace Tradehall {
 

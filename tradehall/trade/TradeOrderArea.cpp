@@ -17,14 +17,14 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/fields/EXStepField.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/fields/EXStepField.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXTradeBaseVc.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
-#include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 namespace Tradehall {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "tradehall/models/CoinMapEntity.hpp"
-#include "tradehall/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 
 // The arithmetic of the order form, apart from its views: every amount is a

@@ -6,9 +6,9 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/steps/ContractSteps.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 namespace journey {
 

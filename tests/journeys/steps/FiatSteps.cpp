@@ -6,11 +6,11 @@
 #include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVc.hpp"
 #include "tradehall/fiat/EXBtoCrechargeTC.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/screens/NavController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace journey::fiat {

@@ -2,8 +2,8 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 namespace journey::margin {
 

@@ -1,7 +1,7 @@
 #include "tests/journeys/steps/ProfileSteps.hpp"
 
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/homepage/EXHomeNavBar.hpp"
+#include "tradehall/home/page/EXHomeNavBar.hpp"
 
 namespace journey {
 

@@ -11,10 +11,10 @@
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace journey {
 

@@ -6,8 +6,8 @@
 #include "exchange-sim/security/Security.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
-#include "tradehall/fields/EXCountField.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/fields/EXCountField.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace journey::wallet {
 

@@ -6,6 +6,7 @@
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
@@ -15,7 +16,6 @@
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
 #include "tradehall/otc/EXReconfirmAlertView.hpp"
-#include "tradehall/views/alerts/EXConfirmPayAlert.hpp"
 
 namespace journey {
 

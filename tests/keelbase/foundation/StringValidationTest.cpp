@@ -5,7 +5,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/TimeZone.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 
 using namespace Keelbase;
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 using namespace platform;

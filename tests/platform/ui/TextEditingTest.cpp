@@ -6,7 +6,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/TextUnits.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIWindow.hpp"

@@ -4,7 +4,7 @@
 
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/orders/EXSwapLimitOrderDetailCell.hpp"

@@ -6,8 +6,8 @@
 
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "tests/support/FreshRun.hpp"
-#include "tradehall/assets/EXLeverageAccountListModel.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/models/B2CCoinMapItem.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"

@@ -6,11 +6,11 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/support/ShownView.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/assets/EXAssetInfoCell.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/EXAssetsAttectionAlert.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/assetpage/EXAssetInfoCell.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {

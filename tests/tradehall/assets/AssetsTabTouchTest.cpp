@@ -10,13 +10,13 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
-#include "tradehall/assets/EXAccountTableHeader.hpp"
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
-#include "tradehall/assets/EXAssetsInfoView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

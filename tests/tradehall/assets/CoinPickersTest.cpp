@@ -9,16 +9,16 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/EXAssetsPickerVc.hpp"
 #include "tradehall/assets/EXHotCoinView.hpp"
 #include "tradehall/assets/EXSimplePickerVc.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
-#include "tradehall/assets/wallet/EXCoinRechageVc.hpp"
-#include "tradehall/assets/wallet/EXCoinWithdrawVc.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
+#include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {

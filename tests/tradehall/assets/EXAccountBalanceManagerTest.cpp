@@ -13,12 +13,12 @@
 #include "platform/core/RunLoop.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
-#include "tradehall/assets/EXAssetsManager.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/data/EXAssetsManager.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 using namespace Tradehall;

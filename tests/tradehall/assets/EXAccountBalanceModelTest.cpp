@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/assets/EXContractAccountModel.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/models/EXContractAccountModel.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

@@ -8,10 +8,10 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
 
 using namespace Tradehall;
 

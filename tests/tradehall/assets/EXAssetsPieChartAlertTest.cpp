@@ -12,7 +12,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/GoldenImage.hpp"
-#include "tests/tradehall/language/ScopedLanguageToolsTexts.hpp"
+#include "tests/tradehall/base/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/assets/EXAssetsPieChartAlert.hpp"
 
 using namespace Tradehall;

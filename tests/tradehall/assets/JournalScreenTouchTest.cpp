@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "libs/refresh/RefreshComponent.hpp"
-#include "tests/support/FakeTexts.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tests/support/FakeTexts.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/assets/transfer/EXTransferVm.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 

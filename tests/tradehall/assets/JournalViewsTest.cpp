@@ -2,16 +2,16 @@
 
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "platform/ui/UIPasteboard.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
 
 namespace Tradehall {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/foundation/Json.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
-#include "tradehall/language/LanguageTools.hpp"
 
 using namespace Tradehall;
 

@@ -16,13 +16,13 @@
 #include "platform/ui/UITableView.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVm.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawRecordVm.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

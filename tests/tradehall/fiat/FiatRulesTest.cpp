@@ -2,8 +2,15 @@
 
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/fields/EXOTCTradeTextField.hpp"
+#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVc.hpp"
 #include "tradehall/fiat/EXBTwoCJournalDetailVc.hpp"
@@ -15,13 +22,6 @@
 #include "tradehall/fiat/EXBtoCwithDrawModel.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"
 #include "tradehall/fiat/EXFiatSecuritySheet.hpp"
-#include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/models/B2CCoinMapItem.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/otc/EXOTCTradeTextField.hpp"
-#include "tradehall/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/animation/CAAnimation.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/CALayer.hpp"
-#include "tradehall/homepage/EXHomeNavBar.hpp"
-#include "tradehall/homepage/EXHomeOverlays.hpp"
-#include "tradehall/homesections/EXHomeFuncCC.hpp"
+#include "tradehall/home/page/EXHomeNavBar.hpp"
+#include "tradehall/home/page/EXHomeOverlays.hpp"
+#include "tradehall/home/sections/EXHomeFuncCC.hpp"
 
 namespace Tradehall {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

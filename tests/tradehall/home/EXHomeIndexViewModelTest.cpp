@@ -7,10 +7,10 @@
 
 #include "platform/foundation/Json.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/home/EXHomeIndexViewModel.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/data/EXHomeIndexViewModel.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 
 using namespace Tradehall;

@@ -9,11 +9,11 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/home/EXHomePageService.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/data/EXHomePageService.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
 

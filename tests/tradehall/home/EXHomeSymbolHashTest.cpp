@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tradehall/home/EXHomeSymbolHash.hpp"
-#include "tradehall/home/EXHomeTicker.hpp"
+#include "tradehall/base/market/EXHomeSymbolHash.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
 
 using namespace Tradehall;
 

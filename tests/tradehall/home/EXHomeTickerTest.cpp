@@ -12,12 +12,12 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "swap/models/EXSCoinMapEntity.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/models/EXMarketWsModel.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/format/EXDecimalHandler.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/format/EXDecimalHandler.hpp"
 
 using namespace Tradehall;
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/homepage/EXHomeWsDataVm.hpp"
-#include "tradehall/market/EXMarketService.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/home/page/EXHomeWsDataVm.hpp"
 
 using namespace Tradehall;
 

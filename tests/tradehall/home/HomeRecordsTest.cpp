@@ -6,14 +6,14 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
 #include "tests/support/QuietSeams.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
 #include "tradehall/home/HomeEntity.hpp"
 #include "tradehall/home/HomeGOTO.hpp"
-#include "tradehall/navigation/EXScreenNavigator.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

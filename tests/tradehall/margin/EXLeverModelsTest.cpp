@@ -7,9 +7,9 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/assets/transfer/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {

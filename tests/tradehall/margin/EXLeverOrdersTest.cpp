@@ -10,12 +10,12 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tests/tradehall/orders/OrdersTestSupport.hpp"
+#include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
+#include "tradehall/base/orders/EXEntrustmentMenus.hpp"
+#include "tradehall/base/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/base/orders/EXOrderListViews.hpp"
 #include "tradehall/margin/EXLeverEntrustVC.hpp"
 #include "tradehall/margin/EXLeverOrderRecords.hpp"
-#include "tradehall/orders/EXEntrustmentMenus.hpp"
-#include "tradehall/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/orders/EXOrderListViews.hpp"
 
 using namespace Tradehall;
 

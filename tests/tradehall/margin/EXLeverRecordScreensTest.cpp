@@ -15,16 +15,16 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
-#include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
+#include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

@@ -8,15 +8,15 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
-#include "tradehall/web/WebCacheCleaner.hpp"
-#include "tradehall/web/WebVC.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/web/WebCacheCleaner.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 
 namespace Tradehall {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tests/tradehall/orders/OrdersTestSupport.hpp"
+#include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"

@@ -7,11 +7,11 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {

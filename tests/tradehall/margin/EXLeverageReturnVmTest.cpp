@@ -13,12 +13,12 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/margin/EXLeverageReturnVm.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

@@ -7,14 +7,14 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/sheets/EXSelectionField.hpp"
 #include "tradehall/otc/EXPublishAdvertiseCollectionCell.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
-#include "tradehall/sheets/EXSelectionField.hpp"
 
 using namespace Tradehall;
 

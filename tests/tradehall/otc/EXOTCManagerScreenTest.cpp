@@ -3,14 +3,14 @@
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/otc/EXOTCManagerTC.hpp"
 #include "tradehall/otc/EXOTCManagerVC.hpp"
 #include "tradehall/otc/EXPublishAdvertiseMarkVc.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
-#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 

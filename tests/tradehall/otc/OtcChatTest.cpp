@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/OTCTalkDetailsView.hpp"
 #include "tradehall/otc/OTCTalkTC.hpp"
 #include "tradehall/otc/OTCTalkVC.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 

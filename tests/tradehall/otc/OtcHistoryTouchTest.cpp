@@ -7,7 +7,7 @@
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
-#include "tests/tradehall/assets/wallet/WalletTestSupport.hpp"
+#include "tests/tradehall/assets/deposits/WalletTestSupport.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 
 using namespace Tradehall;

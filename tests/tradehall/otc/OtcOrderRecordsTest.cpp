@@ -6,11 +6,11 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 

@@ -10,15 +10,15 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UIEvent.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/otc/EXOrderInfoModelFactory.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 

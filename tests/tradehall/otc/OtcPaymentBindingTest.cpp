@@ -10,16 +10,16 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/assets/wallet/EXWithdrawFormViews.hpp"
+#include "tradehall/assets/deposits/EXWithdrawFormViews.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/fields/EXPasteField.hpp"
-#include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/base/fields/EXPasteField.hpp"
+#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXImageUploader.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
 #include "tradehall/security/EXSmsService.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 

@@ -4,9 +4,9 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/network/EXImageUploader.hpp"
+#include "tradehall/base/network/EXImageUploader.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 

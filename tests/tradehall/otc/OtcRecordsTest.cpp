@@ -7,12 +7,12 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

@@ -8,12 +8,12 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

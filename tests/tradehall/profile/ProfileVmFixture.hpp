@@ -11,9 +11,9 @@
 #include "exchange-sim/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 
 namespace Tradehall::profiletest {
 

@@ -13,10 +13,11 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/fields/EXSwitch.hpp"
-#include "tradehall/language/LanguageTools.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/fields/EXSwitch.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/quant/EXQuantDoneVC.hpp"
 #include "tradehall/quant/EXQuantGuideAlert.hpp"
 #include "tradehall/quant/EXQuantHeaderViews.hpp"
@@ -24,7 +25,6 @@
 #include "tradehall/quant/EXQuantPendingVC.hpp"
 #include "tradehall/quant/EXQuantShareAlert.hpp"
 #include "tradehall/quant/EXQuantTradeVC.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

@@ -9,11 +9,11 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "tests/support/QuietSeams.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
 

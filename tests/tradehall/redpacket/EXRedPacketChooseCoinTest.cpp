@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/models/EXAppMarketModel.hpp"
+#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/redpacket/EXRedPacketChooseCoinView.hpp"
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

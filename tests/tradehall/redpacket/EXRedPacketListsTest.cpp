@@ -7,11 +7,11 @@
 #include "keelbase/net/Pager.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXRedPacketListCells.hpp"
 #include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
 

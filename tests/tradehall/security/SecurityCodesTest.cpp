@@ -7,16 +7,16 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "platform/services/UIPasteboard.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/security/EXSecurityAuthAlertView.hpp"
 #include "tradehall/security/EXSecuritySupport.hpp"
 #include "tradehall/security/EXSmsService.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 namespace {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 #include "tradehall/staking/EXPosHomeModels.hpp"
 #include "tradehall/staking/EXPosProjectDetailVM.hpp"
 #include "tradehall/staking/EXPosRulesText.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

@@ -11,13 +11,13 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/trade/EXETFDisclaimerView.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
-#include "tradehall/web/WebVC.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

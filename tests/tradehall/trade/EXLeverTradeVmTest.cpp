@@ -7,7 +7,7 @@
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "platform/core/RunLoop.hpp"
-#include "tests/tradehall/network/ScriptedExchangeTest.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/trade/EXLeverTradeVm.hpp"
 
 namespace Tradehall {

@@ -7,11 +7,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UISlider.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/fields/EXStepField.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/fields/EXStepField.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 
 using namespace Tradehall;

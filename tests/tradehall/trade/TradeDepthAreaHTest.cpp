@@ -7,12 +7,12 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/trade/TradeBookTestSupport.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXTransactionCell.hpp"
 #include "tradehall/trade/TradeDepthAreaH.hpp"
-#include "tradehall/views/controls/EXDirectionSelector.hpp"
 
 using namespace Tradehall;
 using testsupport::sameColor;

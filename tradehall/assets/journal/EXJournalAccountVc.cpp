@@ -12,9 +12,9 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/assets/EXFiatScreens.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/assets/journal/EXJournalViews.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -9,16 +9,16 @@
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/services/UIPasteboard.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "tradehall/assets/EXAssetsAttectionAlert.hpp"
-#include "tradehall/marketdetail/EXKlineDetailStyle.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
 
 namespace Tradehall {
 

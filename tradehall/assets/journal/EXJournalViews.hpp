@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/assets/journal/EXJournalVm.hpp"
-#include "tradehall/assets/journal/FinanceItem.hpp"
-#include "tradehall/models/EXAccountType.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/data/FinanceItem.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class NSLayoutConstraint;

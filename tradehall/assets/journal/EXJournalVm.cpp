@@ -7,13 +7,13 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/models/contract/ContractPublicInfoManager.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/ContractAPIEndPoint.hpp"
-#include "tradehall/network/EXLoadingPlugin.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/models/contract/ContractPublicInfoManager.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/ContractAPIEndPoint.hpp"
+#include "tradehall/base/network/EXLoadingPlugin.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/models/EXAccountType.hpp"
-#include "tradehall/views/base/NibBaseView.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
+#include "tradehall/base/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/assets/EXContractAccountModel.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXTransferFlow.hpp"
 #include "tradehall/assets/transfer/EXTransferVm.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXContractAccountModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 
 namespace constraints {
 class Constraint;

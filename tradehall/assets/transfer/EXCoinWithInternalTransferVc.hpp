@@ -6,10 +6,10 @@
 
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
 #include "tradehall/assets/transfer/EXInternalTransferForm.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
 
 namespace constraints {
 class Constraint;

@@ -11,9 +11,9 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/EXAccountBalanceModel.hpp"
-#include "tradehall/assets/wallet/EXWalletModels.hpp"
-#include "tradehall/models/EXBaseModel.hpp"
+#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/data/EXWalletModels.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

@@ -5,11 +5,11 @@
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXNavigation.hpp"
-#include "tradehall/sheets/EXFilterView.hpp"
-#include "tradehall/views/base/EXBaseCell.hpp"
+#include "tradehall/base/data/SLSwapTransferModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/views/base/EXBaseCell.hpp"
 
 namespace constraints {
 class Constraint;

@@ -8,13 +8,13 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
-#include "tradehall/assets/EXAccountBalanceManager.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/fields/EXCheckBox.hpp"
-#include "tradehall/views/buttons/EXButton.hpp"
-#include "tradehall/views/controls/EXDirectionButton.hpp"
+#include "tradehall/base/fields/EXCheckBox.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/controls/EXDirectionButton.hpp"
 
 namespace Tradehall {
 

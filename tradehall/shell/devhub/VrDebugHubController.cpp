@@ -2,14 +2,14 @@
 
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/login/EXCapchaView.hpp"
+#include "tradehall/account/login/EXCapchaView.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/shell/devhub/EXPublicInfo.hpp"
 #include "tradehall/shell/devhub/VrDebugApiVC.hpp"
 #include "tradehall/shell/devhub/VrDebugButtonsVc.hpp"
 #include "tradehall/shell/devhub/VrDebugColors.hpp"
 #include "tradehall/shell/devhub/VrDebugLoading.hpp"
 #include "tradehall/shell/devhub/VrDebugTextfieldVc.hpp"
-#include "tradehall/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/fields/EXTextField.hpp"
-#include "tradehall/sheets/EXActionSheetView.hpp"
-#include "tradehall/sheets/EXSelectionField.hpp"
+#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/sheets/EXSelectionField.hpp"
 
 namespace Tradehall {
 

@@ -11,9 +11,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/guide/GuidePageControl.hpp"
 #include "tradehall/shell/guide/GuideView.hpp"
-#include "tradehall/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "tradehall/screens/BaseVC.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
 
 namespace platform {
 class UIImageView;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/login/EXLoginAndRegisterVC.hpp"
-#include "tradehall/login/EXReLoginVC.hpp"
-#include "tradehall/screens/NavCustomVC.hpp"
+#include "tradehall/account/login/EXLoginAndRegisterVC.hpp"
+#include "tradehall/account/login/EXReLoginVC.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/security/GestureValidationVC.hpp"
 
 namespace Tradehall {

@@ -4,11 +4,11 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/RecordMapper.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXVoidModel.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/settings/XUserDefault.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 
 namespace Tradehall {

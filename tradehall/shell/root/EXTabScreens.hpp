@@ -8,14 +8,14 @@
 
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/homepage/EXHomepageVc.hpp"
-#include "tradehall/hubnav/EXHubNavigation.hpp"
-#include "tradehall/marketlist/EXMarketHubController.hpp"
-#include "tradehall/marketlist/EXMarketListContainer.hpp"
-#include "tradehall/models/EXAppMarketModel.hpp"
-#include "tradehall/navigation/EXTradeCmdProtocal.hpp"
-#include "tradehall/screens/BaseVC.hpp"
-#include "tradehall/screens/EXTabScreen.hpp"
+#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/navigation/EXHubNavigation.hpp"
+#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXTabScreen.hpp"
+#include "tradehall/home/page/EXHomepageVc.hpp"
+#include "tradehall/markets/list/EXMarketHubController.hpp"
+#include "tradehall/markets/list/EXMarketListContainer.hpp"
 #include "tradehall/trade/EXTradeHubController.hpp"
 
 namespace Tradehall {

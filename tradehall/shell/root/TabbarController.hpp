@@ -7,8 +7,8 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITabBarController.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/homepage/EXHomepageVc.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/home/page/EXHomepageVc.hpp"
 
 namespace Tradehall {
 

@@ -3,12 +3,12 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tradehall/account/identity/EXGameAuthorVc.hpp"
+#include "tradehall/account/identity/EXIDAuthenticViewController.hpp"
+#include "tradehall/account/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/account/identity/EXRealNameOneVC.hpp"
+#include "tradehall/account/identity/EXRealNameThreeVC.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/identity/EXGameAuthorVc.hpp"
-#include "tradehall/identity/EXIDAuthenticViewController.hpp"
-#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
-#include "tradehall/identity/EXRealNameOneVC.hpp"
-#include "tradehall/identity/EXRealNameThreeVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace Tradehall {

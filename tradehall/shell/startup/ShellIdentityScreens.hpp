@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "tradehall/services/EXGameJumpManager.hpp"
-#include "tradehall/services/EXIdentityScreens.hpp"
+#include "tradehall/base/services/EXGameJumpManager.hpp"
+#include "tradehall/base/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 

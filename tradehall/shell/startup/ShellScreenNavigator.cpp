@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/commands/EXTabBarPackage.hpp"
 

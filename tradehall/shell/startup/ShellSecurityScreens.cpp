@@ -1,15 +1,15 @@
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 
+#include "tradehall/account/identity/EXRealNameCertificationChooseVC.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
-#include "tradehall/services/EXGameJumpManager.hpp"
-#include "tradehall/identity/EXRealNameCertificationChooseVC.hpp"
 
 namespace Tradehall {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "tradehall/login/EXLoginFlowUI.hpp"
-#include "tradehall/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/account/login/EXLoginFlowUI.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 
 namespace Tradehall {
 

@@ -8,12 +8,12 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "tradehall/network/AppAPIEndPoint.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetManager.hpp"
-#include "tradehall/network/NetWorkService.hpp"
-#include "tradehall/network/ResponseMapping.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/network/NetManager.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 

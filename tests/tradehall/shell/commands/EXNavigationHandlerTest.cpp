@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tradehall/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/base/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 
 namespace Tradehall {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 

@@ -15,8 +15,8 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
 
 namespace devhubtest {
 

@@ -9,10 +9,10 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
-#include "tradehall/network/EXLinkAlarm.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/network/EXLinkAlarm.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 using devhubtest::Row;

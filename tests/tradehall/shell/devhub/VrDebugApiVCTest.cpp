@@ -9,14 +9,14 @@
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/shell/ShellEndpoints.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
-#include "tradehall/login/EXCapchaView.hpp"
+#include "tradehall/account/login/EXCapchaView.hpp"
 #include "tradehall/shell/devhub/EXPublicInfo.hpp"
 #include "tradehall/shell/devhub/VrDebugApiVC.hpp"
 #include "tradehall/shell/devhub/VrDebugButtonsVc.hpp"

@@ -23,7 +23,7 @@
 #include "tests/support/GoldenImage.hpp"
 #include "tests/support/ScriptedAppServices.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/shell/guide/GuidePageControl.hpp"
 #include "tradehall/shell/guide/GuideView.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"

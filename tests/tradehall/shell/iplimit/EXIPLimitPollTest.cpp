@@ -9,11 +9,11 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
-#include "tests/tradehall/network/NetworkTestSupport.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetworkUI.hpp"
+#include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/views/alerts/EXLimitUserAlert.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
-#include "tradehall/views/alerts/EXLimitUserAlert.hpp"
 
 using namespace Tradehall;
 

@@ -13,12 +13,12 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/services/BusinessTools.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

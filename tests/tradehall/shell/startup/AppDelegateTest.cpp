@@ -29,14 +29,14 @@
 #include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
-#include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/screens/NavController.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/shell/launch/MLLaunchActivityViewController.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

@@ -21,11 +21,11 @@
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

@@ -6,16 +6,16 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
-#include "tests/tradehall/stores/StoreTestSupport.hpp"
-#include "tradehall/screens/NavController.hpp"
-#include "tradehall/screens/NavCustomView.hpp"
-#include "tradehall/services/BusinessTools.hpp"
+#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace Tradehall {
 namespace {

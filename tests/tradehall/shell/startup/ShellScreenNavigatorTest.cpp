@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/marketdetail/EXKlineDetailNewVC.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 
 namespace Tradehall {

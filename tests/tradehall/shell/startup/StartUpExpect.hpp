@@ -6,21 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Reachability.hpp"
-#include "tradehall/config/EXAppConfigManager.hpp"
-#include "tradehall/home/EXHomeTicker.hpp"
-#include "tradehall/language/LanguageTools.hpp"
-#include "tradehall/market/EXMarketService.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetworkUI.hpp"
-#include "tradehall/services/BusinessTools.hpp"
-#include "tradehall/services/ExWalletManager.hpp"
-#include "tradehall/sheets/SheetUI.hpp"
+#include "tradehall/account/wallet/ExWalletManager.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/stores/UserInfoEntity.hpp"
-#include "tradehall/stores/XUserDefault.hpp"
 
 namespace startuptest {
 

@@ -17,12 +17,12 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/network/EXNetworkDoctor.hpp"
-#include "tradehall/network/NetworkUI.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
-#include "tradehall/stores/EXAppCache.hpp"
-#include "tradehall/stores/EXAppMarketManager.hpp"
-#include "tradehall/views/alerts/EXNormalAlert.hpp"
 
 using namespace Tradehall;
 using Keelbase::KeelbaseAlert;

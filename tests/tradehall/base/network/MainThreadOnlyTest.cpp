@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+
+namespace {
+
+#ifdef TRADEHALL_DEBUG
+using MainThreadOnlyDeathTest = testing::Test;
+
+template <typename F>
+void onWorkerThread(F call) {
+    std::thread worker(call);
+    worker.join();
+}
+
+TEST_F(MainThreadOnlyDeathTest, MarketStreamSubscribedFromAWorkerStopsTheDebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto market = Tradehall::EXMarketService::create();
+    EXPECT_DEATH(onWorkerThread([&] { market->subscribe("sub", "market_btcusdt_ticker", "1"); }),
+                 "subscribe is main-thread only");
+}
+
+TEST_F(MainThreadOnlyDeathTest, MarketStoreAppliedFromAWorkerStopsTheDebugBuild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto store = Tradehall::EXAppMarketManager::create();
+    EXPECT_DEATH(onWorkerThread([&] { store->applyMarketModel({}); }), "applyMarketModel is main-thread only");
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "tradehall/markets/EXKlineStyle.hpp"
+
+#include <gtest/gtest.h>
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "tests/support/ColorCompare.hpp"
+#include "tradehall/base/models/EXAppConfigModel.hpp"
+
+using namespace Tradehall;
+using Swap::COChartAlgorithm;
+
+namespace {
+
+struct PaneSeries {
+    std::string key;
+    bool hidden;
+};
+
+std::vector<PaneSeries> seriesOf(const Swap::COSection& section) {
+    std::vector<PaneSeries> out;
+    for (const auto& series : section.series) out.push_back({series->key, series->hidden});
+    return out;
+}
+
+bool operator==(const PaneSeries& a, const PaneSeries& b) {
+    return a.key == b.key && a.hidden == b.hidden;
+}
+
+void PrintTo(const PaneSeries& s, std::ostream* os) {
+    *os << s.key << (s.hidden ? " hidden" : " shown");
+}
+
+TEST(EXKlineStyle, ThreePanesWithTheirSeriesAndSeventeenAlgorithms) {
+    const auto style = EXKlineStyle::normalStyle();
+    ASSERT_EQ(style->sections.size(), 3u);
+    const auto& price = *style->sections[0];
+    const auto& volume = *style->sections[1];
+    const auto& trend = *style->sections[2];
+    EXPECT_EQ(price.key, "master");
+    EXPECT_EQ(volume.key, "volume");
+    EXPECT_EQ(trend.key, "assistant");
+    EXPECT_EQ(price.ratios, 5);
+    EXPECT_EQ(volume.ratios, 1);
+    EXPECT_EQ(trend.ratios, 1);
+    EXPECT_EQ(price.valueType, Swap::COSectionValueType::master);
+    EXPECT_EQ(trend.valueType, Swap::COSectionValueType::assistant);
+    EXPECT_TRUE(price.titleShowOutSide);
+    EXPECT_FALSE(trend.paging);
+    EXPECT_EQ(volume.yAxis.tickInterval, 1);
+    EXPECT_DOUBLE_EQ(style->padding.top, 38);
+    EXPECT_TRUE(style->isInnerYAxis);
+    EXPECT_EQ(style->showYAxisLabel, Swap::COYAxisShowPosition::right);
+
+    EXPECT_EQ(seriesOf(price),
+              (std::vector<PaneSeries>{
+                  {"Timeline", true}, {"Candle", false}, {"MA", false}, {"EMA", true}, {"BOLL", true}, {"SAR", true}}));
+    EXPECT_EQ(seriesOf(volume), (std::vector<PaneSeries>{{"Volume", false}, {"MA", false}, {"EMA", true}}));
+    EXPECT_EQ(seriesOf(trend),
+              (std::vector<PaneSeries>{{"KDJ", false}, {"MACD", false}, {"RSI", false}, {"WR", false}}));
+    EXPECT_EQ(trend.series[0]->title, "KDJ(9,3,3)");
+    EXPECT_EQ(trend.series[1]->title, "MACD(12,26,9)");
+    EXPECT_TRUE(trend.series[1]->symmetrical);
+    EXPECT_TRUE(trend.series[2]->symmetrical);
+    EXPECT_EQ(trend.series[3]->title, "WR(14)");
+    // The volume averages are 5 and 10 only; the price averages 5, 10 and 30.
+    EXPECT_EQ(volume.series[1]->chartModels.size(), 2u);
+    EXPECT_EQ(price.series[2]->chartModels.size(), 3u);
+
+    for (const auto& section : style->sections) {
+        EXPECT_EQ(section->yAxis.referenceStyle.kind, Swap::COAxisReferenceStyle::Kind::solid);
+        EXPECT_EQ(section->xAxis.referenceStyle.kind, Swap::COAxisReferenceStyle::Kind::solid);
+        EXPECT_TRUE(testsupport::sameColor(section->yAxis.referenceStyle.color, Keelbase::ThemekLine::viewSeperator()));
+        EXPECT_FALSE(section->hidden);
+    }
+
+    ASSERT_EQ(style->algorithms.size(), 17u);
+    int macds = 0;
+    for (const auto& algorithm : style->algorithms) {
+        const auto* known = dynamic_cast<const COChartAlgorithm*>(algorithm.get());
+        ASSERT_NE(known, nullptr);
+        if (known->kind == COChartAlgorithm::Case::macd) {
+            ++macds;
+            EXPECT_EQ(known->n, 12);
+            EXPECT_EQ(known->p2, 26);
+            EXPECT_EQ(known->p3, 9);
+        }
+    }
+    EXPECT_EQ(macds, 2);
+    const auto* last = dynamic_cast<const COChartAlgorithm*>(style->algorithms.back().get());
+    EXPECT_EQ(last->kind, COChartAlgorithm::Case::wr);
+}
+
+TEST(EXKlineStyle, WatermarkIsTheBrandOnStyleOneElseTheThemesConfiguredLogo) {
+    AppKlineLogo logo;
+    logo.app_img = "https://img/day.png";
+    logo.app_img_night = "https://img/night.png";
+    const auto brand = EXKlineStyle::logoText(1, logo, false);
+    ASSERT_TRUE(brand);
+    EXPECT_FALSE(brand->empty());
+    EXPECT_EQ(EXKlineStyle::logoText(1, AppKlineLogo{}, true), brand);
+    EXPECT_EQ(EXKlineStyle::logoText(0, logo, false), "https://img/day.png");
+    EXPECT_EQ(EXKlineStyle::logoText(2, logo, true), "https://img/night.png");
+    // No configured logo: no watermark at all.
+    EXPECT_EQ(EXKlineStyle::logoText(0, AppKlineLogo{}, false), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "exchange-sim/Exchange.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+
+namespace markettest {
+
+// The local exchange whose streams push and ping only when a test asks.
+inline ExchangeSim::ExchangeOptions stillExchange(std::uint64_t seed, std::uint16_t port = 0, bool depthMap = true) {
+    return {.port = port,
+            .seed = seed,
+            .marketStream = ExchangeSim::kStillStream,
+            .contractStream = ExchangeSim::kStillStream,
+            .depthMap = depthMap};
+}
+
+// The market stream's address, and nothing else.
+class FixedMarketHost final : public Tradehall::EXMarketService::QuietHost {
+public:
+    explicit FixedMarketHost(std::string address) : address_(std::move(address)) {}
+    std::string marketHost() override { return address_; }
+
+private:
+    std::string address_;
+};
+
+}  // namespace markettest

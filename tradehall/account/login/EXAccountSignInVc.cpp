@@ -1,0 +1,177 @@
+#include "tradehall/account/login/EXAccountSignInVc.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/StringValidation.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/rx/CombineLatest.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/account/login/EXAccountCodeStep.hpp"
+#include "tradehall/account/login/EXAccountPasswordVc.hpp"
+#include "tradehall/account/login/EXCaptchaMananger.hpp"
+#include "tradehall/account/login/EXLoginWidgets.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetError.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/region/RegionVC.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string signInText(const char* key) {
+    return Keelbase::localized(key);
+}
+
+// More than three characters, all digits: a phone number; anything else an address.
+EXAccountSignUpType accountKind(const std::string& account) {
+    return account.size() > 3 && Keelbase::isNumber(account) ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
+}
+
+}  // namespace
+
+void EXAccountSignInVc::viewDidLoad() {
+    BaseVC::viewDidLoad();
+    auto self = std::static_pointer_cast<EXAccountSignInVc>(shared_from_this());
+    std::weak_ptr<EXAccountSignInVc> weak = self;
+    accountInputView = EXAccountInfoInputView::create();
+    passwordInputView = EXAccountInfoInputView::create();
+    forgetBtn->setTitle(signInText("login_action_fogotPassword"), platform::UIControlStateNormal);
+    forgetBtn->setContentHorizontalAlignment(platform::UIControlContentHorizontalAlignment::left);
+    submitButton->setSelectStyle(EXButtonStyles::blueColor);
+    submitButton->setCornerRadius(24);
+    loginui::layDown(view(), {{logoImageView, 24, 32},
+                              {accountInputView, 40, 52},
+                              {passwordInputView, 20, 52},
+                              {forgetBtn, 12, 22},
+                              {submitButton, 40, 48},
+                              {tipsLabel, 28, 18}});
+
+    if (auto region = EXAppConfigManager::shared()->preferredRegion()) fillCountry(*region);
+    accountInputView->leftPartClick = [weak] {
+        if (auto s = weak.lock()) s->countryCodeAction();
+    };
+    accountInputView->setPlaceholder(signInText("common_tip_inputPhoneOrMail"));
+    passwordInputView->setPlaceholder(signInText("register_tip_inputPassword"));
+    accountInputView->showClearButton = true;
+    passwordInputView->security = true;
+    passwordInputView->inputTextField->setSecureTextEntry(true);
+    passwordInputView->eyebutton->setHidden(false);
+    passwordInputView->showClearButton = true;
+    // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
+    const auto main1 = Keelbase::ThemeLabel::colorHighlight();
+    forgetBtn->setTitleColor(main1, platform::UIControlStateNormal);
+    forgetBtn->setTitleColor(main1, platform::UIControlStateHighlighted);
+    submitButton->setTitle(signInText("login_action_login"), platform::UIControlStateNormal);
+
+    rx::combineLatest(*accountInputView->textSignal(), *passwordInputView->textSignal())
+        .subscribe([weak](const std::tuple<std::string, std::string>& texts) {
+            if (auto s = weak.lock()) s->textsChanged(std::get<0>(texts), std::get<1>(texts));
+        })
+        .disposed(bag_);
+    loginui::onTap<EXAccountSignInVc>(submitButton, self, [](EXAccountSignInVc& s) {
+        s.submit(s.accountInputView->text(), s.passwordInputView->text());
+    });
+    loginui::onTap<EXAccountSignInVc>(forgetBtn, self, [](EXAccountSignInVc& s) { s.onFogotPasswordAction(); });
+}
+
+void EXAccountSignInVc::viewWillAppear(bool animated) {
+    BaseVC::viewWillAppear(animated);
+    const auto last = XUserDefault::string("mobileNumber");
+    if (last && !last->empty() && accountInputView) accountInputView->setTextNotifying(*last);
+}
+
+void EXAccountSignInVc::viewWillDisappear(bool animated) {
+    BaseVC::viewWillDisappear(animated);
+    // The keyboard closes with the page.
+    for (const auto& row : {accountInputView, passwordInputView})
+        if (row && row->inputTextField->isFirstResponder()) row->inputTextField->resignFirstResponder();
+}
+
+void EXAccountSignInVc::fillCountry(const RegionEntity& region) {
+    accountInputView->countryLabel->setText(LanguageTools::isHan() ? region.cnName : region.enName);
+    accountInputView->codeLabel->setText(region.dialingCode);
+    countryCode = region.dialingCode;
+}
+
+void EXAccountSignInVc::countryCodeAction() {
+    auto picker = RegionVC::create();
+    std::weak_ptr<EXAccountSignInVc> weak = std::static_pointer_cast<EXAccountSignInVc>(shared_from_this());
+    picker->clickRegionCellBlock = [weak](const RegionEntity& region) {
+        if (auto s = weak.lock()) s->fillCountry(region);
+    };
+    Keelbase::KeelbaseAlert::showVc(picker, true, 0.9);
+}
+
+void EXAccountSignInVc::textsChanged(const std::string& account, const std::string& password) {
+    const auto kind = accountKind(account);
+    if (kind != loginType) {
+        accountInputView->setLeftPartShown(kind == EXAccountSignUpType::phone);
+        loginType = kind;
+    }
+    submitButton->setEnabled(!account.empty() && !password.empty());
+}
+
+void EXAccountSignInVc::submit(const std::string& account, const std::string& password) {
+    // The chosen country stays chosen; an address simply goes without it.
+    std::weak_ptr<EXAccountSignInVc> weak = std::static_pointer_cast<EXAccountSignInVc>(shared_from_this());
+    EXCaptchaMananger::shared().captchaThenLoginSubmit([weak, account, password](bool passed) {
+        if (auto s = weak.lock(); s && passed) s->makeSignInContext(account, password);
+    });
+}
+
+void EXAccountSignInVc::makeSignInContext(const std::string& account, const std::string& password) {
+    const bool phone = accountKind(account) == EXAccountSignUpType::phone;
+    EXAccountContext context{.type = EXAccountContextType::login};
+    context.account = account;
+    context.password = password;
+    context.countryCode = phone ? countryCode.value_or("") : std::string();
+    const auto sentCode = phone ? countryCode : std::nullopt;
+    std::weak_ptr<EXAccountSignInVc> weak = std::static_pointer_cast<EXAccountSignInVc>(shared_from_this());
+    auto reply = mapModel<EXLoginEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(
+        AppAPIEndPoint::loginOne(sentCode, account, password, std::nullopt)));
+    bag_.insert(withLoadingHud(reply, shared_from_this())
+                    .subscribe(
+                        [weak, context](const EXLoginEntity& entity) mutable {
+                            auto s = weak.lock();
+                            if (!s) return;
+                            context.token = entity.token;
+                            if (entity.googleAuth != "1") {
+                                if (Keelbase::isEmail(s->accountInputView->text())) {
+                                    context.signType = EXAccountSignUpType::mail;
+                                } else {
+                                    context.signType = EXAccountSignUpType::phone;
+                                    context.countryCode = s->countryCode.value_or("");
+                                }
+                            }
+                            auto nav = s->navigationController();
+                            pushAccountCodeStep(nav, context, entity);
+                        },
+                        [weak](const rx::Error& error) {
+                            const auto* server = serverError(error);
+                            if (auto s = weak.lock(); s && server) s->signInFailed(server->code);
+                        }));
+}
+
+void EXAccountSignInVc::signInFailed(std::int64_t code) {
+    const auto mark = [](const std::shared_ptr<EXAccountInfoInputView>& row) {
+        row->inputTextField->becomeFirstResponder();
+        row->hintLine->setBackgroundColor(platform::UIColor::redColor());
+    };
+    if (code == 10019) mark(passwordInputView);
+    if (code == 10011) mark(accountInputView);
+}
+
+void EXAccountSignInVc::onFogotPasswordAction() {
+    auto nav = navigationController();
+    if (!nav) return;
+    EXAccountContext context{.type = EXAccountContextType::reset};
+    nav->pushViewController(EXAccountPasswordVc::create(EXAccountPasswordIntent::forgot, context), true);
+}
+
+}  // namespace Tradehall

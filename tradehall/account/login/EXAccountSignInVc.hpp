@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "keelbase/ui/lists/EXRichTextLabel.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "tradehall/base/config/RegionEntity.hpp"
+#include "tradehall/base/data/EXLoginModels.hpp"
+#include "tradehall/base/network/EXAccountContext.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/views/EXAccountInfoInputView.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+// The sign-in page of the account entry: a phone number (with its country)
+// or an e-mail address and the password, behind the captcha gate; the first
+// login step's token then goes on to the code step.
+class EXAccountSignInVc : public BaseVC {
+public:
+    static std::shared_ptr<EXAccountSignInVc> create() { return std::make_shared<EXAccountSignInVc>(); }
+
+    EXAccountSignUpType loginType = EXAccountSignUpType::none;
+    std::optional<std::string> countryCode;
+    const std::shared_ptr<platform::UIImageView> logoImageView = platform::UIImageView::create();
+    const std::shared_ptr<EXButton> submitButton = EXButton::create();
+    std::shared_ptr<EXAccountInfoInputView> accountInputView;
+    std::shared_ptr<EXAccountInfoInputView> passwordInputView;
+    const std::shared_ptr<platform::UIButton> forgetBtn = platform::UIButton::create();
+    const std::shared_ptr<Keelbase::EXRichTextLabel> tipsLabel = Keelbase::EXRichTextLabel::create();
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    void countryCodeAction();
+    void onFogotPasswordAction();
+    void fillCountry(const RegionEntity& region);
+    // Classifies the account and enables the button, for each pair of texts.
+    void textsChanged(const std::string& account, const std::string& password);
+    void submit(const std::string& account, const std::string& password);
+    // The first login step with the context it starts; called by the captcha gate.
+    void makeSignInContext(const std::string& account, const std::string& password);
+
+private:
+    void signInFailed(std::int64_t code);
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/core/Timer.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/account/login/EXCodeGroupView.hpp"
+#include "tradehall/base/network/EXAccountContext.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+
+namespace Tradehall {
+
+// The kind of code asked for; its raw value is the "checkType" sent.
+enum class EXCodeInputType { gooleCode, phoneCode, emailCode };
+std::string rawValue(EXCodeInputType type);
+std::optional<EXCodeInputType> codeInputTypeFromRaw(const std::string& raw);
+
+// The code step of the account sign-in and sign-up flows: requests the SMS or
+// e-mail code itself, offers a resend after a 90 second count-down (or a
+// paste for the authenticator code), and confirms the code when its sixth
+// character arrives.
+class EXCodeInputVc : public NavCustomVC {
+public:
+    static constexpr int kCountDownSeconds = 90;
+    // The password step a confirmed registration moves on to; the sign-up
+    // screen that opens this one hands it in.
+    using PasswordStepMaker = std::function<std::shared_ptr<platform::UIViewController>(const EXAccountContext&)>;
+
+    static std::shared_ptr<EXCodeInputVc> create(std::optional<EXCodeInputType> inputType,
+                                                 std::optional<EXAccountContext> accountContext,
+                                                 PasswordStepMaker passwordStep = {});
+    EXCodeInputVc(std::optional<EXCodeInputType> inputType, std::optional<EXAccountContext> accountContext,
+                  PasswordStepMaker passwordStep);
+    ~EXCodeInputVc() override;
+
+    std::optional<EXCodeInputType> inputType;
+    std::optional<EXAccountContext> accountContext;
+    const std::shared_ptr<EXCodeGroupView>& codeGroupView() const { return codeGroupView_; }
+    const std::shared_ptr<platform::UILabel>& bigTitleLabel() const { return bigTitleLabel_; }
+    const std::shared_ptr<platform::UILabel>& smalltitleLabel() const { return smalltitleLabel_; }
+    const std::shared_ptr<platform::UIButton>& actionButton() const { return actionButton_; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void layOut();
+    void requestCode();
+    void startCountDown();
+    void showCountDown(int left);
+    void resend();
+    void paste() override;
+    void confirm(const std::string& code);
+    void confirmed(const EXAccountContext& context, const std::string& quickToken);
+
+    PasswordStepMaker passwordStep_;
+    std::shared_ptr<EXCodeGroupView> codeGroupView_;
+    std::shared_ptr<platform::UILabel> bigTitleLabel_, smalltitleLabel_;
+    std::shared_ptr<platform::UIButton> actionButton_;
+    std::shared_ptr<platform::Timer> timer_;
+    int left_ = 0;
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall

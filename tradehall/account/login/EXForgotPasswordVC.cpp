@@ -1,0 +1,304 @@
+#include "tradehall/account/login/EXForgotPasswordVC.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/StringValidation.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/segmentedtitle/SegmentedIndicator.hpp"
+#include "platform/ui/UINavigationController.hpp"
+#include "tradehall/account/login/EXCaptchaMananger.hpp"
+#include "tradehall/account/login/EXLoginFlowUI.hpp"
+#include "tradehall/account/login/EXLoginWidgets.hpp"
+#include "tradehall/base/config/CountryList.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/region/RegionVC.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+EXResetPasswordStepOneDataModel EXResetPasswordStepOneDataModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<EXResetPasswordStepOneDataModel>(d);
+}
+
+namespace {
+
+std::string resetText(const char* key) {
+    return Keelbase::localized(key);
+}
+
+template <typename Screen>
+void onEdit(const std::shared_ptr<EXBasicTextField>& field, const std::shared_ptr<Screen>& owner,
+            void (Screen::*action)()) {
+    std::weak_ptr<Screen> weak = owner;
+    field->baseField()->addTarget(
+        [weak, action](platform::UIControl&, const platform::UIEvent*) {
+            if (auto s = weak.lock()) ((*s).*action)();
+        },
+        platform::UIControlEventEditingChanged);
+}
+
+}  // namespace
+
+std::shared_ptr<EXForgotPasswordVC> EXForgotPasswordVC::create(EXAccountContext context) {
+    return std::make_shared<EXForgotPasswordVC>(std::move(context));
+}
+
+EXForgotPasswordVC::EXForgotPasswordVC(EXAccountContext context) : accountContext(std::move(context)) {}
+
+std::optional<std::string> EXForgotPasswordVC::defaultDialingCode() {
+    if (auto saved = XUserDefault::string("countryNumber"); saved && !saved->empty()) return saved;
+    const auto allowed = CountryList::allowedRegions();
+    if (allowed.empty()) return std::nullopt;
+    return allowed.front().dialingCode;
+}
+
+void EXForgotPasswordVC::setNavCustomV() {
+    navCustomView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+}
+
+void EXForgotPasswordVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    auto self = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
+    auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1", resetText("login_action_fogotPassword"));
+    auto hint = loginui::label(Keelbase::UIFontEx::regular(14), "bText2", resetText("password_reset_tips"));
+    threeVDataSource = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
+    threeVDataSource->titles = {resetText("email"), resetText("phone")};
+    threeVDataSource->titleNormalFont = Keelbase::UIFontEx::bold(16);
+    threeVDataSource->titleSelectedFont = Keelbase::UIFontEx::bold(16);
+    threeVDataSource->titleNormalColor = Keelbase::UIColorEx().named("bText2");
+    threeVDataSource->titleSelectedColor = Keelbase::UIColorEx().named("bText1");
+    threeVDataSource->isItemSpacingAverageEnabled = false;
+    threeV = segmentedtitle::SegmentedTitleView::create({0, 0, 335, 44});
+    threeV->setDataSource(threeVDataSource);
+    auto line = segmentedtitle::SegmentedIndicatorView::make<segmentedtitle::SegmentedIndicatorLineView>();
+    line->indicatorColor = Keelbase::UIColorEx().named("bButton");
+    threeV->setIndicators({line});
+    threeV->delegate = self;
+    emailTF->setPlaceholder(resetText("toast_no_email"));
+    phoneTF->setPlaceholder(resetText("userinfo_tip_inputPhone"));
+    codeTF->setPlaceholder(resetText("personal_tip_inputMailCode"));
+    googleTF->setPlaceholder(resetText("safety_text_googleAuth"));
+    sendCodeBtn->setTitle(resetText("login_action_resendCode"), platform::UIControlStateNormal);
+    // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
+    sendCodeBtn->setTitleColor(Keelbase::UIColorEx().named("label.colorHighlight"), platform::UIControlStateNormal);
+    for (const auto& b : {submitBtn, verifyBtn}) {
+        b->setSelectStyle(EXButtonStyles::blueColor);
+        b->setCornerRadius(24);
+    }
+    submitBtn->setTitle(resetText("common_action_next"), platform::UIControlStateNormal);
+    verifyBtn->setTitle(resetText("confirm"), platform::UIControlStateNormal);
+    regionLeftView->setTitleColor(Keelbase::UIColorEx().named("bText1"), platform::UIControlStateNormal);
+
+    auto phoneRow = loginui::phoneRow(regionLeftView, phoneTF);
+    loginui::layDown(contentView(), {{title, 40},
+                                     {hint, 9},
+                                     {threeV, 60, 44},
+                                     {emailTF, 20, 48},
+                                     {submitBtn, 50, 48},
+                                     {codeTF, 30, 48},
+                                     {googleTF, 10, 48},
+                                     {sendCodeBtn, 10, 22},
+                                     {verifyBtn, 20, 48}});
+    loginui::takeTurnsWith(phoneRow, emailTF, contentView());
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{codeTF, googleTF, sendCodeBtn, verifyBtn})
+        v->setHidden(true);
+
+    countryCode = defaultDialingCode();
+    regionLeftView->setTitle(countryCode.value_or(""), platform::UIControlStateNormal);
+    onEdit<EXForgotPasswordVC>(emailTF, self, &EXForgotPasswordVC::updateSubmitState);
+    onEdit<EXForgotPasswordVC>(phoneTF, self, &EXForgotPasswordVC::updateSubmitState);
+    updateSubmitState();
+    loginui::onTap<EXForgotPasswordVC>(submitBtn, self, [](EXForgotPasswordVC& s) { s.submit(); });
+    loginui::onTap<EXForgotPasswordVC>(sendCodeBtn, self, [](EXForgotPasswordVC& s) { s.requestSendCode(); });
+    loginui::onTap<EXForgotPasswordVC>(verifyBtn, self, [](EXForgotPasswordVC& s) {
+        const auto google = s.googleTF->isHidden() ? std::optional<std::string>() : s.googleTF->text();
+        s.requestResetPasswordStepTwo(s.codeTF->text(), google);
+    });
+    loginui::onTap<EXForgotPasswordVC>(regionLeftView, self, [](EXForgotPasswordVC& s) {
+        auto picker = RegionVC::create();
+        std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(s.shared_from_this());
+        picker->clickRegionCellBlock = [weak](const RegionEntity& region) {
+            auto screen = weak.lock();
+            if (!screen) return;
+            screen->countryCode = region.dialingCode;
+            screen->regionLeftView->setTitle(region.dialingCode, platform::UIControlStateNormal);
+        };
+        Keelbase::KeelbaseAlert::showVc(picker, true, 0.9);
+    });
+    threeV->reloadData();
+    threeV->selectItemAt(0);
+}
+
+void EXForgotPasswordVC::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
+    const auto& titles = threeVDataSource->titles;
+    if (index < 0 || index >= static_cast<int>(titles.size())) return;
+    const auto& title = titles[static_cast<std::size_t>(index)];
+    if (title.find(resetText("phone")) != std::string::npos) {
+        inputType = EXLoginAndRegisterInputType::phone;
+    } else if (title.find(resetText("email")) != std::string::npos) {
+        inputType = EXLoginAndRegisterInputType::email;
+    } else {
+        return;
+    }
+    const bool phone = inputType == EXLoginAndRegisterInputType::phone;
+    emailTF->setHidden(phone);
+    phoneTF->superview()->setHidden(!phone);
+    updateSubmitState();
+}
+
+void EXForgotPasswordVC::updateSubmitState() {
+    const bool phone = inputType == EXLoginAndRegisterInputType::phone;
+    submitBtn->setEnabled(phone ? Keelbase::isPhone(phoneTF->text()) : Keelbase::isEmail(emailTF->text()));
+}
+
+void EXForgotPasswordVC::submit() {
+    const bool phone = inputType == EXLoginAndRegisterInputType::phone;
+    const std::string account = phone ? phoneTF->text() : emailTF->text();
+    const std::optional<std::string> code = phone ? countryCode : std::optional<std::string>(std::string());
+    std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
+    EXCaptchaMananger::shared().captchaThenLoginSubmit([weak, account, code](bool passed) {
+        if (auto s = weak.lock(); s && passed) s->requestResetPasswordStepOne(account, code);
+    });
+}
+
+void EXForgotPasswordVC::requestResetPasswordStepOne(const std::optional<std::string>& account,
+                                                     const std::optional<std::string>& code) {
+    if (!account) return;
+    accountContext.account = trimmedAccount(*account);
+    accountContext.countryCode = code.value_or("");
+    std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
+    auto reply = mapModel<EXResetPasswordStepOneDataModel>(
+        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userResetPasswordStepOne(accountContext)));
+    bag_.insert(withLoadingHud(reply, shared_from_this())
+                    .subscribe(
+                        [weak](const EXResetPasswordStepOneDataModel& step) {
+                            auto s = weak.lock();
+                            if (!s) return;
+                            s->accountContext.token = step.token;
+                            s->requestSendCode();
+                            s->showVerification(step.isGoogleAuth == "1");
+                        },
+                        [](const rx::Error&) {}));
+}
+
+void EXForgotPasswordVC::showVerification(bool googleAuth) {
+    codeTF->setHidden(false);
+    googleTF->setHidden(!googleAuth);
+    sendCodeBtn->setHidden(false);
+    verifyBtn->setHidden(false);
+    if (accountContext.signType == EXAccountSignUpType::phone)
+        codeTF->setPlaceholder(resetText("personal_tip_inputPhoneCode"));
+}
+
+void EXForgotPasswordVC::requestSendCode() {
+    std::optional<AppAPIEndPoint> endpoint;
+    if (Keelbase::isPhone(accountContext.account)) {
+        accountContext.signType = EXAccountSignUpType::phone;
+        endpoint = AppAPIEndPoint::getsmsValidCode(accountContext.token, "24", "", "");
+    } else if (Keelbase::isEmail(accountContext.account)) {
+        accountContext.signType = EXAccountSignUpType::mail;
+        endpoint = AppAPIEndPoint::getemailVallidCode(accountContext.account, "3", accountContext.token);
+    }
+    if (!endpoint) return;
+    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint));
+    bag_.insert(
+        withLoadingHud(reply, shared_from_this()).subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
+}
+
+void EXForgotPasswordVC::requestResetPasswordStepTwo(const std::optional<std::string>& code,
+                                                     const std::optional<std::string>& googleCode) {
+    std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
+    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+        AppAPIEndPoint::userResetPasswordStepTwo(accountContext, code, googleCode, std::nullopt)));
+    bag_.insert(withLoadingHud(reply, shared_from_this())
+                    .subscribe(
+                        [weak](const EXVoidModel&) {
+                            auto s = weak.lock();
+                            auto nav = s ? s->navigationController() : nullptr;
+                            if (nav) nav->pushViewController(EXForgotResetPasswordVC::create(s->accountContext), true);
+                        },
+                        [](const rx::Error&) {}));
+}
+
+std::shared_ptr<EXForgotResetPasswordVC> EXForgotResetPasswordVC::create(EXAccountContext context) {
+    return std::make_shared<EXForgotResetPasswordVC>(std::move(context));
+}
+
+EXForgotResetPasswordVC::EXForgotResetPasswordVC(EXAccountContext context) : accountContext(std::move(context)) {}
+
+void EXForgotResetPasswordVC::setNavCustomV() {
+    navCustomView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+}
+
+void EXForgotResetPasswordVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    auto self = std::static_pointer_cast<EXForgotResetPasswordVC>(shared_from_this());
+    auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1", resetText("register_action_setPassword"));
+    passwordTF->setPlaceholder(resetText("register_tip_inputPassword"));
+    repeatTF->setPlaceholder(resetText("register_tip_repeatPassword"));
+    rule1V->setStatus(EXPasswordRuleStatus::normal);
+    rule1V->setText(resetText("login_6"));
+    rule2V->setStatus(EXPasswordRuleStatus::normal);
+    rule2V->setText(resetText("login_7"));
+    confirmBtn->setSelectStyle(EXButtonStyles::blueColor);
+    confirmBtn->setCornerRadius(24);
+    confirmBtn->setTitle(resetText("confirm"), platform::UIControlStateNormal);
+    loginui::layDown(
+        contentView(),
+        {{title, 40}, {passwordTF, 40, 48}, {repeatTF, 20, 48}, {rule1V, 10}, {rule2V, 10}, {confirmBtn, 40, 48}});
+    for (const auto& field :
+         {std::static_pointer_cast<EXBasicTextField>(passwordTF), std::static_pointer_cast<EXBasicTextField>(repeatTF)})
+        onEdit<EXForgotResetPasswordVC>(field, self, &EXForgotResetPasswordVC::fieldsChanged);
+    fieldsChanged();
+    loginui::onTap<EXForgotResetPasswordVC>(confirmBtn, self, [](EXForgotResetPasswordVC& s) { s.confirm(); });
+}
+
+void EXForgotResetPasswordVC::fieldsChanged() {
+    const auto rules = EXPasswordRules::judge(passwordTF->text());
+    rule1V->setStatus(rules.length);
+    rule2V->setStatus(rules.mixture);
+    confirmBtn->setEnabled(rules.allPass() && passwordTF->text() == repeatTF->text());
+}
+
+void EXForgotResetPasswordVC::confirm() {
+    // The text judged is the text set, blanks and all: the sign-in sends the
+    // password as typed, so a trimmed one would never match it again.
+    const auto password = passwordTF->text();
+    if (!EXPasswordRules::judge(password).allPass() || password != repeatTF->text()) return;
+    requestResetPasswordStepThree(password);
+}
+
+void EXForgotResetPasswordVC::requestResetPasswordStepThree(const std::string& password) {
+    std::weak_ptr<EXForgotResetPasswordVC> weak = std::static_pointer_cast<EXForgotResetPasswordVC>(shared_from_this());
+    MapOptions options;
+    options.handledCodeCallback = [] { return std::string("10021"); };
+    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+                                           AppAPIEndPoint::userResetPasswordStepThree(accountContext, password)),
+                                       std::move(options));
+    const auto popToRoot = [weak] {
+        auto s = weak.lock();
+        if (auto nav = s ? s->navigationController() : nullptr) nav->popToRootViewControllerAnimated(true);
+    };
+    bag_.insert(withLoadingHud(reply, shared_from_this())
+                    .subscribe(
+                        [weak, popToRoot](const EXVoidModel&) {
+                            auto s = weak.lock();
+                            if (!s) return;
+                            (void)XUserDefault::setObject(platform::Value(s->accountContext.account), "mobileNumber");
+                            popToRoot();
+                        },
+                        [popToRoot](const rx::Error& error) {
+                            const auto custom = customError(error);
+                            if (!custom || *custom != CustomNetworkError::ExpireTokenError) return;
+                            EXLoginFlowUI::shared().showFail(resetText("account_action_token_expire_tip"));
+                            popToRoot();
+                        }));
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "libs/segmentedtitle/SegmentedTitleView.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/account/login/EXPasswordRuleView.hpp"
+#include "tradehall/base/data/EXLoginModels.hpp"
+#include "tradehall/base/fields/EXBasicTextField.hpp"
+#include "tradehall/base/fields/EXCommonTextField.hpp"
+#include "tradehall/base/network/EXAccountContext.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+// The first step's reply of a password reset.
+struct EXResetPasswordStepOneDataModel : EXBaseModel {
+    std::string token;
+    std::string isGoogleAuth;
+    std::string isCertificateNumber;
+    static EXResetPasswordStepOneDataModel fromDictionary(const platform::Value::Object& d);
+};
+BOOST_DESCRIBE_STRUCT(EXResetPasswordStepOneDataModel, (EXBaseModel), (token, isGoogleAuth, isCertificateNumber))
+
+// Starts a password reset: the account (a phone number with its dialling
+// code, or an e-mail address) behind the captcha gate, then the code the
+// exchange sends (and the authenticator code when the account has one).
+class EXForgotPasswordVC : public NavCustomVC, public segmentedtitle::SegmentedTitleViewDelegate {
+public:
+    static std::shared_ptr<EXForgotPasswordVC> create(EXAccountContext context);
+    explicit EXForgotPasswordVC(EXAccountContext context);
+
+    EXAccountContext accountContext;
+    EXAccountPasswordIntent passwordIntent = EXAccountPasswordIntent::forgot;
+    EXLoginAndRegisterInputType inputType = EXLoginAndRegisterInputType::email;
+    std::optional<std::string> countryCode;
+
+    std::shared_ptr<segmentedtitle::SegmentedTitleView> threeV;
+    std::shared_ptr<segmentedtitle::SegmentedTitleDataSource> threeVDataSource;
+    const std::shared_ptr<EXBasicTextField> emailTF = EXBasicTextField::create();
+    const std::shared_ptr<EXBasicTextField> phoneTF = EXBasicTextField::create();
+    const std::shared_ptr<platform::UIButton> regionLeftView = platform::UIButton::create();
+    const std::shared_ptr<EXButton> submitBtn = EXButton::create();
+    // The verification step, shown once the first step has answered.
+    const std::shared_ptr<EXBasicTextField> codeTF = EXBasicTextField::create();
+    const std::shared_ptr<EXBasicTextField> googleTF = EXBasicTextField::create();
+    const std::shared_ptr<platform::UIButton> sendCodeBtn = platform::UIButton::create();
+    const std::shared_ptr<EXButton> verifyBtn = EXButton::create();
+
+    static std::optional<std::string> defaultDialingCode();
+
+    void viewDidLoad() override;
+    void setNavCustomV() override;
+    void didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) override;
+    void submit();
+    void requestResetPasswordStepOne(const std::optional<std::string>& account, const std::optional<std::string>& code);
+    void requestSendCode();
+    void requestResetPasswordStepTwo(const std::optional<std::string>& code,
+                                     const std::optional<std::string>& googleCode);
+    void updateSubmitState();
+
+private:
+    void showVerification(bool googleAuth);
+    rx::DisposeBag bag_;
+};
+
+// The last reset step: a new password under the registration rules, twice.
+class EXForgotResetPasswordVC : public NavCustomVC {
+public:
+    static std::shared_ptr<EXForgotResetPasswordVC> create(EXAccountContext context);
+    explicit EXForgotResetPasswordVC(EXAccountContext context);
+
+    const EXAccountContext accountContext;
+    const std::shared_ptr<EXSecureTextField> passwordTF = EXSecureTextField::create();
+    const std::shared_ptr<EXSecureTextField> repeatTF = EXSecureTextField::create();
+    const std::shared_ptr<EXPasswordRuleView> rule1V = EXPasswordRuleView::create();
+    const std::shared_ptr<EXPasswordRuleView> rule2V = EXPasswordRuleView::create();
+    const std::shared_ptr<EXButton> confirmBtn = EXButton::create();
+
+    void viewDidLoad() override;
+    void setNavCustomV() override;
+    void fieldsChanged();
+    void confirm();
+    void requestResetPasswordStepThree(const std::string& password);
+
+private:
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall

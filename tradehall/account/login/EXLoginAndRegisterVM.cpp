@@ -1,0 +1,186 @@
+#include "tradehall/account/login/EXLoginAndRegisterVM.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/StringValidation.hpp"
+#include "tradehall/account/login/EXLoginFlowUI.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+
+namespace Tradehall {
+
+std::string rawValue(EXAuthCodeType type) {
+    switch (type) {
+        case EXAuthCodeType::gooleCode:
+            return "1";
+        case EXAuthCodeType::phoneCode:
+            return "2";
+        case EXAuthCodeType::emailCode:
+            return "3";
+    }
+    return {};
+}
+
+std::optional<EXAuthCodeType> authCodeTypeFromRaw(const std::string& raw) {
+    if (raw == "1") return EXAuthCodeType::gooleCode;
+    if (raw == "2") return EXAuthCodeType::phoneCode;
+    if (raw == "3") return EXAuthCodeType::emailCode;
+    return std::nullopt;
+}
+
+namespace {
+
+template <typename T>
+rx::Single<T> loginRequest(const AppAPIEndPoint& endpoint, const std::shared_ptr<LoadingHudHost>& host) {
+    auto reply = mapModel<T>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint));
+    return host ? withLoadingHud(reply, host) : reply;
+}
+
+std::int64_t serverCode(const rx::Error& error) {
+    const auto* net = netError(error);
+    return net ? net->code : 0;
+}
+
+}  // namespace
+
+EXLoginAndRegisterVM::EXLoginAndRegisterVM() {
+    if (auto stored = XUserDefault::string("countryNumber"); stored && !stored->empty()) countryCode = stored;
+}
+
+void EXLoginAndRegisterVM::submit(const std::optional<std::string>& emailText,
+                                  const std::optional<std::string>& phoneText, const std::string& password,
+                                  const std::optional<std::string>& bindCode, std::shared_ptr<LoadingHudHost> host) {
+    email = emailText;
+    phone = phoneText;
+    std::optional<std::string> dialling;
+    if (isPhoneMode()) {
+        account = phone;
+        dialling = countryCode;
+    } else {
+        account = email;
+    }
+    if (!account) return;
+    std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
+    if (currentType == EXLoginAndRegisterType::register_) {
+        // Only the kind the user chose goes out; a leftover text of the other field stays here.
+        const std::string mail = isPhoneMode() ? std::string() : email.value_or("");
+        const std::string mobile = isPhoneMode() ? phone.value_or("") : std::string();
+        loginRequest<EXVoidModel>(AppAPIEndPoint::registerOne(mail, mobile, dialling.value_or(""), bindCode), host)
+            .subscribe(
+                [weak, bindCode](const EXVoidModel&) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->loginEntity.reset();
+                    self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, std::nullopt});
+                },
+                [weak](const rx::Error& error) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->loginEntity.reset();
+                    const auto code = serverCode(error);
+                    if (code != 10013 && code != 10023) return;
+                    EXLoginFlowUI::shared().confirmAlreadyRegistered([weak] {
+                        if (auto vm = weak.lock()) vm->autoChangeChannelSubject.onNext(std::nullopt);
+                    });
+                });
+        return;
+    }
+    bag_.insert(loginRequest<EXLoginEntity>(AppAPIEndPoint::loginOne(dialling, *account, password, bindCode), host)
+                    .subscribe(
+                        [weak, bindCode](const EXLoginEntity& reply) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            if (reply.googleAuth == "1") {
+                                self->authCodeType = EXAuthCodeType::gooleCode;
+                            } else if (Keelbase::isEmail(self->account.value_or(""))) {
+                                self->authCodeType = EXAuthCodeType::emailCode;
+                            } else {
+                                self->authCodeType = EXAuthCodeType::phoneCode;
+                            }
+                            self->loginEntity = reply;
+                            self->loginOrRegisterOneSubject.onNext({self->currentType, reply, bindCode, std::nullopt});
+                        },
+                        [weak, bindCode](const rx::Error& error) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->loginEntity.reset();
+                            self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, error});
+                        }));
+}
+
+void EXLoginAndRegisterVM::sendAuthCode() {
+    if (authCodeType == EXAuthCodeType::gooleCode) return;
+    if (isPhoneMode()) {
+        authCodeType = EXAuthCodeType::phoneCode;
+        sendSmsCode();
+    } else {
+        authCodeType = EXAuthCodeType::emailCode;
+        sendEmailCode();
+    }
+}
+
+void EXLoginAndRegisterVM::sendSmsCode() {
+    std::optional<AppAPIEndPoint> endpoint;
+    if (currentType == EXLoginAndRegisterType::register_) {
+        if (!countryCode || !phone) return;
+        endpoint = AppAPIEndPoint::registGetsmsValidCode("", "1", *countryCode, *phone);
+    } else {
+        if (!loginEntity) return;
+        endpoint = AppAPIEndPoint::getsmsValidCode(loginEntity->token, "25", "", "");
+    }
+    bag_.insert(loginRequest<EXVoidModel>(*endpoint, nullptr).subscribe([](const EXVoidModel&) {}));
+}
+
+void EXLoginAndRegisterVM::sendEmailCode() {
+    std::optional<AppAPIEndPoint> endpoint;
+    if (currentType == EXLoginAndRegisterType::register_) {
+        if (!email) return;
+        endpoint = AppAPIEndPoint::registGetemailVallidCode(*email, "1", "");
+    } else {
+        if (!email || !loginEntity) return;
+        endpoint = AppAPIEndPoint::getemailVallidCode(*email, "4", loginEntity->token);
+    }
+    bag_.insert(loginRequest<EXVoidModel>(*endpoint, nullptr).subscribe([](const EXVoidModel&) {}));
+}
+
+void EXLoginAndRegisterVM::requestLogin(const std::string& code, const std::optional<std::string>& bindCode,
+                                        std::shared_ptr<LoadingHudHost> host) {
+    if (!loginEntity || !authCodeType || !account || confirming_) return;
+    confirming_ = true;
+    const auto endpoint = AppAPIEndPoint::loginTwo(loginEntity->token, rawValue(*authCodeType), code, std::nullopt,
+                                                   std::nullopt, std::nullopt, std::nullopt, bindCode);
+    std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
+    loginRequest<EXLoginSuccessEntity>(endpoint, host)
+        .subscribe(
+            [weak](const EXLoginSuccessEntity& reply) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->confirming_ = false;
+                // The first step's token is the session; the confirmation's own is not used.
+                completeLogin(self->loginEntity->token, reply.quicktoken, *self->account);
+            },
+            [weak](const rx::Error& error) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->confirming_ = false;
+                self->loginTwoRefused.onNext(error);
+            });
+}
+
+void EXLoginAndRegisterVM::requestRegister(const std::string& code, std::shared_ptr<LoadingHudHost> host) {
+    const auto registering = isPhoneMode() ? phone : email;
+    if (!registering) return;
+    std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
+    loginRequest<EXRegistTwoEntity>(AppAPIEndPoint::registerTwo(*registering, code), host)
+        .subscribe(
+            [weak, registering](const EXRegistTwoEntity& reply) {
+                if (auto self = weak.lock()) self->registerTwoSubject.onNext({registering, reply, std::nullopt});
+            },
+            [weak](const rx::Error& error) {
+                if (auto self = weak.lock()) self->registerTwoSubject.onNext({std::nullopt, std::nullopt, error});
+            });
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,165 @@
+#include "tradehall/account/login/EXRegisterPasswordVC.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
+#include "tradehall/account/login/EXLoginFlowUI.hpp"
+#include "tradehall/account/login/EXLoginWidgets.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+
+namespace Tradehall {
+
+std::shared_ptr<EXRegisterPasswordVC> EXRegisterPasswordVC::create(EXRegistTwoEntity entity,
+                                                                   std::optional<std::string> account) {
+    return std::make_shared<EXRegisterPasswordVC>(std::move(entity), std::move(account));
+}
+
+EXRegisterPasswordVC::EXRegisterPasswordVC(EXRegistTwoEntity entity, std::optional<std::string> acc)
+    : registTwoEntity(std::move(entity)), account(std::move(acc)) {}
+
+const std::shared_ptr<EXSecureTextField>& EXRegisterPasswordVC::passwordTF() {
+    if (!passwordTF_) {
+        passwordTF_ = EXSecureTextField::create();
+        passwordTF_->setPlaceholder(Keelbase::localized("register_tip_inputPassword"));
+    }
+    return passwordTF_;
+}
+
+const std::shared_ptr<EXBasicTextField>& EXRegisterPasswordVC::referralCodeTF() {
+    if (!referralCodeTF_) {
+        referralCodeTF_ = EXBasicTextField::create();
+        referralCodeTF_->setPlaceholder(Keelbase::localized("invite_code_hint"));
+    }
+    return referralCodeTF_;
+}
+
+const std::shared_ptr<EXPasswordRuleView>& EXRegisterPasswordVC::rule1V() {
+    if (!rule1V_) {
+        rule1V_ = EXPasswordRuleView::create();
+        rule1V_->setStatus(EXPasswordRuleStatus::normal);
+        rule1V_->setText(Keelbase::localized("login_6"));
+        rule1V_->setPaddings({4, 0, 0, 0});
+    }
+    return rule1V_;
+}
+
+const std::shared_ptr<EXPasswordRuleView>& EXRegisterPasswordVC::rule2V() {
+    if (!rule2V_) {
+        rule2V_ = EXPasswordRuleView::create();
+        rule2V_->setStatus(EXPasswordRuleStatus::normal);
+        rule2V_->setText(Keelbase::localized("login_7"));
+    }
+    return rule2V_;
+}
+
+const std::shared_ptr<EXButton>& EXRegisterPasswordVC::submitBtn() {
+    if (!submitBtn_) {
+        submitBtn_ = EXButton::create();
+        submitBtn_->setSelectStyle(EXButtonStyles::blueColor);
+        submitBtn_->setCornerRadius(24);
+        submitBtn_->setTitle(Keelbase::localized("confirm"), platform::UIControlStateNormal);
+    }
+    return submitBtn_;
+}
+
+void EXRegisterPasswordVC::setNavCustomV() {
+    navCustomView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+}
+
+void EXRegisterPasswordVC::viewDidLoad() {
+    NavCustomVC::viewDidLoad();
+    auto self = std::static_pointer_cast<EXRegisterPasswordVC>(shared_from_this());
+    auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1",
+                                Keelbase::localized("register_action_setPassword") + "🔐");
+    auto explanation = loginui::label(Keelbase::UIFontEx::regular(14), "bText2", Keelbase::localized("login_5"));
+    loginui::layDown(contentView(), {{title, 40},
+                                     {explanation, 9},
+                                     {passwordTF(), 60, 48},
+                                     {rule1V(), 10},
+                                     {rule2V(), 10},
+                                     {referralCodeTF(), 20, 48},
+                                     {submitBtn(), 50, 48}});
+
+    std::weak_ptr<EXRegisterPasswordVC> weak = self;
+    const auto field = passwordTF()->baseField();
+    field->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto s = weak.lock()) s->editingChanged(true);
+        },
+        platform::UIControlEventEditingDidBegin);
+    field->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto s = weak.lock()) s->editingChanged(false);
+        },
+        platform::UIControlEventEditingDidEnd);
+    field->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto s = weak.lock()) s->passwordChanged();
+        },
+        platform::UIControlEventEditingChanged);
+    editingChanged(false);
+    passwordChanged();
+    loginui::onTap<EXRegisterPasswordVC>(submitBtn(), self, [](EXRegisterPasswordVC& s) { s.submit(); });
+}
+
+void EXRegisterPasswordVC::editingChanged(bool editing) {
+    const bool show = editing || !passwordTF()->text().empty();
+    rule1V()->setHidden(!show);
+    rule2V()->setHidden(!show);
+    auto* layer = passwordTF()->layer().get();
+    layer->setBorderWidth(1);
+    layer->setBorderColor(Keelbase::UIColorEx().named(editing ? "main1" : "bBorder"));
+}
+
+void EXRegisterPasswordVC::passwordChanged() {
+    const auto rules = EXPasswordRules::judge(passwordTF()->text());
+    rule1V()->setStatus(rules.length);
+    rule2V()->setStatus(rules.mixture);
+    submitBtn()->setEnabled(rules.allPass() && !submitting_);
+}
+
+void EXRegisterPasswordVC::submit() {
+    const auto password = passwordTF()->text();
+    if (!account || password.empty() || submitting_) return;
+    const auto& sent = password;
+    submitting_ = true;
+    submitBtn()->setEnabled(false);
+    std::weak_ptr<EXRegisterPasswordVC> weak = std::static_pointer_cast<EXRegisterPasswordVC>(shared_from_this());
+    const std::string registered = trimmedAccount(*account);
+    auto reply = mapModel<EXUserConfirmPwdDataModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+        AppAPIEndPoint::registerThree(*account, sent, sent, referralCodeTF()->text())));
+    // The progress stays from the tap until the new user's profile is in: the
+    // registration's reply alone does not close the flow.
+    showLoadingHud();
+    bag_.insert(reply.subscribe(
+        [weak, registered](const EXUserConfirmPwdDataModel& d) {
+            // The reply's own quick token, when it has one, is the one quick login takes.
+            completeLogin(d.token, d.quicktoken.empty() ? d.token : d.quicktoken, registered, [weak](bool) {
+                auto s = weak.lock();
+                if (!s) return;
+                s->submitting_ = false;
+                s->hideLoadingHud();
+            });
+        },
+        [weak](const rx::Error&) {
+            auto s = weak.lock();
+            if (!s) return;
+            s->submitting_ = false;
+            s->hideLoadingHud();
+            s->passwordChanged();
+        }));
+}
+
+void EXRegisterPasswordVC::showLoadingHud() {
+    Keelbase::makeLoading(*view());
+}
+
+void EXRegisterPasswordVC::hideLoadingHud() {
+    Keelbase::hideProgressHUD(*view(), true);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/account/login/EXPasswordRuleView.hpp"
+#include "tradehall/base/data/EXLoginModels.hpp"
+#include "tradehall/base/fields/EXBasicTextField.hpp"
+#include "tradehall/base/fields/EXCommonTextField.hpp"
+#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+// The last registration step: the password, judged by two live rules, and
+// an optional invitation code. Confirming registers and logs the user in.
+class EXRegisterPasswordVC : public NavCustomVC, public LoadingHudHost {
+public:
+    static std::shared_ptr<EXRegisterPasswordVC> create(EXRegistTwoEntity entity, std::optional<std::string> account);
+    EXRegisterPasswordVC(EXRegistTwoEntity entity, std::optional<std::string> account);
+
+    const EXRegistTwoEntity registTwoEntity;
+    const std::optional<std::string> account;
+
+    const std::shared_ptr<EXSecureTextField>& passwordTF();
+    const std::shared_ptr<EXBasicTextField>& referralCodeTF();
+    const std::shared_ptr<EXPasswordRuleView>& rule1V();
+    const std::shared_ptr<EXPasswordRuleView>& rule2V();
+    const std::shared_ptr<EXButton>& submitBtn();
+
+    void viewDidLoad() override;
+    void setNavCustomV() override;
+    // Re-judges the rules for the field's text (also run on every edit).
+    void passwordChanged();
+    void submit();
+
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
+
+private:
+    void editingChanged(bool editing);
+
+    std::shared_ptr<EXSecureTextField> passwordTF_;
+    std::shared_ptr<EXBasicTextField> referralCodeTF_;
+    std::shared_ptr<EXPasswordRuleView> rule1V_, rule2V_;
+    std::shared_ptr<EXButton> submitBtn_;
+    bool submitting_ = false;
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall

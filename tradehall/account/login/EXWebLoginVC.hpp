@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
+
+namespace Tradehall {
+
+// The computer asking to log in to the web site.
+struct EXQRLoginModel : EXBaseModel {
+    std::string ipAddress;
+    std::string equipment;
+    static EXQRLoginModel fromDictionary(const platform::Value::Object& d);
+};
+BOOST_DESCRIBE_STRUCT(EXQRLoginModel, (EXBaseModel), (ipAddress, equipment))
+
+// The card with the computer's address and device.
+class EXScanInfoV : public platform::UIView {
+public:
+    static std::shared_ptr<EXScanInfoV> create();
+    const std::shared_ptr<platform::UILabel> ipLabel = platform::UILabel::create();
+    const std::shared_ptr<platform::UILabel> ipValueLabel = platform::UILabel::create();
+    const std::shared_ptr<platform::UILabel> deviceLabel = platform::UILabel::create();
+    const std::shared_ptr<platform::UILabel> deviceValueLabel = platform::UILabel::create();
+
+private:
+    void setUp();
+};
+
+// Confirms a web login whose QR code the user scanned.
+class EXWebLoginVC : public BaseVC {
+public:
+    static std::shared_ptr<EXWebLoginVC> create() { return std::make_shared<EXWebLoginVC>(); }
+
+    // What the scanner's owner does with a scanned text: asks the exchange
+    // which computer shows it, then presents the confirmation over `from`.
+    static void openFromScan(const std::string& scanned, const std::shared_ptr<platform::UIViewController>& from);
+
+    std::string qrID;
+    const std::shared_ptr<platform::UIImageView> pcIcon = platform::UIImageView::create();
+    const std::shared_ptr<platform::UILabel> nameLabel = platform::UILabel::create();
+    const std::shared_ptr<platform::UILabel> descLabel = platform::UILabel::create();
+    const std::shared_ptr<EXScanInfoV> infoBg = EXScanInfoV::create();
+    const std::shared_ptr<EXButton> confirmBtn = EXButton::create();
+    const std::shared_ptr<EXButton> cancelBtn = EXButton::create();
+
+    void viewDidLoad() override;
+    void confirmLogin();
+    void cancelLogin();
+    void sendConfirmPCLogin();
+
+private:
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "tradehall/assets/deposits/EXWithdrawFormViews.hpp"
+#include "tradehall/base/data/EXIdentityAuthInfoModel.hpp"
+#include "tradehall/base/data/EXWalletModels.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/screens/EXNavigation.hpp"
+
+namespace constraints {
+class Constraint;
+}
+
+namespace Tradehall {
+
+// One titled input that takes at most `maxLenth` characters.
+class EXVerifyInputView : public platform::UIView, public platform::UITextFieldDelegate {
+public:
+    static std::shared_ptr<EXVerifyInputView> create();
+    std::shared_ptr<EXTextField> infoTextView;
+    int maxLenth = 50;
+    void configure(const std::string& title, const std::string& placeholder);
+    bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
+                                  const std::string& replacement) override;
+};
+
+// The identity check a withdrawal may wait for: the name and document
+// number in full, three attempts counted by the server. The submit button
+// waits for a check in flight, so a burst spends one attempt.
+class EXCoinWithdrawVerifyVc : public BaseVC, public NavigationPlugin {
+public:
+    static constexpr int kAttempts = 3;
+    static std::shared_ptr<EXCoinWithdrawVerifyVc> create() { return std::make_shared<EXCoinWithdrawVerifyVc>(); }
+    EXCoinWithdrawVerifyVc();
+
+    std::shared_ptr<EXCoinWithdrawFooter> footer;
+    std::shared_ptr<EXVerifyInputView> nameInputView;
+    std::shared_ptr<EXVerifyInputView> idInputView;
+    std::shared_ptr<platform::UIView> errorMsgView;
+    std::shared_ptr<platform::UILabel> errorMsgLabel;
+    EXIdentityAuthInfoModel userModel;
+    std::string name;
+    std::string idnumber;
+    std::string withdrawID;
+    bool checking = false;
+
+    std::shared_ptr<EXNavigation> navigation() override;
+    void largeTitleValueChanged(platform::CGFloat height) override;
+    void viewDidLoad() override;
+
+    void loadIdentityInfo();
+    void fillInputs(const EXIdentityAuthInfoModel& identity);
+    void submitCheck();
+    void handleCheckResult(const EXCheckAuthInfoModel& reply);
+    void showResultPage(bool passed);
+    void showCheckError(const std::string& attempts, const std::string& result);
+    void backToAssets();
+
+private:
+    void updateSubmit();
+    std::shared_ptr<EXNavigation> navigation_;
+    std::shared_ptr<constraints::Constraint> topConstraint_;
+    bool filled_ = false;
+    rx::DisposeBag disposeBag_;
+};
+
+}  // namespace Tradehall

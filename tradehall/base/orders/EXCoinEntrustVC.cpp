@@ -1,0 +1,9 @@
+#include "tradehall/base/orders/EXCoinEntrustVC.hpp"
+
+#include "tradehall/base/orders/EXOrdersScreenVCImpl.hpp"
+
+namespace Tradehall {
+
+template class EXOrdersScreenVC<EXSpotOrderKind>;
+
+}  // namespace Tradehall

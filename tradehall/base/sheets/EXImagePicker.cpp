@@ -1,0 +1,85 @@
+#include "tradehall/base/sheets/EXImagePicker.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UIView.hpp"
+#include "platform/ui/UIViewController.hpp"
+#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/sheets/SheetUI.hpp"
+
+namespace Tradehall {
+
+using namespace platform;
+
+std::shared_ptr<EXImagePicker> EXImagePicker::create() {
+    auto picker = std::make_shared<EXImagePicker>();
+    picker->imagePickerController = UIImagePickerController::create();
+    picker->imagePickerController->delegate = picker;
+    return picker;
+}
+
+void EXImagePicker::openCamera(Host host, RefusalHandler refused) {
+    open(std::move(host), std::move(refused), false);
+}
+
+void EXImagePicker::openAlbum(Host host, RefusalHandler refused) {
+    open(std::move(host), std::move(refused), true);
+}
+
+namespace {
+
+std::shared_ptr<UIViewController> owningController(const std::shared_ptr<UIView>& view) {
+    for (auto v = view; v; v = v->superview()) {
+        if (auto controller = v->viewController()) return controller;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void EXImagePicker::open(Host host, RefusalHandler refused, bool album) {
+    auto status = album ? PHPhotoLibrary::authorizationStatus() : AVCaptureDevice::authorizationStatus();
+    if (status == AuthorizationStatus::Restricted || status == AuthorizationStatus::Denied) {
+        if (!refused) return;
+        refused(status);
+        DispatchQueue::main().asyncAfter(0.4, [album] { SheetUI::shared().authAlert(album); });
+        return;
+    }
+    auto source =
+        album ? UIImagePickerController::SourceType::photoLibrary : UIImagePickerController::SourceType::camera;
+    if (!UIImagePickerController::isSourceTypeAvailable(source)) {
+        // A machine without a camera says so rather than doing nothing.
+        if (!album) NetworkUI::shared().showFail(Keelbase::localized("common_tip_noCamera"));
+        return;
+    }
+    imagePickerController->sourceType = source;
+
+    std::shared_ptr<UIViewController> presenter;
+    if (auto screen = std::get_if<std::weak_ptr<UIViewController>>(&host)) {
+        presenter = screen->lock();
+    } else if (auto view = std::get<std::weak_ptr<UIView>>(host).lock()) {
+        presenter = owningController(view);
+    }
+    if (!presenter) return;
+    imagePickerController->modalPresentationStyle = UIModalPresentationStyle::fullScreen;
+    presenter->presentViewController(imagePickerController, true);
+}
+
+void EXImagePicker::imagePickerControllerDidFinishPickingMedia(UIImagePickerController& picker,
+                                                               const UIImagePickerInfo& info) {
+    if (!info.originalImage) return;
+    image = info.originalImage;
+    if (auto target = delegate.lock()) target->selectImageFinished(image);
+    picker.dismissViewControllerAnimated(true);
+}
+
+void EXImagePicker::imagePickerControllerDidCancel(UIImagePickerController& picker) {
+    picker.dismissViewControllerAnimated(true);
+}
+
+void EXLayoutConstraint::awakeFromNib() {
+    if (constant() == 1) setConstant(1 / UIScreen::mainScreen().scale());
+}
+
+}  // namespace Tradehall

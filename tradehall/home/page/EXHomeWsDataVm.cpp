@@ -1,0 +1,95 @@
+#include "tradehall/home/page/EXHomeWsDataVm.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/AppContext.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+struct HomeWsDataHolder {
+    std::shared_ptr<EXHomeWsDataVm> vm;
+};
+
+constexpr const char* kBatchEvent = "sub_batch";
+
+}  // namespace
+
+std::shared_ptr<EXHomeWsDataVm> EXHomeWsDataVm::shared() {
+    auto& holder = platform::AppContext::current().get<HomeWsDataHolder>();
+    if (!holder.vm) holder.vm = create(EXMarketService::shared());
+    return holder.vm;
+}
+
+std::shared_ptr<EXHomeWsDataVm> EXHomeWsDataVm::create(std::shared_ptr<EXMarketService> market) {
+    return std::make_shared<EXHomeWsDataVm>(std::move(market));
+}
+
+std::vector<std::string> EXHomeWsDataVm::homeTickerSymbols(const std::vector<std::shared_ptr<EXHomeTicker>>& rows) {
+    std::vector<std::string> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) {
+        if (row) out.push_back(row->symbol);
+    }
+    return out;
+}
+
+std::string EXHomeWsDataVm::channelsOf(const std::vector<std::string>& symbols) {
+    std::string channels;
+    for (const auto& symbol : symbols) {
+        if (!channels.empty()) channels += ',';
+        channels += "market_" + symbol + "_ticker";
+    }
+    return channels;
+}
+
+void EXHomeWsDataVm::bindHomeCoins() {
+    if (bound_) return;
+    bound_ = true;
+    std::weak_ptr<EXHomeWsDataVm> weak = weak_from_this();
+    homedisposeBag_.insert(rx_rankingV2.subscribe([weak](const std::vector<std::shared_ptr<EXHomeTicker>>& rows) {
+        if (auto self = weak.lock()) {
+            self->ranking_ = homeTickerSymbols(rows);
+            self->registerHomeCoins();
+        }
+    }));
+    homedisposeBag_.insert(rx_recommendedV2.subscribe([weak](const std::vector<std::shared_ptr<EXHomeTicker>>& rows) {
+        if (auto self = weak.lock()) {
+            self->recommended_ = homeTickerSymbols(rows);
+            self->registerHomeCoins();
+        }
+    }));
+}
+
+void EXHomeWsDataVm::registerHomeCoins() {
+    combinedSymbols.clear();
+    std::set<std::string> seen;
+    for (const auto* list : {&ranking_, &recommended_}) {
+        for (const auto& symbol : *list) {
+            if (!symbol.empty() && seen.insert(symbol).second) combinedSymbols.push_back(symbol);
+        }
+    }
+    const std::set<std::string> current(currentSubCoins.begin(), currentSubCoins.end());
+    if (current == seen || withdrawn_) return;
+    if (!market_ || !market_->webSocket()) return;
+    if (!currentSubCoins.empty()) market_->withdraw(kBatchEvent, channelsOf(currentSubCoins), "");
+    if (!combinedSymbols.empty()) market_->subscribe(kBatchEvent, channelsOf(combinedSymbols), "");
+    currentSubCoins = combinedSymbols;
+}
+
+void EXHomeWsDataVm::withdraw() {
+    withdrawn_ = true;
+    if (!market_ || currentSubCoins.empty() || !market_->webSocket()) return;
+    market_->withdraw(kBatchEvent, channelsOf(currentSubCoins), "");
+    currentSubCoins.clear();
+}
+
+void EXHomeWsDataVm::restore() {
+    withdrawn_ = false;
+    registerHomeCoins();
+}
+
+}  // namespace Tradehall

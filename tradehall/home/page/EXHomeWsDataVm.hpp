@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "libs/rx/BehaviorRelay.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
+
+namespace Tradehall {
+
+class EXMarketService;
+
+// Keeps the pairs the home page shows subscribed as one ticker batch on the
+// market stream. The batch is the union of the lists shown now, so one list
+// going empty never drops another's pairs, and only this batch is ever
+// withdrawn: the other screens' subscriptions stay recorded.
+class EXHomeWsDataVm : public std::enable_shared_from_this<EXHomeWsDataVm> {
+public:
+    static std::shared_ptr<EXHomeWsDataVm> shared();
+    static std::shared_ptr<EXHomeWsDataVm> create(std::shared_ptr<EXMarketService> market);
+    explicit EXHomeWsDataVm(std::shared_ptr<EXMarketService> market) : market_(std::move(market)) {}
+
+    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_recommendedV2{std::vector<std::shared_ptr<EXHomeTicker>>{}};
+    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_rankingV2{std::vector<std::shared_ptr<EXHomeTicker>>{}};
+
+    // The union of the lists shown now, ranking first, each symbol once.
+    std::vector<std::string> combinedSymbols;
+    // The batch now subscribed; changes only once it was sent or recorded.
+    std::vector<std::string> currentSubCoins;
+
+    // Starts feeding both lists into the batch; once.
+    void bindHomeCoins();
+    // Withdraws the home batch alone; while the page is away new lists
+    // change only `combinedSymbols`, and `restore` sends the batch again.
+    void withdraw();
+    // Sends the batch again after `withdraw`.
+    void restore();
+
+    static std::vector<std::string> homeTickerSymbols(const std::vector<std::shared_ptr<EXHomeTicker>>& rows);
+    static std::string channelsOf(const std::vector<std::string>& symbols);
+
+private:
+    void registerHomeCoins();
+
+    std::shared_ptr<EXMarketService> market_;
+    std::vector<std::string> ranking_;
+    std::vector<std::string> recommended_;
+    bool bound_ = false;
+    bool withdrawn_ = false;
+    rx::DisposeBag homedisposeBag_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,133 @@
+// The home page's notifications beyond the index load: login, language,
+// stream and line changes, and the index timing report.
+#include <cmath>
+
+#include "keelbase/foundation/AppService.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/EXEventBusConst.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/market/EXMarketReqVm.hpp"
+#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/home/page/EXHomeOverlays.hpp"
+#include "tradehall/home/page/EXHomepageVc.hpp"
+#include "tradehall/home/sections/EXRankingContainerCell.hpp"
+
+namespace Tradehall {
+
+namespace {
+constexpr double kTimingReportDelay = 3.0;
+}  // namespace
+
+void EXHomepageVc::addAppObservers() {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    auto& center = platform::NotificationCenter::defaultCenter();
+    const auto observe = [&](const char* name, void (EXHomepageVc::*handler)()) {
+        observers_.push_back(center.addObserver(name, nullptr, [weak, handler](const platform::Notification&) {
+            if (auto self = weak.lock()) ((*self).*handler)();
+        }));
+    };
+    observe(AppNotification::loginSuccessNotification, &EXHomepageVc::handleLoginSuccess);
+    observe(AppNotification::lanDownloadSuccess, &EXHomepageVc::lanDownloadSuccess);
+    observe(AppNotification::wsReconnected, &EXHomepageVc::wscontentChangeWithNotification);
+    observe(AppNotification::wsReconnectedFail, &EXHomepageVc::wscontentChangeWithNotification);
+    // A connected stream is asked for the market review once; later screens take it from the holder.
+    observers_.push_back(center.addObserver(
+        AppNotification::wsConnected, nullptr,
+        [review = managers_.marketReview](const platform::Notification&) { review->requestReview(); }));
+
+    auto& bus = eventbus::EventBus::shared();
+    busEvents_.push_back(bus.subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main, [weak](const std::any&) {
+        platform::log(platform::LogLevel::Info, "EXReachabilityKey.onNetworkConnected");
+        if (auto self = weak.lock()) self->refetchMarketIfMissing();
+    }));
+    busEvents_.push_back(bus.subscribe(AppEvent::onLinkReconnected, eventbus::Delivery::Main, [weak](const std::any&) {
+        platform::log(platform::LogLevel::Info, "EXEventBusConst.onLinkReconnected");
+        auto self = weak.lock();
+        if (!self) return;
+        self->getReadyToReload();
+        self->reloadHomeData();
+    }));
+    disposeBag_.insert(managers_.config->onPbV5Publish.subscribe([](const bool& published) {
+        if (published) platform::log(platform::LogLevel::Info, "onPbV5Publish ");
+    }));
+    managers_.lines->onListenerHostStatus = [weak](bool changed) {
+        if (auto self = weak.lock()) self->reloadConfigIfRecommendEmpty(changed);
+    };
+}
+
+void EXHomepageVc::handleLoginSuccess() {
+    // The index reload itself comes from the login observers of addObservers.
+    managers_.balances->requestBalance();
+}
+
+void EXHomepageVc::lanDownloadSuccess() {
+    loginTabV()->refreshTexts();
+}
+
+void EXHomepageVc::wscontentChangeWithNotification() {
+    reloadTableOnMain();
+}
+
+void EXHomepageVc::reloadTableOnMain() {
+    if (platform::DispatchQueue::isMainThread()) {
+        if (mainTable) mainTable->reloadData();
+        return;
+    }
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    platform::DispatchQueue::main().async([weak] {
+        if (auto self = weak.lock(); self && self->mainTable) self->mainTable->reloadData();
+    });
+}
+
+void EXHomepageVc::reloadConfigIfRecommendEmpty(bool changed) {
+    if (!changed || !homePageModel.home_recommend_list.empty()) return;
+    managers_.config->fetchAppConfig(false);
+    managers_.markets->fetchMarket();
+}
+
+void EXHomepageVc::refetchMarketIfMissing() {
+    if (firstTime) return;
+    const auto& vm = managers_.markets->marketVm;
+    if (!vm->market.empty() && !vm->marketModel.marketSort.empty()) return;
+    managers_.config->fetchAppConfig(false);
+    managers_.markets->fetchMarket();
+}
+
+void EXHomepageVc::handleInterfaceData() {
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    timingTask_ = platform::DispatchQueue::main().schedule(kTimingReportDelay, [weak] {
+        if (auto self = weak.lock()) {
+            self->timingTask_.reset();
+            self->reportIndexTiming();
+        }
+    });
+}
+
+void EXHomepageVc::reportIndexTiming() {
+    if (Keelbase::AppService::topViewController().get() != this) return;
+    const auto ranking = shownRankingCell();
+    if (!ranking) return;
+    managers_.tracking->report(indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
+                                                 ranking->isEmptyUI(), ranking->rowDatas.empty()));
+}
+
+EXInterfaceData EXHomepageVc::indexTimingRecord(std::optional<double> begin, std::optional<double> end,
+                                                bool firstRowNameMissing, bool emptyUI, bool listsEmpty) {
+    EXInterfaceData data(EXInterfaceData::Page::home, EXInterfaceData::Action::http_home);
+    if (begin && end) data.duration = std::to_string(std::llround((*end - *begin) * 1000));
+    if (firstRowNameMissing) {
+        data.errorType = "5";
+    } else if (emptyUI) {
+        data.errorType = listsEmpty ? "4" : "3";
+    } else {
+        data.errorType = "0";
+    }
+    return data;
+}
+
+}  // namespace Tradehall

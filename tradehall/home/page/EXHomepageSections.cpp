@@ -1,0 +1,145 @@
+#include "tradehall/home/page/EXHomepageVc.hpp"
+
+#include <algorithm>
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/data/EXAssetsManager.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/home/sections/EXBannerCell.hpp"
+#include "tradehall/home/sections/EXHomeBanners.hpp"
+#include "tradehall/home/sections/EXHomeOnLineCell.hpp"
+#include "tradehall/home/sections/EXHomeSudokuCell.hpp"
+#include "tradehall/home/sections/EXSeperatorCell.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+template <typename Cell>
+std::shared_ptr<Cell> dequeueSection(platform::UITableView& table, const platform::NSIndexPath& indexPath) {
+    return std::static_pointer_cast<Cell>(
+        table.dequeueReusableCell(Keelbase::EXReusableView<Cell>::reuseIdentifier(), indexPath));
+}
+
+}  // namespace
+
+void EXHomepageVc::registerSectionCells() {
+    EXBaseCell::registerIn<EXBannerCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeSudokuCell>(*mainTable);
+    EXBaseCell::registerIn<EXSeperatorCell>(*mainTable);
+    EXBaseCell::registerIn<EXHomeOnLineCell>(*mainTable);
+}
+
+platform::UITableViewCellPtr EXHomepageVc::bannerRowCell(platform::UITableView& table,
+                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXBannerCell>(table, indexPath);
+    cell->updateBanners(homePageModel.cmsAppAdvertList);
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::toolRowCell(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXHomeSudokuCell>(table, indexPath);
+    cell->roundCorners = indexPath.row == 2;
+    cell->sudokudatas = homePageModel.cmsAppDataList;
+    cell->sudokuCollection()->setFrame({0, 20, platform::UIScreen::mainScreen().bounds().size.width, 77});
+    cell->sudokuCollection()->reloadData();
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    cell->onMoreCallback = [weak] { (void)weak.lock(); };
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::spacerRowCell(platform::UITableView& table,
+                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXSeperatorCell>(table, indexPath);
+    cell->setBackgroundColor(Keelbase::ThemeNav::bg());
+    cell->contentView()->setBackgroundColor(Keelbase::ThemeNav::bg());
+    cell->lineV()->setHidden(true);
+    return cell;
+}
+
+platform::UITableViewCellPtr EXHomepageVc::onLineRowCell(platform::UITableView& table,
+                                                         const platform::NSIndexPath& indexPath) {
+    auto cell = dequeueSection<EXHomeOnLineCell>(table, indexPath);
+    // A reused row shows the summary already here, masked or not.
+    cell->assetsModel = shownAssets;
+    cell->refreshBalance();
+    return cell;
+}
+
+void EXHomepageVc::requestHomeAssets() {
+    if (!savedLoginToken()) return;
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    // Only the newest request draws, and only while the login it was sent under lasts.
+    // Asked unprompted: a login that ended elsewhere logs out quietly here.
+    disposeBag_.insert(managers_.assets->requestHomeAssets(false).subscribe(
+        [weak, ticket = ++assetsTicket_](const EXHomeAssetModel& model) {
+            auto self = weak.lock();
+            if (!self || ticket != self->assetsTicket_ || !savedLoginToken()) return;
+            self->shownAssets = model;
+            self->showHomeAssets();
+        },
+        [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::requestPersonBanner() {
+    if (!savedLoginToken()) return;
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    disposeBag_.insert(viewModel.homepageService->loadPersonBanner().subscribe(
+        [weak](const PersonCenterBanner& banner) {
+            auto self = weak.lock();
+            if (!self || !savedLoginToken()) return;
+            self->applyPersonBanner(banner);
+        },
+        [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::placeSubBannerRow() {
+    const bool shown = personBanner_ && !personBanner_->cmsAppDataListPcBanner.empty() && !pages.empty();
+    if (!shown) {
+        std::erase(pages, EXHomePageCellTypes::subbanner);
+        return;
+    }
+    if (std::find(pages.begin(), pages.end(), EXHomePageCellTypes::subbanner) == pages.end()) {
+        pages.insert(pages.begin() + 1, EXHomePageCellTypes::subbanner);
+    }
+}
+
+void EXHomepageVc::applyPersonBanner(const PersonCenterBanner& banner) {
+    personBanner_ = banner;
+    placeSubBannerRow();
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    platform::DispatchQueue::main().async([weak] {
+        if (auto self = weak.lock()) self->refreshSubBannerRow();
+    });
+}
+
+void EXHomepageVc::refreshSubBannerRow() {
+    if (mainTable) mainTable->reloadData();
+    auto& main = platform::DispatchQueue::main();
+    if (subBannerTask_) main.cancel(*subBannerTask_);
+    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
+    subBannerTask_ = main.schedule(kSubBannerDelay, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->subBannerTask_.reset();
+        const auto row = self->firstRow(EXHomePageCellTypes::subbanner);
+        if (!row || !self->mainTable || !self->personBanner_) return;
+        auto cell = std::dynamic_pointer_cast<EXHomeSubBannerCell>(
+            self->mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
+        if (cell) cell->setBanners(self->personBanner_->cmsAppDataListPcBanner);
+    });
+}
+
+void EXHomepageVc::showHomeAssets() {
+    const auto row = firstRow(EXHomePageCellTypes::onLine);
+    if (!row || !mainTable) return;
+    auto cell = std::dynamic_pointer_cast<EXHomeOnLineCell>(
+        mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
+    if (!cell) return;
+    cell->assetsModel = shownAssets;
+    cell->refreshBalance();
+}
+
+}  // namespace Tradehall

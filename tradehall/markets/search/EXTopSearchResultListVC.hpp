@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/markets/search/EXSearchContracts.hpp"
+#include "tradehall/markets/search/EXTopSearchCell.hpp"
+
+namespace Tradehall {
+
+class UserSymbolsVM;
+
+// The ticker record a spot result shows: the pair's shared fields, with the
+// price and change that the pair record alone gives (none yet).
+EXHomeTicker searchTickerFromPair(const CoinMapEntity& pair);
+
+// The channel on which a contract's tickers arrive.
+std::string contractTickerChannel(const EXSearchContractInfo& contract);
+
+// One tab of the search results: spot pairs or contracts, with live prices,
+// stars and the pair's detail on a tap.
+class EXTopSearchResultListVC : public BaseVC,
+                                public platform::UITableViewDataSource,
+                                public platform::UITableViewDelegate,
+                                public Keelbase::EXEmptyDataSetable {
+public:
+    static std::shared_ptr<EXTopSearchResultListVC> create(EXMarketSegmentType type);
+    EXTopSearchResultListVC();
+
+    EXMarketSegmentType vcType = EXMarketSegmentType::exchange;
+    CoinMapList dataSources;
+    std::vector<EXSearchContractItem> contractDataSources;
+    std::shared_ptr<UserSymbolsVM> coinUsrWm;
+
+    const std::shared_ptr<platform::UITableView>& searchTable();
+    const std::shared_ptr<platform::UIView>& listView() { return view(); }
+    int rowCount() const;
+
+    void subscribeSpotTickers();
+    void subscribeContractTickers();
+    void bindTickerStream();
+    void applySpotTicker(const EXTickerModel& tick, const std::string& pairSymbol);
+    void applyContractTicker(const EXSearchContractTicker& ticker);
+    void refreshContractRow(const EXSearchContractItem& item);
+    void toggleFavorite(const std::string& id, platform::UIButton& star);
+    void openResult(int row);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    int numberOfRowsInSection(platform::UITableView&, int) override { return rowCount(); }
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
+    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
+                                                             const platform::NSIndexPath&) override {
+        return EXTopSearchCell::kRowHeight;
+    }
+    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
+
+private:
+    std::shared_ptr<platform::UITableView> searchTable_;
+    rx::DisposeBag disposeBag_;
+};
+
+}  // namespace Tradehall
