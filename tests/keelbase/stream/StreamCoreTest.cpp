@@ -220,13 +220,16 @@ TEST_F(StreamCoreLive, PingsAreAnsweredAndBeatsWrittenInEachStreamsOwnForm) {
         CoreOwner owner;
         StreamPolicy policy = policyWith(1 << 20);
         policy.pong = c.pong;
-        policy.heartbeatInterval = 10;
+        // Far past what the waits for the wire below may move the clock on
+        // (each at most kWait), so the first beat comes only when advanced to.
+        policy.heartbeatInterval = 100;
         policy.heartbeat = [beat = c.beat](const std::string&) { return beat; };
         StreamCore core(policy, owner);
         int routed = 0;
         core.router().setFallback([&](const std::string&, platform::ValueObject) { ++routed; });
         ASSERT_TRUE(core.connect(url));
         ASSERT_TRUE(RunLoop::runUntil([&] { return owner.count("open") == 1; }, kWait));
+        const auto openedAt = RunLoop::now();
         // The client may see its socket open before the server lists it.
         ASSERT_TRUE(RunLoop::runUntil([&] { return exchange.market().sessionCount() == 1; }, kWait));
         EXPECT_TRUE(core.isHeartbeatRunning());
@@ -247,7 +250,7 @@ TEST_F(StreamCoreLive, PingsAreAnsweredAndBeatsWrittenInEachStreamsOwnForm) {
         }
         EXPECT_EQ(routed, 0) << "a ping is no channel frame";
 
-        RunLoop::advance(9.99);
+        RunLoop::advance(openedAt + 99.99 - RunLoop::now());
         EXPECT_EQ(receivedCount(c.beat), 0u);
         RunLoop::advance(0.01);
         ASSERT_TRUE(RunLoop::runUntil([&] { return receivedCount(c.beat) == 1; }, kWait));
