@@ -10,6 +10,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/marketdetail/EXSKlineShareView.hpp"
+#include "tradehall/base/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
@@ -17,7 +18,6 @@
 #include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/base/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXMarketDetailHolzontalVc.hpp"
-#include "tradehall/markets/drawer/EXPairDrawerPresenter.hpp"
 
 namespace Tradehall {
 

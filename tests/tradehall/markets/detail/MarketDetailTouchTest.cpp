@@ -26,6 +26,7 @@
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/markets/LocalMarketExchange.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
+#include "tradehall/base/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/base/market/EXMarketReqVm.hpp"
 #include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/market/EXMenuSelectionModel.hpp"
@@ -45,7 +46,6 @@
 #include "tradehall/markets/detail/EXKlineETFViews.hpp"
 #include "tradehall/markets/detail/EXKlineFilterMenu.hpp"
 #include "tradehall/markets/detail/EXMarketDetailHolzontalVc.hpp"
-#include "tradehall/markets/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 

@@ -7,13 +7,13 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
+#include "tradehall/base/drawer/EXDrawerHub.hpp"
 #include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/markets/deals/TransactionDetailsTC.hpp"
-#include "tradehall/markets/drawer/EXDrawerHub.hpp"
 #include "tradehall/markets/search/MarketSearchVC.hpp"
 
 using namespace Tradehall;

@@ -1,4 +1,4 @@
-#include "tradehall/markets/drawer/EXDrawerHub.hpp"
+#include "tradehall/base/drawer/EXDrawerHub.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -15,12 +15,12 @@
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIImageView.hpp"
+#include "tradehall/base/drawer/EXTransactionDrawerTC.hpp"
 #include "tradehall/base/market/EXMarketReqVm.hpp"
 #include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/markets/drawer/EXTransactionDrawerTC.hpp"
 
 namespace Tradehall {
 

@@ -1,4 +1,4 @@
-#include "tradehall/markets/drawer/EXPairDrawerPresenter.hpp"
+#include "tradehall/base/drawer/EXPairDrawerPresenter.hpp"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/markets/drawer/EXDrawerHub.hpp"
+#include "tradehall/base/drawer/EXDrawerHub.hpp"
 
 namespace Keelbase {
 class EXDrawerVC;

@@ -1,4 +1,4 @@
-#include "tradehall/markets/drawer/EXTransactionDrawerTC.hpp"
+#include "tradehall/base/drawer/EXTransactionDrawerTC.hpp"
 
 #include <algorithm>
 #include <limits>
