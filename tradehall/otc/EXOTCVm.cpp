@@ -13,7 +13,6 @@
 #include "tradehall/base/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
@@ -357,18 +356,6 @@ void EXOTCVm::openSecuritySetting(SafetyTypes type) {
     }
     if (auto next = securityScreenFor(type); next && screen->navigationController())
         screen->navigationController()->pushViewController(next, true);
-}
-
-void EXOTCVm::showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc,
-                              const std::vector<SafetyTypes>& types) {
-    if (!safetyCheck_) safetyCheck_ = EXOTCSafetyCheckVm::create();
-    safetyCheck_->currentVc = vc;
-    auto alert = EXView::create<EXOTCSafetyAlert>();
-    alert->safeSet = true;
-    alert->configure(LanguageTools::getString("common_text_tip"), LanguageTools::getString("rewardCenter_text40"),
-                     types, LanguageTools::getString("common_text_btnCancel"));
-    alert->alertCallback = [check = safetyCheck_](SafetyTypes type) { check->openSafetyItem(type); };
-    EXAlert::showSheet(alert, true, true, false);
 }
 
 }  // namespace Tradehall

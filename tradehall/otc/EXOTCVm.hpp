@@ -21,7 +21,6 @@ class UIViewController;
 namespace Tradehall {
 
 class EXCountDownBtnFooter;
-class EXOTCSafetyCheckVm;
 
 // How the order detail's footer is set for an order: what the table of
 // states says, applied by `configOrderFooter`.
@@ -87,9 +86,6 @@ public:
     void openSecuritySetting(SafetyTypes type);
     std::shared_ptr<platform::UIViewController> securityScreenFor(SafetyTypes type) const;
 
-    // The sheet of safety items a step elsewhere still needs, each row
-    // opening its setting.
-    void showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc, const std::vector<SafetyTypes>& types);
 
     // The detail's 30-s refresh runs while the other party is to act.
     static bool needsRefresh(const EXOTCOrderDetailModel& order);
@@ -97,7 +93,6 @@ public:
     static bool showsPaymentSection(const EXOTCOrderDetailModel& order);
 
 private:
-    std::shared_ptr<EXOTCSafetyCheckVm> safetyCheck_;
 };
 
 }  // namespace Tradehall

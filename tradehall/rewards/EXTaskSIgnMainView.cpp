@@ -14,9 +14,13 @@
 #include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 
@@ -238,6 +242,19 @@ void EXTaskSIgnMainView::doSign() {
     if (doSignCallBack) doSignCallBack();
 }
 
+// The safety items signing in still needs, each row opening its setting.
+void EXTaskSIgnMainView::showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc,
+                                         const std::vector<SafetyTypes>& types) {
+    if (!safetyCheck_) safetyCheck_ = EXOTCSafetyCheckVm::create();
+    safetyCheck_->currentVc = vc;
+    auto alert = EXView::create<EXOTCSafetyAlert>();
+    alert->safeSet = true;
+    alert->configure(LanguageTools::getString("common_text_tip"), LanguageTools::getString("rewardCenter_text40"),
+                     types, LanguageTools::getString("common_text_btnCancel"));
+    alert->alertCallback = [check = safetyCheck_](SafetyTypes type) { check->openSafetyItem(type); };
+    EXAlert::showSheet(alert, true, true, false);
+}
+
 bool EXTaskSIgnMainView::checkSignConditions() {
     if (!signModel) return true;
     std::vector<SafetyTypes> required;
@@ -252,7 +269,7 @@ bool EXTaskSIgnMainView::checkSignConditions() {
         required.push_back(SafetyTypes::bindGoogle);
         result = user->googleStatus == "1" && identity;
     }
-    if (!result) otcVm->showSafetySheet(signHostController(*this), required);
+    if (!result) showSafetySheet(signHostController(*this), required);
     return result;
 }
 

@@ -9,11 +9,17 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/views/alerts/SafeSetItem.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/rewards/EXTaskCenterModels.hpp"
 
+namespace platform {
+class UIViewController;
+}  // namespace platform
+
 namespace Tradehall {
+
+class EXOTCSafetyCheckVm;
 
 // One day tile of the sign-in strip.
 class EXSignDayItemCell : public platform::UICollectionViewCell {
@@ -53,7 +59,6 @@ public:
     static constexpr double kTileWidth = 44;
     static constexpr double kTileHeight = 55;
 
-    std::shared_ptr<EXOTCVm> otcVm = EXOTCVm::create();
     std::function<void()> doSignCallBack;
     std::optional<EXSignInInfo> signModel;
     std::shared_ptr<platform::UILabel> titleLabel, contentLabel;
@@ -66,6 +71,10 @@ public:
     void reloadSignInfo();
     void doSign();
     bool checkSignConditions();
+
+private:
+    std::shared_ptr<EXOTCSafetyCheckVm> safetyCheck_;
+    void showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc, const std::vector<SafetyTypes>& types);
 };
 
 }  // namespace Tradehall
