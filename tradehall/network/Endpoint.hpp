@@ -59,7 +59,7 @@ using Keelbase::values;
 
 // A case as the declared API table has it: path, method and host from the
 // set's row of that name (`variant` picks among rows of one case), the
-// parameters its values for the row's keys.
+// parameters the builder's values under the row's keys.
 EndpointCase declaredCase(std::string_view set, std::string name, const ApiValues& values, bool mergesCaptcha,
                           std::size_t variant = 0);
 // The same with a map the caller wrote itself, passed through as it is.
@@ -73,8 +73,8 @@ std::string declaredHostAddress(Keelbase::ApiHost host);
 
 namespace Tradehall {
 
-// Writes a map a caller hands to a builder that passes it through (a
-// payment's parameters, which the payment page names).
+// Writes a map for the one builder that passes its caller's map through as it
+// is: the red packet's payment, made from the fields of its creation reply.
 class ParamBuilder {
 public:
     void add(const std::string& key, const std::string& value) { params_.set(key, value); }
