@@ -10,10 +10,12 @@
 // the row's last key or a required key left out is the builder's fault: a
 // debug build throws `std::logic_error`, a release build sends what fits.
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "keelbase/api/ApiTable.hpp"
