@@ -45,9 +45,6 @@ struct ApiRow {
     ApiMethod method = ApiMethod::Post;
     std::vector<ApiParam> params;  // besides "time" and "sign"
     bool needsLogin = true;
-    // False: declared for a feature still to come; nothing in the program
-    // sends it yet.
-    bool hasCaller = true;
     // Rows each list of the reply keeps when the request asks for no page
     // size of its own; 0: as many as come.
     std::size_t maxRows = 0;
@@ -57,6 +54,11 @@ struct ApiRow {
     bool moneyAction = false;
 
     const ApiParam* param(std::string_view key) const;
+    // False: declared for a feature still to come; nothing in the program
+    // sends it yet. Read from the program's code when it is built
+    // (scripts/api-callers), so it cannot drift from it; the exchange, which
+    // compiles this table in alone, never asks.
+    bool hasCaller() const;
 };
 
 // A key as it arrived, and its form.

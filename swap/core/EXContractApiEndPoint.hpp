@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keelbase/api/ApiTable.hpp"
+#include "keelbase/net/ApiValues.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "swap/core/EXNetParameterGenerator.hpp"
 #include "swap/models/EXContractRequestRecords.hpp"
@@ -96,9 +97,17 @@ public:
     static platform::HTTPHeaders headers() { return EXNetParameterGenerator::getHeaderParams(); }
 
 private:
-    // Path, method and host come from the declared table's row of that name.
-    EXContractApiEndPoint(std::string name, EXRequestParams params, std::optional<std::string> reuseKey = std::nullopt,
+    // Path, method and host come from the declared table's row of that name,
+    // the parameters from the values for its keys.
+    EXContractApiEndPoint(std::string name, const Keelbase::ApiValues& values,
+                          std::optional<std::string> reuseKey = std::nullopt,
                           EXLoadingIndicator indicator = EXLoadingIndicator::none, std::size_t variant = 0);
+    EXContractApiEndPoint(std::string name, std::optional<std::string> reuseKey, EXLoadingIndicator indicator,
+                          std::size_t variant);
+    // A case whose order model writes its own map.
+    static EXContractApiEndPoint withModel(std::string name, EXRequestParams params,
+                                           EXLoadingIndicator indicator = EXLoadingIndicator::none,
+                                           std::size_t variant = 0);
 
     std::string name_;
     std::string path_;

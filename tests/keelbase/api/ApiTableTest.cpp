@@ -137,32 +137,58 @@ TEST(ApiTable, SaysWhichDeclaredCasesNothingSendsYet) {
     std::map<std::string, std::pair<int, int>> bySet;  // called, later
     for (const auto& row : ApiTable::rows()) {
         auto& counts = bySet[row.set];
-        (row.hasCaller ? counts.first : counts.second) += 1;
+        (row.hasCaller() ? counts.first : counts.second) += 1;
     }
-    // The task centre is a feature still to come. Of the OTC
-    // host the market's public reads are sent, and the fund password from the
+    // Of the OTC host the market's public reads are sent, and the fund password from the
     // security centre; the order desk sends its own.
     for (const char* name : {"otcchangepw", "publicInfo", "otcSearch", "personAds", "personHomePage", "paymentFind"})
-        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller()) << name;
     // The advert form and the advert manager send their own.
-    for (const char* name : {"otcWantedSave", "otcCloseWanted", "otcWantedDetail", "wantedDetailCheck", "considerPrice",
-                             "getPersonAds"})
-        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+    for (const char* name :
+         {"otcWantedSave", "otcCloseWanted", "otcWantedDetail", "wantedDetailCheck", "considerPrice", "getPersonAds"})
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller()) << name;
     // The payment methods and the blacklist send their own.
     for (const char* name : {"otcPaymentAdd", "otcPaymentUpdate", "otcPaymentActive", "otcPaymentDelete",
                              "personRelationship", "userContacts", "userContactsRemove"})
-        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller()) << name;
     for (const char* name : {"otcBuyOrderSave", "otcSellOrderSave", "orderPayed", "otcOrderDetail", "otcConfirmOrder"})
-        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller) << name;
-    EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", "orderPaidCancel")->hasCaller);
+        EXPECT_TRUE(ApiTable::row("OTCAPIEndPoint", name)->hasCaller()) << name;
+    EXPECT_FALSE(ApiTable::row("OTCAPIEndPoint", "orderPaidCancel")->hasCaller());
     // Red packets are sent and paid; the packet information is never asked for.
     for (const char* name : {"index", "createRedpacket", "newVersionToPay", "toPayUrl"})
-        EXPECT_TRUE(ApiTable::row("RedPacketAPIEndPoint", name)->hasCaller) << name;
-    EXPECT_FALSE(ApiTable::row("RedPacketAPIEndPoint", "redPacketInfo")->hasCaller);
+        EXPECT_TRUE(ApiTable::row("RedPacketAPIEndPoint", name)->hasCaller()) << name;
+    EXPECT_FALSE(ApiTable::row("RedPacketAPIEndPoint", "redPacketInfo")->hasCaller());
     EXPECT_GT(bySet["AppAPIEndPoint"].first, 0);
     EXPECT_GT(bySet["AppAPIEndPoint"].second, 0);
-    EXPECT_TRUE(ApiTable::row("EXContractApiEndPoint", "depthChart")->hasCaller);
-    EXPECT_TRUE(ApiTable::row("EXContractApiEndPoint", "creatOrder")->hasCaller);
+    EXPECT_TRUE(ApiTable::row("EXContractApiEndPoint", "depthChart")->hasCaller());
+    EXPECT_TRUE(ApiTable::row("EXContractApiEndPoint", "creatOrder")->hasCaller());
+}
+
+// What the program's code sends, as the build reads it: each way a case is
+// sent, and cases that only their builders name.
+TEST(ApiTable, KnowsWhatTheProgramSendsFromItsCode) {
+    const struct {
+        const char* set;
+        const char* name;
+        bool sent;
+        const char* why;
+    } cases[] = {
+        {"EXTaskCenterApiEndpoint", "taskHome", true, "the task centre's screens ask for it"},
+        {"EXTaskCenterApiEndpoint", "doWithdraw", true, "the reward withdrawal sends it"},
+        {"RedPacketAPIEndPoint", "grantRecordList", true, "the red packet records page it"},
+        {"EXContractApiEndPoint", "transfer", true, "named with its namespace, Swap::"},
+        {"EXImageUploader", "getImageToken", true, "its path is two joined texts"},
+        {"NetManager", "getVersion", true, "its path is a text with a query after it"},
+        {"WebPages", "guide", true, "the web page screen opens the pages"},
+        {"ContractAPIEndPoint", "takeOrder", false, "only its builder names it"},
+        {"AppAPIEndPoint", "forgetPwOne", false, "only its builder names it"},
+        {"EXTaskCenterApiEndpoint", "unCollectTask", false, "only its builder names it"},
+    };
+    for (const auto& c : cases) {
+        const auto* row = ApiTable::row(c.set, c.name);
+        ASSERT_NE(row, nullptr) << c.set << "::" << c.name;
+        EXPECT_EQ(row->hasCaller(), c.sent) << c.set << "::" << c.name << ": " << c.why;
+    }
 }
 
 }  // namespace

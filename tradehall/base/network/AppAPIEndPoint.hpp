@@ -355,7 +355,7 @@ public:
 
 private:
     explicit AppAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static AppAPIEndPoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
+    static AppAPIEndPoint make(std::string name, const ApiValues& values, bool captcha, std::size_t variant = 0);
 };
 
 // Adds the captcha choice and result fields of the server's captcha configuration.

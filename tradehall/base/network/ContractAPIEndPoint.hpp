@@ -52,7 +52,7 @@ public:
 
 private:
     explicit ContractAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static ContractAPIEndPoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
+    static ContractAPIEndPoint make(std::string name, const ApiValues& values, bool captcha, std::size_t variant = 0);
 };
 
 }  // namespace Tradehall

@@ -8,75 +8,57 @@ std::string EXTaskCenterApiEndpoint::baseURL(const EXTaskCenterApiEndpoint& endp
     return declaredHostAddress(endpoint.host);
 }
 
-EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::make(std::string name, RequestParams params, bool captcha,
+EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::make(std::string name, const ApiValues& values, bool captcha,
                                                       std::size_t variant) {
-    return EXTaskCenterApiEndpoint(
-        declaredCase("EXTaskCenterApiEndpoint", std::move(name), std::move(params), captcha, variant));
+    return EXTaskCenterApiEndpoint(declaredCase("EXTaskCenterApiEndpoint", std::move(name), values, captcha, variant));
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::overviewOfUserRewards(long long page, long long pageSize) {
-    ParamBuilder p;
-    p.add("page", page);
-    p.add("pageSize", pageSize);
-    auto out = make("overviewOfUserRewards", p.take(), false);
+    auto out = make("overviewOfUserRewards", values(page, pageSize), false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardRecords(long long page, long long pageSize) {
-    ParamBuilder p;
-    p.add("page", page);
-    p.add("pageSize", pageSize);
-    auto out = make("userRewardRecords", p.take(), false);
+    auto out = make("userRewardRecords", values(page, pageSize), false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardUnWithdraw(long long page, long long pageSize) {
-    ParamBuilder p;
-    p.add("page", page);
-    p.add("pageSize", pageSize);
-    auto out = make("userRewardUnWithdraw", p.take(), false);
+    auto out = make("userRewardUnWithdraw", values(page, pageSize), false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userWithdrawRecords(long long page, long long pageSize) {
-    ParamBuilder p;
-    p.add("page", page);
-    p.add("pageSize", pageSize);
-    auto out = make("userWithdrawRecords", p.take(), false);
+    auto out = make("userWithdrawRecords", values(page, pageSize), false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::signDaily() {
-    ParamBuilder p;
-    return make("signDaily", p.take(), false);
+    return make("signDaily", {}, false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::unCollectTask() {
-    ParamBuilder p;
-    return make("unCollectTask", p.take(), false);
+    return make("unCollectTask", {}, false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::rewardCenter() {
-    ParamBuilder p;
-    return make("rewardCenter", p.take(), false);
+    return make("rewardCenter", {}, false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::withdrawInfo() {
-    ParamBuilder p;
-    return make("withdrawInfo", p.take(), false);
+    return make("withdrawInfo", {}, false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::doWithdraw() {
-    ParamBuilder p;
-    return make("doWithdraw", p.take(), false);
+    return make("doWithdraw", {}, false);
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskHome(bool signSuccessed) {
@@ -86,18 +68,17 @@ EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskHome(bool signSuccessed) {
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskList(TaskType task) {
-    ParamBuilder p;
-    if (task == TaskType::novice) p.add("type", "1");
-    if (task == TaskType::daily) p.add("type", "0");
-    auto out = make("taskList", p.take(), false);
+    std::optional<std::string> type;
+    if (task == TaskType::novice) type = "1";
+    if (task == TaskType::daily) type = "0";
+    auto out = make("taskList", values(type), false);
     out.task = task;
     return out;
 }
 
-EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::collectTaskRewards(const std::string& taskId, std::optional<bool> success) {
-    ParamBuilder p;
-    p.add("taskId", taskId);
-    auto out = make("collectTaskRewards", p.take(), false);
+EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::collectTaskRewards(const std::string& taskId,
+                                                                    std::optional<bool> success) {
+    auto out = make("collectTaskRewards", values(taskId), false);
     out.taskId = taskId;
     out.success = success;
     return out;

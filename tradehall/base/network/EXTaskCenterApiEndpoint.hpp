@@ -38,7 +38,8 @@ public:
 
 private:
     explicit EXTaskCenterApiEndpoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static EXTaskCenterApiEndpoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
+    static EXTaskCenterApiEndpoint make(std::string name, const ApiValues& values, bool captcha,
+                                        std::size_t variant = 0);
 };
 
 }  // namespace Tradehall

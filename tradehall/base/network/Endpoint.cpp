@@ -8,8 +8,14 @@ std::optional<std::string> Endpoint::url() const {
     return Keelbase::ApiRequest::address(baseURL, path);
 }
 
-EndpointCase declaredCase(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
+EndpointCase declaredCase(std::string_view set, std::string name, const ApiValues& values, bool mergesCaptcha,
                           std::size_t variant) {
+    RequestParams params = Keelbase::keyedParams(set, name, variant, values);
+    return declaredCaseWithMap(set, std::move(name), std::move(params), mergesCaptcha, variant);
+}
+
+EndpointCase declaredCaseWithMap(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
+                                 std::size_t variant) {
     EndpointCase c;
     // A case missing from the table goes nowhere: no path, and the shape test names it.
     if (const auto* row = Keelbase::ApiTable::row(set, name, variant)) {

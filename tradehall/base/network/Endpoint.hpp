@@ -7,6 +7,7 @@
 
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/ApiRequest.hpp"
+#include "keelbase/net/ApiValues.hpp"
 #include "tradehall/base/network/NetManager.hpp"
 
 namespace Tradehall {
@@ -50,11 +51,20 @@ struct EndpointCase {
     bool operator==(const EndpointCase&) const = default;
 };
 
+// Builders hand values only; the keys are their row's (keelbase/net/ApiValues.hpp).
+using Keelbase::ApiValues;
+using Keelbase::nonEmpty;
+using Keelbase::onlyIf;
+using Keelbase::values;
+
 // A case as the declared API table has it: path, method and host from the
 // set's row of that name (`variant` picks among rows of one case), the
-// parameters from the builder.
-EndpointCase declaredCase(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
+// parameters the builder's values under the row's keys.
+EndpointCase declaredCase(std::string_view set, std::string name, const ApiValues& values, bool mergesCaptcha,
                           std::size_t variant = 0);
+// The same with a map the caller wrote itself, passed through as it is.
+EndpointCase declaredCaseWithMap(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
+                                 std::size_t variant = 0);
 // The address of the selected line a declared host stands for, read now; ""
 // for a host the case names itself.
 std::string declaredHostAddress(Keelbase::ApiHost host);
@@ -63,7 +73,8 @@ std::string declaredHostAddress(Keelbase::ApiHost host);
 
 namespace Tradehall {
 
-// Writes an endpoint's parameters in table order, honouring each key's condition.
+// Writes a map for the one builder that passes its caller's map through as it
+// is: the red packet's payment, made from the fields of its creation reply.
 class ParamBuilder {
 public:
     void add(const std::string& key, const std::string& value) { params_.set(key, value); }

@@ -89,7 +89,7 @@ public:
 
 private:
     explicit OTCAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static OTCAPIEndPoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
+    static OTCAPIEndPoint make(std::string name, const ApiValues& values, bool captcha, std::size_t variant = 0);
 };
 
 }  // namespace Tradehall

@@ -43,78 +43,54 @@ std::string RedPacketAPIEndPoint::baseURL(const RedPacketAPIEndPoint& endpoint) 
     return doctor->isOwnHost(*endpoint.ownBaseURL) ? *endpoint.ownBaseURL : std::string();
 }
 
-RedPacketAPIEndPoint RedPacketAPIEndPoint::make(std::string name, RequestParams params, bool captcha,
+RedPacketAPIEndPoint RedPacketAPIEndPoint::make(std::string name, const ApiValues& values, bool captcha,
                                                 std::size_t variant) {
-    return RedPacketAPIEndPoint(
-        declaredCase("RedPacketAPIEndPoint", std::move(name), std::move(params), captcha, variant));
+    return RedPacketAPIEndPoint(declaredCase("RedPacketAPIEndPoint", std::move(name), values, captcha, variant));
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::createRedpacket(const std::string& type, const std::string& coinSymbol,
                                                            const std::string& amount, const std::string& count,
                                                            const std::string& tip, const std::string& onlyNew) {
-    ParamBuilder p;
-    p.add("type", type);
-    p.add("coinSymbol", coinSymbol);
-    p.add("amount", amount);
-    p.add("count", count);
-    p.add("tip", tip);
-    p.add("onlyNew", onlyNew);
-    return make("createRedpacket", p.take(), false);
+    return make("createRedpacket", values(type, coinSymbol, amount, count, tip, onlyNew), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordInfo(const std::string& packetSn) {
-    ParamBuilder p;
-    p.add("packetSn", packetSn);
-    return make("grantRecordInfo", p.take(), false);
+    return make("grantRecordInfo", values(packetSn), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordList(const std::string& pageSize, const std::string& pageNum) {
-    ParamBuilder p;
-    p.add("pageSize", pageSize);
-    p.add("pageNum", pageNum);
-    return make("grantRecordList", p.take(), false);
+    return make("grantRecordList", values(pageSize, pageNum), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::receiveRecordList(const std::string& pageSize, const std::string& pageNum) {
-    ParamBuilder p;
-    p.add("pageSize", pageSize);
-    p.add("pageNum", pageNum);
-    return make("receiveRecordList", p.take(), false);
+    return make("receiveRecordList", values(pageSize, pageNum), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::redPacketInfo(const std::string& packetSn) {
-    ParamBuilder p;
-    p.add("packetSn", packetSn);
-    return make("redPacketInfo", p.take(), false);
+    return make("redPacketInfo", values(packetSn), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::newVersionToPay(const std::string& orderNum,
                                                            const std::optional<std::string>& goolgeCode,
                                                            const std::optional<std::string>& smsAuthCode) {
-    ParamBuilder p;
-    p.add("orderNum", orderNum);
-    p.ifPresent("smsAuthCode", smsAuthCode);
-    p.ifPresent("googleCode", goolgeCode);
-    return make("newVersionToPay", p.take(), false);
+    return make("newVersionToPay", values(orderNum, smsAuthCode, goolgeCode), false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::index() {
-    ParamBuilder p;
-    return make("index", p.take(), false);
+    return make("index", {}, false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecord() {
-    ParamBuilder p;
-    return make("grantRecord", p.take(), false);
+    return make("grantRecord", {}, false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::receiveRecord() {
-    ParamBuilder p;
-    return make("receiveRecord", p.take(), false);
+    return make("receiveRecord", {}, false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::toPayUrl(const std::string& url, const RequestParams& params) {
-    auto c = make("toPayUrl", params, false);
+    // The payment page names these keys; the row says which it may.
+    RedPacketAPIEndPoint c(declaredCaseWithMap("RedPacketAPIEndPoint", "toPayUrl", params, false));
     c.ownBaseURL = url;
     return c;
 }

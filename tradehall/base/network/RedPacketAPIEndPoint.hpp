@@ -30,7 +30,7 @@ public:
 
 private:
     explicit RedPacketAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static RedPacketAPIEndPoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
+    static RedPacketAPIEndPoint make(std::string name, const ApiValues& values, bool captcha, std::size_t variant = 0);
 };
 
 }  // namespace Tradehall

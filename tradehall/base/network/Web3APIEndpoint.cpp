@@ -16,8 +16,8 @@ std::string Web3APIEndpoint::baseURL(const Web3APIEndpoint& endpoint) {
     return declaredHostAddress(endpoint.host);
 }
 
-Web3APIEndpoint Web3APIEndpoint::make(std::string name, RequestParams params, bool captcha, std::size_t variant) {
-    return Web3APIEndpoint(declaredCase("Web3APIEndpoint", std::move(name), std::move(params), captcha, variant));
+Web3APIEndpoint Web3APIEndpoint::make(std::string name, const ApiValues& values, bool captcha, std::size_t variant) {
+    return Web3APIEndpoint(declaredCase("Web3APIEndpoint", std::move(name), values, captcha, variant));
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_protection_open() {
@@ -33,56 +33,37 @@ Web3APIEndpoint Web3APIEndpoint::wallet_bind_list() {
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_register(const std::string& web3BindCode) {
-    ParamBuilder p;
-    p.add("web3BindCode", web3BindCode);
-    return make("wallet_register", p.take(), false);
+    return make("wallet_register", values(web3BindCode), false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_step_one(const std::string& walletAddress, const std::string& nonce,
                                                        const std::string& signature, Web3WalletType walletType,
                                                        const std::optional<std::string>& chainId) {
-    ParamBuilder p;
-    p.add("walletAddress", walletAddress);
-    p.add("nonce", nonce);
-    p.add("signature", signature);
-    p.add("walletCategory", rawValue(walletType));
-    p.add("chainId", chainId.value_or(""));
-    return make("wallet_login_step_one", p.take(), false);
+    return make("wallet_login_step_one",
+                values(walletAddress, nonce, signature, rawValue(walletType), chainId.value_or("")), false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_step_two(const std::optional<std::string>& authCode,
                                                        const std::string& token) {
-    ParamBuilder p;
-    p.ifGiven("authCode", authCode);
-    p.add("token", token);
-    return make("wallet_login_step_two", p.take(), false);
+    return make("wallet_login_step_two", values(nonEmpty(authCode), token), false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_bind(const std::string& authCode, const std::string& walletAddress,
                                              Web3WalletType walletType, const std::optional<std::string>& nonce,
                                              const std::optional<std::string>& signature) {
-    ParamBuilder p;
-    p.add("authCode", authCode);
-    p.add("walletAddress", walletAddress);
-    p.add("walletCategory", rawValue(walletType));
-    if (holdsMoreThanBlanks(nonce) && holdsMoreThanBlanks(signature)) {
-        p.add("nonce", *nonce);
-        p.add("signature", *signature);
-    }
-    return make("wallet_bind", p.take(), false);
+    const bool signed_ = holdsMoreThanBlanks(nonce) && holdsMoreThanBlanks(signature);
+    return make("wallet_bind",
+                values(authCode, walletAddress, rawValue(walletType), signed_ ? nonce : std::nullopt,
+                       signed_ ? signature : std::nullopt),
+                false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_unbind(const std::string& authCode, const std::string& bindId) {
-    ParamBuilder p;
-    p.add("authCode", authCode);
-    p.add("bindId", bindId);
-    return make("wallet_unbind", p.take(), false);
+    return make("wallet_unbind", values(authCode, bindId), false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_nonce(const std::string& walletAddress) {
-    ParamBuilder p;
-    p.add("walletAddress", walletAddress);
-    return make("wallet_nonce", p.take(), false);
+    return make("wallet_nonce", values(walletAddress), false);
 }
 
 }  // namespace Tradehall

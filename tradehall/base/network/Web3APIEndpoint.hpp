@@ -33,7 +33,7 @@ public:
 
 private:
     explicit Web3APIEndpoint(EndpointCase c) : EndpointCase(std::move(c)) {}
-    static Web3APIEndpoint make(std::string name, RequestParams params, bool captcha, std::size_t variant = 0);
+    static Web3APIEndpoint make(std::string name, const ApiValues& values, bool captcha, std::size_t variant = 0);
 };
 
 }  // namespace Tradehall
