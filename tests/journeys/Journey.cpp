@@ -184,13 +184,10 @@ void Journey::restartProgram(bool lookFirst) {
 }
 
 std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view path) const {
-    auto all = exchange_->server().router().received();
-    std::vector<ExchangeSim::ReceivedRequest> out;
-    for (const auto& request : all)
-        if (request.arrival > mark_ &&
-            (path.empty() || request.path == path || request.path == "/" + std::string(path)))
-            out.push_back(request);
-    return out;
+    const std::string rooted = "/" + std::string(path);
+    return exchange_->server().router().received([&](const ExchangeSim::ReceivedRequest& request) {
+        return request.arrival > mark_ && (path.empty() || request.path == path || request.path == rooted);
+    });
 }
 
 void Journey::mark() {

@@ -242,6 +242,14 @@ std::vector<ReceivedRequest> HttpRouter::received() const {
     return {journal_.begin(), journal_.end()};
 }
 
+std::vector<ReceivedRequest> HttpRouter::received(const std::function<bool(const ReceivedRequest&)>& keep) const {
+    std::lock_guard lock(journalMutex_);
+    std::vector<ReceivedRequest> kept;
+    for (const auto& entry : journal_)
+        if (keep(entry)) kept.push_back(entry);
+    return kept;
+}
+
 std::string HttpRouter::normalisePath(std::string_view path) {
     std::string out = "/";
     for (char c : path) {

@@ -102,6 +102,8 @@ public:
     // Requests routed to an endpoint so far, oldest first; the journal keeps
     // the latest `kJournalSize`.
     std::vector<ReceivedRequest> received() const;
+    // Those of them `keep` takes: a poll for a few requests copies only those.
+    std::vector<ReceivedRequest> received(const std::function<bool(const ReceivedRequest&)>& keep) const;
     static constexpr std::size_t kJournalSize = 20000;
     // Numbers a request as it comes in. A delayed reply is journaled late, so
     // whoever asks what came after a moment compares arrivals, not places.
