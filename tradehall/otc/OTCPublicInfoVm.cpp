@@ -10,11 +10,11 @@ namespace Tradehall {
 rx::Disposable OTCPublicInfoVm::fetch(std::function<void(const EXOTCPublicInfo&)> landed) {
     auto service = NetWorkService<OTCAPIEndPoint>::shared();
     service->plugin->needLoading = false;
+    auto onInfo = latest_.guard([landed](const EXOTCPublicInfo& info) {
+        if (landed) landed(info);
+    });
     return mapModel<EXOTCPublicInfo>(service->request(OTCAPIEndPoint::publicInfo()))
-        .subscribe(latest_.guard([landed](const EXOTCPublicInfo& info) {
-                       if (landed) landed(info);
-                   }),
-                   [](const rx::Error&) {});
+        .subscribe(std::move(onInfo), [](const rx::Error&) {});
 }
 
 }  // namespace Tradehall

@@ -48,8 +48,8 @@ void OTCTalkVM::detailsProblem(platform::Value::Object params, Done done) {
 }
 
 void OTCTalkVM::chatMessage(platform::Value::Object params, Done done) {
-    talkRequest(EXNetworkDoctor::shared()->otcApi + "chatMsg/message", std::move(params), true,
-                latest(std::move(done)), {});
+    talkRequest(EXNetworkDoctor::shared()->otcApi + "chatMsg/message", std::move(params), true, latest(std::move(done)),
+                {});
 }
 
 void OTCTalkVM::replyCreate(platform::Value::Object params, Done done, Failed failed) {

@@ -49,9 +49,8 @@ void EXSecurityFormVm::checkAccount(const std::string& keyWord, bool isPhone, Do
         .disposed(bag_);
 }
 
-bool EXSecurityFormVm::changeLoginPassword(const std::string& old, const std::string& fresh,
-                                           const std::string& smsCode, const std::string& googleCode, Done done,
-                                           Done failed) {
+bool EXSecurityFormVm::changeLoginPassword(const std::string& old, const std::string& fresh, const std::string& smsCode,
+                                           const std::string& googleCode, Done done, Done failed) {
     if (submitting_) return false;
     return submit(EXSecuritySupport::request(AppAPIEndPoint::changepassword(old, fresh, smsCode, googleCode, "")),
                   std::move(done), std::move(failed));
@@ -64,20 +63,19 @@ bool EXSecurityFormVm::changeFundPassword(const std::string& password, const std
                   std::move(done), {});
 }
 
-bool EXSecurityFormVm::bindEmail(const std::string& smsCode, const std::string& googleCode,
-                                 const std::string& newCode, const std::string& email, Done done) {
+bool EXSecurityFormVm::bindEmail(const std::string& smsCode, const std::string& googleCode, const std::string& newCode,
+                                 const std::string& email, Done done) {
     if (submitting_) return false;
     return submit(EXSecuritySupport::request(AppAPIEndPoint::bindEmail(smsCode, googleCode, newCode, email)),
                   std::move(done), {});
 }
 
-bool EXSecurityFormVm::updateEmail(const std::string& oldCode, const std::string& newCode,
-                                   const std::string& smsCode, const std::string& googleCode,
-                                   const std::string& email, Done done) {
+bool EXSecurityFormVm::updateEmail(const std::string& oldCode, const std::string& newCode, const std::string& smsCode,
+                                   const std::string& googleCode, const std::string& email, Done done) {
     if (submitting_) return false;
-    return submit(EXSecuritySupport::request(
-                      AppAPIEndPoint::updateEmail(oldCode, newCode, smsCode, googleCode, newCode, email)),
-                  std::move(done), {});
+    return submit(
+        EXSecuritySupport::request(AppAPIEndPoint::updateEmail(oldCode, newCode, smsCode, googleCode, newCode, email)),
+        std::move(done), {});
 }
 
 bool EXSecurityFormVm::bindPhone(const std::string& googleCode, const std::string& countryCode,
@@ -91,9 +89,9 @@ bool EXSecurityFormVm::updatePhone(const std::string& oldCode, const std::string
                                    const std::string& countryCode, const std::string& mobile,
                                    const std::string& newCode, Done done) {
     if (submitting_) return false;
-    return submit(EXSecuritySupport::request(
-                      AppAPIEndPoint::updatePhone(oldCode, googleCode, countryCode, mobile, newCode)),
-                  std::move(done), {});
+    return submit(
+        EXSecuritySupport::request(AppAPIEndPoint::updatePhone(oldCode, googleCode, countryCode, mobile, newCode)),
+        std::move(done), {});
 }
 
 bool EXSecurityFormVm::openPhoneCheck(Done done) {

@@ -69,8 +69,8 @@ TEST_F(SecurityFormVm, AChangeGoesOnceWhileItIsOutAndAgainAfterItsReplyOrLoss) {
              return v.updatePhone("111111", "", "44", "7712345", "222222", done);
          },
          true},
-        {"user/open_mobile_verify", [](EXSecurityFormVm& v, EXSecurityFormVm::Done done) { return v.openPhoneCheck(done); },
-         false},
+        {"user/open_mobile_verify",
+         [](EXSecurityFormVm& v, EXSecurityFormVm::Done done) { return v.openPhoneCheck(done); }, false},
     };
     for (const Row& row : rows) {
         const EXSecurityFormVm::Done mark;
