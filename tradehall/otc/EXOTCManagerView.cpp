@@ -8,11 +8,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXTradeHeaderView.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/controls/EXDirectionButton.hpp"
 #include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/otc/EXOTCManagerTC.hpp"
@@ -77,12 +73,19 @@ void EXOTCManagerView::setup() {
         auto view = weak.lock();
         if (!view) return;
         // A next page waits for a first page that is still coming.
-        if (view->loading_) {
+        if (view->vm_->loading()) {
             if (auto footer = refresh::footer(*view->tableView)) footer->endRefreshing();
             return;
         }
         view->loadAdverts();
     }));
+    vm_->onPage = [weak](const std::vector<EXOTCManagerAdListEntity>& adverts, bool first) {
+        if (auto view = weak.lock()) view->handleAdverts(adverts, first);
+    };
+    vm_->onLost = [weak] {
+        // The page stays: the next pull asks for the same one.
+        if (auto view = weak.lock()) view->finishLoading();
+    };
     page = 1;
     loadAdverts();
 }
@@ -99,39 +102,19 @@ void EXOTCManagerView::layoutSubviews() {
 }
 
 void EXOTCManagerView::loadAdverts() {
-    const auto user = UserInfoEntity::sharedInstance();
-    const std::string uid = user ? user->uid : std::string();
-    const int asked = page;
-    const int generation = ++generation_;
-    loading_ = true;
-    auto weak = std::weak_ptr<EXOTCManagerView>(std::static_pointer_cast<EXOTCManagerView>(shared_from_this()));
-    mapModel<EXOTCManagerEntity>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                     OTCAPIEndPoint::getPersonAds(uid, "20", std::to_string(asked), type, closeHide)))
-        .subscribe(
-            [weak, asked, generation](const EXOTCManagerEntity& reply) {
-                auto view = weak.lock();
-                if (!view) return;
-                // A reply for an earlier side, switch or page is not this list's.
-                if (generation == view->generation_ && asked == view->page) view->handleAdverts(reply);
-            },
-            [weak, generation](const rx::Error&) {
-                // The page stays: the next pull asks for the same one.
-                auto view = weak.lock();
-                if (view && generation == view->generation_) view->finishLoading();
-            })
-        .disposed(bag_);
+    if (vm_->load(page == 1, type, closeHide)) return;
+    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
 }
 
-void EXOTCManagerView::handleAdverts(const EXOTCManagerEntity& reply) {
-    if (page == 1) tableViewRowDatas.clear();
-    tableViewRowDatas.insert(tableViewRowDatas.end(), reply.adList.begin(), reply.adList.end());
+void EXOTCManagerView::handleAdverts(const std::vector<EXOTCManagerAdListEntity>& adverts, bool first) {
+    if (first) tableViewRowDatas.clear();
+    tableViewRowDatas.insert(tableViewRowDatas.end(), adverts.begin(), adverts.end());
     tableView->reloadData();
-    page += 1;
+    page = vm_->nextPage();
     finishLoading();
 }
 
 void EXOTCManagerView::finishLoading() {
-    loading_ = false;
     hiddenBtn->setUserInteractionEnabled(true);
     if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
     if (auto header = refresh::header(*tableView)) header->endRefreshing();

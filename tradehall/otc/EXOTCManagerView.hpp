@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/otc/EXOTCManagerEntity.hpp"
+#include "tradehall/otc/EXOTCManagerListVm.hpp"
 #include "tradehall/otc/EXPublishAdvertiseRules.hpp"
 
 namespace Tradehall {
@@ -34,8 +34,9 @@ public:
     // Where opened adverts are pushed; set by the screen that holds the view.
     std::weak_ptr<platform::UIViewController> presenter;
 
+    // Page one when `page` is 1, else the next page.
     void loadAdverts();
-    void handleAdverts(const EXOTCManagerEntity& reply);
+    void handleAdverts(const std::vector<EXOTCManagerAdListEntity>& adverts, bool first);
     void finishLoading();
     void clickStatusBtn();
     void selectSide(int index);
@@ -56,10 +57,7 @@ public:
 
 private:
     void setup();
-    rx::DisposeBag bag_;
-    // The page a reply answers belongs to the request it was asked with.
-    int generation_ = 0;
-    bool loading_ = false;
+    std::shared_ptr<EXOTCManagerListVm> vm_ = EXOTCManagerListVm::create();
 };
 
 }  // namespace Tradehall

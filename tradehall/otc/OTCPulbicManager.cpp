@@ -6,9 +6,6 @@
 #include "platform/core/AppContext.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -50,15 +47,10 @@ std::shared_ptr<OTCPulbicManager> OTCPulbicManager::shared() {
 }
 
 void OTCPulbicManager::fetchPublicInfo() {
-    auto service = NetWorkService<OTCAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
     std::weak_ptr<OTCPulbicManager> weak = weak_from_this();
-    mapModel<EXOTCPublicInfo>(service->request(OTCAPIEndPoint::publicInfo()))
-        .subscribe(
-            [weak](const EXOTCPublicInfo& info) {
-                if (auto self = weak.lock()) self->applyPublicInfo(info);
-            },
-            [](const rx::Error&) {})
+    vm_.fetch([weak](const EXOTCPublicInfo& info) {
+           if (auto self = weak.lock()) self->applyPublicInfo(info);
+       })
         .disposed(disposebag);
 }
 

@@ -8,6 +8,7 @@
 #include "tradehall/base/models/CoinMapEntity.hpp"
 #include "tradehall/base/models/EXBaseModel.hpp"
 #include "tradehall/base/sheets/EXFilterDataModel.hpp"
+#include "tradehall/otc/OTCPublicInfoVm.hpp"
 
 namespace Tradehall {
 
@@ -101,6 +102,9 @@ public:
     EXFilterDataModelPtr paymentFilterSection() const;
     std::vector<EXFilterItemPtr> countryFilterItems() const;
     EXFilterDataModelPtr countryFilterSection() const;
+
+private:
+    OTCPublicInfoVm vm_;
 };
 
 }  // namespace Tradehall

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/core/NotificationCenter.hpp"
@@ -95,24 +94,6 @@ private:
     std::shared_ptr<constraints::Constraint> inputBottom_;
     platform::ObserverToken showToken_;
     platform::ObserverToken hideToken_;
-};
-
-// The chat's three requests, each signed and posted with a 10-s timeout. A
-// reply whose envelope passes reaches `done` once; a failure reaches
-// `failed` when one is given (the network layer shows its own messages).
-class OTCTalkVM {
-public:
-    using Done = std::function<void(const platform::Value& reply)>;
-    using Failed = std::function<void()>;
-    static constexpr double kTimeout = 10;
-
-    // What the chat stream's upgrade carries: the login goes only where
-    // nobody else can read it, over TLS or to this machine.
-    static std::vector<std::pair<std::string, std::string>> streamUpgradeHeaders(const std::string& url);
-
-    void detailsProblem(platform::Value::Object params, Done done);
-    void chatMessage(platform::Value::Object params, Done done);
-    void replyCreate(platform::Value::Object params, Done done, Failed failed);
 };
 
 }  // namespace Tradehall

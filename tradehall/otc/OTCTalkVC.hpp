@@ -12,6 +12,7 @@
 #include "tradehall/base/sheets/EXImagePicker.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/OTCTalkDetailsView.hpp"
+#include "tradehall/otc/OTCTalkVM.hpp"
 
 namespace platform {
 class UIImage;

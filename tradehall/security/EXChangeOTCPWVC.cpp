@@ -4,8 +4,6 @@
 
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
@@ -99,10 +97,7 @@ void EXChangeOTCPWView::clickConfimBtn() {
     sheet->showInputFields(LanguageTools::getString("common_text_safetyAuth"), sheetRows(type));
     sheet->itemBtnCallback = [weak](const std::string& key) {
         auto self = weak.lock();
-        if (!self || key != "moblie") return;
-        EXSecuritySupport::request(AppAPIEndPoint::getsmsValidCode(EXSecuritySupport::savedToken(), "6", "", ""))
-            .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {})
-            .disposed(self->bag_);
+        if (self && key == "moblie") self->vm_->sendSmsCode("6");
     };
     sheet->actionFormCallback = [weak](const std::map<std::string, std::string>& form) {
         if (auto self = weak.lock()) self->submit(form);
@@ -114,16 +109,12 @@ void EXChangeOTCPWView::submit(const std::map<std::string, std::string>& form) {
     const auto codes = codesOf(type, form);
     if (codes.sms.empty() && codes.google.empty()) return EXSecuritySupport::showFail("login_tip_inputCode");
     auto self = std::static_pointer_cast<EXChangeOTCPWView>(shared_from_this());
-    EXSecuritySupport::request(OTCAPIEndPoint::otcchangepw(tableViewRowDatas[0].info, codes.sms, codes.google))
-        .subscribe(
-            [self](const EXVoidModel&) {
-                UserInfoEntity::sharedInstance()->isCapitalPwordSet = "1";
-                UserInfoEntity::setTmpDict();
-                EXSecuritySupport::showSuccess("otc_tip_changePwdSuccess");
-                if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm_->changeFundPassword(tableViewRowDatas[0].info, codes.sms, codes.google, [self] {
+        UserInfoEntity::sharedInstance()->isCapitalPwordSet = "1";
+        UserInfoEntity::setTmpDict();
+        EXSecuritySupport::showSuccess("otc_tip_changePwdSuccess");
+        if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
+    });
 }
 
 const std::shared_ptr<EXChangeOTCPWView>& EXChangeOTCPWVC::mainView() {

@@ -6,7 +6,6 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Status.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
@@ -102,10 +101,7 @@ void EXChangePWV::clickConfimBtn() {
     sheet->showInputFields(LanguageTools::getString("common_text_safetyAuth"), sheetRows(type));
     sheet->itemBtnCallback = [weak](const std::string& key) {
         auto self = weak.lock();
-        if (!self || key != "moblie") return;
-        EXSecuritySupport::request(AppAPIEndPoint::getsmsValidCode(EXSecuritySupport::savedToken(), "5", "", ""))
-            .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {})
-            .disposed(self->bag_);
+        if (self && key == "moblie") self->vm_->sendSmsCode("5");
     };
     sheet->actionFormCallback = [weak](const std::map<std::string, std::string>& form) {
         if (auto self = weak.lock()) self->submit(form);
@@ -116,21 +112,21 @@ void EXChangePWV::clickConfimBtn() {
 void EXChangePWV::submit(const std::map<std::string, std::string>& form) {
     if (auto missing = missingCode(type, form)) return EXSecuritySupport::showFail(*missing);
     const auto codes = EXChangeOTCPWView::codesOf(type, form);
+    // One change at a time: the button stays off until the reply.
+    if (vm_->submitting()) return;
     nextBtn->setEnabled(false);
     auto self = std::static_pointer_cast<EXChangePWV>(shared_from_this());
-    EXSecuritySupport::request(AppAPIEndPoint::changepassword(tableViewRowDatas[0].info, tableViewRowDatas[1].info,
-                                                              codes.sms, codes.google, ""))
-        .subscribe(
-            [](const EXVoidModel&) {
-                EXSecuritySupport::showSuccess("login_pwd_change_success");
-                signOutLocally();
-                platform::DispatchQueue::main().asyncAfter(kLoginDelay, [] {
-                    BusinessTools::resetToRootAfterLogout();
-                    BusinessTools::presentLogin("");
-                });
-            },
-            [self](const rx::Error&) { self->nextBtn->setEnabled(true); })
-        .disposed(bag_);
+    vm_->changeLoginPassword(
+        tableViewRowDatas[0].info, tableViewRowDatas[1].info, codes.sms, codes.google,
+        [] {
+            EXSecuritySupport::showSuccess("login_pwd_change_success");
+            signOutLocally();
+            platform::DispatchQueue::main().asyncAfter(kLoginDelay, [] {
+                BusinessTools::resetToRootAfterLogout();
+                BusinessTools::presentLogin("");
+            });
+        },
+        [self] { self->nextBtn->setEnabled(true); });
 }
 
 const std::shared_ptr<EXChangePWV>& EXChangePWVC::mainView() {

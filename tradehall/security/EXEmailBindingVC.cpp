@@ -7,7 +7,6 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
@@ -123,13 +122,9 @@ void EXEmailBindingView::setUp() {
 void EXEmailBindingView::clickNextBtn() {
     if (!BusinessTools::isValidEmail(email)) return EXSecuritySupport::showFail("safety_tip_inputMail");
     std::weak_ptr<EXEmailBindingView> weak = std::static_pointer_cast<EXEmailBindingView>(shared_from_this());
-    EXSecuritySupport::request(AppAPIEndPoint::userUpdatePhoneOrEmail(email, false))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                if (auto self = weak.lock()) self->showCodeSheet();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm_->checkAccount(email, false, [weak] {
+        if (auto self = weak.lock()) self->showCodeSheet();
+    });
 }
 
 void EXEmailBindingView::showCodeSheet() {
@@ -146,15 +141,12 @@ void EXEmailBindingView::showCodeSheet() {
 }
 
 void EXEmailBindingView::sendCode(const std::string& key) {
-    std::optional<AppAPIEndPoint> endpoint;
     if (key == "moblie")
-        endpoint = AppAPIEndPoint::getsmsValidCode(EXSecuritySupport::savedToken(), "4", "", "");
+        vm_->sendSmsCode("4");
     else if (key == "oldemail")
-        endpoint = AppAPIEndPoint::getemailVallidCode("", "15", "");
+        vm_->sendEmailCode("", "15");
     else if (key == "newmailCode")
-        endpoint = AppAPIEndPoint::getemailVallidCode(email, "15", "");
-    if (!endpoint) return;
-    EXSecuritySupport::request(*endpoint).subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}).disposed(bag_);
+        vm_->sendEmailCode(email, "15");
 }
 
 void EXEmailBindingView::submitCodes(const std::map<std::string, std::string>& form) {
@@ -165,22 +157,19 @@ void EXEmailBindingView::submitCodes(const std::map<std::string, std::string>& f
     const std::string google = emailHasFactor(type, "1") ? value(form, "googleCode") : "";
     const std::string fresh = value(form, "newmailCode");
     const bool binding = UserInfoEntity::sharedInstance()->email.empty();
-    const auto endpoint = binding ? AppAPIEndPoint::bindEmail(sms, google, fresh, email)
-                                  : AppAPIEndPoint::updateEmail(value(form, "oldemail"), fresh, sms, google, fresh,
-                                                                email);
     std::weak_ptr<EXEmailBindingView> weak = std::static_pointer_cast<EXEmailBindingView>(shared_from_this());
-    EXSecuritySupport::request(endpoint)
-        .subscribe(
-            [weak, binding](const EXVoidModel&) {
-                auto self = weak.lock();
-                if (!self) return;
-                EXSecuritySupport::showSuccess(binding ? "login_tip_mailBindSuccess" : "login_tip_mailEditSucess");
-                UserInfoEntity::sharedInstance()->email = self->email;
-                UserInfoEntity::setTmpDict();
-                if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    auto done = [weak, binding] {
+        auto self = weak.lock();
+        if (!self) return;
+        EXSecuritySupport::showSuccess(binding ? "login_tip_mailBindSuccess" : "login_tip_mailEditSucess");
+        UserInfoEntity::sharedInstance()->email = self->email;
+        UserInfoEntity::setTmpDict();
+        if (auto nav = EXSecuritySupport::navigationOf(*self)) nav->popViewControllerAnimated(true);
+    };
+    if (binding)
+        vm_->bindEmail(sms, google, fresh, email, done);
+    else
+        vm_->updateEmail(value(form, "oldemail"), fresh, sms, google, email, done);
 }
 
 const std::shared_ptr<EXEmailBindingView>& EXEmailBindingVC::mainView() {

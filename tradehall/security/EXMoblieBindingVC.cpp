@@ -10,7 +10,6 @@
 #include "tradehall/base/config/CountryList.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/region/RegionVC.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
@@ -151,13 +150,9 @@ void EXMoblieBindingView::clickNextBtn() {
     if (phone.empty()) return EXSecuritySupport::showFail("userinfo_tip_inputPhone");
     if (tableViewRowDatas[0].info.empty()) return EXSecuritySupport::showFail("filter_fold_country");
     std::weak_ptr<EXMoblieBindingView> weak = std::static_pointer_cast<EXMoblieBindingView>(shared_from_this());
-    EXSecuritySupport::request(AppAPIEndPoint::userUpdatePhoneOrEmail(phone, true))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                if (auto self = weak.lock()) self->showCodeSheet();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm_->checkAccount(phone, true, [weak] {
+        if (auto self = weak.lock()) self->showCodeSheet();
+    });
 }
 
 void EXMoblieBindingView::showCodeSheet() {
@@ -174,14 +169,10 @@ void EXMoblieBindingView::showCodeSheet() {
 }
 
 void EXMoblieBindingView::sendPhoneCode(const std::string& key) {
-    const std::string token = EXSecuritySupport::savedToken();
-    std::optional<AppAPIEndPoint> endpoint;
     if (key == "newphone")
-        endpoint = AppAPIEndPoint::getsmsValidCode(token, "3", countryDigits(tableViewRowDatas[0].info), phone);
+        vm_->sendSmsCode("3", countryDigits(tableViewRowDatas[0].info), phone);
     else if (key == "oldphone")
-        endpoint = AppAPIEndPoint::getsmsValidCode(token, "3", "", "");
-    if (!endpoint) return;
-    EXSecuritySupport::request(*endpoint).subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}).disposed(bag_);
+        vm_->sendSmsCode("3");
 }
 
 void EXMoblieBindingView::submitCodes(const std::map<std::string, std::string>& form) {
@@ -191,13 +182,12 @@ void EXMoblieBindingView::submitCodes(const std::map<std::string, std::string>& 
     const std::string oldCode = hasFactor(type, "2") ? value(form, "oldphone") : "";
     const std::string country = countryDigits(tableViewRowDatas[0].info);
     const bool binding = UserInfoEntity::sharedInstance()->mobileNumber.empty();
-    const auto endpoint =
-        binding ? AppAPIEndPoint::bindPhone(google, country, phone, value(form, "newphone"))
-                : AppAPIEndPoint::updatePhone(oldCode, google, country, phone, value(form, "newphone"));
     auto self = std::static_pointer_cast<EXMoblieBindingView>(shared_from_this());
-    EXSecuritySupport::request(endpoint)
-        .subscribe([self, binding](const EXVoidModel&) { self->succeeded(binding); }, [](const rx::Error&) {})
-        .disposed(bag_);
+    auto done = [self, binding] { self->succeeded(binding); };
+    if (binding)
+        vm_->bindPhone(google, country, phone, value(form, "newphone"), done);
+    else
+        vm_->updatePhone(oldCode, google, country, phone, value(form, "newphone"), done);
 }
 
 void EXMoblieBindingView::succeeded(bool binding) {

@@ -12,7 +12,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
@@ -140,17 +139,13 @@ void EXMoblieOneView::refreshRows() {
 void EXMoblieOneView::switchPhoneCheck(bool isOn) {
     std::weak_ptr<EXMoblieOneView> weak = std::static_pointer_cast<EXMoblieOneView>(shared_from_this());
     if (isOn) {
-        EXSecuritySupport::request(AppAPIEndPoint::openMoblieValidation())
-            .subscribe(
-                [weak](const EXVoidModel&) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    UserInfoEntity::sharedInstance()->isOpenMobileCheck = "1";
-                    UserInfoEntity::setTmpDict();
-                    self->refreshRows();
-                },
-                [](const rx::Error&) {})
-            .disposed(bag_);
+        vm_->openPhoneCheck([weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            UserInfoEntity::sharedInstance()->isOpenMobileCheck = "1";
+            UserInfoEntity::setTmpDict();
+            self->refreshRows();
+        });
         return;
     }
     if (UserInfoEntity::sharedInstance()->googleStatus == "0") {
@@ -175,10 +170,7 @@ void EXMoblieOneView::showPhoneCheckOffSheet() {
     std::weak_ptr<EXActionSheetView> weakSheet = sheet;
     sheet->itemBtnCallback = [weak](const std::string& key) {
         auto self = weak.lock();
-        if (!self || key != "smsAuthCode") return;
-        EXSecuritySupport::request(AppAPIEndPoint::getsmsValidCode(EXSecuritySupport::savedToken(), "27", "", ""))
-            .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {})
-            .disposed(self->bag_);
+        if (self && key == "smsAuthCode") self->vm_->sendSmsCode("27");
     };
     sheet->actionFormCallback = [weak, weakSheet](const std::map<std::string, std::string>& form) {
         if (auto self = weak.lock()) self->closePhoneCheck(form, weakSheet);
@@ -197,17 +189,13 @@ void EXMoblieOneView::closePhoneCheck(const std::map<std::string, std::string>& 
             break;
     }
     std::weak_ptr<EXMoblieOneView> weak = std::static_pointer_cast<EXMoblieOneView>(shared_from_this());
-    EXSecuritySupport::request(AppAPIEndPoint::closeMoblie(form.at("smsAuthCode"), form.at("googleCode")))
-        .subscribe(
-            [weak](const EXVoidModel&) {
-                EXSecuritySupport::showSuccess("common_text_phoneAuthOff");
-                UserInfoEntity::sharedInstance()->isOpenMobileCheck = "0";
-                UserInfoEntity::setTmpDict();
-                if (auto self = weak.lock()) self->refreshRows();
-                Keelbase::KeelbaseAlert::dismiss();
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
+    vm_->closePhoneCheck(form.at("smsAuthCode"), form.at("googleCode"), [weak] {
+        EXSecuritySupport::showSuccess("common_text_phoneAuthOff");
+        UserInfoEntity::sharedInstance()->isOpenMobileCheck = "0";
+        UserInfoEntity::setTmpDict();
+        if (auto self = weak.lock()) self->refreshRows();
+        Keelbase::KeelbaseAlert::dismiss();
+    });
 }
 
 void EXMoblieOneView::confirmPhoneChange() {

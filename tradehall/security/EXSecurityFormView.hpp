@@ -8,6 +8,7 @@
 #include "platform/ui/UIView.hpp"
 #include "tradehall/base/fields/EXTextField.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/security/EXSecurityFormVm.hpp"
 
 namespace Tradehall {
 
@@ -36,6 +37,8 @@ public:
 
 protected:
     rx::DisposeBag bag_;
+    // What the screen sends.
+    std::shared_ptr<EXSecurityFormVm> vm_ = EXSecurityFormVm::create();
 
 private:
     void attach();

@@ -1,0 +1,20 @@
+#include "tradehall/otc/OTCPublicInfoVm.hpp"
+
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/otc/OTCPulbicManager.hpp"
+
+namespace Tradehall {
+
+rx::Disposable OTCPublicInfoVm::fetch(std::function<void(const EXOTCPublicInfo&)> landed) {
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    auto onInfo = latest_.guard([landed](const EXOTCPublicInfo& info) {
+        if (landed) landed(info);
+    });
+    return mapModel<EXOTCPublicInfo>(service->request(OTCAPIEndPoint::publicInfo()))
+        .subscribe(std::move(onInfo), [](const rx::Error&) {});
+}
+
+}  // namespace Tradehall
