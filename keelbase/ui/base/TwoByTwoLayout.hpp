@@ -50,6 +50,20 @@ struct TwoByTwoParts {
 // a value at the bottom.
 TwoByTwoParts makeTwoByTwoContent();
 
+// Makes the content for a view of the two-by-two outlets, hands it the
+// parts and returns the content to stand in the view.
+template <typename View>
+std::shared_ptr<platform::UIView> fillTwoByTwo(View& view) {
+    auto parts = makeTwoByTwoContent();
+    view.leftView = parts.leftView;
+    view.rightView = parts.rightView;
+    view.leftTopLabel = parts.leftTopLabel;
+    view.leftBottomLabel = parts.leftBottomLabel;
+    view.rightTopLabel = parts.rightTopLabel;
+    view.rightBottomLabel = parts.rightBottomLabel;
+    return parts.content;
+}
+
 // Texts and colours of the four labels, and the right column's alignment.
 void bindTwoByTwo(const TwoByTwoItem& item, platform::UILabel* leftTop, platform::UILabel* leftBottom,
                   platform::UILabel* rightTop, platform::UILabel* rightBottom);
