@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,19 +51,20 @@ struct TwoByTwoParts {
 // a value at the bottom.
 TwoByTwoParts makeTwoByTwoContent();
 
-// Makes the content for a view of the two-by-two outlets, hands it the
-// parts and returns the content to stand in the view.
-template <typename View>
-std::shared_ptr<platform::UIView> fillTwoByTwo(View& view) {
-    auto parts = makeTwoByTwoContent();
-    view.leftView = parts.leftView;
-    view.rightView = parts.rightView;
-    view.leftTopLabel = parts.leftTopLabel;
-    view.leftBottomLabel = parts.leftBottomLabel;
-    view.rightTopLabel = parts.rightTopLabel;
-    view.rightBottomLabel = parts.rightBottomLabel;
-    return parts.content;
-}
+// The outlets of a two-by-two view, as its interface file connects them.
+struct TwoByTwoOutlets {
+    std::shared_ptr<platform::UILabel> leftTopLabel;
+    std::shared_ptr<platform::UILabel> leftBottomLabel;
+    std::shared_ptr<platform::UILabel> rightTopLabel;
+    std::shared_ptr<platform::UILabel> rightBottomLabel;
+    std::weak_ptr<platform::UIView> rightView;
+    std::weak_ptr<platform::UIView> leftView;
+    std::function<void()> leftViewClickBlock;
+    std::function<void()> rightViewClickBlock;
+};
+
+// Makes the content, connects the outlets to it and returns it to stand in the view.
+std::shared_ptr<platform::UIView> fillTwoByTwo(TwoByTwoOutlets& outlets);
 
 // Texts and colours of the four labels, and the right column's alignment.
 void bindTwoByTwo(const TwoByTwoItem& item, platform::UILabel* leftTop, platform::UILabel* leftBottom,
