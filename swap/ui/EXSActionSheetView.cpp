@@ -7,7 +7,6 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -80,7 +79,7 @@ std::shared_ptr<EXSActionSheetView> EXSActionSheetView::create() {
 }
 
 EXSActionSheetView::EXSActionSheetView()
-    : UIView(CGRect{0, 0, Keelbase::Device_W(), 300}), maxHeight(Keelbase::CONTENT_H()) {
+    : Keelbase::ActionSheetFrame(CGRect{0, 0, Keelbase::Device_W(), 300}, Keelbase::CONTENT_H()) {
     titleRow = EXSActionTitleView::create();
     actionTitle = UILabel::create();
     cancelBtn = UIButton::buttonWithType(UIButtonType::custom);
@@ -115,35 +114,14 @@ void EXSActionSheetView::onCreate() {
     Keelbase::setEnlargeEdgeWithTop(*cancelBtn, 10, 20, 10, 20);
     footerCancelBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
 
-    std::weak_ptr<EXSActionSheetView> weak = std::static_pointer_cast<EXSActionSheetView>(shared_from_this());
-    cancelBtn->addTarget(
-        [weak](UIControl&, const UIEvent*) {
-            if (auto self = weak.lock()) self->cancelAction();
-        },
-        UIControlEventTouchUpInside);
-    footerCancelBtn->addTarget(
-        [weak](UIControl&, const UIEvent*) {
-            if (auto self = weak.lock()) self->confirmAction();
-        },
-        UIControlEventTouchUpInside);
+    wireButtons(*footerCancelBtn);
     inputSheetFooterStyle(false);
 }
 
 void EXSActionSheetView::inputSheetFooterStyle(bool inputStyle) {
-    seperator->setHidden(inputStyle);
-    if (!inputStyle) {
-        sheetFooterHeight->setConstant(60);
-        footerCancelBtn->setColor(UIColor::clearColor());
-        footerCancelBtn->setHighlightedColor(UIColor::clearColor());
-        footerCancelBtn->setTitle(EXLanguageTools::getString("cp_overview_text56"), UIControlStateNormal);
-        footerCancelBtn->setTitleColor(Keelbase::ThemeLabel::colorLite(), UIControlStateNormal);
-    } else {
-        sheetFooterHeight->setConstant(104);
-        footerCancelBtn->setTitle(EXLanguageTools::getString("cp_calculator_text16"), UIControlStateNormal);
-        footerCancelBtn->setColor(Keelbase::ThemeView::highlight());
-        footerCancelBtn->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    }
-    setNeedsLayout();
+    styleFooter(*footerCancelBtn, inputStyle,
+                {EXLanguageTools::getString("cp_overview_text56"), Keelbase::ThemeLabel::colorLite(),
+                 EXLanguageTools::getString("cp_calculator_text16"), UIColor::whiteColor()});
 }
 
 void EXSActionSheetView::configButtonTitles(const std::optional<std::string>& title,
@@ -156,18 +134,13 @@ void EXSActionSheetView::configButtonTitles(const std::optional<std::string>& ti
     } else {
         sheetTitleConstraint->setConstant(0);
     }
-    std::weak_ptr<EXSActionSheetView> weak = std::static_pointer_cast<EXSActionSheetView>(shared_from_this());
     const int count = static_cast<int>(buttons.size());
     for (int i = 0; i < count; ++i) {
         auto item = EXSActionSheetButtonItem::create();
         item->actionBtn->setTitle(buttons[static_cast<std::size_t>(i)], UIControlStateNormal);
         contentStacks->addArrangedSubview(item);
         item->actionBtn->setTag(i);
-        item->actionBtn->addTarget(
-            [weak](UIControl& sender, const UIEvent*) {
-                if (auto self = weak.lock()) self->onClickAction(static_cast<UIButton&>(sender));
-            },
-            UIControlEventTouchUpInside);
+        wireRow(*item->actionBtn);
         const bool isSelected = selected < count && selected == i;
         if (isSelected) item->actionBtn->setSelected(true);
         item->actionBtn->titleLabel()->setFont(isSelected ? Keelbase::ThemeFont::HeadMedium()
@@ -187,25 +160,8 @@ void EXSActionSheetView::configButtonTitles(const std::optional<std::string>& ti
     setNeedsLayout();
 }
 
-// The sheet closes at once; the choice is told once it has gone. The pending
-// call keeps the sheet alive until then.
-void EXSActionSheetView::onClickAction(UIButton& sender) {
+void EXSActionSheetView::dismissSheet() {
     EXAlert::dismiss();
-    auto self = std::static_pointer_cast<EXSActionSheetView>(shared_from_this());
-    const int tag = sender.tag();
-    DispatchQueue::main().asyncAfter(kRowCallbackDelay, [self, tag] {
-        if (self->actionIdxCallback) self->actionIdxCallback(tag);
-    });
-}
-
-void EXSActionSheetView::cancelAction() {
-    EXAlert::dismiss();
-    if (actionCancelCallback) actionCancelCallback();
-}
-
-void EXSActionSheetView::confirmAction() {
-    if (!inputSheetMode && actionCancelCallback) actionCancelCallback();
-    if (autoDismiss) EXAlert::dismiss();
 }
 
 void EXSActionSheetView::layoutSubviews() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/base/ActionSheetFrame.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -47,54 +48,28 @@ public:
 // optional title row, one 60-point row per entry in a scroll area, and a
 // footer button. Fill it once with `configButtonTitles`, then present it
 // with `EXAlert::showSheet(sheet, true, true, false)`.
-class EXSActionSheetView : public platform::UIView {
+class EXSActionSheetView : public Keelbase::ActionSheetFrame {
 public:
     static std::shared_ptr<EXSActionSheetView> create();
     EXSActionSheetView();
 
-    const int ButtonStyleHeight = 60;
-    const int TextFieldStyleHeight = 87;
-    std::function<void(int)> actionIdxCallback;
-    std::function<void(const std::map<std::string, std::string>&)> actionFormCallback;
-    std::function<void()> actionCancelCallback;
-    std::function<void(const std::string&)> itemBtnCallback;
-    std::optional<int> selectedIdx;
     std::vector<std::shared_ptr<EXSInputSheetModel>> models;
-    // The sheet never grows taller than the screen below the navigation bar.
-    platform::CGFloat maxHeight;
 
     std::shared_ptr<EXSActionTitleView> titleRow;
-    std::shared_ptr<platform::UILabel> actionTitle;
-    std::shared_ptr<platform::UIButton> cancelBtn;
-    std::shared_ptr<platform::UIStackView> contentStacks;
-    std::shared_ptr<platform::UIScrollView> scrollContainer;
-    std::shared_ptr<platform::UIView> footerView;
     std::shared_ptr<EXSButton> footerCancelBtn;
-    platform::NSLayoutConstraintPtr sheetTitleConstraint;
-    platform::NSLayoutConstraintPtr sheetFooterHeight;
-    // The sheet's own height, as the last fill set it.
-    platform::NSLayoutConstraintPtr sheetHeight;
-    std::shared_ptr<platform::UIView> seperator;
-
-    bool inputSheetMode = false;
-    bool autoDismiss = true;
 
     // The title row's height before a fill collapses it.
     static constexpr platform::CGFloat kTitleRowHeight = 56;
-    // The row callback waits this long after the sheet starts closing.
-    static constexpr double kRowCallbackDelay = 0.4;
 
     void inputSheetFooterStyle(bool inputStyle);
     void configButtonTitles(const std::optional<std::string>& title, const std::vector<std::string>& buttons,
                             int selectedIdx);
-    void onClickAction(platform::UIButton& sender);
-    void cancelAction();
-    void confirmAction();
 
     void layoutSubviews() override;
 
 private:
     void onCreate();
+    void dismissSheet() override;
 };
 
 }  // namespace Swap

@@ -3,10 +3,8 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
-#include "keelbase/foundation/UIViewTheme.hpp"
 #include "keelbase/ui/extensions/RoundedStateImage.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -17,11 +15,6 @@ namespace Swap {
 using platform::UIColorPtr;
 
 namespace {
-
-constexpr unsigned kNormal = platform::UIControlStateNormal;
-constexpr unsigned kHighlighted = platform::UIControlStateHighlighted;
-constexpr unsigned kSelected = platform::UIControlStateSelected;
-constexpr unsigned kDisabled = platform::UIControlStateDisabled;
 
 struct Titles {
     UIColorPtr normal, pressed;
@@ -127,60 +120,33 @@ UIColorPtr styleSelectedColor(EXSButtonStyles style) {
     return ThemeView::bg();
 }
 
-EXSButton::EXSButton(const platform::CGRect& frame)
-    : Keelbase::RepeatButton(frame),
-      // The brand face; the accent text shade is too dark to be one.
-      color_(Keelbase::ThemeBtn::highlight()),
-      highlightedColor_(Keelbase::overlayWhite(*Keelbase::ThemeBtn::highlight())),
-      selectedColor_(Keelbase::ThemeBtn::highlight()),
-      disabledColor_(Keelbase::ThemeBtn::disable()) {
-    titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
-    // The theme's text on the brand face until an owner says otherwise: the
-    // platform's white reads at 1.8:1 there.
-    platform::UIButton::setTitleColor(Keelbase::UIColorEx().bText4(), kNormal);
-    setAdjustsImageWhenHighlighted(false);
-    updateBackgroundImages();
-    setNeedsDisplay();
+namespace {
+
+Keelbase::ButtonStyleColors styleColors(EXSButtonStyles style) {
+    const Titles titles = styleTitles(style);
+    return {styleColor(style), styleSelectedColor(style), titles.normal, titles.pressed};
 }
 
-void EXSButton::setSelectStyle(EXSButtonStyles style) {
-    selectStyle_ = style;
-    restyle();
+UIColorPtr disabledBackground() {
+    return Keelbase::ThemeBtn::disable();
+}
+
+}  // namespace
+
+EXSButton::EXSButton(const platform::CGRect& frame)
+    : Keelbase::StyledButton(frame,
+                             // The brand face; the accent text shade is too dark to be one.
+                             {Keelbase::ThemeBtn::highlight(), Keelbase::overlayWhite(*Keelbase::ThemeBtn::highlight()),
+                              Keelbase::ThemeBtn::highlight(), Keelbase::ThemeBtn::disable()},
+                             {&styleColors, &disabledBackground, 8}) {
+    // The theme's text on the brand face until an owner says otherwise: the
+    // platform's white reads at 1.8:1 there.
+    platform::UIButton::setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
 }
 
 void EXSButton::set_selectStyle(int raw) {
     selectStyleRaw_ = raw;
     setSelectStyle(exsButtonStyle(raw).value_or(EXSButtonStyles::defultColor));
-}
-
-void EXSButton::setColor(UIColorPtr color) {
-    color_ = std::move(color);
-    updateBackgroundImages();
-    setNeedsDisplay();
-}
-
-void EXSButton::setHighlightedColor(UIColorPtr color) {
-    highlightedColor_ = std::move(color);
-    updateBackgroundImages();
-    setNeedsDisplay();
-}
-
-void EXSButton::setSelectedColor(UIColorPtr color) {
-    selectedColor_ = std::move(color);
-    updateBackgroundImages();
-    setNeedsDisplay();
-}
-
-void EXSButton::setDisabledColor(UIColorPtr color) {
-    disabledColor_ = std::move(color);
-    updateBackgroundImages();
-    setNeedsDisplay();
-}
-
-void EXSButton::setCornerRadius(platform::CGFloat radius) {
-    cornerRadius_ = radius;
-    updateBackgroundImages();
-    setNeedsDisplay();
 }
 
 void EXSButton::setIbcolor(const std::string& name) {
@@ -194,63 +160,6 @@ void EXSButton::setIbselected(const std::string& name) {
 }
 void EXSButton::setIbdisable(const std::string& name) {
     if (!name.empty()) setDisabledColor(Keelbase::themeColor(name));
-}
-
-void EXSButton::setTitleColor(UIColorPtr color, unsigned state) {
-    if (!storedTitleColor) storedTitleColor = color;
-    platform::UIButton::setTitleColor(std::move(color), state);
-}
-
-void EXSButton::setSelected(bool selected) {
-    Keelbase::RepeatButton::setSelected(selected);
-    addBorder();
-}
-
-void EXSButton::setEnabled(bool enabled) {
-    Keelbase::RepeatButton::setEnabled(enabled);
-    addBorder();
-}
-
-void EXSButton::addBorder() {
-    if (selectStyle_ != EXSButtonStyles::defultColorBlueLine) return;
-    layer()->setBorderWidth(0);
-    if (state() != kDisabled) layer()->setBorderColor(nullptr);
-}
-
-void EXSButton::clearColors() {
-    setColor(platform::UIColor::clearColor());
-    setHighlightedColor(platform::UIColor::clearColor());
-    setDisabledColor(platform::UIColor::clearColor());
-    setSelectedColor(platform::UIColor::clearColor());
-}
-
-// Set when a colour or the radius changes, never while drawing: a new
-// background image re-measures the button and lays its screen out again.
-void EXSButton::updateBackgroundImages() {
-    const auto clear = platform::UIColor::clearColor();
-    setBackgroundImage(buttonImage(color_, 0, clear, cornerRadius_, 0), kNormal);
-    setBackgroundImage(buttonImage(highlightedColor_, 0, clear, cornerRadius_, 0), kHighlighted);
-    setBackgroundImage(buttonImage(selectedColor_, 0, clear, cornerRadius_, 0), kSelected);
-    setBackgroundImage(buttonImage(disabledColor_, 0, clear, cornerRadius_, 0), kDisabled);
-}
-
-void EXSButton::restyle() {
-    setColor(styleColor(selectStyle_));
-    setDisabledColor(Keelbase::ThemeBtn::disable());
-    setSelectedColor(styleSelectedColor(selectStyle_));
-    setHighlightedColor(styleSelectedColor(selectStyle_));
-    if (storedTitleColor) {
-        for (unsigned state : {kNormal, kSelected, kHighlighted}) setTitleColor(*storedTitleColor, state);
-    } else {
-        const Titles titles = styleTitles(selectStyle_);
-        setTitleColor(titles.normal, kNormal);
-        setTitleColor(titles.pressed, kSelected);
-        setTitleColor(titles.pressed, kHighlighted);
-    }
-    setTitleColor(Keelbase::ThemeLabel::colorMedium(), kDisabled);
-    Keelbase::setCorneradius(*this, 8);
-    addBorder();
-    setNeedsDisplay();
 }
 
 std::shared_ptr<platform::UIImage> EXSButton::image(const UIColorPtr& color, platform::CGSize size,

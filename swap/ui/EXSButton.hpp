@@ -4,23 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "keelbase/ui/extensions/StyledButton.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 
 namespace Swap {
 
-enum class EXSButtonStyles : int {
-    defultColor = 0,
-    up = 1,
-    down = 2,
-    blueColor = 3,
-    defultColorBlueLine = 4,
-    lightColor = 5,
-    lightBlueColor = 6,
-    clearBlueColor = 7,
-    blueTextColor = 8,
-};
+using EXSButtonStyles = Keelbase::ButtonStyles;
 
 // The style of a raw number; none for 9 or more (or below 0).
 std::optional<EXSButtonStyles> exsButtonStyle(int raw);
@@ -42,7 +32,7 @@ struct EXSButtonColor {
 // styles or free colours per state, drawn as rounded background images. The
 // first title colour it ever gets is kept for every later style. Taps pass
 // at most once a second.
-class EXSButton : public Keelbase::RepeatButton {
+class EXSButton : public Keelbase::StyledButton {
 public:
     template <typename Button = EXSButton>
     static std::shared_ptr<Button> create(const platform::CGRect& frame = platform::CGRect{}) {
@@ -50,24 +40,9 @@ public:
     }
     explicit EXSButton(const platform::CGRect& frame = platform::CGRect{});
 
-    std::optional<std::shared_ptr<platform::UIColor>> storedTitleColor;
-
-    EXSButtonStyles selectStyle() const { return selectStyle_; }
-    void setSelectStyle(EXSButtonStyles style);
     int _selectStyle() const { return selectStyleRaw_; }
     // A number that names no style gives `defultColor`.
     void set_selectStyle(int raw);
-
-    const std::shared_ptr<platform::UIColor>& color() const { return color_; }
-    void setColor(std::shared_ptr<platform::UIColor> color);
-    const std::shared_ptr<platform::UIColor>& highlightedColor() const { return highlightedColor_; }
-    void setHighlightedColor(std::shared_ptr<platform::UIColor> color);
-    const std::shared_ptr<platform::UIColor>& selectedColor() const { return selectedColor_; }
-    void setSelectedColor(std::shared_ptr<platform::UIColor> color);
-    const std::shared_ptr<platform::UIColor>& disabledColor() const { return disabledColor_; }
-    void setDisabledColor(std::shared_ptr<platform::UIColor> color);
-    platform::CGFloat cornerRadius() const { return cornerRadius_; }
-    void setCornerRadius(platform::CGFloat radius);
 
     // Theme colour names as interface files give them; an empty name changes nothing.
     void setIbcolor(const std::string& name);
@@ -75,14 +50,7 @@ public:
     void setIbselected(const std::string& name);
     void setIbdisable(const std::string& name);
 
-    // Remembers the first title colour ever given, then sets it for the state.
-    void setTitleColor(std::shared_ptr<platform::UIColor> color, unsigned state);
-    void setSelected(bool selected) override;
-    void setEnabled(bool enabled) override;
-
-    void addBorder();
-    virtual void clearColors();
-    void updateBackgroundImages();
+    void addBorder() { clearLinedBorder(); }
 
     // A rounded image of the colour at the size; an empty image when nothing renders.
     static std::shared_ptr<platform::UIImage> image(const std::shared_ptr<platform::UIColor>& color,
@@ -95,12 +63,7 @@ public:
                                                           platform::CGFloat frontImageOffset);
 
 private:
-    void restyle();
-
-    EXSButtonStyles selectStyle_ = EXSButtonStyles::defultColor;
     int selectStyleRaw_ = 0;
-    std::shared_ptr<platform::UIColor> color_, highlightedColor_, selectedColor_, disabledColor_;
-    platform::CGFloat cornerRadius_ = 4;
 };
 
 }  // namespace Swap

@@ -23,12 +23,6 @@ std::optional<EXSDirectionActionType> exsDirectionActionType(int raw) {
     return static_cast<EXSDirectionActionType>(raw);
 }
 
-std::shared_ptr<UIView> EXSDirectionPassThroughView::hitTest(CGPoint point, const UIEvent* event) {
-    auto hit = UIView::hitTest(point, event);
-    if (hit.get() == this) return nullptr;
-    return hit;
-}
-
 std::shared_ptr<EXSDirectionButton> EXSDirectionButton::create(const CGRect& frame) {
     auto button = std::make_shared<EXSDirectionButton>(frame);
     button->config();
@@ -224,15 +218,6 @@ std::shared_ptr<EXSDirectionTriangle> EXSDirectionTriangle::create(const CGRect&
 }
 
 EXSDirectionTriangle::EXSDirectionTriangle(const CGRect& frame)
-    : UIView(frame), fillColor(Keelbase::ThemeView::bgIcon()), highlight(Keelbase::ThemeLabel::colorLite()) {
-    setBackgroundColor(UIColor::clearColor());
-}
-
-void EXSDirectionTriangle::draw(const CGRect&) {
-    const Keelbase::DirectionTriangleShape shape{triangleWidth,     triangleHeight, doubleTriangleStyleHeight,
-                                                 doubleTriangleGap, highlightIdx,   doubleTriangleStyle,
-                                                 isChecked};
-    Keelbase::fillDirectionTriangles(Keelbase::directionTriangles(shape, bounds().size), fillColor, highlight);
-}
+    : Keelbase::DirectionTriangleView(frame, Keelbase::ThemeView::bgIcon()) {}
 
 }  // namespace Swap

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/ui/base/PassThroughView.hpp"
+#include "keelbase/ui/misc/DirectionTriangles.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -21,12 +23,11 @@ enum class EXSDirectionActionType : int { none = 0, ascending = 1, descending = 
 std::optional<EXSDirectionActionType> exsDirectionActionType(int raw);
 
 // Lets touches on its empty parts fall through to the control beneath.
-class EXSDirectionPassThroughView : public platform::UIView {
+class EXSDirectionPassThroughView : public Keelbase::PassThroughView {
 public:
     static std::shared_ptr<EXSDirectionPassThroughView> create() {
         return std::make_shared<EXSDirectionPassThroughView>();
     }
-    std::shared_ptr<platform::UIView> hitTest(platform::CGPoint point, const platform::UIEvent* event) override;
 };
 
 // The selector button of the contract screens: a title and a drop-down arrow
@@ -109,22 +110,10 @@ protected:
 };
 
 // The drawn indicator: one flipping triangle or two stacked ones.
-class EXSDirectionTriangle : public platform::UIView {
+class EXSDirectionTriangle : public Keelbase::DirectionTriangleView {
 public:
     static std::shared_ptr<EXSDirectionTriangle> create(const platform::CGRect& frame = {});
     explicit EXSDirectionTriangle(const platform::CGRect& frame = {});
-
-    std::shared_ptr<platform::UIColor> fillColor;
-    std::shared_ptr<platform::UIColor> highlight;
-    platform::CGFloat triangleWidth = 8;
-    platform::CGFloat triangleHeight = 5;
-    platform::CGFloat doubleTriangleStyleHeight = 4;
-    platform::CGFloat doubleTriangleGap = 2;
-    int highlightIdx = 0;
-    bool doubleTriangleStyle = false;
-    bool isChecked = false;
-
-    void draw(const platform::CGRect& rect) override;
 };
 
 }  // namespace Swap

@@ -30,11 +30,11 @@ bool EXSFieldInput::shouldChangeCharactersIn(platform::UITextField& field, platf
 
 void EXSFieldInput::fieldEditingBegan(platform::UITextField& input) {
     if (!input.placeholder().empty()) exsStylePlaceholder(input, false);
-    if (textfieldDidBeginBlock) textfieldDidBeginBlock();
+    tellBeginEditing();
 }
 
 void EXSFieldInput::fieldEditingEnded() {
-    if (textfieldDidEndBlock) textfieldDidEndBlock();
+    tellEndEditing();
 }
 
 }  // namespace Swap

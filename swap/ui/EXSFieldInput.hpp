@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "libs/rx/BehaviorRelay.hpp"
+#include "keelbase/ui/extensions/FieldInput.hpp"
 #include "platform/text/NSString.hpp"
 #include "platform/ui/UITextField.hpp"
 
@@ -13,22 +13,9 @@ namespace Swap {
 // What the framework's fields allow to be typed, and the callbacks they
 // share. Both field bases (from an interface file and built in code) carry it,
 // and apply the rules to any input that has the field as its delegate.
-class EXSFieldInput : public platform::UITextFieldDelegate {
+// When `symbol` or `decimal` is set, numeric typing must form a valid amount.
+class EXSFieldInput : public Keelbase::FieldInput {
 public:
-    virtual ~EXSFieldInput() = default;
-
-    // The amount's unit and precision; when either is set, numeric typing
-    // must form a valid amount.
-    std::string symbol;
-    std::string decimal;
-    int maxLenth = 32;
-    // Applies `maxLenth` to other keyboards too.
-    bool forceInputLenth = false;
-    rx::BehaviorRelay<bool> rxhasError{false};
-    std::function<void()> textfieldDidBeginBlock;
-    std::function<void()> textfieldDidEndBlock;
-    std::function<void(const std::string&)> textfieldValueChangeBlock;
-
     bool hasError() const { return rxhasError.value(); }
     void setHasError(bool error) { rxhasError.accept(error); }
 

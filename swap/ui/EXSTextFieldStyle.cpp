@@ -50,23 +50,7 @@ void EXSTextFieldPresenter::configWithTextField(const std::shared_ptr<platform::
             if (field->rightView()) field->rightView()->setHidden(!filled);
         return filled;
     });
-    auto weakPresenter = presenter_;
-    rx::ui::text(input)
-        .distinctUntilChanged()
-        .subscribe([weakPresenter](const std::string& value) {
-            if (auto target = weakPresenter.lock()) target->textValueChanged(value);
-        })
-        .disposed(disposebg);
-    rx::ui::controlEvent(input, platform::UIControlEventEditingDidBegin)
-        .subscribe([weakPresenter](const rx::Unit&) {
-            if (auto target = weakPresenter.lock()) target->inputDidBeginEditing();
-        })
-        .disposed(disposebg);
-    rx::ui::controlEvent(input, platform::UIControlEventEditingDidEnd)
-        .subscribe([weakPresenter](const rx::Unit&) {
-            if (auto target = weakPresenter.lock()) target->inputDidEndEditing();
-        })
-        .disposed(disposebg);
+    Keelbase::forwardTextFieldEvents(input, presenter_, disposebg);
 }
 
 void exsStylePlaceholder(platform::UITextField& field, bool failed) {
@@ -87,8 +71,7 @@ void EXSTextFieldConfigurable::configPlaceHolder(const std::string& placeHolder)
 void EXSTextFieldConfigurable::configText(const std::string& text) {
     auto field = baseField();
     if (!field) return;
-    field->setText(text);
-    field->sendActionsForControlEvents(platform::UIControlEventValueChanged);
+    Keelbase::setTextAsTyped(*field, text);
 }
 
 void EXSTextFieldConfigurable::showError() {

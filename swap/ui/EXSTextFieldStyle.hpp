@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/ui/extensions/FieldInput.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Observable.hpp"
 
@@ -36,13 +37,7 @@ public:
 using EXSTextFieldStylePtr = std::shared_ptr<EXSTextFieldStyle>;
 
 // What a field object hears of its inner text field.
-class EXSTextFieldProtocol {
-public:
-    virtual ~EXSTextFieldProtocol() = default;
-    virtual void textValueChanged(const std::string& value) = 0;
-    virtual void inputDidBeginEditing() = 0;
-    virtual void inputDidEndEditing() = 0;
-};
+class EXSTextFieldProtocol : public Keelbase::TextFieldEventTarget {};
 
 // Forwards a text field's distinct texts and its editing begin and end to
 // the field object that owns it. Holds that object weakly: it owns us.

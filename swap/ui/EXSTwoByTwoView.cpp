@@ -12,15 +12,7 @@ void registerTwoByTwoFile() {
     auto& bundle = EXSNibBaseView::frameworkBundle();
     if (bundle.hasNib("EXSTwoByTwoView")) return;
     bundle.registerNib("EXSTwoByTwoView", [](platform::UIView& owner) {
-        auto& view = static_cast<EXSTwoByTwoView&>(owner);
-        auto parts = Keelbase::makeTwoByTwoContent();
-        view.leftView = parts.leftView;
-        view.rightView = parts.rightView;
-        view.leftTopLabel = parts.leftTopLabel;
-        view.leftBottomLabel = parts.leftBottomLabel;
-        view.rightTopLabel = parts.rightTopLabel;
-        view.rightBottomLabel = parts.rightBottomLabel;
-        return parts.content;
+        return Keelbase::fillTwoByTwo(static_cast<EXSTwoByTwoView&>(owner));
     });
 }
 

@@ -15,21 +15,12 @@ namespace Swap {
 class EXSTwoByTwoItemModel : public Keelbase::TwoByTwoItem {};
 
 // Four short texts in two columns, each a title over a value, from its
-// interface file. Create with `create()`.
-class EXSTwoByTwoView : public EXSNibBaseView {
+// interface file. Create with `create()`. Its column tap blocks are
+// reserved; nothing calls them.
+class EXSTwoByTwoView : public EXSNibBaseView, public Keelbase::TwoByTwoOutlets {
 public:
     static std::shared_ptr<EXSTwoByTwoView> create(const platform::CGRect& frame = platform::CGRect{});
     using EXSNibBaseView::EXSNibBaseView;
-
-    std::shared_ptr<platform::UILabel> leftTopLabel;
-    std::shared_ptr<platform::UILabel> leftBottomLabel;
-    std::shared_ptr<platform::UILabel> rightTopLabel;
-    std::shared_ptr<platform::UILabel> rightBottomLabel;
-    std::weak_ptr<platform::UIView> rightView;
-    std::weak_ptr<platform::UIView> leftView;
-    // Reserved for taps on the columns; nothing calls them.
-    std::function<void()> leftViewClickBlock;
-    std::function<void()> rightViewClickBlock;
 
     // Texts, colours and the right column's alignment; fonts stay as they are.
     void bindModel(const EXSTwoByTwoItemModel& model);

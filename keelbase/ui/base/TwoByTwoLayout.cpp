@@ -65,4 +65,15 @@ void bindTwoByTwo(const TwoByTwoItem& item, platform::UILabel* leftTop, platform
     if (rightBottom) rightBottom->setTextAlignment(item.rightAlignment);
 }
 
+std::shared_ptr<platform::UIView> fillTwoByTwo(TwoByTwoOutlets& outlets) {
+    auto parts = makeTwoByTwoContent();
+    outlets.leftView = parts.leftView;
+    outlets.rightView = parts.rightView;
+    outlets.leftTopLabel = parts.leftTopLabel;
+    outlets.leftBottomLabel = parts.leftBottomLabel;
+    outlets.rightTopLabel = parts.rightTopLabel;
+    outlets.rightBottomLabel = parts.rightBottomLabel;
+    return parts.content;
+}
+
 }  // namespace Keelbase

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,21 @@ struct TwoByTwoParts {
 // The row's content: two halves side by side, each a title at the top and
 // a value at the bottom.
 TwoByTwoParts makeTwoByTwoContent();
+
+// The outlets of a two-by-two view, as its interface file connects them.
+struct TwoByTwoOutlets {
+    std::shared_ptr<platform::UILabel> leftTopLabel;
+    std::shared_ptr<platform::UILabel> leftBottomLabel;
+    std::shared_ptr<platform::UILabel> rightTopLabel;
+    std::shared_ptr<platform::UILabel> rightBottomLabel;
+    std::weak_ptr<platform::UIView> rightView;
+    std::weak_ptr<platform::UIView> leftView;
+    std::function<void()> leftViewClickBlock;
+    std::function<void()> rightViewClickBlock;
+};
+
+// Makes the content, connects the outlets to it and returns it to stand in the view.
+std::shared_ptr<platform::UIView> fillTwoByTwo(TwoByTwoOutlets& outlets);
 
 // Texts and colours of the four labels, and the right column's alignment.
 void bindTwoByTwo(const TwoByTwoItem& item, platform::UILabel* leftTop, platform::UILabel* leftBottom,

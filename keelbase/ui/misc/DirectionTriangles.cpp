@@ -1,5 +1,6 @@
 #include "keelbase/ui/misc/DirectionTriangles.hpp"
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 
@@ -44,6 +45,15 @@ void fillDirectionTriangles(const std::vector<DirectionTriangle>& triangles,
         context->setFillColor(triangle.highlighted ? highlight : fillColor);
         context->fillPath();
     }
+}
+
+DirectionTriangleView::DirectionTriangleView(const platform::CGRect& frame, std::shared_ptr<platform::UIColor> fill)
+    : platform::UIView(frame), fillColor(std::move(fill)), highlight(ThemeLabel::colorLite()) {
+    setBackgroundColor(platform::UIColor::clearColor());
+}
+
+void DirectionTriangleView::draw(const platform::CGRect&) {
+    fillDirectionTriangles(directionTriangles(shape(), bounds().size), fillColor, highlight);
 }
 
 }  // namespace Keelbase

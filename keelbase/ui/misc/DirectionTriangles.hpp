@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
+#include "platform/ui/UIView.hpp"
 
 namespace platform {
 class UIColor;
@@ -37,5 +38,19 @@ std::vector<DirectionTriangle> directionTriangles(const DirectionTriangleShape& 
 void fillDirectionTriangles(const std::vector<DirectionTriangle>& triangles,
                             const std::shared_ptr<platform::UIColor>& fillColor,
                             const std::shared_ptr<platform::UIColor>& highlight);
+
+// The triangles as a view, on a clear background: the highlighted one in
+// `highlight` ("label.colorLite" at first), the others in `fillColor`.
+// Changing a field does not redraw.
+class DirectionTriangleView : public platform::UIView, public DirectionTriangleShape {
+public:
+    DirectionTriangleView(const platform::CGRect& frame, std::shared_ptr<platform::UIColor> fill);
+
+    std::shared_ptr<platform::UIColor> fillColor;
+    std::shared_ptr<platform::UIColor> highlight;
+
+    const DirectionTriangleShape& shape() const { return *this; }
+    void draw(const platform::CGRect& rect) override;
+};
 
 }  // namespace Keelbase

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
@@ -66,6 +67,30 @@ TEST_F(EXSButtonTest, EveryStyleSetsItsBackgroundsAndTitles) {
         EXPECT_TRUE(sameSwapColor(button->titleColorForState(UIControlStateHighlighted), row.pressedTitle));
         EXPECT_TRUE(sameSwapColor(button->titleColorForState(UIControlStateDisabled), ThemeLabel::colorMedium()));
         EXPECT_EQ(button->layer()->cornerRadius(), 8);
+    }
+}
+
+// Unlike the program's button, every key here is guarded and each one names
+// the colour it sets, the disabled one too.
+TEST_F(EXSButtonTest, InterfaceFileKeysSetTheirColourAndAnEmptyKeyNothing) {
+    struct Row {
+        const char* what;
+        void (EXSButton::*set)(const std::string&);
+        const std::shared_ptr<UIColor>& (EXSButton::*read)() const;
+    };
+    const std::vector<Row> rows = {
+        {"ibcolor", &EXSButton::setIbcolor, &EXSButton::color},
+        {"ibHighlight", &EXSButton::setIbHighlight, &EXSButton::highlightedColor},
+        {"ibselected", &EXSButton::setIbselected, &EXSButton::selectedColor},
+        {"ibdisable", &EXSButton::setIbdisable, &EXSButton::disabledColor},
+    };
+    for (const auto& row : rows) {
+        auto button = EXSButton::create({0, 0, 100, 40});
+        const auto before = ((*button).*row.read)();
+        ((*button).*row.set)("");
+        EXPECT_EQ(((*button).*row.read)(), before) << row.what;
+        ((*button).*row.set)("main2");
+        EXPECT_TRUE(sameSwapColor(((*button).*row.read)(), Keelbase::themeColor("main2"))) << row.what;
     }
 }
 

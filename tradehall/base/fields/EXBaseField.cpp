@@ -35,15 +35,15 @@ void EXBaseField::reportBeginEditing(platform::UITextField* input) {
         if (!placeholder.empty())
             Keelbase::setPlaceHolderAtt(*input, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
     }
-    if (textfieldDidBeginBlock) textfieldDidBeginBlock();
+    tellBeginEditing();
 }
 
 void EXBaseField::reportValueChanged(const std::string& value) {
-    if (textfieldValueChangeBlock) textfieldValueChangeBlock(value);
+    tellValueChanged(value);
 }
 
 void EXBaseField::reportEndEditing() {
-    if (textfieldDidEndBlock) textfieldDidEndBlock();
+    tellEndEditing();
 }
 
 std::shared_ptr<EXDropMessage> EXDropMessage::create(const platform::CGRect& frame) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "keelbase/ui/extensions/FieldInput.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -17,19 +18,11 @@ namespace Tradehall {
 // digits and length (as the delegate of the subclass's own text field), the
 // precision source, an error flag and three callbacks the subclasses fire.
 // Subclasses build their views in `onCreate`, which their `create` runs once.
-class EXBaseField : public platform::UIView, public platform::UITextFieldDelegate {
+class EXBaseField : public platform::UIView, public Keelbase::FieldInput {
 public:
     explicit EXBaseField(const platform::CGRect& frame = platform::CGRect{});
 
     DecimalType decimalType = DecimalType::coin;
-    std::string symbol;
-    std::string decimal;
-    int maxLenth = 32;
-    bool forceInputLenth = false;
-    rx::BehaviorRelay<bool> rxhasError{false};
-    std::function<void()> textfieldDidBeginBlock;
-    std::function<void()> textfieldDidEndBlock;
-    std::function<void(const std::string&)> textfieldValueChangeBlock;
 
     // The set-up of the subclass; subclasses call the base first.
     virtual void onCreate() {}

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/FieldInput.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 
 namespace Tradehall {
@@ -122,8 +123,7 @@ void EXTextField::setPlaceholderText(const std::string& text, platform::CGFloat 
 }
 
 void EXTextField::setInputText(const std::string& text) {
-    input_->setText(text);
-    input_->sendActionsForControlEvents(platform::UIControlEventValueChanged);
+    Keelbase::setTextAsTyped(*input_, text);
 }
 
 void EXTextField::setTitleText(const std::string& text) {

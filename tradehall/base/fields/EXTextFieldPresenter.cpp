@@ -3,7 +3,6 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
-#include "libs/rx/UIBindings.hpp"
 #include "platform/text/NSAttributedString.hpp"
 
 namespace Tradehall {
@@ -16,22 +15,7 @@ std::shared_ptr<EXTextFieldPresenter> EXTextFieldPresenter::create(
 }
 
 void EXTextFieldPresenter::configWithTextField(const std::shared_ptr<platform::UITextField>& input) {
-    auto target = presenter;
-    rx::ui::text(input)
-        .subscribe([target](const std::string& text) {
-            if (auto p = target.lock()) p->textValueChanged(text);
-        })
-        .disposed(disposebg);
-    rx::ui::controlEvent(input, platform::UIControlEventEditingDidBegin)
-        .subscribe([target](const rx::Unit&) {
-            if (auto p = target.lock()) p->inputDidBeginEditing();
-        })
-        .disposed(disposebg);
-    rx::ui::controlEvent(input, platform::UIControlEventEditingDidEnd)
-        .subscribe([target](const rx::Unit&) {
-            if (auto p = target.lock()) p->inputDidEndEditing();
-        })
-        .disposed(disposebg);
+    Keelbase::forwardTextFieldEvents(input, presenter, disposebg);
 }
 
 void EXTextFieldConfigurable::configPlaceHolder(const std::string& placeHolder) {
@@ -41,8 +25,7 @@ void EXTextFieldConfigurable::configPlaceHolder(const std::string& placeHolder) 
 void EXTextFieldConfigurable::configText(const std::string& text) {
     auto field = input();
     if (!field) return;
-    field->setText(text);
-    field->sendActionsForControlEvents(platform::UIControlEventValueChanged);
+    Keelbase::setTextAsTyped(*field, text);
 }
 
 void EXTextFieldConfigurable::showError() {

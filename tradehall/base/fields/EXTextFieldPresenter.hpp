@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "keelbase/ui/extensions/FieldInput.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -10,13 +11,7 @@
 namespace Tradehall {
 
 // What a field wants to hear from its text field.
-class EXTextFieldPresenterProtocol {
-public:
-    virtual ~EXTextFieldPresenterProtocol() = default;
-    virtual void textValueChanged(const std::string& value) = 0;
-    virtual void inputDidBeginEditing() = 0;
-    virtual void inputDidEndEditing() = 0;
-};
+class EXTextFieldPresenterProtocol : public Keelbase::TextFieldEventTarget {};
 
 // Turns a text field's events into calls on the field that owns it. The
 // field owns its presenter and the presenter refers back weakly, so the

@@ -91,7 +91,7 @@ std::shared_ptr<EXActionSheetView> EXActionSheetView::create() {
 }
 
 EXActionSheetView::EXActionSheetView()
-    : UIView(CGRect{0, 0, EXAppUIDefines::screenWidth(), 300}), maxHeight(EXAppUIDefines::contentHeight()) {}
+    : Keelbase::ActionSheetFrame(CGRect{0, 0, EXAppUIDefines::screenWidth(), 300}, EXAppUIDefines::contentHeight()) {}
 
 EXActionSheetView::~EXActionSheetView() = default;
 
@@ -131,17 +131,7 @@ void EXActionSheetView::onCreate() {
     sheetTitleConstraint = titleView->heightAnchor().constraintEqualToConstant(kTitleAreaHeight);
     sheetFooterHeight = footerView->heightAnchor().constraintEqualToConstant(60);
 
-    std::weak_ptr<EXActionSheetView> weak = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
-    cancelBtn->addTarget(
-        [weak](UIControl&, const UIEvent*) {
-            if (auto self = weak.lock()) self->cancelAction();
-        },
-        UIControlEventTouchUpInside);
-    footerCancelBtn->addTarget(
-        [weak](UIControl&, const UIEvent*) {
-            if (auto self = weak.lock()) self->confirmAction();
-        },
-        UIControlEventTouchUpInside);
+    wireButtons(*footerCancelBtn);
     configFooterButtons(false);
 }
 
@@ -175,21 +165,10 @@ void EXActionSheetView::layoutSubviews() {
 }
 
 void EXActionSheetView::configFooterButtons(bool isConfirm) {
-    seperator->setHidden(isConfirm);
-    if (!isConfirm) {
-        sheetFooterHeight->setConstant(60);
-        footerCancelBtn->setColor(UIColor::clearColor());
-        footerCancelBtn->setHighlightedColor(UIColor::clearColor());
-        footerCancelBtn->setTitle(SheetUI::shared().localized("common_text_btnCancel"), UIControlStateNormal);
-        footerCancelBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), UIControlStateNormal);
-    } else {
-        sheetFooterHeight->setConstant(104);
-        footerCancelBtn->setTitle(SheetUI::shared().localized("common_text_btnConfirm"), UIControlStateNormal);
-        footerCancelBtn->setColor(Keelbase::ThemeView::highlight());
-        // The theme's text colour for the filled brand colour: white does not read on it.
-        footerCancelBtn->setTitleColor(Keelbase::themeColor("bText4"), UIControlStateNormal);
-    }
-    setNeedsLayout();
+    // The theme's text colour for the filled brand colour: white does not read on it.
+    styleFooter(*footerCancelBtn, isConfirm,
+                {SheetUI::shared().localized("common_text_btnCancel"), Keelbase::ThemeLabel::colorMedium(),
+                 SheetUI::shared().localized("common_text_btnConfirm"), Keelbase::themeColor("bText4")});
 }
 
 void EXActionSheetView::setSheetHeight(CGFloat total) {
@@ -220,7 +199,6 @@ void EXActionSheetView::showOptions(const std::optional<std::string>& title, con
     } else {
         sheetTitleConstraint->setConstant(0);
     }
-    std::weak_ptr<EXActionSheetView> weak = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
     // A negative index read as unsigned is past every row.
     auto marked = static_cast<std::size_t>(static_cast<unsigned>(selectedIndex));
     for (std::size_t i = 0; i < options.size(); ++i) {
@@ -234,11 +212,7 @@ void EXActionSheetView::showOptions(const std::optional<std::string>& title, con
         }
         contentStacks->addArrangedSubview(row);
         row->actionBtn->setTag(static_cast<int>(i));
-        row->actionBtn->addTarget(
-            [weak](UIControl& sender, const UIEvent*) {
-                if (auto self = weak.lock()) self->onClickAction(static_cast<UIButton&>(sender));
-            },
-            UIControlEventTouchUpInside);
+        wireRow(*row->actionBtn);
         bool isMarked = marked < options.size() && marked == i;
         if (isMarked && onlybtn) {
             row->actionBtn->setSelected(true);
@@ -259,33 +233,25 @@ void EXActionSheetView::showOptions(const std::optional<std::string>& title, con
     setSheetHeight(total);
 }
 
-void EXActionSheetView::onClickAction(UIButton& sender) {
-    if (!manualDismiss) SheetUI::shared().dismiss();
-    auto self = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
-    int tag = sender.tag();
-    // The result follows the closing; the task keeps the sheet until it ran.
-    DispatchQueue::main().asyncAfter(0.4, [self, tag] {
-        if (self->actionIdxCallback) self->actionIdxCallback(tag);
-    });
+void EXActionSheetView::dismissSheet() {
+    SheetUI::shared().dismiss();
 }
 
-void EXActionSheetView::cancelAction() {
-    if (!manualDismiss) SheetUI::shared().dismiss();
-    if (actionCancelCallback) actionCancelCallback();
+void EXActionSheetView::closeForChoice() {
+    if (!manualDismiss) dismissSheet();
 }
 
 void EXActionSheetView::confirmAction() {
-    if (inputSheetMode) {
-        auto form = collectForm();
-        if (autoDismiss) SheetUI::shared().dismiss();
-        auto self = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
-        DispatchQueue::main().asyncAfter(0.4, [self, form] {
-            if (self->actionFormCallback) self->actionFormCallback(form);
-        });
+    if (!inputSheetMode) {
+        Keelbase::ActionSheetFrame::confirmAction();
         return;
     }
-    if (actionCancelCallback) actionCancelCallback();
-    if (autoDismiss) SheetUI::shared().dismiss();
+    auto form = collectForm();
+    if (autoDismiss) dismissSheet();
+    auto self = std::static_pointer_cast<EXActionSheetView>(shared_from_this());
+    DispatchQueue::main().asyncAfter(kRowCallbackDelay, [self, form] {
+        if (self->actionFormCallback) self->actionFormCallback(form);
+    });
 }
 
 void EXActionSheetView::showInputFields(const std::optional<std::string>& title,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/base/ActionSheetFrame.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -52,40 +53,18 @@ private:
 // The bottom sheet for a short choice (option mode) or a small form (input
 // mode). It sizes itself, reports what the user did and closes itself
 // through the sheet presenter.
-class EXActionSheetView : public platform::UIView {
+class EXActionSheetView : public Keelbase::ActionSheetFrame {
 public:
     static std::shared_ptr<EXActionSheetView> create();
     EXActionSheetView();
     ~EXActionSheetView() override;
 
-    const int ButtonStyleHeight = 60;
-    const int TextFieldStyleHeight = 87;
     bool errorTip = false;
-    std::function<void(int)> actionIdxCallback;
-    std::function<void(const std::map<std::string, std::string>&)> actionFormCallback;
-    std::function<void()> actionCancelCallback;
-    std::function<void(const std::string&)> itemBtnCallback;
-    std::optional<int> selectedIdx;
     std::vector<std::shared_ptr<EXInputSheetModel>> models;
-    platform::CGFloat maxHeight;
 
-    std::shared_ptr<platform::UILabel> actionTitle;
-    std::shared_ptr<platform::UIButton> cancelBtn;
-    std::shared_ptr<platform::UIStackView> contentStacks;
-    std::shared_ptr<platform::UIScrollView> scrollContainer;
     std::shared_ptr<platform::UIView> titleView;
-    std::shared_ptr<platform::UIView> footerView;
     std::shared_ptr<EXButton> footerCancelBtn;
-    // Heights of the title area and of the footer.
-    platform::NSLayoutConstraintPtr sheetTitleConstraint;
-    platform::NSLayoutConstraintPtr sheetFooterHeight;
-    // The sheet's own height, so a presenter that measures by constraints
-    // finds the height the sheet set itself.
-    platform::NSLayoutConstraintPtr sheetHeight;
-    std::shared_ptr<platform::UIView> seperator;
 
-    bool inputSheetMode = false;
-    bool autoDismiss = true;
     bool manualDismiss = false;
     bool onlybtn = true;
 
@@ -96,9 +75,8 @@ public:
                      int selectedIndex);
     void showInputError(const std::string& message);
 
-    void onClickAction(platform::UIButton& sender);
-    void cancelAction();
-    void confirmAction();
+    // In input mode the footer button hands the form over once the sheet has gone.
+    void confirmAction() override;
 
     // The title-area height a sheet starts with.
     static constexpr platform::CGFloat kTitleAreaHeight = 56;
@@ -107,6 +85,8 @@ public:
 
 private:
     void onCreate();
+    void dismissSheet() override;
+    void closeForChoice() override;
     void setSheetHeight(platform::CGFloat total);
     std::map<std::string, std::string> collectForm() const;
     rx::DisposeBag disposeBag_;

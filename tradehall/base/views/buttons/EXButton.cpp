@@ -7,9 +7,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
-#include "keelbase/foundation/UIViewTheme.hpp"
 #include "keelbase/ui/extensions/RoundedStateImage.hpp"
 
 namespace Tradehall {
@@ -18,9 +16,7 @@ namespace {
 
 using platform::UIColorPtr;
 
-struct StyleColors {
-    UIColorPtr background, pressed, title, pressedTitle;
-};
+using StyleColors = Keelbase::ButtonStyleColors;
 
 // The rise and fall colours do not follow the theme: made once, dark enough
 // for their white titles.
@@ -63,26 +59,22 @@ StyleColors colorsOf(EXButtonStyles style) {
     return colorsOf(EXButtonStyles::defultColor);
 }
 
-constexpr unsigned kDisabledOnly = platform::UIControlStateDisabled;
+UIColorPtr disabledBackground() {
+    return Keelbase::themeColor("bButtonDisabled");
+}
 
 }  // namespace
 
 EXButton::EXButton(const platform::CGRect& frame)
-    : Keelbase::RepeatButton(frame),
-      color_(Keelbase::ThemeLabel::colorHighlight()),
-      highlightedColor_(Keelbase::overlayWhite(*Keelbase::ThemeLabel::colorHighlight())),
-      selectedColor_(Keelbase::ThemeLabel::colorHighlight()),
-      disabledColor_(Keelbase::themeColor("bButtonDisabled")) {
-    titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
-    setAdjustsImageWhenHighlighted(false);
-    updateBackgroundImages();
-    setNeedsDisplay();
-}
+    : Keelbase::StyledButton(frame,
+                             {Keelbase::ThemeLabel::colorHighlight(),
+                              Keelbase::overlayWhite(*Keelbase::ThemeLabel::colorHighlight()),
+                              Keelbase::ThemeLabel::colorHighlight(), disabledBackground()},
+                             {&colorsOf, &disabledBackground, 4}) {}
 
 void EXButton::setSelectStyle(EXButtonStyles style) {
-    selectStyle_ = style;
     selectStyleRaw_ = static_cast<int>(style);
-    applySelectStyle();
+    Keelbase::StyledButton::setSelectStyle(style);
 }
 
 void EXButton::setSelectStyleRaw(int raw) {
@@ -95,32 +87,6 @@ void EXButton::setLocationString(std::optional<std::string> key) {
         setTitle(Keelbase::localized(*locationString_), platform::UIControlStateNormal);
     else
         setTitle(std::nullopt, platform::UIControlStateNormal);
-}
-
-void EXButton::setColor(std::shared_ptr<platform::UIColor> color) {
-    color_ = std::move(color);
-    updateBackgroundImages();
-    setNeedsDisplay();
-}
-
-void EXButton::setHighlightedColor(std::shared_ptr<platform::UIColor> color) {
-    highlightedColor_ = std::move(color);
-    updateBackgroundImage(platform::UIControlStateHighlighted);
-}
-
-void EXButton::setSelectedColor(std::shared_ptr<platform::UIColor> color) {
-    selectedColor_ = std::move(color);
-    updateBackgroundImage(platform::UIControlStateSelected);
-}
-
-void EXButton::setDisabledColor(std::shared_ptr<platform::UIColor> color) {
-    disabledColor_ = std::move(color);
-    updateBackgroundImage(platform::UIControlStateDisabled);
-}
-
-void EXButton::setCornerRadius(platform::CGFloat radius) {
-    cornerRadius_ = radius;
-    updateBackgroundImages();
 }
 
 void EXButton::setIbcolor(const std::string& key) {
@@ -136,73 +102,13 @@ void EXButton::setIbselected(const std::string& key) {
 }
 
 void EXButton::setIbdisable(const std::string& key) {
-    if (!key.empty()) setDisabledColor(Keelbase::themeColor("bButtonDisabled"));
-}
-
-void EXButton::setTitleColor(std::shared_ptr<platform::UIColor> color, unsigned state) {
-    if (!storedTitleColor) storedTitleColor = color;
-    platform::UIButton::setTitleColor(std::move(color), state);
-}
-
-void EXButton::setSelected(bool selected) {
-    Keelbase::RepeatButton::setSelected(selected);
-    updateBorder();
+    if (!key.empty()) setDisabledColor(disabledBackground());
 }
 
 void EXButton::setEnabled(bool enabled) {
-    Keelbase::RepeatButton::setEnabled(enabled);
-    updateBorder();
-    if (state() == kDisabledOnly) setTitleColor(Keelbase::themeColor("bText5"), platform::UIControlStateDisabled);
-}
-
-void EXButton::clearColors() {
-    setColor(platform::UIColor::clearColor());
-    setHighlightedColor(platform::UIColor::clearColor());
-    setDisabledColor(platform::UIColor::clearColor());
-    setSelectedColor(platform::UIColor::clearColor());
-}
-
-void EXButton::updateBorder() {
-    if (selectStyle_ != EXButtonStyles::defultColorBlueLine) return;
-    layer()->setBorderWidth(0);
-    if (state() != kDisabledOnly) layer()->setBorderColor(nullptr);
-}
-
-void EXButton::updateBackgroundImages() {
-    for (unsigned state : {unsigned(platform::UIControlStateNormal), unsigned(platform::UIControlStateHighlighted),
-                           unsigned(platform::UIControlStateSelected), unsigned(platform::UIControlStateDisabled)})
-        updateBackgroundImage(state);
-}
-
-// One colour changed: only its state's image needs replacing.
-void EXButton::updateBackgroundImage(unsigned state) {
-    const auto& fill = state == platform::UIControlStateHighlighted ? highlightedColor_
-                       : state == platform::UIControlStateSelected  ? selectedColor_
-                       : state == platform::UIControlStateDisabled  ? disabledColor_
-                                                                    : color_;
-    setBackgroundImage(makeBackgroundImage(fill, platform::UIColor::clearColor(), 0, cornerRadius_, 0), state);
-    setNeedsDisplay();
-}
-
-void EXButton::applySelectStyle() {
-    const StyleColors colors = colorsOf(selectStyle_);
-    setColor(colors.background);
-    setDisabledColor(Keelbase::themeColor("bButtonDisabled"));
-    setSelectedColor(colors.pressed);
-    setHighlightedColor(colors.pressed);
-    if (storedTitleColor) {
-        for (unsigned state : {unsigned(platform::UIControlStateNormal), unsigned(platform::UIControlStateSelected),
-                               unsigned(platform::UIControlStateHighlighted)})
-            setTitleColor(*storedTitleColor, state);
-    } else {
-        setTitleColor(colors.title, platform::UIControlStateNormal);
-        setTitleColor(colors.pressedTitle, platform::UIControlStateSelected);
-        setTitleColor(colors.pressedTitle, platform::UIControlStateHighlighted);
-    }
-    setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateDisabled);
-    Keelbase::setCorneradius(*this, 4);
-    updateBorder();
-    setNeedsDisplay();
+    Keelbase::StyledButton::setEnabled(enabled);
+    if (state() == platform::UIControlStateDisabled)
+        setTitleColor(Keelbase::themeColor("bText5"), platform::UIControlStateDisabled);
 }
 
 void EXButton::startLoading(platform::CGSize size) {

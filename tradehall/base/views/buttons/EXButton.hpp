@@ -4,29 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "keelbase/ui/extensions/StyledButton.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "tradehall/base/views/hud/LoadingView.hpp"
 
 namespace Tradehall {
 
-enum class EXButtonStyles : int {
-    defultColor = 0,
-    up = 1,
-    down = 2,
-    blueColor = 3,
-    defultColorBlueLine = 4,
-    lightColor = 5,
-    lightBlueColor = 6,
-    clearBlueColor = 7,
-    blueTextColor = 8,
-};
+using EXButtonStyles = Keelbase::ButtonStyles;
 
 // The standard button: nine colour styles, a background image per control
 // state, the first title colour it ever gets kept, a title by text key, and
 // a spinner for a loading state. Taps pass at most once a second.
-class EXButton : public Keelbase::RepeatButton, public LoadingAnimation {
+class EXButton : public Keelbase::StyledButton, public LoadingAnimation {
 public:
     template <typename Button = EXButton>
     static std::shared_ptr<Button> create(const platform::CGRect& frame = platform::CGRect{}) {
@@ -36,9 +26,7 @@ public:
     explicit EXButton(const platform::CGRect& frame = platform::CGRect{});
 
     std::shared_ptr<LoadingView> loadingView = LoadingView::create({0, 0, 26, 26});
-    std::optional<std::shared_ptr<platform::UIColor>> storedTitleColor;
 
-    EXButtonStyles selectStyle() const { return selectStyle_; }
     void setSelectStyle(EXButtonStyles style);
     int selectStyleRaw() const { return selectStyleRaw_; }
     // 0 to 8 give that style; anything else the default one.
@@ -47,31 +35,14 @@ public:
     const std::optional<std::string>& locationString() const { return locationString_; }
     void setLocationString(std::optional<std::string> key);
 
-    const std::shared_ptr<platform::UIColor>& color() const { return color_; }
-    void setColor(std::shared_ptr<platform::UIColor> color);
-    const std::shared_ptr<platform::UIColor>& highlightedColor() const { return highlightedColor_; }
-    void setHighlightedColor(std::shared_ptr<platform::UIColor> color);
-    const std::shared_ptr<platform::UIColor>& selectedColor() const { return selectedColor_; }
-    void setSelectedColor(std::shared_ptr<platform::UIColor> color);
-    const std::shared_ptr<platform::UIColor>& disabledColor() const { return disabledColor_; }
-    void setDisabledColor(std::shared_ptr<platform::UIColor> color);
-    platform::CGFloat cornerRadius() const { return cornerRadius_; }
-    void setCornerRadius(platform::CGFloat radius);
-
     // Theme colour keys as interface files give them.
     void setIbcolor(const std::string& key);
     void setIbHighlight(const std::string& key);
     void setIbselected(const std::string& key);
     void setIbdisable(const std::string& key);
 
-    // Keeps the first title colour ever given, then sets it.
-    void setTitleColor(std::shared_ptr<platform::UIColor> color, unsigned state);
-    void setSelected(bool selected) override;
     void setEnabled(bool enabled) override;
-
-    virtual void clearColors();
-    void updateBorder();
-    void updateBackgroundImages();
+    void updateBorder() { clearLinedBorder(); }
 
     void startLoading(platform::CGSize size) override;
     void endLoading() override { stopLoading(); }
@@ -90,14 +61,8 @@ public:
     static std::size_t backgroundImagesDrawn();
 
 private:
-    void applySelectStyle();
-    void updateBackgroundImage(unsigned state);
-
-    EXButtonStyles selectStyle_ = EXButtonStyles::defultColor;
     int selectStyleRaw_ = 0;
     std::optional<std::string> locationString_;
-    std::shared_ptr<platform::UIColor> color_, highlightedColor_, selectedColor_, disabledColor_;
-    platform::CGFloat cornerRadius_ = 4;
 };
 
 }  // namespace Tradehall

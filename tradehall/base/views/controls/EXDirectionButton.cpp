@@ -42,37 +42,18 @@ bool reachesAnAction(const platform::UIControl& control, unsigned events) {
 
 }  // namespace
 
-std::shared_ptr<platform::UIView> EXDirectionPassThroughView::hitTest(platform::CGPoint point,
-                                                                      const platform::UIEvent* event) {
-    auto hit = UIView::hitTest(point, event);
-    if (hit.get() == this) return nullptr;
-    return hit;
-}
-
 std::shared_ptr<EXDirectionTriangle> EXDirectionTriangle::create() {
     return std::make_shared<EXDirectionTriangle>();
 }
 
 EXDirectionTriangle::EXDirectionTriangle()
-    : fillColor(Keelbase::ThemeLabel::colorMedium()), highlight(Keelbase::ThemeLabel::colorLite()) {
-    setBackgroundColor(platform::UIColor::clearColor());
-}
+    : Keelbase::DirectionTriangleView(platform::CGRect{}, Keelbase::ThemeLabel::colorMedium()) {}
 
 std::vector<EXDirectionTriangle::Triangle> EXDirectionTriangle::triangles() const {
-    const Keelbase::DirectionTriangleShape shape{triangleWidth,     triangleHeight, doubleTriangleStyleHeight,
-                                                 doubleTriangleGap, highlightIdx,   doubleTriangleStyle,
-                                                 isChecked};
     std::vector<Triangle> result;
-    for (const auto& t : Keelbase::directionTriangles(shape, bounds().size))
+    for (const auto& t : Keelbase::directionTriangles(shape(), bounds().size))
         result.push_back({t.corners, t.highlighted ? highlight : fillColor});
     return result;
-}
-
-void EXDirectionTriangle::draw(const platform::CGRect&) {
-    const Keelbase::DirectionTriangleShape shape{triangleWidth,     triangleHeight, doubleTriangleStyleHeight,
-                                                 doubleTriangleGap, highlightIdx,   doubleTriangleStyle,
-                                                 isChecked};
-    Keelbase::fillDirectionTriangles(Keelbase::directionTriangles(shape, bounds().size), fillColor, highlight);
 }
 
 std::shared_ptr<EXDirectionButton> EXDirectionButton::create(const platform::CGRect& frame) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/base/PassThroughView.hpp"
+#include "keelbase/ui/misc/DirectionTriangles.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -20,32 +22,19 @@ enum class HorizontalMargin : int { marginLeft = 0, marginCenter = 1, marginRigh
 
 // The content container of the direction buttons: touches on its empty area
 // fall through to the control that holds it, so the whole control tracks them.
-class EXDirectionPassThroughView : public platform::UIView {
+class EXDirectionPassThroughView : public Keelbase::PassThroughView {
 public:
     static std::shared_ptr<EXDirectionPassThroughView> create() {
         return std::make_shared<EXDirectionPassThroughView>();
     }
-    std::shared_ptr<platform::UIView> hitTest(platform::CGPoint point, const platform::UIEvent* event) override;
 };
 
 // One triangle that flips, or two stacked triangles of which the active one
 // is highlighted; both hug the right edge. Changing a field does not redraw.
-class EXDirectionTriangle : public platform::UIView {
+class EXDirectionTriangle : public Keelbase::DirectionTriangleView {
 public:
     static std::shared_ptr<EXDirectionTriangle> create();
     EXDirectionTriangle();
-
-    std::shared_ptr<platform::UIColor> fillColor;
-    std::shared_ptr<platform::UIColor> highlight;
-    platform::CGFloat triangleWidth = 8;
-    platform::CGFloat triangleHeight = 5;
-    platform::CGFloat doubleTriangleStyleHeight = 4;
-    platform::CGFloat doubleTriangleGap = 2;
-    // Double style: 1 upper, 2 lower, 0 none.
-    int highlightIdx = 0;
-    bool doubleTriangleStyle = false;
-    // Single style: up when true, down when false.
-    bool isChecked = false;
 
     struct Triangle {
         std::array<platform::CGPoint, 3> corners;
@@ -53,8 +42,6 @@ public:
     };
     // What a draw fills, for the current bounds and fields.
     std::vector<Triangle> triangles() const;
-
-    void draw(const platform::CGRect& rect) override;
 };
 
 // A title with a drawn triangle after it. Each delivered action moves the sort

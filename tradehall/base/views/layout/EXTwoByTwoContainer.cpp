@@ -21,15 +21,7 @@ void registerInterfaceFile() {
     std::call_once(once, [] {
         if (NibBaseView::hasNib("EXTwoByTwoView")) return;
         NibBaseView::registerNib("EXTwoByTwoView", [](NibBaseView& owner) {
-            auto& row = static_cast<EXTwoByTwoView&>(owner);
-            auto parts = Keelbase::makeTwoByTwoContent();
-            row.leftView = parts.leftView;
-            row.rightView = parts.rightView;
-            row.leftTopLabel = parts.leftTopLabel;
-            row.leftBottomLabel = parts.leftBottomLabel;
-            row.rightTopLabel = parts.rightTopLabel;
-            row.rightBottomLabel = parts.rightBottomLabel;
-            return parts.content;
+            return Keelbase::fillTwoByTwo(static_cast<EXTwoByTwoView&>(owner));
         });
     });
 }

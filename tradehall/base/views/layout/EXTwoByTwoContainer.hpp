@@ -25,19 +25,10 @@ public:
 };
 
 // One row of two title/value pairs, laid out by its interface file.
-class EXTwoByTwoView : public NibBaseView {
+class EXTwoByTwoView : public NibBaseView, public Keelbase::TwoByTwoOutlets {
 public:
     static std::shared_ptr<EXTwoByTwoView> create();
     using NibBaseView::NibBaseView;
-
-    std::shared_ptr<platform::UILabel> leftTopLabel;
-    std::shared_ptr<platform::UILabel> leftBottomLabel;
-    std::shared_ptr<platform::UILabel> rightTopLabel;
-    std::shared_ptr<platform::UILabel> rightBottomLabel;
-    std::weak_ptr<platform::UIView> rightView;
-    std::weak_ptr<platform::UIView> leftView;
-    std::function<void()> leftViewClickBlock;
-    std::function<void()> rightViewClickBlock;
 
     // Taps on the left and right areas call their blocks, when set.
     virtual void bindTapActions();
