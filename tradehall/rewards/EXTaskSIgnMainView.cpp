@@ -18,9 +18,6 @@
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/alerts/EXOTCSafetyAlert.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 
@@ -242,19 +239,6 @@ void EXTaskSIgnMainView::doSign() {
     if (doSignCallBack) doSignCallBack();
 }
 
-// The safety items signing in still needs, each row opening its setting.
-void EXTaskSIgnMainView::showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc,
-                                         const std::vector<SafetyTypes>& types) {
-    if (!safetyCheck_) safetyCheck_ = EXOTCSafetyCheckVm::create();
-    safetyCheck_->currentVc = vc;
-    auto alert = EXView::create<EXOTCSafetyAlert>();
-    alert->safeSet = true;
-    alert->configure(LanguageTools::getString("common_text_tip"), LanguageTools::getString("rewardCenter_text40"),
-                     types, LanguageTools::getString("common_text_btnCancel"));
-    alert->alertCallback = [check = safetyCheck_](SafetyTypes type) { check->openSafetyItem(type); };
-    EXAlert::showSheet(alert, true, true, false);
-}
-
 bool EXTaskSIgnMainView::checkSignConditions() {
     if (!signModel) return true;
     std::vector<SafetyTypes> required;
@@ -269,7 +253,11 @@ bool EXTaskSIgnMainView::checkSignConditions() {
         required.push_back(SafetyTypes::bindGoogle);
         result = user->googleStatus == "1" && identity;
     }
-    if (!result) showSafetySheet(signHostController(*this), required);
+    if (!result) {
+        // The safety items signing in still needs, each row opening its setting.
+        if (!safetyCheck_) safetyCheck_ = EXOTCSafetyCheckVm::create();
+        safetyCheck_->showChecklistSheet(signHostController(*this), "common_text_tip", "rewardCenter_text40", required);
+    }
     return result;
 }
 

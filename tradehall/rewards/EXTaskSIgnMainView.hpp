@@ -9,13 +9,8 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/alerts/SafeSetItem.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/rewards/EXTaskCenterModels.hpp"
-
-namespace platform {
-class UIViewController;
-}  // namespace platform
 
 namespace Tradehall {
 
@@ -74,7 +69,6 @@ public:
 
 private:
     std::shared_ptr<EXOTCSafetyCheckVm> safetyCheck_;
-    void showSafetySheet(const std::shared_ptr<platform::UIViewController>& vc, const std::vector<SafetyTypes>& types);
 };
 
 }  // namespace Tradehall

@@ -98,12 +98,17 @@ bool EXOTCSafetyCheckVm::checkSecurity(const std::shared_ptr<platform::UIViewCon
                        {SafetyTypes::reaName, enforced() ? SafetyTypes::bindGoogle : SafetyTypes::bindGoolgeOrPhone});
 }
 
+void EXOTCSafetyCheckVm::showChecklistSheet(const std::shared_ptr<platform::UIViewController>& vc,
+                                            const std::string& titleKey, const std::string& messageKey,
+                                            const std::vector<SafetyTypes>& types) {
+    currentVc = vc;
+    EXAlert::showSheet(makeAlert(titleKey, messageKey, types, false), true, true, false);
+}
+
 bool EXOTCSafetyCheckVm::checkOtcBasic(const std::shared_ptr<platform::UIViewController>& vc) {
     if (UserInfoEntity::sharedInstance()->otcBasicCheckPass()) return true;
-    currentVc = vc;
-    EXAlert::showSheet(makeAlert("personal_Center_text15", "otcSafeAlert_text_title",
-                                 {SafetyTypes::nickName, SafetyTypes::bindGoogle, SafetyTypes::reaName}, false),
-                       true, true, false);
+    showChecklistSheet(vc, "personal_Center_text15", "otcSafeAlert_text_title",
+                       {SafetyTypes::nickName, SafetyTypes::bindGoogle, SafetyTypes::reaName});
     return false;
 }
 

@@ -55,6 +55,10 @@ public:
     // `scene` "1" is trading; anything else a deposit, withdrawal or transfer.
     bool checkKyc(const std::shared_ptr<platform::UIViewController>& vc, const std::string& scene);
     std::shared_ptr<EXOTCSafetyAlert> showSafetyAlert(SafetyTypes type, const std::string& messageKey);
+    // The checklist of `types` as a sheet from the bottom over `vc`; a picked
+    // item opens its set-up screen there.
+    void showChecklistSheet(const std::shared_ptr<platform::UIViewController>& vc, const std::string& titleKey,
+                            const std::string& messageKey, const std::vector<SafetyTypes>& types);
     void openSafetyItem(SafetyTypes type);
 
     // The shared predicates (Google enforced when "is_enforce_google_auth" is "1").
