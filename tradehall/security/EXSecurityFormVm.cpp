@@ -10,10 +10,11 @@ void EXSecurityFormVm::fire(const rx::Single<EXVoidModel>& request) {
     request.subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}).disposed(bag_);
 }
 
-bool EXSecurityFormVm::submit(const rx::Single<EXVoidModel>& request, Done done, Done failed) {
+bool EXSecurityFormVm::submit(const std::function<rx::Single<EXVoidModel>()>& request, Done done, Done failed) {
+    if (submitting_) return false;
     submitting_ = true;
     std::weak_ptr<EXSecurityFormVm> weak = weak_from_this();
-    request
+    request()
         .subscribe(
             [weak, done](const EXVoidModel&) {
                 if (auto self = weak.lock()) self->submitting_ = false;
@@ -51,57 +52,61 @@ void EXSecurityFormVm::checkAccount(const std::string& keyWord, bool isPhone, Do
 
 bool EXSecurityFormVm::changeLoginPassword(const std::string& old, const std::string& fresh, const std::string& smsCode,
                                            const std::string& googleCode, Done done, Done failed) {
-    if (submitting_) return false;
-    return submit(EXSecuritySupport::request(AppAPIEndPoint::changepassword(old, fresh, smsCode, googleCode, "")),
-                  std::move(done), std::move(failed));
+    return submit(
+        [&] { return EXSecuritySupport::request(AppAPIEndPoint::changepassword(old, fresh, smsCode, googleCode, "")); },
+        std::move(done), std::move(failed));
 }
 
 bool EXSecurityFormVm::changeFundPassword(const std::string& password, const std::string& smsCode,
                                           const std::string& googleCode, Done done) {
-    if (submitting_) return false;
-    return submit(EXSecuritySupport::request(OTCAPIEndPoint::otcchangepw(password, smsCode, googleCode)),
-                  std::move(done), {});
+    return submit(
+        [&] { return EXSecuritySupport::request(OTCAPIEndPoint::otcchangepw(password, smsCode, googleCode)); },
+        std::move(done), {});
 }
 
 bool EXSecurityFormVm::bindEmail(const std::string& smsCode, const std::string& googleCode, const std::string& newCode,
                                  const std::string& email, Done done) {
-    if (submitting_) return false;
-    return submit(EXSecuritySupport::request(AppAPIEndPoint::bindEmail(smsCode, googleCode, newCode, email)),
-                  std::move(done), {});
+    return submit(
+        [&] { return EXSecuritySupport::request(AppAPIEndPoint::bindEmail(smsCode, googleCode, newCode, email)); },
+        std::move(done), {});
 }
 
 bool EXSecurityFormVm::updateEmail(const std::string& oldCode, const std::string& newCode, const std::string& smsCode,
                                    const std::string& googleCode, const std::string& email, Done done) {
-    if (submitting_) return false;
     return submit(
-        EXSecuritySupport::request(AppAPIEndPoint::updateEmail(oldCode, newCode, smsCode, googleCode, newCode, email)),
+        [&] {
+            return EXSecuritySupport::request(
+                AppAPIEndPoint::updateEmail(oldCode, newCode, smsCode, googleCode, newCode, email));
+        },
         std::move(done), {});
 }
 
 bool EXSecurityFormVm::bindPhone(const std::string& googleCode, const std::string& countryCode,
                                  const std::string& mobile, const std::string& newCode, Done done) {
-    if (submitting_) return false;
-    return submit(EXSecuritySupport::request(AppAPIEndPoint::bindPhone(googleCode, countryCode, mobile, newCode)),
-                  std::move(done), {});
+    return submit(
+        [&] { return EXSecuritySupport::request(AppAPIEndPoint::bindPhone(googleCode, countryCode, mobile, newCode)); },
+        std::move(done), {});
 }
 
 bool EXSecurityFormVm::updatePhone(const std::string& oldCode, const std::string& googleCode,
                                    const std::string& countryCode, const std::string& mobile,
                                    const std::string& newCode, Done done) {
-    if (submitting_) return false;
     return submit(
-        EXSecuritySupport::request(AppAPIEndPoint::updatePhone(oldCode, googleCode, countryCode, mobile, newCode)),
+        [&] {
+            return EXSecuritySupport::request(
+                AppAPIEndPoint::updatePhone(oldCode, googleCode, countryCode, mobile, newCode));
+        },
         std::move(done), {});
 }
 
 bool EXSecurityFormVm::openPhoneCheck(Done done) {
-    if (submitting_) return false;
-    return submit(EXSecuritySupport::request(AppAPIEndPoint::openMoblieValidation()), std::move(done), {});
+    return submit([&] { return EXSecuritySupport::request(AppAPIEndPoint::openMoblieValidation()); }, std::move(done),
+                  {});
 }
 
 bool EXSecurityFormVm::closePhoneCheck(const std::string& smsCode, const std::string& googleCode, Done done) {
-    if (submitting_) return false;
-    return submit(EXSecuritySupport::request(AppAPIEndPoint::closeMoblie(smsCode, googleCode)), std::move(done), {});
+    return submit([&] { return EXSecuritySupport::request(AppAPIEndPoint::closeMoblie(smsCode, googleCode)); },
+                  std::move(done), {});
 }
 
 }  // namespace Tradehall

@@ -48,7 +48,8 @@ public:
     bool submitting() const { return submitting_; }
 
 private:
-    bool submit(const rx::Single<EXVoidModel>& request, Done done, Done failed);
+    // Sends what `request` makes, unless a submit is still out; false then.
+    bool submit(const std::function<rx::Single<EXVoidModel>()>& request, Done done, Done failed);
     void fire(const rx::Single<EXVoidModel>& request);
 
     bool submitting_ = false;
