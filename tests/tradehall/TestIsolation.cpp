@@ -15,6 +15,7 @@
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
+#include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 
@@ -44,6 +45,7 @@ struct ShellSeamsOfEachTest {
     ScopedMarginScreens margin{std::make_shared<SummaryMarginScreens>()};
     ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};
     ScopedRedPacketScreens redPacketScreens{std::make_shared<QuietRedPacketScreens>()};
+    ScopedRedPacketFormScreens redPacketForm{std::make_shared<EXRedPacketFeatureScreens>()};
     ScopedSafetyItemScreens safetyScreens{std::make_shared<QuietSafetyItemScreens>()};
     ScopedIdentityScreens identityScreens{std::make_shared<QuietIdentityScreens>()};
     ScopedEXGameJumpPresenter gameJump{std::make_shared<QuietEXGameJumpPresenter>()};

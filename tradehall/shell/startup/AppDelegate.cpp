@@ -64,6 +64,7 @@
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
@@ -520,6 +521,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
+    seams.redPacketForm = std::make_unique<ScopedRedPacketFormScreens>(std::make_shared<EXRedPacketFeatureScreens>());
     seams.commandUI = std::make_unique<ScopedNavigationUI>(std::make_shared<KitNavigationUI>());
     seams.homeIndex = std::make_unique<ScopedHomeIndexHost>(std::make_shared<BundleHomeIndexHost>());
     seams.tickerPrecision = std::make_unique<ScopedTickerPrecision>(std::make_shared<ContractTickerPrecision>());

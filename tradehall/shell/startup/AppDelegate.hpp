@@ -27,6 +27,7 @@
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
+#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
@@ -153,6 +154,7 @@ public:
         std::unique_ptr<ScopedMarginScreens> margin;
         std::unique_ptr<ScopedFiatScreens> fiat;
         std::unique_ptr<ScopedRedPacketScreens> redPacketScreens;
+        std::unique_ptr<ScopedRedPacketFormScreens> redPacketForm;
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
         std::unique_ptr<ScopedIdentityScreens> identityScreens;
         std::unique_ptr<ScopedEXGameJumpPresenter> gameJump;
