@@ -14,6 +14,7 @@
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
@@ -43,6 +44,7 @@ struct ShellSeamsOfEachTest {
     ScopedLanguageToolsHost languages{std::make_shared<DownloadingLanguageToolsHost>()};
     ScopedProfileHost profile{std::make_shared<QuietProfileHost>()};
     ScopedMarginScreens margin{std::make_shared<SummaryMarginScreens>()};
+    ScopedLeverTradeScreens leverTrade{std::make_shared<EXMarginTradeScreens>()};
     ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};
     ScopedRedPacketScreens redPacketScreens{std::make_shared<QuietRedPacketScreens>()};
     ScopedRedPacketFormScreens redPacketForm{std::make_shared<EXRedPacketFeatureScreens>()};

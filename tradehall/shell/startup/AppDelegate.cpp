@@ -62,6 +62,7 @@
 #include "tradehall/base/web/WebCacheCleaner.hpp"
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
+#include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
@@ -519,6 +520,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
+    seams.leverTrade = std::make_unique<ScopedLeverTradeScreens>(std::make_shared<EXMarginTradeScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
     seams.redPacketForm = std::make_unique<ScopedRedPacketFormScreens>(std::make_shared<EXRedPacketFeatureScreens>());

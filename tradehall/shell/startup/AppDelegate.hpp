@@ -36,6 +36,7 @@
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
+#include "tradehall/trade/EXLeverTradeScreens.hpp"
 
 namespace platform {
 class UIWindow;
@@ -152,6 +153,7 @@ public:
         std::unique_ptr<ScopedScreenNavigator> navigator;
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
+        std::unique_ptr<ScopedLeverTradeScreens> leverTrade;
         std::unique_ptr<ScopedFiatScreens> fiat;
         std::unique_ptr<ScopedRedPacketScreens> redPacketScreens;
         std::unique_ptr<ScopedRedPacketFormScreens> redPacketForm;
