@@ -19,6 +19,7 @@
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
+#include "tradehall/shell/startup/ShellTradeHubScreens.hpp"
 
 namespace {
 
@@ -45,6 +46,7 @@ struct ShellSeamsOfEachTest {
     ScopedProfileHost profile{std::make_shared<QuietProfileHost>()};
     ScopedMarginScreens margin{std::make_shared<SummaryMarginScreens>()};
     ScopedLeverTradeScreens leverTrade{std::make_shared<EXMarginTradeScreens>()};
+    ScopedTradeHubScreens tradeHub{std::make_shared<ShellTradeHubScreens>()};
     ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};
     ScopedRedPacketScreens redPacketScreens{std::make_shared<QuietRedPacketScreens>()};
     ScopedRedPacketFormScreens redPacketForm{std::make_shared<EXRedPacketFeatureScreens>()};

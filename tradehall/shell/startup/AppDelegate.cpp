@@ -84,6 +84,7 @@
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
+#include "tradehall/shell/startup/ShellTradeHubScreens.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 
 namespace Tradehall {
@@ -521,6 +522,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
     seams.leverTrade = std::make_unique<ScopedLeverTradeScreens>(std::make_shared<EXMarginTradeScreens>());
+    seams.tradeHub = std::make_unique<ScopedTradeHubScreens>(std::make_shared<ShellTradeHubScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
     seams.redPacketForm = std::make_unique<ScopedRedPacketFormScreens>(std::make_shared<EXRedPacketFeatureScreens>());

@@ -37,6 +37,7 @@
 #include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/trade/EXLeverTradeScreens.hpp"
+#include "tradehall/trade/EXTradeHubScreens.hpp"
 
 namespace platform {
 class UIWindow;
@@ -154,6 +155,7 @@ public:
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
         std::unique_ptr<ScopedLeverTradeScreens> leverTrade;
+        std::unique_ptr<ScopedTradeHubScreens> tradeHub;
         std::unique_ptr<ScopedFiatScreens> fiat;
         std::unique_ptr<ScopedRedPacketScreens> redPacketScreens;
         std::unique_ptr<ScopedRedPacketFormScreens> redPacketForm;
