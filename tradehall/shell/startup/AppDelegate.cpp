@@ -64,6 +64,7 @@
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
+#include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
@@ -253,6 +254,7 @@ public:
     }
     std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return EXSecurityCenterVC::create(); }
     std::shared_ptr<platform::UIViewController> makeAgentHome() override { return EXContractAgentHomeVc::create(); }
+    std::shared_ptr<platform::UIViewController> makeBlockedUsers() override { return EXShieldingVC::create(); }
 };
 
 // The language packs the applied configuration lists, fetched by the download service.
