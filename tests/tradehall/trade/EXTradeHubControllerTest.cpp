@@ -21,6 +21,8 @@
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/tabsheet/EXTradingTabSheetItemView.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
+#include "tradehall/quant/EXQuantTradeVC.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
@@ -233,6 +235,38 @@ TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
         platform::RunLoop::advance(1);
     }
     EXAppConfigUI::install(previous);
+}
+
+// The grid tab's page starts on the tab's pair and takes only that pair's
+// tickers; the fiat tab is no page of the hub: it pushes the P2P home and the
+// tab shown stays.
+TEST_F(TradeHubTest, TheGridPageTakesItsPairsTickersAndTheFiatTabPushesTheP2PHome) {
+    ScopedAppConfigUI grids(std::make_shared<GridMarketsConfigUI>());
+    open("1", "1", "1");
+    ASSERT_EQ(hub->rowDatas,
+              (std::vector<HubNavType>{HubNavType::trade, HubNavType::quant, HubNavType::lever, HubNavType::fiat}));
+    auto nav = platform::UINavigationController::create(hub);
+    window->setRootViewController(nav);
+    platform::RunLoop::advance(1);
+    hub->selectTab(1);
+    platform::RunLoop::advance(1);
+    ASSERT_EQ(hub->currentType(), HubNavType::quant);
+    auto grid = std::dynamic_pointer_cast<EXQuantTradeVC>(hub->quantVC());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->entity.symbol, "btcusdt");
+    const auto ticker = *platform::json::parse(R"({"tick":{"close":"101","rose":"0.01"}})")->object();
+    hub->handleMarketEvent("ws_marketTicker", ticker, "ethusdt");
+    EXPECT_FALSE(grid->ticker.tick);
+    EXPECT_TRUE(grid->closePrice.empty());
+    hub->handleMarketEvent("ws_marketTicker", ticker, "btcusdt");
+    ASSERT_TRUE(grid->ticker.tick);
+    EXPECT_EQ(grid->ticker.tick->close, "101");
+    EXPECT_FALSE(grid->closePrice.empty()) << "the price line shows the ticker at once";
+
+    hub->selectTab(3);
+    platform::RunLoop::advance(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXOTCHomeContainerVc>(nav->topViewController()));
+    EXPECT_EQ(hub->currentType(), HubNavType::quant);
 }
 
 TEST_F(TradeHubTest, TheSameCoinPopUpListsItsQuoteMarketsAndSwitchesThePair) {
