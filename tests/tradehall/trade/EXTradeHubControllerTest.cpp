@@ -21,6 +21,9 @@
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/tabsheet/EXTradingTabSheetItemView.hpp"
+#include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/margin/EXLeverEntrustVC.hpp"
+#include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/quant/EXQuantTradeVC.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
@@ -267,6 +270,44 @@ TEST_F(TradeHubTest, TheGridPageTakesItsPairsTickersAndTheFiatTabPushesTheP2PHom
     platform::RunLoop::advance(1);
     EXPECT_TRUE(std::dynamic_pointer_cast<EXOTCHomeContainerVc>(nav->topViewController()));
     EXPECT_EQ(hub->currentType(), HubNavType::quant);
+}
+
+// The margin page's orders, borrowing and repayment open on the tab's pair,
+// after the login.
+TEST_F(TradeHubTest, TheMarginPageOpensItsOrdersBorrowingAndLoansOnItsPair) {
+    open("1");
+    auto nav = platform::UINavigationController::create(hub);
+    window->setRootViewController(nav);
+    platform::RunLoop::advance(1);
+    hub->selectTab(1);
+    platform::RunLoop::advance(1);
+    ASSERT_EQ(hub->currentType(), HubNavType::lever);
+    auto lever = hub->leverVC();
+    ASSERT_EQ(lever->entity.name, "BTC/USDT");
+    lever->openOrderList();
+    EXPECT_EQ(ui.logins, 1);
+    EXPECT_EQ(nav->topViewController(), hub);
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok"), "token"));
+
+    const auto top = [&] { return nav->topViewController(); };
+    lever->openOrderList();
+    platform::RunLoop::advance(1);
+    auto orders = std::dynamic_pointer_cast<EXLeverEntrustVC>(top());
+    ASSERT_TRUE(orders);
+    EXPECT_EQ(orders->entity().symbol, "btcusdt");
+    nav->popViewControllerAnimated(false);
+    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Case::leverBorrow));
+    platform::RunLoop::advance(1);
+    auto borrow = std::dynamic_pointer_cast<EXLeverageReturnVc>(top());
+    ASSERT_TRUE(borrow);
+    EXPECT_EQ(borrow->type, EXLeverageType::leverageBorrow);
+    EXPECT_EQ(borrow->currentCoinName, "BTC/USDT");
+    nav->popViewControllerAnimated(false);
+    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Case::leverReturn));
+    platform::RunLoop::advance(1);
+    auto loans = std::dynamic_pointer_cast<EXCoinBorrowRecordVc>(top());
+    ASSERT_TRUE(loans);
+    EXPECT_EQ(loans->model.name(), "BTC/USDT");
 }
 
 TEST_F(TradeHubTest, TheSameCoinPopUpListsItsQuoteMarketsAndSwitchesThePair) {
