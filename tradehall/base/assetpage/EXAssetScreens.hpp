@@ -23,7 +23,7 @@ namespace Tradehall {
 struct EXTransferStart {
     EXTransferFlow transferFlow = EXTransferFlow::exchangeToOther;
     std::string symbol;       // the spot pair, upper case
-    std::string coinMapName;  // the margin pair, upper case
+    std::string coinMapName;  // the margin pair
     std::string coinName;     // the margin pair's coin
     std::optional<CoinMapItem> otcModel;
     bool isPopRoot = false;  // back returns to the root of the stack
