@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/account/login/GT3Tool.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
+#include "tradehall/assets/EXAssetFeatureScreens.hpp"
 #include "tradehall/base/data/EXHomeIndexViewModel.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
@@ -56,6 +57,7 @@ struct ShellSeamsOfEachTest {
     ScopedLeverTradeScreens leverTrade{std::make_shared<EXMarginTradeScreens>()};
     ScopedTradeHubScreens tradeHub{std::make_shared<ShellTradeHubScreens>()};
     ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};
+    ScopedAssetScreens assetScreens{std::make_shared<EXAssetFeatureScreens>()};
     ScopedRedPacketScreens redPacketScreens{std::make_shared<QuietRedPacketScreens>()};
     ScopedRedPacketFormScreens redPacketForm{std::make_shared<EXRedPacketFeatureScreens>()};
     ScopedSafetyItemScreens safetyScreens{std::make_shared<QuietSafetyItemScreens>()};

@@ -36,6 +36,7 @@
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
+#include "tradehall/assets/EXAssetFeatureScreens.hpp"
 #include "tradehall/assets/EXRedPacketAssetScreens.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
@@ -526,6 +527,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.leverTrade = std::make_unique<ScopedLeverTradeScreens>(std::make_shared<EXMarginTradeScreens>());
     seams.tradeHub = std::make_unique<ScopedTradeHubScreens>(std::make_shared<ShellTradeHubScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
+    seams.assetScreens = std::make_unique<ScopedAssetScreens>(std::make_shared<EXAssetFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
     seams.redPacketForm = std::make_unique<ScopedRedPacketFormScreens>(std::make_shared<EXRedPacketFeatureScreens>());
     seams.commandUI = std::make_unique<ScopedNavigationUI>(std::make_shared<KitNavigationUI>());

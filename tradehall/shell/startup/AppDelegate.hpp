@@ -16,6 +16,7 @@
 #include "tradehall/account/wallet/ExWalletApp.hpp"
 #include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/assets/EXMarginScreens.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/data/EXHomeIndexViewModel.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
@@ -157,6 +158,7 @@ public:
         std::unique_ptr<ScopedLeverTradeScreens> leverTrade;
         std::unique_ptr<ScopedTradeHubScreens> tradeHub;
         std::unique_ptr<ScopedFiatScreens> fiat;
+        std::unique_ptr<ScopedAssetScreens> assetScreens;
         std::unique_ptr<ScopedRedPacketScreens> redPacketScreens;
         std::unique_ptr<ScopedRedPacketFormScreens> redPacketForm;
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
