@@ -101,6 +101,7 @@ public:
     }
     std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return nullptr; }
     std::shared_ptr<platform::UIViewController> makeAgentHome() override { return nullptr; }
+    std::shared_ptr<platform::UIViewController> makeBlockedUsers() override { return nullptr; }
 };
 
 class QuietRedPacketScreens : public EXRedPacketScreens {

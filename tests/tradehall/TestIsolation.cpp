@@ -15,13 +15,24 @@
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
+#include "tradehall/otc/EXShieldingVC.hpp"
+#include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
+#include "tradehall/shell/startup/ShellTradeHubScreens.hpp"
 
 namespace {
 
 using namespace Tradehall;
+
+// The profile host's doubles, save the blocked users: the real list, so that
+// a menu test finds the screen its row opens.
+class ProfileHostOfEachTest final : public QuietProfileHost {
+public:
+    std::shared_ptr<platform::UIViewController> makeBlockedUsers() override { return EXShieldingVC::create(); }
+};
 
 // Screens read their texts and navigate through seams the shell hands in at
 // start-up; every test runs with the shell's texts and navigator and a
@@ -41,11 +52,14 @@ struct ShellSeamsOfEachTest {
     ScopedLoginFlowUI loginFlow{std::make_shared<QuietLoginFlowUI>()};
     ScopedEXNetworkDoctorHost lines{std::make_shared<QuietEXNetworkDoctorHost>()};
     ScopedLanguageToolsHost languages{std::make_shared<DownloadingLanguageToolsHost>()};
-    ScopedProfileHost profile{std::make_shared<QuietProfileHost>()};
+    ScopedProfileHost profile{std::make_shared<ProfileHostOfEachTest>()};
     ScopedMarginScreens margin{std::make_shared<SummaryMarginScreens>()};
+    ScopedLeverTradeScreens leverTrade{std::make_shared<EXMarginTradeScreens>()};
+    ScopedTradeHubScreens tradeHub{std::make_shared<ShellTradeHubScreens>()};
     ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};
     ScopedAssetScreens assetScreens{std::make_shared<EXAssetFeatureScreens>()};
     ScopedRedPacketScreens redPacketScreens{std::make_shared<QuietRedPacketScreens>()};
+    ScopedRedPacketFormScreens redPacketForm{std::make_shared<EXRedPacketFeatureScreens>()};
     ScopedSafetyItemScreens safetyScreens{std::make_shared<QuietSafetyItemScreens>()};
     ScopedIdentityScreens identityScreens{std::make_shared<QuietIdentityScreens>()};
     ScopedEXGameJumpPresenter gameJump{std::make_shared<QuietEXGameJumpPresenter>()};

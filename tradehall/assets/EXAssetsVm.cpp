@@ -25,9 +25,9 @@
 #include "tradehall/base/models/EXTransferFlow.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 
 namespace Tradehall {
 
@@ -390,7 +390,7 @@ void EXAssetsVm::handleCoinAction(EXAssetToolBarAction action, const EXAccountCo
         }
         case EXAssetToolBarAction::redPack:
             if (!safetyCheckVm.checkSecurity(presenter)) return;
-            pushOn(presenter, EXSendRedPacketVC::create());
+            pushOn(presenter, EXRedPacketFormScreens::shared().makeSendForm());
             return;
         default:
             return;

@@ -5,10 +5,10 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "tradehall/base/data/EXHomePageService.hpp"
+#include "tradehall/base/data/EXTaskViewModel.hpp"
 #include "tradehall/base/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXMEView.hpp"
 #include "tradehall/profile/EXMEVm.hpp"
-#include "tradehall/rewards/EXTaskViewModel.hpp"
 
 namespace Tradehall {
 

@@ -12,13 +12,13 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/web/EXZenDeskManger.hpp"
 #include "tradehall/base/web/WebVC.hpp"
-#include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
@@ -26,7 +26,6 @@
 #include "tradehall/profile/EXProfileNavigation.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/profile/lines/EXChangeHostVC.hpp"
-#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 
 namespace Tradehall {
 
@@ -219,7 +218,7 @@ void EXMEView::open(const EXMEEntity& entity) {
         case EXMEMenuKind::line:
             return;
         case EXMEMenuKind::rewardCenter:
-            if (!needsLogin()) pushFrom(*this, EXTaskCenterViewController::create());
+            if (!needsLogin()) EXScreenNavigator::shared().openCommonJump("reward_center", "", "");
             return;
         case EXMEMenuKind::setting:
             pushFrom(*this, EXSetVC::create());
@@ -263,7 +262,7 @@ void EXMEView::open(const EXMEEntity& entity) {
             pushFrom(*this, EXAppMailVC::create());
             return;
         case EXMEMenuKind::blacklist:
-            pushFrom(*this, EXShieldingVC::create());
+            if (auto blocked = EXProfileHost::shared().makeBlockedUsers()) pushFrom(*this, blocked);
             return;
         case EXMEMenuKind::invite:
             if (auto home = EXProfileHost::shared().makeAgentHome()) pushFrom(*this, home);

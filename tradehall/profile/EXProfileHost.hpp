@@ -26,6 +26,8 @@ public:
     virtual std::shared_ptr<platform::UIViewController> makeSecurityCenter() = 0;
     // A new agent home, the screen of the menu's invite row.
     virtual std::shared_ptr<platform::UIViewController> makeAgentHome() = 0;
+    // A new list of the P2P users blocked, the screen of the menu's blacklist row.
+    virtual std::shared_ptr<platform::UIViewController> makeBlockedUsers() = 0;
 
     // The implementation handed in; a call before one is stops the program.
     static EXProfileHost& shared();

@@ -250,6 +250,11 @@ void EXQuantTradeVC::refreshTickerHeader() {
     if (!fiat.empty()) rateLabel->setText("≈" + rate.sign + fiat);
 }
 
+void EXQuantTradeVC::showTicker(EXKlineTictModel model) {
+    ticker = std::move(model);
+    refreshTickerHeader();
+}
+
 void EXQuantTradeVC::switchSymbol(const CoinMapEntity& pair) {
     const bool loaded = isViewLoaded();
     if (loaded) cancelTicker();

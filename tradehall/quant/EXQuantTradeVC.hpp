@@ -12,6 +12,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/market/ContractWsDepthModel.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/navigation/EXHubGridPage.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 #include "tradehall/quant/EXQuantTradeVm.hpp"
@@ -43,7 +44,9 @@ private:
 // The grid-bot tab of the trading hub: the pair's live price, the AI and
 // custom grid forms with their checks and the save, and the user's running
 // strategies, refreshed every 3 seconds while shown.
-class EXQuantTradeVC : public BaseVC, public platform::UITableViewDataSource, public platform::UITableViewDelegate {
+class EXQuantTradeVC : public EXHubGridPage,
+                       public platform::UITableViewDataSource,
+                       public platform::UITableViewDelegate {
 public:
     static std::shared_ptr<EXQuantTradeVC> create() { return std::make_shared<EXQuantTradeVC>(); }
     EXQuantTradeVC();
@@ -73,7 +76,8 @@ public:
     std::shared_ptr<EXQuantAIHeaderView> aiHeader;
     std::shared_ptr<EXQuantCustomHeaderView> customHeader;
 
-    void switchSymbol(const CoinMapEntity& pair);
+    void switchSymbol(const CoinMapEntity& pair) override;
+    void showTicker(EXKlineTictModel model) override;
     void refreshTickerHeader();
     void selectTab(int index);
     void clearAsset();

@@ -11,9 +11,8 @@ class UIViewController;
 
 namespace Tradehall {
 
-// What the red-packet screens open of the asset screens, which open the send
-// screen and so include this folder. The shell hands the assets' in; before
-// it does, nothing opens.
+// What the red-packet screens open of the asset screens. The shell hands the
+// assets' in; a call before it does stops the run.
 class EXRedPacketScreens {
 public:
     virtual ~EXRedPacketScreens() = default;

@@ -9,10 +9,8 @@
 #include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
-#include "tradehall/margin/EXLeverEntrustVC.hpp"
-#include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
+#include "tradehall/trade/EXLeverTradeScreens.hpp"
 #include "tradehall/trade/EXTradeHeaderH.hpp"
 #include "tradehall/trade/EXTradeHeaderV.hpp"
 #include "tradehall/trade/TradeOrderArea.hpp"
@@ -138,9 +136,7 @@ void EXLeverTradeVC::openOrderList() {
     }
     auto nav = navigationController();
     if (!nav) return;
-    auto orders = EXLeverEntrustVC::create();
-    orders->setEntity(entity);
-    nav->pushViewController(orders, true);
+    nav->pushViewController(EXLeverTradeScreens::shared().makeOrders(entity), true);
 }
 
 void EXLeverTradeVC::showLeverPanel() {
@@ -170,19 +166,12 @@ void EXLeverTradeVC::handleMenuAction(const EXBouncedModelAction& action) {
     auto nav = navigationController();
     if (!nav) return;
     switch (action.kind()) {
-        case EXBouncedModelAction::Case::leverBorrow: {
-            auto borrow = EXLeverageReturnVc::create();
-            borrow->type = EXLeverageType::leverageBorrow;
-            borrow->currentCoinName = entity.name;
-            nav->pushViewController(borrow, true);
+        case EXBouncedModelAction::Case::leverBorrow:
+            nav->pushViewController(EXLeverTradeScreens::shared().makeBorrow(entity.name), true);
             break;
-        }
-        case EXBouncedModelAction::Case::leverReturn: {
-            auto records = EXCoinBorrowRecordVc::create();
-            records->model = EXLeverageCoinMapItem::fromDictionary({{"name", entity.name}});
-            nav->pushViewController(records, true);
+        case EXBouncedModelAction::Case::leverReturn:
+            nav->pushViewController(EXLeverTradeScreens::shared().makeBorrowRecords(entity.name), true);
             break;
-        }
         case EXBouncedModelAction::Case::transfer: {
             EXTransferStart start;
             start.isPopRoot = false;

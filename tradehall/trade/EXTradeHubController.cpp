@@ -35,9 +35,9 @@
 #include "tradehall/base/stores/XUserDefault.hpp"
 #include "tradehall/base/views/tabsheet/EXTradingTabSheetItemView.hpp"
 #include "tradehall/base/views/tabsheet/EXTradingTabSheetSettings.hpp"
-#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
+#include "tradehall/trade/EXTradeHubScreens.hpp"
 #include "tradehall/trade/EXTransactionTradeVC.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
 
@@ -91,11 +91,8 @@ const std::shared_ptr<EXLeverTradeVC>& EXTradeHubController::leverVC() {
     return leverVC_;
 }
 
-const std::shared_ptr<EXQuantTradeVC>& EXTradeHubController::quantVC() {
-    if (!quantVC_) {
-        quantVC_ = EXQuantTradeVC::create();
-        quantVC_->entity = quantEntity;
-    }
+const std::shared_ptr<EXHubGridPage>& EXTradeHubController::quantVC() {
+    if (!quantVC_) quantVC_ = EXTradeHubScreens::shared().makeGridPage(quantEntity);
     return quantVC_;
 }
 
@@ -287,7 +284,7 @@ void EXTradeHubController::selectTab(int index) {
     if (!current || index == currentIdx) return;
     const HubNavType type = types[static_cast<std::size_t>(index)];
     if (type == HubNavType::fiat) {
-        if (auto nav = navigationController()) nav->pushViewController(EXOTCHomeContainerVc::create(), true);
+        if (auto nav = navigationController()) nav->pushViewController(EXTradeHubScreens::shared().makeP2PHome(), true);
         navigation_->titleBar()->selectItemAt(currentIdx);
         return;
     }
@@ -386,8 +383,7 @@ void EXTradeHubController::handleMarketEvent(const std::string& event, const pla
         } else if (*type == HubNavType::quant && symbol == quantEntity.symbol) {
             auto model = EXKlineTictModel::fromDictionary(frame);
             if (navigation_) navigation_->setTitle(quantEntity, model.tick);
-            quantVC()->ticker = std::move(model);
-            quantVC()->refreshTickerHeader();
+            quantVC()->showTicker(std::move(model));
         }
         return;
     }

@@ -8,11 +8,11 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/navigation/EXHubGridPage.hpp"
 #include "tradehall/base/navigation/EXHubNavigation.hpp"
 #include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/screens/EXTabScreen.hpp"
-#include "tradehall/quant/EXQuantTradeVC.hpp"
 #include "tradehall/trade/EXLeverTradeVC.hpp"
 
 namespace platform {
@@ -51,7 +51,7 @@ public:
 
     const std::shared_ptr<EXTransactionTradeVC>& tradeVC();
     const std::shared_ptr<EXLeverTradeVC>& leverVC();
-    const std::shared_ptr<EXQuantTradeVC>& quantVC();
+    const std::shared_ptr<EXHubGridPage>& quantVC();
     // Made with the view; none before.
     std::shared_ptr<EXHubNavigation> navigation() override { return navigation_; }
     platform::CGFloat menuBarHeight = 0;
@@ -96,7 +96,7 @@ private:
     std::shared_ptr<EXHubNavigation> navigation_;
     std::shared_ptr<EXTransactionTradeVC> tradeVC_;
     std::shared_ptr<EXLeverTradeVC> leverVC_;
-    std::shared_ptr<EXQuantTradeVC> quantVC_;
+    std::shared_ptr<EXHubGridPage> quantVC_;
     std::shared_ptr<EXPairDrawerPresenter> drawers_;
     std::shared_ptr<UserSymbolsVM> favourites_;
     rx::DisposeBag bag_;

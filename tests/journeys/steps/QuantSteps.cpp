@@ -18,7 +18,9 @@ std::shared_ptr<Tradehall::EXQuantTradeVC> openGridTab(Journey& j, const char* u
     auto hub = std::dynamic_pointer_cast<Tradehall::EXTradeHubController>(j.tabs()->selectedViewController());
     EXPECT_TRUE(hub) << j.screen();
     if (!hub) return nullptr;
-    auto grid = hub->quantVC();
+    auto grid = std::dynamic_pointer_cast<Tradehall::EXQuantTradeVC>(hub->quantVC());
+    EXPECT_TRUE(grid) << j.screen();
+    if (!grid) return nullptr;
     EXPECT_TRUE(j.waitUntil([&] { return !grid->closePrice.empty(); })) << j.screen();
     // The proposal's range and the balances arrive.
     EXPECT_TRUE(j.showsSoon(usdtShown, 10, true)) << j.screen();

@@ -12,8 +12,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 
 namespace journey {

@@ -30,6 +30,7 @@
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/profile/EXSetLanguageVC.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 
 namespace Tradehall {
 namespace {
@@ -242,6 +243,26 @@ TEST_F(ProfileMenu, RowsOpenByKindEvenWhenTranslationsAreEqual) {
     menu.open(rowOf(K::blacklist));
     RunLoop::advance(0.5);
     EXPECT_TRUE(std::dynamic_pointer_cast<EXShieldingVC>(nav->viewControllers().back()));
+    EXPECT_EQ(logins->forms, 1);
+}
+
+// The rewards row opens the task centre through the shell's command route,
+// after the login.
+TEST_F(ProfileMenu, TheRewardsRowOpensTheTaskCentreAfterTheLogin) {
+    configure({.reward = 1});
+    auto centre = showCentre();
+    auto& menu = *centre->mainView();
+    const auto row = std::find_if(menu.tableViewRowDatas.begin(), menu.tableViewRowDatas.end(),
+                                  [](const EXMEEntity& e) { return e.kind == K::rewardCenter; });
+    ASSERT_NE(row, menu.tableViewRowDatas.end());
+    ASSERT_TRUE(XUserDefault::removeObject("token"));
+    menu.open(*row);
+    EXPECT_EQ(logins->forms, 1);
+    EXPECT_EQ(nav->viewControllers().back(), centre);
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok"), "token"));
+    menu.open(*row);
+    RunLoop::advance(0.5);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXTaskCenterViewController>(nav->viewControllers().back()));
     EXPECT_EQ(logins->forms, 1);
 }
 

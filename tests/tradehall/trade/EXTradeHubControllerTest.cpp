@@ -21,6 +21,11 @@
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/tabsheet/EXTradingTabSheetItemView.hpp"
+#include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/margin/EXLeverEntrustVC.hpp"
+#include "tradehall/margin/EXLeverageReturnVc.hpp"
+#include "tradehall/otc/EXOTCHomeContainerVc.hpp"
+#include "tradehall/quant/EXQuantTradeVC.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
@@ -233,6 +238,76 @@ TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
         platform::RunLoop::advance(1);
     }
     EXAppConfigUI::install(previous);
+}
+
+// The grid tab's page starts on the tab's pair and takes only that pair's
+// tickers; the fiat tab is no page of the hub: it pushes the P2P home and the
+// tab shown stays.
+TEST_F(TradeHubTest, TheGridPageTakesItsPairsTickersAndTheFiatTabPushesTheP2PHome) {
+    ScopedAppConfigUI grids(std::make_shared<GridMarketsConfigUI>());
+    open("1", "1", "1");
+    ASSERT_EQ(hub->rowDatas,
+              (std::vector<HubNavType>{HubNavType::trade, HubNavType::quant, HubNavType::lever, HubNavType::fiat}));
+    auto nav = platform::UINavigationController::create(hub);
+    window->setRootViewController(nav);
+    platform::RunLoop::advance(1);
+    hub->selectTab(1);
+    platform::RunLoop::advance(1);
+    ASSERT_EQ(hub->currentType(), HubNavType::quant);
+    auto grid = std::dynamic_pointer_cast<EXQuantTradeVC>(hub->quantVC());
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->entity.symbol, "btcusdt");
+    const auto ticker = *platform::json::parse(R"({"tick":{"close":"101","rose":"0.01"}})")->object();
+    hub->handleMarketEvent("ws_marketTicker", ticker, "ethusdt");
+    EXPECT_FALSE(grid->ticker.tick);
+    EXPECT_TRUE(grid->closePrice.empty());
+    hub->handleMarketEvent("ws_marketTicker", ticker, "btcusdt");
+    ASSERT_TRUE(grid->ticker.tick);
+    EXPECT_EQ(grid->ticker.tick->close, "101");
+    EXPECT_FALSE(grid->closePrice.empty()) << "the price line shows the ticker at once";
+
+    hub->selectTab(3);
+    platform::RunLoop::advance(1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXOTCHomeContainerVc>(nav->topViewController()));
+    EXPECT_EQ(hub->currentType(), HubNavType::quant);
+}
+
+// The margin page's orders, borrowing and repayment open on the tab's pair,
+// after the login.
+TEST_F(TradeHubTest, TheMarginPageOpensItsOrdersBorrowingAndLoansOnItsPair) {
+    open("1");
+    auto nav = platform::UINavigationController::create(hub);
+    window->setRootViewController(nav);
+    platform::RunLoop::advance(1);
+    hub->selectTab(1);
+    platform::RunLoop::advance(1);
+    ASSERT_EQ(hub->currentType(), HubNavType::lever);
+    auto lever = hub->leverVC();
+    ASSERT_EQ(lever->entity.name, "BTC/USDT");
+    lever->openOrderList();
+    EXPECT_EQ(ui.logins, 1);
+    EXPECT_EQ(nav->topViewController(), hub);
+    ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok"), "token"));
+
+    const auto top = [&] { return nav->topViewController(); };
+    lever->openOrderList();
+    platform::RunLoop::advance(1);
+    auto orders = std::dynamic_pointer_cast<EXLeverEntrustVC>(top());
+    ASSERT_TRUE(orders);
+    EXPECT_EQ(orders->entity().symbol, "btcusdt");
+    nav->popViewControllerAnimated(false);
+    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Case::leverBorrow));
+    platform::RunLoop::advance(1);
+    auto borrow = std::dynamic_pointer_cast<EXLeverageReturnVc>(top());
+    ASSERT_TRUE(borrow);
+    EXPECT_EQ(borrow->type, EXLeverageType::leverageBorrow);
+    EXPECT_EQ(borrow->currentCoinName, "BTC/USDT");
+    nav->popViewControllerAnimated(false);
+    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Case::leverReturn));
+    platform::RunLoop::advance(1);
+    auto loans = std::dynamic_pointer_cast<EXCoinBorrowRecordVc>(top());
+    ASSERT_TRUE(loans);
+    EXPECT_EQ(loans->model.name(), "BTC/USDT");
 }
 
 TEST_F(TradeHubTest, TheSameCoinPopUpListsItsQuoteMarketsAndSwitchesThePair) {

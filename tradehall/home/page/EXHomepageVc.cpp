@@ -38,6 +38,7 @@
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/screens/EXPresentContainer.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
@@ -59,7 +60,6 @@
 #include "tradehall/home/sections/EXHomeRuvoCell.hpp"
 #include "tradehall/home/sections/EXNoticeCell.hpp"
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
-#include "tradehall/redpacket/EXRedPacketButton.hpp"
 
 namespace Tradehall {
 

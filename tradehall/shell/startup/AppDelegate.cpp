@@ -63,8 +63,11 @@
 #include "tradehall/base/web/WebCacheCleaner.hpp"
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
+#include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
+#include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
@@ -83,6 +86,7 @@
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
+#include "tradehall/shell/startup/ShellTradeHubScreens.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 
 namespace Tradehall {
@@ -251,6 +255,7 @@ public:
     }
     std::shared_ptr<platform::UIViewController> makeSecurityCenter() override { return EXSecurityCenterVC::create(); }
     std::shared_ptr<platform::UIViewController> makeAgentHome() override { return EXContractAgentHomeVc::create(); }
+    std::shared_ptr<platform::UIViewController> makeBlockedUsers() override { return EXShieldingVC::create(); }
 };
 
 // The language packs the applied configuration lists, fetched by the download service.
@@ -519,9 +524,12 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
+    seams.leverTrade = std::make_unique<ScopedLeverTradeScreens>(std::make_shared<EXMarginTradeScreens>());
+    seams.tradeHub = std::make_unique<ScopedTradeHubScreens>(std::make_shared<ShellTradeHubScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
     seams.assetScreens = std::make_unique<ScopedAssetScreens>(std::make_shared<EXAssetFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
+    seams.redPacketForm = std::make_unique<ScopedRedPacketFormScreens>(std::make_shared<EXRedPacketFeatureScreens>());
     seams.commandUI = std::make_unique<ScopedNavigationUI>(std::make_shared<KitNavigationUI>());
     seams.homeIndex = std::make_unique<ScopedHomeIndexHost>(std::make_shared<BundleHomeIndexHost>());
     seams.tickerPrecision = std::make_unique<ScopedTickerPrecision>(std::make_shared<ContractTickerPrecision>());

@@ -28,6 +28,7 @@
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
+#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
@@ -36,6 +37,8 @@
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
+#include "tradehall/trade/EXLeverTradeScreens.hpp"
+#include "tradehall/trade/EXTradeHubScreens.hpp"
 
 namespace platform {
 class UIWindow;
@@ -152,9 +155,12 @@ public:
         std::unique_ptr<ScopedScreenNavigator> navigator;
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
+        std::unique_ptr<ScopedLeverTradeScreens> leverTrade;
+        std::unique_ptr<ScopedTradeHubScreens> tradeHub;
         std::unique_ptr<ScopedFiatScreens> fiat;
         std::unique_ptr<ScopedAssetScreens> assetScreens;
         std::unique_ptr<ScopedRedPacketScreens> redPacketScreens;
+        std::unique_ptr<ScopedRedPacketFormScreens> redPacketForm;
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
         std::unique_ptr<ScopedIdentityScreens> identityScreens;
         std::unique_ptr<ScopedEXGameJumpPresenter> gameJump;

@@ -1,4 +1,4 @@
-#include "tradehall/rewards/EXTaskViewModel.hpp"
+#include "tradehall/base/data/EXTaskViewModel.hpp"
 
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"

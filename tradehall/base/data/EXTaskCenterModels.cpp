@@ -1,4 +1,4 @@
-#include "tradehall/rewards/EXTaskCenterModels.hpp"
+#include "tradehall/base/data/EXTaskCenterModels.hpp"
 
 #include <cmath>
 

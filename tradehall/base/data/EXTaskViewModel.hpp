@@ -10,8 +10,8 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "tradehall/base/EXViewModel.hpp"
+#include "tradehall/base/data/EXTaskCenterModels.hpp"
 #include "tradehall/base/network/EXTaskCenterApiEndpoint.hpp"
-#include "tradehall/rewards/EXTaskCenterModels.hpp"
 
 namespace Tradehall {
 

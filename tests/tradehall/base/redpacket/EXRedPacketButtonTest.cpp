@@ -10,10 +10,10 @@
 #include "platform/ui/UIViewController.hpp"
 #include "tests/support/QuietSeams.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/redpacket/EXRedPacketButton.hpp"
 
 using namespace Tradehall;
 

@@ -1,4 +1,4 @@
-#include "tradehall/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
@@ -11,8 +11,8 @@
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 
 namespace Tradehall {
 
@@ -133,7 +133,8 @@ void EXRedPacketButton::handleTap(int value, const std::shared_ptr<platform::UIV
         return;
     }
     if (!checker.checkSecurity(page)) return;
-    if (auto nav = page->navigationController()) nav->pushViewController(EXSendRedPacketVC::create(), true);
+    if (auto nav = page->navigationController())
+        nav->pushViewController(EXRedPacketFormScreens::shared().makeSendForm(), true);
 }
 
 }  // namespace Tradehall

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tradehall/trade/EXLeverTradeScreens.hpp"
+
+namespace Tradehall {
+
+// The margin feature's screens for the margin trading page.
+class EXMarginTradeScreens : public EXLeverTradeScreens {
+public:
+    std::shared_ptr<platform::UIViewController> makeOrders(const CoinMapEntity& pair) override;
+    std::shared_ptr<platform::UIViewController> makeBorrow(const std::string& coinName) override;
+    std::shared_ptr<platform::UIViewController> makeBorrowRecords(const std::string& coinName) override;
+};
+
+}  // namespace Tradehall

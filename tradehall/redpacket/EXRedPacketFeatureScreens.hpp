@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
+
+namespace Tradehall {
+
+// The red-packet feature's send form for the screens that open it.
+class EXRedPacketFeatureScreens : public EXRedPacketFormScreens {
+public:
+    std::shared_ptr<platform::UIViewController> makeSendForm() override;
+};
+
+}  // namespace Tradehall
