@@ -8,6 +8,7 @@
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tradehall/account/login/EXAccountFeatureScreens.hpp"
 #include "tradehall/account/login/GT3Tool.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
 #include "tradehall/base/data/EXHomeIndexViewModel.hpp"
@@ -53,6 +54,7 @@ struct ShellSeamsOfEachTest {
     ScopedSearchContracts searchContracts{std::make_shared<EXSwapSearchContracts>()};
     ScopedWalletApp wallet{std::make_shared<StandInWalletApp>()};
     ScopedCaptchaService captcha{std::make_shared<StandInCaptchaService>()};
+    ScopedAccountScreens accountScreens{std::make_shared<EXAccountFeatureScreens>()};
 };
 
 const bool installed = [] {

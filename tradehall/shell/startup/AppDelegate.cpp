@@ -35,6 +35,7 @@
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tradehall/account/login/EXAccountFeatureScreens.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
 #include "tradehall/assets/EXRedPacketAssetScreens.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
@@ -527,6 +528,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     // No wallet app or captcha provider runs beside the program on this platform: the stand-ins answer.
     seams.wallet = std::make_unique<ScopedWalletApp>(std::make_shared<StandInWalletApp>());
     seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
+    seams.accountScreens = std::make_unique<ScopedAccountScreens>(std::make_shared<EXAccountFeatureScreens>());
     platform::checkSeamsInstalled();
     return seams;
 }

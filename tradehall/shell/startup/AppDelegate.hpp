@@ -25,6 +25,7 @@
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXAccountScreens.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
@@ -162,6 +163,7 @@ public:
         std::unique_ptr<ScopedSearchContracts> searchContracts;
         std::unique_ptr<ScopedWalletApp> wallet;
         std::unique_ptr<ScopedCaptchaService> captcha;
+        std::unique_ptr<ScopedAccountScreens> accountScreens;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,
