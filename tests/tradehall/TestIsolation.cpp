@@ -16,6 +16,7 @@
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
+#include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 
@@ -55,6 +56,7 @@ struct ShellSeamsOfEachTest {
     ScopedWalletApp wallet{std::make_shared<StandInWalletApp>()};
     ScopedCaptchaService captcha{std::make_shared<StandInCaptchaService>()};
     ScopedAccountScreens accountScreens{std::make_shared<EXAccountFeatureScreens>()};
+    ScopedProfileScreens profileScreens{std::make_shared<EXProfileFeatureScreens>()};
 };
 
 const bool installed = [] {

@@ -65,6 +65,7 @@
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
@@ -529,6 +530,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.wallet = std::make_unique<ScopedWalletApp>(std::make_shared<StandInWalletApp>());
     seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
     seams.accountScreens = std::make_unique<ScopedAccountScreens>(std::make_shared<EXAccountFeatureScreens>());
+    seams.profileScreens = std::make_unique<ScopedProfileScreens>(std::make_shared<EXProfileFeatureScreens>());
     platform::checkSeamsInstalled();
     return seams;
 }
