@@ -15,6 +15,7 @@
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
@@ -57,6 +58,7 @@ struct ShellSeamsOfEachTest {
     ScopedCaptchaService captcha{std::make_shared<StandInCaptchaService>()};
     ScopedAccountScreens accountScreens{std::make_shared<EXAccountFeatureScreens>()};
     ScopedProfileScreens profileScreens{std::make_shared<EXProfileFeatureScreens>()};
+    ScopedMarketsScreens marketsScreens{std::make_shared<EXMarketsFeatureScreens>()};
 };
 
 const bool installed = [] {

@@ -63,6 +63,7 @@
 #include "tradehall/base/web/WebCacheCleaner.hpp"
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
+#include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
@@ -531,6 +532,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
     seams.accountScreens = std::make_unique<ScopedAccountScreens>(std::make_shared<EXAccountFeatureScreens>());
     seams.profileScreens = std::make_unique<ScopedProfileScreens>(std::make_shared<EXProfileFeatureScreens>());
+    seams.marketsScreens = std::make_unique<ScopedMarketsScreens>(std::make_shared<EXMarketsFeatureScreens>());
     platform::checkSeamsInstalled();
     return seams;
 }

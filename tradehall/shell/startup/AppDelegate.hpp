@@ -28,6 +28,7 @@
 #include "tradehall/base/services/EXAccountScreens.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
+#include "tradehall/base/services/EXMarketsScreens.hpp"
 #include "tradehall/base/services/EXProfileScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
@@ -166,6 +167,7 @@ public:
         std::unique_ptr<ScopedCaptchaService> captcha;
         std::unique_ptr<ScopedAccountScreens> accountScreens;
         std::unique_ptr<ScopedProfileScreens> profileScreens;
+        std::unique_ptr<ScopedMarketsScreens> marketsScreens;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,
