@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"

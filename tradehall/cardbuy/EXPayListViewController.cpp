@@ -9,6 +9,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/Observable.hpp"

@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/NotificationCenter.hpp"
