@@ -8,7 +8,7 @@
 #include "tests/journeys/steps/MarginSteps.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
-#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
+#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
 #include "tradehall/base/sheets/EXSelectionField.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"

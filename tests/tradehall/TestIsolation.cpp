@@ -11,6 +11,7 @@
 #include "tradehall/account/login/EXAccountFeatureScreens.hpp"
 #include "tradehall/account/login/GT3Tool.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
+#include "tradehall/assets/EXAssetFeatureScreens.hpp"
 #include "tradehall/base/data/EXHomeIndexViewModel.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
@@ -46,6 +47,7 @@ struct ShellSeamsOfEachTest {
     ScopedProfileHost profile{std::make_shared<QuietProfileHost>()};
     ScopedMarginScreens margin{std::make_shared<SummaryMarginScreens>()};
     ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};
+    ScopedAssetScreens assetScreens{std::make_shared<EXAssetFeatureScreens>()};
     ScopedRedPacketScreens redPacketScreens{std::make_shared<QuietRedPacketScreens>()};
     ScopedSafetyItemScreens safetyScreens{std::make_shared<QuietSafetyItemScreens>()};
     ScopedIdentityScreens identityScreens{std::make_shared<QuietIdentityScreens>()};

@@ -6,9 +6,6 @@
 
 namespace Tradehall {
 
-// What a coin is picked for; the balance store's action types.
-using RADovuVearchSourceType = EXBalanceActionType;
-
 // Which coins a user may pick for a purpose in an account, grouped by their
 // first character. Keeps nothing: every answer is worked out from the stores
 // as they are.

@@ -11,10 +11,9 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/RADovuVearchListVc.hpp"
-#include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/base/assetpage/EXAssetInfoCell.hpp"
 #include "tradehall/base/assetpage/EXAssetPageBinding.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/assetpage/EXAssetToolBar.hpp"
 #include "tradehall/base/fields/EXCheckBox.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
@@ -248,19 +247,17 @@ void EXBTwoCAssetListVc::coinAction(EXAssetToolBarAction action, const B2CCoinMa
 void EXBTwoCAssetListVc::toolBarAction(EXAssetToolBarAction action) {
     auto nav = navigationController();
     if (action == EXAssetToolBarAction::B2CJournalAccount) {
-        auto journal = EXJournalAccountVc::create();
-        journal->assetType = EXAccountType::b2c;
-        if (nav) nav->pushViewController(journal, true);
+        if (nav) nav->pushViewController(EXAssetScreens::shared().journalScreen(EXAccountType::b2c), true);
         return;
     }
     if (action != EXAssetToolBarAction::B2CWithdraw && action != EXAssetToolBarAction::B2CRecharge) return;
     if (!passesIdentity()) return;
-    auto picker = RADovuVearchListVc::create();
-    picker->subsetCoinAccountType = EXAccountType::b2c;
-    picker->sourceType = action == EXAssetToolBarAction::B2CWithdraw ? RADovuVearchSourceType::sourceForWithdraw
-                                                                     : RADovuVearchSourceType::sourceForDeposit;
-    picker->needPush = true;
-    if (nav) nav->pushViewController(picker, true);
+    EXCoinSearchStart start;
+    start.subsetCoinAccountType = EXAccountType::b2c;
+    start.sourceType = action == EXAssetToolBarAction::B2CWithdraw ? RADovuVearchSourceType::sourceForWithdraw
+                                                                   : RADovuVearchSourceType::sourceForDeposit;
+    start.needPush = true;
+    if (nav) nav->pushViewController(EXAssetScreens::shared().coinSearchScreen(start), true);
 }
 
 }  // namespace Tradehall

@@ -5,7 +5,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/fields/EXOTCTradeTextField.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
@@ -203,15 +203,15 @@ void EXBtoCwithDrawView::changeCurrency(const B2CCoinMapItem& coin) {
 void EXBtoCwithDrawView::openCoinPicker() {
     auto nav = fiatNavigationOf(*this);
     if (!nav) return;
-    auto picker = RADovuVearchListVc::create();
-    picker->subsetCoinAccountType = EXAccountType::b2c;
-    picker->sourceType = RADovuVearchSourceType::sourceForWithdraw;
-    picker->needPush = true;
+    EXCoinSearchStart start;
+    start.subsetCoinAccountType = EXAccountType::b2c;
+    start.sourceType = RADovuVearchSourceType::sourceForWithdraw;
+    start.needPush = true;
     std::weak_ptr<EXBtoCwithDrawView> weak = std::static_pointer_cast<EXBtoCwithDrawView>(shared_from_this());
-    picker->b2cOnEntityCallback = [weak](const B2CCoinMapItem& coin) {
+    start.b2cOnEntityCallback = [weak](const B2CCoinMapItem& coin) {
         if (auto view = weak.lock()) view->changeCurrency(coin);
     };
-    nav->pushViewController(picker, true);
+    nav->pushViewController(EXAssetScreens::shared().coinSearchScreen(start), true);
 }
 
 void EXBtoCwithDrawView::openAccountList() {

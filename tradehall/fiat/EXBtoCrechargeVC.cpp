@@ -11,7 +11,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/fields/EXTextField.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/EXImageUploader.hpp"
@@ -217,14 +217,14 @@ void EXBtoCrechargeV::changeCurrency(const B2CCoinMapItem& coin) {
 void EXBtoCrechargeV::openCoinPicker() {
     auto nav = fiatNavigationOf(*this);
     if (!nav) return;
-    auto picker = RADovuVearchListVc::create();
-    picker->subsetCoinAccountType = EXAccountType::b2c;
-    picker->sourceType = RADovuVearchSourceType::sourceForDeposit;
+    EXCoinSearchStart start;
+    start.subsetCoinAccountType = EXAccountType::b2c;
+    start.sourceType = RADovuVearchSourceType::sourceForDeposit;
     std::weak_ptr<EXBtoCrechargeV> weak = std::static_pointer_cast<EXBtoCrechargeV>(shared_from_this());
-    picker->b2cOnEntityCallback = [weak](const B2CCoinMapItem& coin) {
+    start.b2cOnEntityCallback = [weak](const B2CCoinMapItem& coin) {
         if (auto view = weak.lock()) view->changeCurrency(coin);
     };
-    nav->pushViewController(picker, true);
+    nav->pushViewController(EXAssetScreens::shared().coinSearchScreen(start), true);
 }
 
 void EXBtoCrechargeV::chooseVoucherSource() {

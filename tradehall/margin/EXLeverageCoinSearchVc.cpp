@@ -10,7 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
 #include "tradehall/base/data/EXLeverModels.hpp"
 #include "tradehall/base/fields/EXPasteField.hpp"
@@ -142,13 +142,12 @@ void EXLeverageCoinSearchVc::didSelectRowAtIndexPath(platform::UITableView&, con
     if (!nav) return;
     switch (type) {
         case EXLeverageCoinSearchType::transfer: {
-            auto transfer = EXAccountTransferVc::create();
-            transfer->isPopRoot = true;
-            transfer->coinMapName = searchUpper(name);
-            transfer->isfromAsset = isfromAsset;
-            transfer->transferFlow = EXTransferFlow::leverageToExchagne;
-            transfer->onTrasferSuccessCallback = [] {};
-            nav->pushViewController(transfer, true);
+            EXTransferStart start;
+            start.isPopRoot = true;
+            start.coinMapName = searchUpper(name);
+            start.isfromAsset = isfromAsset;
+            start.transferFlow = EXTransferFlow::leverageToExchagne;
+            nav->pushViewController(EXAssetScreens::shared().transferScreen(start), true);
             break;
         }
         case EXLeverageCoinSearchType::borrow: {

@@ -21,7 +21,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
@@ -562,13 +562,14 @@ void EXLeverageReturnVc::alertShow() {
         std::nullopt, [weak](Keelbase::BottomBtnType button) {
             auto screen = weak.lock();
             if (!screen || button != Keelbase::BottomBtnType::sure) return;
-            auto transfer = EXAccountTransferVc::create();
-            transfer->coinName = screen->isBase ? screen->borrowModel.baseCoin : screen->borrowModel.quoteCoin;
+            EXTransferStart start;
+            start.coinName = screen->isBase ? screen->borrowModel.baseCoin : screen->borrowModel.quoteCoin;
             std::string pair = screen->borrowModel.name;
             std::transform(pair.begin(), pair.end(), pair.begin(), [](unsigned char c) { return std::toupper(c); });
-            transfer->coinMapName = pair;
-            transfer->transferFlow = EXTransferFlow::leverageToExchagne;
-            if (auto nav = screen->navigationController()) nav->pushViewController(transfer, true);
+            start.coinMapName = pair;
+            start.transferFlow = EXTransferFlow::leverageToExchagne;
+            if (auto nav = screen->navigationController())
+                nav->pushViewController(EXAssetScreens::shared().transferScreen(start), true);
         });
     lastPrompt = alert;
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);

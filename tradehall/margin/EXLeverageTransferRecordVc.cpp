@@ -10,7 +10,7 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/base/assetpage/EXLeverageTransferRecordCell.hpp"
 #include "tradehall/base/data/EXLeverModels.hpp"
 
 namespace Tradehall {

@@ -10,7 +10,6 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/deposits/EXWithdrawFormViews.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/fields/EXPasteField.hpp"
 #include "tradehall/base/fields/EXTextField.hpp"
@@ -25,6 +24,7 @@
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
 
 namespace Tradehall {
 

@@ -3,7 +3,7 @@
 
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
@@ -267,10 +267,11 @@ void EXOTCVm::checkBalanceBeforeTrade(const std::string& advertId, OTCTradeType 
                 if (!self || index != 0) return;
                 auto screen = self->currentVc.lock();
                 if (!screen || !screen->navigationController()) return;
-                auto transfer = EXAccountTransferVc::create();
-                transfer->otcModel = self->otcCoinMap;
-                transfer->transferFlow = EXTransferFlow::otcToExchange;
-                screen->navigationController()->pushViewController(transfer, true);
+                EXTransferStart start;
+                start.otcModel = self->otcCoinMap;
+                start.transferFlow = EXTransferFlow::otcToExchange;
+                screen->navigationController()->pushViewController(EXAssetScreens::shared().transferScreen(start),
+                                                                   true);
             };
             EXAlert::showAlert(alert, 20, false);
             return;

@@ -6,7 +6,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
@@ -184,11 +184,11 @@ void EXLeverTradeVC::handleMenuAction(const EXBouncedModelAction& action) {
             break;
         }
         case EXBouncedModelAction::Case::transfer: {
-            auto transfer = EXAccountTransferVc::create();
-            transfer->isPopRoot = false;
-            transfer->transferFlow = EXTransferFlow::leverageToExchagne;
-            transfer->coinMapName = entity.name;
-            nav->pushViewController(transfer, true);
+            EXTransferStart start;
+            start.isPopRoot = false;
+            start.transferFlow = EXTransferFlow::leverageToExchagne;
+            start.coinMapName = entity.name;
+            nav->pushViewController(EXAssetScreens::shared().transferScreen(start), true);
             break;
         }
         default:

@@ -1,5 +1,4 @@
 #include "tradehall/trade/EXTradeBaseVc.hpp"
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/fields/EXStepField.hpp"
 #include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/network/EXTracking.hpp"
@@ -492,17 +492,18 @@ void EXTradeBaseVc::onTransfer() {
         NetworkUI::shared().presentLogin("");
         return;
     }
-    auto transfer = EXAccountTransferVc::create();
+    EXTransferStart start;
     if (tradeType == EXTradeOrderType::leverage) {
-        transfer->transferFlow = EXTransferFlow::leverageToExchagne;
-        transfer->coinMapName = entity.name;
+        start.transferFlow = EXTransferFlow::leverageToExchagne;
+        start.coinMapName = entity.name;
     } else {
-        transfer->transferFlow = EXTransferFlow::exchangeToOther;
+        start.transferFlow = EXTransferFlow::exchangeToOther;
         std::string upper = entity.marketName;
         std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-        transfer->symbol = upper;
+        start.symbol = upper;
     }
-    if (auto nav = navigationController()) nav->pushViewController(transfer, true);
+    if (auto nav = navigationController())
+        nav->pushViewController(EXAssetScreens::shared().transferScreen(start), true);
 }
 
 void EXTradeBaseVc::clearAsset() {

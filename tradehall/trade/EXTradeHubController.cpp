@@ -1,5 +1,4 @@
 #include "tradehall/trade/EXTradeHubController.hpp"
-#include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -17,8 +16,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/drawer/EXPairDrawerPresenter.hpp"
 #include "tradehall/base/fields/SvgIconImage.hpp"
@@ -576,24 +575,24 @@ void EXTradeHubController::handleMenuAction(const EXBouncedModelAction& chosen, 
     }
     auto nav = navigationController();
     if (action == MenuCase::recharge) {
-        auto picker = RADovuVearchListVc::create();
-        picker->sourceType = RADovuVearchSourceType::sourceForDeposit;
-        picker->needPush = true;
-        if (nav) nav->pushViewController(picker, true);
+        EXCoinSearchStart start;
+        start.sourceType = RADovuVearchSourceType::sourceForDeposit;
+        start.needPush = true;
+        if (nav) nav->pushViewController(EXAssetScreens::shared().coinSearchScreen(start), true);
     } else if (action == MenuCase::transfer) {
-        auto transfer = EXAccountTransferVc::create();
+        EXTransferStart start;
         // The tab's own account decides the flow: margin moves the margin
         // pair's funds, spot and the grid bots the spot account's.
         if (tab == HubNavType::lever) {
-            transfer->transferFlow = EXTransferFlow::leverageToExchagne;
-            transfer->coinMapName = leverEntity.name;
+            start.transferFlow = EXTransferFlow::leverageToExchagne;
+            start.coinMapName = leverEntity.name;
         } else {
-            transfer->transferFlow = EXTransferFlow::exchangeToOther;
-            transfer->symbol = lowerText(tab == HubNavType::quant ? quantEntity.marketName : exEntity.marketName);
-            std::transform(transfer->symbol.begin(), transfer->symbol.end(), transfer->symbol.begin(),
+            start.transferFlow = EXTransferFlow::exchangeToOther;
+            start.symbol = lowerText(tab == HubNavType::quant ? quantEntity.marketName : exEntity.marketName);
+            std::transform(start.symbol.begin(), start.symbol.end(), start.symbol.begin(),
                            [](unsigned char c) { return std::toupper(c); });
         }
-        if (nav) nav->pushViewController(transfer, true);
+        if (nav) nav->pushViewController(EXAssetScreens::shared().transferScreen(start), true);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "tests/journeys/steps/MarginSteps.hpp"
 
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
+#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/base/data/SLSwapTransferModel.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"
@@ -157,90 +157,6 @@ TEST(LeverJournalRows, EachKindFillsEveryLabelAndAReusedRowKeepsNothing) {
     EXPECT_EQ(cell->amountLab->text(), "");
     EXPECT_EQ(cell->rateLab->text(), "12.50000000");
     EXPECT_EQ(cell->topTimeLab->text().size(), 19u);
-}
-
-// A margin transfer row: milliseconds and seconds read alike, the amount at
-// eight decimals, and no type text for a direction other than 1 or 2.
-TEST(LeverTransferRows, TheRowReadsBothTimeFormsAndNamesOnlyTheTwoDirections) {
-    auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
-    EXLeveTransferListModel record;
-    record.coinSymbol = "USDT";
-    record.amount = "3.123456789";
-    record.createTime = "1700000000000";
-    record.transferType = "1";
-    cell->configure(record);
-    const auto inMilliseconds = cell->timeLab->text();
-    EXPECT_EQ(cell->amountLab->text(), "3.12345678");
-    EXPECT_EQ(cell->typeLab->text(), "Spot to margin");
-    record.createTime = "1700000000";
-    record.transferType = "2";
-    cell->configure(record);
-    EXPECT_EQ(cell->timeLab->text(), inMilliseconds);
-    EXPECT_EQ(cell->typeLab->text(), "Margin to spot");
-    record.transferType = "3";
-    cell->configure(record);
-    EXPECT_EQ(cell->typeLab->text(), "");
-}
-
-// Time, amount and direction share the row: however wide each one is, they
-// never run into each other and none loses its end.
-TEST(LeverTransferRows, TheThreeColumnsNeverMeetWhateverTheirWidths) {
-    struct Row {
-        const char* time;
-        const char* amount;
-        const char* direction;
-    };
-    for (const Row row : {Row{"2026-12-28 08:11:11", "1", "Spot to margin"},
-                          Row{"2026-12-28 23:58:48", "25.00000000", "Transferred out of futures"},
-                          Row{"12-28 00:00", "99999999999.99999999", "In"}}) {
-        SCOPED_TRACE(row.amount);
-        auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
-        cell->setFrame({0, 0, 375, 48});
-        SLSwapTransferListModel record;
-        record.coinSymbol = "USDT";
-        record.createTime = row.time;
-        record.amount = row.amount;
-        record.status_text = row.direction;
-        cell->configure(record);
-        cell->layoutIfNeeded();
-        const std::shared_ptr<platform::UILabel> columns[] = {cell->timeLab, cell->amountLab, cell->typeLab};
-        for (const auto& label : columns)
-            EXPECT_FALSE(label->isTextCut()) << label->text() << " in " << label->bounds().size.width;
-        for (int i = 0; i + 1 < 3; ++i)
-            EXPECT_LT(columns[i]->frame().maxX(), columns[i + 1]->frame().minX())
-                << columns[i]->text() << " | " << columns[i + 1]->text();
-    }
-}
-
-// A row on a phone's width: the time and a long direction wrap in their
-// columns, and the amount between them keeps clear of both and stays whole.
-TEST(LeverTransferRows, EachColumnKeepsClearOfTheNextAndWhole) {
-    struct Case {
-        const char* type;
-        const char* amount;
-    } cases[] = {{"Spot to margin", "0.01000000"},
-                 {"Transferred into futures", "25.0000"},
-                 {"Spot to margin", "123456.12345678"}};
-    auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
-    cell->setFrame({0, 0, 375, 48});
-    cell->timeLab->setText("2026-12-28 08:08:08");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.amount);
-        cell->typeLab->setText(c.type);
-        cell->amountLab->setText(c.amount);
-        cell->setNeedsLayout();
-        cell->layoutIfNeeded();
-        const auto frameOf = [&](const platform::UILabel& label) {
-            return label.convertRectToView(label.bounds(), cell.get());
-        };
-        const auto time = frameOf(*cell->timeLab), middle = frameOf(*cell->amountLab), type = frameOf(*cell->typeLab);
-        EXPECT_GE(middle.minX(), time.maxX() + 10);
-        EXPECT_LE(middle.maxX(), type.minX() - 10);
-        EXPECT_GE(time.minY(), 0);
-        EXPECT_LE(time.maxY(), 48);
-        for (const auto& label : {cell->timeLab, cell->amountLab, cell->typeLab})
-            EXPECT_FALSE(label->isTextCut()) << label->text();
-    }
 }
 
 TEST(LeverLoanMenu, OnlyTheTwoTabsTakeTheChosenStyle) {

@@ -10,7 +10,6 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/assets/deposits/EXWithdrawFormViews.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/fields/EXPasteField.hpp"
 #include "tradehall/base/fields/EXTextField.hpp"
@@ -19,6 +18,7 @@
 #include "tradehall/base/safety/EXSmsService.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
 #include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
 
 using namespace Tradehall;

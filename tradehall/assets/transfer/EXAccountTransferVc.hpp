@@ -8,11 +8,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
-#include "tradehall/assets/transfer/EXTransferFlow.hpp"
 #include "tradehall/assets/transfer/EXTransferVm.hpp"
 #include "tradehall/base/data/EXAccountBalanceModel.hpp"
 #include "tradehall/base/models/EXBaseModel.hpp"
 #include "tradehall/base/models/EXContractAccountModel.hpp"
+#include "tradehall/base/models/EXTransferFlow.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/screens/EXNavigation.hpp"
 

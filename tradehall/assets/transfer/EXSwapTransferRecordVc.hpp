@@ -5,11 +5,11 @@
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "tradehall/base/assetpage/EXLeverageTransferRecordCell.hpp"
 #include "tradehall/base/data/SLSwapTransferModel.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/screens/EXNavigation.hpp"
 #include "tradehall/base/sheets/EXFilterView.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
 
 namespace constraints {
 class Constraint;
@@ -20,35 +20,6 @@ class UILabel;
 }  // namespace platform
 
 namespace Tradehall {
-
-// A transfer record row: time, amount and direction.
-class EXLeverageTransferRecordCell : public EXBaseCell {
-public:
-    static constexpr const char* kIdentifier = "EXLeverageTransferRecordCell";
-    using EXBaseCell::EXBaseCell;
-
-    std::shared_ptr<platform::UILabel> timeLab;
-    std::shared_ptr<platform::UILabel> amountLab;
-    std::shared_ptr<platform::UILabel> typeLab;
-
-    // A margin transfer; a direction other than "1" or "2" leaves the type empty.
-    void configure(const EXLeveTransferListModel& model);
-    void configure(const SLSwapTransferListModel& model);
-
-protected:
-    void onCreate() override;
-};
-
-// The three column titles above the transfer records.
-class EXLeverageTransferRecordSectionHeader : public platform::UIView {
-public:
-    static std::shared_ptr<EXLeverageTransferRecordSectionHeader> create();
-    EXLeverageTransferRecordSectionHeader();
-
-    std::shared_ptr<platform::UILabel> leftILab;
-    std::shared_ptr<platform::UILabel> middleLab;
-    std::shared_ptr<platform::UILabel> rightLab;
-};
 
 // One coin's transfers between the spot and the contract account, with a
 // filter of direction and dates, pull-to-refresh and load-more. The opener

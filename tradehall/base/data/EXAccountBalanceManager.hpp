@@ -21,6 +21,8 @@ namespace Tradehall {
 
 // What a spot coin must be open for; the coin picker's source types.
 enum class EXBalanceActionType : std::uint8_t { sourceForDeposit, sourceForWithdraw, internalTransfer, sourceForAll };
+// What a coin is picked for in the coin search.
+using RADovuVearchSourceType = EXBalanceActionType;
 
 // The one place that loads the user's balances and keeps the last spot, OTC
 // and contract results for the screens that read them. Every load is started

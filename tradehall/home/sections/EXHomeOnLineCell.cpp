@@ -9,7 +9,7 @@
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/assets/RADovuVearchListVc.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
@@ -124,10 +124,11 @@ void EXHomeOnLineCell::clickRecharge() {
     auto top = Keelbase::AppService::topViewController();
     if (!top) return;
     if (EXAppConfigManager::shared()->isKycLimitOpen("1") && !EXOTCSafetyCheckVm::shared().checkKyc(top, "0")) return;
-    auto picker = RADovuVearchListVc::create();
-    picker->sourceType = RADovuVearchSourceType::sourceForDeposit;
-    picker->needPush = true;
-    if (auto nav = top->navigationController()) nav->pushViewController(picker, true);
+    EXCoinSearchStart start;
+    start.sourceType = RADovuVearchSourceType::sourceForDeposit;
+    start.needPush = true;
+    if (auto nav = top->navigationController())
+        nav->pushViewController(EXAssetScreens::shared().coinSearchScreen(start), true);
 }
 
 void EXHomeOnLineCell::refreshBalance() {

@@ -37,6 +37,7 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/account/login/EXAccountFeatureScreens.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
+#include "tradehall/assets/EXAssetFeatureScreens.hpp"
 #include "tradehall/assets/EXRedPacketAssetScreens.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/EXEventBusConst.hpp"
@@ -522,6 +523,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());
+    seams.assetScreens = std::make_unique<ScopedAssetScreens>(std::make_shared<EXAssetFeatureScreens>());
     seams.redPacketScreens = std::make_unique<ScopedRedPacketScreens>(std::make_shared<EXRedPacketAssetScreens>());
     seams.commandUI = std::make_unique<ScopedNavigationUI>(std::make_shared<KitNavigationUI>());
     seams.homeIndex = std::make_unique<ScopedHomeIndexHost>(std::make_shared<BundleHomeIndexHost>());

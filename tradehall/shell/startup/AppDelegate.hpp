@@ -16,6 +16,7 @@
 #include "tradehall/account/wallet/ExWalletApp.hpp"
 #include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/assets/EXMarginScreens.hpp"
+#include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/data/EXHomeIndexViewModel.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
@@ -155,6 +156,7 @@ public:
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
         std::unique_ptr<ScopedFiatScreens> fiat;
+        std::unique_ptr<ScopedAssetScreens> assetScreens;
         std::unique_ptr<ScopedRedPacketScreens> redPacketScreens;
         std::unique_ptr<ScopedSafetyItemScreens> safetyScreens;
         std::unique_ptr<ScopedIdentityScreens> identityScreens;

@@ -1,4 +1,4 @@
-#include "tradehall/assets/deposits/EXWithdrawFormViews.hpp"
+#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
@@ -8,7 +8,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/deposits/EXWalletSupport.hpp"
 #include "tradehall/base/fields/EXTextFieldStyle.hpp"
 
 namespace Tradehall {
@@ -17,6 +16,14 @@ namespace {
 
 using constraints::ConstraintMaker;
 using Keelbase::localized;
+
+std::shared_ptr<platform::UILabel> formLabel(const platform::UIFontPtr& font,
+                                             const std::shared_ptr<platform::UIColor>& color) {
+    auto label = platform::UILabel::create();
+    label->setFont(font);
+    label->setTextColor(color);
+    return label;
+}
 
 void fill(const std::shared_ptr<platform::UIView>& parent, const std::shared_ptr<platform::UIView>& child,
           platform::CGFloat height) {
@@ -119,8 +126,8 @@ std::shared_ptr<EXCoinWithdrawFooter> EXCoinWithdrawFooter::create() {
 }
 
 EXCoinWithdrawFooter::EXCoinWithdrawFooter()
-    : footerTitle(walletLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium())),
-      amountLabel(walletLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())),
+    : footerTitle(formLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium())),
+      amountLabel(formLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())),
       confirmBtn(EXButton::create()) {}
 
 void EXCoinWithdrawFooter::setup() {
@@ -211,9 +218,9 @@ std::shared_ptr<EXCoinWithdrawTrustView> EXCoinWithdrawTrustView::create() {
 }
 
 EXCoinWithdrawTrustView::EXCoinWithdrawTrustView()
-    : titleLabel(walletLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())),
+    : titleLabel(formLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())),
       trustSwitch(EXSwitch::create()),
-      contentLabel(walletLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium())) {}
+      contentLabel(formLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium())) {}
 
 void EXCoinWithdrawTrustView::setup() {
     titleLabel->setText(localized("withdraw_action_trustAddress"));
@@ -242,8 +249,8 @@ std::shared_ptr<RADovuVelectorView> RADovuVelectorView::create() {
 }
 
 RADovuVelectorView::RADovuVelectorView()
-    : coinName(walletLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())),
-      selectDescLabel(walletLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium())),
+    : coinName(formLabel(Keelbase::ThemeFont::BodyMedium(), Keelbase::ThemeLabel::colorLite())),
+      selectDescLabel(formLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeLabel::colorMedium())),
       tapBtn(platform::UIButton::create()),
       arrowicon(platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"))) {}
 

@@ -9,7 +9,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
+#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"

@@ -1,4 +1,4 @@
-#include "tradehall/assets/transfer/EXLeverageAlertView.hpp"
+#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ReadableColor.hpp"
