@@ -8,6 +8,7 @@
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tradehall/account/login/EXAccountFeatureScreens.hpp"
 #include "tradehall/account/login/GT3Tool.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
 #include "tradehall/assets/EXAssetFeatureScreens.hpp"
@@ -16,8 +17,10 @@
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
 #include "tradehall/margin/EXMarginTradeScreens.hpp"
+#include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
+#include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
@@ -69,6 +72,9 @@ struct ShellSeamsOfEachTest {
     ScopedSearchContracts searchContracts{std::make_shared<EXSwapSearchContracts>()};
     ScopedWalletApp wallet{std::make_shared<StandInWalletApp>()};
     ScopedCaptchaService captcha{std::make_shared<StandInCaptchaService>()};
+    ScopedAccountScreens accountScreens{std::make_shared<EXAccountFeatureScreens>()};
+    ScopedProfileScreens profileScreens{std::make_shared<EXProfileFeatureScreens>()};
+    ScopedMarketsScreens marketsScreens{std::make_shared<EXMarketsFeatureScreens>()};
 };
 
 const bool installed = [] {

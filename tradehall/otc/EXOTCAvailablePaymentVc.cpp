@@ -16,10 +16,10 @@
 #include "tradehall/base/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/safety/EXSmsService.hpp"
 #include "tradehall/base/views/EXPopMenuView.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
-#include "tradehall/security/EXSmsService.hpp"
 
 namespace Tradehall {
 

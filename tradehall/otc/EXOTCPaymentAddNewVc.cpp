@@ -18,13 +18,13 @@
 #include "tradehall/base/network/EXVoidModel.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/safety/EXSmsService.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
-#include "tradehall/security/EXSmsService.hpp"
 
 namespace Tradehall {
 

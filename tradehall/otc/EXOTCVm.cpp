@@ -3,8 +3,6 @@
 
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "tradehall/account/identity/EXRealNameCertificationChooseVC.hpp"
-#include "tradehall/account/identity/EXRealNameThreeVC.hpp"
 #include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
@@ -14,6 +12,7 @@
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXIdentityScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/alerts/EXNormalAlert.hpp"
@@ -25,8 +24,6 @@
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
-#include "tradehall/security/EXChangeOTCPWVC.hpp"
-#include "tradehall/security/EXSecurityCenterVC.hpp"
 
 namespace Tradehall {
 
@@ -335,13 +332,15 @@ void EXOTCVm::showErrorAlert(int code, const std::string& message) {
 std::shared_ptr<platform::UIViewController> EXOTCVm::securityScreenFor(SafetyTypes type) const {
     switch (type) {
         case SafetyTypes::nickName: return EXSafetyItemScreens::shared().screenFor(type);
+        // Either method is bound in the security centre, which offers both.
         case SafetyTypes::bindPhone:
         case SafetyTypes::bindGoogle:
-        case SafetyTypes::bindGoolgeOrPhone: return EXSecurityCenterVC::create();
+        case SafetyTypes::bindGoolgeOrPhone:
+            return EXSafetyItemScreens::shared().screenFor(SafetyTypes::bindGoolgeOrPhone);
         case SafetyTypes::reaName:
             if (UserInfoEntity::sharedInstance()->authLevel == "0") return nullptr;
-            return EXRealNameCertificationChooseVC::create();
-        case SafetyTypes::paypwd: return EXChangeOTCPWVC::create();
+            return EXIdentityScreens::shared().entryScreen();
+        case SafetyTypes::paypwd: return EXSafetyItemScreens::shared().screenFor(type);
         case SafetyTypes::payType: return EXOTCAvailablePaymentVc::create();
         case SafetyTypes::none: break;
     }
@@ -352,7 +351,7 @@ void EXOTCVm::openSecuritySetting(SafetyTypes type) {
     auto screen = currentVc.lock();
     if (!screen) return;
     if (type == SafetyTypes::reaName && UserInfoEntity::sharedInstance()->authLevel == "0") {
-        Keelbase::KeelbaseAlert::showVc(EXRealNameThreeVC::create(), true, 0.9);
+        Keelbase::KeelbaseAlert::showVc(EXIdentityScreens::shared().resultSheet(), true, 0.9);
         return;
     }
     if (auto next = securityScreenFor(type); next && screen->navigationController())

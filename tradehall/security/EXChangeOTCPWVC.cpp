@@ -4,10 +4,10 @@
 
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/security/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

@@ -6,11 +6,11 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Status.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/security/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

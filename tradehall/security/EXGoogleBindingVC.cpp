@@ -9,9 +9,9 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/security/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

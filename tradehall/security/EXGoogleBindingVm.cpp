@@ -3,9 +3,9 @@
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
-#include "tradehall/security/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

@@ -11,11 +11,11 @@
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/region/RegionVC.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/security/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

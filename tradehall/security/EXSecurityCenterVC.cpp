@@ -8,13 +8,13 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/account/login/EXThirdPartyAccountBindListVC.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/fields/EXSwitch.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/EXAccountScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
@@ -343,7 +343,7 @@ void EXSecurityView::openRow(const EXSecurityEntity& row) {
         case EXSecurityEntityTyep::acountDelete:
             return pushWithWarning(EXAccountDeleteController::create(), false);
         case EXSecurityEntityTyep::threePartyAccountBind:
-            return pushWithWarning(EXThirdPartyAccountBindListVC::create(), false);
+            return pushWithWarning(EXAccountScreens::shared().thirdPartyBindingsScreen(), false);
         case EXSecurityEntityTyep::gestureLogin:
         case EXSecurityEntityTyep::FingerprintOrFaceLogin:
         case EXSecurityEntityTyep::threePartyLoginProtection:

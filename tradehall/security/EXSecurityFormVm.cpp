@@ -2,7 +2,7 @@
 
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/security/EXSecuritySupport.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

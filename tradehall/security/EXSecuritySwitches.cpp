@@ -1,14 +1,17 @@
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/account/login/ExWalletHttpClient.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/network/EXVoidModel.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/network/Web3APIEndpoint.hpp"
+#include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
@@ -35,6 +38,22 @@ struct EXGuestureEntity : EXBaseModel {
     }
 };
 BOOST_DESCRIBE_STRUCT(EXGuestureEntity, (EXBaseModel), (token))
+
+// Turns the linked wallets' login protection on or off, with the loading
+// indicator on `host`; `done` gets the new state, a refusal (told as a toast)
+// calls nothing.
+void setWalletLoginProtection(bool open, const std::shared_ptr<platform::UIViewController>& host,
+                              std::function<void(bool)> done) {
+    auto endpoint =
+        open ? Web3APIEndpoint::wallet_login_protection_open() : Web3APIEndpoint::wallet_login_protection_close();
+    auto reply = mapModel<EXVoidModel>(NetWorkService<Web3APIEndpoint>::shared()->request(endpoint));
+    (host ? withLoadingHud(reply, host) : reply)
+        .subscribe(
+            [open, done](const EXVoidModel&) {
+                if (done) done(open);
+            },
+            [](const rx::Error&) {});
+}
 
 std::string valueOf(const std::map<std::string, std::string>& form, const std::string& key) {
     auto it = form.find(key);
@@ -72,7 +91,7 @@ void EXSecurityView::onSwitchChanged(bool on, EXSecurityEntity row) {
         auto host = owner.lock();
         if (!host) return;
         const bool turnOn = UserInfoEntity::sharedInstance()->threePartyLoginAuthSwitch != 1;
-        ExWalletHttpClient::shared().switchLoginProtection(turnOn, host, [weak](bool nowOn) {
+        setWalletLoginProtection(turnOn, host, [weak](bool nowOn) {
             UserInfoEntity::sharedInstance()->threePartyLoginAuthSwitch = nowOn ? 1 : 0;
             if (auto self = weak.lock()) self->reloadRows();
             platform::DispatchQueue::main().asyncAfter(0.05, [nowOn] {

@@ -6,18 +6,19 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/account/login/EXAccountActionVc.hpp"
 #include "tradehall/base/data/EXLoginModels.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/NetError.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXAccountScreens.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
@@ -382,7 +383,7 @@ void GestureValidationVC::leave(std::function<void()> then) {
 void GestureValidationVC::leaveForAccountLogin() {
     leave([] {
         auto window = platform::UIApplication::shared().keyWindow();
-        if (window && window->rootViewController()) EXAccountActionVc::present(false);
+        if (window && window->rootViewController()) EXAccountScreens::shared().presentEntry(false);
     });
 }
 

@@ -19,6 +19,7 @@
 #include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/otc/EXOrderInfoModelFactory.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
+#include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 
 using namespace Tradehall;
 
@@ -487,6 +488,7 @@ TEST(OtcTradeGate, TheFirstFailingCheckDecidesAndTheBindingItemsOpenTheSecurityC
     EXPECT_EQ(basic.items,
               (std::vector<SafetyTypes>{SafetyTypes::nickName, SafetyTypes::bindGoolgeOrPhone, SafetyTypes::reaName}));
     // The sell gate's phone and authenticator items lead somewhere: the security centre.
+    ScopedSafetyItemScreens screens(std::make_shared<ShellSafetyItemScreens>());
     EXOTCVm vm;
     for (auto type : {SafetyTypes::bindPhone, SafetyTypes::bindGoogle, SafetyTypes::bindGoolgeOrPhone})
         EXPECT_TRUE(std::dynamic_pointer_cast<EXSecurityCenterVC>(vm.securityScreenFor(type)));

@@ -15,11 +15,11 @@
 #include "tradehall/base/fields/EXTextField.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/EXImageUploader.hpp"
+#include "tradehall/base/safety/EXSmsService.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
 #include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
-#include "tradehall/security/EXSmsService.hpp"
 
 using namespace Tradehall;
 

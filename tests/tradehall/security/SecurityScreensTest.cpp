@@ -21,6 +21,7 @@
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXMoblieOneVC.hpp"
+#include "tradehall/security/EXSecurityCenterVC.hpp"
 
 namespace Tradehall {
 namespace {
@@ -49,17 +50,18 @@ TEST(SecurityScreenRules, PhoneNumbersFollowTheChosenCountrysRule) {
         const char* number;
         bool valid;
     };
-    for (const Row& row : {Row{"+86", "13812345678", true}, Row{"+86", "1234567", false},
-                           Row{"+86", "23812345678", false}, Row{"156+86", "13812345678", true},
-                           Row{"+44", "1234567", true}, Row{"+44", "123456789012", false},
-                           Row{"+44", "+1234567", false}, Row{"+44", "1234", false}, Row{"", "12345", true}})
-        EXPECT_EQ(EXMoblieBindingView::isNewPhoneValid(row.info, row.number), row.valid) << row.info << " " << row.number;
+    for (const Row& row :
+         {Row{"+86", "13812345678", true}, Row{"+86", "1234567", false}, Row{"+86", "23812345678", false},
+          Row{"156+86", "13812345678", true}, Row{"+44", "1234567", true}, Row{"+44", "123456789012", false},
+          Row{"+44", "+1234567", false}, Row{"+44", "1234", false}, Row{"", "12345", true}})
+        EXPECT_EQ(EXMoblieBindingView::isNewPhoneValid(row.info, row.number), row.valid)
+            << row.info << " " << row.number;
     struct Digits {
         const char* info;
         const char* digits;
     };
-    for (const Digits& row : {Digits{"156+86", "86"}, Digits{"+86", "86"}, Digits{"826+44", "44"},
-                              Digits{"", "86"}, Digits{"156", "86"}, Digits{"1+264+9", "264"}})
+    for (const Digits& row : {Digits{"156+86", "86"}, Digits{"+86", "86"}, Digits{"826+44", "44"}, Digits{"", "86"},
+                              Digits{"156", "86"}, Digits{"1+264+9", "264"}})
         EXPECT_EQ(EXMoblieBindingView::countryDigits(row.info), row.digits) << row.info;
 }
 
@@ -78,15 +80,38 @@ TEST(SecurityScreenRules, EachCodeSheetAsksForTheFactorsItsFlowNeedsAndStopsAtTh
         const char* mailFirst;
     };
     const std::vector<Row> rows = {
-        {"0", "0", "", {"oldphone", "newphone"}, {"newmailCode"}, {}, "personal_tip_inputPhoneCode",
+        {"0",
+         "0",
+         "",
+         {"oldphone", "newphone"},
+         {"newmailCode"},
+         {},
+         "personal_tip_inputPhoneCode",
          "personal_tip_pleaseInputBindMailCode"},
-        {"1", "1", "a@b.example", {"oldphone", "newphone", "googleCode"},
-         {"newmailCode", "oldemail", "moblie", "googleCode"}, {"moblie", "googleCode"}, "common_tip_googleAuth",
+        {"1",
+         "1",
+         "a@b.example",
+         {"oldphone", "newphone", "googleCode"},
+         {"newmailCode", "oldemail", "moblie", "googleCode"},
+         {"moblie", "googleCode"},
+         "common_tip_googleAuth",
          "common_tip_googleAuth"},
-        {"1", "0", "a@b.example", {"oldphone", "newphone"}, {"newmailCode", "oldemail", "moblie"}, {"moblie"},
-         "personal_tip_inputPhoneCode", "personal_tip_inputPhoneCode"},
+        {"1",
+         "0",
+         "a@b.example",
+         {"oldphone", "newphone"},
+         {"newmailCode", "oldemail", "moblie"},
+         {"moblie"},
+         "personal_tip_inputPhoneCode",
+         "personal_tip_inputPhoneCode"},
         // An empty Google switch counts as off for the flows that ask for "1" only.
-        {"", "", "", {"oldphone", "newphone", "googleCode"}, {"newmailCode"}, {}, "common_tip_googleAuth",
+        {"",
+         "",
+         "",
+         {"oldphone", "newphone", "googleCode"},
+         {"newmailCode"},
+         {},
+         "common_tip_googleAuth",
          "personal_tip_pleaseInputBindMailCode"},
     };
     for (const Row& row : rows) {
@@ -135,17 +160,15 @@ TEST(SecurityScreenRules, PasswordsKeepTheRuleAndTheConfirmationMustMatchExactly
         const char* confirmation;
         const char* fundRefusal;
     };
-    for (const Row& row : {Row{"abc1234", "abc1234", "common_tip_pwdNotice"},        // 7
-                           Row{"abcd1234", "abcd1234", ""},                           // 8
-                           Row{"abcdefghij1234567890", "abcdefghij1234567890", ""},  // 20
-                           Row{"abcdefghij12345678901", "abcdefghij12345678901", "common_tip_pwdNotice"},  // 21
-                           Row{"12345678", "12345678", "common_tip_pwdNotice"},
-                           Row{"abcdefgh", "abcdefgh", "common_tip_pwdNotice"},
-                           Row{"abcd 1234", "abcd 1234", "common_tip_pwdNotice"},
-                           Row{"abc!@#12", "abc!@#12", ""},
-                           Row{"abc+=12x", "abc+=12x", "common_tip_pwdNotice"},
-                           Row{"Abcd1234", "abcd1234", "common_tip_inputsNotMatch"},
-                           Row{"abcd1234", "abcd1234 ", "common_tip_inputsNotMatch"}})
+    for (const Row& row :
+         {Row{"abc1234", "abc1234", "common_tip_pwdNotice"},                              // 7
+          Row{"abcd1234", "abcd1234", ""},                                                // 8
+          Row{"abcdefghij1234567890", "abcdefghij1234567890", ""},                        // 20
+          Row{"abcdefghij12345678901", "abcdefghij12345678901", "common_tip_pwdNotice"},  // 21
+          Row{"12345678", "12345678", "common_tip_pwdNotice"}, Row{"abcdefgh", "abcdefgh", "common_tip_pwdNotice"},
+          Row{"abcd 1234", "abcd 1234", "common_tip_pwdNotice"}, Row{"abc!@#12", "abc!@#12", ""},
+          Row{"abc+=12x", "abc+=12x", "common_tip_pwdNotice"}, Row{"Abcd1234", "abcd1234", "common_tip_inputsNotMatch"},
+          Row{"abcd1234", "abcd1234 ", "common_tip_inputsNotMatch"}})
         EXPECT_EQ(EXChangeOTCPWView::invalidPassword(row.password, row.confirmation).value_or(""), row.fundRefusal)
             << row.password << " / " << row.confirmation;
     struct Change {
@@ -271,7 +294,7 @@ TEST_F(SecurityScreensWithExchange, AChangedLoginPasswordSignsThisDeviceOutAndBr
     drain();
     // The exchange took the new password: the old one no longer logs in.
     EXPECT_TRUE(exchange.accounts().model().passwordIs(std::string(ExchangeSim::AccountEndpoints::kDemoEmail),
-                                                        "Fresh2026pass"));
+                                                       "Fresh2026pass"));
 }
 
 TEST_F(SecurityScreensWithExchange, ARefusedPasswordChangeGivesTheButtonBackAndKeepsTheLogin) {
@@ -286,6 +309,32 @@ TEST_F(SecurityScreensWithExchange, ARefusedPasswordChangeGivesTheButtonBackAndK
     ASSERT_TRUE(RunLoop::runUntil([&] { return view->nextBtn->isEnabled(); }, 10));
     EXPECT_TRUE(savedLoginToken().has_value());
     EXPECT_EQ(view->tableViewRowDatas[1].info, "Fresh2026pass");
+}
+
+// The linked wallets' login protection switch asks the exchange to turn it
+// the other way, and the user's record follows only a change the exchange
+// took.
+TEST_F(SecurityScreensWithExchange, TheWalletLoginProtectionSwitchTurnsItAtTheExchangeAndFollowsOnlyATakenChange) {
+    userWith("0", "0", "demo@trovane.example", "");
+    auto user = UserInfoEntity::sharedInstance();
+    user->threePartyLoginAuthSwitch = 0;
+    auto centre = EXSecurityCenterVC::create();
+    centre->loadViewIfNeeded();
+    EXSecurityEntity row;
+    row.key = "title_third_account_verified";
+    row.type = EXSecurityEntityTyep::threePartyLoginProtection;
+    centre->mainView()->onSwitchChanged(true, row);
+    ASSERT_TRUE(arrived("three/party/login-protection/open"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return user->threePartyLoginAuthSwitch == 1; }, 10));
+    centre->mainView()->onSwitchChanged(false, row);
+    ASSERT_TRUE(arrived("three/party/login-protection/close"));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return user->threePartyLoginAuthSwitch == 0; }, 10));
+    exchange.api().forceStatus(503, "three/party/login-protection/open");
+    centre->mainView()->onSwitchChanged(true, row);
+    ASSERT_TRUE(arrived("three/party/login-protection/open", 2));
+    drain();
+    EXPECT_EQ(user->threePartyLoginAuthSwitch, 0);
+    EXPECT_EQ(exchange.api().requestCount("three/party/login-protection/close"), 1u);
 }
 
 }  // namespace

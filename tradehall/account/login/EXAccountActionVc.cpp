@@ -6,11 +6,11 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/foundation/Bundle.hpp"
-#include "platform/foundation/URL.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/account/login/EXCountryLimitNotice.hpp"
+#include "tradehall/base/config/ExternalRegistration.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 
 namespace Tradehall {
@@ -33,18 +33,6 @@ public:
 };
 
 }  // namespace
-
-std::optional<std::string> externalRegistrationAddress() {
-    const auto host = infoText("exRegisterHost");
-    if (host.empty()) return std::nullopt;
-    platform::URLComponents parts;
-    parts.scheme = "https";
-    parts.host = host;
-    parts.path = "/en/register";
-    auto url = parts.url();
-    if (!url || url->host().empty()) return std::nullopt;
-    return url->string();
-}
 
 EXAccountActionVc::EXAccountActionVc() = default;
 

@@ -44,7 +44,4 @@ private:
     void layOutPages();
 };
 
-// The brand's own registration page, or none when no host is configured.
-std::optional<std::string> externalRegistrationAddress();
-
 }  // namespace Tradehall

@@ -20,10 +20,6 @@
 
 namespace Tradehall {
 
-EXQRLoginModel EXQRLoginModel::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<EXQRLoginModel>(d);
-}
-
 namespace {
 
 void styleCaption(platform::UILabel& label, const char* key) {

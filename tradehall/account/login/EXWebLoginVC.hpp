@@ -6,19 +6,11 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/models/EXQRLoginModel.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
-
-// The computer asking to log in to the web site.
-struct EXQRLoginModel : EXBaseModel {
-    std::string ipAddress;
-    std::string equipment;
-    static EXQRLoginModel fromDictionary(const platform::Value::Object& d);
-};
-BOOST_DESCRIBE_STRUCT(EXQRLoginModel, (EXBaseModel), (ipAddress, equipment))
 
 // The card with the computer's address and device.
 class EXScanInfoV : public platform::UIView {

@@ -176,18 +176,6 @@ void ExWalletHttpClient::registerWallet(const std::string& bindCode, const Scree
             ignoreFailure);
 }
 
-void ExWalletHttpClient::setLoginProtection(bool open, const Screen& controller,
-                                            std::function<void(bool)> completion) {
-    auto endpoint =
-        open ? Web3APIEndpoint::wallet_login_protection_open() : Web3APIEndpoint::wallet_login_protection_close();
-    walletRequest<EXVoidModel>(endpoint, controller)
-        .subscribe(
-            [open, completion](const EXVoidModel&) {
-                if (completion) completion(open);
-            },
-            ignoreFailure);
-}
-
 void ExWalletHttpClient::sendVerificationCode(const std::string& rowKey, const std::string& operationType,
                                               const std::optional<std::string>& token) {
     const std::string given = token.value_or("");

@@ -16,8 +16,8 @@ class EXInputSheetModel;
 // The wallet requests to the exchange, with the loading indicator on the
 // calling screen and a failure told as a toast: the login (nonce, captcha,
 // the wallet's signature, the bind status, the second factor, the
-// confirmation), registration for a new wallet, binding, unbinding, the
-// bound list and the login protection. A continuation whose screen is gone
+// confirmation), registration for a new wallet, binding, unbinding and the
+// bound list. A continuation whose screen is gone
 // does nothing, and no login or bind goes out without the wallet's proof.
 class ExWalletHttpClient {
 public:
@@ -50,11 +50,6 @@ public:
                std::function<void(bool)> completion = {});
     void registerWallet(const std::string& bindCode, const Screen& controller,
                         std::function<void(const ExWalletRegisterSuccessModel&)> success);
-    // The completion gets the new state; a failure shows its message and calls nothing.
-    void setLoginProtection(bool open, const Screen& controller, std::function<void(bool)> completion);
-    void switchLoginProtection(bool turnOn, const Screen& controller, std::function<void(bool)> completion) {
-        setLoginProtection(turnOn, controller, std::move(completion));
-    }
     // A send-code button of the sheet: the SMS or e-mail code, 0.4 s later.
     void sendVerificationCode(const std::string& rowKey, const std::string& operationType,
                               const std::optional<std::string>& token);

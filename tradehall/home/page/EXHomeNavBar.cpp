@@ -13,9 +13,8 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXProfileScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/profile/EXAppMailVC.hpp"
-#include "tradehall/profile/EXMEVC.hpp"
 
 namespace Tradehall {
 
@@ -119,7 +118,8 @@ void EXHomeNavBar::layoutSubviews() {
 }
 
 void EXHomeNavBar::clickUserBtn() {
-    if (auto nav = navigationOf(*this)) nav->pushViewController(EXMEVC::create(), true);
+    if (auto nav = navigationOf(*this))
+        nav->pushViewController(EXProfileScreens::shared().personalCentreScreen(), true);
 }
 
 void EXHomeNavBar::clickMailBtn() {
@@ -127,7 +127,7 @@ void EXHomeNavBar::clickMailBtn() {
         BusinessTools::presentLogin("");
         return;
     }
-    if (auto nav = navigationOf(*this)) nav->pushViewController(EXAppMailVC::create(), true);
+    if (auto nav = navigationOf(*this)) nav->pushViewController(EXProfileScreens::shared().messagesScreen(), true);
 }
 
 double EXHomeNavBar::separatorAlpha(double y, double bannerHeight, double navHeight) {

@@ -24,9 +24,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/account/login/EXAccountActionVc.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/config/ExternalRegistration.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXAccountScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/home/sections/EXHomeFuncCC.hpp"
@@ -325,7 +326,7 @@ void EXLoginTabView::onRegisterAction() {
         });
         return;
     }
-    EXAccountActionVc::present(true);
+    EXAccountScreens::shared().presentEntry(true);
 }
 
 void EXLoginTabView::layoutSubviews() {

@@ -27,7 +27,6 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/account/login/EXWebLoginVC.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/market/EXMarketReqVm.hpp"
@@ -42,6 +41,7 @@
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/screens/EXPresentContainer.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXAccountScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppCache.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
@@ -334,10 +334,7 @@ void EXHomepageVc::requestQrLoginInfo(const std::string& text) {
 }
 
 void EXHomepageVc::presentWebLogin(const std::string& text, const EXQRLoginModel& model) {
-    auto login = EXWebLoginVC::create();
-    login->qrID = text;
-    login->infoBg->ipValueLabel->setText(model.ipAddress);
-    login->infoBg->deviceValueLabel->setText(model.equipment);
+    auto login = EXAccountScreens::shared().webLoginScreen(text, model.ipAddress, model.equipment);
     auto container = EXPresentContainer::create(login, true);
     container->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
     if (auto nav = navigationController()) nav->presentViewController(container, true);

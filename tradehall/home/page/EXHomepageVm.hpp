@@ -6,7 +6,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Single.hpp"
-#include "tradehall/account/login/EXWebLoginVC.hpp"
+#include "tradehall/base/models/EXQRLoginModel.hpp"
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/home/EXHomeAdModel.hpp"
 

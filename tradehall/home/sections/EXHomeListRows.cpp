@@ -12,12 +12,13 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/market/EXKlineWsVm.hpp"
+#include "tradehall/base/market/EXMarketKlineService.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
 #include "tradehall/home/sections/EXHomeKlineView.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
-#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
 namespace Tradehall {
 
@@ -319,7 +320,7 @@ void EXHomeListTC::didSelectRowAtIndexPath(platform::UITableView& table, const p
     const auto host = hostController(*this);
     const auto nav = host ? host->navigationController() : nullptr;
     if (!nav) return;
-    nav->pushViewController(EXKlineDetailNewVC::create(pair ? pair : std::make_shared<CoinMapEntity>()), true);
+    EXScreenNavigator::shared().pushPairDetail(nav, pair ? *pair : CoinMapEntity{}, KLineAccountType::coin);
 }
 
 }  // namespace Tradehall

@@ -9,12 +9,13 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
+#include "tradehall/base/market/EXMarketKlineService.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
 #include "tradehall/home/sections/RecommendCVC.hpp"
-#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
 namespace Tradehall {
 
@@ -108,7 +109,7 @@ void EXHomeNominateCell::didSelectItemAtIndexPath(platform::UICollectionView&, c
     const auto nav = host ? host->navigationController() : nullptr;
     if (!nav) return;
     auto pair = EXHomeLookups::pairNamed(recommends[static_cast<std::size_t>(i)]->name);
-    nav->pushViewController(EXKlineDetailNewVC::create(pair ? pair : std::make_shared<CoinMapEntity>()), true);
+    EXScreenNavigator::shared().pushPairDetail(nav, pair ? *pair : CoinMapEntity{}, KLineAccountType::coin);
 }
 
 void EXHomeNominateCell::openContractDetail(int index) {

@@ -13,12 +13,13 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
+#include "tradehall/base/market/EXMarketKlineService.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
-#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
 namespace Tradehall {
 
@@ -197,7 +198,7 @@ void EXReferralCoinPagerView::openDetail(int index) {
         return;
     }
     auto pair = EXHomeLookups::pairNamed(entry.name);
-    nav->pushViewController(EXKlineDetailNewVC::create(pair ? pair : std::make_shared<CoinMapEntity>()), true);
+    EXScreenNavigator::shared().pushPairDetail(nav, pair ? *pair : CoinMapEntity{}, KLineAccountType::coin);
 }
 
 void EXReferralCoinPagerView::layoutSubviews() {

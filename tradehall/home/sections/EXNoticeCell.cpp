@@ -11,9 +11,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/base/services/EXProfileScreens.hpp"
 #include "tradehall/home/sections/EXSeperatorCell.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
-#include "tradehall/profile/EXAnnouncementVC.hpp"
 
 namespace Tradehall {
 
@@ -82,13 +82,10 @@ std::shared_ptr<platform::PagerViewCell> EXNoticeCell::cellForItemAt(platform::P
 void EXNoticeCell::openNotice(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= noticeItems.size()) return;
     const auto& notice = noticeItems[static_cast<std::size_t>(index)];
-    auto detail = EXAnnouncementDetailsVC::create();
-    detail->entity.title = notice.title;
-    detail->entity.id = notice.id;
-    pushFrom(*this, detail);
+    pushFrom(*this, EXProfileScreens::shared().noticeScreen(notice.id, notice.title));
 }
 
-void EXNoticeCell::toNoticeList() { pushFrom(*this, EXAnnouncementVC::create()); }
+void EXNoticeCell::toNoticeList() { pushFrom(*this, EXProfileScreens::shared().noticesScreen()); }
 
 void EXNoticeCell::layoutSubviews() {
     EXBaseCell::layoutSubviews();
@@ -227,10 +224,7 @@ platform::UITableViewCellPtr AnnouncementView::cellForRowAtIndexPath(platform::U
 void AnnouncementView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= tableViewRowDatas.size()) return;
-    auto detail = EXAnnouncementDetailsVC::create();
-    detail->entity.title = tableViewRowDatas[row].title;
-    detail->entity.id = tableViewRowDatas[row].id;
-    pushFrom(*this, detail);
+    pushFrom(*this, EXProfileScreens::shared().noticeScreen(tableViewRowDatas[row].id, tableViewRowDatas[row].title));
 }
 
 }  // namespace Tradehall

@@ -8,28 +8,23 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
-#include "keelbase/ui/lists/EXRecommendView.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
-#include "tradehall/base/market/EXFavoriteRecommend.hpp"
+#include "tradehall/base/market/EXMarketKlineService.hpp"
 #include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/services/EXMarketsScreens.hpp"
+#include "tradehall/base/views/EXHomeSectionView.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
 #include "tradehall/home/sections/EXHomeListDiff.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
-#include "tradehall/home/sections/EXHomeSectionView.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
-#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
 namespace Tradehall {
 
@@ -219,7 +214,7 @@ void EXRankingCollectionItem::openSpotDetail(int row) {
         top ? (top->navigationController() ? top->navigationController()
                                            : std::dynamic_pointer_cast<platform::UINavigationController>(top))
             : nullptr;
-    if (nav) nav->pushViewController(EXKlineDetailNewVC::create(pair), true);
+    EXScreenNavigator::shared().pushPairDetail(nav, *pair, KLineAccountType::coin);
 }
 
 void EXRankingCollectionItem::layoutSubviews() {
@@ -280,136 +275,21 @@ void EXRankingDealItem::layoutSubviews() {
     rankTable->setFrame({0, EXHomeRankSizes::kHeader, b.width(), std::max(0.0, b.height() - EXHomeRankSizes::kHeader)});
 }
 
-// Favourites page.
-
-std::shared_ptr<EXHomeRankFavoritesMarketVC> EXHomeRankFavoritesMarketVC::create() {
-    return std::make_shared<EXHomeRankFavoritesMarketVC>();
-}
-
-const std::shared_ptr<EXHomeRankMoreFooterView>& EXHomeRankFavoritesMarketVC::moreFooter() {
-    if (!moreFooter_) {
-        moreFooter_ = EXHomeRankMoreFooterView::create();
-        moreFooter_->key = std::string(EXRecommendList::favorite);
-    }
-    return moreFooter_;
-}
-
-double EXHomeRankFavoritesMarketVC::favoritesHeight(std::size_t favourites, std::size_t recommended) {
-    if (favourites > kMaxRows)
-        return EXHomeRankSizes::kHeader + EXHomeRankSizes::kRow * kMaxRows + EXHomeRankSizes::kFooter;
-    if (favourites > 0) return EXHomeRankSizes::kRow * double(favourites) + EXHomeRankSizes::kHeader;
-    if (recommended > 0) return Keelbase::EXRecommendView::getViewHeight(int(recommended)) + 84;
-    return Keelbase::EXRecommendView::getViewHeight(6);
-}
-
-double EXHomeRankFavoritesMarketVC::favoritesHeight() {
-    const auto known = EXAppMarketManager::shared()->coinDetailsForSymbols(XUserDefault::getCollectionCoinMap()).size();
-    const std::size_t recommended = known == 0 ? EXFavoriteRecommend::getCoinRecommandList().size() : 0;
-    return favoritesHeight(known, recommended);
-}
-
-void EXHomeRankFavoritesMarketVC::viewDidLoad() {
-    EXFavoritesMarketVC::viewDidLoad();
-    marketListTable()->bounces = false;
-}
-
-void EXHomeRankFavoritesMarketVC::viewWillDisappear(bool animated) {
-    EXFavoritesMarketVC::viewWillDisappear(animated);
-    if (reloadTask_) platform::DispatchQueue::main().cancel(*reloadTask_);
-    reloadTask_.reset();
-}
-
-int EXHomeRankFavoritesMarketVC::numberOfRowsInSection(platform::UITableView& table, int section) {
-    return std::min(EXFavoritesMarketVC::numberOfRowsInSection(table, section), int(kMaxRows));
-}
-
-platform::UITableViewCellPtr EXHomeRankFavoritesMarketVC::cellForRowAtIndexPath(
-    platform::UITableView& table, const platform::NSIndexPath& indexPath) {
-    auto cell = EXFavoritesMarketVC::cellForRowAtIndexPath(table, indexPath);
-    if (auto row = std::dynamic_pointer_cast<HomePageTC>(cell)) {
-        // No favourites menu on the home page.
-        if (row->longPressGesture) row->longPressGesture->enabled = false;
-        row->longCellBlock = nullptr;
-        row->amplitudeLabel()->layer()->setCornerRadius(2);
-    }
-    return cell;
-}
-
-std::shared_ptr<platform::UIView> EXHomeRankFavoritesMarketVC::viewForHeaderInSection(platform::UITableView& table,
-                                                                                      int) {
-    if (marketCoins.empty()) return nullptr;
-    auto header = EXHomeSectionView::create();
-    header->setFrame({0, 0, table.bounds().width(), EXHomeRankSizes::kHeader});
-    header->setTitles(EXHomeSectionView::rankingTitles());
-    return header;
-}
-
-std::optional<platform::CGFloat> EXHomeRankFavoritesMarketVC::heightForHeaderInSection(platform::UITableView&, int) {
-    return marketCoins.empty() ? std::numeric_limits<double>::min() : EXHomeRankSizes::kHeader;
-}
-
-void EXHomeRankFavoritesMarketVC::didSelectRowAtIndexPath(platform::UITableView&,
-                                                          const platform::NSIndexPath& indexPath) {
-    if (indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= marketCoins.size()) return;
-    const auto pair = EXHomeLookups::pairNamed(marketCoins[static_cast<std::size_t>(indexPath.row)]->name);
-    EXScreenNavigator::shared().openCommonJump("coinmap_details", pair ? pair->symbol : std::string(), "");
-}
-
-void EXHomeRankFavoritesMarketVC::updateCollections() {
-    const bool recommending = !remmondView()->isHidden();
-    const std::size_t recommendedBefore = recommending ? remmondView()->items().size() : 0;
-    const int rowsBefore = isViewLoaded() ? marketListTable()->numberOfRowsInSection(0) : 0;
-    const bool overBefore = marketCoins.size() > kMaxRows;
-    EXFavoritesMarketVC::updateCollections();
-    const bool over = marketCoins.size() > kMaxRows;
-    auto& footer = moreFooter();
-    footer->isVisible = over;
-    footer->invalidateIntrinsicContentSize();
-    const auto size = footer->intrinsicContentSize();
-    footer->setFrame({0, 0, size.width, size.height});
-    if (isViewLoaded()) marketListTable()->setTableFooterView(footer);
-    bool changed = over != overBefore;
-    if (!remmondView()->isHidden()) {
-        changed = changed || remmondView()->items().size() != recommendedBefore;
-    } else if (isViewLoaded()) {
-        changed = changed || marketListTable()->numberOfRowsInSection(0) != rowsBefore;
-    }
-    if (changed && contentDidUpdateBlock) contentDidUpdateBlock();
-}
-
-void EXHomeRankFavoritesMarketVC::startTickerTimer() {
-    // A full reload each second instead of the markets' 3-second ticker apply.
-    if (reloadTask_) platform::DispatchQueue::main().cancel(*reloadTask_);
-    scheduleReload();
-}
-
-void EXHomeRankFavoritesMarketVC::scheduleReload() {
-    std::weak_ptr<EXHomeRankFavoritesMarketVC> weak =
-        std::static_pointer_cast<EXHomeRankFavoritesMarketVC>(shared_from_this());
-    reloadTask_ = platform::DispatchQueue::main().schedule(1.0, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        ++self->timedReloads;
-        if (self->isViewLoaded()) self->marketListTable()->reloadData();
-        self->scheduleReload();
-    });
-}
-
 namespace {
 
 // The favourites controller as a page of the list container; it gets its
 // appearances from the container, as the base expects them.
 class FavoritesPage : public segmentedtitle::ListContainerList {
 public:
-    explicit FavoritesPage(std::shared_ptr<EXHomeRankFavoritesMarketVC> vc) : vc_(std::move(vc)) {}
+    explicit FavoritesPage(std::shared_ptr<platform::UIViewController> vc) : vc_(std::move(vc)) {}
     std::shared_ptr<platform::UIView> listView() override { return vc_->view(); }
     void listWillAppear() override { vc_->viewWillAppear(false); }
     void listDidAppear() override { vc_->viewDidAppear(false); }
     void listWillDisappear() override { vc_->viewWillDisappear(false); }
-    const std::shared_ptr<EXHomeRankFavoritesMarketVC>& controller() const { return vc_; }
+    const std::shared_ptr<platform::UIViewController>& controller() const { return vc_; }
 
 private:
-    std::shared_ptr<EXHomeRankFavoritesMarketVC> vc_;
+    std::shared_ptr<platform::UIViewController> vc_;
 };
 
 }  // namespace
@@ -504,10 +384,9 @@ std::shared_ptr<segmentedtitle::ListContainerList> EXRankingContainerCell::pageF
     if (found != pages.end()) return found->second;
     std::shared_ptr<segmentedtitle::ListContainerList> page;
     if (list.key == EXRecommendList::favorite) {
-        auto vc = EXHomeRankFavoritesMarketVC::create();
         std::weak_ptr<EXRankingContainerCell> weak =
             std::static_pointer_cast<EXRankingContainerCell>(shared_from_this());
-        vc->contentDidUpdateBlock = [weak] {
+        auto vc = EXMarketsScreens::shared().homeRankFavoritesPage([weak] {
             auto self = weak.lock();
             if (!self) return;
             const int selected = self->selectedIndex();
@@ -516,7 +395,7 @@ std::shared_ptr<segmentedtitle::ListContainerList> EXRankingContainerCell::pageF
                 self->shouldUpdateHeightBlock) {
                 self->shouldUpdateHeightBlock();
             }
-        };
+        });
         vc->loadViewIfNeeded();
         page = std::make_shared<FavoritesPage>(vc);
     } else if (list.key == EXRecommendList::deal) {
@@ -584,7 +463,7 @@ void EXRankingContainerCell::refreshContractRow(std::int64_t contractId) {
 
 double EXRankingContainerCell::rankingHeight(const EXRecommendList& list) {
     if (list.key == EXRecommendList::favorite)
-        return EXHomeRankSizes::kTabBar + EXHomeRankFavoritesMarketVC::favoritesHeight();
+        return EXHomeRankSizes::kTabBar + EXMarketsScreens::shared().homeRankFavoritesHeight();
     return EXHomeRankSizes::kTabBar + EXHomeRankSizes::kHeader + EXHomeRankSizes::kRow * double(list.list.size()) +
            (list.showMoreBtn ? EXHomeRankSizes::kFooter : 0);
 }

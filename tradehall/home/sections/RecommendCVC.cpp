@@ -7,10 +7,11 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/market/EXMarketKlineService.hpp"
+#include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
-#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
 namespace Tradehall {
 
@@ -207,7 +208,7 @@ void RecommendedView::didSelectItemAtIndexPath(platform::UICollectionView&, cons
     const auto nav = host ? host->navigationController() : nullptr;
     if (!nav) return;
     auto pair = EXHomeLookups::pairNamed(rowDatas[i].name);
-    nav->pushViewController(EXKlineDetailNewVC::create(pair ? pair : std::make_shared<CoinMapEntity>()), true);
+    EXScreenNavigator::shared().pushPairDetail(nav, pair ? *pair : CoinMapEntity{}, KLineAccountType::coin);
 }
 
 }  // namespace Tradehall

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/NotificationCenter.hpp"

@@ -35,6 +35,7 @@
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "tradehall/account/login/EXAccountFeatureScreens.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
 #include "tradehall/assets/EXAssetFeatureScreens.hpp"
 #include "tradehall/assets/EXRedPacketAssetScreens.hpp"
@@ -64,9 +65,11 @@
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXMarginTradeScreens.hpp"
+#include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
@@ -537,6 +540,9 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     // No wallet app or captcha provider runs beside the program on this platform: the stand-ins answer.
     seams.wallet = std::make_unique<ScopedWalletApp>(std::make_shared<StandInWalletApp>());
     seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
+    seams.accountScreens = std::make_unique<ScopedAccountScreens>(std::make_shared<EXAccountFeatureScreens>());
+    seams.profileScreens = std::make_unique<ScopedProfileScreens>(std::make_shared<EXProfileFeatureScreens>());
+    seams.marketsScreens = std::make_unique<ScopedMarketsScreens>(std::make_shared<EXMarketsFeatureScreens>());
     platform::checkSeamsInstalled();
     return seams;
 }

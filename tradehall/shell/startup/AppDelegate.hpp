@@ -26,8 +26,11 @@
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXAccountScreens.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
+#include "tradehall/base/services/EXMarketsScreens.hpp"
+#include "tradehall/base/services/EXProfileScreens.hpp"
 #include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
@@ -170,6 +173,9 @@ public:
         std::unique_ptr<ScopedSearchContracts> searchContracts;
         std::unique_ptr<ScopedWalletApp> wallet;
         std::unique_ptr<ScopedCaptchaService> captcha;
+        std::unique_ptr<ScopedAccountScreens> accountScreens;
+        std::unique_ptr<ScopedProfileScreens> profileScreens;
+        std::unique_ptr<ScopedMarketsScreens> marketsScreens;
     };
 
     // Points every hook the libraries expose at the program's screens, texts,

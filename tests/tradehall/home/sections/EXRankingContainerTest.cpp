@@ -11,10 +11,11 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/views/EXHomeSectionView.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
-#include "tradehall/home/sections/EXHomeSectionView.hpp"
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
+#include "tradehall/markets/list/EXHomeRankFavoritesMarketVC.hpp"
 
 using namespace Tradehall;
 

@@ -1,11 +1,11 @@
-#include "tradehall/security/EXSmsService.hpp"
+#include "tradehall/base/safety/EXSmsService.hpp"
 
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/security/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

@@ -12,6 +12,14 @@ class UILabel;
 
 namespace Tradehall {
 
+// The home ranking sizes: tab bar, column header, row, more footer.
+struct EXHomeRankSizes {
+    static constexpr double kTabBar = 72;
+    static constexpr double kHeader = 22;
+    static constexpr double kRow = 56;
+    static constexpr double kFooter = 40;
+};
+
 // The three column titles over a ranking list.
 struct EXHomeSectionEntity {
     std::string leftname;

@@ -1,4 +1,4 @@
-#include "tradehall/security/EXSecuritySupport.hpp"
+#include "tradehall/base/safety/EXSecuritySupport.hpp"
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"

@@ -1,4 +1,4 @@
-#include "tradehall/home/sections/EXHomeSectionView.hpp"
+#include "tradehall/base/views/EXHomeSectionView.hpp"
 
 #include <cmath>
 
