@@ -16,7 +16,7 @@ namespace Tradehall {
 struct FinanceItem;
 
 // What the asset screens open of the fiat screens, which build on them. The
-// shell hands in the fiat feature's; before it does, nothing opens.
+// shell hands in the fiat feature's; a call before it does stops the run.
 class EXFiatScreens {
 public:
     virtual ~EXFiatScreens() = default;

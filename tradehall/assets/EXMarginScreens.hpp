@@ -15,8 +15,7 @@ class EXAssetBaseVc;
 struct EXCommonAssetModel;
 
 // What the asset screens open of the margin screens, which build on them.
-// The shell hands in the margin feature's; before it does, the margin page
-// is the account summary and the margin transfer records are not offered.
+// The shell hands in the margin feature's; a call before it does stops the run.
 class EXMarginScreens {
 public:
     virtual ~EXMarginScreens() = default;

@@ -25,7 +25,7 @@ enum class KLineAccountType;
 
 // What a screen asks of the shell to go elsewhere: open a command URL or bring
 // a module's tab to the front. The shell hands its implementation in at
-// start-up; before it does, nothing moves. Main thread only.
+// start-up; a call before it does stops the run. Main thread only.
 class EXScreenNavigator {
 public:
     virtual ~EXScreenNavigator() = default;

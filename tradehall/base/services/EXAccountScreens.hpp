@@ -9,7 +9,7 @@
 namespace Tradehall {
 
 // The account feature's screens that the home page and the security centre
-// open. Before the program hands its own in, none is made.
+// open. A call before the program hands its own in stops the run.
 class EXAccountScreens {
 public:
     virtual ~EXAccountScreens() = default;

@@ -11,7 +11,7 @@ namespace Tradehall {
 
 // The identity-verification screens, made by the program for the features
 // below it that open them (the allowance gate, the web bridge, the wallet and
-// profile screens). Before the program hands its own in, none is made.
+// profile screens). A call before the program hands its own in stops the run.
 class EXIdentityScreens {
 public:
     virtual ~EXIdentityScreens() = default;

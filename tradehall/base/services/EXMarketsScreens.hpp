@@ -8,8 +8,8 @@
 
 namespace Tradehall {
 
-// The markets feature's pages that the home page shows. Before the program
-// hands its own in, none is made.
+// The markets feature's pages that the home page shows. A call before the
+// program hands its own in stops the run.
 class EXMarketsScreens {
 public:
     virtual ~EXMarketsScreens() = default;

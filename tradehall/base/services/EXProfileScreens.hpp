@@ -8,8 +8,8 @@
 
 namespace Tradehall {
 
-// The profile feature's screens that the home page opens. Before the program
-// hands its own in, none is made.
+// The profile feature's screens that the home page opens. A call before the
+// program hands its own in stops the run.
 class EXProfileScreens {
 public:
     virtual ~EXProfileScreens() = default;

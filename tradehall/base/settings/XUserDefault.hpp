@@ -70,7 +70,7 @@ public:
 };
 
 // Shows a short success message for a text key (the favourites messages).
-// The program hands in the alert layer's; before it does, no message shows.
+// The program hands in the alert layer's; a call before it does stops the run.
 class XUserDefaultUI {
 public:
     virtual ~XUserDefaultUI() = default;
