@@ -46,8 +46,7 @@ void setWalletLoginProtection(bool open, const std::shared_ptr<platform::UIViewC
                               std::function<void(bool)> done) {
     auto endpoint =
         open ? Web3APIEndpoint::wallet_login_protection_open() : Web3APIEndpoint::wallet_login_protection_close();
-    auto reply = mapModel<EXVoidModel>(NetWorkService<Web3APIEndpoint>::shared()->request(endpoint));
-    (host ? withLoadingHud(reply, host) : reply)
+    withLoadingHud(mapModel<EXVoidModel>(NetWorkService<Web3APIEndpoint>::shared()->request(endpoint)), host)
         .subscribe(
             [open, done](const EXVoidModel&) {
                 if (done) done(open);

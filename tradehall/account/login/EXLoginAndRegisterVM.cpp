@@ -34,8 +34,7 @@ namespace {
 
 template <typename T>
 rx::Single<T> loginRequest(const AppAPIEndPoint& endpoint, const std::shared_ptr<LoadingHudHost>& host) {
-    auto reply = mapModel<T>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint));
-    return host ? withLoadingHud(reply, host) : reply;
+    return withLoadingHud(mapModel<T>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)), host);
 }
 
 std::int64_t serverCode(const rx::Error& error) {

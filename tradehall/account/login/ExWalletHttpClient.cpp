@@ -23,8 +23,7 @@ namespace {
 
 template <typename T>
 rx::Single<T> walletRequest(const Web3APIEndpoint& endpoint, const std::shared_ptr<platform::UIViewController>& host) {
-    auto reply = mapModel<T>(NetWorkService<Web3APIEndpoint>::shared()->request(endpoint));
-    return host ? withLoadingHud(reply, host) : reply;
+    return withLoadingHud(mapModel<T>(NetWorkService<Web3APIEndpoint>::shared()->request(endpoint)), host);
 }
 
 void ignoreFailure(const rx::Error&) {}

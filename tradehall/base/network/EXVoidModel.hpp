@@ -29,9 +29,11 @@ public:
 };
 
 // Shows the host's indicator while the request runs and hides it after a
-// success, a failure or a disposal. The host is kept until then.
+// success, a failure or a disposal. The host is kept until then. Without a
+// host the request runs as it is, with no indicator.
 template <typename T>
 rx::Single<T> withLoadingHud(const rx::Single<T>& single, std::shared_ptr<LoadingHudHost> host) {
+    if (!host) return single;
     auto onMain = [host](void (LoadingHudHost::*action)()) {
         return [host, action] { platform::DispatchQueue::main().async([host, action] { (host.get()->*action)(); }); };
     };

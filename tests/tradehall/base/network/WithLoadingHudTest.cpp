@@ -53,4 +53,10 @@ TEST(WithLoadingHud, ValuesPassThroughUnchanged) {
     platform::RunLoop::runPending();
     EXPECT_EQ(host->shows, 1);
     EXPECT_GE(host->hides, 1);
+
+    // A request made for no screen runs as it is.
+    auto alone = nettest::observe(withLoadingHud(rx::Single<int>::just(8), std::shared_ptr<Host>()));
+    platform::RunLoop::runPending();
+    ASSERT_TRUE(alone->value);
+    EXPECT_EQ(*alone->value, 8);
 }
