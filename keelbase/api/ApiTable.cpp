@@ -577,11 +577,17 @@ std::string ApiTable::normalisedPath(std::string_view path) {
 }
 
 std::vector<const ApiRow*> ApiTable::rowsAt(const std::vector<ApiHost>& hosts, std::string_view path) {
-    const std::string wanted = normalisedPath(path);
+    // The simulator asks this of every request it serves: index the rows by path once.
+    static const auto byPath = [] {
+        std::unordered_map<std::string, std::vector<const ApiRow*>> index;
+        for (const auto& r : rows()) index[normalisedPath(r.path)].push_back(&r);
+        return index;
+    }();
     std::vector<const ApiRow*> found;
-    for (const auto& row : rows())
-        if (std::find(hosts.begin(), hosts.end(), row.host) != hosts.end() && normalisedPath(row.path) == wanted)
-            found.push_back(&row);
+    const auto atPath = byPath.find(normalisedPath(path));
+    if (atPath == byPath.end()) return found;
+    for (const auto* row : atPath->second)
+        if (std::find(hosts.begin(), hosts.end(), row->host) != hosts.end()) found.push_back(row);
     return found;
 }
 

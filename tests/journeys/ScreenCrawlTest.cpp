@@ -24,6 +24,7 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/animation/AnimationSet.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/foundation/SipHash.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/PagerView.hpp"
@@ -141,14 +142,12 @@ std::string wordsOf(const UIView& view) {
 
 // An icon's own mark, the same on every run: a hash of its pixels.
 std::string markOf(const platform::UIImage& image) {
-    // Through a plain pointer: the crawl marks every picture of every screen, unoptimised in debug builds.
+    // The crawl marks every picture of every screen: hashed by the platform's
+    // optimised hash, where a loop here would run unoptimised in debug builds.
     const auto& data = image.bitmap().data;
-    const unsigned char* byte = data.data();
-    const unsigned char* const end = byte + data.size();
-    std::uint32_t h = 2166136261u;
-    for (; byte != end; ++byte) h = (h ^ *byte) * 16777619u;
-    char text[16];
-    std::snprintf(text, sizeof text, "img:%08x", h);
+    const auto hash = platform::sipHash24({}, {reinterpret_cast<const char*>(data.data()), data.size()});
+    char text[24];
+    std::snprintf(text, sizeof text, "img:%016llx", static_cast<unsigned long long>(hash));
     return text;
 }
 

@@ -26,6 +26,7 @@ Ledger::AccountId Ledger::account(std::string_view user, AccountKind kind, std::
     if (auto found = findLocked({user, kind, coin, sub})) return *found;
     auto [coinIt, fresh] = coins_.try_emplace(std::string(coin), static_cast<CoinId>(coins_.size()));
     (void)fresh;
+    soundSinceCheck_ = false;
     auto& slot = slots_.emplace_back();
     slot.key = {std::string(user), kind, std::string(coin), std::string(sub)};
     slot.coin = coinIt->second;
@@ -108,6 +109,7 @@ LedgerError Ledger::apply(std::span<const Entry> entries) {
         auto& balance = slots_[entry.account].balance;
         return entry.part == Part::available ? balance.available : balance.frozen;
     };
+    soundSinceCheck_ = false;
     for (const auto& entry : entries) part(entry) = part(entry).add(entry.amount);
     const bool overdrawn = std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) {
         return !slots_[entry.account].key.isHouse() && part(entry).sign() < 0;
@@ -162,8 +164,10 @@ void Ledger::setCheckAfterRequests(bool on) {
 
 void Ledger::checkAfter(std::string_view what) {
     std::lock_guard lock(mutex_);
-    if (!checkAfterRequests_) return;
-    for (auto& each : checkLocked()) violations_.push_back(std::string(what) + ": " + each);
+    if (!checkAfterRequests_ || soundSinceCheck_) return;
+    auto found = checkLocked();
+    soundSinceCheck_ = found.empty();
+    for (auto& each : found) violations_.push_back(std::string(what) + ": " + each);
 }
 
 std::vector<std::string> Ledger::violations() const {
@@ -173,6 +177,7 @@ std::vector<std::string> Ledger::violations() const {
 
 void Ledger::overwriteForTest(AccountId id, Balance balance) {
     std::lock_guard lock(mutex_);
+    soundSinceCheck_ = false;
     if (id < slots_.size()) slots_[id].balance = balance;
 }
 

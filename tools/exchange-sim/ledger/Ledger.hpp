@@ -110,6 +110,9 @@ private:
     std::map<KeyView, AccountId, KeyLess> index_;
     std::map<std::string, CoinId, std::less<>> coins_;
     bool checkAfterRequests_ = false;
+    // The last check after a request found nothing and no balance has moved
+    // since: the next finds nothing either, so it is skipped.
+    bool soundSinceCheck_ = false;
     std::vector<std::string> violations_;
 };
 
