@@ -351,12 +351,8 @@ void Journey::docsPicture(const std::string& name) {
 }
 
 ScreenPicture Journey::picture(double scale) const {
-    ScreenPicture p;
     const auto size = platform::UIScreen::mainScreen().bounds().size;
-    p.scale = scale;
-    p.width = static_cast<int>(size.width * scale);
-    p.height = static_cast<int>(size.height * scale);
-    p.pixels.assign(static_cast<std::size_t>(p.width) * p.height, 0);
+    auto p = ScreenPicture::blank(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale), scale);
     const_cast<platform::ApplicationHost&>(host_).paint(reinterpret_cast<std::uint8_t*>(p.pixels.data()), p.width,
                                                         p.height, p.width * 4, scale);
     return p;

@@ -186,6 +186,15 @@ struct Face {
 
 }  // namespace
 
+ScreenPicture ScreenPicture::blank(int width, int height, double scale) {
+    ScreenPicture p;
+    p.width = width;
+    p.height = height;
+    p.scale = scale;
+    p.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    return p;
+}
+
 std::vector<std::uint8_t> ScreenPicture::grey(const CGRect& points, int* w, int* h) const {
     const int x0 = std::max(0, int(points.origin.x * scale)), y0 = std::max(0, int(points.origin.y * scale));
     const int x1 = std::min(width, int(points.maxX() * scale)), y1 = std::min(height, int(points.maxY() * scale));
