@@ -472,6 +472,10 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
         return task;
     }
     const net::Endpoint& endpoint = *parsed.endpoint;
+    if (auto refused = outsideHostRefusal(endpoint.host)) {
+        deliver(state, std::move(completion), HTTPResult{std::nullopt, std::move(refused)});
+        return task;
+    }
     auto badHeader = invalidHeader(request.headers);
     if (!badHeader) badHeader = invalidHeader(configuration_.defaultHeaders);
     if (badHeader) {

@@ -1,5 +1,6 @@
 #include "platform/net/LocalTransport.hpp"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -18,6 +19,12 @@ struct Peers {
 Peers& peers() {
     static NoDestructor<Peers> table;
     return *table;
+}
+
+std::atomic<bool> outsideHostsReachable{true};
+
+bool isThisMachine(std::string_view host) {
+    return host == "localhost" || host == "::1" || host.starts_with("127.");
 }
 
 std::string addressOf(std::string_view host, std::string_view port) {
@@ -54,6 +61,15 @@ std::shared_ptr<LocalPeer> localPeer(std::string_view host, std::string_view por
     if (table.byAddress.empty()) return nullptr;
     auto it = table.byAddress.find(addressOf(host, port));
     return it == table.byAddress.end() ? nullptr : it->second;
+}
+
+void setOutsideHostsReachable(bool on) {
+    outsideHostsReachable.store(on, std::memory_order_relaxed);
+}
+
+std::optional<NetworkError> outsideHostRefusal(std::string_view host) {
+    if (outsideHostsReachable.load(std::memory_order_relaxed) || isThisMachine(host)) return std::nullopt;
+    return makeNetworkError(NetworkErrorCode::CannotFindHost);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -78,5 +79,14 @@ void attachLocalPeer(std::string_view host, std::string_view port, std::shared_p
 // Back to sockets for that host and port.
 void detachLocalPeer(std::string_view host, std::string_view port);
 std::shared_ptr<LocalPeer> localPeer(std::string_view host, std::string_view port);
+
+// Off, a host that is not this machine's (a loopback address or
+// "localhost") is never looked up: a request or socket to it fails at once as
+// a name that cannot be found. Tests turn it off, so nothing they do leaves
+// the machine, nor holds the clock while the system's lookups, one at a time,
+// work through names that lead nowhere. On unless turned off; any thread.
+void setOutsideHostsReachable(bool on);
+// The failure a request to `host` meets before any lookup, or none.
+std::optional<NetworkError> outsideHostRefusal(std::string_view host);
 
 }  // namespace platform

@@ -642,6 +642,10 @@ void WebSocket::connect() {
         post(Event{Event::Failed, {}, 0, std::move(*badHeader), {}});
         return;
     }
+    if (auto refused = outsideHostRefusal(parsed.endpoint->host)) {
+        post(Event{Event::Failed, {}, 0, std::move(*refused), {}});
+        return;
+    }
     if (auto peer = parsed.endpoint->secure ? nullptr : localPeer(parsed.endpoint->host, parsed.endpoint->port)) {
         connection_ = std::make_shared<LocalConnection>(std::move(peer), *parsed.endpoint, headers_, connectTimeout_,
                                                         post, frameSink_);

@@ -18,6 +18,7 @@
 #include "platform/foundation/CredentialStore.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
+#include "platform/net/LocalTransport.hpp"
 #include "platform/ui/TouchDispatcher.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
@@ -130,6 +131,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     printStackOnCrash();
     platform::RunLoop::adoptCurrentThread();
+    // Nothing a test does leaves the machine: a host of the program's own
+    // configuration fails at once as one that cannot be found.
+    platform::setOutsideHostsReachable(false);
     auto& listeners = testing::UnitTest::GetInstance()->listeners();
     listeners.Append(new VirtualClockListener);
     if (const auto limit = watchdogLimit(); limit.count() > 0) listeners.Append(new DeadlockWatchdog(limit));

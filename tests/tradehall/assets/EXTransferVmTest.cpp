@@ -461,7 +461,7 @@ TEST_F(TransferVm, ALostReplyStaysHeldWhileItsRefreshesFail) {
     ASSERT_TRUE(RunLoop::runUntil([&] { return !ui.toasts.empty(); }, testsupport::kWait));
     for (int tries = 0; api->requestCount(spotBalance) < before + 20 && tries < 800; ++tries) {
         RunLoop::advance(1);
-        RunLoop::runUntil([] { return false; }, 0.01);
+        RunLoop::runFor(0.01);
         EXPECT_TRUE(vm->transferring.value()) << "freed after " << failures() - before << " failed refreshes";
         EXPECT_FALSE(vm->doTransfer(EXAccountType::coin, EXAccountType::contract, "5", "USDT", std::nullopt));
     }
@@ -472,7 +472,7 @@ TEST_F(TransferVm, ALostReplyStaysHeldWhileItsRefreshesFail) {
     // The next refresh answers: confirm takes a tap again.
     for (int tries = 0; vm->transferring.value() && tries < 60; ++tries) {
         RunLoop::advance(1);
-        RunLoop::runUntil([] { return false; }, 0.01);
+        RunLoop::runFor(0.01);
     }
     EXPECT_FALSE(vm->transferring.value());
 }

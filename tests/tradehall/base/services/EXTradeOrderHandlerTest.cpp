@@ -199,7 +199,7 @@ TEST_F(TradeOrderOnline, ALostReplyHoldsCreatesUntilTheScreensRefreshHasComeBack
     platform::RunLoop::advance(Keelbase::MoneyAction::kFirstRetry);
     ASSERT_EQ(refreshes.size(), 2u) << "the failed refresh was not tried again";
     handler->createOrder("BUY", "1", "0.1", price, pair, false);
-    platform::RunLoop::runUntil([] { return false; }, 0.2);
+    platform::RunLoop::runFor(0.2);
     EXPECT_EQ(ui.eventCount("OrderCreate"), 1);
 
     refreshes.back()(true);
