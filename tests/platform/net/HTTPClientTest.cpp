@@ -14,6 +14,7 @@
 #include "exchange-sim/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "platform/net/LocalTransport.hpp"
 #include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -190,6 +191,22 @@ TEST_F(HTTPClientTest, UnusableAddressesFailLocallyAndLater) {
         EXPECT_EQ(result->error->code, c.code) << c.url;
     }
     EXPECT_EQ(server.requestCount(), 0u);
+}
+
+// With outside hosts off, as every test runs, a host that is not this
+// machine is refused before any lookup; this one's addresses still go through.
+TEST_F(HTTPClientTest, AnOutsideHostIsRefusedBeforeAnyLookupWhileThisMachineIsReached) {
+    platform::setOutsideHostsReachable(false);
+    std::optional<HTTPResult> result;
+    client->send(HTTPRequest::get("https://appapi.tradehall.example/common/rate"),
+                 [&](const HTTPResult& r) { result = r; });
+    EXPECT_EQ(RunLoop::outsideWork().underWay, 0u) << "handed to the network thread";
+    ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
+    ASSERT_TRUE(result->error);
+    EXPECT_EQ(result->error->code, Code::CannotFindHost);
+
+    for (const char* host : {"127.0.0.1", "localhost", "::1"}) EXPECT_FALSE(platform::outsideHostRefusal(host)) << host;
+    EXPECT_TRUE(sendAndWait(HTTPRequest::get(server.httpUrl("/echo"))).ok());
 }
 
 TEST_F(HTTPClientTest, CancelledRequestNeverCompletes) {

@@ -163,6 +163,8 @@ TEST_F(WebSocketTest, BrokenAndImpossibleConnectionsFailWithPlatformCodes) {
     const std::vector<Case> cases = {
         {"ws://127.0.0.1:" + std::to_string(closedPort) + "/ws", Code::CannotConnectToHost},
         {"wss://placeholder.invalid/kline-api/ws", Code::CannotFindHost},
+        // Outside hosts are off in tests: refused before any lookup.
+        {"wss://ws.tradehall.example/kline-api/ws", Code::CannotFindHost},
         {"https://127.0.0.1/ws", Code::UnsupportedURL},
         {"not a url", Code::BadURL},
         {"wss://127.0.0.1:" + std::to_string(server.port()) + "/ws", Code::SecureConnectionFailed},
