@@ -13,13 +13,13 @@ using namespace platform;
 
 namespace {
 
-using Log = std::vector<std::string>;
+using LifecycleLog = std::vector<std::string>;
 
 // Writes every lifecycle call as "name.event" into a shared log.
 class Screen : public UIViewController {
 public:
-    Screen(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
-    static std::shared_ptr<Screen> make(const std::string& name, Log& log) {
+    Screen(std::string name, LifecycleLog& log) : name_(std::move(name)), log_(log) {}
+    static std::shared_ptr<Screen> make(const std::string& name, LifecycleLog& log) {
         return std::make_shared<Screen>(name, log);
     }
     void viewDidLoad() override { log_.push_back(name_ + ".didLoad"); }
@@ -30,19 +30,19 @@ public:
 
 private:
     std::string name_;
-    Log& log_;
+    LifecycleLog& log_;
 };
 
 class ControllerLifecycle : public testing::Test {
 protected:
     void SetUp() override { window = UIWindow::create({0, 0, 375, 812}); }
     void TearDown() override { UIApplication::shared().reset(); }
-    Log take() {
-        Log out = std::move(log);
+    LifecycleLog take() {
+        LifecycleLog out = std::move(log);
         log.clear();
         return out;
     }
-    Log log;
+    LifecycleLog log;
     std::shared_ptr<UIWindow> window;
 };
 
@@ -51,9 +51,9 @@ protected:
 TEST_F(ControllerLifecycle, RootAppearsWhenTheWindowShows) {
     auto a = Screen::make("a", log);
     window->setRootViewController(a);
-    EXPECT_EQ(take(), (Log{"a.didLoad"}));
+    EXPECT_EQ(take(), (LifecycleLog{"a.didLoad"}));
     window->makeKeyAndVisible();
-    EXPECT_EQ(take(), (Log{"a.willAppear", "a.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"a.willAppear", "a.didAppear"}));
     EXPECT_TRUE(window->isKeyWindow());
     EXPECT_EQ(a->view()->superview(), window);
 }
@@ -64,20 +64,20 @@ TEST_F(ControllerLifecycle, PushAndPopFollowThePlatformOrder) {
     auto nav = UINavigationController::create(a);
     window->setRootViewController(nav);
     window->makeKeyAndVisible();
-    EXPECT_EQ(take(), (Log{"a.didLoad", "a.willAppear", "a.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"a.didLoad", "a.willAppear", "a.didAppear"}));
     // The root given at creation is on screen, under the bar.
     EXPECT_EQ(a->view()->superview(), nav->view());
 
     nav->pushViewController(b, true);
-    EXPECT_EQ(take(), (Log{"b.didLoad", "a.willDisappear", "b.willAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"b.didLoad", "a.willDisappear", "b.willAppear"}));
     EXPECT_TRUE(nav->isTransitioning());
     RunLoop::advance(UIViewController::kTransitionDuration);
-    EXPECT_EQ(take(), (Log{"a.didDisappear", "b.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"a.didDisappear", "b.didAppear"}));
     EXPECT_EQ(b->navigationController(), nav);
     EXPECT_EQ(nav->topViewController(), b);
 
     EXPECT_EQ(nav->popViewControllerAnimated(false), b);
-    EXPECT_EQ(take(), (Log{"b.willDisappear", "a.willAppear", "b.didDisappear", "a.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"b.willDisappear", "a.willAppear", "b.didDisappear", "a.didAppear"}));
     EXPECT_EQ(b->parentViewController(), nullptr);
     EXPECT_EQ(b->view()->superview(), nullptr);
 }
@@ -92,7 +92,7 @@ TEST_F(ControllerLifecycle, PopToRootTellsOnlyTheTopAndTheRoot) {
     take();
     const auto popped = nav->popToRootViewControllerAnimated(false);
     EXPECT_EQ(popped, (std::vector<std::shared_ptr<UIViewController>>{b, c}));
-    EXPECT_EQ(take(), (Log{"c.willDisappear", "a.willAppear", "c.didDisappear", "a.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"c.willDisappear", "a.willAppear", "c.didDisappear", "a.didAppear"}));
     EXPECT_EQ(nav->viewControllers().size(), 1u);
     EXPECT_TRUE(nav->popToRootViewControllerAnimated(false).empty());
     EXPECT_EQ(nav->popViewControllerAnimated(false), nullptr);
@@ -106,15 +106,15 @@ TEST_F(ControllerLifecycle, FullScreenPresentCoversThePresenterAndDismissUncover
     m->modalPresentationStyle = UIModalPresentationStyle::fullScreen;
     int completions = 0;
     a->presentViewController(m, true, [&] { ++completions; });
-    EXPECT_EQ(take(), (Log{"m.didLoad", "a.willDisappear", "m.willAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"m.didLoad", "a.willDisappear", "m.willAppear"}));
     RunLoop::advance(UIViewController::kTransitionDuration);
-    EXPECT_EQ(take(), (Log{"a.didDisappear", "m.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"a.didDisappear", "m.didAppear"}));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(a->presentedViewController(), m);
     EXPECT_EQ(m->presentingViewController(), a);
 
     m->dismissViewControllerAnimated(false, [&] { ++completions; });
-    EXPECT_EQ(take(), (Log{"m.willDisappear", "a.willAppear", "m.didDisappear", "a.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"m.willDisappear", "a.willAppear", "m.didDisappear", "a.didAppear"}));
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(a->presentedViewController(), nullptr);
     EXPECT_EQ(m->view()->superview(), nullptr);
@@ -127,9 +127,9 @@ TEST_F(ControllerLifecycle, OverCurrentContextLeavesThePresenterShown) {
     take();
     m->modalPresentationStyle = UIModalPresentationStyle::overCurrentContext;
     a->presentViewController(m, false);
-    EXPECT_EQ(take(), (Log{"m.didLoad", "m.willAppear", "m.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"m.didLoad", "m.willAppear", "m.didAppear"}));
     a->dismissViewControllerAnimated(false);
-    EXPECT_EQ(take(), (Log{"m.willDisappear", "m.didDisappear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"m.willDisappear", "m.didDisappear"}));
 }
 
 TEST_F(ControllerLifecycle, PresentingTwiceIsRefusedAndDismissTakesTheWholeChain) {
@@ -148,7 +148,7 @@ TEST_F(ControllerLifecycle, PresentingTwiceIsRefusedAndDismissTakesTheWholeChain
     take();
     a->dismissViewControllerAnimated(false);
     // m1 was already covered by m2: only the top leaves and the root returns.
-    EXPECT_EQ(take(), (Log{"m2.willDisappear", "a.willAppear", "m2.didDisappear", "a.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"m2.willDisappear", "a.willAppear", "m2.didDisappear", "a.didAppear"}));
     EXPECT_EQ(m1->presentedViewController(), nullptr);
 }
 
@@ -158,9 +158,9 @@ TEST_F(ControllerLifecycle, TabSwitchMovesAppearanceBetweenTabsAndIntoTheirStack
     tabs->setViewControllers({UINavigationController::create(a), b});
     window->setRootViewController(tabs);
     window->makeKeyAndVisible();
-    EXPECT_EQ(take(), (Log{"a.didLoad", "a.willAppear", "a.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"a.didLoad", "a.willAppear", "a.didAppear"}));
     tabs->setSelectedIndex(1);
-    EXPECT_EQ(take(), (Log{"b.didLoad", "a.willDisappear", "b.willAppear", "a.didDisappear", "b.didAppear"}));
+    EXPECT_EQ(take(), (LifecycleLog{"b.didLoad", "a.willDisappear", "b.willAppear", "a.didDisappear", "b.didAppear"}));
     tabs->setSelectedIndex(1);
     EXPECT_TRUE(take().empty());
     EXPECT_EQ(b->tabBarController(), tabs);

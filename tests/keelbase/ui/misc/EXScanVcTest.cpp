@@ -24,13 +24,13 @@ using platform::RunLoop;
 
 namespace {
 
-struct Code {
+struct ShownCode {
     std::string text;
     CGRect rect;
 };
 
 // A screen-sized picture (375 x 812 pixels) with QR codes at the given places.
-std::filesystem::path picture(const std::string& name, const std::vector<Code>& codes) {
+std::filesystem::path picture(const std::string& name, const std::vector<ShownCode>& codes) {
     QRCodeCreate creator;
     platform::UIGraphicsImageRenderer renderer({375, 812}, {1, true});
     const auto image = renderer.image([&](platform::CGContext& ctx) {
@@ -221,7 +221,7 @@ TEST_F(EXScanVcTest, PhotosWithoutACodeReportEmptyTextAndTwoCodesOnlyTheFirst) {
     struct Case {
         const char* name;
         bool stacked;
-        std::vector<Code> codes;
+        std::vector<ShownCode> codes;
         std::vector<std::string> reported;
         bool closes;
     };
