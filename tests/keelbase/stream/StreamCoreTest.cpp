@@ -256,6 +256,10 @@ TEST_F(StreamCoreLive, PingsAreAnsweredAndBeatsWrittenInEachStreamsOwnForm) {
         ASSERT_TRUE(RunLoop::runUntil([&] { return receivedCount(c.beat) == 1; }, kWait));
         core.close();
         EXPECT_FALSE(core.isHeartbeatRunning());
+        // The server lets the session go only after the close: until then the
+        // next case's wait for one session would be met by this one, and its
+        // ping sent to a socket on its way out.
+        ASSERT_TRUE(RunLoop::runUntil([&] { return exchange.market().sessionCount() == 0; }, kWait));
     }
 }
 
