@@ -191,7 +191,13 @@ ScreenPicture ScreenPicture::blank(int width, int height, double scale) {
     p.width = width;
     p.height = height;
     p.scale = scale;
-    p.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    // Copied from a clear buffer kept for it: a copy is one memmove, where
+    // a fill takes whichever copy of the standard library's fill the link
+    // kept, an unoptimised one in a debug build.
+    static std::vector<std::uint32_t> clear;
+    const auto count = static_cast<std::size_t>(width) * height;
+    if (clear.size() < count) clear.resize(count);
+    p.pixels.assign(clear.begin(), clear.begin() + static_cast<std::ptrdiff_t>(count));
     return p;
 }
 

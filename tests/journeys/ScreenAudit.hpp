@@ -25,8 +25,8 @@ struct ScreenPicture {
     int height = 0;
     double scale = 1;
     std::vector<std::uint32_t> pixels;
-    // A clear picture of the size: made in the optimised unit, since a debug
-    // build's unoptimised fill would cost every look a fair part of its time.
+    // A clear picture of the size, made without a fill: a debug build's
+    // unoptimised one would cost every look a fair part of its time.
     static ScreenPicture blank(int width, int height, double scale);
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     // The grey levels of a rectangle of points, a byte a pixel (for a QR reader).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <tuple>
 
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using platform::Calendar;
 using platform::DateComponents;
 using platform::TimeZone;
