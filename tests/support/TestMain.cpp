@@ -19,6 +19,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/net/LocalTransport.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/TouchDispatcher.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
@@ -42,6 +43,9 @@ class VirtualClockListener : public testing::EmptyTestEventListener {
         platform::UserDefaults::resetStandard();
         platform::CredentialStore::resetStandard();
         platform::TouchDispatcher::reset();
+        // The stand-ins for the device (permissions granted, photos saved)
+        // start as a new phone's, whatever an earlier test set.
+        platform::DeviceStandIns::reset();
         testsupport::runEachTestStart();
     }
 
