@@ -766,12 +766,14 @@ TEST(MarketServiceSilentPeer, PeerThatUpgradesAndFallsSilentIsLeftAndTheClientRe
     // it there, so the recovery delay runs on the virtual clock from it.
     ASSERT_TRUE(
         RunLoop::runUntil([&] { return service->webSocket()->state() == platform::WebSocket::State::Closed; }, kWait));
-    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait));
     RunLoop::advance(EXMarketService::kRecoveryDelay - 0.01);
     EXPECT_EQ(service->webSocket()->state(), platform::WebSocket::State::Closed);
     RunLoop::advance(0.01);
     EXPECT_NE(service->webSocket()->state(), platform::WebSocket::State::Closed);
     ASSERT_TRUE(RunLoop::runUntil([&] { return peer.accepted() == 2; }, kWait));
+    // Asked only now: while the peer's thread has yet to see the close, a
+    // wait for it moves the clock on, to the reconnect before its delay.
+    ASSERT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait));
     service.reset();
 }
 
