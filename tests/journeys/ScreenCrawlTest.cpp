@@ -488,9 +488,11 @@ void ScreenCrawl::fillEmptyFields(const Control& control) {
 }
 
 void ScreenCrawl::act(const Control& control) {
-    if (!control.field && std::any_of(tried_.begin(), tried_.end(), [&](const std::string& sig) {
-            return sig.starts_with(control.owner + "|platform::UITextField|");
-        }))
+    // Once a field of the screen was tried, its form is filled first: the
+    // tried signatures are sorted, so the first at or after the prefix tells.
+    const std::string fieldTried = control.owner + "|platform::UITextField|";
+    const auto triedField = tried_.lower_bound(fieldTried);
+    if (!control.field && triedField != tried_.end() && triedField->starts_with(fieldTried))
         fillEmptyFields(control);
     // The screen was read when the crawl came to it: a touch needs no second look.
     const CGRect f = shownFrame(*control.view);
