@@ -25,6 +25,18 @@ std::int64_t saturatingInt64(double d) {
 
 }  // namespace
 
+ValueObject::ValueObject(const ValueObject& other) = default;
+ValueObject::ValueObject(ValueObject&& other) noexcept = default;
+ValueObject& ValueObject::operator=(const ValueObject& other) = default;
+ValueObject& ValueObject::operator=(ValueObject&& other) noexcept = default;
+ValueObject::~ValueObject() = default;
+
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 ValueObject::ValueObject(std::initializer_list<Entry> entries) {
     for (const auto& e : entries) set(e.first, e.second);
 }

@@ -20,6 +20,13 @@ public:
 
     ValueObject() = default;
     ValueObject(std::initializer_list<Entry> entries);
+    // Copied, moved and destroyed out of line, in the optimised platform:
+    // inline, each unoptimised caller would build its own slow copy.
+    ValueObject(const ValueObject& other);
+    ValueObject(ValueObject&& other) noexcept;
+    ValueObject& operator=(const ValueObject& other);
+    ValueObject& operator=(ValueObject&& other) noexcept;
+    ~ValueObject();
 
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
@@ -89,6 +96,13 @@ public:
     Value(Array a) : v_(std::move(a)) {}
     Value(Object o) : v_(std::move(o)) {}
     Value(ValueNumber n) : v_(std::move(n)) {}
+    // Out of line for the same reason as the object's: the variant's visitors
+    // are most of what unoptimised code spends on values.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     // A number from its decimal text; empty when the text is not a number.
     static Value numberFromText(std::string_view text);
