@@ -519,8 +519,14 @@ TEST_F(QuantLostReplyJourney, ALostStopSaysSoAndAStoppedBotStaysStopped) {
         EXPECT_TRUE(strategies(true).empty());
         EXPECT_EQ(exchange().spot().holdings(account)["USDT"].locked, "0") << "the investment is back";
         for (const auto& status : strategies(false)) EXPECT_EQ(status, "3");
-        drag({187, 200}, {187, 700});
+        // Back up to the form, dragging the list itself. A stop's refresh
+        // scrolls it to the top, unless a refresh was already on its way.
         settle(1);
+        for (int i = 0; i < 4 && screenVc->tableView->contentOffset().y > 0; ++i) {
+            drag({187, 300}, {187, 700});
+            settle(1);
+        }
+        ASSERT_LE(screenVc->tableView->contentOffset().y, 0) << screen();
     }
     EXPECT_EQ(strategies(false).size(), 2u);
 }
