@@ -137,6 +137,39 @@ void reloadFaces(Backend& b) {
     }
 }
 
+// Adds a fallback file's faces from the system's cache of its folder, as
+// fontconfig's own set-up wrote it; false when that cache is missing or out
+// of date. Scanning the two CJK collections costs every process a thirtieth
+// of a second; the cache gives the same faces at once.
+bool addCachedFaces(FcConfig* config, const char* file) {
+    FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication);
+    if (!faces) return false;
+    FcConfig* lookup = FcConfigCreate();
+    FcConfigParseAndLoadFromMemory(
+        lookup, reinterpret_cast<const FcChar8*>("<fontconfig><cachedir>/var/cache/fontconfig</cachedir></fontconfig>"),
+        FcFalse);
+    const std::string folder = std::filesystem::path(file).parent_path().string();
+    FcCache* cache = FcDirCacheLoad(reinterpret_cast<const FcChar8*>(folder.c_str()), lookup, nullptr);
+    std::vector<std::pair<int, FcPattern*>> found;
+    if (cache) {
+        FcFontSet* all = FcCacheCopySet(cache);
+        for (int i = 0; all && i < all->nfont; ++i) {
+            FcPattern* face = all->fonts[i];
+            int index = 0;
+            if (patternString(face, FC_FILE) != file) continue;
+            FcPatternGetInteger(face, FC_INDEX, 0, &index);
+            found.emplace_back(index, FcPatternDuplicate(face));
+        }
+        if (all) FcFontSetDestroy(all);
+        FcDirCacheUnload(cache);
+    }
+    FcConfigDestroy(lookup);
+    // In the order a scan of the file adds them.
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [index, face] : found) FcFontSetAdd(faces, face);
+    return !found.empty();
+}
+
 Backend& backend() {
     static Backend* b = [] {
         auto* be = new Backend;  // lives for the process: Pango objects are never torn down mid-run
@@ -147,7 +180,7 @@ Backend& backend() {
             FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f.c_str()));
         std::error_code ec;
         for (const char* f : kFallbackFontFiles)
-            if (std::filesystem::is_regular_file(f, ec))
+            if (std::filesystem::is_regular_file(f, ec) && !addCachedFaces(be->config, f))
                 FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f));
         be->map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(be->map), be->config);

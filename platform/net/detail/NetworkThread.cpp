@@ -43,7 +43,6 @@ bool NetworkThread::running() {
 }
 
 NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
-    tls_.set_default_verify_paths();
     tls_.set_verify_mode(asio::ssl::verify_peer);
     tls_.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
@@ -65,6 +64,13 @@ void NetworkThread::start() {
     context_.restart();
     work_.emplace(context_.get_executor());
     thread_ = std::thread([this] { context_.run(); });
+}
+
+asio::ssl::context& NetworkThread::tls() {
+    // Reading the system's authorities takes a twentieth of a second, so the
+    // first secure connection pays it rather than every start of the program.
+    std::call_once(systemAuthorities_, [this] { tls_.set_default_verify_paths(); });
+    return tls_;
 }
 
 bool NetworkThread::addTrustedCertificateFile(const std::filesystem::path& pemFile) {

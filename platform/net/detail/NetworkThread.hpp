@@ -42,7 +42,7 @@ public:
     std::atomic<std::size_t> underWay{0};
     std::atomic<std::size_t> open{0};
     // Verifies peers against the system's authorities (plus any test ones).
-    boost::asio::ssl::context& tls() { return tls_; }
+    boost::asio::ssl::context& tls();
     bool addTrustedCertificateFile(const std::filesystem::path& pemFile);
 
     NetworkThread(const NetworkThread&) = delete;
@@ -54,6 +54,7 @@ private:
 
     boost::asio::io_context context_;
     boost::asio::ssl::context tls_;
+    std::once_flag systemAuthorities_;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
     std::thread thread_;
     std::mutex running_;

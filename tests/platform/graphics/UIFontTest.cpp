@@ -1,3 +1,4 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,6 +52,26 @@ TEST(UIFont, FontByNameFindsBundledFacesAndRefusesUnknownNames) {
     ASSERT_TRUE(UIFont::fontWithName("NotoSans-Regular", 12));
     EXPECT_FALSE(UIFont::fontWithName("PingFangSC-Medium", 12));
     EXPECT_FALSE(UIFont::fontWithName("", 12));
+}
+
+// The Chinese, Japanese and Korean collections join from the system's font
+// cache when it is current: every face a scan of the files finds is there.
+TEST(UIFont, FallbackCollectionsHoldEveryFaceAScanFinds) {
+    int faces = 0;
+    for (const char* file :
+         {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}) {
+        if (!std::filesystem::is_regular_file(file)) continue;
+        FcConfig* scan = FcConfigCreate();
+        ASSERT_TRUE(FcConfigAppFontAddFile(scan, reinterpret_cast<const FcChar8*>(file)));
+        const FcFontSet* set = FcConfigGetFonts(scan, FcSetApplication);
+        for (int i = 0; set && i < set->nfont; ++i, ++faces) {
+            FcChar8* name = nullptr;
+            ASSERT_EQ(FcPatternGetString(set->fonts[i], FC_POSTSCRIPT_NAME, 0, &name), FcResultMatch);
+            EXPECT_TRUE(UIFont::fontWithName(reinterpret_cast<const char*>(name), 12)) << name << " of " << file;
+        }
+        FcConfigDestroy(scan);
+    }
+    EXPECT_GT(faces, 0) << "the set-up installs the CJK collections";
 }
 
 TEST(UIFont, RegisteringAFileAnswersItsPostScriptName) {
