@@ -69,7 +69,11 @@ void NetworkThread::start() {
 asio::ssl::context& NetworkThread::tls() {
     // Reading the system's authorities takes a twentieth of a second, so the
     // first secure connection pays it rather than every start of the program.
-    std::call_once(systemAuthorities_, [this] { tls_.set_default_verify_paths(); });
+    // Without them a handshake fails its check, and says so: no throw on the I/O thread.
+    std::call_once(systemAuthorities_, [this] {
+        boost::system::error_code ignored;
+        tls_.set_default_verify_paths(ignored);
+    });
     return tls_;
 }
 
