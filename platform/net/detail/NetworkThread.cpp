@@ -68,8 +68,9 @@ void NetworkThread::start() {
 
 asio::ssl::context& NetworkThread::tls() {
     // Reading the system's authorities takes a twentieth of a second, so the
-    // first secure connection pays it rather than every start of the program.
-    // Without them a handshake fails its check, and says so: no throw on the I/O thread.
+    // first secure connection pays it rather than every start of the program;
+    // no secure stream exists yet, so no handshake reads the store meanwhile.
+    // Without them a handshake fails its check, and says so: no throw here.
     std::call_once(systemAuthorities_, [this] {
         boost::system::error_code ignored;
         tls_.set_default_verify_paths(ignored);
