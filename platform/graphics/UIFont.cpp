@@ -138,16 +138,12 @@ void reloadFaces(Backend& b) {
 }
 
 // Adds a fallback file's faces from the system's cache of its folder, as
-// fontconfig's own set-up wrote it; false when that cache is missing or out
-// of date. Scanning the two CJK collections costs every process a thirtieth
-// of a second; the cache gives the same faces at once.
-bool addCachedFaces(FcConfig* config, const char* file) {
+// fontconfig's own set-up wrote it and `lookup` finds it; false when that
+// cache is missing or out of date. Scanning the two CJK collections costs
+// every process a thirtieth of a second; the cache gives the same faces at once.
+bool addCachedFaces(FcConfig* config, FcConfig* lookup, const char* file) {
     FcFontSet* faces = FcConfigGetFonts(config, FcSetApplication);
     if (!faces) return false;
-    FcConfig* lookup = FcConfigCreate();
-    FcConfigParseAndLoadFromMemory(
-        lookup, reinterpret_cast<const FcChar8*>("<fontconfig><cachedir>/var/cache/fontconfig</cachedir></fontconfig>"),
-        FcFalse);
     const std::string folder = std::filesystem::path(file).parent_path().string();
     FcCache* cache = FcDirCacheLoad(reinterpret_cast<const FcChar8*>(folder.c_str()), lookup, nullptr);
     std::vector<std::pair<int, FcPattern*>> found;
@@ -163,7 +159,6 @@ bool addCachedFaces(FcConfig* config, const char* file) {
         if (all) FcFontSetDestroy(all);
         FcDirCacheUnload(cache);
     }
-    FcConfigDestroy(lookup);
     // In the order a scan of the file adds them.
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [index, face] : found) FcFontSetAdd(faces, face);
@@ -179,9 +174,16 @@ Backend& backend() {
         for (const auto& f : bundledFontFiles(be->fontsDir))
             FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f.c_str()));
         std::error_code ec;
+        // Only to find the system's caches; the private set stays without cache directories.
+        FcConfig* lookup = FcConfigCreate();
+        FcConfigParseAndLoadFromMemory(
+            lookup,
+            reinterpret_cast<const FcChar8*>("<fontconfig><cachedir>/var/cache/fontconfig</cachedir></fontconfig>"),
+            FcFalse);
         for (const char* f : kFallbackFontFiles)
-            if (std::filesystem::is_regular_file(f, ec) && !addCachedFaces(be->config, f))
+            if (std::filesystem::is_regular_file(f, ec) && !addCachedFaces(be->config, lookup, f))
                 FcConfigAppFontAddFile(be->config, reinterpret_cast<const FcChar8*>(f));
+        FcConfigDestroy(lookup);
         be->map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(be->map), be->config);
         be->context = pango_font_map_create_context(be->map);
