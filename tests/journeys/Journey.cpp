@@ -203,7 +203,21 @@ void Journey::settle(double seconds) {
         const bool wire = overTheWire || RunLoop::outsideWork().open > 0;
         RunLoop::runUntilQuiet(wire ? kRealSlice : kRealBound);
         takeDamage();
+        if (watchingMessages_) noteMessages();
     }
+}
+
+void Journey::watchMessages() {
+    watchingMessages_ = true;
+    messagesSeen.clear();
+    noteMessages();
+}
+
+void Journey::noteMessages() {
+    visitShown([&](const std::shared_ptr<platform::UIView>& view) {
+        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view); hud && hud->label())
+            messagesSeen.insert(hud->label()->text());
+    });
 }
 
 void Journey::takeDamage() {

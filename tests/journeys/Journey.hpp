@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,10 @@ public:
     void press(platform::UIKey key);
     // Escape: back from the screen in front.
     void back();
+    // From now on, every message shown over the screen (a toast) at a step
+    // of the clock goes into `messagesSeen`, however briefly it stayed.
+    void watchMessages();
+    std::set<std::string> messagesSeen;
     // Taps the field showing `placeholder` (or text) and types into it.
     void fill(std::string_view placeholder, std::string_view text);
 
@@ -231,6 +236,8 @@ private:
     // Empty until `keepWindowPicture`.
     ScreenPicture window_;
     bool animationFrame_ = false;
+    bool watchingMessages_ = false;
+    void noteMessages();
     void takeDamage();
 };
 
