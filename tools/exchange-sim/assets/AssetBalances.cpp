@@ -12,6 +12,7 @@
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/market/MarketValues.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
 namespace ExchangeSim {
@@ -72,15 +73,7 @@ std::shared_ptr<AssetBalances> AssetBalances::install(Server& server, ApiEndpoin
                                                       std::shared_ptr<SpotExchange> spot,
                                                       std::shared_ptr<ContractBalances> contract,
                                                       std::shared_ptr<AccountEndpoints> accounts) {
-    std::map<std::string, std::string> rates;
-    const auto reply = catalogue.rateReply("USD");
-    if (const auto* table = reply.at("rate").as_object().if_contains("USD"); table && table->is_object()) {
-        for (const auto& [coin, rate] : table->as_object()) {
-            if (rate.is_string() && !std::string_view(coin).starts_with("lang_") &&
-                !std::string_view(coin).starts_with("coin_"))
-                rates[std::string(coin)] = std::string(rate.as_string());
-        }
-    }
+    auto rates = MarketValues::usdRatesOf(catalogue);
     MarginPairs margin;
     const auto quotes = catalogue.pairQuotes();
     for (const auto& [symbol, quote] : quotes)
