@@ -381,6 +381,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "kolShare", ApiHost::Web, "web/kolshare", ApiMethod::Get, kPageQuery, kOpen},
+    {"WebPages", "cardPayment", ApiHost::Web, "web/cardpay", ApiMethod::Post, "payment lang?", kOpen},
     {"WebPages", "report", ApiHost::Web, "web/report", ApiMethod::Post, "method result? !complete", kOpen},
 };
 // clang-format on
@@ -497,7 +498,8 @@ std::vector<ApiRow> buildRows() {
                         isMoneyCase(w.set, w.name)});
     // A money case that names no row would leave its endpoint unguarded.
     for (const auto& c : kMoneyCases)
-        assert(std::any_of(rows.begin(), rows.end(), [&](const ApiRow& r) { return r.set == c.set && r.name == c.name; }));
+        assert(
+            std::any_of(rows.begin(), rows.end(), [&](const ApiRow& r) { return r.set == c.set && r.name == c.name; }));
     return rows;
 }
 

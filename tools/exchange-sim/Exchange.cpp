@@ -231,6 +231,7 @@ bool Exchange::start(std::string* error) {
     contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
     assets_ =
         AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
+    assets_->valueAt(marketValues_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
@@ -250,7 +251,18 @@ bool Exchange::start(std::string* error) {
             return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
         });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
-    cardBuy_ = std::make_shared<CardBuy>(options_.seed);
+    // Card purchases are priced at the market, and paid into the spot accounts.
+    cardBuy_ = std::make_shared<CardBuy>(
+        options_.seed,
+        [values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& coin) {
+            auto held = values.lock();
+            return held ? held->usdtPrice(coin) : std::nullopt;
+        },
+        ledger_,
+        [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account, const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        });
     CardBuyEndpoints::install(server_, *api_, cardBuy_, accounts_);
     // Red packets are paid from the spot balance and held until claimed or expired.
     {
