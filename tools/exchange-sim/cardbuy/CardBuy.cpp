@@ -57,7 +57,8 @@ std::optional<Decimal> CardBuy::rate(std::string_view fiat, std::string_view coi
     // A dollar is a tether here; the coin costs what the market says now.
     auto price = priceOf_ ? priceOf_(std::string(coin)) : std::nullopt;
     if (!price || price->sign() <= 0) price = fixed->second;
-    return price->multiply(k->second, DecimalRounding{8, RoundingMode::Plain});
+    // Quoted in the fiat's cents.
+    return price->multiply(k->second, DecimalRounding{2, RoundingMode::Plain});
 }
 
 bool CardBuy::withinLimits(const Fiat& fiat, const std::string& num) {
