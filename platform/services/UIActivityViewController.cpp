@@ -84,7 +84,7 @@ void UIActivityViewController::build() {
     const auto bounds = UIScreen::mainScreen().bounds();
     const CGFloat bottom = UIScreen::mainScreen().safeAreaInsets().bottom;
     auto root = view();
-    root->setBackgroundColor(UIColor::colorWithWhite(0, 0.55));
+    root->setBackgroundColor(UIColor::colorWithWhite(0, 0.7));
     // Beside the panel, a tap closes the sheet.
     auto beside = UIButton::create(bounds);
     std::weak_ptr<UIActivityViewController> weak =
