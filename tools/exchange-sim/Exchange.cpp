@@ -328,6 +328,11 @@ bool Exchange::start(std::string* error) {
     fiat_ = std::make_shared<FiatDesk>(ledger_, [](const std::string& account) {
         return account == Accounts::kDemoEmail ? std::string(Accounts::kDemoRealName) : std::string();
     });
+    fiat_->valueAt([values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& fiat,
+                                                                         const Keelbase::Decimal& amount) {
+        auto held = values.lock();
+        return held ? held->fiatInBtc(fiat, amount) : std::nullopt;
+    });
     FiatEndpoints::install(server_, *api_, fiat_, accounts_);
     // The OTC desk; the demo account holds one payment method.
     otc_ = std::make_shared<OtcDesk>(options_.seed, server_.httpUrl());

@@ -18,7 +18,15 @@ MarketValues::MarketValues(std::weak_ptr<MarketStream> stream, std::map<std::str
 }
 
 MarketValues::MarketValues(std::weak_ptr<MarketStream> stream, const Catalogue& catalogue)
-    : MarketValues(std::move(stream), catalogue.pairQuotes(), usdRatesOf(catalogue)) {}
+    : MarketValues(std::move(stream), catalogue.pairQuotes(), usdRatesOf(catalogue)) {
+    // A fiat's table prices a tether at what a dollar is worth in that fiat.
+    for (const auto& fiat : catalogue.fiats()) {
+        const auto reply = catalogue.rateReply(fiat);
+        const auto* table = reply.at("rate").as_object().if_contains(fiat);
+        const auto* tether = table && table->is_object() ? table->as_object().if_contains("USDT") : nullptr;
+        if (tether && tether->is_string()) perUsd_[fiat] = Decimal::parse(std::string(tether->as_string()));
+    }
+}
 
 std::map<std::string, std::string> MarketValues::usdRatesOf(const Catalogue& catalogue) {
     std::map<std::string, std::string> rates;
@@ -64,6 +72,15 @@ Keelbase::Decimal MarketValues::inBtc(const std::string& coin, const Decimal& am
     if (!price || !btc || btc->sign() <= 0) return Decimal();
     const auto out = amount.multiply(*price).divide(*btc, cut);
     return out.isNaN() ? Decimal() : out;
+}
+
+std::optional<Keelbase::Decimal> MarketValues::fiatInBtc(const std::string& fiat, const Decimal& amount) const {
+    const auto perUsd = perUsd_.find(fiat);
+    const auto btc = usdtPrice("BTC");
+    if (perUsd == perUsd_.end() || perUsd->second.sign() <= 0 || !btc || btc->sign() <= 0) return std::nullopt;
+    const auto out =
+        amount.divide(btc->multiply(perUsd->second), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
+    return out.isNaN() ? std::nullopt : std::optional<Decimal>(out);
 }
 
 }  // namespace ExchangeSim

@@ -31,12 +31,16 @@ public:
     std::optional<Decimal> usdtPrice(const std::string& coin) const;
     // `amount` of `coin` in BTC now, cut to eight decimals; zero for a coin of no known price.
     Decimal inBtc(const std::string& coin, const Decimal& amount) const;
+    // `amount` of the fiat money `fiat` in BTC now, cut to eight decimals;
+    // none for a fiat of no known rate.
+    std::optional<Decimal> fiatInBtc(const std::string& fiat, const Decimal& amount) const;
 
 private:
     std::weak_ptr<MarketStream> stream_;
     std::map<std::string, std::string> usdtPairOf_;  // coin -> its USDT pair's symbol
     std::map<std::string, int> decimalsOf_;          // coin -> its USDT pair's price decimals
     std::map<std::string, std::string> usdRates_;    // coin -> the catalogue's USD price
+    std::map<std::string, Decimal> perUsd_;          // fiat -> what a dollar is worth in it
 };
 
 }  // namespace ExchangeSim
