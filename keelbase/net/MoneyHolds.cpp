@@ -50,6 +50,17 @@ std::vector<std::string> MoneyHolds::unknown() const {
     return keys;
 }
 
+void MoneyHolds::messageGone(const std::string& text) {
+    for (auto& [key, hold] : holds_) {
+        if (hold.state != MoneyState::unknown || !hold.owed) continue;
+        auto action = voice(key);
+        if (!action || action->unknownText() == text) continue;
+        hold.owed = false;
+        action->sayUnknown();
+        return;
+    }
+}
+
 MoneyState MoneyHolds::state(const std::string& key) const {
     const auto found = holds_.find(key);
     return found == holds_.end() ? MoneyState::ready : found->second.state;
@@ -160,7 +171,8 @@ void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_
     const double wait = hold->nextRetry;
     hold->nextRetry = std::min(wait * 2, MoneyAction::kLongestRetry);
     // The refresh's own message said it failed; the person is told again
-    // what that leaves them with.
+    // what that leaves them with, now and once that message has gone.
+    hold->owed = true;
     say(key);
     std::weak_ptr<MoneyHolds> weak = weak_from_this();
     platform::DispatchQueue::main().asyncAfter(wait, [weak, key, id, next] {

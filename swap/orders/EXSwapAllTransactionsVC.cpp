@@ -607,6 +607,9 @@ void EXSwapAllTransactionsVC::clickCancelAllButton() {
             EXAlert::dismiss();
             auto self = weak.lock();
             if (!self || button != Keelbase::BottomBtnType::sure) return;
+            // Every open order of the contract: held with an order placed on it.
+            self->cancelAction().setConcern(
+                Keelbase::MoneyConcern::of("contract-orders", std::to_string(self->contractId())));
             EXContractNetwork::cancelAllOrders(
                 self->cancelAction(), self->contractId(),
                 self->transactionPriceType == EXSwapTransactionPriceType::plan,
