@@ -351,6 +351,14 @@ std::shared_ptr<platform::UIViewController> Journey::frontController() const {
     return nav ? nav->topViewController() : nullptr;
 }
 
+std::vector<std::shared_ptr<platform::UIViewController>> Journey::presentedControllers() const {
+    std::vector<std::shared_ptr<platform::UIViewController>> out;
+    auto nav = rootNavigation();
+    for (auto vc = nav ? nav->presentedViewController() : nullptr; vc; vc = vc->presentedViewController())
+        out.push_back(vc);
+    return out;
+}
+
 std::string Journey::sentParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
     const auto* object = request.params.if_object();
     const auto* value = object ? object->if_contains(key) : nullptr;

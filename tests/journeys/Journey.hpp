@@ -126,6 +126,16 @@ public:
         settle(1);
         return found;
     }
+    // The controllers presented over the program's screens, bottom first,
+    // and the topmost of them of type T (a share sheet, a picker), if any.
+    std::vector<std::shared_ptr<platform::UIViewController>> presentedControllers() const;
+    template <typename T>
+    std::shared_ptr<T> presented() const {
+        const auto all = presentedControllers();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (auto found = std::dynamic_pointer_cast<T>(*it)) return found;
+        return nullptr;
+    }
     // A text parameter of a request as sent; "<none>" when it is missing or
     // not a text.
     static std::string sentParam(const ExchangeSim::ReceivedRequest& request, const char* key);
