@@ -155,6 +155,11 @@ public:
         return found;
     }
 
+    // Escape: back from the screen in front.
+    void back() {
+        host_.key({platform::HostKey::Kind::Press, {}, 0, {platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}}});
+    }
+
     bool tapText(const std::string& text, double wait = 10) {
         std::shared_ptr<UIView> view;
         if (!pumpUntil([&] { return (view = findText(text)) != nullptr; }, wait)) return false;

@@ -116,6 +116,9 @@ public:
     State state() const { return holds_->state(concern_.key()); }
     // A tap is refused now.
     bool busy() const { return state() != State::ready; }
+    // Its request is on its way: the one time its button takes no tap. While
+    // the outcome is unknown the button takes the tap, to say so.
+    bool sending() const { return state() == State::inFlight; }
     bool outcomeUnknown() const { return state() == State::unknown; }
     std::string unknownText() const;
 

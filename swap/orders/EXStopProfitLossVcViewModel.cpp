@@ -114,8 +114,9 @@ Keelbase::MoneyAction& EXStopProfitLossVcViewModel::action(std::shared_ptr<Keelb
             [](const std::string& text) { EXAlert::showFail(text); });
         // The action is this model's own: its changes never outlive it.
         if (&slot == &submit_) {
-            slot->onChange = [this](Keelbase::MoneyAction::State) { submitting.accept(submit_->busy()); };
-            submitting.accept(submit_->busy());
+            // Held by an unknown outcome the button still takes a tap, to say so.
+            slot->onChange = [this](Keelbase::MoneyAction::State) { submitting.accept(submit_->sending()); };
+            submitting.accept(submit_->sending());
         }
     }
     return *slot;

@@ -48,7 +48,7 @@ public:
     std::string marginCoin;
     std::vector<EXContractOrderModel> stopProfitList;
     std::vector<EXContractOrderModel> stopLossList;
-    // True from the creation request until its reply.
+    // True from the creation request until its reply (not while its outcome is unknown).
     rx::BehaviorRelay<bool> submitting{false};
 
     std::function<void()> onSubmitted;

@@ -448,6 +448,7 @@ CGRect Journey::frameOnScreen(const UIView& view) const {
 }
 
 void Journey::tapAt(CGPoint point) {
+    ++taps_;
     host_.touch({platform::HostTouch::Phase::Began, point});
     settle(kStep);
     host_.touch({platform::HostTouch::Phase::Ended, point});

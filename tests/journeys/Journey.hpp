@@ -151,6 +151,8 @@ public:
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
     void tapAt(platform::CGPoint screenPoint);
+    // How many taps the journey has made.
+    std::size_t taps() const { return taps_; }
     // The same tap with one step of the clock after the lift: what shows then
     // is the window's first picture after the touch.
     void tapBriefly(const platform::UIView& view);
@@ -247,6 +249,7 @@ private:
     ScreenPicture window_;
     bool animationFrame_ = false;
     bool watchingMessages_ = false;
+    std::size_t taps_ = 0;
     void noteMessages();
     void takeDamage();
 };

@@ -137,8 +137,7 @@ protected:
         EXPECT_EQ(received(path()).front().code, "0") << "the exchange did not act";
         EXPECT_TRUE(showsSoon(unknownText(row), 10, true)) << "the lost reply was silent:\n" << screen();
         toastGone();
-        row.act(*this);
-        settle(1);
+        tapSaysTheOutcomeIsUnknown(row, "a second touch");
         EXPECT_EQ(received(path()).size(), 1u) << "a second touch sent the action again while its outcome was unknown";
     }
 
@@ -153,6 +152,20 @@ protected:
             sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
         }
         EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
+    }
+
+    // A touch of the action while it is held says that its outcome is
+    // unknown: a button that takes no tap then leaves the person guessing.
+    // (A touch the screen no longer offers, a stopped bot's row gone, says nothing.)
+    void tapSaysTheOutcomeIsUnknown(const MoneyRow& row, const std::string& when) {
+        watchMessages();
+        const auto before = taps();
+        row.act(*this);
+        settle(2);
+        if (taps() == before) return;
+        EXPECT_TRUE(messagesSeen.contains(unknownText(row)))
+            << when << ": the touch said nothing of the outcome:\n"
+            << screen();
     }
 
     void expectNoStrays() {
@@ -211,31 +224,37 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
             << "after " << failing.what << " the screen no longer said that the outcome is unknown:\n"
             << screen();
         toastGone();
-        row->act(*this);
-        settle(0.5);
+        tapSaysTheOutcomeIsUnknown(*row, std::string("after ") + failing.what);
         EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << failing.what;
     }
     // A screen opened again on the concern, or a second one, is held too:
     // the hold is the account's, not the screen's. Once a refresh of the
     // screen opened last answers, the hold ends.
-    const auto heldAgain = [&](const std::function<void(SweepJourney&)>& open, const char* how) {
+    // A screen opened again says so as it opens (a message that drops in
+    // comes a moment later), not only at the next failed try; a second one,
+    // open all along, says so at the touch.
+    const auto heldAgain = [&](const std::function<void(SweepJourney&)>& open, const char* how, bool opening) {
         SCOPED_TRACE(how);
         watchMessages();
         open(*this);
         ASSERT_FALSE(HasFatalFailure());
-        // Said as it opens (a message that drops in comes a moment later), not only at the next failed try.
         settle(2);
-        EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
-            << how << ", the screen did not say that the outcome is unknown:\n"
-            << screen();
+        if (opening)
+            EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
+                << how << ", the screen did not say that the outcome is unknown:\n"
+                << screen();
         toastGone();
         row->act(*this);
-        settle(0.5);
+        settle(2);
+        if (!opening)
+            EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
+                << how << ", the touch did not say that the outcome is unknown:\n"
+                << screen();
         EXPECT_EQ(received(path()).size(), 1u) << how << ", the screen sent the action again";
     };
     if (row->reopen || row->second) {
-        if (row->second) heldAgain(row->second, "a second screen on the same concern");
-        if (row->reopen) heldAgain(row->reopen, "closed and opened again");
+        if (row->second) heldAgain(row->second, "a second screen on the same concern", false);
+        if (row->reopen) heldAgain(row->reopen, "closed and opened again", true);
         ASSERT_FALSE(HasFatalFailure());
         exchange().resetFaults();
         EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); },

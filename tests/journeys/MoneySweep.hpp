@@ -47,8 +47,8 @@ struct MoneyRow {
     // logged in, while the refreshes still fail: it opens held, says so, and
     // a touch of `act` sends nothing. Empty where nothing closes: `stays` says why.
     std::function<void(SweepJourney&)> reopen = {};
-    // A second screen on what the action concerns, opened while the first
-    // stays open beneath it: held as well. Empty where there is none.
+    // A second screen on what the action concerns, open beside the first:
+    // held as well, a touch of `act` there saying so. Empty where there is none.
     std::function<void(SweepJourney&)> second = {};
     // Why the action's screen is not opened again (a tab, a sheet of a tab).
     std::string stays = {};

@@ -250,9 +250,10 @@ void EXPaylistView::holdButtons(bool held) {
 void EXPaylistView::pay(const std::shared_ptr<EXPayItemCell>& cell, const EXPayServiceinfo& quote) {
     currentCell = cell;
     std::weak_ptr<EXPaylistView> weak = std::static_pointer_cast<EXPaylistView>(shared_from_this());
-    // The cards stay held while the purchase is out or its outcome unknown.
+    // The cards stay held while the purchase is out; while its outcome is
+    // unknown they take a tap, which says so.
     vm->payAction()->onChange = [weak](Keelbase::MoneyAction::State state) {
-        if (auto self = weak.lock()) self->holdButtons(state != Keelbase::MoneyAction::State::ready);
+        if (auto self = weak.lock()) self->holdButtons(state == Keelbase::MoneyAction::State::inFlight);
     };
     vm->submitPay(quote,
                   [weak, name = quote.name](const EXPayResult&) {

@@ -158,7 +158,7 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
             },
             platform::UIControlEventTouchUpInside);
         // Held by an earlier cancel of this entry whose outcome is unknown.
-        cancelBtn->setEnabled(!vm->busy());
+        cancelBtn->setEnabled(!vm->sending());
         footer->addSubview(cancelBtn);
         tableView->setTableFooterView(footer);
     }
@@ -224,7 +224,7 @@ void EXBTwoCJournalDetailVc::bindVm() {
     std::weak_ptr<EXBTwoCJournalDetailVc> weak = std::static_pointer_cast<EXBTwoCJournalDetailVc>(shared_from_this());
     vm->onCancelChange = [weak](Keelbase::MoneyAction::State state) {
         auto self = weak.lock();
-        if (self && self->cancelBtn) self->cancelBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
+        if (self && self->cancelBtn) self->cancelBtn->setEnabled(state != Keelbase::MoneyAction::State::inFlight);
     };
     vm->onCancelled = [weak] {
         auto self = weak.lock();

@@ -28,6 +28,8 @@ public:
     std::function<void(Keelbase::MoneyAction::State)> onCancelChange;
 
     bool busy() const { return cancel_->busy(); }
+    // The cancel is on its way; held by an unknown outcome, the button still takes a tap to say so.
+    bool sending() const { return cancel_->sending(); }
     // A tap while the cancel is held: says so when its outcome is unknown. True when held.
     bool refuseWhileBusy();
     // Sends the cancel of the entry once; false while one is held.

@@ -184,7 +184,7 @@ void EXBtoCwithDrawView::updateFee() {
 
 void EXBtoCwithDrawView::updateConfirmButton() {
     confirmBtn->setEnabled(!withDrawEntity.withdrawalAmount.empty() && !bankModel.id.empty() &&
-                           !vm->busy());
+                           !vm->sending());
 }
 
 void EXBtoCwithDrawView::amountChanged(const std::string& amount) {

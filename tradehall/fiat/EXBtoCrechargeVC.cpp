@@ -120,7 +120,7 @@ void EXBtoCrechargeV::build() {
         if (!view) return;
         view->updateConfirmButton();
         if (auto overlay = view->confirmView.lock())
-            overlay->confirmBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
+            overlay->confirmBtn->setEnabled(state != Keelbase::MoneyAction::State::inFlight);
     };
     uploader->rx_imgUrl.skip(1)
         .subscribe([weak](const std::string& address) {
@@ -146,7 +146,7 @@ std::optional<platform::CGFloat> EXBtoCrechargeV::heightForFooterInSection(platf
 
 void EXBtoCrechargeV::updateConfirmButton() {
     // Without the company account there is nowhere to have sent the money.
-    confirmBtn->setEnabled(!model.amount.empty() && bankLoaded_ && !vm->busy());
+    confirmBtn->setEnabled(!model.amount.empty() && bankLoaded_ && !vm->sending());
 }
 
 void EXBtoCrechargeV::loadBankInfo() {

@@ -39,6 +39,8 @@ public:
     void loadBalance();
 
     bool busy() const { return submit_->busy(); }
+    // The request is on its way; held by an unknown outcome, the button still takes a tap to say so.
+    bool sending() const { return submit_->sending(); }
     // A tap while the claim is held: says so when its outcome is unknown. True when held.
     bool refuseWhileBusy();
     // Sends the claim once; false while one is held.

@@ -464,7 +464,7 @@ void EXLeverageReturnVc::onTextChanged(const std::string& text) {
 
 void EXLeverageReturnVc::updateButton() {
     const bool typed = amountField && amountField->input() && !amountField->input()->text().empty();
-    returnBtn->setEnabled(typed && !isHeld());
+    returnBtn->setEnabled(typed && !held_ && !vm->sending());
 }
 
 void EXLeverageReturnVc::submitAction() {

@@ -34,6 +34,8 @@ public:
     void loadPairBalance();
 
     bool busy() const { return submit_->busy(); }
+    // On its way; held by an unknown outcome, the button still takes a tap to say so.
+    bool sending() const { return submit_->sending(); }
     // A tap while the action is held: says so when its outcome is unknown. True when held.
     bool refuseWhileBusy();
     // Sends the loan of `amount` of `coin` once; false while one is held.

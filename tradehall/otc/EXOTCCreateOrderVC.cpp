@@ -315,7 +315,7 @@ void EXOTCCreateOrderVC::checkAmountLimits(const std::string& amount) {
     const bool within = otcAmountWithinLimits(amount, wantedModel->minTrade, wantedModel->maxTrade);
     userInputField->bottomRightLabel->setTextColor(within ? Keelbase::ThemeLabel::colorMedium()
                                                           : Keelbase::ThemeState::fail());
-    place.setEnabled(within && !submitting());
+    place.setEnabled(within && !orderVm_->sending());
 }
 
 void EXOTCCreateOrderVC::fillMaximum() {
@@ -330,7 +330,7 @@ void EXOTCCreateOrderVC::fillMaximum() {
 }
 
 void EXOTCCreateOrderVC::placeOrder() {
-    if (!tradeType || submitting()) return;
+    if (!tradeType || orderVm_->refuseWhileHeld()) return;
     if (*tradeType == OTCTradeType::otcbuy) return submitOrder(std::nullopt);
     if (*tradeType != OTCTradeType::otcsell) return;
     auto sheet = EXActionSheetView::create();

@@ -47,7 +47,7 @@ void EXOTCCreateOrderVm::requestAdvertDetail() {
 
 bool EXOTCCreateOrderVm::place(const EXOTCWantedModel& advert, const std::string& total, const std::string& volume,
                                const std::string& type, const std::optional<std::string>& capitalPword) {
-    if (submitting()) return false;
+    if (place_->refuseWhileHeld()) return false;
     const auto endpoint = capitalPword ? OTCAPIEndPoint::otcSellOrderSave(advertId, total, volume, advert.price, type,
                                                                           *capitalPword, std::string())
                                        : OTCAPIEndPoint::otcBuyOrderSave(advertId, total, volume, advert.price, type,

@@ -40,6 +40,10 @@ public:
     void requestAdvertDetail();
     // The place action is out, or its outcome unknown.
     bool submitting() const { return place_->busy(); }
+    // On its way; held by an unknown outcome the button still takes a tap to say so.
+    bool sending() const { return place_->sending(); }
+    // A tap while the placing is held: says so when its outcome is unknown. True when held.
+    bool refuseWhileHeld() { return place_->refuseWhileHeld(); }
     // A seller's order carries the fund password. False when nothing was sent.
     bool place(const EXOTCWantedModel& advert, const std::string& total, const std::string& volume,
                const std::string& type, const std::optional<std::string>& capitalPword);

@@ -983,16 +983,16 @@ void EXPublishAdvertiseMarkVc::confirmGiveUp() {
 void EXPublishAdvertiseMarkVc::updateButton() {
     if (!pubulishBtn) return;
     if (advertiseType == AdvertiseType::publisAdvertise) {
-        pubulishBtn->setEnabled(!isHeld());
+        pubulishBtn->setEnabled(!formVm_->sending());
         return;
     }
     const bool open = advertiseDetailModel.status == "1" || advertiseDetailModel.status == "2" ||
                       advertiseDetailModel.advertId.empty();
-    pubulishBtn->setEnabled(open && !isHeld());
+    pubulishBtn->setEnabled(open && !formVm_->sending());
 }
 
 void EXPublishAdvertiseMarkVc::publishBtnClick() {
-    if (isHeld()) return;
+    if (formVm_->refuseWhileHeld()) return;
     if (advertiseType != AdvertiseType::publisAdvertise) {
         auto alert = Keelbase::EXCommonAlert::create();
         auto weak = weakSelf();

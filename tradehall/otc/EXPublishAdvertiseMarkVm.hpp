@@ -50,6 +50,11 @@ public:
 
     // A publish or close is out, or went through and the form is leaving.
     bool isHeld() const { return done_ || action_->busy(); }
+    // Done, or on its way: the one time the button takes no tap. Held by an
+    // unknown outcome it takes the tap, to say so.
+    bool sending() const { return done_ || action_->sending(); }
+    // A tap while held: says so when the outcome is unknown. True when held.
+    bool refuseWhileHeld() { return done_ || action_->refuseWhileHeld(); }
 
     void loadReferencePrice(const std::string& coin, const std::string& currency);
     void loadOtcBalance(const std::string& coin);

@@ -474,6 +474,8 @@ void EXQuantTradeVC::saveStrategy() {
         NetworkUI::shared().presentLogin("");
         return;
     }
+    // Held, the action says so again.
+    if (vm->saveAction()->refuseWhileHeld()) return;
     const bool custom = strategyType == EXQuantStrategyType::customStrategy;
     if (custom && Swap::greaterThan(customConfig.lowestPrice, customConfig.highestPrice)) {
         quantFail(quantTradeText("quant_grid_price_check"));
@@ -523,7 +525,8 @@ void EXQuantTradeVC::submitStrategy(const std::string& baseAmount, const EXQuant
 }
 
 void EXQuantTradeVC::updateSaveButtons() {
-    const bool free = !vm->saveAction()->busy();
+    // Held by an unknown outcome the buttons still take a tap, to say so.
+    const bool free = !vm->saveAction()->sending();
     aiHeader->confirmButton->setEnabled(free);
     customHeader->confrimBtn->setEnabled(free);
 }

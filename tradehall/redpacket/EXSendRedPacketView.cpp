@@ -253,7 +253,9 @@ void EXSendRedPacketView::refreshTotal() {
 
 void EXSendRedPacketView::updateSendEnabled() {
     sendBtn->setEnabled(!coinTextField->input()->text().empty() && !totalAmountTextField->input()->text().empty() &&
-                        !numTextField->input()->text().empty() && !(submit_ && submit_->busy()));
+                        !numTextField->input()->text().empty() &&
+                        // While the outcome is unknown the button still takes a tap, to say so.
+                        !(submit_ && submit_->state() == Keelbase::MoneyAction::State::inFlight));
 }
 
 void EXSendRedPacketView::clickChooseBtn() {

@@ -110,9 +110,7 @@ void EXRewardsHeaderView::updateContent() {
         amount + " USDT", amount, rewardsAttributes(UIFontEx::medium(28), positive ? "text1" : "text2"),
         rewardsAttributes(UIFontEx::regular(16), "text1")));
     desLabel->setHidden(true);
-    withdrawBtn->setEnabled(false);
-    // Held while a withdrawal is out, so it goes once.
-    if (withdrawAllowed(taskHome, pending)) withdrawBtn->setEnabled(true);
+    withdrawBtn->setEnabled(withdrawAllowed(taskHome, pending));
     if (Swap::greaterThan(pending, "0")) desLabel->setHidden(false);
 }
 
@@ -149,7 +147,8 @@ const std::shared_ptr<EXRewardsHeaderView>& EXRewardMianView::pagingHeader() {
         pagingHeader_->doWithdrawCallback = [weak] {
             auto self = weak.lock();
             if (!self || !self->vm) return;
-            self->pagingHeader()->withdrawBtn->setEnabled(false);
+            // The withdrawal's money action holds it while it is out, and says
+            // so while its outcome is unknown: the button keeps taking taps.
             self->vm->requestDoWithdraw();
         };
     }

@@ -25,7 +25,8 @@ namespace Tradehall {
 struct EXPosApplyState {
     std::string amount;
     std::shared_ptr<Keelbase::MoneyAction> apply;
-    bool applying() const { return apply && apply->busy(); }
+    // On its way; held by an unknown outcome, the footer still takes a tap to say so.
+    bool applying() const { return apply && apply->sending(); }
 };
 
 inline constexpr const char* kNeedCaluclation = "needCaluclation";

@@ -107,6 +107,13 @@ MoneyRow redPacketRow(bool paying, bool olderPayment) {
             ASSERT_FALSE(::testing::Test::HasFatalFailure());
             typeRedPacket(j, "10", "3");
         }),
+        // The form of the other kind of packet, beside it all along: the packets are the account's.
+        .second =
+            [](SweepJourney& j) {
+                j.tap("Identical packets");
+                j.settle(1);
+                typeRedPacket(j, "10", "3");
+            },
     };
 }
 
@@ -257,9 +264,8 @@ MoneyRow rewardWithdrawal() {
             [](SweepJourney& j) {
                 auto rewards = j.front<Tradehall::EXMyRewardsViewController>();
                 if (!rewards) return;
-                const auto& button = rewards->mainView()->pagingHeader()->withdrawBtn;
-                if (!button->isEnabled()) return;
-                j.tap(*button);
+                // A person touches it whatever it looks like; held, it says so.
+                j.tap(*rewards->mainView()->pagingHeader()->withdrawBtn);
                 if (j.showsSoon("Withdraw all your rewards to your spot account?", 2)) j.tap("Confirm");
             },
         .refreshes = {"/do_withdraw_reward_info", "/user_reward_un_withdraw"},

@@ -65,7 +65,8 @@ EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel()
 }
 
 void EXCoinWithdrawVcViewModel::updateConfirm() {
-    requestInFlight = validating_ || withdraw_->busy();
+    // Held by an unknown outcome the button still takes a tap, to say so.
+    requestInFlight = validating_ || withdraw_->sending();
     confirmEnabled.accept(configLoaded_ && !requestInFlight);
 }
 
@@ -137,7 +138,7 @@ EXCoinWithdrawVcViewModel::EmptyField EXCoinWithdrawVcViewModel::firstEmptyField
 EXCoinWithdrawVcViewModel::Checked EXCoinWithdrawVcViewModel::checkAndConfirm(const std::string& addressText,
                                                                               const std::string& tagText) {
     using Kind = Checked::Kind;
-    if (requestInFlight) return {Kind::busy, {}, {}};
+    if (requestInFlight || withdraw_->refuseWhileHeld()) return {Kind::busy, {}, {}};
     const auto& right = UserAuthInfo::shared().kycRight;
     if (!right || !right->allowsWithdrawal()) return {};
     if (const auto empty = firstEmptyField(addressText, tagText); empty != EmptyField::none)

@@ -141,7 +141,7 @@ void EXJournalAccountDetailVc::viewDidLoad() {
             },
             platform::UIControlEventTouchUpInside);
         // Held by an earlier cancel of this withdrawal whose outcome is unknown.
-        confirmBtn->setEnabled(!cancelAction().busy());
+        confirmBtn->setEnabled(!cancelAction().sending());
     }
     auto bar = navigation();
     bar->setNavtype(NavType::listtitle);
@@ -207,7 +207,8 @@ Keelbase::MoneyAction& EXJournalAccountDetailVc::cancelAction() {
             },
             [](const std::string& text) { NetworkUI::shared().showFail(text); });
         cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
-            if (auto self = weak.lock()) self->confirmBtn->setEnabled(state == Keelbase::MoneyAction::State::ready);
+            if (auto self = weak.lock())
+                self->confirmBtn->setEnabled(state != Keelbase::MoneyAction::State::inFlight);
         };
     }
     return *cancel_;

@@ -135,7 +135,8 @@ bool EXInternalTransferFlow::submit() {
 }
 
 void EXInternalTransferFlow::finish() {
-    submitting.accept(checking_ || transfer_->busy());
+    // Held by an unknown outcome the button still takes a tap, to say so.
+    submitting.accept(checking_ || transfer_->sending());
 }
 
 std::vector<std::shared_ptr<EXInputSheetModel>> EXInternalTransferFlow::codeRows() {

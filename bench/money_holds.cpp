@@ -1,0 +1,97 @@
+// Opening a screen whose money action's concern has no hold: the assets
+// tab's transfer screen, from the tap on "Transfer" to its first picture
+// (the host's next turn), while the account's holds are full: 60 other
+// screens' actions alive on other concerns, 20 of them held by a request
+// out and 20 by an outcome unknown. Beside the floor of the same tap while
+// no other action lives and nothing is held. The program runs as `main`
+// starts it, logged in, against the whole local exchange in this process.
+// Aim: within 1.1x of the floor.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/RunningProgram.hpp"
+#include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/RequestError.hpp"
+#include "platform/net/NetworkError.hpp"
+
+namespace {
+
+using benchprogram::RunningProgram;
+
+constexpr double kSettle = 0.8;
+constexpr int kOthers = 60;
+
+RunningProgram& program() {
+    static RunningProgram* running = [] {
+        auto* p = new RunningProgram;
+        p->logInAsDemo();
+        p->touch(*p->tabs()->itemButtons()[4]);
+        p->pump(1.5);
+        return p;
+    }();
+    return *running;
+}
+
+// Other screens' actions, on concerns of their own: a third held by a
+// request out, a third by an outcome unknown.
+struct Crowd {
+    std::vector<std::shared_ptr<Keelbase::MoneyAction>> actions;
+    std::vector<rx::SingleObserver<int>> out;
+
+    Crowd() {
+        for (int i = 0; i < kOthers; ++i) {
+            auto action = Keelbase::MoneyAction::create(
+                Keelbase::MoneyConcern::of("bench-orders", std::to_string(i)), [](Keelbase::MoneyAction::Answered) {},
+                [](const std::string&) {});
+            if (i % 3 != 2) {
+                (void)action->run<int>(rx::Single<int>::create([this](const rx::SingleObserver<int>& o) {
+                                           out.push_back(o);
+                                           return rx::Disposable();
+                                       }),
+                                       {}, {});
+            }
+            actions.push_back(std::move(action));
+        }
+        const auto lost = Keelbase::RequestError::layer(Keelbase::RequestError::Kind::Transport,
+                                                        platform::NetworkErrorCode::NetworkConnectionLost, "lost", "")
+                              .wrapped();
+        for (std::size_t i = 0; i < out.size(); i += 2) out[i].onFailure(lost);
+    }
+};
+
+void openTransferAndBack(RunningProgram& p, benchmark::State& state) {
+    for (auto _ : state) {
+        std::shared_ptr<platform::UIView> entry;
+        if (!p.pumpUntil([&] { return (entry = p.findText("Transfer")) != nullptr; }, 5)) {
+            state.SkipWithError("no Transfer on the assets tab");
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        p.touch(*entry);
+        p.turn();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        p.pump(kSettle);
+        p.back();
+        p.pump(kSettle);
+    }
+}
+
+void TransferOpensAmongHolds(benchmark::State& state) {
+    auto& p = program();
+    Crowd crowd;
+    openTransferAndBack(p, state);
+}
+BENCHMARK(TransferOpensAmongHolds)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FloorTransferOpensAlone(benchmark::State& state) {
+    openTransferAndBack(program(), state);
+}
+BENCHMARK(FloorTransferOpensAlone)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
