@@ -44,7 +44,7 @@ TEST_F(OtcLostReplyJourney, APlacedOrderWhoseReplyIsLostIsFoundNotPlacedTwice) {
     tap("Place order");
     ASSERT_TRUE(showsSoon(kOutcomeUnknownText, 10)) << screen();
     EXPECT_FALSE(shows("The network connection was lost.")) << "a lost reply is no refusal";
-    EXPECT_FALSE(order->footerBtn->rightBtn->isEnabled()) << "held while the outcome is unknown";
+    EXPECT_TRUE(order->footerBtn->rightBtn->isEnabled()) << "held, it still takes a tap, to say so";
     ASSERT_TRUE(waitUntil([&] { return !shows(kOutcomeUnknownText); }, 15)) << screen();
     tap("Place order");
     auto detail = frontSoon<EXOTCOrderDetailVC>(60);

@@ -49,14 +49,16 @@ public:
     std::string fee;
     std::string followCoinName;
     rx::BehaviorRelay<std::optional<AddressItem>> rx_addressItem{std::nullopt};
-    // A request of the attempt is out, or the balance after a lost reply is
-    // still to answer: no second attempt starts.
+    // A request of the attempt is out: the button takes no tap. While a lost
+    // reply's outcome is unknown it takes the tap, which says so and sends nothing.
     bool requestInFlight = false;
+    // A withdrawal is out, or its outcome is still unknown.
+    bool withdrawalHeld() const { return withdraw_->busy(); }
     // Shows (true) and hides the screen's loading indicator while the address
     // check and the withdrawal are out.
     std::function<void(bool)> onLoading;
 
-    // The confirm button: after a configuration loaded, while nothing is out.
+    // The confirm button: after a configuration loaded, while nothing is on its way.
     rx::BehaviorRelay<bool> confirmEnabled{false};
 
     // A configuration arrived (or failed): the form is filled from it.

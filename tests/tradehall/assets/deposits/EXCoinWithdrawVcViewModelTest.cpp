@@ -145,15 +145,18 @@ TEST_F(WithdrawVm, ALostReplyHoldsEveryAttemptUntilTheBalanceHasAnswered) {
     EXPECT_EQ(api->requestCount("finance/do_withdraw_v5"), 1u);
     EXPECT_EQ(exchange.wallet().withdrawals(demo).size(), 1u) << "the exchange paid it out";
     EXPECT_EQ(withdrawn, 0);
-    EXPECT_TRUE(vm->requestInFlight);
-    EXPECT_FALSE(vm->confirmEnabled.value());
+    EXPECT_TRUE(vm->withdrawalHeld());
+    // The button takes the tap, which says so again and sends nothing.
+    EXPECT_TRUE(vm->confirmEnabled.value());
+    ui.toasts.clear();
     EXPECT_EQ(vm->checkAndConfirm("", "").kind, Kind::busy);
+    EXPECT_EQ(ui.toasts, std::vector<std::string>{"L:common_tip_outcomeUnknown"});
     EXPECT_FALSE(vm->submitWithdraw({}, std::nullopt));
     platform::RunLoop::runUntilQuiet(0.2);
     EXPECT_EQ(api->requestCount("addr/add_withdraw_addr_validate_v4"), 1u) << "a tap before the balance answered";
     EXPECT_EQ(api->requestCount("finance/do_withdraw_v5"), 1u);
 
-    ASSERT_TRUE(waitFor([&] { return vm->confirmEnabled.value(); }));
+    ASSERT_TRUE(waitFor([&] { return !vm->withdrawalHeld(); }));
     EXPECT_EQ(api->requestCount("finance/v5/account_balance"), balances + 1);
     EXPECT_FALSE(vm->requestInFlight);
     EXPECT_EQ(vm->amount, "10");
