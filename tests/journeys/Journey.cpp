@@ -14,6 +14,7 @@
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "exchange-sim/web/WebPages.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
@@ -130,6 +131,7 @@ void Journey::TearDown() {
     if (!window_.pixels.empty()) platform::AnimationDriver::shared().setFrameHandler({});
     if (app) look();
     if (app) expectNoStrayMoneyRequests();
+    if (exchange_) expectNoRefusedPages();
     if (app) app->stop();
     app.reset();
     if (exchange_) exchange_->stop();
@@ -149,6 +151,13 @@ void Journey::TearDown() {
 void Journey::expectNoStrayMoneyRequests() {
     for (const auto& stray : Keelbase::MoneyGate::current().strays())
         ADD_FAILURE() << "a money request outside the money-action component: " << stray;
+}
+
+// Every page the program opened was one the exchange serves: a refused one
+// shows a person the exchange's error.
+void Journey::expectNoRefusedPages() {
+    for (const auto& [page, why] : exchange_->webPages().refusals())
+        ADD_FAILURE() << "the exchange refused the page " << page.path << "?" << page.query << ": " << why;
 }
 
 // Every request that moved money left the exchange's books adding up.

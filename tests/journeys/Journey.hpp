@@ -215,6 +215,7 @@ private:
     // Fails the journey on every violation the exchange's ledger recorded.
     void expectSoundBooks();
     void expectNoStrayMoneyRequests();
+    void expectNoRefusedPages();
     void visitShown(const std::function<void(const std::shared_ptr<platform::UIView>&)>& visit) const;
     void startProgram();
     // Lets the page in front finish loading, bounded, and draw (a page that

@@ -32,8 +32,9 @@ bool writtenInLatin(const std::string& folder) {
     return folder == "en" || folder.starts_with("en-") || folder == "id-ID" || folder == "vi";
 }
 
-// A mail or web address is written the same in every language: blanked, so
-// its words are not read as words.
+// A mail or web address, or an account shown with its middle hidden
+// ("de****le"), is written the same in every language: blanked, so its words
+// are not read as words.
 std::string withoutAddresses(std::string_view text) {
     std::string out(text);
     std::size_t i = 0;
@@ -47,7 +48,7 @@ std::string withoutAddresses(std::string_view text) {
         while (end < out.size() && printable(end)) ++end;
         const std::string_view chunk(out.data() + i, end - i);
         if (chunk.find('@') != std::string_view::npos || chunk.find("://") != std::string_view::npos ||
-            chunk.starts_with("www."))
+            chunk.starts_with("www.") || chunk.find("**") != std::string_view::npos)
             std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end),
                       ' ');
         i = end;

@@ -15,7 +15,7 @@ namespace journey {
 // from (a table, the code, the exchange's data or a web page). On a screen of
 // another script every Latin word is foreign save codes in capitals (a coin,
 // a pair, a currency, a chain), words of one letter ("24h", "10x"), an
-// address, a mail or a long id, and the words `WordsOfEveryLanguage.txt`
+// address, a mail, a masked account or a long id, and the words `WordsOfEveryLanguage.txt`
 // lists (the system's own names, units, names of payment services). A
 // language of Latin letters shares its words with English: there a run of
 // words (joined by a space, "-", "/" or "'") is foreign when an English

@@ -194,6 +194,7 @@ TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLett
         {"标签（Memo）", ""},
         {"PayPal", ""},
         {"邮箱 demo@trovane.example", ""},
+        {"账户 de****le", ""},
         {"https://www.trovane.example/help 帮助", ""},
         {"地址 0x3f9a2b7c11d04e5f6a7b8c9d0e1f2a3b", ""},
         {"Cancel", "Cancel"},

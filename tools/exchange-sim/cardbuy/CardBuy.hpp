@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "exchange-sim/HttpRouter.hpp"
 
 namespace ExchangeSim {
 
@@ -29,7 +30,9 @@ public:
         std::string name, iconColor, iconContent, limitMin, limitMax;
     };
     struct Coin {
-        std::string name, alias, iconUrl;
+        std::string name;
+        Words alias;
+        std::string iconUrl;
     };
     struct Service {
         std::string name, servicePic, paymentPic;

@@ -122,7 +122,7 @@ void OtcPaymentEndpoints::install(Server& server, ApiEndpoints& api, const std::
         for (std::size_t i = first; i < blocked.size() && i < first + static_cast<std::size_t>(*size); ++i) {
             const auto m = desk.merchant(blocked[i]);
             list.push_back(json::object{{"userId", std::stoll(m.uid)},
-                                        {"otcNickName", m.nickName},
+                                        {"otcNickName", OtcDesk::named(r, m.nickName)},
                                         {"creditGrade", json::parse(m.completion)},
                                         {"completeOrders", m.completeOrders},
                                         {"image", m.imageUrl.empty() ? std::string()

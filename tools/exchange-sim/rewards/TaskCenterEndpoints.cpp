@@ -129,7 +129,7 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         }
         return type;
     };
-    const auto listReply = [](const std::vector<TaskCenter::Task>& tasks) {
+    const auto listReply = [](const Request& request, const std::vector<TaskCenter::Task>& tasks) {
         json::array out;
         for (const auto& t : tasks)
             out.push_back(json::object{{"id", t.id},
@@ -148,8 +148,8 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
                                        {"remindTime", t.remindTime},
                                        {"status", t.status},
                                        {"period", 0},
-                                       {"taskName", t.name},
-                                       {"taskInfo", t.info}});
+                                       {"taskName", request.inLanguage(t.name)},
+                                       {"taskInfo", request.inLanguage(t.info)}});
         return success(std::move(out));
     };
     const auto badType = [] { return failure(std::string(TaskCenter::kBadTypeCode), "Unknown task list"); };
@@ -157,11 +157,11 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         "/user_task_info_list",
         [=](TaskCenter& model, const Request& request, const std::string& user) {
             const auto type = listType(request);
-            return type ? listReply(model.tasks(user, *type)) : badType();
+            return type ? listReply(request, model.tasks(user, *type)) : badType();
         },
         [=](TaskCenter& model, const Request& request) {
             const auto type = listType(request);
-            return type ? listReply(model.offeredTasks(*type)) : badType();
+            return type ? listReply(request, model.offeredTasks(*type)) : badType();
         });
 
     route("/receive_reward", [](TaskCenter& model, const Request& request, const std::string& user) {
@@ -213,7 +213,7 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         const auto page = pageOf(request);
         if (!page) return failure("10001", "page is no page number");
         return success(json::object{{"list", taskPage(model.rewardRecords(user), page->first, page->second,
-                                                      [](const TaskCenter::RewardRecord& r) {
+                                                      [&request](const TaskCenter::RewardRecord& r) {
                                                           return json::object{{"id", r.id},
                                                                               {"coin", r.coin},
                                                                               {"taskType", r.taskType},
@@ -223,7 +223,7 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
                                                                               {"usdtAmount", r.amount},
                                                                               {"rewardType", 0},
                                                                               {"receiveTime", r.receiveTime},
-                                                                              {"taskName", r.taskName}};
+                                                                              {"taskName", request.inLanguage(r.taskName)}};
                                                       })}});
     });
 
