@@ -435,7 +435,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (t.label && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
         if (showsNoNumber(text)) fault("no number", &view, text, "a figure that is no number");
         // A key is no English of its own: it says so once.
-        if (const auto run = t.typed || key ? std::string() : foreignRun(screen.language, text); !run.empty())
+        const bool asIs = t.typed || key || (t.label && t.label->writtenAsIs());
+        if (const auto run = asIs ? std::string() : foreignRun(screen.language, text); !run.empty())
             fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
         if (t.label && t.label->isTextCut() && !t.label->cutIntended())
             fault("cut", &view, text, "the text is cut short");

@@ -215,7 +215,7 @@ TEST(ScreenAuditRules, TheShippedChineseTablesHoldNoEnglishWords) {
         EXPECT_EQ(check.foreignTexts(table), std::vector<std::string>{}) << table;
 }
 
-TEST_F(ScreenAuditTest, WhatAPersonTypedMayBeInAnyLanguageButAPlaceholderMayNot) {
+TEST_F(ScreenAuditTest, WhatAPersonTypedOrABankRegisteredMayBeInAnyLanguageButAPlaceholderMayNot) {
     auto typed = platform::UITextField::create();
     typed->setFrame({10, 10, 200, 30});
     typed->setText("my savings");
@@ -228,6 +228,7 @@ TEST_F(ScreenAuditTest, WhatAPersonTypedMayBeInAnyLanguageButAPlaceholderMayNot)
         field->setFont(platform::UIFont::systemFontOfSize(14));
         root->addSubview(field);
     }
+    label("Harbour Savings Bank", {10, 110, 200, 20})->setWrittenAsIs(true);
     EXPECT_EQ(audit("zh-Hans"), std::vector<std::string>{"language: Enter amount"});
 }
 

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <exception>
 
+#include "exchange-sim/Messages.hpp"
+
 namespace ExchangeSim {
 namespace {
 
@@ -209,8 +211,14 @@ Reply HttpRouter::route(Request request) const {
         auto it = endpoints_.find(request.path);
         if (it != endpoints_.end()) handler = it->second;
     }
-    if (!handler) return failure("404", "not found", 404);
+    if (!handler) {
+        Reply unknown = failure("404", "not found", 404);
+        speakRefusal(request, unknown);
+        return unknown;
+    }
     Reply reply = dispatch(request, handler);
+    // The exchange refuses in the language the request asks for.
+    speakRefusal(request, reply);
     record(request, reply);
     return reply;
 }

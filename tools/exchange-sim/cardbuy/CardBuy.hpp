@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "keelbase/foundation/Decimal.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "keelbase/foundation/Decimal.hpp"
 
 namespace ExchangeSim {
 

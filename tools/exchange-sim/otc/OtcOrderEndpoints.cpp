@@ -81,8 +81,7 @@ json::object orderParty(const OtcDesk& desk, const Request& request, Accounts* a
 }
 
 json::object orderDetail(const OtcDesk& desk, const Request& request, OtcOrders& orders, Accounts* accounts,
-                         OtcPeople& people,
-                         const OtcOrders::Order& o, const std::string& viewer) {
+                         OtcPeople& people, const OtcOrders::Order& o, const std::string& viewer) {
     json::array payments;
     for (const auto& method : desk.paymentMethods(o.seller, true)) {
         if (std::find(o.payments.begin(), o.payments.end(), method.payment) == o.payments.end()) continue;

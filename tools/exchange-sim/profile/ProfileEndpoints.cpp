@@ -62,8 +62,8 @@ Reply articlePage(const Request& r, const Profiles::Article& article) {
     if (article.fileName == "fees") {
         body += "<p class=\"lead\">" +
                 r.inLanguage("Every spot trade pays a fee on what it receives.", "每笔现货交易按所得金额支付手续费。") +
-                "</p><table><tr><th>" + r.inLanguage("Level", "等级") + "</th><th>" +
-                r.inLanguage("Maker", "挂单") + "</th><th>" + r.inLanguage("Taker", "吃单") + "</th></tr><tr><td>" +
+                "</p><table><tr><th>" + r.inLanguage("Level", "等级") + "</th><th>" + r.inLanguage("Maker", "挂单") +
+                "</th><th>" + r.inLanguage("Taker", "吃单") + "</th></tr><tr><td>" +
                 r.inLanguage("Regular", "普通用户") +
                 "</td><td>0.10%</td><td>0.10%</td></tr>"
                 "<tr><td>VIP 1</td><td>0.08%</td><td>0.09%</td></tr>"
@@ -72,11 +72,12 @@ Reply articlePage(const Request& r, const Profiles::Article& article) {
                              "使用抵扣币支付手续费可减免四分之一。") +
                 "</p>";
     } else {
-        body += "<p class=\"lead\">" +
-                r.inLanguage(htmlEscaped(title) + ", step by step.", htmlEscaped(title) + "：分步说明。") + "</p><p>" +
-                r.inLanguage("Open the screen from the home page, follow its steps and confirm with your security codes.",
-                             "从首页打开对应页面，按步骤操作，并用安全验证码确认。") +
-                "</p>";
+        body +=
+            "<p class=\"lead\">" +
+            r.inLanguage(htmlEscaped(title) + ", step by step.", htmlEscaped(title) + "：分步说明。") + "</p><p>" +
+            r.inLanguage("Open the screen from the home page, follow its steps and confirm with your security codes.",
+                         "从首页打开对应页面，按步骤操作，并用安全验证码确认。") +
+            "</p>";
     }
     body += "<div class=\"card\"><p id=\"ask\">" + r.inLanguage("Was this article helpful?", "这篇文章对您有帮助吗？") +
             "</p><button id=\"yes\">" + r.inLanguage("Yes, thanks", "有帮助，谢谢") + "</button></div>";
@@ -223,8 +224,8 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
             if (auto held = weakPages.lock())
                 held->refused({r.header("host"), r.path, r.query, WebPages::cookiesOf(r.header("cookie"))}, *why);
             const auto title = r.inLanguage("Not declared", "未声明的请求");
-            Reply refused = htmlReply(title, "<h1>" + title + "</h1><p>" + htmlEscaped(*why) + "</p>", {},
-                                      pageLanguage(r));
+            Reply refused =
+                htmlReply(title, "<h1>" + title + "</h1><p>" + htmlEscaped(*why) + "</p>", {}, pageLanguage(r));
             refused.status = 400;
             return refused;
         }

@@ -51,15 +51,16 @@ void ReferralEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
 
     route("co/agent/getInviteConfig", [](Referrals&, const Request& request, const std::string&) {
         // No pictures of its own: the program keeps its built-in banner and posters.
-        return success(json::object{{"bannerUrl", ""},
-                                    {"faceToFaceUrl", ""},
-                                    {"billOneUrl", ""},
-                                    {"billTwoUrl", ""},
-                                    {"activityDesc", request.inLanguage("Invite friends and earn a share of their trading fees.",
-                                                                        "邀请好友，分享他们交易手续费的返佣。")},
-                                    {"agentDesc", ""},
-                                    {"coAgentDesc", "https://www.trovane.example/agent-rules"},
-                                    {"languageKey", request.asksChinese() ? "zh_CN" : "en_US"}});
+        return success(
+            json::object{{"bannerUrl", ""},
+                         {"faceToFaceUrl", ""},
+                         {"billOneUrl", ""},
+                         {"billTwoUrl", ""},
+                         {"activityDesc", request.inLanguage("Invite friends and earn a share of their trading fees.",
+                                                             "邀请好友，分享他们交易手续费的返佣。")},
+                         {"agentDesc", ""},
+                         {"coAgentDesc", "https://www.trovane.example/agent-rules"},
+                         {"languageKey", request.asksChinese() ? "zh_CN" : "en_US"}});
     });
 
     route("co/agent/getAgentUser", [](Referrals& model, const Request& request, const std::string& uid) {

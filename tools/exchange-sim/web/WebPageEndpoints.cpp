@@ -100,16 +100,16 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
 
     addPage("/web/title", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Help centre", "帮助中心");
-        return htmlReply(title,
-                         "<h1>" + title + "</h1><p class=\"lead\">" +
-                             r.inLanguage("Answers about accounts, deposits and trading.",
-                                          "关于账户、充币与交易的解答。") +
-                             "</p><div class=\"card\"><p>" +
-                             r.inLanguage("Search the articles from the program's help screen, or write to support "
-                                          "from your account page.",
-                                          "可在应用的帮助页面搜索文章，或在账户页面联系客服。") +
-                             "</p></div>",
-                         {}, pageLanguage(r));
+        return htmlReply(
+            title,
+            "<h1>" + title + "</h1><p class=\"lead\">" +
+                r.inLanguage("Answers about accounts, deposits and trading.", "关于账户、充币与交易的解答。") +
+                "</p><div class=\"card\"><p>" +
+                r.inLanguage("Search the articles from the program's help screen, or write to support "
+                             "from your account page.",
+                             "可在应用的帮助页面搜索文章，或在账户页面联系客服。") +
+                "</p></div>",
+            {}, pageLanguage(r));
     });
     addPage("/web/guide", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Contract guide", "合约指南");
@@ -158,17 +158,18 @@ document.getElementById('account').addEventListener('click', function (event) {
             routerRow(r.inLanguage("Task centre", "任务中心"), "reward_center") +
             routerRow(r.inLanguage("Buy with card", "刷卡买币"), "credit_card_deposit") +
             commandRow(r.inLanguage("Share my position", "分享我的仓位"), json::object{{"routerName", "share_dialog"},
-                                                                                      {"rate", "12.5"},
-                                                                                      {"side", "2"},
-                                                                                      {"symbol", "BTC-USDT"},
-                                                                                      {"avg_cost_px", "27010.5"},
-                                                                                      {"kol_name", trader},
-                                                                                      {"instrument_id", "1"}}) +
-            commandRow(r.inLanguage("Share trader card", "分享交易员名片"), json::object{{"routerName", "kolShare_dialog"},
-                                                                                       {"profit_rate", "35.2"},
-                                                                                       {"win_rate_week", "1520.35"},
-                                                                                       {"win_rate", "68"},
-                                                                                       {"user_name", trader}}) +
+                                                                                       {"rate", "12.5"},
+                                                                                       {"side", "2"},
+                                                                                       {"symbol", "BTC-USDT"},
+                                                                                       {"avg_cost_px", "27010.5"},
+                                                                                       {"kol_name", trader},
+                                                                                       {"instrument_id", "1"}}) +
+            commandRow(r.inLanguage("Share trader card", "分享交易员名片"),
+                       json::object{{"routerName", "kolShare_dialog"},
+                                    {"profit_rate", "35.2"},
+                                    {"win_rate_week", "1520.35"},
+                                    {"win_rate", "68"},
+                                    {"user_name", trader}}) +
             "<li><a href=\"mailto:support@trovane.example\">" + r.inLanguage("Email support", "邮件联系客服") +
             "</a></li></ul>";
         // Without a session the page asks the program for a login; with one
@@ -180,8 +181,8 @@ document.getElementById('account').addEventListener('click', function (event) {
                   "info.exchange_lan) + '，' + (info.exchange_skin === 'night' ? '夜间' : '日间') + '配色。'; }"
                 : "function said(info) { return 'Signed in, ' + info.exchange_lan + ', ' + info.exchange_skin + ' "
                   "colours.'; }";
-        const std::string script = std::string(kCommandScript) + said + "var signedIn = " +
-                                   (loggedIn ? "true" : "false") + "; var notSignedIn = '" +
+        const std::string script = std::string(kCommandScript) + said +
+                                   "var signedIn = " + (loggedIn ? "true" : "false") + "; var notSignedIn = '" +
                                    r.inLanguage("Not signed in.", "未登录。") + "';" + R"JS(
 if (!signedIn) {
   window.webkit.messageHandlers.jsHandler.postMessage('WebLogin');
@@ -236,13 +237,13 @@ report('frame', met.join(', '), true);
     });
     addPage("/web/support", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Customer support", "客户支持");
-        return htmlReply(title,
-                         "<h1>" + title + "</h1><p class=\"lead\">" +
-                             r.inLanguage("We answer every day from 8:00 to 22:00 UTC.",
-                                          "我们每天 8:00 至 22:00（UTC）为您解答。") +
-                             "</p><ul class=\"rows\"><li><a href=\"mailto:support@trovane.example\">" +
-                             r.inLanguage("Email support", "邮件联系客服") + "</a></li></ul>",
-                         {}, pageLanguage(r));
+        return htmlReply(
+            title,
+            "<h1>" + title + "</h1><p class=\"lead\">" +
+                r.inLanguage("We answer every day from 8:00 to 22:00 UTC.", "我们每天 8:00 至 22:00（UTC）为您解答。") +
+                "</p><ul class=\"rows\"><li><a href=\"mailto:support@trovane.example\">" +
+                r.inLanguage("Email support", "邮件联系客服") + "</a></li></ul>",
+            {}, pageLanguage(r));
     });
     addPage("/web/follow", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Copy trading", "跟单交易");
