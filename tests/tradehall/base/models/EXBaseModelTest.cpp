@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -174,6 +175,32 @@ TEST(EXBaseModel, ValuesOutsideAFieldsRangeReadAsMissingNeverWrapped) {
     ASSERT_TRUE(floats);
     EXPECT_EQ(floats->single, 7.0f) << "past float's range";
     EXPECT_EQ(floats->real, 1e300);
+}
+
+// A figure that came as no number is no number, never a 0 the screens would
+// show as a real one; a null or a missing key keeps the default.
+TEST(EXBaseModel, AFigureThatIsNoNumberStaysNoNumber) {
+    struct Case {
+        const char* json;
+        bool noNumber;
+        double real;
+    } cases[] = {
+        {R"({"real": "abc"})", true, 0},
+        {R"({"real": ["10000"]})", true, 0},
+        {R"({"real": {"a": 1}})", true, 0},
+        {R"({"real": ""})", true, 0},
+        {R"({"real": "12.5"})", false, 12.5},
+        {R"({"real": 0})", false, 0},
+        {R"({"real": null})", false, 7},
+        {R"({})", false, 7},
+    };
+    for (const auto& c : cases) {
+        const auto r = makeRecordFromJson<Ranges>(c.json);
+        ASSERT_TRUE(r) << c.json;
+        EXPECT_EQ(std::isnan(r->real), c.noNumber) << c.json;
+        if (!c.noNumber) EXPECT_EQ(r->real, c.real) << c.json;
+        EXPECT_EQ(r->small, 7) << c.json;
+    }
 }
 
 // Two fields read "coin"; several keys share a length, and some their
