@@ -406,7 +406,8 @@ void Journey::look() {
 
 void Journey::waitForPage() {
     auto web = frontWebView();
-    if (!web || web->url().empty()) return;
+    // A page judged once in this journey is not waited for again: a crawl comes to the same page by many ways.
+    if (!web || web->url().empty() || pagesJudged_.contains(web->url())) return;
     if (web->isLoading()) waitInRealTime([&] { return !web->isLoading(); }, kPageLoadBound);
     // A page that draws nothing is waited for once.
     if (web->isLoading() || web->hasDrawnPage() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url()))
@@ -443,7 +444,10 @@ void Journey::readPages(ShownScreen& screen) {
         auto web = std::dynamic_pointer_cast<platform::WKWebView>(shown.view);
         if (!web || web->url().empty()) continue;
         ShownPage page{web, web->url(), !web->isLoading()};
+        // One judged before and loading again is left to its pixels.
+        if (!page.loaded && pagesJudged_.contains(page.url)) continue;
         if (page.loaded) {
+            pagesJudged_.insert(page.url);
             // Shared with the script's answer, which may come after the wait gave up.
             auto answer = std::make_shared<std::optional<platform::Value>>();
             web->evaluateJavaScript(script,

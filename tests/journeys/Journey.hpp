@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -234,9 +235,11 @@ private:
     std::string dataDir_;
     // How many of the missing picture names the audit has seen.
     std::size_t missingSeen_ = 0;
-    // The page last waited for, so a look waits once for each.
+    // The page last waited for, so a look waits once for each, and the
+    // addresses of the pages judged once loaded.
     std::weak_ptr<platform::UIView> pageWaitedFor_;
     std::string urlWaitedFor_;
+    std::set<std::string> pagesJudged_;
     // Empty until `keepWindowPicture`.
     ScreenPicture window_;
     bool animationFrame_ = false;
