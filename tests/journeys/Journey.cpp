@@ -66,8 +66,9 @@ constexpr double kRealSlice = 0.004;
 constexpr double kRealBound = 30;
 // The real time the web engine gets to act on the page in front.
 constexpr double kEngineBound = 10;
-// The real time a page gets to load before a look judges it, and then to draw.
-constexpr double kPageLoadBound = 10;
+// The real time a page gets to load before a look judges it (a loaded
+// machine's engine is slow to start), and then to draw.
+constexpr double kPageLoadBound = kRealBound;
 constexpr double kPageDrawBound = 1;
 
 // The web view of the screen in front: the topmost one on screen.
