@@ -5,7 +5,9 @@
 #include "exchange-sim/Exchange.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/MoneyHolds.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 
 namespace journey {
@@ -22,6 +24,44 @@ std::map<std::string, std::string>& unsentMoneyRows() {
 
 MoneyRowsOf::MoneyRowsOf(std::initializer_list<std::pair<std::string, MoneyRow>> rows) {
     for (const auto& [key, row] : rows) moneyRows()[key] = row;
+}
+
+std::function<void(SweepJourney&)> backAndIn(std::function<void(SweepJourney&)> enter) {
+    return [enter](SweepJourney& j) {
+        const platform::UIViewController* left = j.frontController().get();
+        j.back();
+        ASSERT_TRUE(j.waitUntil([&] { return j.frontController().get() != left; }, 5))
+            << "back did not leave the screen:\n"
+            << j.screen();
+        j.settle(1);
+        enter(j);
+    };
+}
+
+std::function<void(SweepJourney&)> backUntilAndIn(std::function<bool(SweepJourney&)> there,
+                                                  std::function<void(SweepJourney&)> enter) {
+    return [there, enter](SweepJourney& j) {
+        for (int i = 0; i < 8 && !there(j); ++i) {
+            j.back();
+            j.settle(1);
+        }
+        ASSERT_TRUE(there(j)) << "back never came to the screen to open it from:\n" << j.screen();
+        enter(j);
+    };
+}
+
+std::function<void(SweepJourney&)> rootAndIn(std::function<void(SweepJourney&)> enter) {
+    return [enter](SweepJourney& j) {
+        for (int i = 0; i < 8; ++i) {
+            auto nav = j.rootNavigation();
+            if (!nav || nav->viewControllers().size() <= 1) break;
+            j.back();
+            j.settle(1);
+        }
+        auto nav = j.rootNavigation();
+        ASSERT_TRUE(nav && nav->viewControllers().size() <= 1) << "not back at the tab bar:\n" << j.screen();
+        enter(j);
+    };
 }
 
 UnsentMoneyRowsOf::UnsentMoneyRowsOf(std::initializer_list<std::pair<std::string, std::string>> rows) {
@@ -102,6 +142,19 @@ protected:
         EXPECT_EQ(received(path()).size(), 1u) << "a second touch sent the action again while its outcome was unknown";
     }
 
+    // Freed once a refresh has brought the state back (its own next try at
+    // most the longest wait between tries later): a touch sends it again.
+    void takesATouchAgain(const MoneyRow& row) {
+        if (!row.again) return;
+        bool sent = false;
+        for (double waited = 0; !sent && waited <= 2 * Keelbase::MoneyAction::kLongestRetry; waited += 5) {
+            toastGone();
+            row.again(*this);
+            sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
+        }
+        EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
+    }
+
     void expectNoStrays() {
         for (const auto& stray : Keelbase::MoneyGate::current().strays()) ADD_FAILURE() << "stray: " << stray;
     }
@@ -124,6 +177,7 @@ TEST_P(MoneyActionSweep, ALostReplyIsSaidRefreshedAndNotSentTwice) {
     settle(10);
     row->showsOutcome(*this);
     if (row->keptTyping) row->keptTyping(*this);
+    takesATouchAgain(*row);
     expectNoStrays();
 }
 
@@ -161,6 +215,37 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
         settle(0.5);
         EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << failing.what;
     }
+    // A screen opened again on the concern, or a second one, is held too:
+    // the hold is the account's, not the screen's. Once a refresh of the
+    // screen opened last answers, the hold ends.
+    const auto heldAgain = [&](const std::function<void(SweepJourney&)>& open, const char* how) {
+        SCOPED_TRACE(how);
+        watchMessages();
+        open(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        // Said as it opens (a message that drops in comes a moment later), not only at the next failed try.
+        settle(2);
+        EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
+            << how << ", the screen did not say that the outcome is unknown:\n"
+            << screen();
+        toastGone();
+        row->act(*this);
+        settle(0.5);
+        EXPECT_EQ(received(path()).size(), 1u) << how << ", the screen sent the action again";
+    };
+    if (row->reopen || row->second) {
+        if (row->second) heldAgain(row->second, "a second screen on the same concern");
+        if (row->reopen) heldAgain(row->reopen, "closed and opened again");
+        ASSERT_FALSE(HasFatalFailure());
+        exchange().resetFaults();
+        EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); },
+                              2 * Keelbase::MoneyAction::kLongestRetry))
+            << "the screen opened again never brought the state back:\n"
+            << screen();
+        expectNoStrays();
+        return;
+    }
+    EXPECT_FALSE(row->stays.empty()) << "say how the screen is opened again, or why not";
     // Once a refresh answers, the screen shows what the exchange did and the
     // action takes a touch again.
     exchange().resetFaults();
@@ -169,17 +254,7 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
     settle(2);
     row->showsOutcome(*this);
     if (row->keptTyping) row->keptTyping(*this);
-    if (row->again) {
-        // Freed once its own next refresh comes back, at most the longest
-        // wait between tries later; until then a touch sends nothing.
-        bool sent = false;
-        for (double waited = 0; !sent && waited <= 2 * Keelbase::MoneyAction::kLongestRetry; waited += 5) {
-            toastGone();
-            row->again(*this);
-            sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
-        }
-        EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
-    }
+    takesATouchAgain(*row);
     expectNoStrays();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string pageLanguage(const Request& request);
 
 // Text made safe inside HTML: "&", "<", ">" and quotes escaped.
 std::string htmlEscaped(std::string_view text);
+
+// Why a page request is refused: what no declared page request sends, as
+// the API host refuses it; none for a declared one.
+std::optional<std::string> webPageRefusal(const Request& request);
 
 }  // namespace ExchangeSim

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <tuple>
 
@@ -220,7 +221,9 @@ struct Mixed : EXBaseModel {
 BOOST_DESCRIBE_STRUCT(Mixed, (EXBaseModel), (side, type, coin, alias, count, id, open, rate, tags, inner))
 
 auto fieldsOf(const Mixed& m) {
-    return std::tuple(m.side, m.type, m.coin, m.alias, m.count, m.id, m.open, m.rate, m.tags, m.inner.name,
+    // No number equals no number here, as it reads on a screen.
+    const auto rate = std::isnan(m.rate) ? std::optional<double>() : std::optional<double>(m.rate);
+    return std::tuple(m.side, m.type, m.coin, m.alias, m.count, m.id, m.open, rate, m.tags, m.inner.name,
                       m.inner.count);
 }
 
