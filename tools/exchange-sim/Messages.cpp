@@ -11,6 +11,7 @@ namespace ExchangeSim {
 std::string_view chineseMessage(std::string_view english) {
     static const std::map<std::string_view, std::string_view> chinese{
         {"8-20 characters with digits and letters", "8-20位，须包含数字和字母"},
+        {"A nickname has 1 to 10 characters", "昵称为1至10个字符"},
         {"A sender does not claim a packet of their own", "不能领取自己发出的红包"},
         {"A wallet of this app is linked already", "已绑定此应用的钱包"},
         {"Above the maximum", "超过最大值"},
@@ -137,6 +138,7 @@ std::string_view chineseMessage(std::string_view english) {
         {"This account is already in use", "该账户已被使用"},
         {"This account is already registered", "该账户已注册"},
         {"This code has expired", "验证码已过期"},
+        {"This code is not a login code", "该二维码不是登录码"},
         {"This coin cannot be sent", "该币种无法发送"},
         {"This e-mail address is already in use", "该邮箱已被使用"},
         {"This kind of packet cannot be sent in this coin", "该币种不能发送此类红包"},
