@@ -40,8 +40,10 @@ constexpr std::size_t kListRows = 500;
 // in a pager or in a sheet.
 constexpr std::size_t kChoiceRows = 50;
 
-// What the web page screen adds to every page it opens, and the bar options.
-constexpr const char* kPageQuery = "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color?";
+// What the web page screen adds to every page it opens, the bar options, and
+// the flag an entry of the home page adds to its page's address.
+constexpr const char* kPageQuery =
+    "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color? exIsOutsideUrl?";
 
 constexpr bool kLogin = true;
 constexpr bool kOpen = false;
@@ -381,7 +383,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "title", ApiHost::Web, "web/title", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "guide", ApiHost::Web, "web/guide", ApiMethod::Get, kPageQuery, kOpen},
     // A help article on the help site the exchange names ("common/kv" h5_url).
-    {"WebPages", "helpArticle", ApiHost::Web, "web/help/noticeDetail", ApiMethod::Get, "id type isapp? ua? lan? cover? lang_coin?", kOpen},
+    {"WebPages", "helpArticle", ApiHost::Web, "web/help/noticeDetail", ApiMethod::Get, "id type isapp? ua? lan? cover? lang_coin? exIsOutsideUrl?", kOpen},
     {"WebPages", "account", ApiHost::Web, "web/account", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "outside", ApiHost::Web, "web/outside", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "banner", ApiHost::Web, "web/banner", ApiMethod::Get, kPageQuery, kOpen},

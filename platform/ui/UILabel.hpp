@@ -70,6 +70,11 @@ public:
     // the reason beside the call; the screen audit passes over its cut.
     bool cutIntended() const { return cutIntended_; }
     void setCutIntended(bool intended) { cutIntended_ = intended; }
+    // A label that shows a name or a detail as its owner registered it (a
+    // bank's, an account holder's, for a transfer to carry exactly) says so;
+    // the screen audit reads it in no language.
+    bool writtenAsIs() const { return writtenAsIs_; }
+    void setWrittenAsIs(bool asIs) { writtenAsIs_ = asIs; }
 
     // The font scale used to draw in the current bounds (1 unless shrinking).
     CGFloat actualScaleFactor() const;
@@ -111,6 +116,7 @@ private:
     bool highlighted_ = false;
     bool enabled_ = true;
     bool cutIntended_ = false;
+    bool writtenAsIs_ = false;
     CGFloat lastLaidOutWidth_ = -1;
     // The last sizes measured: layout asks the same question several times
     // between two changes of the text.

@@ -108,7 +108,8 @@ std::vector<EXContractInfo> EXContractInfoTableViewController::infoList() const 
         {text("cp_contract_info_text9"), Keelbase::joinedText(contract->face_value, contract->base_coin)},
         {text("cp_contract_info_text10"), Keelbase::joinedText(contract->px_unit, contract->quote_coin)},
         {marginRateInfo.name, marginRateInfo.describe},
-        {text("cp_contract_info_text12"), Keelbase::joinedText(contract->settlementFrequency, "Min")},
+        {text("cp_contract_info_text12"),
+         Keelbase::joinedText(contract->settlementFrequency, text("cp_contract_info_text14"))},
     };
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include <boost/json.hpp>
 
@@ -57,6 +58,11 @@ TEST_F(LanguageReplies, TheTextsTheScreensShowComeInTheAskedLanguage) {
         {"increment/my_pos", myPos, "/tipNormal", "Savings income", "理财收益"},
         {"record/ex_transfer_scene_v4", {}, "/sceneList/0/key_text", "Deposit", "充币"},
         {"record/ex_transfer_scene_v4", {}, "/sceneList/2/key_text", "OTC transfer", "OTC划转"},
+        {"get_third_support_fiat", {}, "/coin_list/1/alias", "Bitcoin", "比特币"},
+        {"otc/public_info", {}, "/payments/0/title", "Bank transfer", "银行转账"},
+        {"otc/public_info", {}, "/countryNumberInfo/0/title", "China", "中国"},
+        {"red_packet/index", {}, "/defaultTip", "Best wishes!", "恭喜发财，大吉大利！"},
+        {"contract_public_info_v2", {}, "/sceneList/0/langTxt", "Transfer", "划转"},
     };
     for (const auto& c : cases) {
         for (const auto& [language, expected] : {std::pair<std::string, std::string>{"", c.english},
@@ -81,6 +87,22 @@ TEST_F(LanguageReplies, TheTextsTheScreensShowComeInTheAskedLanguage) {
         EXPECT_EQ(row.at("transactionScene"), "充币");
         const std::string state(row.at("status_text").as_string());
         EXPECT_TRUE(state == "已完成" || state == "已取消" || state == "处理中") << state;
+    }
+}
+
+// The user agreement and the exchange's refusals are written in the asked language too.
+TEST_F(LanguageReplies, TheAgreementAndARefusalComeInTheAskedLanguage) {
+    for (const auto& [language, title, refusal] :
+         {std::tuple<std::string, std::string, std::string>{"en_US", "<h1>User agreement</h1>", "no such document"},
+          {"zh_CN", "<h1>用户协议</h1>", "文档不存在"}}) {
+        SCOPED_TRACE(language);
+        const auto agreement = call("cms/info", {{"fileName", "agreement"}}, language);
+        ASSERT_EQ(agreement.at("code"), "0") << ljson::serialize(agreement);
+        const std::string content(agreement.at("data").at("content").as_string());
+        EXPECT_NE(content.find(title), std::string::npos) << content;
+        EXPECT_EQ(content.find(language == "zh_CN" ? "Trading carries risk" : "交易有风险"), std::string::npos);
+        const auto refused = call("cms/info", {{"fileName", "no-such-file"}}, language);
+        EXPECT_EQ(std::string(refused.at("msg").as_string()), refusal) << ljson::serialize(refused);
     }
 }
 

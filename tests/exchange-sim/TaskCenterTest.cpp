@@ -50,7 +50,7 @@ TEST_F(TaskCenterModel, SignInPaysTodaysDayOnceAndOnlyWhenTheConditionsHold) {
     EXPECT_TRUE(state.signedToday);
     EXPECT_EQ(state.received.back(), "0.3");
     EXPECT_EQ(tasks.summary("ann").left.toString(), left.add(Decimal::parse("0.3")).toString());
-    EXPECT_EQ(tasks.rewardRecords("ann").front().taskName, "Daily sign-in");
+    EXPECT_EQ(tasks.rewardRecords("ann").front().taskName.en, "Daily sign-in");
     // A new day opens the sign-in again; a full cycle starts over.
     for (int day = 0; day < 4; ++day) {
         tasks.nextDay();

@@ -14,6 +14,7 @@
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "exchange-sim/web/WebPages.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
@@ -65,6 +66,10 @@ constexpr double kRealSlice = 0.004;
 constexpr double kRealBound = 30;
 // The real time the web engine gets to act on the page in front.
 constexpr double kEngineBound = 10;
+// The real time a page gets to load before a look judges it (a loaded
+// machine's engine is slow to start), and then to draw.
+constexpr double kPageLoadBound = kRealBound;
+constexpr double kPageDrawBound = 1;
 
 // The web view of the screen in front: the topmost one on screen.
 std::shared_ptr<platform::WKWebView> frontWebView() {
@@ -127,6 +132,7 @@ void Journey::TearDown() {
     if (!window_.pixels.empty()) platform::AnimationDriver::shared().setFrameHandler({});
     if (app) look();
     if (app) expectNoStrayMoneyRequests();
+    if (exchange_) expectNoRefusedPages();
     if (app) app->stop();
     app.reset();
     if (exchange_) exchange_->stop();
@@ -146,6 +152,13 @@ void Journey::TearDown() {
 void Journey::expectNoStrayMoneyRequests() {
     for (const auto& stray : Keelbase::MoneyGate::current().strays())
         ADD_FAILURE() << "a money request outside the money-action component: " << stray;
+}
+
+// Every page the program opened was one the exchange serves: a refused one
+// shows a person the exchange's error.
+void Journey::expectNoRefusedPages() {
+    for (const auto& [page, why] : exchange_->webPages().refusals())
+        ADD_FAILURE() << "the exchange refused the page " << page.path << "?" << page.query << ": " << why;
 }
 
 // Every request that moved money left the exchange's books adding up.
@@ -393,10 +406,12 @@ void Journey::look() {
     // a real one when a page is in front (a code field's blinking cursor on
     // the step beneath a web page would otherwise hold it the engine's bound).
     const auto resting = [] { return platform::AnimationDriver::shared().runningSets() == 0; };
-    if (frontWebView())
+    if (frontWebView()) {
+        waitForPage();
         waitInRealTime(resting, 1);
-    else
+    } else {
         waitUntil(resting, 1);
+    }
     // JOURNEY_SHOTS=<folder> keeps a picture of every screen looked at, for a failing journey.
     if (const char* folder = std::getenv("JOURNEY_SHOTS")) {
         static int shot = 0;
@@ -408,7 +423,71 @@ void Journey::look() {
     const auto missing = platform::UIImage::missingImageNames();
     for (std::size_t i = missingSeen_; i < missing.size(); ++i) screen.missingImages.push_back(missing[i]);
     missingSeen_ = missing.size();
+    readPages(screen);
     checks.look(screen, picture);
+}
+
+void Journey::waitForPage() {
+    auto web = frontWebView();
+    // A page judged once in this journey is not waited for again: a crawl comes to the same page by many ways.
+    if (!web || web->url().empty() || pagesJudged_.contains(web->url())) return;
+    if (web->isLoading()) waitInRealTime([&] { return !web->isLoading(); }, kPageLoadBound);
+    // A page that draws nothing is waited for once.
+    if (web->isLoading() || web->hasDrawnPage() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url()))
+        return;
+    waitInRealTime([&] { return web->hasDrawnPage(); }, kPageDrawBound);
+    pageWaitedFor_ = web;
+    urlWaitedFor_ = web->url();
+}
+
+void Journey::readPages(ShownScreen& screen) {
+    // Every text the page laid out with a box, and its pictures; not the
+    // frames inside it, which are pages of their own.
+    static const std::string script = R"JS((function () {
+  var texts = [], pictures = 0, root = document.body || document.documentElement;
+  var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
+  for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+    var text = node.textContent.replace(/\s+/g, ' ').trim(), holder = node.parentElement;
+    if (!text || !holder || /^(SCRIPT|STYLE|NOSCRIPT|TEMPLATE)$/.test(holder.tagName)) continue;
+    var style = getComputedStyle(holder);
+    if (style.visibility === 'hidden' || parseFloat(style.opacity) === 0) continue;
+    var range = document.createRange();
+    range.selectNodeContents(node);
+    var boxes = range.getClientRects(), laid = false;
+    for (var i = 0; i < boxes.length && !laid; ++i) laid = boxes[i].width > 0 && boxes[i].height > 0;
+    if (laid) texts.push(text);
+  }
+  document.querySelectorAll('img, svg, canvas, video').forEach(function (e) {
+    var box = e.getBoundingClientRect();
+    if (box.width > 0 && box.height > 0) ++pictures;
+  });
+  return {texts: texts, pictures: pictures};
+})())JS";
+    for (const auto& shown : screen.views) {
+        auto web = std::dynamic_pointer_cast<platform::WKWebView>(shown.view);
+        if (!web || web->url().empty()) continue;
+        ShownPage page{web, web->url(), !web->isLoading()};
+        // One judged before and loading again is left to its pixels.
+        if (!page.loaded && pagesJudged_.contains(page.url)) continue;
+        if (page.loaded) {
+            pagesJudged_.insert(page.url);
+            // Shared with the script's answer, which may come after the wait gave up.
+            auto answer = std::make_shared<std::optional<platform::Value>>();
+            web->evaluateJavaScript(script,
+                                    [answer](const platform::Value& value, const std::optional<std::string>& error) {
+                                        *answer = error ? platform::Value() : value;
+                                    });
+            waitInRealTime([&] { return answer->has_value(); }, 5);
+            const auto* texts = answer->has_value() ? (*answer)->find("texts") : nullptr;
+            if (texts && texts->array()) {
+                page.read = true;
+                for (const auto& text : *texts->array())
+                    if (text.string()) page.texts.push_back(*text.string());
+                if (const auto* pictures = (*answer)->find("pictures")) page.pictures = int(pictures->toDouble());
+            }
+        }
+        screen.pages.push_back(std::move(page));
+    }
 }
 
 void Journey::expectSoundFigures(const std::string& where, const std::function<bool(const UIView&)>& isSigned) {

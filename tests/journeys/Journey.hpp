@@ -232,8 +232,14 @@ private:
     // Fails the journey on every violation the exchange's ledger recorded.
     void expectSoundBooks();
     void expectNoStrayMoneyRequests();
+    void expectNoRefusedPages();
     void visitShown(const std::function<void(const std::shared_ptr<platform::UIView>&)>& visit) const;
     void startProgram();
+    // Lets the page in front finish loading, bounded, and draw (a page that
+    // draws nothing is waited for once); then each page on screen with the
+    // text its engine laid out, for the audit.
+    void waitForPage();
+    void readPages(ShownScreen& screen);
     // Where a finger touches `view` after the person looked; left empty, and
     // the test failed, when the view is not on screen or another takes the touch.
     void touchPointOf(const platform::UIView& view, std::optional<platform::CGPoint>& at);
@@ -245,6 +251,11 @@ private:
     std::string dataDir_;
     // How many of the missing picture names the audit has seen.
     std::size_t missingSeen_ = 0;
+    // The page last waited for, so a look waits once for each, and the
+    // addresses of the pages judged once loaded.
+    std::weak_ptr<platform::UIView> pageWaitedFor_;
+    std::string urlWaitedFor_;
+    std::set<std::string> pagesJudged_;
     // Empty until `keepWindowPicture`.
     ScreenPicture window_;
     bool animationFrame_ = false;

@@ -1,5 +1,6 @@
 #include "tests/journeys/LanguageCheck.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,35 @@ void readRuns(const std::filesystem::path& file, std::set<std::string, std::less
         for (auto& run : LanguageCheck::runs(text)) into.insert(std::move(run));
 }
 
+// The languages the program speaks in Latin letters, as English does.
+bool writtenInLatin(const std::string& folder) {
+    return folder == "en" || folder.starts_with("en-") || folder == "id-ID" || folder == "vi";
+}
+
+// A mail or web address, or an account shown with its middle hidden
+// ("de****le"), is written the same in every language: blanked, so its words
+// are not read as words.
+std::string withoutAddresses(std::string_view text) {
+    std::string out(text);
+    std::size_t i = 0;
+    while (i < out.size()) {
+        const auto printable = [&](std::size_t at) { return out[at] > ' ' && out[at] < 0x7f; };
+        if (!printable(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < out.size() && printable(end)) ++end;
+        const std::string_view chunk(out.data() + i, end - i);
+        if (chunk.find('@') != std::string_view::npos || chunk.find("://") != std::string_view::npos ||
+            chunk.starts_with("www.") || chunk.find("**") != std::string_view::npos)
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.begin() + static_cast<std::ptrdiff_t>(end),
+                      ' ');
+        i = end;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> LanguageCheck::readTable(const std::filesystem::path& file) {
@@ -42,9 +72,27 @@ std::vector<std::pair<std::string, std::string>> LanguageCheck::readTable(const 
     return out;
 }
 
-LanguageCheck::LanguageCheck(const std::string& folder) {
+const std::set<std::string, std::less<>>& LanguageCheck::wordsOfEveryLanguage() {
+    static const auto words = [] {
+        std::set<std::string, std::less<>> out;
+        std::ifstream in(testsupport::resourcesDir().parent_path() / "tests" / "journeys" / "WordsOfEveryLanguage.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+            if (!line.empty() && !line.starts_with("#")) out.insert(line);
+        }
+        return out;
+    }();
+    return words;
+}
+
+LanguageCheck::LanguageCheck(const std::string& folder) : LanguageCheck(folder, testsupport::languageTables(folder)) {}
+
+LanguageCheck::LanguageCheck(const std::string& folder, const std::vector<std::filesystem::path>& chosenTables)
+    : latinScript_(writtenInLatin(folder)) {
+    if (!latinScript_) return;
     for (const auto& file : testsupport::languageTables("en")) readRuns(file, english_);
-    for (const auto& file : testsupport::languageTables(folder)) readRuns(file, chosen_);
+    for (const auto& file : chosenTables) readRuns(file, chosen_);
 }
 
 std::vector<std::string> LanguageCheck::runs(std::string_view text) {
@@ -74,10 +122,42 @@ std::vector<std::string> LanguageCheck::runs(std::string_view text) {
     return out;
 }
 
+bool LanguageCheck::wordKept(std::string_view word) const {
+    int letters = 0, lower = 0;
+    for (const char c : word) {
+        letters += isLetter(c) ? 1 : 0;
+        lower += c >= 'a' && c <= 'z' ? 1 : 0;
+    }
+    // A unit of one letter ("24h"), a code in capitals ("USDT", "TRC20"),
+    // an address, a hash or an id that runs letters and figures together.
+    if (letters < 2 || lower == 0) return true;
+    if (letters < static_cast<int>(word.size()) && word.size() >= 8) return true;
+    return wordsOfEveryLanguage().contains(word);
+}
+
 std::string LanguageCheck::foreignRun(std::string_view text) const {
-    for (const auto& run : runs(text))
-        if (english_.count(run) && !chosen_.count(run)) return run;
+    if (latinScript_) {
+        for (const auto& run : runs(text))
+            if (english_.count(run) && !chosen_.count(run)) return run;
+        return {};
+    }
+    for (const auto& run : runs(withoutAddresses(text))) {
+        std::size_t i = 0;
+        while (i < run.size()) {
+            std::size_t end = i;
+            while (end < run.size() && isWordChar(run[end])) ++end;
+            if (end > i && !wordKept(std::string_view(run).substr(i, end - i))) return run;
+            i = end + 1;
+        }
+    }
     return {};
+}
+
+std::vector<std::string> LanguageCheck::foreignTexts(const std::filesystem::path& table) const {
+    std::vector<std::string> out;
+    for (const auto& [key, text] : readTable(table))
+        if (!foreignRun(text).empty()) out.push_back(key + " = " + text);
+    return out;
 }
 
 }  // namespace journey

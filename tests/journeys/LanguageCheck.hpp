@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,20 +11,29 @@
 
 namespace journey {
 
-// Finds English of the shipped tables on a screen set in another language:
-// what a label shows when the chosen table lacks its key, or when a screen
-// kept a text from before the switch. Words of Latin letters are read in
-// runs (words joined by a space, "-", "/" or "'"); a run that an English text
-// holds is foreign unless the chosen language's texts use it too (a coin
-// code, a brand, a unit).
+// Finds English on a screen set in another language, wherever the text came
+// from (a table, the code, the exchange's data or a web page). On a screen of
+// another script every Latin word is foreign save codes in capitals (a coin,
+// a pair, a currency, a chain), words of one letter ("24h", "10x"), an
+// address, a mail, a masked account or a long id, and the words `WordsOfEveryLanguage.txt`
+// lists (the system's own names, units, names of payment services). A
+// language of Latin letters shares its words with English: there a run of
+// words (joined by a space, "-", "/" or "'") is foreign when an English
+// text holds it and no text of the chosen tables does.
 class LanguageCheck {
 public:
-    // The English tables and the tables of `folder` ("zh-Hans"), the
-    // program's and the contract framework's.
+    // The English tables, the tables of `folder` ("zh-Hans"), the program's
+    // and the contract framework's, and the list of words kept as written.
     explicit LanguageCheck(const std::string& folder);
+    // The same with the chosen language's tables given.
+    LanguageCheck(const std::string& folder, const std::vector<std::filesystem::path>& chosenTables);
 
     // The first foreign run of `text`; "" when it has none.
     std::string foreignRun(std::string_view text) const;
+
+    // Each text of a table of the chosen language that holds a foreign run,
+    // as "key = text".
+    std::vector<std::string> foreignTexts(const std::filesystem::path& table) const;
 
     // The runs of Latin words in a text, each of at least two letters.
     static std::vector<std::string> runs(std::string_view text);
@@ -31,7 +41,13 @@ public:
     // A string table's keys and texts; nothing when it cannot be read.
     static std::vector<std::pair<std::string, std::string>> readTable(const std::filesystem::path& file);
 
+    // The words written the same in every language, from their list.
+    static const std::set<std::string, std::less<>>& wordsOfEveryLanguage();
+
 private:
+    bool wordKept(std::string_view word) const;
+
+    bool latinScript_ = false;
     std::set<std::string, std::less<>> english_;
     std::set<std::string, std::less<>> chosen_;
 };

@@ -78,14 +78,39 @@ protected:
         settle(1);
     }
 
+    // The exchange's pages as the engine lays them out: the futures menu's
+    // guide and the account page its link opens, then back to the contracts.
+    void readTheGuideAndTheAccountPage() {
+        auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
+        ASSERT_TRUE(contracts) << screen();
+        tap(*contracts->chargeBtn());
+        std::shared_ptr<Swap::EXContractMenuItemView> guide;
+        ASSERT_TRUE(waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; })) << screen();
+        settle(1);
+        tap(*guide);
+        ASSERT_TRUE(webPageShowing("合约指南")) << screen();
+        EXPECT_TRUE(onPage("永续合约跟随指数价格，没有到期日。")) << screen();
+        tapOnPage("我的账户");
+        ASSERT_TRUE(webPageShowing("我的账户")) << screen();
+        // The page's script tells what the bridge said, in the page's language.
+        EXPECT_TRUE(waitInRealTime([&] { return onPage("已登录，简体中文，日间配色。").has_value(); })) << screen();
+        look();
+        for (int i = 0; i < 3 && !front<Tradehall::TabbarController>(); ++i) {
+            back();
+            settle(1);
+        }
+        ASSERT_TRUE(front<Tradehall::TabbarController>()) << screen();
+    }
+
     const std::vector<std::string> chineseTabs{"首页", "行情", "交易", "合约", "资产"};
 };
 
 }  // namespace
 
 // The demo user picks 简体中文 in the settings' language sheet: the tab bar,
-// home, markets, settings and the contract framework's screens speak Chinese,
-// also after the program starts again, and English comes back the same way.
+// home, markets, settings, the contract framework's screens and the exchange's
+// pages speak Chinese, also after the program starts again, and English comes
+// back the same way.
 TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAndEnglishComesBack) {
     openTab(4);
     ASSERT_FALSE(HasFatalFailure());
@@ -137,6 +162,8 @@ TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAnd
     EXPECT_FALSE(received("contract/lang/swap_lang.json").empty());
     EXPECT_EQ(Keelbase::EXUIDatasource::shared().alertOnlyBtnTitle, "知道了");
     openAndCloseTheContractMenu({"划转", "资金流水", "偏好设置", "计算器", "合约信息", "合约指南"});
+    ASSERT_FALSE(HasFatalFailure());
+    readTheGuideAndTheAccountPage();
     ASSERT_FALSE(HasFatalFailure());
 
     openSettings("设置");

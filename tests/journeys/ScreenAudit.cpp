@@ -174,6 +174,8 @@ struct Text {
     std::string text;
     const platform::UILabel* label = nullptr;
     std::vector<CGRect> lines;  // on screen, cut to what shows
+    // What a person typed is theirs, in whatever language they write.
+    bool typed = false;
 };
 
 // A control with a face a text could be drawn over: its box on screen.
@@ -334,6 +336,13 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                        view ? shownFrame(*view) : CGRect{}});
     };
     ColourCount colours;
+    // Whether a box of the picture is all one colour.
+    const auto drewNothing = [&](const CGRect& box) {
+        const PixelBox b = pixelsOf(box, picture);
+        if (b.x1 - b.x0 < 8 || b.y1 - b.y0 < 8) return false;
+        colours.count(picture, b.x0, b.y0, b.x1, b.y1);
+        return colours.near(colours.commonest(), 6) >= colours.counted();
+    };
     std::vector<Text> texts;
     std::vector<Face> faces;
     // Empty fields: their placeholders are texts that must read as well.
@@ -353,7 +362,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             texts.push_back(std::move(t));
         } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
             if (!field->text().empty()) {
-                texts.push_back({&shown, i, field->text()});
+                texts.push_back({&shown, i, field->text(), nullptr, {}, true});
             } else if (!field->placeholder().empty()) {
                 placeholders.push_back({&shown, i, field->placeholder()});
                 if (const auto run = foreignRun(screen.language, field->placeholder()); !run.empty())
@@ -369,11 +378,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             else if (state == State::waiting && screen.now - image->waitingSince() > kPictureWait)
                 fault("picture", &view, {}, "still waiting for its picture from " + image->imageAddress());
         } else if (auto* web = dynamic_cast<const platform::WKWebView*>(&view)) {
-            if (web->isLoading() || web->url().empty() || web->estimatedProgress() < 1) continue;
-            const PixelBox b = pixelsOf(shown.frame, picture);
-            if (b.x1 - b.x0 < 8 || b.y1 - b.y0 < 8) continue;
-            colours.count(picture, b.x0, b.y0, b.x1, b.y1);
-            if (colours.near(colours.commonest(), 6) >= colours.counted()) fault("blank page", &view, {}, web->url());
+            // A page whose text was read is judged by it, below.
+            const bool judged = std::any_of(screen.pages.begin(), screen.pages.end(),
+                                            [&](const ShownPage& page) { return page.view.get() == web; });
+            if (judged || web->isLoading() || web->url().empty() || web->estimatedProgress() < 1) continue;
+            if (drewNothing(shown.frame)) fault("blank page", &view, {}, web->url());
         }
         if (auto* control = dynamic_cast<const platform::UIControl*>(&view)) {
             if (dynamic_cast<const platform::UISwitch*>(control) || dynamic_cast<const platform::UISlider*>(control)) {
@@ -393,14 +402,41 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     }
     for (const auto& name : screen.missingImages) fault("picture", nullptr, {}, "no picture named \"" + name + "\"");
 
+    // A page by the text its engine laid out, as a person reads it once it has loaded.
+    for (const ShownPage& page : screen.pages) {
+        const UIView* view = page.view.get();
+        if (!page.loaded) {
+            fault("blank page", view, {}, "still loading " + page.url);
+            continue;
+        }
+        if (!page.read) {
+            // Without its scripts a page tells nothing of its text: its pixels tell whether it drew.
+            if (view && drewNothing(shownFrame(*view))) fault("blank page", view, {}, page.url);
+            continue;
+        }
+        if (page.texts.empty() && page.pictures == 0) fault("blank page", view, {}, "nothing laid out on " + page.url);
+        for (const std::string& text : page.texts) {
+            const bool key = isLookupKey(text);
+            if (key) fault("lookup key", view, text, "on " + page.url);
+            if (looksLikeClassName(text)) fault("type name", view, text, "on " + page.url);
+            if (showsNoNumber(text)) fault("no number", view, text, "on " + page.url);
+            if (const auto run = key ? std::string() : foreignRun(screen.language, text); !run.empty())
+                fault("language", view, text,
+                      "\"" + run + "\" is English on a page in " + screen.language + ": " + page.url);
+        }
+    }
+
     for (const Text& t : texts) {
         const UIView& view = *t.shown->view;
         const std::string& text = t.text;
-        if (isLookupKey(text)) fault("lookup key", &view, text);
+        const bool key = isLookupKey(text);
+        if (key) fault("lookup key", &view, text);
         if (looksLikeClassName(text)) fault("type name", &view, text);
         if (t.label && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
         if (showsNoNumber(text)) fault("no number", &view, text, "a figure that is no number");
-        if (const auto run = foreignRun(screen.language, text); !run.empty())
+        // A key is no English of its own: it says so once.
+        const bool asIs = t.typed || key || (t.label && t.label->writtenAsIs());
+        if (const auto run = asIs ? std::string() : foreignRun(screen.language, text); !run.empty())
             fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
         if (t.label && t.label->isTextCut() && !t.label->cutIntended())
             fault("cut", &view, text, "the text is cut short");

@@ -40,15 +40,28 @@ struct ShownView {
     platform::CGRect frame;
 };
 
+// A web page on screen as its engine laid it out: its address, whether it
+// finished loading, and, when its text could be read (a page without
+// scripts cannot be), each text it shows in view and how many pictures.
+struct ShownPage {
+    std::shared_ptr<platform::UIView> view;
+    std::string url;
+    bool loaded = false;
+    bool read = false;
+    std::vector<std::string> texts;
+    int pictures = 0;
+};
+
 // What the audit looks at: the screen's name (the screen in front, and the
 // sheet or alert over it), the folder of the language chosen ("en",
 // "zh-Hans"), every view seen
-// in drawing order, the main clock, and the picture names asked for since
-// the last look that no picture answered.
+// in drawing order, the web pages among them, the main clock, and the
+// picture names asked for since the last look that no picture answered.
 struct ShownScreen {
     std::string name;
     std::string language = "en";
     std::vector<ShownView> views;
+    std::vector<ShownPage> pages;
     double now = 0;
     std::vector<std::string> missingImages;
 };
@@ -71,9 +84,9 @@ struct ScreenFault {
 // a text cut short in its label; two texts on top of each other or glued
 // together, a text over a control it does not belong to, a figure glued to
 // its unit; a text too faint in its colours; a picture of an address or a
-// name left out; a web page that draws nothing; a lookup key or a type's name
-// shown; a figure that is no number; a text of another language than the one
-// chosen.
+// name left out; a web page that never loaded or shows nothing; a lookup key
+// or a type's name shown, on a view or a page; a figure that is no number; a
+// text of another language than the one chosen, save what a person typed.
 class ScreenAudit {
 public:
     // Reads the shipped language tables.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tests/journeys/KnownScreenFaults.hpp"
+#include "tests/journeys/LanguageCheck.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
+#include "tests/support/TestSupport.hpp"
 
 namespace journey {
 namespace {
@@ -41,7 +44,8 @@ protected:
     }
 
     // The rules' findings on the strip as it paints now, as "rule: text".
-    std::vector<std::string> audit(const std::string& language = "en", double now = 0) {
+    std::vector<std::string> audit(const std::string& language = "en", double now = 0,
+                                   std::vector<ShownPage> pages = {}) {
         root->layoutIfNeeded();
         ScreenPicture picture;
         picture.scale = 2;
@@ -56,6 +60,7 @@ protected:
         screen.language = language;
         screen.now = now;
         for (const auto& view : root->subviews()) screen.views.push_back({view, view->frame()});
+        screen.pages = std::move(pages);
         std::vector<std::string> out;
         for (const auto& fault : rules.run(screen, picture)) out.push_back(fault.rule + ": " + fault.text);
         return out;
@@ -158,6 +163,89 @@ TEST_F(ScreenAuditTest, ATextOfTheEnglishTableOnAChineseScreenIsAFault) {
     label("BTC/USDT", {10, 40, 200, 20});
     EXPECT_TRUE(audit("en").empty());
     EXPECT_EQ(audit("zh-Hans"), std::vector<std::string>{"language: Cancel"});
+}
+
+// An English text on a Chinese screen is a fault wherever it came from:
+// here the Chinese table itself holds it, as a value left untranslated.
+TEST_F(ScreenAuditTest, AnEnglishValueOfTheChineseTableIsCaughtOnScreenAndInTheTable) {
+    const auto folder = testsupport::makeTempDir("zh-table");
+    const auto table = folder / "Localizable.json";
+    std::ofstream(table) << R"({"common_action_cancel": "Cancel", "common_action_confirm": "确认",
+                               "charge_text_tagAddress": "标签（Memo）"})";
+    const LanguageCheck check("zh-Hans", {table});
+    EXPECT_EQ(check.foreignTexts(table), std::vector<std::string>{"common_action_cancel = Cancel"});
+    EXPECT_EQ(check.foreignRun("Cancel"), "Cancel") << "a value of the chosen table is no excuse";
+
+    label("Cancel", {10, 10, 200, 20});
+    EXPECT_EQ(audit("zh-Hans"), std::vector<std::string>{"language: Cancel"});
+}
+
+TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLetters) {
+    struct Case {
+        const char* text;
+        const char* foreign;
+    };
+    const Case cases[] = {
+        {"取消", ""},
+        {"BTC/USDT 永续", ""},
+        {"24h涨跌", ""},
+        {"10X 逐仓", ""},
+        {"TRC20 充币", ""},
+        {"标签（Memo）", ""},
+        {"PayPal", ""},
+        {"邮箱 demo@trovane.example", ""},
+        {"账户 de****le", ""},
+        {"https://www.trovane.example/help 帮助", ""},
+        {"地址 0x3f9a2b7c11d04e5f6a7b8c9d0e1f2a3b", ""},
+        {"Cancel", "Cancel"},
+        {"资金费率 Funding rate", "Funding rate"},
+        {"下载App", "App"},
+        {"Trading carries risk.", "Trading carries risk"},
+        {"每日签到 Daily check-in", "Daily check-in"},
+    };
+    const LanguageCheck check("zh-Hans");
+    for (const auto& c : cases) EXPECT_EQ(check.foreignRun(c.text), c.foreign) << c.text;
+}
+
+// The whole class at once: no Chinese text of the shipped tables leaves an
+// English word in, on a screen the crawl reaches or not.
+TEST(ScreenAuditRules, TheShippedChineseTablesHoldNoEnglishWords) {
+    const LanguageCheck check("zh-Hans");
+    for (const auto& table : testsupport::languageTables("zh-Hans"))
+        EXPECT_EQ(check.foreignTexts(table), std::vector<std::string>{}) << table;
+}
+
+TEST_F(ScreenAuditTest, WhatAPersonTypedOrABankRegisteredMayBeInAnyLanguageButAPlaceholderMayNot) {
+    auto typed = platform::UITextField::create();
+    typed->setFrame({10, 10, 200, 30});
+    typed->setText("my savings");
+    auto empty = platform::UITextField::create();
+    empty->setFrame({10, 60, 200, 30});
+    platform::NSTextAttributes drawn;
+    drawn.foregroundColor = UIColor::colorWithWhite(0.3);
+    empty->setAttributedPlaceholder(platform::NSAttributedString::create("Enter amount", drawn));
+    for (const auto& field : {typed, empty}) {
+        field->setFont(platform::UIFont::systemFontOfSize(14));
+        root->addSubview(field);
+    }
+    label("Harbour Savings Bank", {10, 110, 200, 20})->setWrittenAsIs(true);
+    EXPECT_EQ(audit("zh-Hans"), std::vector<std::string>{"language: Enter amount"});
+}
+
+TEST_F(ScreenAuditTest, APageIsJudgedByTheTextItsEngineLaidOut) {
+    ShownPage blank{nullptr, "http://127.0.0.1:1/web/guide", true, true};
+    EXPECT_EQ(audit("en", 0, {blank}), std::vector<std::string>{"blank page: "});
+    ShownPage loading{nullptr, "http://127.0.0.1:1/web/guide", false};
+    EXPECT_EQ(audit("en", 0, {loading}), std::vector<std::string>{"blank page: "}) << "a person sees no page yet";
+    ShownPage picture = blank;
+    picture.pictures = 1;
+    EXPECT_TRUE(audit("en", 0, {picture}).empty());
+
+    ShownPage page = blank;
+    page.texts = {"用户协议", "user_agreement_body", "Trading carries risk."};
+    EXPECT_EQ(audit("en", 0, {page}), std::vector<std::string>{"lookup key: user_agreement_body"});
+    EXPECT_EQ(audit("zh-Hans", 0, {page}),
+              (std::vector<std::string>{"lookup key: user_agreement_body", "language: Trading carries risk."}));
 }
 
 TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {

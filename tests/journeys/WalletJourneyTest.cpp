@@ -44,8 +44,8 @@ protected:
     void logInWithTheWallet() {
         tap("Assets");
         ASSERT_TRUE(showsSoon("Log in")) << screen();
-        ASSERT_TRUE(showsSoon("Metamask")) << screen();
-        tap("Metamask");
+        ASSERT_TRUE(showsSoon("MetaMask")) << screen();
+        tap("MetaMask");
         settle(1);
     }
     void confirmCodeSheet(const std::string& code) {

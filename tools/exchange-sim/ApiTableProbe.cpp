@@ -95,6 +95,7 @@ json::value ApiTableProbe::send(const Keelbase::ApiRow& row, const json::object&
     request.method = row.method == Keelbase::ApiMethod::Get ? "GET" : "POST";
     request.path = "/" + Keelbase::ApiTable::normalisedPath(row.path);
     request.headers = {{"exchange-token", token_}, {"Content-Type", "application/json"}};
+    if (!language_.empty()) request.headers.emplace_back("exchange-language", language_);
     if (row.method == Keelbase::ApiMethod::Get) {
         for (const auto& [key, value] : signedParams) {
             request.query += (request.query.empty() ? "" : "&") + std::string(key) + "=" +

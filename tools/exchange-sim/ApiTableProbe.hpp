@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include <boost/json/object.hpp>
 #include <boost/json/value.hpp>
@@ -28,6 +29,8 @@ public:
     boost::json::value ask(const Keelbase::ApiRow& row);
 
     const std::string& token() const { return token_; }
+    // The language each request asks for, as the program names it ("zh_CN"); none by default.
+    void setLanguage(std::string language) { language_ = std::move(language); }
 
 private:
     boost::json::value send(const Keelbase::ApiRow& row, const boost::json::object& params);
@@ -35,6 +38,7 @@ private:
 
     Exchange& exchange_;
     std::string token_;
+    std::string language_;
 };
 
 // An object of at least two objects with the same keys: rows by key, as a

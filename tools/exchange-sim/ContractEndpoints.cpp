@@ -5,6 +5,7 @@
 #include <boost/json/array.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
 
 namespace json = boost::json;
@@ -49,7 +50,7 @@ json::object contract(const ContractRow& c, int id) {
 
 }  // namespace
 
-json::object ContractEndpoints::publicInfo() {
+json::object ContractEndpoints::publicInfo(const Request& request) {
     // Dated contracts first within a market, so clients have to sort by kind.
     static const ContractRow usdt[] = {
         {"BTC", "USDT", "4", "2024-09-27 16:00:00", 1, "61234.5", "10,20,50,100,125"},
@@ -76,16 +77,20 @@ json::object ContractEndpoints::publicInfo() {
                                                               {"SOL", "4"},  {"XRP", "2"}, {"DOGE", "2"}};
     for (const auto& [coin, precision] : precisions) coins[coin] = json::object{{"showPrecision", precision}};
 
-    auto scene = [](const char* item, const char* text, json::array children) {
-        return json::object{{"item", item}, {"langTxt", text}, {"childItem", std::move(children)}};
+    auto scene = [&request](const char* item, const Words& text, json::array children) {
+        return json::object{{"item", item}, {"langTxt", request.inLanguage(text)}, {"childItem", std::move(children)}};
     };
-    auto child = [](const char* item, const char* text) { return json::object{{"item", item}, {"langTxt", text}}; };
+    auto child = [&request](const char* item, const Words& text) {
+        return json::object{{"item", item}, {"langTxt", request.inLanguage(text)}};
+    };
     json::array scenes{
-        scene("transfer", "Transfer",
-              json::array{child("transfer_in", "Transfer in"), child("transfer_out", "Transfer out")}),
-        scene("fee", "Trading fee", json::array{}),
-        scene("funding", "Funding fee", json::array{child("funding_pay", "Paid"), child("funding_get", "Received")}),
-        scene("pnl", "Realised profit", json::array{}),
+        scene("transfer", {"Transfer", "划转"},
+              json::array{child("transfer_in", {"Transfer in", "转入"}),
+                          child("transfer_out", {"Transfer out", "转出"})}),
+        scene("fee", {"Trading fee", "交易手续费"}, json::array{}),
+        scene("funding", {"Funding fee", "资金费用"},
+              json::array{child("funding_pay", {"Paid", "支付"}), child("funding_get", {"Received", "收取"})}),
+        scene("pnl", {"Realised profit", "已实现盈亏"}, json::array{}),
     };
 
     return json::object{
@@ -101,7 +106,7 @@ json::object ContractEndpoints::publicInfo() {
 }
 
 void ContractEndpoints::install(Server& server, ApiEndpoints& api) {
-    api.add(server, "contract_public_info_v2", [](const Request&) { return success(publicInfo()); });
+    api.add(server, "contract_public_info_v2", [](const Request& request) { return success(publicInfo(request)); });
 }
 
 }  // namespace ExchangeSim

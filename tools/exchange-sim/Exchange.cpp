@@ -170,7 +170,7 @@ bool Exchange::start(std::string* error) {
     webPages_ = std::make_shared<WebPages>();
     WebPageEndpoints::install(server_, *api_, accounts_, webPages_);
     profiles_ = std::make_shared<Profiles>();
-    ProfileEndpoints::install(server_, *api_, accounts_, profiles_);
+    ProfileEndpoints::install(server_, *api_, accounts_, profiles_, webPages_);
     security_ = std::make_shared<Security>(accounts_->sharedModel(), options_.seed);
     SecurityEndpoints::install(server_, *api_, accounts_, security_);
     identity_ = std::make_shared<Identity>(accounts_->sharedModel());

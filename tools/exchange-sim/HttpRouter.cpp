@@ -7,6 +7,8 @@
 #include <cctype>
 #include <exception>
 
+#include "exchange-sim/Messages.hpp"
+
 namespace ExchangeSim {
 namespace {
 
@@ -161,6 +163,19 @@ std::string Request::header(std::string_view name) const {
 
 std::string Request::language() const {
     auto code = header("exchange-language");
+    // A page the web engine asks for names it in its address, or in the
+    // cookies the program keeps for the exchange's pages.
+    if (code.empty() && method == "GET") code = textParam("lan");
+    if (code.empty()) {
+        const std::string cookies = header("cookie");
+        constexpr std::string_view name = "exchange-language=";
+        for (auto at = cookies.find(name); at != std::string::npos; at = cookies.find(name, at + 1)) {
+            if (at > 0 && cookies[at - 1] != ' ' && cookies[at - 1] != ';') continue;
+            const auto from = at + name.size();
+            code = cookies.substr(from, cookies.find(';', from) - from);
+            break;
+        }
+    }
     return code.empty() ? "en_US" : code;
 }
 
@@ -196,8 +211,14 @@ Reply HttpRouter::route(Request request) const {
         auto it = endpoints_.find(request.path);
         if (it != endpoints_.end()) handler = it->second;
     }
-    if (!handler) return failure("404", "not found", 404);
+    if (!handler) {
+        Reply unknown = failure("404", "not found", 404);
+        speakRefusal(request, unknown);
+        return unknown;
+    }
     Reply reply = dispatch(request, handler);
+    // The exchange refuses in the language the request asks for.
+    speakRefusal(request, reply);
     record(request, reply);
     return reply;
 }

@@ -38,7 +38,8 @@ struct Request {
     // The first header of that name (names compare without case), or "".
     std::string header(std::string_view name) const;
     // The language the program shows, as its "exchange-language" header
-    // names it ("zh_CN"); "en_US" when it names none.
+    // names it ("zh_CN"), or for a page the web engine asks for, its "lan"
+    // or its "exchange-language" cookie; "en_US" when none names one.
     std::string language() const;
     // Whether that language is Simplified Chinese, the one the exchange
     // writes its own texts in besides English.

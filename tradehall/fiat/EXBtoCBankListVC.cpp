@@ -79,6 +79,8 @@ void EXBtoCBankListVC::viewDidLoad() {
 platform::UITableViewCellPtr EXBtoCBankListVC::cellForRowAtIndexPath(platform::UITableView& table,
                                                                      const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXBtoCBankListTC>(table.dequeueReusableCell(EXBtoCBankListTC::kIdentifier));
+    // A bank goes by the name it registered, in every language.
+    cell->nameLabel->setWrittenAsIs(true);
     if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < tableViewRowDatas.size())
         cell->nameLabel->setText(tableViewRowDatas[static_cast<std::size_t>(indexPath.row)].accountName);
     cell->imgV->setHidden(indexPath.row != selectNum);

@@ -264,6 +264,9 @@ void EXBtoCrechargeTC::bindModel(const EXBtoCrechargeModel& model) {
 }
 
 void EXBtoCrechargeTC::bindBankInfo(const EXCompanyBankInfoModel& bank) {
+    // The transfer carries the account's details exactly as the bank registered them.
+    for (const auto* row : {&depositBankV, &depositBranchBankV, &bankNumV, &receiverV, &remarkV})
+        (*row)->rightLabel->setWrittenAsIs(true);
     depositBankV->rightLabel->setText(bank.bankName);
     depositBranchBankV->rightLabel->setText(bank.bankSub);
     bankNumV->rightLabel->setText(bank.bankNo);

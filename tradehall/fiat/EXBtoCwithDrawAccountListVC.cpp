@@ -77,6 +77,9 @@ EXBtoCwithDrawAccountListTC::EXBtoCwithDrawAccountListTC(const std::string& iden
 
 void EXBtoCwithDrawAccountListTC::updateWithModel(const EXBtoCwithDrawAccountListModel& account) {
     entity = account;
+    // The bank and the holder as the account registered them, in every language.
+    bankNameLabel->setWrittenAsIs(true);
+    nameLabel->setWrittenAsIs(true);
     bankNameLabel->setText(account.bankName);
     nameLabel->setText(account.name);
     bankNumLabel->setText("**" + account.showCardNo);

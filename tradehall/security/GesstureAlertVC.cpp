@@ -107,12 +107,12 @@ void GesstureAlertVC::viewDidLoad() {
 
 void GesstureAlertVC::configure(const std::string& method) {
     if (method == "1") {
-        statusLabel->setText("Touch-ID");
+        statusLabel->setText(securityText("safety_text_touchIdName"));
         titleL->setText(securityText("login_text_fingerprint"));
         detailL->setText(securityText("login_tip_fingerprint"));
         IMG->setImage(Keelbase::UIImageTheme::themeImageNamed("fingerprint"));
     } else if (method == "2") {
-        statusLabel->setText("Face-ID");
+        statusLabel->setText(securityText("safety_text_faceIdName"));
         titleL->setText(securityText("safety_text_faceId"));
         detailL->setText(securityText("safety_tip_faceIdAdvantage"));
         IMG->setImage(Keelbase::UIImageTheme::themeImageNamed("faceid"));

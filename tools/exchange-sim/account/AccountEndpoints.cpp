@@ -200,18 +200,26 @@ struct AccountRoutes {
     static Reply document(Model&, const Request& r) {
         if (r.textParam("fileName") != "agreement") return failure("100", "no such document");
         // A script and a link, as a served document may hold; the page shows neither as live.
+        const auto title = r.inLanguage("User agreement", "用户协议");
+        const std::string body =
+            "<h1>" + title + "</h1><p class=\"lead\">" + r.inLanguage("Trading carries risk.", "交易有风险。") +
+            "</p><h2>" + r.inLanguage("1. Your account", "1. 您的账户") + "</h2><p>" +
+            r.inLanguage(
+                "You keep your password and security codes to yourself and tell us at once when someone "
+                "else may know them.",
+                "请妥善保管您的密码和安全验证码，一旦他人可能知晓，请立即告知我们。") +
+            "</p><h2>" + r.inLanguage("2. Trading", "2. 交易") + "</h2><p>" +
+            r.inLanguage("Prices move fast. Contracts and margin trading can lose more than the margin you set aside.",
+                         "价格变化迅速。合约与杠杆交易的亏损可能超过您投入的保证金。") +
+            "</p><h2>" + r.inLanguage("3. Fees", "3. 手续费") + "</h2><p>" +
+            r.inLanguage("Every trade, withdrawal and transfer pays the fee the fee page shows at the time.",
+                         "每笔交易、提币和划转均按当时费率页面所示收取手续费。") +
+            "</p><p class=\"note\"><a href=\"https://elsewhere.example/\">" + r.inLanguage("More", "更多") + "</a></p>";
         return success(json::object{
             {"content",
-             htmlDocument("User agreement",
-                          "<h1>User agreement</h1><p class=\"lead\">Trading carries risk.</p>"
-                          "<h2>1. Your account</h2><p>You keep your password and security codes to yourself and "
-                          "tell us at once when someone else may know them.</p>"
-                          "<h2>2. Trading</h2><p>Prices move fast. Contracts and margin trading can lose more "
-                          "than the margin you set aside.</p>"
-                          "<h2>3. Fees</h2><p>Every trade, withdrawal and transfer pays the fee the fee page "
-                          "shows at the time.</p>"
-                          "<p class=\"note\"><a href=\"https://elsewhere.example/\">More</a></p>",
-                          "window.nativeBridge && window.nativeBridge.call('exchangeInfo', null, function () {});")}});
+             htmlDocument(title, body,
+                          "window.nativeBridge && window.nativeBridge.call('exchangeInfo', null, function () {});",
+                          pageLanguage(r))}});
     }
 
     static Reply leverBalance(Model&, const Request&) {

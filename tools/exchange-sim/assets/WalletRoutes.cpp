@@ -84,8 +84,10 @@ void WalletRoutes::install(Server& server, ApiEndpoints& api, const std::shared_
                          {"precision", std::to_string(config.precision)},
                          {"withdraw_max_day", usdt ? "50000" : "500"},
                          {"innerTransferFee", usdt ? "0.5" : "0"},
-                         {"mainChainNameTip",
-                          chain.mainChainName.empty() ? std::string() : "Send only over " + chain.mainChainName + "."},
+                         {"mainChainNameTip", chain.mainChainName.empty()
+                                                  ? std::string()
+                                                  : r.inLanguage("Send only over " + chain.mainChainName + ".",
+                                                                 "请仅通过 " + chain.mainChainName + " 网络转账。")},
                          {"userWithdrawAddrList", std::move(saved)}});
     });
     route("finance/get_charge_address", [](Wallet& s, const Request& r) {

@@ -28,9 +28,9 @@ CardBuy::CardBuy(std::uint64_t seed, PriceOf priceOf, std::shared_ptr<Ledger> le
               {"EUR", "#23408E", "€", "20", "2000"},
               {"GBP", "#6A1B9A", "£", "15", "1500"}};
     // Icons are paths on the exchange's own host, which the reply names.
-    coins_ = {{"USDT", "Tether", Pictures::path("coin", "usdt")},
-              {"BTC", "Bitcoin", Pictures::path("coin", "btc")},
-              {"ETH", "Ethereum", Pictures::path("coin", "eth")}};
+    coins_ = {{"USDT", {"Tether", "泰达币"}, Pictures::path("coin", "usdt")},
+              {"BTC", {"Bitcoin", "比特币"}, Pictures::path("coin", "btc")},
+              {"ETH", {"Ethereum", "以太坊"}, Pictures::path("coin", "eth")}};
     // The pictures are image names of the program's bundle.
     services_ = {{"Bankly", "pay_bankly", "pay_visa,pay_master", Decimal::parse("0.01")},
                  {"Paywise", "pay_paywise", "pay_visa,pay_master,pay_apple", Decimal::parse("0.02")}};

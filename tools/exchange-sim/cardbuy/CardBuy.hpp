@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 
@@ -34,7 +35,9 @@ public:
         std::string name, iconColor, iconContent, limitMin, limitMax;
     };
     struct Coin {
-        std::string name, alias, iconUrl;
+        std::string name;
+        Words alias;
+        std::string iconUrl;
     };
     struct Service {
         std::string name, servicePic, paymentPic;

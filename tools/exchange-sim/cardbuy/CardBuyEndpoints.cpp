@@ -119,7 +119,7 @@ void CardBuyEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         for (const auto& c : model.coins())
             coins.push_back(json::object{{"id", c.name},
                                          {"name", c.name},
-                                         {"alias", c.alias},
+                                         {"alias", request.inLanguage(c.alias)},
                                          {"iconUrl", request.origin() + c.iconUrl},
                                          {"isFiat", false}});
         return success(json::object{{"fiat_list", std::move(fiats)}, {"coin_list", std::move(coins)}});

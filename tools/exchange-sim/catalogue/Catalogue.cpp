@@ -162,7 +162,8 @@ Catalogue::Catalogue(CatalogueOptions options) {
                           {"coinTag", rng.chance(0.1) ? "NEW" : ""},
                           {"tagType", "0"},
                           {"isOvercharge", "0"},
-                          {"isOverchargeMsg", json::object{{"en_US", "Deposit above the limit is credited late"}}},
+                          {"isOverchargeMsg", json::object{{"en_US", "Deposit above the limit is credited late"},
+                                                           {"zh_CN", "超过限额的充值将延迟到账"}}},
                           {"mainChainName", ""},
                           {"tokenBase", ""}};
         coinList[lower(name)] = std::move(coin);

@@ -31,7 +31,8 @@ std::map<std::string, double> ContractPublicEndpoints::streamPrices() {
     return prices;
 }
 
-json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl, const std::string& guideUrl) {
+json::object ContractPublicEndpoints::publicInfo(const std::string& languageFileUrl, const std::string& guideUrl,
+                                                 bool chinese) {
     json::array contracts;
     std::int64_t sort = 1;
     for (const auto& row : ContractPublicEndpoints::contracts()) {
@@ -53,7 +54,7 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
                          {"contractSide", inverse ? "0" : "1"},
                          {"classification", inverse ? "3" : "1"},
                          {"contractType", "E"},
-                         {"contractShowType", "Perpetual"},
+                         {"contractShowType", chinese ? "永续" : "Perpetual"},
                          {"deliveryKind", "0"},
                          {"maxLever", std::to_string(terms.maxLever())},
                          {"minLever", std::to_string(ContractTerms::kMinLever)},
@@ -93,8 +94,9 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
 void ContractPublicEndpoints::install(Server& server, ContractApi& api) {
     const std::string languageFile = server.httpUrl(ContractLanguageFile::kPath);
     const std::string guide = server.httpUrl("/web/guide");
-    api.add(server, "common/public_info",
-            [languageFile, guide](const Request&) { return success(publicInfo(languageFile, guide)); });
+    api.add(server, "common/public_info", [languageFile, guide](const Request& r) {
+        return success(publicInfo(languageFile, guide, r.asksChinese()));
+    });
 }
 
 }  // namespace ExchangeSim

@@ -30,7 +30,8 @@ struct ContractPublicEndpoints {
     static std::map<std::string, double> streamPrices();
 
     // `languageFileUrl` is where the language list points for "en_US".
-    static boost::json::object publicInfo(const std::string& languageFileUrl, const std::string& guideUrl);
+    static boost::json::object publicInfo(const std::string& languageFileUrl, const std::string& guideUrl,
+                                          bool chinese = false);
     static void install(Server& server, ContractApi& api);
 };
 

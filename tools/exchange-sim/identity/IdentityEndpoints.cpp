@@ -64,17 +64,18 @@ void IdentityEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
             needsLogin);
     };
 
-    route("kyc/Api/getToken", true, [](Identity& s, const Request&, const std::string& a) {
+    // The verification pages speak the language the program asks in.
+    route("kyc/Api/getToken", true, [](Identity& s, const Request& r, const std::string& a) {
         const auto t = s.kycToken(a);
         return success(json::object{{"openAuto", t.openAuto},
-                                    {"language", t.language},
+                                    {"language", r.language()},
                                     {"limitFlag", t.limitFlag},
                                     {"limitMsg", t.limitMsg},
                                     {"toKenUrl", t.toKenUrl},
                                     {"toResultUrl", t.toResultUrl}});
     });
-    route("kyc/Api/getUploadImgCopywriting", true, [](Identity& s, const Request&, const std::string& a) {
-        return success(json::object{{"language", s.kycToken(a).language}});
+    route("kyc/Api/getUploadImgCopywriting", true, [](Identity&, const Request& r, const std::string&) {
+        return success(json::object{{"language", r.language()}});
     });
     route("kyc/config", false, [](Identity& s, const Request&, const std::string&) {
         const auto c = s.kycConfig();

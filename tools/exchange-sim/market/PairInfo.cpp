@@ -80,7 +80,7 @@ json::object PairInfo::adjustments(const std::string& symbol, int page, int page
     return json::object{{"count", kAdjustmentCount}, {"etfPositionRecordList", std::move(records)}};
 }
 
-std::optional<json::object> PairInfo::introduction(const std::string& coinName) {
+std::optional<json::object> PairInfo::introduction(const std::string& coinName, bool chinese) {
     const std::string coin = pairInfoUpper(coinName);
     if (coin.empty()) return std::nullopt;
     const std::uint64_t h = pairInfoHash(coin);
@@ -90,14 +90,15 @@ std::optional<json::object> PairInfo::introduction(const std::string& coinName) 
     return json::object{
         {"id", static_cast<std::int64_t>(h % 10000)},
         {"coinSymbol", coin},
-        {"symbolName", coin + " Token"},
+        {"symbolName", coin + (chinese ? " 代币" : " Token")},
         {"publishTime", std::to_string(published)},
         {"publishTimeStr", ""},
         {"publishAmount", std::to_string(21000000 + h % 1000000000)},
         {"currencyAmount", std::to_string(19000000 + h % 900000000)},
         {"officialUrl", "https://" + lower + ".example.org"},
         {"blockchainUrl", "https://explorer.example.org/" + lower},
-        {"introduction", coin + " is a digital asset traded on this exchange."},
+        {"introduction",
+         chinese ? coin + " 是在本交易所交易的数字资产。" : coin + " is a digital asset traded on this exchange."},
         {"ctime", std::to_string(published)},
         {"mtime", std::to_string(kPairInfoLatestMs)},
     };

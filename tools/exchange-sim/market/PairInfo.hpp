@@ -20,8 +20,8 @@ public:
     // One page of a token's adjustments ({"count", "etfPositionRecordList"});
     // the page size is kept to 1..100 and the page to 1 and above.
     static boost::json::object adjustments(const std::string& symbol, int page, int pageSize);
-    // A coin's introduction; none without a name.
-    static std::optional<boost::json::object> introduction(const std::string& coin);
+    // A coin's introduction, in Chinese or English; none without a name.
+    static std::optional<boost::json::object> introduction(const std::string& coin, bool chinese = false);
 };
 
 }  // namespace ExchangeSim

@@ -20,7 +20,7 @@ void PairInfoEndpoints::install(Server& server, ApiEndpoints& api) {
                                              static_cast<int>(request.numberParam("pageSize", 10))));
     });
     api.add(server, "common/coinSymbol_introduce", [](const Request& request) {
-        auto introduction = PairInfo::introduction(request.textParam("coinSymbol"));
+        auto introduction = PairInfo::introduction(request.textParam("coinSymbol"), request.asksChinese());
         return introduction ? success(std::move(*introduction)) : failure("10001", "coinSymbol is required");
     });
 }

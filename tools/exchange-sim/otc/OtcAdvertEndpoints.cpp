@@ -45,12 +45,14 @@ bool wholeIn(const std::string& text, int least, int most) {
     return value >= least && value <= most;
 }
 
-json::object advertDetail(const OtcDesk& desk, const OtcDesk::Advert& a) {
+json::object advertDetail(const OtcDesk& desk, const Request& request, const OtcDesk::Advert& a) {
     const auto m = desk.merchant(a.owner);
     json::array payments;
     for (const auto& key : a.payments)
         for (const auto& p : desk.payments())
-            if (p.key == key) payments.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", p.icon}});
+            if (p.key == key)
+                payments.push_back(
+                    json::object{{"key", p.key}, {"title", request.inLanguage(p.title)}, {"icon", p.icon}});
     const auto total = Decimal::parse(a.price).multiply(Decimal::parse(a.volume));
     return {{"advertId", a.id},
             {"side", a.side == "sell" ? "SELL" : "BUY"},
@@ -71,7 +73,7 @@ json::object advertDetail(const OtcDesk& desk, const OtcDesk::Advert& a) {
             {"autoReply", a.autoReply},
             {"description", a.description},
             {"status", a.state == OtcDesk::State::open ? "1" : "4"},
-            {"otcNickName", m.nickName},
+            {"otcNickName", OtcDesk::named(request, m.nickName)},
             {"imageUrl", m.imageUrl},
             {"loginStatus", m.online ? "1" : "0"},
             {"completeOrders", m.completeOrders},
@@ -218,7 +220,7 @@ void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::s
         const auto id = advertIdOf(request.textParam("advertId"));
         const auto advert = id ? desk.advert(*id) : std::nullopt;
         if (!advert) return failure(std::string(OtcDesk::kUnknownAdvertCode), "advert not found");
-        auto detail = advertDetail(desk, *advert);
+        auto detail = advertDetail(desk, request, *advert);
         // What the viewer holds of the coin in the OTC account: all a seller can sell.
         Decimal held = Decimal::fromInt64(0);
         if (auto assets = weakAssets.lock())

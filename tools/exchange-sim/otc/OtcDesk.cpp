@@ -224,19 +224,21 @@ void OtcDesk::seedCounterparty(const std::string& uid, const std::string& nickNa
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::payments() const {
-    return {{kBank, "Bank transfer", Pictures::address(pictureHost_, "payment", "bank"), ""},
-            {kSwift, "SWIFT", Pictures::address(pictureHost_, "payment", "swift"), ""},
-            {kImps, "IMPS transfer", Pictures::address(pictureHost_, "payment", "imps"), ""}};
+    return {{kBank, {"Bank transfer", "银行转账"}, Pictures::address(pictureHost_, "payment", "bank"), ""},
+            {kSwift, {"SWIFT", "SWIFT"}, Pictures::address(pictureHost_, "payment", "swift"), ""},
+            {kImps, {"IMPS transfer", "IMPS转账"}, Pictures::address(pictureHost_, "payment", "imps"), ""}};
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::countries() const {
-    return {
-        {"86", "China", "", ""}, {"91", "India", "", ""}, {"1", "United States", "", ""}, {"49", "Germany", "", ""}};
+    return {{"86", {"China", "中国"}, "", ""},
+            {"91", {"India", "印度"}, "", ""},
+            {"1", {"United States", "美国"}, "", ""},
+            {"49", {"Germany", "德国"}, "", ""}};
 }
 
 std::vector<OtcDesk::Choice> OtcDesk::payCoins() const {
     std::vector<Choice> out;
-    for (const auto& f : kOtcFiats) out.push_back({f.key, f.title, "", f.hide});
+    for (const auto& f : kOtcFiats) out.push_back({f.key, {f.title, f.title}, "", f.hide});
     return out;
 }
 
@@ -244,6 +246,37 @@ std::vector<std::string> OtcDesk::coins() const {
     std::vector<std::string> out;
     for (const auto& c : kOtcCoins) out.emplace_back(c.name);
     return out;
+}
+
+std::string OtcDesk::named(const Request& request, const std::string& name) {
+    // The seed's merchants, the payee, the demo user and their banks.
+    static const std::map<std::string, std::string, std::less<>> chinese{
+        {"Harbour Desk", "港湾商行"},
+        {"Kestrel Trade", "红隼贸易"},
+        {"Lumen Counter", "流明柜台"},
+        {"Mosswood", "苔木"},
+        {"Northgate", "北门"},
+        {"Orchid Swap", "兰花兑换"},
+        {"Pinecrest", "松冠"},
+        {"Quarry Coins", "石场币行"},
+        {"Redfern Desk", "红蕨商行"},
+        {"Saltmarsh", "盐沼"},
+        {"Tidewater", "潮水"},
+        {"Umber Trade", "赭石贸易"},
+        {"Pat Payee", "帕特"},
+        {"Dana Demo", "戴娜"},
+        {"Trovane Bank", "特罗万银行"},
+        {"Harbour Savings Bank", "港湾储蓄银行"},
+        {"Northgate Commercial Bank", "北门商业银行"},
+        {"Harbour Street branch", "港湾街支行"},
+        {"Harbour Street", "港湾街"},
+        {"Main branch", "总行"},
+    };
+    if (!request.asksChinese()) return name;
+    if (const auto found = chinese.find(name); found != chinese.end()) return found->second;
+    // A user who never chose a name goes by the exchange's word for one.
+    if (name.starts_with(kUnnamedUser)) return "用户" + name.substr(kUnnamedUser.size());
+    return name;
 }
 
 std::string OtcDesk::paySymbol(std::string_view payCoin) const {
@@ -318,7 +351,7 @@ OtcDesk::Merchant OtcDesk::merchant(const std::string& uid) const {
     if (auto it = merchants_.find(uid); it != merchants_.end()) return it->second;
     Merchant m;
     m.uid = uid;
-    m.nickName = "User " + uid;
+    m.nickName = std::string(kUnnamedUser) + uid;
     m.online = true;
     m.completion = "0";
     m.complaintRate = "0";

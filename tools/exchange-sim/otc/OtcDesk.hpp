@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 
 namespace ExchangeSim {
@@ -26,10 +27,12 @@ public:
     static constexpr std::string_view kUnknownAdvertCode = "40001";
     static constexpr std::string_view kNotOwnerCode = "40002";
     static constexpr std::string_view kAlreadyClosedCode = "40003";
+    // What a user who never chose a nickname goes by, before the uid.
+    static constexpr std::string_view kUnnamedUser = "User ";
 
     struct Choice {
         std::string key;  // payment key, fiat code or country dialling code
-        std::string title;
+        Words title;
         std::string icon;  // payments only: a path of the exchange's own address
         std::string hide;  // fiats only: "0" offered at once, "1" folded
     };
@@ -111,6 +114,9 @@ public:
     std::string defaultCoin() const { return "usdt"; }
     std::string defaultPayCoin() const { return "CNY"; }
     std::string paySymbol(std::string_view payCoin) const;
+    // A name of a person, a desk or a bank as the request's language writes
+    // it: the seeded ones go by a name in each; any other is as its owner wrote it.
+    static std::string named(const Request& request, const std::string& name);
 
     // One page of open adverts of other users, cheapest first for a buyer,
     // dearest first for a seller.

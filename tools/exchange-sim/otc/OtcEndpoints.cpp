@@ -33,7 +33,8 @@ json::array otcPaymentList(const OtcDesk& desk, const Request& request, const st
     for (const auto& key : keys)
         for (const auto& p : desk.payments())
             if (p.key == key)
-                out.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", otcPicture(request, p.icon)}});
+                out.push_back(json::object{
+                    {"key", p.key}, {"title", request.inLanguage(p.title)}, {"icon", otcPicture(request, p.icon)}});
     return out;
 }
 
@@ -45,7 +46,7 @@ json::object otcSearchEntry(const OtcDesk& desk, const Request& request, const O
     const auto m = desk.merchant(a.owner);
     // Ids and counts come as numbers, rates as numbers too, as the exchange sends them.
     return {{"side", a.side == "sell" ? "SELL" : "BUY"},
-            {"otcNickName", m.nickName},
+            {"otcNickName", OtcDesk::named(request, m.nickName)},
             {"loginStatus", m.online ? "1" : "0"},
             {"userId", std::stoll(a.owner)},
             {"advertId", a.id},
@@ -110,11 +111,12 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
     route("otc/public_info", false, [](OtcDesk& desk, const Request& request, const std::string&) {
         json::array payments, countries, paycoins, fees;
         for (const auto& p : desk.payments())
-            payments.push_back(json::object{{"key", p.key}, {"title", p.title}, {"icon", otcPicture(request, p.icon)}});
+            payments.push_back(json::object{
+                {"key", p.key}, {"title", request.inLanguage(p.title)}, {"icon", otcPicture(request, p.icon)}});
         for (const auto& c : desk.countries())
-            countries.push_back(json::object{{"title", c.title}, {"numberCode", c.key}});
+            countries.push_back(json::object{{"title", request.inLanguage(c.title)}, {"numberCode", c.key}});
         for (const auto& f : desk.payCoins())
-            paycoins.push_back(json::object{{"key", f.key}, {"title", f.title}, {"hide", f.hide}});
+            paycoins.push_back(json::object{{"key", f.key}, {"title", request.inLanguage(f.title)}, {"hide", f.hide}});
         for (const auto& coin : desk.coins()) fees.push_back(json::object{{"symbol", coin}, {"rate", "0.001"}});
         return success(json::object{{"payments", std::move(payments)},
                                     {"countryNumberInfo", std::move(countries)},
@@ -183,7 +185,7 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
                                     {"mobileAuthStatus", m.phoneVerified ? "1" : "0"},
                                     {"registerTime", "2024-03-18 14:02:11"},
                                     {"identity", ""},
-                                    {"otcNickName", m.nickName},
+                                    {"otcNickName", OtcDesk::named(request, m.nickName)},
                                     {"imageUrl", otcPicture(request, m.imageUrl)},
                                     {"complainNum", "0"},
                                     {"loginStatus", m.online ? "1" : "0"},
@@ -198,17 +200,17 @@ void OtcEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_
         for (const auto& m : desk.paymentMethods(uid, request.textParam("isOpen") == "1")) {
             std::string title, icon;
             for (const auto& p : desk.payments())
-                if (p.key == m.payment) title = p.title, icon = otcPicture(request, p.icon);
+                if (p.key == m.payment) title = request.inLanguage(p.title), icon = otcPicture(request, p.icon);
             list.push_back(json::object{{"id", m.id},
                                         {"payment", m.payment},
                                         {"title", title},
                                         {"icon", icon},
-                                        {"userName", m.userName},
+                                        {"userName", OtcDesk::named(request, m.userName)},
                                         {"account", m.account},
                                         {"isOpen", m.open ? "1" : "0"},
                                         {"qrcodeImg", m.qrcodeImg},
-                                        {"bankName", m.bankName},
-                                        {"bankOfDeposit", m.bankOfDeposit},
+                                        {"bankName", OtcDesk::named(request, m.bankName)},
+                                        {"bankOfDeposit", OtcDesk::named(request, m.bankOfDeposit)},
                                         {"ifscCode", m.ifscCode},
                                         {"remittanceInformation", m.remittanceInformation},
                                         {"accountType", m.accountType},

@@ -106,12 +106,12 @@ void OtcHistoryEndpoints::install(Server& server, ApiEndpoints& api, const std::
                                             {"price", o.price},
                                             {"totalPrice", o.totalPrice},
                                             {"volume", o.volume},
-                                            {"nickName", other.nickName},
+                                            {"nickName", OtcDesk::named(r, other.nickName)},
                                             {"status", o.status},
                                             {"status_text", statusText(o.status, r.asksChinese())},
                                             {"id", o.sequence},
                                             {"isOnline", other.online ? "1" : "0"},
-                                            {"otcNickName", other.nickName},
+                                            {"otcNickName", OtcDesk::named(r, other.nickName)},
                                             {"imageUrl", other.imageUrl},
                                             {"createTime", std::to_string(o.ctime / 1000)}});
             }

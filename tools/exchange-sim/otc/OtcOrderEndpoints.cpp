@@ -56,9 +56,10 @@ std::string orderTime(std::int64_t ms) {
     return ms == 0 ? std::string() : std::to_string(ms);
 }
 
-json::object orderParty(const OtcDesk& desk, Accounts* accounts, OtcPeople& people, const std::string& uid) {
+json::object orderParty(const OtcDesk& desk, const Request& request, Accounts* accounts, OtcPeople& people,
+                        const std::string& uid) {
     const auto m = desk.merchant(uid);
-    std::string nick = m.nickName, email, mobile, country;
+    std::string nick = OtcDesk::named(request, m.nickName), email, mobile, country;
     if (const auto account = people.account(uid); account && accounts) {
         const auto profile = accounts->profileOf(*account);
         if (const auto* p = std::get_if<Accounts::Profile>(&profile)) {
@@ -79,26 +80,26 @@ json::object orderParty(const OtcDesk& desk, Accounts* accounts, OtcPeople& peop
             {"email", email}};
 }
 
-json::object orderDetail(const OtcDesk& desk, OtcOrders& orders, Accounts* accounts, OtcPeople& people,
-                         const OtcOrders::Order& o, const std::string& viewer) {
+json::object orderDetail(const OtcDesk& desk, const Request& request, OtcOrders& orders, Accounts* accounts,
+                         OtcPeople& people, const OtcOrders::Order& o, const std::string& viewer) {
     json::array payments;
     for (const auto& method : desk.paymentMethods(o.seller, true)) {
         if (std::find(o.payments.begin(), o.payments.end(), method.payment) == o.payments.end()) continue;
         payments.push_back(json::object{{"payment", method.payment},
-                                        {"userName", method.userName},
+                                        {"userName", OtcDesk::named(request, method.userName)},
                                         {"account", method.account},
-                                        {"bankName", method.bankName},
+                                        {"bankName", OtcDesk::named(request, method.bankName)},
                                         {"qrcodeImg", method.qrcodeImg},
                                         {"ifscCode", method.ifscCode},
-                                        {"bankOfDeposit", method.bankOfDeposit},
+                                        {"bankOfDeposit", OtcDesk::named(request, method.bankOfDeposit)},
                                         {"accountType", method.accountType},
                                         {"email", method.email},
                                         {"cci", method.cci},
                                         {"idNumber", method.idNumber},
                                         {"remittanceInformation", method.remittanceInformation}});
     }
-    return {{"seller", orderParty(desk, accounts, people, o.seller)},
-            {"buyer", orderParty(desk, accounts, people, o.buyer)},
+    return {{"seller", orderParty(desk, request, accounts, people, o.seller)},
+            {"buyer", orderParty(desk, request, accounts, people, o.buyer)},
             {"payment", std::move(payments)},
             {"complainId", o.complainId},
             {"totalPrice", o.totalPrice},
@@ -208,7 +209,7 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
         const auto order = o.order(c.uid, r.textParam("sequence"));
         if (!order) return failure(std::string(OtcOrders::kUnknownOrderCode), "order not found");
         auto known = weakAccounts.lock();
-        return success(orderDetail(d, o, known ? &known->model() : nullptr, *people, *order, c.uid));
+        return success(orderDetail(d, r, o, known ? &known->model() : nullptr, *people, *order, c.uid));
     });
     route("v4/otc/order_payed", [](OtcOrders& o, OtcDesk&, const Request& r, const Caller& c) {
         return orderDone(o.markPaid(c.uid, r.textParam("sequence"), r.textParam("payment")));

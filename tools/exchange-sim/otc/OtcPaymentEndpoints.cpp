@@ -121,12 +121,12 @@ void OtcPaymentEndpoints::install(Server& server, ApiEndpoints& api, const std::
         const auto first = static_cast<std::size_t>((*page - 1) * *size);
         for (std::size_t i = first; i < blocked.size() && i < first + static_cast<std::size_t>(*size); ++i) {
             const auto m = desk.merchant(blocked[i]);
-            list.push_back(json::object{{"userId", std::stoll(m.uid)},
-                                        {"otcNickName", m.nickName},
-                                        {"creditGrade", json::parse(m.completion)},
-                                        {"completeOrders", m.completeOrders},
-                                        {"image", m.imageUrl.empty() ? std::string()
-                                                                     : "http://" + r.header("host") + m.imageUrl}});
+            list.push_back(json::object{
+                {"userId", std::stoll(m.uid)},
+                {"otcNickName", OtcDesk::named(r, m.nickName)},
+                {"creditGrade", json::parse(m.completion)},
+                {"completeOrders", m.completeOrders},
+                {"image", m.imageUrl.empty() ? std::string() : "http://" + r.header("host") + m.imageUrl}});
         }
         return success(json::object{{"count", blocked.size()}, {"relationshipList", std::move(list)}});
     });

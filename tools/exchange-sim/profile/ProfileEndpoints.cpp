@@ -12,6 +12,7 @@
 #include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/web/WebHtml.hpp"
+#include "exchange-sim/web/WebPages.hpp"
 #include "keelbase/api/ApiTable.hpp"
 
 namespace ExchangeSim {
@@ -55,36 +56,42 @@ json::object messageJson(const Profiles::Message& m, const Request& r) {
 }
 
 // A help article of the help site: its text, and a feedback button its script answers.
-Reply articlePage(const Profiles::Article& article) {
-    const std::string& title = article.title.en;
+Reply articlePage(const Request& r, const Profiles::Article& article) {
+    const std::string& title = r.inLanguage(article.title);
     std::string body = "<h1>" + htmlEscaped(title) + "</h1>";
     if (article.fileName == "fees") {
-        body +=
-            "<p class=\"lead\">Every spot trade pays a fee on what it receives.</p>"
-            "<table><tr><th>Level</th><th>Maker</th><th>Taker</th></tr>"
-            "<tr><td>Regular</td><td>0.10%</td><td>0.10%</td></tr>"
-            "<tr><td>VIP 1</td><td>0.08%</td><td>0.09%</td></tr>"
-            "<tr><td>VIP 2</td><td>0.06%</td><td>0.08%</td></tr></table>"
-            "<p>Paying fees with the deduction coin takes a quarter off.</p>";
+        body += "<p class=\"lead\">" +
+                r.inLanguage("Every spot trade pays a fee on what it receives.", "每笔现货交易按所得金额支付手续费。") +
+                "</p><table><tr><th>" + r.inLanguage("Level", "等级") + "</th><th>" + r.inLanguage("Maker", "挂单") +
+                "</th><th>" + r.inLanguage("Taker", "吃单") + "</th></tr><tr><td>" +
+                r.inLanguage("Regular", "普通用户") +
+                "</td><td>0.10%</td><td>0.10%</td></tr>"
+                "<tr><td>VIP 1</td><td>0.08%</td><td>0.09%</td></tr>"
+                "<tr><td>VIP 2</td><td>0.06%</td><td>0.08%</td></tr></table><p>" +
+                r.inLanguage("Paying fees with the deduction coin takes a quarter off.",
+                             "使用抵扣币支付手续费可减免四分之一。") +
+                "</p>";
     } else {
-        body += "<p class=\"lead\">" + htmlEscaped(title) +
-                ", step by step.</p>"
-                "<p>Open the screen from the home page, follow its steps and confirm with your security codes.</p>";
+        body +=
+            "<p class=\"lead\">" +
+            r.inLanguage(htmlEscaped(title) + ", step by step.", htmlEscaped(title) + "：分步说明。") + "</p><p>" +
+            r.inLanguage("Open the screen from the home page, follow its steps and confirm with your security codes.",
+                         "从首页打开对应页面，按步骤操作，并用安全验证码确认。") +
+            "</p>";
     }
-    body +=
-        "<div class=\"card\"><p id=\"ask\">Was this article helpful?</p>"
-        "<button id=\"yes\">Yes, thanks</button></div>";
-    return htmlReply(title, body, R"JS(
-document.getElementById('yes').addEventListener('click', function () {
-  document.getElementById('ask').textContent = 'Thank you for your feedback.';
-});
-)JS");
+    body += "<div class=\"card\"><p id=\"ask\">" + r.inLanguage("Was this article helpful?", "这篇文章对您有帮助吗？") +
+            "</p><button id=\"yes\">" + r.inLanguage("Yes, thanks", "有帮助，谢谢") + "</button></div>";
+    return htmlReply(title, body,
+                     "document.getElementById('yes').addEventListener('click', function () {\n"
+                     "  document.getElementById('ask').textContent = '" +
+                         r.inLanguage("Thank you for your feedback.", "感谢您的反馈。") + "';\n});\n",
+                     pageLanguage(r));
 }
 
 }  // namespace
 
 void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
-                               const std::shared_ptr<Profiles>& profiles) {
+                               const std::shared_ptr<Profiles>& profiles, const std::shared_ptr<WebPages>& pages) {
     std::weak_ptr<Profiles> weak = profiles;
     const auto account = accountOfSession(accounts);
     // Each route reads its parameters, asks the model and answers.
@@ -211,9 +218,14 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         if (r.textParam("key") != "h5_url") return failure("10001", "no such key");
         return success(json::object{{"h5_url", r.origin() + "/web/help"}});
     });
-    server.registerEndpoint("/web/help/noticeDetail", [weak, declared](const Request& r) {
+    std::weak_ptr<WebPages> weakPages = pages;
+    server.registerEndpoint("/web/help/noticeDetail", [weak, weakPages, declared](const Request& r) {
         if (auto why = declared(r, Keelbase::ApiHost::Web)) {
-            Reply refused = htmlReply("Not declared", "<h1>Not declared</h1><p>" + htmlEscaped(*why) + "</p>");
+            if (auto held = weakPages.lock())
+                held->refused({r.header("host"), r.path, r.query, WebPages::cookiesOf(r.header("cookie"))}, *why);
+            const auto title = r.inLanguage("Not declared", "未声明的请求");
+            Reply refused =
+                htmlReply(title, "<h1>" + title + "</h1><p>" + htmlEscaped(*why) + "</p>", {}, pageLanguage(r));
             refused.status = 400;
             return refused;
         }
@@ -221,8 +233,9 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         if (held)
             for (const auto& c : held->helpCategories())
                 for (const auto& a : c.articles)
-                    if (a.fileName == r.textParam("id")) return articlePage(a);
-        return htmlReply("Not found", "<h1>Not found</h1>");
+                    if (a.fileName == r.textParam("id")) return articlePage(r, a);
+        const auto title = r.inLanguage("Not found", "未找到");
+        return htmlReply(title, "<h1>" + title + "</h1>", {}, pageLanguage(r));
     });
 }
 

@@ -8,6 +8,7 @@ class AccountEndpoints;
 class ApiEndpoints;
 class Profiles;
 class Server;
+class WebPages;
 
 // The personal centre's routes on the main API host:
 //   "user/pc_banner" {userId?}             banner items and the fee-deduction data
@@ -23,8 +24,9 @@ class Server;
 // and the plain GETs "notice/detail?id&dayType&lan" (data.html) and
 // "common/kv?key=h5_url" (the help site, the exchange's own "/web/help").
 struct ProfileEndpoints {
+    // A help article refused is kept with `pages`' refusals.
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
-                        const std::shared_ptr<Profiles>& profiles);
+                        const std::shared_ptr<Profiles>& profiles, const std::shared_ptr<WebPages>& pages);
 };
 
 }  // namespace ExchangeSim

@@ -79,7 +79,7 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
             needsLogin);
     };
 
-    route("red_packet/index", false, [balance](RedPackets& m, const Request&, const std::string& user) {
+    route("red_packet/index", false, [balance](RedPackets& m, const Request& r, const std::string& user) {
         json::array list;
         for (const auto& rule : m.rules()) {
             const auto mine = user.empty() || !balance ? std::string() : packetText(balance(user, rule.coin));
@@ -92,7 +92,7 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
                                         {"randomStatus", rule.random ? "1" : "0"},
                                         {"expiredHour", rule.expiredHour}});
         }
-        return success(json::object{{"defaultTip", "Best wishes!"},
+        return success(json::object{{"defaultTip", r.inLanguage("Best wishes!", "恭喜发财，大吉大利！")},
                                     {"operationType", std::string(RedPackets::kOperationType)},
                                     {"symbolList", std::move(list)}});
     });

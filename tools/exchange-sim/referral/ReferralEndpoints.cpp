@@ -49,16 +49,18 @@ void ReferralEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
             true);
     };
 
-    route("co/agent/getInviteConfig", [](Referrals&, const Request&, const std::string&) {
+    route("co/agent/getInviteConfig", [](Referrals&, const Request& request, const std::string&) {
         // No pictures of its own: the program keeps its built-in banner and posters.
-        return success(json::object{{"bannerUrl", ""},
-                                    {"faceToFaceUrl", ""},
-                                    {"billOneUrl", ""},
-                                    {"billTwoUrl", ""},
-                                    {"activityDesc", "Invite friends and earn a share of their trading fees."},
-                                    {"agentDesc", ""},
-                                    {"coAgentDesc", "https://www.trovane.example/agent-rules"},
-                                    {"languageKey", "en_US"}});
+        return success(
+            json::object{{"bannerUrl", ""},
+                         {"faceToFaceUrl", ""},
+                         {"billOneUrl", ""},
+                         {"billTwoUrl", ""},
+                         {"activityDesc", request.inLanguage("Invite friends and earn a share of their trading fees.",
+                                                             "邀请好友，分享他们交易手续费的返佣。")},
+                         {"agentDesc", ""},
+                         {"coAgentDesc", "https://www.trovane.example/agent-rules"},
+                         {"languageKey", request.asksChinese() ? "zh_CN" : "en_US"}});
     });
 
     route("co/agent/getAgentUser", [](Referrals& model, const Request& request, const std::string& uid) {
@@ -70,11 +72,11 @@ void ReferralEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
         return success(json::object{{"uid", asked->as_int64()},
                                     {"pid", 0},
                                     {"roleId", agent.roleId},
-                                    {"roleName", agent.roleName},
+                                    {"roleName", request.inLanguage(agent.roleName)},
                                     {"status", agent.status}});
     });
 
-    route("co/agent/getCoAgentInfo", [](Referrals& model, const Request&, const std::string& uid) {
+    route("co/agent/getCoAgentInfo", [](Referrals& model, const Request& request, const std::string& uid) {
         const auto agent = model.agent(uid);
         if (agent.status < 1) return failure(Referrals::kNotAgentCode, "Not a contract agent");
         json::array levels;
@@ -86,7 +88,7 @@ void ReferralEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
                                     {"amountTotal", agent.amountTotal},
                                     {"amountYesterday", agent.amountYesterday},
                                     {"amountBYesterday", agent.amountBYesterday},
-                                    {"roleName", agent.roleName},
+                                    {"roleName", request.inLanguage(agent.roleName)},
                                     {"scaleInfo", std::move(levels)},
                                     {"roleType", agent.roleType}});
     });

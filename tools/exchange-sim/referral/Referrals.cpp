@@ -44,7 +44,7 @@ Referrals::Referrals(const std::string& demoUid, const std::string& payeeUid) {
     Agent demo;
     demo.status = 2;
     demo.roleId = 3;
-    demo.roleName = "Senior contract agent";
+    demo.roleName = {"Senior contract agent", "高级合约代理"};
     demo.roleType = 0;
     demo.scaleReturn = "0.3";
     demo.countAgent = "25";

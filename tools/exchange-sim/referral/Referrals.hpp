@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
+
 namespace ExchangeSim {
 
 // Who invited whom, what each inviter earned for it, and the contract-agent
@@ -33,7 +35,7 @@ public:
     struct Agent {
         int status = -1;  // below 0 no agent; 0 applied; 1 or more active
         std::int64_t roleId = 0;
-        std::string roleName;
+        Words roleName;
         int roleType = 0;  // 0: the ratio is the range over the levels
         std::string scaleReturn;
         std::string countAgent;

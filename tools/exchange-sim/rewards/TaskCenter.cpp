@@ -15,6 +15,11 @@ Decimal taskDec(std::string_view text) {
 }
 
 // The seed's sign-in cycle: a little more each day, the seventh day the most.
+// The names of the rewards the seed's history pays.
+const Words kSignInReward{"Daily sign-in", "每日签到"};
+const Words kVerifyTask{"Verify your identity", "完成身份认证"};
+const Words kSpotTask{"Trade spot today", "今日交易现货"};
+
 const std::vector<std::string>& taskSignCycle() {
     static const std::vector<std::string> cycle{"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "1"};
     return cycle;
@@ -49,12 +54,54 @@ std::vector<TaskCenter::Task> TaskCenter::tasksOfTodayLocked() {
     // Today's tasks are due at the end of the day.
     const std::string due = std::to_string((nowLocked() / 86400000 + 1) * 86400000);
     return {
-        {1, 1, 0, "Verify your identity", "Complete identity verification to unlock every feature.", "2", 0, due},
-        {2, 1, 4, "Make a first deposit", "Deposit at least 100 USDT into your spot account.", "5", 0, due},
-        {3, 1, 0, "Place a first spot trade", "Buy or sell any coin on the spot market.", "3", 0, due},
-        {11, 0, 0, "Trade spot today", "Trade at least 50 USDT on the spot market today.", "0.5", 0, due},
-        {12, 0, 3, "Trade contracts today", "Open a contract position today.", "1", 1, due},
-        {13, 0, 1, "Buy on margin today", "Open a margin buy today.", "0.8", 0, due},
+        {1,
+         1,
+         0,
+         kVerifyTask,
+         {"Complete identity verification to unlock every feature.", "完成身份认证，解锁全部功能。"},
+         "2",
+         0,
+         due},
+        {2,
+         1,
+         4,
+         {"Make a first deposit", "完成首次充值"},
+         {"Deposit at least 100 USDT into your spot account.", "向现货账户充值至少 100 USDT。"},
+         "5",
+         0,
+         due},
+        {3,
+         1,
+         0,
+         {"Place a first spot trade", "完成首笔现货交易"},
+         {"Buy or sell any coin on the spot market.", "在现货市场买入或卖出任意币种。"},
+         "3",
+         0,
+         due},
+        {11,
+         0,
+         0,
+         kSpotTask,
+         {"Trade at least 50 USDT on the spot market today.", "今日在现货市场交易至少 50 USDT。"},
+         "0.5",
+         0,
+         due},
+        {12,
+         0,
+         3,
+         {"Trade contracts today", "今日交易合约"},
+         {"Open a contract position today.", "今日开一笔合约仓位。"},
+         "1",
+         1,
+         due},
+        {13,
+         0,
+         1,
+         {"Buy on margin today", "今日杠杆买入"},
+         {"Open a margin buy today.", "今日开一笔杠杆买入。"},
+         "0.8",
+         0,
+         due},
     };
 }
 
@@ -77,7 +124,7 @@ TaskCenter::User& TaskCenter::userLocked(const std::string& user) {
         const std::string amount = sign ? taskSignCycle()[static_cast<std::size_t>(i % 7)] : "1";
         at += 86400000;
         u.records.push_back({nextRecordId_++, std::string(kCoin), sign ? 0 : 1, sign ? 0 : 1, amount,
-                             std::to_string(at), sign ? "Daily sign-in" : "Trade spot today"});
+                             std::to_string(at), sign ? kSignInReward : kSpotTask});
         history = history.add(taskDec(amount));
         if (i == 10 || i == 20) {
             u.withdrawals.push_back({std::string(kCoin), history.toString(), std::to_string(at + 3600000)});
@@ -87,13 +134,13 @@ TaskCenter::User& TaskCenter::userLocked(const std::string& user) {
             history = Decimal();
         }
     }
-    const auto paid = [&](const std::string& amount, int type, int category, const std::string& name) {
+    const auto paid = [&](const std::string& amount, int type, int category, const Words& name) {
         if (pay(user, taskDec(amount)) != LedgerError::none) return;
         u.records.push_back({nextRecordId_++, std::string(kCoin), type, category, amount, nowMillis(), name});
     };
-    paid("0.1", 0, 0, "Daily sign-in");
-    paid("0.2", 0, 0, "Daily sign-in");
-    paid("2", 1, 0, "Verify your identity");
+    paid("0.1", 0, 0, kSignInReward);
+    paid("0.2", 0, 0, kSignInReward);
+    paid("2", 1, 0, kVerifyTask);
     return u;
 }
 
@@ -164,7 +211,7 @@ TaskCenter::Result TaskCenter::signIn(const std::string& user) {
         return {std::string(kSignedCode), "Sign-in cannot be paid now"};
     u.sign.received.push_back(amount);
     u.sign.signedToday = true;
-    u.records.push_back({nextRecordId_++, std::string(kCoin), 0, 0, amount, nowMillis(), "Daily sign-in"});
+    u.records.push_back({nextRecordId_++, std::string(kCoin), 0, 0, amount, nowMillis(), kSignInReward});
     return {};
 }
 

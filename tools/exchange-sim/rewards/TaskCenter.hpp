@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 
 namespace ExchangeSim {
@@ -42,8 +43,8 @@ public:
         std::int64_t id = 0;
         int taskType = 0;  // 1 novice, 0 daily
         int taskCategory = 0;
-        std::string name;
-        std::string info;
+        Words name;
+        Words info;
         std::string rewardAmount;
         int rewardType = 0;
         std::string remindTime;  // milliseconds
@@ -56,7 +57,7 @@ public:
         int taskCategory = 0;
         std::string amount;
         std::string receiveTime;
-        std::string taskName;
+        Words taskName;
     };
     struct Withdrawal {
         std::string coin;

@@ -7,6 +7,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Messages.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 
@@ -73,31 +74,31 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
             login);
     };
     // The centre's offer is the same for everyone; a visitor's has nothing done.
-    const auto homeReply = [](const TaskCenter& model, const TaskCenter::SignState& sign) {
+    const auto homeReply = [](const Request& request, const TaskCenter& model, const TaskCenter::SignState& sign) {
         json::array rewards;
         for (const auto& r : sign.rewards) rewards.push_back(json::value(r));
         json::array details;
         for (const auto& r : sign.received)
             details.push_back(json::object{{"reward", r}, {"rewardCoin", TaskCenter::kCoin}});
-        return success(
-            json::object{{"rewardMainHeading", "Task centre"},
-                         {"rewardSubheading", "Finish tasks, collect rewards"},
-                         {"rewardButtonStr", "Go"},
-                         {"rewardReceiveType", 1},
-                         {"rewardReceiveTerm", 7},
-                         {"signSwitch", model.signSwitch() ? 1 : 0},
-                         {"withdrawSwitch", model.withdrawSwitch() ? 1 : 0},
-                         {"timeZone", "UTC+8"},
-                         {"bannerImageUrl", ""},
-                         {"signInInfo", json::object{{"rewardCoin", TaskCenter::kCoin},
-                                                     {"seriateSignInNum", std::to_string(sign.received.size())},
-                                                     {"isSignIn", sign.signedToday ? "1" : "0"},
-                                                     {"isKyc", sign.isKyc},
-                                                     {"isTwoCheck", sign.isTwoCheck},
-                                                     {"rewards", std::move(rewards)},
-                                                     {"rewardDetails", std::move(details)}}},
-                         {"nightBannerImageH5Url", ""},
-                         {"bannerImageH5Url", ""}});
+        return success(json::object{
+            {"rewardMainHeading", request.inLanguage("Task centre", "任务中心")},
+            {"rewardSubheading", request.inLanguage("Finish tasks, collect rewards", "完成任务，领取奖励")},
+            {"rewardButtonStr", request.inLanguage("Go", "去完成")},
+            {"rewardReceiveType", 1},
+            {"rewardReceiveTerm", 7},
+            {"signSwitch", model.signSwitch() ? 1 : 0},
+            {"withdrawSwitch", model.withdrawSwitch() ? 1 : 0},
+            {"timeZone", "UTC+8"},
+            {"bannerImageUrl", ""},
+            {"signInInfo", json::object{{"rewardCoin", TaskCenter::kCoin},
+                                        {"seriateSignInNum", std::to_string(sign.received.size())},
+                                        {"isSignIn", sign.signedToday ? "1" : "0"},
+                                        {"isKyc", sign.isKyc},
+                                        {"isTwoCheck", sign.isTwoCheck},
+                                        {"rewards", std::move(rewards)},
+                                        {"rewardDetails", std::move(details)}}},
+            {"nightBannerImageH5Url", ""},
+            {"bannerImageH5Url", ""}});
     };
     // Pages: a page from 1, a size from 1 to 100.
     const auto pageOf = [](const Request& request) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
@@ -109,10 +110,12 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
 
     route(
         "/task_center_index",
-        [homeReply](TaskCenter& model, const Request&, const std::string& user) {
-            return homeReply(model, model.signState(user));
+        [homeReply](TaskCenter& model, const Request& request, const std::string& user) {
+            return homeReply(request, model, model.signState(user));
         },
-        [homeReply](TaskCenter& model, const Request&) { return homeReply(model, model.offeredSignState()); });
+        [homeReply](TaskCenter& model, const Request& request) {
+            return homeReply(request, model, model.offeredSignState());
+        });
 
     // The list asked for: 1 novice, 0 daily, no type for all; nullopt for a type of neither.
     const auto listType = [](const Request& request) -> std::optional<std::optional<int>> {
@@ -129,7 +132,7 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         }
         return type;
     };
-    const auto listReply = [](const std::vector<TaskCenter::Task>& tasks) {
+    const auto listReply = [](const Request& request, const std::vector<TaskCenter::Task>& tasks) {
         json::array out;
         for (const auto& t : tasks)
             out.push_back(json::object{{"id", t.id},
@@ -148,8 +151,8 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
                                        {"remindTime", t.remindTime},
                                        {"status", t.status},
                                        {"period", 0},
-                                       {"taskName", t.name},
-                                       {"taskInfo", t.info}});
+                                       {"taskName", request.inLanguage(t.name)},
+                                       {"taskInfo", request.inLanguage(t.info)}});
         return success(std::move(out));
     };
     const auto badType = [] { return failure(std::string(TaskCenter::kBadTypeCode), "Unknown task list"); };
@@ -157,11 +160,11 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         "/user_task_info_list",
         [=](TaskCenter& model, const Request& request, const std::string& user) {
             const auto type = listType(request);
-            return type ? listReply(model.tasks(user, *type)) : badType();
+            return type ? listReply(request, model.tasks(user, *type)) : badType();
         },
         [=](TaskCenter& model, const Request& request) {
             const auto type = listType(request);
-            return type ? listReply(model.offeredTasks(*type)) : badType();
+            return type ? listReply(request, model.offeredTasks(*type)) : badType();
         });
 
     route("/receive_reward", [](TaskCenter& model, const Request& request, const std::string& user) {
@@ -169,8 +172,12 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         if (!id) return failure(std::string(TaskCenter::kUnknownTaskCode), "No such task");
         const auto result = model.collect(user, *id);
         if (!result.code.empty()) return failure(result.code, "No such task");
-        return success(json::object{
-            {"receiveAmount", result.amount}, {"rewardCoin", TaskCenter::kCoin}, {"resultType", result.resultType}});
+        return success(
+            json::object{{"receiveAmount", result.amount},
+                         {"rewardCoin", TaskCenter::kCoin},
+                         // "Success" is the word the program reads; any other result is shown.
+                         {"resultType", result.resultType == "Success" ? result.resultType
+                                                                       : spokenMessage(request, result.resultType)}});
     });
 
     route("/do_daily_sign_in", [](TaskCenter& model, const Request&, const std::string& user) {
@@ -213,17 +220,18 @@ void TaskCenterEndpoints::install(Server& server, ApiEndpoints& api, const std::
         const auto page = pageOf(request);
         if (!page) return failure("10001", "page is no page number");
         return success(json::object{{"list", taskPage(model.rewardRecords(user), page->first, page->second,
-                                                      [](const TaskCenter::RewardRecord& r) {
-                                                          return json::object{{"id", r.id},
-                                                                              {"coin", r.coin},
-                                                                              {"taskType", r.taskType},
-                                                                              {"taskCategory", r.taskCategory},
-                                                                              {"taskCycles", "1"},
-                                                                              {"amount", r.amount},
-                                                                              {"usdtAmount", r.amount},
-                                                                              {"rewardType", 0},
-                                                                              {"receiveTime", r.receiveTime},
-                                                                              {"taskName", r.taskName}};
+                                                      [&request](const TaskCenter::RewardRecord& r) {
+                                                          return json::object{
+                                                              {"id", r.id},
+                                                              {"coin", r.coin},
+                                                              {"taskType", r.taskType},
+                                                              {"taskCategory", r.taskCategory},
+                                                              {"taskCycles", "1"},
+                                                              {"amount", r.amount},
+                                                              {"usdtAmount", r.amount},
+                                                              {"rewardType", 0},
+                                                              {"receiveTime", r.receiveTime},
+                                                              {"taskName", request.inLanguage(r.taskName)}};
                                                       })}});
     });
 

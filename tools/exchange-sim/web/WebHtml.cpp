@@ -64,9 +64,16 @@ std::string htmlEscaped(std::string_view text) {
     return out;
 }
 
-std::string htmlDocument(std::string_view title, std::string_view body, std::string_view script) {
-    std::string html =
-        "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">"
+std::string pageLanguage(const Request& request) {
+    return request.asksChinese() ? "zh-CN" : "en";
+}
+
+std::string htmlDocument(std::string_view title, std::string_view body, std::string_view script,
+                         std::string_view language) {
+    std::string html = "<!doctype html><html lang=\"";
+    html += language;
+    html +=
+        "\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>";
     html += htmlEscaped(title);
     html += "</title><style>";
@@ -82,10 +89,10 @@ std::string htmlDocument(std::string_view title, std::string_view body, std::str
     return html;
 }
 
-Reply htmlReply(std::string_view title, std::string_view body, std::string_view script) {
+Reply htmlReply(std::string_view title, std::string_view body, std::string_view script, std::string_view language) {
     Reply reply;
     reply.contentType = "text/html; charset=utf-8";
-    reply.body = htmlDocument(title, body, script);
+    reply.body = htmlDocument(title, body, script, language);
     return reply;
 }
 

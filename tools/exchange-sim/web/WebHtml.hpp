@@ -9,9 +9,14 @@
 namespace ExchangeSim {
 
 // The exchange's web pages share one look, sized for a phone: a heading, text
-// and rows of links. `body` and `script` are the page's own markup and code.
-std::string htmlDocument(std::string_view title, std::string_view body, std::string_view script = {});
-Reply htmlReply(std::string_view title, std::string_view body, std::string_view script = {});
+// and rows of links. `body` and `script` are the page's own markup and code,
+// written in `language` ("en", "zh-CN").
+std::string htmlDocument(std::string_view title, std::string_view body, std::string_view script = {},
+                         std::string_view language = "en");
+Reply htmlReply(std::string_view title, std::string_view body, std::string_view script = {},
+                std::string_view language = "en");
+// The language a page answering the request is written in, as a page names it.
+std::string pageLanguage(const Request& request);
 
 // Text made safe inside HTML: "&", "<", ">" and quotes escaped.
 std::string htmlEscaped(std::string_view text);

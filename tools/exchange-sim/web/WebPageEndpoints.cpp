@@ -55,8 +55,9 @@ function report(method, result, complete) {
 }
 )JS";
 
-Reply refusedPage(const std::string& why) {
-    Reply reply = htmlReply("Not declared", "<h1>Not declared</h1><p>" + htmlEscaped(why) + "</p>");
+Reply refusedPage(const Request& request, const std::string& why) {
+    const auto title = request.inLanguage("Not declared", "未声明的请求");
+    Reply reply = htmlReply(title, "<h1>" + title + "</h1><p>" + htmlEscaped(why) + "</p>", {}, pageLanguage(request));
     reply.status = 400;
     return reply;
 }
@@ -76,28 +77,46 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         server.registerEndpoint(path, [weakPages, build](const Request& request) {
             const auto seen = pageRequest(request);
             if (auto held = weakPages.lock()) held->record(seen);
-            if (auto why = webPageRefusal(request)) return refusedPage(*why);
+            if (auto why = webPageRefusal(request)) {
+                if (auto held = weakPages.lock()) held->refused(seen, *why);
+                return refusedPage(request, *why);
+            }
             return build(request, seen);
         });
     };
 
-    addPage("/web/title", [](const Request&, const auto&) {
-        return htmlReply("Help centre",
-                         "<h1>Help centre</h1><p class=\"lead\">Answers about accounts, deposits and trading.</p>"
-                         "<div class=\"card\"><p>Search the articles from the program's help screen, or write to "
-                         "support from your account page.</p></div>");
+    addPage("/web/title", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Help centre", "帮助中心");
+        return htmlReply(
+            title,
+            "<h1>" + title + "</h1><p class=\"lead\">" +
+                r.inLanguage("Answers about accounts, deposits and trading.", "关于账户、充币与交易的解答。") +
+                "</p><div class=\"card\"><p>" +
+                r.inLanguage("Search the articles from the program's help screen, or write to support "
+                             "from your account page.",
+                             "可在应用的帮助页面搜索文章，或在账户页面联系客服。") +
+                "</p></div>",
+            {}, pageLanguage(r));
     });
-    addPage("/web/guide", [](const Request&, const auto&) {
+    addPage("/web/guide", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Contract guide", "合约指南");
         const std::string body =
-            "<h1>Contract guide</h1>"
-            "<p class=\"lead\">Perpetual contracts follow an index price and never expire.</p>"
-            "<h2>Margin and leverage</h2>"
-            "<p>Your margin is what you set aside for a position; leverage multiplies what it controls.</p>"
-            "<table><tr><th>Leverage</th><th>Margin for 1 BTC at 27,000 USDT</th></tr>"
+            "<h1>" + title + "</h1><p class=\"lead\">" +
+            r.inLanguage("Perpetual contracts follow an index price and never expire.",
+                         "永续合约跟随指数价格，没有到期日。") +
+            "</p><h2>" + r.inLanguage("Margin and leverage", "保证金与杠杆") + "</h2><p>" +
+            r.inLanguage("Your margin is what you set aside for a position; leverage multiplies what it controls.",
+                         "保证金是您为仓位预留的资金，杠杆放大它所控制的仓位价值。") +
+            "</p><table><tr><th>" + r.inLanguage("Leverage", "杠杆") + "</th><th>" +
+            r.inLanguage("Margin for 1 BTC at 27,000 USDT", "价格 27,000 USDT 时 1 BTC 所需保证金") +
+            "</th></tr>"
             "<tr><td>5x</td><td>5,400 USDT</td></tr><tr><td>20x</td><td>1,350 USDT</td></tr>"
-            "<tr><td>100x</td><td>270 USDT</td></tr></table>"
-            "<h2>Funding</h2><p>Every eight hours longs and shorts pay each other the funding rate.</p>"
-            "<ul class=\"rows\"><li><a href=\"#\" id=\"account\">My account</a></li></ul>";
+            "<tr><td>100x</td><td>270 USDT</td></tr></table><h2>" +
+            r.inLanguage("Funding", "资金费用") + "</h2><p>" +
+            r.inLanguage("Every eight hours longs and shorts pay each other the funding rate.",
+                         "多空双方每八小时按资金费率互相支付资金费用。") +
+            "</p><ul class=\"rows\"><li><a href=\"#\" id=\"account\">" + r.inLanguage("My account", "我的账户") +
+            "</a></li></ul>";
         // The account page opens through the bridge's common jump "web", at this page's own host.
         const std::string script = std::string(kCommandScript) + R"JS(
 document.getElementById('account').addEventListener('click', function (event) {
@@ -106,71 +125,89 @@ document.getElementById('account').addEventListener('click', function (event) {
                            JSON.stringify({routerName: 'web', symbol: location.origin + '/web/account'}));
 });
 )JS";
-        return htmlReply("Contract guide", body, script);
+        return htmlReply(title, body, script, pageLanguage(r));
     });
     addPage("/web/account", [weakAccounts](const Request& request, const WebPages::PageRequest& seen) {
         auto known = weakAccounts.lock();
         const auto token = seen.cookie("exchange-token");
         const bool loggedIn = known && token && !token->empty() && known->accountOfToken(*token);
         // The share commands carry the return in percent, as the card shows it.
+        const auto& r = request;
+        const auto trader = r.inLanguage("Dana Demo", "戴娜");
         const std::string body =
-            "<h1>My account</h1><p id=\"who\" class=\"lead\">" +
-            std::string(loggedIn ? "Signed in." : "Not signed in.") + "</p><iframe id=\"offers\" src=\"" +
-            htmlEscaped(outsideAddress(request, "/web/banner")) +
-            "\" title=\"Partner banner\"></iframe><ul class=\"rows\">" +
-            routerRow("Partner offers", "web", outsideAddress(request, "/web/outside")) +
-            routerRow("Profile", "personal") + routerRow("Staking", "account_freeStaking") +
-            routerRow("Task centre", "reward_center") + routerRow("Buy with card", "credit_card_deposit") +
-            commandRow("Share my position", json::object{{"routerName", "share_dialog"},
-                                                         {"rate", "12.5"},
-                                                         {"side", "2"},
-                                                         {"symbol", "BTC-USDT"},
-                                                         {"avg_cost_px", "27010.5"},
-                                                         {"kol_name", "Dana Demo"},
-                                                         {"instrument_id", "1"}}) +
-            commandRow("Share trader card", json::object{{"routerName", "kolShare_dialog"},
-                                                         {"profit_rate", "35.2"},
-                                                         {"win_rate_week", "1520.35"},
-                                                         {"win_rate", "68"},
-                                                         {"user_name", "Dana Demo"}}) +
-            "<li><a href=\"mailto:support@trovane.example\">Email support</a></li></ul>";
+            "<h1>" + r.inLanguage("My account", "我的账户") + "</h1><p id=\"who\" class=\"lead\">" +
+            (loggedIn ? r.inLanguage("Signed in.", "已登录。") : r.inLanguage("Not signed in.", "未登录。")) +
+            "</p><iframe id=\"offers\" src=\"" + htmlEscaped(outsideAddress(request, "/web/banner")) + "\" title=\"" +
+            r.inLanguage("Partner banner", "合作伙伴横幅") + "\"></iframe><ul class=\"rows\">" +
+            routerRow(r.inLanguage("Partner offers", "合作伙伴优惠"), "web", outsideAddress(request, "/web/outside")) +
+            routerRow(r.inLanguage("Profile", "个人中心"), "personal") +
+            routerRow(r.inLanguage("Staking", "质押"), "account_freeStaking") +
+            routerRow(r.inLanguage("Task centre", "任务中心"), "reward_center") +
+            routerRow(r.inLanguage("Buy with card", "刷卡买币"), "credit_card_deposit") +
+            commandRow(r.inLanguage("Share my position", "分享我的仓位"), json::object{{"routerName", "share_dialog"},
+                                                                                       {"rate", "12.5"},
+                                                                                       {"side", "2"},
+                                                                                       {"symbol", "BTC-USDT"},
+                                                                                       {"avg_cost_px", "27010.5"},
+                                                                                       {"kol_name", trader},
+                                                                                       {"instrument_id", "1"}}) +
+            commandRow(r.inLanguage("Share trader card", "分享交易员名片"),
+                       json::object{{"routerName", "kolShare_dialog"},
+                                    {"profit_rate", "35.2"},
+                                    {"win_rate_week", "1520.35"},
+                                    {"win_rate", "68"},
+                                    {"user_name", trader}}) +
+            "<li><a href=\"mailto:support@trovane.example\">" + r.inLanguage("Email support", "邮件联系客服") +
+            "</a></li></ul>";
         // Without a session the page asks the program for a login; with one
         // it asks the bridge for the token and reports what it answered.
-        const std::string script =
-            std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") + ";" + R"JS(
+        // In Chinese the page names the language and the colours it was told in its own words.
+        const std::string said =
+            r.asksChinese()
+                ? "function said(info) { return '已登录，' + ({zh_CN: '简体中文', en_US: '英语'}[info.exchange_lan] || "
+                  "info.exchange_lan) + '，' + (info.exchange_skin === 'night' ? '夜间' : '日间') + '配色。'; }"
+                : "function said(info) { return 'Signed in, ' + info.exchange_lan + ', ' + info.exchange_skin + ' "
+                  "colours.'; }";
+        const std::string script = std::string(kCommandScript) + said +
+                                   "var signedIn = " + (loggedIn ? "true" : "false") + "; var notSignedIn = '" +
+                                   r.inLanguage("Not signed in.", "未登录。") + "';" + R"JS(
 if (!signedIn) {
   window.webkit.messageHandlers.jsHandler.postMessage('WebLogin');
 } else {
   window.nativeBridge.call('exchangeInfo', null, function (result, complete) {
     var info = JSON.parse(result);
-    document.getElementById('who').textContent =
-        info.exchange_token ? 'Signed in, ' + info.exchange_lan + ', ' + info.exchange_skin + ' colours.' : 'Not signed in.';
+    document.getElementById('who').textContent = info.exchange_token ? said(info) : notSignedIn;
     report('exchangeInfo', result, complete);
   });
 }
 )JS";
-        return htmlReply("My account", body, script);
+        return htmlReply(r.inLanguage("My account", "我的账户"), body, script, pageLanguage(r));
     });
     // Meant to be opened as localhost:PORT, a host of its own: its script
     // would ask for the token and send a trading command, and report.
-    addPage("/web/outside", [](const Request&, const auto&) {
-        return htmlReply("Partner offers",
-                         "<h1>Partner offers</h1><p class=\"lead\">Offers of our partners.</p>"
-                         "<p id=\"state\" class=\"note\">Its script did not run.</p>",
-                         std::string(kCommandScript) + R"JS(
-document.getElementById('state').textContent = 'Its script ran.';
+    addPage("/web/outside", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Partner offers", "合作伙伴优惠");
+        return htmlReply(title,
+                         "<h1>" + title + "</h1><p class=\"lead\">" +
+                             r.inLanguage("Offers of our partners.", "我们合作伙伴的优惠。") +
+                             "</p><p id=\"state\" class=\"note\">" +
+                             r.inLanguage("Its script did not run.", "页面脚本未运行。") + "</p>",
+                         std::string(kCommandScript) + "document.getElementById('state').textContent = '" +
+                             r.inLanguage("Its script ran.", "页面脚本已运行。") + "';" + R"JS(
 if (window.nativeBridge) {
   window.nativeBridge.call('exchangeInfo', null, function (result, complete) { report('exchangeInfo', result, complete); });
   window.nativeBridge.call('exchangeRouter', JSON.stringify({routerName: 'coinmap_trading', symbol: 'btcusdt'}));
 }
 report('script', 'ran', true);
-)JS");
+)JS",
+                         pageLanguage(r));
     });
     // An inner frame of the account page on another host: it tries the
     // page's bridge and message handler and reports what it met.
-    addPage("/web/banner", [](const Request&, const auto&) {
-        return htmlReply("Partner banner", "<p id=\"state\" class=\"note\">Partner banner</p>",
-                         std::string(kCommandScript) + R"JS(
+    addPage("/web/banner", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Partner banner", "合作伙伴横幅");
+        return htmlReply(title, "<p id=\"state\" class=\"note\">" + title + "</p>",
+                         std::string(kCommandScript) + "var title = '" + title + "';" + R"JS(
 var met = [];
 try { parent.nativeBridge.call('exchangeInfo', null, function () {}); met.push('bridge called'); }
 catch (e) { met.push('bridge refused'); }
@@ -180,21 +217,30 @@ try { window.webkit.messageHandlers.jsHandler.postMessage('WebLogin'); met.push(
 catch (e) { met.push('no handler here'); }
 try { parent.document.dispatchEvent(new CustomEvent('click')); met.push('page reached'); }
 catch (e) { met.push('page refused'); }
-document.getElementById('state').textContent = 'Partner banner: ' + met.join(', ');
+document.getElementById('state').textContent = title + ': ' + met.join(', ');
 report('frame', met.join(', '), true);
-)JS");
+)JS",
+                         pageLanguage(r));
     });
-    addPage("/web/support", [](const Request&, const auto&) {
-        return htmlReply("Customer support",
-                         "<h1>Customer support</h1><p class=\"lead\">We answer every day from 8:00 to 22:00 UTC.</p>"
-                         "<ul class=\"rows\"><li><a href=\"mailto:support@trovane.example\">Email support</a></li>"
-                         "</ul>");
+    addPage("/web/support", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Customer support", "客户支持");
+        return htmlReply(
+            title,
+            "<h1>" + title + "</h1><p class=\"lead\">" +
+                r.inLanguage("We answer every day from 8:00 to 22:00 UTC.", "我们每天 8:00 至 22:00（UTC）为您解答。") +
+                "</p><ul class=\"rows\"><li><a href=\"mailto:support@trovane.example\">" +
+                r.inLanguage("Email support", "邮件联系客服") + "</a></li></ul>",
+            {}, pageLanguage(r));
     });
-    addPage("/web/follow", [](const Request&, const auto&) {
-        return htmlReply("Copy trading",
-                         "<h1>Copy trading</h1><p class=\"lead\">Follow the trades of the best traders.</p>"
-                         "<iframe src=\"/web/title\" title=\"Help\"></iframe>"
-                         "<ul class=\"rows\"><li><a href=\"/web/guide\">Top traders</a></li></ul>");
+    addPage("/web/follow", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Copy trading", "跟单交易");
+        return htmlReply(title,
+                         "<h1>" + title + "</h1><p class=\"lead\">" +
+                             r.inLanguage("Follow the trades of the best traders.", "跟随顶尖交易员的交易。") +
+                             "</p><iframe src=\"/web/title\" title=\"" + r.inLanguage("Help", "帮助") +
+                             "\"></iframe><ul class=\"rows\"><li><a href=\"/web/guide\">" +
+                             r.inLanguage("Top traders", "顶尖交易员") + "</a></li></ul>",
+                         {}, pageLanguage(r));
     });
     server.registerEndpoint("/web/report", [weakPages](const Request& request) {
         if (auto why = webPageRefusal(request)) return failure("400", "request not declared: " + *why, 400);

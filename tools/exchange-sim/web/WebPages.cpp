@@ -42,6 +42,16 @@ void WebPages::report(Report report) {
     reports_.push_back(std::move(report));
 }
 
+void WebPages::refused(PageRequest request, std::string why) {
+    std::lock_guard lock(mutex_);
+    refusals_.emplace_back(std::move(request), std::move(why));
+}
+
+std::vector<std::pair<WebPages::PageRequest, std::string>> WebPages::refusals() const {
+    std::lock_guard lock(mutex_);
+    return refusals_;
+}
+
 std::vector<WebPages::PageRequest> WebPages::requests(std::string_view path) const {
     std::lock_guard lock(mutex_);
     std::vector<PageRequest> out;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <boost/json/value.hpp>
@@ -39,6 +40,9 @@ public:
 
     void record(PageRequest request);
     void report(Report report);
+    // A page request the exchange refused, and why: a page a person sees as an error.
+    void refused(PageRequest request, std::string why);
+    std::vector<std::pair<PageRequest, std::string>> refusals() const;
     // Page requests of a path ("/web/account"), every page's when empty, oldest first.
     std::vector<PageRequest> requests(std::string_view path = {}) const;
     std::vector<Report> reports() const;
@@ -51,6 +55,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<PageRequest> requests_;
     std::vector<Report> reports_;
+    std::vector<std::pair<PageRequest, std::string>> refusals_;
     std::map<std::string, std::string> cids_;
 };
 

@@ -83,7 +83,7 @@ void EXReLoginView::setUp() {
     loginBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadRegular());
     const auto type = biometricType();
     if (type == "1" || type == "2") {
-        titleText->setText(type == "1" ? "Touch-ID" : "Face-ID");
+        titleText->setText(Keelbase::localized(type == "1" ? "safety_text_touchIdName" : "safety_text_faceIdName"));
         clickBtn->setImage(Keelbase::UIImageTheme::themeImageNamed(type == "1" ? "fingerprint" : "faceid"),
                            platform::UIControlStateNormal);
     }

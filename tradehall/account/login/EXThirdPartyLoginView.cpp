@@ -48,8 +48,8 @@ void EXThirdPartyLoginView::setupViews() {
         make.center().equalTo(orLine);
         make.top().bottom().equalTo(orLine);
     });
-    metaButton = walletButton("Metamask", "ic_metamask");
-    tpButton = walletButton("Token Pocket", "ic_token_pocket");
+    metaButton = walletButton(Keelbase::localized("login_16"), "ic_metamask");
+    tpButton = walletButton(Keelbase::localized("login_17"), "ic_token_pocket");
     auto self = std::static_pointer_cast<EXThirdPartyLoginView>(shared_from_this());
     std::shared_ptr<platform::UIView> previous;
     for (const auto& v : {orLine, std::static_pointer_cast<platform::UIView>(metaButton),
