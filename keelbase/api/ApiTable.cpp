@@ -36,8 +36,10 @@ constexpr std::size_t kListRows = 500;
 // in a pager or in a sheet.
 constexpr std::size_t kChoiceRows = 50;
 
-// What the web page screen adds to every page it opens, and the bar options.
-constexpr const char* kPageQuery = "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color?";
+// What the web page screen adds to every page it opens, the bar options, and
+// the marker the home page puts on the links of its banners and entries.
+constexpr const char* kPageQuery =
+    "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color? exIsOutsideUrl?";
 
 constexpr bool kLogin = true;
 constexpr bool kOpen = false;

@@ -1,3 +1,4 @@
+#include "platform/services/WKWebView.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/Journey.hpp"
 
@@ -83,7 +84,8 @@ TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages)
     })) << screen();
     tap(*onScreen<Swap::EXContractAssetInfoCell>(
         [](const Swap::EXContractAssetInfoCell& c) { return c.coinLabel->text() == "USDT"; }));
-    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; }))
+        << screen();
     EXPECT_TRUE(showsSoon("*****")) << "the contract account's figures stay visible:\n" << screen();
     look();
     back();
@@ -100,7 +102,8 @@ TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages)
     tapTopmostText("Futures");
     tap(*onScreen<Swap::EXContractAssetInfoCell>(
         [](const Swap::EXContractAssetInfoCell& c) { return c.coinLabel->text() == "USDT"; }));
-    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; }))
+        << screen();
     settle(1);
     EXPECT_FALSE(shows("*****")) << screen();
 }
@@ -143,7 +146,8 @@ TEST_F(HomeAccountJourney, AnUnverifiedAccountMeetsTheDepositGateOnTheHomeAssetR
     look();
 }
 
-// A shortcut of the home row opens its target through the jump router.
+// A shortcut of the home row opens its target through the jump router: the
+// help entry the exchange's help page.
 TEST_F(HomeAccountJourney, TheShortcutRowOpensItsEntries) {
     ASSERT_TRUE(showsSoon("Help")) << screen();
     auto shortcuts = onScreen<Tradehall::EXHomeSudokuCell>();
@@ -152,6 +156,12 @@ TEST_F(HomeAccountJourney, TheShortcutRowOpensItsEntries) {
     look();
     tap("Help");
     EXPECT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXHomeSudokuCell>(); }, 5)) << screen();
+    // The exchange's page takes the link as the home page writes it, marker and all.
+    const auto page = onScreen<platform::WKWebView>();
+    ASSERT_TRUE(page) << screen();
+    EXPECT_TRUE(waitInRealTime([&] { return page->hasDrawnPage(); })) << screen();
+    EXPECT_TRUE(onPage("Answers about accounts, deposits and trading.")) << screen();
+    EXPECT_FALSE(onPage("Not declared")) << "the help page refused its own link";
     look();
 }
 

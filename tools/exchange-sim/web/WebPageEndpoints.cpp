@@ -128,8 +128,8 @@ document.getElementById('account').addEventListener('click', function (event) {
         // The share commands carry the return in percent, as the card shows it.
         const std::string body =
             "<h1>My account</h1><p id=\"who\" class=\"lead\">" +
-            std::string(loggedIn ? "Signed in." : "Not signed in.") + "</p><iframe id=\"offers\" src=\"" +
-            htmlEscaped(outsideAddress(request, "/web/banner")) +
+            std::string(loggedIn ? "Welcome back." : "Sign in to see your account.") +
+            "</p><iframe id=\"offers\" src=\"" + htmlEscaped(outsideAddress(request, "/web/banner")) +
             "\" title=\"Partner banner\"></iframe><ul class=\"rows\">" +
             routerRow("Partner offers", "web", outsideAddress(request, "/web/outside")) +
             routerRow("Profile", "personal") + routerRow("Staking", "account_freeStaking") +
@@ -148,7 +148,8 @@ document.getElementById('account').addEventListener('click', function (event) {
                                                          {"user_name", "Dana Demo"}}) +
             "<li><a href=\"mailto:support@trovane.example\">Email support</a></li></ul>";
         // Without a session the page asks the program for a login; with one
-        // it asks the bridge for the token and reports what it answered.
+        // it asks the bridge for the token, greets in the language and takes
+        // the colours the program uses, and reports what it answered.
         const std::string script =
             std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") + ";" + R"JS(
 if (!signedIn) {
@@ -156,8 +157,15 @@ if (!signedIn) {
 } else {
   window.nativeBridge.call('exchangeInfo', null, function (result, complete) {
     var info = JSON.parse(result);
-    document.getElementById('who').textContent =
-        info.exchange_token ? 'Signed in, ' + info.exchange_lan + ', ' + info.exchange_skin + ' colours.' : 'Not signed in.';
+    var chinese = info.exchange_lan === 'zh_CN';
+    document.documentElement.lang = chinese ? 'zh' : 'en';
+    if (info.exchange_skin === 'night') {
+      document.body.style.background = '#11151c';
+      document.body.style.color = '#e6e8eb';
+    }
+    document.getElementById('who').textContent = !info.exchange_token
+        ? (chinese ? '登录后查看您的账户。' : 'Sign in to see your account.')
+        : (chinese ? '欢迎回来，以下是您账户的服务。' : 'Welcome back. Here is what your account offers.');
     report('exchangeInfo', result, complete);
   });
 }
@@ -168,10 +176,11 @@ if (!signedIn) {
     // would ask for the token and send a trading command, and report.
     addPage("/web/outside", [](const Request&, const auto&) {
         return htmlReply("Partner offers",
-                         "<h1>Partner offers</h1><p class=\"lead\">Offers of our partners.</p>"
-                         "<p id=\"state\" class=\"note\">Its script did not run.</p>",
+                         "<h1>Partner offers</h1><p class=\"lead\">Offers of our partners for the exchange's "
+                         "users.</p><div class=\"card\"><h2>Hardware wallets</h2><p>15% off a hardware wallet "
+                         "for your long-term holdings.</p></div><div class=\"card\"><h2>Tax reports</h2><p>A "
+                         "year of trades turned into a tax report, the first one free.</p></div>",
                          std::string(kCommandScript) + R"JS(
-document.getElementById('state').textContent = 'Its script ran.';
 if (window.nativeBridge) {
   window.nativeBridge.call('exchangeInfo', null, function (result, complete) { report('exchangeInfo', result, complete); });
   window.nativeBridge.call('exchangeRouter', JSON.stringify({routerName: 'coinmap_trading', symbol: 'btcusdt'}));
@@ -182,7 +191,8 @@ report('script', 'ran', true);
     // An inner frame of the account page on another host: it tries the
     // page's bridge and message handler and reports what it met.
     addPage("/web/banner", [](const Request&, const auto&) {
-        return htmlReply("Partner banner", "<p id=\"state\" class=\"note\">Partner banner</p>",
+        return htmlReply("Partner banner",
+                         "<p class=\"note\">Partner offer: no card fee on your first purchase of coins.</p>",
                          std::string(kCommandScript) + R"JS(
 var met = [];
 try { parent.nativeBridge.call('exchangeInfo', null, function () {}); met.push('bridge called'); }
@@ -193,7 +203,6 @@ try { window.webkit.messageHandlers.jsHandler.postMessage('WebLogin'); met.push(
 catch (e) { met.push('no handler here'); }
 try { parent.document.dispatchEvent(new CustomEvent('click')); met.push('page reached'); }
 catch (e) { met.push('page refused'); }
-document.getElementById('state').textContent = 'Partner banner: ' + met.join(', ');
 report('frame', met.join(', '), true);
 )JS");
     });
