@@ -96,6 +96,8 @@ std::shared_ptr<ProgressHUD> createLoadingIndicator(UIView& host, platform::CGFl
 void makeLoading(UIView& host) {
     auto hud = findIndicator(host);
     if (hud) {
+        // Views added since the last time lie over it.
+        host.bringSubviewToFront(hud);
         setLoadingMode(*hud);
     } else {
         hud = createLoadingIndicator(host, 0);
@@ -105,7 +107,12 @@ void makeLoading(UIView& host) {
 
 void makeToast(UIView& host, const std::string& text, std::function<void()> completion) {
     auto hud = findIndicator(host);
-    if (!hud) hud = createTextIndicator(host, text, 0);
+    if (hud) {
+        // Views added since the last toast lie over it.
+        host.bringSubviewToFront(hud);
+    } else {
+        hud = createTextIndicator(host, text, 0);
+    }
     setTextMode(*hud, text);
     hud->showAnimated(true);
     hud->hideAnimated(true, kToastDuration);
