@@ -41,7 +41,8 @@ std::shared_ptr<T> sectionsFront() {
 // Logged out, the home page shows its sections: the guest section, the
 // banners sliding every 5 seconds with their page label, the referral cards,
 // the notice ticker sliding every 3 seconds and opening the notices, and the
-// ranking block whose tabs switch pages and whose rows follow the stream.
+// ranking block whose tabs switch pages and whose rows follow the stream,
+// the turnover page's prices following the exchange's rates.
 TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
     EXPECT_TRUE(shows("Log in or sign up")) << screen();
@@ -153,6 +154,21 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
         return false;
     });
     EXPECT_GT(dealRows, 0u) << screen();
+    // Under a heading of its own: the price in the user's fiat, the day's turnover in BTC.
+    EXPECT_TRUE(shows("Last Price(USD)")) << screen();
+    EXPECT_TRUE(shows("24h Vol(BTC)")) << screen();
+    // Its prices are the exchange's rates, which follow the market a minute at a time.
+    const auto btcPrice = [&] {
+        std::string shown;
+        onScreen<Tradehall::EXHomeDealCell>([&](const Tradehall::EXHomeDealCell& deal) {
+            if (deal.nameLabel->text() == "BTC") shown = deal.priceLabel->text();
+            return false;
+        });
+        return shown;
+    };
+    const auto firstPrice = btcPrice();
+    ASSERT_FALSE(firstPrice.empty()) << screen();
+    EXPECT_TRUE(waitUntil([&] { return btcPrice() != firstPrice; }, 75)) << "BTC stayed at " << firstPrice;
     tap("Hot");
     settle(0.5);
 

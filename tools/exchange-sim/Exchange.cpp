@@ -1,6 +1,7 @@
 #include "exchange-sim/Exchange.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include <chrono>
 #include <cstdio>
@@ -9,9 +10,6 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Clock.hpp"
-#include "exchange-sim/home/HomeAdverts.hpp"
-#include "exchange-sim/home/HomeEndpoints.hpp"
-#include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -51,6 +49,7 @@
 #include "exchange-sim/otc/OtcOrderEndpoints.hpp"
 #include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
 #include "exchange-sim/otc/OtcTalkEndpoints.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
@@ -61,23 +60,6 @@
 #include "exchange-sim/referral/Referrals.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 #include "exchange-sim/rewards/TaskCenterEndpoints.hpp"
-#include "exchange-sim/otc/OtcDesk.hpp"
-#include "exchange-sim/otc/OtcEndpoints.hpp"
-#include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
-#include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
-#include "exchange-sim/otc/OtcOrderEndpoints.hpp"
-#include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
-#include "exchange-sim/otc/OtcTalkEndpoints.hpp"
-#include "exchange-sim/trade/SpotExchange.hpp"
-#include "exchange-sim/pictures/Pictures.hpp"
-#include "exchange-sim/profile/ProfileEndpoints.hpp"
-#include "exchange-sim/profile/Profiles.hpp"
-#include "exchange-sim/security/Security.hpp"
-#include "exchange-sim/identity/Identity.hpp"
-#include "exchange-sim/identity/IdentityEndpoints.hpp"
-#include "exchange-sim/security/SecurityEndpoints.hpp"
-#include "exchange-sim/quant/QuantBots.hpp"
-#include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
 #include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
@@ -176,7 +158,6 @@ bool Exchange::start(std::string* error) {
     CatalogueOptions listing = options_.catalogue;
     listing.seed = options_.seed;
     catalogue_ = std::make_shared<Catalogue>(listing);
-    CatalogueEndpoints::install(server_, *api_, catalogue_);
     favourites_ = std::make_shared<Favourites>();
     FavouriteEndpoints::install(server_, *api_, favourites_);
     PairInfoEndpoints::install(server_, *api_);
@@ -203,6 +184,18 @@ bool Exchange::start(std::string* error) {
                                      .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
+    // The rates follow the market: a coin with a USDT pair is rated at its last price.
+    CatalogueEndpoints::install(server_, *api_, catalogue_,
+                                [market = std::weak_ptr<MarketStream>(market_),
+                                 pairs = catalogue_->pairQuotes()](const std::string& coin) -> std::optional<double> {
+                                    std::string symbol;
+                                    for (const char c : coin)
+                                        symbol += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                                    symbol += "usdt";
+                                    auto stream = market.lock();
+                                    if (!stream || !pairs.contains(symbol)) return std::nullopt;
+                                    return stream->lastPrice(symbol);
+                                });
     homeIndex_ = std::make_shared<HomeIndex>(
         catalogue_->pairQuotes(),
         [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](const std::string& symbol) {
