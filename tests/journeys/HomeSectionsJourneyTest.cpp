@@ -7,6 +7,7 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
@@ -38,7 +39,8 @@ std::shared_ptr<T> sectionsFront() {
 
 }  // namespace
 
-// Logged out, the home page shows its sections: the guest section, the
+// Logged out, the home page shows its sections: the red-packet envelope at
+// the first start, the guest section, the
 // banners sliding every 5 seconds with their page label, the referral cards,
 // the notice ticker sliding every 3 seconds and opening the notices, and the
 // ranking block whose tabs switch pages and whose rows follow the stream,
@@ -46,6 +48,9 @@ std::shared_ptr<T> sectionsFront() {
 TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
     EXPECT_TRUE(shows("Log in or sign up")) << screen();
+    // The first start's configuration switches red packets on: the envelope
+    // comes with it, not with the next start.
+    EXPECT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRedPacketButton>() != nullptr; }, 5)) << screen();
     auto banner = onScreen<Tradehall::EXBannerView>(
         [](const Tradehall::EXBannerView& v) { return !dynamic_cast<const Tradehall::EXCoinPlanView*>(&v); });
     ASSERT_TRUE(banner) << screen();

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
@@ -101,6 +104,12 @@ TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAnd
     // Home, with the exchange's own texts in the language asked for.
     expectShown(chineseTabs);
     expectShown({"总余额", "充币", "帮助", "热门", "涨幅榜"});
+    // The run's one envelope, made in English, takes the language too.
+    auto envelope = onScreen<Tradehall::EXRedPacketButton>();
+    ASSERT_TRUE(envelope) << screen();
+    EXPECT_EQ(envelope->redPacketBtn()->imageForState(platform::UIControlStateNormal),
+              Keelbase::UIImageTheme::themeImageNamed("redenvelope"))
+        << "the envelope kept its English picture";
     look();
     expectNothingCut();
     docsPicture("tradehall-home-chinese.png");
