@@ -28,13 +28,16 @@ namespace {
 // the screen (on the tab bar, where the screen shows one).
 class EscapeSweepJourney : public Journey {
 protected:
-    void escapeCloses(const std::string& kind, const std::function<void()>& open, const std::function<bool()>& shown) {
+    // `whileShown` looks at the overlay before Escape closes it.
+    void escapeCloses(const std::string& kind, const std::function<void()>& open, const std::function<bool()>& shown,
+                      const std::function<void()>& whileShown = {}) {
         SCOPED_TRACE(kind);
         const auto front = frontController();
         open();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(waitUntil(shown, 5)) << kind << " never showed\n" << screen();
         settle(1);
+        if (whileShown) whileShown();
         back();
         settle(1);
         ++tried;
@@ -89,7 +92,9 @@ TEST_F(EscapeSweepJourney, EscapeClosesEachKindOfOverlayAndTheScreenTakesTheNext
     ASSERT_TRUE(contracts) << screen();
     escapeCloses(
         "contract menu sheet", [&] { tap(*contracts->chargeBtn()); },
-        [&] { return onScreen<Swap::EXContractMenuItemView>() != nullptr; });
+        [&] { return onScreen<Swap::EXContractMenuItemView>() != nullptr; },
+        // Its favourite row spells the word as the markets do.
+        [&] { EXPECT_TRUE(shows("to favorites", true)) << screen(); });
 
     tap("Trade");
     ASSERT_TRUE(showsSoon("Open orders")) << screen();

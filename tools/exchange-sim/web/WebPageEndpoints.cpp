@@ -95,8 +95,8 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     };
 
     addPage("/web/title", [](const Request&, const auto&) {
-        return htmlReply("Help centre",
-                         "<h1>Help centre</h1><p class=\"lead\">Answers about accounts, deposits and trading.</p>"
+        return htmlReply("Help center",
+                         "<h1>Help center</h1><p class=\"lead\">Answers about accounts, deposits and trading.</p>"
                          "<div class=\"card\"><p>Search the articles from the program's help screen, or write to "
                          "support from your account page.</p></div>");
     });
