@@ -334,7 +334,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXContractApiEndPoint", "editLeverage", ApiHost::ContractSdk, "user/level_edit", ApiMethod::Post, "#contractId nowLevel", kLogin},
     // Only the settings the user touched are sent, so one edit never resets another.
     {"EXContractApiEndPoint", "editUserConfig", ApiHost::ContractSdk, "user/edit_user_page_config", ApiMethod::Post, "#contractId positionModel? coUnit? pcSecondConfirm expireTime? priceBasis?", kLogin},
-    {"EXContractApiEndPoint", "getUserPositionOrAsset_new", ApiHost::ContractSdk, "/position/close_or_open_position", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows},
+    {"EXContractApiEndPoint", "getUserPositionOrAsset_new", ApiHost::ContractSdk, "/position/close_or_open_position", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows, kReads, "accountList[] positionList[]"},
     {"EXContractApiEndPoint", "getUserPositionOrAsset", ApiHost::ContractSdk, "position/get_assets_list", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows, kReads, "accountList[] positionList[]"},
     {"EXContractApiEndPoint", "getUserHistoryPosition", ApiHost::ContractSdk, "position/history_position_list", ApiMethod::Post, "#contractId? #page #limit side", kLogin},
     {"EXContractApiEndPoint", "changePositionMargin", ApiHost::ContractSdk, "position/change_position_margin", ApiMethod::Post, "#id #positionId amount type", kLogin, 0, kMoney},
@@ -391,6 +391,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "kolShare", ApiHost::Web, "web/kolshare", ApiMethod::Get, kPageQuery, kOpen},
+    {"WebPages", "cardPayment", ApiHost::Web, "web/cardpay", ApiMethod::Post, "payment lang?", kOpen},
     {"WebPages", "report", ApiHost::Web, "web/report", ApiMethod::Post, "method result? !complete", kOpen},
 };
 // clang-format on

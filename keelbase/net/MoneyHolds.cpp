@@ -50,6 +50,17 @@ std::vector<std::string> MoneyHolds::unknown() const {
     return keys;
 }
 
+void MoneyHolds::messageGone(const std::string& text) {
+    for (auto& [key, hold] : holds_) {
+        if (hold.state != MoneyState::unknown || !hold.owed) continue;
+        auto action = voice(key);
+        if (!action || action->unknownText() == text) continue;
+        hold.owed = false;
+        action->sayUnknown();
+        return;
+    }
+}
+
 MoneyState MoneyHolds::state(const std::string& key) const {
     const auto found = holds_.find(key);
     return found == holds_.end() ? MoneyState::ready : found->second.state;
@@ -114,7 +125,10 @@ void MoneyHolds::lost(const std::string& key, std::uint64_t id) {
 }
 
 void MoneyHolds::opened(const std::string& key) {
-    if (state(key) != MoneyState::unknown) return;
+    const auto found = holds_.find(key);
+    if (found == holds_.end() || found->second.state != MoneyState::unknown) return;
+    // The screen's first loads may say something of their own over it.
+    found->second.owed = true;
     say(key);
     refresh(key);
 }
@@ -160,7 +174,8 @@ void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_
     const double wait = hold->nextRetry;
     hold->nextRetry = std::min(wait * 2, MoneyAction::kLongestRetry);
     // The refresh's own message said it failed; the person is told again
-    // what that leaves them with.
+    // what that leaves them with, now and once that message has gone.
+    hold->owed = true;
     say(key);
     std::weak_ptr<MoneyHolds> weak = weak_from_this();
     platform::DispatchQueue::main().asyncAfter(wait, [weak, key, id, next] {

@@ -55,6 +55,12 @@ public:
     // The concerns whose outcome is unknown, in no order.
     std::vector<std::string> unknown() const;
 
+    // A message shown to the person has gone with none after it: once after
+    // each failed refresh, an outcome still unknown on a screen open is said
+    // again, so that the refresh's own message (or a load's) is not the last
+    // word the person reads over the figures.
+    void messageGone(const std::string& text);
+
     ~MoneyHolds();
 
 private:
@@ -67,6 +73,8 @@ private:
         rx::Disposable flight;
         std::uint64_t refreshTry = 0;
         double nextRetry = 0;
+        // Said again once the next other message has gone.
+        bool owed = false;
     };
 
     MoneyState state(const std::string& key) const;

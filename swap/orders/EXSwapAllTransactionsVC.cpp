@@ -215,6 +215,8 @@ void EXSwapAllTransactionsVC::setNavCustomV() {
 
 void EXSwapAllTransactionsVC::viewDidLoad() {
     EXSNavCustomVC::viewDidLoad();
+    // The contract's orders: opened while a cancel of them has an unknown outcome, held and said so.
+    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(contractId())));
     navCustomView()->middleTitle()->setText(ex_localized("cp_assets_text3"));
     view()->setBackgroundColor(Keelbase::ThemeView::card1());
     contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
@@ -607,6 +609,9 @@ void EXSwapAllTransactionsVC::clickCancelAllButton() {
             EXAlert::dismiss();
             auto self = weak.lock();
             if (!self || button != Keelbase::BottomBtnType::sure) return;
+            // Every open order of the contract: held with an order placed on it.
+            self->cancelAction().setConcern(
+                Keelbase::MoneyConcern::of("contract-orders", std::to_string(self->contractId())));
             EXContractNetwork::cancelAllOrders(
                 self->cancelAction(), self->contractId(),
                 self->transactionPriceType == EXSwapTransactionPriceType::plan,

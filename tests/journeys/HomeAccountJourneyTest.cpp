@@ -8,6 +8,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "keelbase/foundation/Decimal.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
@@ -66,6 +67,10 @@ TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages)
     ASSERT_TRUE(row) << screen();
     EXPECT_FALSE(received("finance/features/total_account_balance").empty());
     EXPECT_TRUE(shows("Total balance")) << screen();
+    // The total says what it is counted in.
+    const auto total = row->balanceLabel->text();
+    ASSERT_TRUE(total.ends_with(" BTC")) << total;
+    EXPECT_FALSE(Keelbase::Decimal::parse(total.substr(0, total.size() - 4)).isNaN()) << total;
     EXPECT_FALSE(shows("*****")) << screen();
     look();
 

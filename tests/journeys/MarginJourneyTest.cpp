@@ -141,10 +141,12 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
     const auto valueBefore = accountValue();
     ASSERT_FALSE(valueBefore.empty()) << screen();
 
-    // The loan's repayments: none yet.
+    // The loan's repayments: none yet, and the page says so.
     tap("Interest rate");
     ASSERT_TRUE(showsSoon("Repayment detail", 5)) << screen();
     EXPECT_FALSE(received("lever/return/info").empty());
+    ASSERT_TRUE(showsSoon("No records", 5)) << "the page shows its title and nothing else:\n" << screen();
+    look();
     back();
     ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
 
@@ -178,6 +180,17 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
     // What was repaid left the account: its value is the lower for it.
     EXPECT_TRUE(waitUntil([&] { return !accountValue().empty() && accountValue() != valueBefore; }, 5))
         << "the value stayed at " << valueBefore;
+
+    // The repaid loan in the pair's history: its repayment, with what it paid.
+    tap("History");
+    ASSERT_TRUE(showsSoon("Repaid", 5)) << screen();
+    tap("Repaid");
+    ASSERT_TRUE(showsSoon("Repayment detail", 5)) << screen();
+    ASSERT_TRUE(showsSoon("1000.50000000", 5)) << screen();
+    EXPECT_TRUE(shows("Principal and interest")) << screen();
+    EXPECT_TRUE(shows("USDT")) << screen();
+    EXPECT_FALSE(shows("No records")) << screen();
+    look();
 }
 
 }  // namespace journey

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "exchange-sim/Exchange.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/MoneyHolds.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 
 namespace journey {
@@ -23,6 +26,44 @@ MoneyRowsOf::MoneyRowsOf(std::initializer_list<std::pair<std::string, MoneyRow>>
     for (const auto& [key, row] : rows) moneyRows()[key] = row;
 }
 
+std::function<void(SweepJourney&)> backAndIn(std::function<void(SweepJourney&)> enter) {
+    return [enter](SweepJourney& j) {
+        const platform::UIViewController* left = j.frontController().get();
+        j.back();
+        ASSERT_TRUE(j.waitUntil([&] { return j.frontController().get() != left; }, 5))
+            << "back did not leave the screen:\n"
+            << j.screen();
+        j.settle(1);
+        enter(j);
+    };
+}
+
+std::function<void(SweepJourney&)> backUntilAndIn(std::function<bool(SweepJourney&)> there,
+                                                  std::function<void(SweepJourney&)> enter) {
+    return [there, enter](SweepJourney& j) {
+        for (int i = 0; i < 8 && !there(j); ++i) {
+            j.back();
+            j.settle(1);
+        }
+        ASSERT_TRUE(there(j)) << "back never came to the screen to open it from:\n" << j.screen();
+        enter(j);
+    };
+}
+
+std::function<void(SweepJourney&)> rootAndIn(std::function<void(SweepJourney&)> enter) {
+    return [enter](SweepJourney& j) {
+        for (int i = 0; i < 8; ++i) {
+            auto nav = j.rootNavigation();
+            if (!nav || nav->viewControllers().size() <= 1) break;
+            j.back();
+            j.settle(1);
+        }
+        auto nav = j.rootNavigation();
+        ASSERT_TRUE(nav && nav->viewControllers().size() <= 1) << "not back at the tab bar:\n" << j.screen();
+        enter(j);
+    };
+}
+
 UnsentMoneyRowsOf::UnsentMoneyRowsOf(std::initializer_list<std::pair<std::string, std::string>> rows) {
     for (const auto& [key, why] : rows) unsentMoneyRows()[key] = why;
 }
@@ -36,10 +77,21 @@ std::string keyOf(const ApiRow& row) {
     return row.set + "." + row.name;
 }
 
-// Refreshes whose replies are lost as well, in the second pass of every row:
-// every request of a refresh path fails until this many have.
-constexpr int kLostRefreshes = 4;
 constexpr int kEveryRequest = 100000;
+
+// How the refreshes fail in the second pass of every row, one after the
+// other: none of them is an answer, so the action stays held through all.
+struct RefreshFault {
+    const char* what;
+    ExchangeSim::ScriptedFault fault;
+};
+const RefreshFault kRefreshFaults[] = {
+    {"a lost reply", {.count = kEveryRequest, .dropReply = true}},
+    {"a second lost reply", {.count = kEveryRequest, .dropReply = true}},
+    {"a success with no data", {.count = kEveryRequest, .code = "0", .msg = "suc"}},
+    {"a refusal", {.count = kEveryRequest, .code = "500", .msg = "System busy"}},
+    {"an HTTP failure", {.count = kEveryRequest, .status = 503}},
+};
 
 // The sweep over every money action the API table declares: a row joins it
 // by being declared, and one without a way through the screens fails.
@@ -68,10 +120,10 @@ protected:
         return seen;
     }
 
-    // The toast gone, so the touch lands on the screen under it.
-    void toastGone() {
-        ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 15)) << screen();
-    }
+    // The toast gone, so that the touch comes after what it said. A screen
+    // whose own loads keep failing keeps showing their messages; a touch
+    // goes through them.
+    void toastGone() { waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 15); }
 
     // The action sent once with its reply lost: the exchange acted, the
     // screen says the outcome is unknown, and a second touch sends nothing.
@@ -88,6 +140,19 @@ protected:
         row.act(*this);
         settle(1);
         EXPECT_EQ(received(path()).size(), 1u) << "a second touch sent the action again while its outcome was unknown";
+    }
+
+    // Freed once a refresh has brought the state back (its own next try at
+    // most the longest wait between tries later): a touch sends it again.
+    void takesATouchAgain(const MoneyRow& row) {
+        if (!row.again) return;
+        bool sent = false;
+        for (double waited = 0; !sent && waited <= 2 * Keelbase::MoneyAction::kLongestRetry; waited += 5) {
+            toastGone();
+            row.again(*this);
+            sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
+        }
+        EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
     }
 
     void expectNoStrays() {
@@ -112,6 +177,7 @@ TEST_P(MoneyActionSweep, ALostReplyIsSaidRefreshedAndNotSentTwice) {
     settle(10);
     row->showsOutcome(*this);
     if (row->keptTyping) row->keptTyping(*this);
+    takesATouchAgain(*row);
     expectNoStrays();
 }
 
@@ -124,18 +190,62 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
         exchange().script({.path = refresh, .count = kEveryRequest, .dropReply = true});
     actWithTheReplyLost(*row);
     ASSERT_FALSE(HasFatalFailure());
-    // Each failed refresh is tried again; through all of them the action
-    // stays held and the screen keeps saying that its outcome is unknown.
-    for (int lost = 0; lost < kLostRefreshes; ++lost) {
+    // Each failed refresh, whatever its failure, is tried again; through all
+    // of them the action stays held and the screen says again that its
+    // outcome is unknown.
+    for (const auto& failing : kRefreshFaults) {
+        SCOPED_TRACE(failing.what);
+        exchange().resetFaults();
+        for (const auto& refresh : row->refreshes) {
+            auto fault = failing.fault;
+            fault.path = refresh;
+            exchange().script(fault);
+        }
         const std::size_t seen = refreshesSeen(*row);
         ASSERT_TRUE(waitUntil([&] { return refreshesSeen(*row) > seen; }, 120))
-            << "refresh " << lost + 1 << " never came:\n"
+            << "no refresh came after " << failing.what << ":\n"
+            << screen();
+        // The screen's own polls of the same records may be what came; the
+        // action's next try comes at most the longest wait between tries later.
+        EXPECT_TRUE(showsSoon(unknownText(*row), Keelbase::MoneyAction::kLongestRetry + 5, true))
+            << "after " << failing.what << " the screen no longer said that the outcome is unknown:\n"
             << screen();
         toastGone();
         row->act(*this);
         settle(0.5);
-        EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << lost + 1 << " lost refreshes";
+        EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << failing.what;
     }
+    // A screen opened again on the concern, or a second one, is held too:
+    // the hold is the account's, not the screen's. Once a refresh of the
+    // screen opened last answers, the hold ends.
+    const auto heldAgain = [&](const std::function<void(SweepJourney&)>& open, const char* how) {
+        SCOPED_TRACE(how);
+        watchMessages();
+        open(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        // Said as it opens (a message that drops in comes a moment later), not only at the next failed try.
+        settle(2);
+        EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
+            << how << ", the screen did not say that the outcome is unknown:\n"
+            << screen();
+        toastGone();
+        row->act(*this);
+        settle(0.5);
+        EXPECT_EQ(received(path()).size(), 1u) << how << ", the screen sent the action again";
+    };
+    if (row->reopen || row->second) {
+        if (row->second) heldAgain(row->second, "a second screen on the same concern");
+        if (row->reopen) heldAgain(row->reopen, "closed and opened again");
+        ASSERT_FALSE(HasFatalFailure());
+        exchange().resetFaults();
+        EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); },
+                              2 * Keelbase::MoneyAction::kLongestRetry))
+            << "the screen opened again never brought the state back:\n"
+            << screen();
+        expectNoStrays();
+        return;
+    }
+    EXPECT_FALSE(row->stays.empty()) << "say how the screen is opened again, or why not";
     // Once a refresh answers, the screen shows what the exchange did and the
     // action takes a touch again.
     exchange().resetFaults();
@@ -144,17 +254,7 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
     settle(2);
     row->showsOutcome(*this);
     if (row->keptTyping) row->keptTyping(*this);
-    if (row->again) {
-        // Freed once its own next refresh comes back, at most the longest
-        // wait between tries later; until then a touch sends nothing.
-        bool sent = false;
-        for (double waited = 0; !sent && waited <= 2 * Keelbase::MoneyAction::kLongestRetry; waited += 5) {
-            toastGone();
-            row->again(*this);
-            sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
-        }
-        EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
-    }
+    takesATouchAgain(*row);
     expectNoStrays();
 }
 

@@ -3,12 +3,14 @@
 // process, without a socket, and runs its timers on the main queue's
 // virtual clock. A server started with `overTheWire` keeps to its socket.
 
+#include <cmath>
 #include <mutex>
 #include <set>
 #include <string>
 
 #include "exchange-sim/LocalHost.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/net/LocalTransport.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -100,6 +102,7 @@ public:
         return platform::DispatchQueue::main().schedule(seconds, std::move(task));
     }
     void cancel(std::uint64_t id) override { platform::DispatchQueue::main().cancel(id); }
+    std::int64_t wallMillis() override { return std::llround(platform::RunLoop::wallTime() * 1000); }
 
     void attach(const std::shared_ptr<ExchangeSim::LocalServer>& server, bool local) override {
         const std::string port = std::to_string(server->port());

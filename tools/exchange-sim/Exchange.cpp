@@ -41,6 +41,7 @@
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/market/MarketValues.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
@@ -184,17 +185,15 @@ bool Exchange::start(std::string* error) {
                                      .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
-    // The rates follow the market: a coin with a USDT pair is rated at its last price.
+    marketValues_ = std::make_shared<MarketValues>(market_, *catalogue_);
+    // The rates follow the market, as every other value of the exchange does.
     CatalogueEndpoints::install(server_, *api_, catalogue_,
-                                [market = std::weak_ptr<MarketStream>(market_),
-                                 pairs = catalogue_->pairQuotes()](const std::string& coin) -> std::optional<double> {
-                                    std::string symbol;
-                                    for (const char c : coin)
-                                        symbol += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                                    symbol += "usdt";
-                                    auto stream = market.lock();
-                                    if (!stream || !pairs.contains(symbol)) return std::nullopt;
-                                    return stream->lastPrice(symbol);
+                                [values = std::weak_ptr<MarketValues>(marketValues_)](
+                                    const std::string& coin) -> std::optional<double> {
+                                    auto held = values.lock();
+                                    const auto price = held ? held->usdtPrice(coin) : std::nullopt;
+                                    if (!price) return std::nullopt;
+                                    return std::strtod(price->toString().c_str(), nullptr);
                                 });
     homeIndex_ = std::make_shared<HomeIndex>(
         catalogue_->pairQuotes(),
@@ -241,6 +240,7 @@ bool Exchange::start(std::string* error) {
     contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
     assets_ =
         AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
+    assets_->valueAt(marketValues_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
@@ -260,7 +260,18 @@ bool Exchange::start(std::string* error) {
             return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
         });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
-    cardBuy_ = std::make_shared<CardBuy>(options_.seed);
+    // Card purchases are priced at the market, and paid into the spot accounts.
+    cardBuy_ = std::make_shared<CardBuy>(
+        options_.seed,
+        [values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& coin) {
+            auto held = values.lock();
+            return held ? held->usdtPrice(coin) : std::nullopt;
+        },
+        ledger_,
+        [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account, const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        });
     CardBuyEndpoints::install(server_, *api_, cardBuy_, accounts_);
     // Red packets are paid from the spot balance and held until claimed or expired.
     {
@@ -285,10 +296,16 @@ bool Exchange::start(std::string* error) {
             return account.substr(0, account.find('@'));
         };
         redPackets_ = std::make_shared<RedPackets>(ledger_, spotOf, codes, nickOf, server_.httpUrl("/"));
-        RedPacketEndpoints::install(server_, *api_, redPackets_, accounts_,
-                                    [this, spotOf](const std::string& account, const std::string& coin) {
-                                        return ledger_->balance(spotOf(account, coin)).available;
-                                    });
+        RedPacketEndpoints::install(
+            server_, *api_, redPackets_, accounts_,
+            [this, spotOf](const std::string& account, const std::string& coin) {
+                return ledger_->balance(spotOf(account, coin)).available;
+            },
+            [values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& coin,
+                                                                  const Keelbase::Decimal& amount) {
+                auto held = values.lock();
+                return held ? held->inBtc(coin, amount) : Keelbase::Decimal();
+            });
     }
     referrals_ = std::make_shared<Referrals>(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)),
                                              accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)));
@@ -319,6 +336,11 @@ bool Exchange::start(std::string* error) {
                                               boost::json::serialize(boost::json::value(Accounts::kDemoRealName)));
     fiat_ = std::make_shared<FiatDesk>(ledger_, [](const std::string& account) {
         return account == Accounts::kDemoEmail ? std::string(Accounts::kDemoRealName) : std::string();
+    });
+    fiat_->valueAt([values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& fiat,
+                                                                         const Keelbase::Decimal& amount) {
+        auto held = values.lock();
+        return held ? held->fiatInBtc(fiat, amount) : std::nullopt;
     });
     FiatEndpoints::install(server_, *api_, fiat_, accounts_);
     // The OTC desk; the demo account holds one payment method.

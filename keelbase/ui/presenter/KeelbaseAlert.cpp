@@ -9,6 +9,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "keelbase/ui/presenter/EXPhotoBrowser.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
@@ -338,6 +339,7 @@ void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgTy
         hud->label()->setNumberOfLines(0);
         placeClearOfControls(*host, *hud);
         hud->hideAnimated(true, 3);
+        messageShown(message, 3);
     });
 }
 

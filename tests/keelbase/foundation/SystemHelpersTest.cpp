@@ -143,7 +143,7 @@ TEST_F(SystemHelpersTest, ShareSheetHoldsTheValidItemsAndAlwaysCompletes) {
         int completions = 0;
         auto image = row.image ? platform::UIImage::imageWithColor(platform::UIColor::redColor()) : nullptr;
         // The user closes the sheet without choosing a service.
-        DeviceStandIns::shared().shareActivity = std::nullopt;
+        DeviceStandIns::shared().shareAnswer = DeviceStandIns::ShareAnswer{std::nullopt};
         const testsupport::CapturedLog log;
         ShareHandler::share(root, row.text, row.url, image, [&] { ++completions; });
         auto sheet = std::dynamic_pointer_cast<platform::UIActivityViewController>(root->presentedViewController());

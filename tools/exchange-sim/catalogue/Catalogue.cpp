@@ -325,6 +325,12 @@ std::vector<std::string> Catalogue::coins() const {
     return out;
 }
 
+std::vector<std::string> Catalogue::fiats() const {
+    std::vector<std::string> out;
+    for (const auto& fiat : kFiats) out.emplace_back(fiat.code);
+    return out;
+}
+
 json::object Catalogue::rateReply(std::string_view fiat, const UsdNow& usdNow) const {
     std::map<std::string, double> now;
     if (usdNow)

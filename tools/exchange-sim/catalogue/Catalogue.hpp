@@ -58,6 +58,8 @@ public:
     // asked fiat code when it is one of ours. With `usdNow`, a coin it prices
     // is rated at that price, as the exchange's rates follow its market.
     boost::json::object rateReply(std::string_view fiat, const UsdNow& usdNow = {}) const;
+    // The fiat codes of the rate tables.
+    std::vector<std::string> fiats() const;
     // The data of "common/recommend_coin".
     boost::json::object recommendReply() const;
     // The data of "common/recommend_symbol": the recommended pairs with tickers.
