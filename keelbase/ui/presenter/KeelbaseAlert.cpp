@@ -18,7 +18,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
-#include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -273,24 +273,24 @@ void KeelbaseAlert::showWarning(const std::string& msg, bool holdResponder,
 
 namespace {
 
-// The controls shown in `view`, in the message's own points.
-void collectControls(const platform::UIView& view, const platform::UIView& message,
-                     std::vector<platform::CGRect>& out) {
+// The buttons shown in `view`, in the message's own points.
+void collectButtons(const platform::UIView& view, const platform::UIView& message, std::vector<platform::CGRect>& out) {
     if (&view == &message || view.isHidden() || view.alpha() <= 0.01) return;
-    if (dynamic_cast<const platform::UIControl*>(&view) && view.isUserInteractionEnabled())
+    if (dynamic_cast<const platform::UIButton*>(&view) && view.isUserInteractionEnabled())
         out.push_back(view.convertRectToView(view.bounds(), &message));
-    for (const auto& sub : view.subviews()) collectControls(*sub, message, out);
+    for (const auto& sub : view.subviews()) collectButtons(*sub, message, out);
 }
 
-// A drop message is read over the screen, never over what the screen offers
-// to tap: from the middle it moves up or down, a band at a time, to the
-// first place clear of every control shown.
+// A drop message is read over the screen, never over a button the screen
+// offers: from the middle it moves up or down, a band at a time, to the
+// first place clear of every button shown. It may lie over the field it is
+// about.
 void placeClearOfControls(platform::UIView& host, progresshud::ProgressHUD& hud) {
     hud.setOffset({hud.offset().x, 0});
     hud.layoutIfNeeded();
     const auto bezel = hud.bezelView()->frame();
     std::vector<platform::CGRect> controls;
-    collectControls(host, hud, controls);
+    collectButtons(host, hud, controls);
     const auto bounds = hud.bounds();
     for (const double step : {0.0, -1.0, 1.0, -2.0, 2.0, -3.0, 3.0}) {
         const double dy = step * (bezel.size.height + 24);
