@@ -41,7 +41,7 @@ constexpr std::size_t kListRows = 500;
 constexpr std::size_t kChoiceRows = 50;
 
 // What the web page screen adds to every page it opens, the bar options, and
-// the flag an entry of the home page adds to its page's address.
+// the marker the home page puts on the links of its banners and entries.
 constexpr const char* kPageQuery =
     "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color? exIsOutsideUrl?";
 

@@ -1,7 +1,7 @@
 // The view-controller and device helpers of AppService.
-#include <iostream>
 
 #include "keelbase/foundation/AppService.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -55,7 +55,7 @@ std::shared_ptr<platform::UIViewController> AppService::findTopViewController(
         return findTopViewController(navigation->visibleViewController());
     }
     if (controller) return controller;
-    std::cout << "Unhandled ViewController class : (null)" << std::endl;
+    platform::log(platform::LogLevel::Warning, "Unhandled ViewController class : (null)");
     return nullptr;
 }
 
@@ -70,8 +70,8 @@ void AppService::checkCameraPrivacyWithCallback(std::function<void(bool)> callba
             if (auto top = topViewController()) {
                 auto alert = platform::UIAlertController::alertControllerWithTitle(
                     "", mainTableText("open_seting"), platform::UIAlertController::Style::alert);
-                alert->addAction(platform::UIAlertAction::actionWithTitle(mainTableText("confirm"),
-                                                                          platform::UIAlertAction::Style::defaultStyle));
+                alert->addAction(platform::UIAlertAction::actionWithTitle(
+                    mainTableText("confirm"), platform::UIAlertAction::Style::defaultStyle));
                 top->presentViewController(alert, true);
             }
             callback(false);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -132,9 +133,7 @@ std::shared_ptr<platform::UIImage> imageNamed(std::string_view named, std::strin
     auto main = platform::Bundle::main();
     if (!main) return nullptr;
     auto path = main->resourcePath() / "Frameworks" / (std::string(podName) + ".framework") / (name + ".bundle");
-#ifdef TRADEHALL_DEBUG
-    std::cout << "pod filePath =>" << path.string() << std::endl;
-#endif
+    platform::log(platform::LogLevel::Debug, "pod filePath =>" + path.string());
     return imageInFolder(named, path);
 }
 

@@ -7,6 +7,7 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "platform/core/AppContext.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -62,12 +63,12 @@ std::optional<std::vector<std::uint8_t>> EXSwapLogManger::readFile() {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {
-        std::cout << "readFile error " << std::endl;
+        platform::log(platform::LogLevel::Warning, "readFile error");
         return std::nullopt;
     }
     if (!platform::TextUnits::isValidUtf8(
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        std::cout << "readFile error " << std::endl;
+        platform::log(platform::LogLevel::Warning, "readFile error");
         return std::nullopt;
     }
     return bytes;
@@ -79,7 +80,7 @@ bool EXSwapLogManger::getCurrentFileSizeOverLoad() {
     if (path.empty() || !fs::exists(path, ec)) return false;
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec) {
-        std::cout << "fail\uFF1A" << ec.message() << std::endl;
+        platform::log(platform::LogLevel::Warning, "fail\uFF1A" + ec.message());
         return false;
     }
     return maxSize() < static_cast<double>(size) / 1048576.0;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <iostream>
 #include <mutex>
 
 #include "platform/core/AppContext.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 
@@ -43,11 +43,7 @@ bool contains(std::string_view text, std::string_view sub) {
 }
 
 void debugLine(const std::string& line) {
-#ifdef TRADEHALL_DEBUG
-    std::cout << line << std::endl;
-#else
-    (void)line;
-#endif
+    platform::log(platform::LogLevel::Debug, line);
 }
 
 // A language name becomes a folder name: only a plain name of letters,

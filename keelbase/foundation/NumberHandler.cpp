@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <optional>
 
@@ -14,6 +13,7 @@
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/foundation/NumberText.hpp"
 
 namespace Keelbase {
@@ -118,7 +118,7 @@ double NumberHandler::handleDouble(std::string_view text) {
 double NumberHandler::handleDouble(const platform::Value& value) {
     if (const auto* number = value.number()) return number->real;
     if (const auto* text = value.string()) return handleDouble(std::string_view(*text));
-    std::cout << "error double" << std::endl;
+    platform::log(platform::LogLevel::Debug, "error double");
     return 0;
 }
 

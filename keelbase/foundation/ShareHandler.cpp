@@ -1,8 +1,7 @@
 #include "keelbase/foundation/ShareHandler.hpp"
 
+#include "platform/core/Log.hpp"
 #include "platform/services/UIActivityViewController.hpp"
-
-#include <iostream>
 
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -27,7 +26,7 @@ void ShareHandler::share(const std::shared_ptr<platform::UIViewController>& cont
     sheet->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
     sheet->completionWithItemsHandler = [completionHandler = std::move(completionHandler)](
                                             const std::optional<std::string>&, bool completed) {
-        if (!completed) std::cout << "失败" << std::endl;
+        if (!completed) platform::log(platform::LogLevel::Debug, "失败");
         if (completionHandler) completionHandler();
     };
     if (controller) controller->presentViewController(sheet, true);

@@ -22,6 +22,7 @@ bool Pager::take(const Ticket& ticket, std::size_t rows) {
     loading_ = false;
     shown_ = ticket.page;
     lastPageKnown_ = rows < static_cast<std::size_t>(pageSize_);
+    if (isFirst(ticket)) empty_ = rows == 0;
     return true;
 }
 

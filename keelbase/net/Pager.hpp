@@ -44,6 +44,8 @@ public:
     bool isFirst(const Ticket& ticket) const { return ticket.page == firstPage_; }
     bool loading() const { return loading_; }
     bool lastPageKnown() const { return lastPageKnown_; }
+    // The first page came, and came empty.
+    bool listsNothing() const { return lastPageKnown_ && empty_; }
     int pageSize() const { return pageSize_; }
     int firstPage() const { return firstPage_; }
     // The page "more" asks for next.
@@ -86,6 +88,7 @@ private:
     std::optional<int> shown_;
     bool loading_ = false;
     bool lastPageKnown_ = false;
+    bool empty_ = false;
 };
 
 // A pager with the rows it has shown.

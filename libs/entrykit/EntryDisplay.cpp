@@ -300,14 +300,21 @@ void tapBeside() {
 
 // Escape closes an entry that a tap beside it closes, as that tap would;
 // another entry's own view says what Escape does there (an alert's cancel).
+// One that says nothing closes all the same: the topmost thing shown goes
+// first, and the screens under it stay where they are.
 class EntryStage : public platform::UIViewController {
 public:
     bool accessibilityPerformEscape() override {
         auto& st = state();
         if (!st.displayed) return false;
-        if (st.displayed->entry.attributes.screenInteraction.defaultAction != Interaction::Default::dismissEntry) {
+        const auto& interaction = st.displayed->entry.attributes.screenInteraction;
+        if (interaction.defaultAction != Interaction::Default::dismissEntry) {
             const auto view = st.displayed->entry.view;
-            return view && view->accessibilityPerformEscape();
+            if (view && view->accessibilityPerformEscape()) return true;
+            if (interaction.customTapActions.empty()) {
+                dismissDisplayed({});
+                return true;
+            }
         }
         tapBeside();
         return true;

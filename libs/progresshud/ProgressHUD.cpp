@@ -81,6 +81,9 @@ ProgressHUD::ProgressHUD(const CGRect& frame) : UIView(frame) {
     setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
     setHidden(true);
     setAlpha(0);
+    // A word or a spinner of the program's, never a screen's panel: Escape
+    // passes it by, and it lives out its time when screens change.
+    setWindowWide(true);
 
     bezel_ = std::make_shared<ProgressHUDBezelView>();
     addSubview(bezel_);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/ui/UICollectionView.hpp"
+#include "platform/ui/UITableView.hpp"
 
 namespace refresh {
 
@@ -234,6 +236,48 @@ void RefreshFooter::endRefreshingWithNoMoreData() {
 
 void RefreshFooter::resetNoMoreData() {
     setState(RefreshState::idle);
+}
+
+void RefreshFooter::setState(RefreshState state) {
+    RefreshComponent::setState(state);
+    hideOverNothing();
+}
+
+void RefreshFooter::scrollViewContentSizeDidChange(const ScrollViewChange& change) {
+    RefreshComponent::scrollViewContentSizeDidChange(change);
+    hideOverNothing();
+}
+
+namespace {
+
+// Whether a table or collection shows not one row.
+bool listsNothing(UIScrollView& scroll) {
+    if (auto* table = dynamic_cast<platform::UITableView*>(&scroll)) {
+        for (int s = 0, n = table->numberOfSections(); s < n; ++s)
+            if (table->numberOfRowsInSection(s) > 0) return false;
+        return true;
+    }
+    if (auto* collection = dynamic_cast<platform::UICollectionView*>(&scroll)) {
+        for (int s = 0, n = collection->numberOfSections(); s < n; ++s)
+            if (collection->numberOfItemsInSection(s) > 0) return false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RefreshFooter::setListsNothing(bool nothing) {
+    listsNothing_ = nothing;
+    hideOverNothing();
+}
+
+void RefreshFooter::hideOverNothing() {
+    auto scroll = scrollView();
+    const bool hide = scroll && state() == RefreshState::noMoreData && (listsNothing_ || listsNothing(*scroll));
+    if (hide == hiddenOverNothing_) return;
+    hiddenOverNothing_ = hide;
+    setHidden(hide);
 }
 
 void RefreshBackFooter::prepare() {

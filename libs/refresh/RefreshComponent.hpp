@@ -138,11 +138,24 @@ private:
     CGFloat insetTopDelta_ = 0;  // what refreshing added to the top inset
 };
 
-// Footers end with "no more data" when the last page has come.
+// Footers end with "no more data" when the last page has come. Under a list
+// that lists nothing the words would stand beside its empty page's own, so
+// the footer keeps out of sight there.
 class RefreshFooter : public RefreshComponent {
 public:
     void endRefreshingWithNoMoreData();
     void resetNoMoreData();
+    void setState(RefreshState state) override;
+    // The owner knows the list empty though it shows a row (its empty page's own).
+    void setListsNothing(bool nothing);
+
+protected:
+    void scrollViewContentSizeDidChange(const ScrollViewChange& change) override;
+
+private:
+    void hideOverNothing();
+    bool hiddenOverNothing_ = false;
+    bool listsNothing_ = false;
 };
 
 // Sits behind the end of the content and is revealed by pulling past it.

@@ -84,7 +84,7 @@ void UINavigationController::transition(std::shared_ptr<UIViewController> from, 
     if (visible && to && from != to) to->beginAppearanceTransition(true, animate);
     runTransition(animate, [self, from, to, visible, animate, del] {
         self->transitioning_ = false;
-        if (auto w = self->window()) w->updateInterfaceOrientation();
+        if (auto w = self->window()) w->screensDidChange();
         if (visible && from && from != to) from->endAppearanceTransition();
         if (visible && to && from != to) to->endAppearanceTransition();
         if (del && to) del->didShowViewController(*self, *to, animate);

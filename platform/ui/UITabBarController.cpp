@@ -96,6 +96,7 @@ void UITabBarController::setSelectedIndex(std::size_t index) {
     if (visible) old->endAppearanceTransition();
     if (visible) now->endAppearanceTransition();
     switching_ = false;
+    if (auto w = window()) w->screensDidChange();
 }
 
 unsigned UITabBarController::supportedInterfaceOrientations() const {

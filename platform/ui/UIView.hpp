@@ -116,6 +116,12 @@ public:
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
 
+    // A view of the whole program laid on a window (a toast, a status strip,
+    // the offline placeholder), not over the screen in front: Escape passes
+    // it by, and it stays while screens come and go.
+    bool isWindowWide() const { return windowWide_; }
+    void setWindowWide(bool wide) { windowWide_ = wide; }
+
     bool accessibilityViewIsModal() const { return accessibilityViewIsModal_; }
     void setAccessibilityViewIsModal(bool modal) { accessibilityViewIsModal_ = modal; }
     // The escape gesture of assistive technologies; true when handled.
@@ -313,6 +319,7 @@ private:
     int tag_ = 0;
     bool userInteractionEnabled_ = true;
     bool accessibilityViewIsModal_ = false;
+    bool windowWide_ = false;
 
     bool needsLayout_ = true;
     // This view or one below it has something for the layout pass; a clean

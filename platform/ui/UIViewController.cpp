@@ -57,7 +57,9 @@ bool UIViewController::accessibilityPerformEscape() {
     return true;
 }
 
-void UIViewController::loadView() { setView(UIView::create(UIScreen::mainScreen().bounds())); }
+void UIViewController::loadView() {
+    setView(UIView::create(UIScreen::mainScreen().bounds()));
+}
 
 void UIViewController::setAppearance(bool appearing, bool animated) {
     if (appearing) {
@@ -195,7 +197,7 @@ void UIViewController::presentViewController(const std::shared_ptr<UIViewControl
         if (visible && covers) presenter->endAppearanceTransition();
         if (visible) controller->endAppearanceTransition();
         controller->beingPresented_ = false;
-        if (auto w = presenter->window()) w->updateInterfaceOrientation();
+        if (auto w = presenter->window()) w->screensDidChange();
         if (completion) completion();
     });
 }
@@ -234,7 +236,7 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         }
         presenter->presented_.reset();
         if (visible && uncovers) presenter->endAppearanceTransition();
-        if (auto w = presenter->window()) w->updateInterfaceOrientation();
+        if (auto w = presenter->window()) w->screensDidChange();
         if (completion) completion();
     });
 }

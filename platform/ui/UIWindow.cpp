@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/ThreadCheck.hpp"
+#include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITabBarController.hpp"
@@ -39,7 +42,7 @@ void UIWindow::setRootViewController(std::shared_ptr<UIViewController> controlle
     }
     if (old && visible_) old->endAppearanceTransition();
     if (root_ && visible_) root_->endAppearanceTransition();
-    updateInterfaceOrientation();
+    screensDidChange();
 }
 
 void UIWindow::makeKeyAndVisible() {
@@ -212,19 +215,111 @@ void collectTextInputs(const std::shared_ptr<UIView>& view, const UIView& root, 
     for (const auto& sub : view->subviews()) collectTextInputs(sub, root, out);
 }
 
-// A panel laid on the window above every screen (a drop-down filter): no
-// screen's own view, shown and taking touches, above them all.
-UIView* panelInFront(UIWindow& window) {
-    const auto subviews = window.subviews();
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
-        const auto& view = *it;
-        if (view->isHidden() || view->alpha() <= 0.01 || !view->isUserInteractionEnabled()) continue;
-        return view->viewController() ? nullptr : view.get();
+// A view of the window's own screens: the root's, or a presented one's.
+bool isScreenView(const UIWindow& window, const UIView& view) {
+    auto vc = view.viewController();
+    return vc && (vc == window.rootViewController() || vc->presentingViewController());
+}
+
+// Every controller whose view shows: a stack's top, a tab bar's chosen tab,
+// any other container's children, and what each presents.
+void collectShown(const std::shared_ptr<UIViewController>& vc, std::vector<const UIViewController*>& out) {
+    out.push_back(vc.get());
+    if (auto nav = std::dynamic_pointer_cast<UINavigationController>(vc)) {
+        if (auto top = nav->topViewController()) collectShown(top, out);
+    } else if (auto tabs = std::dynamic_pointer_cast<UITabBarController>(vc)) {
+        if (auto chosen = tabs->selectedViewController()) collectShown(chosen, out);
+    } else {
+        for (const auto& child : vc->childViewControllers()) collectShown(child, out);
     }
-    return nullptr;
+    if (auto presented = vc->presentedViewController()) collectShown(presented, out);
+}
+
+bool actsOnTap(const UIView& view) {
+    if (auto* control = dynamic_cast<const UIControl*>(&view)) return control->isEnabled();
+    for (const auto& recognizer : view.gestureRecognizers())
+        if (dynamic_cast<const UITapGestureRecognizer*>(recognizer.get()) && recognizer->enabled) return true;
+    return false;
+}
+
+// Where a tap beside what an overlay holds lands on what closes it: the
+// overlay itself, or a dimming laid in it over most of its area, taking taps.
+std::optional<CGPoint> pointBeside(UIWindow& window, const std::shared_ptr<UIView>& overlay) {
+    const CGRect f = overlay->convertRectToView(overlay->bounds(), &window);
+    const double area = f.size.width * f.size.height;
+    if (area <= 0) return std::nullopt;
+    constexpr int kColumns = 5, kRows = 9;
+    for (int row = kRows - 1; row >= 0; --row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const CGPoint p{f.origin.x + f.size.width * (column + 0.5) / kColumns,
+                            f.origin.y + f.size.height * (row + 0.5) / kRows};
+            auto hit = window.hitTest(p);
+            if (!hit || !actsOnTap(*hit)) continue;
+            if (hit == overlay) return p;
+            const CGRect h = hit->convertRectToView(hit->bounds(), &window);
+            if (hit->superview() == overlay && hit->subviews().empty() && h.size.width * h.size.height >= area / 2)
+                return p;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
+
+std::vector<std::shared_ptr<UIView>> UIWindow::overlays() const {
+    std::vector<std::shared_ptr<UIView>> out;
+    const auto subviews = this->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        const auto& view = *it;
+        if (view->isHidden() || view->alpha() <= 0.01 || view->isWindowWide() || isScreenView(*this, *view)) continue;
+        out.push_back(view);
+    }
+    return out;
+}
+
+void UIWindow::didAddSubview(UIView* subview) {
+    UIView::didAddSubview(subview);
+    std::erase_if(overlayOwners_, [&](const OverlayOwner& o) {
+        auto view = o.overlay.lock();
+        return !view || view.get() == subview;
+    });
+    // A screen's own view comes to the window before it is in front.
+    if (subview->viewController() || subview->isWindowWide()) return;
+    if (auto front = frontViewController())
+        overlayOwners_.push_back({std::static_pointer_cast<UIView>(subview->shared_from_this()), front});
+}
+
+void UIWindow::closeOverlay(const std::shared_ptr<UIView>& overlay) {
+    auto keep = shared_from_this();
+    for (UIResponder* r = overlay.get(); r && r != this; r = r->nextResponder())
+        if (r->accessibilityPerformEscape()) return;
+    if (auto p = pointBeside(*this, overlay)) {
+        tap(*p);
+        return;
+    }
+    overlay->removeFromSuperview();
+}
+
+void UIWindow::screensDidChange() {
+    updateInterfaceOrientation();
+    closeOverlaysOfHiddenScreens();
+}
+
+void UIWindow::closeOverlaysOfHiddenScreens() {
+    if (!root_) return;
+    auto keep = shared_from_this();
+    std::vector<const UIViewController*> shown;
+    collectShown(root_, shown);
+    for (const auto& overlay : overlays()) {
+        const auto owner = std::find_if(overlayOwners_.begin(), overlayOwners_.end(),
+                                        [&](const OverlayOwner& o) { return o.overlay.lock() == overlay; });
+        if (owner == overlayOwners_.end()) continue;
+        auto screen = owner->screen.lock();
+        if (screen && std::find(shown.begin(), shown.end(), screen.get()) != shown.end()) continue;
+        overlayOwners_.erase(owner);
+        closeOverlay(overlay);
+    }
+}
 
 bool UIWindow::performEscape() {
     auto keep = shared_from_this();
@@ -240,11 +335,13 @@ bool UIWindow::performEscape() {
 
 bool UIWindow::performEscapeHere() {
     auto keep = shared_from_this();
-    // A panel over the screens covers them as it covers their touches: it is
-    // asked first, and a screen beneath it is not popped from under it.
-    if (auto* panel = panelInFront(*this))
-        for (UIResponder* r = panel; r && r != this; r = r->nextResponder())
-            if (r->accessibilityPerformEscape()) return true;
+    // An overlay covers the screens as it covers their touches: it closes
+    // first, and no screen is taken from under it.
+    for (const auto& overlay : overlays()) {
+        if (!overlay->isUserInteractionEnabled()) continue;
+        closeOverlay(overlay);
+        return true;
+    }
     for (UIResponder* r = escapeOrigin(*this); r; r = r->nextResponder())
         if (r->accessibilityPerformEscape()) return true;
     return false;

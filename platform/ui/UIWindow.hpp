@@ -59,11 +59,27 @@ public:
     // Input-method composition for the first responder (empty text ends it).
     static void sendMarkedText(const std::string& text, std::size_t cursor);
 
-    // Escape: goes back from the screen in front (or the focused field's
-    // screen), asking each responder from there down its chain. A window
-    // above this one (an alert's, not key) is asked first. True when
-    // something went back.
+    // Escape: closes the topmost thing shown, else goes back from the screen
+    // in front (or the focused field's screen), asking each responder from
+    // there down its chain. A window above this one (an alert's, not key) is
+    // asked first, then the overlays of this one. True when something closed
+    // or went back.
     bool performEscape();
+
+    // What lies on this window over its screens, topmost first: each shown
+    // subview that is no screen's own (the root's or a presented one's) and
+    // not window-wide (`UIView::setWindowWide`): a panel, sheet, drop-down,
+    // menu, alert or drawer. Each belongs to the screen in front when it was
+    // laid, and closes when that screen is no longer shown.
+    std::vector<std::shared_ptr<UIView>> overlays() const;
+    // Closes an overlay as a person would: by its own Escape, else by a tap
+    // on the dimming beside what it holds; one that has neither is taken off,
+    // so no overlay keeps the touches meant for the screens.
+    void closeOverlay(const std::shared_ptr<UIView>& overlay);
+    // Screens came or went (a push, pop, presentation, dismissal, tab or root
+    // change settled): the screen turns to what the front one supports, and
+    // the overlays of screens no longer shown close.
+    void screensDidChange();
     // Tab: focus moves to the next (or previous) text input of the screen in
     // front, in reading order, round to the first. False when there is none.
     bool focusNextTextInput(bool backwards = false);
@@ -87,9 +103,19 @@ public:
     using MotionEndedHandler = std::function<void(UIWindow&, UIEventSubtype, const UIEvent&)>;
     static void setMotionEndedHandler(MotionEndedHandler handler);
 
+protected:
+    void didAddSubview(UIView* subview) override;
+
 private:
     bool performEscapeHere();
+    void closeOverlaysOfHiddenScreens();
     std::shared_ptr<UIViewController> root_;
+    // Each overlay laid here, with the screen in front when it was laid.
+    struct OverlayOwner {
+        std::weak_ptr<UIView> overlay;
+        std::weak_ptr<UIViewController> screen;
+    };
+    std::vector<OverlayOwner> overlayOwners_;
     UIWindowLevel level_ = UIWindowLevelNormal;
     bool visible_ = false;
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <iterator>
 #include <vector>
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/foundation/Value.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -245,7 +245,7 @@ double handleDouble(const char* text) {
 }
 double handleDouble(const platform::Value& value) {
     if (value.number() || value.string()) return Keelbase::NumberHandler::handleDouble(value);
-    std::cout << "nothing" << std::endl;
+    platform::log(platform::LogLevel::Debug, "nothing");
     return 0;
 }
 

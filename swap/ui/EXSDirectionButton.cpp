@@ -145,6 +145,17 @@ void EXSDirectionButton::layoutSubviews() {
         titleLabel->setFrame({titleX, (size.height - titleH) / 2, std::max<CGFloat>(0, arrowX - titleX), titleH});
         imageView->setFrame({arrowX, (size.height - imageW) / 2, imageW, imageW});
     }
+    // The information button's touch ends where the title starts: the words
+    // are the menu's, wherever the title sits for the text it shows.
+    if (showIndcator_) {
+        const auto& info = *indicatorBtn();
+        const CGRect reach = Keelbase::enlargedRect(info);
+        const CGRect own = info.bounds();
+        const CGFloat gap = std::max<CGFloat>(0, titleLabel->frame().minX() - info.frame().maxX());
+        if (reach.maxX() - own.maxX() > gap)
+            Keelbase::setEnlargeEdgeWithTop(*indicatorBtn(), own.minY() - reach.minY(), own.minX() - reach.minX(),
+                                            reach.maxY() - own.maxY(), gap);
+    }
 }
 
 void EXSDirectionButton::animateArrow(bool up) {

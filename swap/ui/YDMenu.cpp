@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CATextLayer.hpp"
@@ -240,7 +240,8 @@ void YDMenu::animateIndicator(std::size_t column, bool open) {
     if (column >= currentIndicatorLayers_.size()) return;
     auto arrow = currentIndicatorLayers_[column];
     platform::UIViewAnimation::animate(kAnimation, [&] {
-        arrow->setTransform(open ? platform::CGAffineTransform::rotation(M_PI) : platform::CGAffineTransform::identity());
+        arrow->setTransform(open ? platform::CGAffineTransform::rotation(M_PI)
+                                 : platform::CGAffineTransform::identity());
     });
 }
 
@@ -249,7 +250,7 @@ void YDMenu::selectedAtIndex(const Index& index) {
     const bool legal = index.item == -1 && index.column >= 0 && index.column < numberOfColumn_ && index.row >= 0 &&
                        index.row < static_cast<int>(titlesOf(index.column).size());
     if (!legal) {
-        std::fputs("The passed in indexPath is illegal\n", stderr);
+        platform::log(platform::LogLevel::Error, "The passed in indexPath is illegal");
         std::abort();
     }
     currentSelectedColumn_ = index.column;
@@ -327,7 +328,10 @@ void YDMenu::closeList() {
     std::weak_ptr<platform::UITableView> weakList = list;
     const auto frame = list->frame();
     platform::UIViewAnimation::animate(
-        kAnimation, [&] { list->setFrame({frame.minX(), frame.minY(), frame.width(), 0}); },
+        kAnimation,
+        [&] {
+            list->setFrame({frame.minX(), frame.minY(), frame.width(), 0});
+        },
         [weakList](bool) {
             if (auto view = weakList.lock()) view->removeFromSuperview();
         });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/json.hpp>
 #include <cctype>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +91,30 @@ TEST_F(HomeIndexRoute, IndexHoldsEveryListAndRanksTheTabsByTheirKeys) {
     EXPECT_EQ(btc.at("symbol"), "btcusdt");
     EXPECT_GT(std::stod(std::string(btc.at("close").as_string())), 0);
     EXPECT_FALSE(data.contains("contract_home_symbol_list")) << "only the contract layout asks for contracts";
+}
+
+// The exchange's fiat rates follow its market, as the turnover page's prices
+// do, and that page gives each coin's day in BTC, as its heading says.
+TEST_F(HomeIndexRoute, RatesFollowTheMarketAndTurnoverIsCountedInBitcoin) {
+    exchange.market().addDeal("btcusdt", "buy", "45000.00", "0.5");
+    const auto rate = simtest::signedObject(exchange.server(), {.path = "common/rate", .params = {{"fiat", "EUR"}}});
+    ASSERT_EQ(rate.at("code"), "0");
+    const auto& tables = rate.at("data").at("rate").as_object();
+    EXPECT_EQ(tables.at("en_US").at("BTC"), "45000.00");
+    EXPECT_EQ(tables.at("EUR").at("BTC"), "41400.00");
+
+    const auto reply = post({{"coVersion", "1"}, {"timeType", "1"}});
+    const auto& tabs = reply.at("data").at("home_recommend_list").as_array();
+    double amount = 0;
+    for (const auto& row : tabs[0].at("list").as_array())
+        if (row.at("symbol") == "btcusdt") amount = std::stod(std::string(row.at("amount").as_string()));
+    ASSERT_GT(amount, 0);
+    const auto& coins = tabs[3].at("list").as_array();
+    const auto btc = std::find_if(coins.begin(), coins.end(), [](const auto& c) { return c.at("symbol") == "BTC"; });
+    ASSERT_NE(btc, coins.end());
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%.2fK", amount / 45000.0 / 1000.0);
+    EXPECT_EQ(btc->at("volume"), expected);
 }
 
 // The index's titles come in the language the program shows: English unless

@@ -68,6 +68,10 @@ TEST_F(MarginFixture, ABorrowingArrivesInThePairAccountAndRepayingAllClosesIt) {
     EXPECT_EQ(text(after.at("quoteBorrowBalance")), "1000");
     EXPECT_GT(number(after.at("riskRate")), Decimal::fromInt64(200));
     EXPECT_LT(number(after.at("quoteCanBorrow")), number(before.at("quoteCanBorrow")));
+    // Borrowed money is held: the pair's value rises, its owner's net does not.
+    EXPECT_GT(number(after.at("symbolBalance")), number(before.at("symbolBalance")));
+    const auto owing = data("lever/finance/balance", {});
+    EXPECT_LT(number(owing.at("netAssetBalance")), number(owing.at("totalBalance")));
 
     const auto loans = data("lever/borrow/new", {{"symbol", "BTCUSDT"}, {"page", "1"}, {"pageSize", "100"}});
     ASSERT_EQ(loans.at("financeList").as_array().size(), 1u);
@@ -95,6 +99,13 @@ TEST_F(MarginFixture, ABorrowingArrivesInThePairAccountAndRepayingAllClosesIt) {
     EXPECT_EQ(text(paid.at("financeList").at(0).at("type")), "1");
     EXPECT_EQ(text(paid.at("financeList").at(1).at("type")), "3");
     EXPECT_EQ(text(account().at("quoteNormalBalance")), "1999.5");
+    // The pair's value is what it holds: the repayment took it down. The
+    // net of all margin accounts is what it holds less what it owes.
+    const auto repaid = account();
+    EXPECT_LT(number(repaid.at("symbolBalance")), number(after.at("symbolBalance")));
+    const auto all = data("lever/finance/balance", {});
+    EXPECT_EQ(number(all.at("totalBalance")), number(repaid.at("symbolBalance")));
+    EXPECT_EQ(number(all.at("netAssetBalance")), number(repaid.at("symbolBalance")));
 }
 
 TEST_F(MarginFixture, LoansOutsideTheLimitsAndUnknownLoansAreRefused) {
@@ -105,15 +116,25 @@ TEST_F(MarginFixture, LoansOutsideTheLimitsAndUnknownLoansAreRefused) {
         const char* code;
     };
     const std::vector<Case> cases{
-        {"below the smallest loan", "lever/finance/borrow",
-         {{"symbol", "BTCUSDT"}, {"coin", "USDT"}, {"amount", "1"}}, ExchangeSim::MarginExchange::kTooSmallCode},
-        {"past what may be borrowed", "lever/finance/borrow",
-         {{"symbol", "BTCUSDT"}, {"coin", "USDT"}, {"amount", "100000000"}}, ExchangeSim::MarginExchange::kTooMuchCode},
-        {"a coin of another pair", "lever/finance/borrow",
-         {{"symbol", "BTCUSDT"}, {"coin", "ETH"}, {"amount", "1"}}, ExchangeSim::MarginExchange::kUnknownPairCode},
-        {"no number", "lever/finance/borrow", {{"symbol", "BTCUSDT"}, {"coin", "USDT"}, {"amount", "1e3"}},
+        {"below the smallest loan",
+         "lever/finance/borrow",
+         {{"symbol", "BTCUSDT"}, {"coin", "USDT"}, {"amount", "1"}},
+         ExchangeSim::MarginExchange::kTooSmallCode},
+        {"past what may be borrowed",
+         "lever/finance/borrow",
+         {{"symbol", "BTCUSDT"}, {"coin", "USDT"}, {"amount", "100000000"}},
+         ExchangeSim::MarginExchange::kTooMuchCode},
+        {"a coin of another pair",
+         "lever/finance/borrow",
+         {{"symbol", "BTCUSDT"}, {"coin", "ETH"}, {"amount", "1"}},
+         ExchangeSim::MarginExchange::kUnknownPairCode},
+        {"no number",
+         "lever/finance/borrow",
+         {{"symbol", "BTCUSDT"}, {"coin", "USDT"}, {"amount", "1e3"}},
          ExchangeSim::MarginExchange::kRefusedCode},
-        {"no such loan", "lever/finance/return", {{"id", "42"}, {"amount", "1"}},
+        {"no such loan",
+         "lever/finance/return",
+         {{"id", "42"}, {"amount", "1"}},
          ExchangeSim::MarginExchange::kUnknownLoanCode},
     };
     for (const auto& c : cases) {
@@ -154,8 +175,8 @@ TEST_F(MarginFixture, MarginOrdersTradeTheMarginAccountAgainstTheSpotMarket) {
     char low[32];
     std::snprintf(low, sizeof low, "%.2f", price * 0.5);
     const auto resting =
-        data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.01"},
-                                    {"price", low}});
+        data("lever/order/create",
+             {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.01"}, {"price", low}});
     const auto open = data("lever/order/list/new", {{"symbol", "btcusdt"}, {"pageSize", "50"}, {"page", "1"}});
     ASSERT_EQ(open.at("orderList").as_array().size(), 1u);
     EXPECT_EQ(open.at("orderList").at(0).at("id"), resting.at("id"));
@@ -169,8 +190,8 @@ TEST_F(MarginFixture, MarginOrdersTradeTheMarginAccountAgainstTheSpotMarket) {
     data("lever/order/cancel", {{"orderId", resting.at("id")}, {"symbol", "btcusdt"}});
     EXPECT_EQ(text(account().at("quoteNormalBalance")), "2000");
 
-    data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "SELL"}, {"type", "2"}, {"volume", "0.1"},
-                                {"price", ""}});
+    data("lever/order/create",
+         {{"symbol", "btcusdt"}, {"side", "SELL"}, {"type", "2"}, {"volume", "0.1"}, {"price", ""}});
     EXPECT_EQ(text(account().at("baseNormalBalance")), "0.4");
     const auto history =
         data("lever/order/history",
@@ -179,7 +200,9 @@ TEST_F(MarginFixture, MarginOrdersTradeTheMarginAccountAgainstTheSpotMarket) {
     EXPECT_EQ(text(history.at("orderList").at(0).at("status")), "2");
     EXPECT_EQ(text(history.at("orderList").at(1).at("status")), "4");
     const auto fills = data("lever/trade/list_by_order", {{"order_id", history.at("orderList").at(0).at("id")},
-                                                          {"symbol", "btcusdt"}, {"pageSize", "20"}, {"page", "1"}});
+                                                          {"symbol", "btcusdt"},
+                                                          {"pageSize", "20"},
+                                                          {"page", "1"}});
     EXPECT_FALSE(fills.at("trade_list").as_array().empty());
 }
 
@@ -206,12 +229,15 @@ TEST_F(MarginFixture, MarginOrderListsFollowTheirFiltersAndAnEmptySymbolListsEve
     char low[32];
     std::snprintf(low, sizeof low, "%.2f", price * 0.5);
     // Sold first: a market sell would take the resting buys below.
-    const auto filled = data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "SELL"}, {"type", "2"},
-                                                    {"volume", "0.01"}, {"price", ""}});
-    const auto resting = data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"},
-                                                     {"volume", "0.01"}, {"price", low}});
-    const auto cancelled = data("lever/order/create", {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"},
-                                                       {"volume", "0.02"}, {"price", low}});
+    const auto filled =
+        data("lever/order/create",
+             {{"symbol", "btcusdt"}, {"side", "SELL"}, {"type", "2"}, {"volume", "0.01"}, {"price", ""}});
+    const auto resting =
+        data("lever/order/create",
+             {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.01"}, {"price", low}});
+    const auto cancelled =
+        data("lever/order/create",
+             {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.02"}, {"price", low}});
     data("lever/order/cancel", {{"orderId", cancelled.at("id")}, {"symbol", "btcusdt"}});
     // Another user's order is never listed.
     data("lever/order/create",
@@ -219,13 +245,12 @@ TEST_F(MarginFixture, MarginOrderListsFollowTheirFiltersAndAnEmptySymbolListsEve
 
     // The open orders as the margin orders screen asks for them.
     const auto open = [&](mjson::object extra) {
-        mjson::object params{{"page", "1"}, {"pageSize", "100"}, {"entrust", "1"}, {"orderType", "2"},
-                             {"isShowCanceled", "1"}};
+        mjson::object params{
+            {"page", "1"}, {"pageSize", "100"}, {"entrust", "1"}, {"orderType", "2"}, {"isShowCanceled", "1"}};
         for (const auto& [key, value] : extra) params[key] = value;
         std::vector<std::string> ids;
         const auto reply = data("lever/order/list/new", params);
-        for (const auto& order : reply.at("orderList").as_array())
-            ids.push_back(text(order.at("id")));
+        for (const auto& order : reply.at("orderList").as_array()) ids.push_back(text(order.at("id")));
         return ids;
     };
     const std::string restingId = text(resting.at("id"));
@@ -239,8 +264,7 @@ TEST_F(MarginFixture, MarginOrderListsFollowTheirFiltersAndAnEmptySymbolListsEve
         for (const auto& [key, value] : extra) params[key] = value;
         std::vector<std::string> ids;
         const auto reply = data("lever/order/history", params);
-        for (const auto& order : reply.at("orderList").as_array())
-            ids.push_back(text(order.at("id")));
+        for (const auto& order : reply.at("orderList").as_array()) ids.push_back(text(order.at("id")));
         return ids;
     };
     const std::string cancelledId = text(cancelled.at("id"));

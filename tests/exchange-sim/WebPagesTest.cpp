@@ -111,6 +111,8 @@ TEST_F(WebPagesFixture, TheAccountPageAsksForALoginUntilItCarriesASession) {
 TEST_F(WebPagesFixture, UndeclaredPageRequestsAreRefusedAndReportsKept) {
     EXPECT_EQ(get("/web/title?isapp=1&debug=1").status, 400) << "a key no declared page request sends";
     EXPECT_EQ(get("/web/title?navi_style=transparent").status, 200);
+    // The home page's banners and entries link with their outside-link marker.
+    EXPECT_EQ(get("/web/title?exIsOutsideUrl=0&isapp=1&ua=ios&lan=en_US&cover=2&lang_coin=").status, 200);
     EXPECT_EQ(get("/web/nowhere").status, 404);
 
     ExchangeSim::Request report;
@@ -147,4 +149,20 @@ TEST_F(WebPagesFixture, TheConfigurationNamesTheExchangesOwnSupportPageUnlessSwi
     config = exchange.shell().configuration("http://127.0.0.1:8123");
     EXPECT_EQ(config.at("online_service_config"), "1");
     EXPECT_EQ(config.at("online_service_url"), "https://help.example.test/chat");
+}
+
+// The program draws a page of another host with its scripts off, so such a
+// page says all it has to say in its markup: its script only reports what it
+// met, and writes no word a person would otherwise read.
+TEST_F(WebPagesFixture, PagesOfAnotherHostReadWholeWithoutTheirScripts) {
+    for (const char* path : {"/web/outside", "/web/banner"}) {
+        SCOPED_TRACE(path);
+        const auto reply = get(std::string(path) + "?isapp=1&ua=ios&lan=en_US", "", "localhost:8123");
+        ASSERT_EQ(reply.status, 200);
+        const auto script = reply.body.find("<script");
+        ASSERT_NE(script, std::string::npos);
+        const std::string code = reply.body.substr(script);
+        for (const char* writes : {"textContent", "innerHTML", "innerText", "document.write"})
+            EXPECT_EQ(code.find(writes), std::string::npos) << "its words wait for a script that never runs there";
+    }
 }

@@ -69,6 +69,9 @@ TEST_F(Journey, EveryAssetsActionOpensItsScreen) {
     tap("Transfer");
     ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXAccountTransferVc>(*app) != nullptr; }, 3)) << screen();
     EXPECT_TRUE(shows("Spot account")) << screen();
+    // What moves is a coin, and its row says so.
+    EXPECT_TRUE(shows("Coin")) << screen();
+    EXPECT_FALSE(shows("Pair")) << screen();
     tap("Records");
     EXPECT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXChargeHistoryVc>(*app) != nullptr; }, 3)) << screen();
     backToAssets();

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "keelbase/ui/misc/EXPopover.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/orderentry/EXOrderTypeShowAlert.hpp"
 #include "swap/positions/EXSChangeLevelSheet.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/trading/EXContractNewSectionHeaderView.hpp"
@@ -63,9 +65,28 @@ TEST_F(ContractTradingJourney, TradesAContractFromTheRoot) {
     EXPECT_EQ(param(levers[0], "nowLevel"), "25");
     EXPECT_EQ(levers[0].code, "0");
 
-    // A limit buy below the last price rests as an open order.
+    // A tap on the type's words opens the menu whichever type they name, at
+    // one place; only the information button beside them explains the types.
     chooseOrderType("Limit order");
     ASSERT_FALSE(HasFatalFailure());
+    const auto words = frameOnScreen(*form()->orderTypeBtn->titleLabel);
+    const platform::CGPoint onTheWords{words.origin.x + 6, words.midY()};
+    for (const char* type : {"Market order", "Limit order"}) {
+        SCOPED_TRACE(type);
+        tapAt(onTheWords);
+        EXPECT_TRUE(waitUntil([&] { return onScreen<Keelbase::EXPopover>() != nullptr; }, 2)) << screen();
+        EXPECT_FALSE(onScreen<Swap::EXOrderTypeShowAlert>()) << "the words explain instead of offering\n" << screen();
+        back();
+        settle(1);
+        chooseOrderType(type);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    tap(*form()->orderTypeBtn->indicatorBtn());
+    EXPECT_TRUE(waitUntil([&] { return onScreen<Swap::EXOrderTypeShowAlert>() != nullptr; }, 2)) << screen();
+    back();
+    settle(1);
+
+    // A limit buy below the last price rests as an open order.
     auto priceInput = form()->priceTextField->input();
     const std::string lastPrice = priceInput->text();
     ASSERT_GT(number(lastPrice), 0) << "the form takes the last price: " << screen();

@@ -77,6 +77,13 @@ TEST_F(FavouriteJourney, AStarredPairIsKeptByTheExchangeAndListedAfterARestart) 
     hold(middleOf("BTC/USDT"));
     ASSERT_FALSE(HasFatalFailure());
     tap("Add to favorites");
+    // On the favourites page the word of it shows clear of the page's own offer.
+    tap("Favorites");
+    ASSERT_TRUE(toastSoon("Added to favorites")) << screen();
+    const auto said = find("Added to favorites").front().frame;
+    ASSERT_FALSE(find("Add to favorites").empty()) << screen();
+    for (const auto& offer : find("Add to favorites"))
+        EXPECT_FALSE(said.intersects(offer.frame)) << "the toast lies over the offer\n" << screen();
     ASSERT_TRUE(waitUntil([&] { return favouriteAnsweredOk(received("optional/update_symbol")); }))
         << "the exchange never took the favourite";
     const auto update = received("optional/update_symbol");

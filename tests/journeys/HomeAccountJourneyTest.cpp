@@ -1,3 +1,4 @@
+#include "platform/services/WKWebView.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/Journey.hpp"
 
@@ -150,7 +151,8 @@ TEST_F(HomeAccountJourney, AnUnverifiedAccountMeetsTheDepositGateOnTheHomeAssetR
     look();
 }
 
-// A shortcut of the home row opens its target through the jump router.
+// A shortcut of the home row opens its target through the jump router: the
+// help entry the exchange's help page.
 TEST_F(HomeAccountJourney, TheShortcutRowOpensItsEntries) {
     ASSERT_TRUE(showsSoon("Help")) << screen();
     auto shortcuts = onScreen<Tradehall::EXHomeSudokuCell>();
@@ -159,6 +161,12 @@ TEST_F(HomeAccountJourney, TheShortcutRowOpensItsEntries) {
     look();
     tap("Help");
     EXPECT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXHomeSudokuCell>(); }, 5)) << screen();
+    // The exchange's page takes the link as the home page writes it, marker and all.
+    const auto page = onScreen<platform::WKWebView>();
+    ASSERT_TRUE(page) << screen();
+    EXPECT_TRUE(waitInRealTime([&] { return page->hasDrawnPage(); })) << screen();
+    EXPECT_TRUE(onPage("Answers about accounts, deposits and trading.")) << screen();
+    EXPECT_FALSE(onPage("Not declared")) << "the help page refused its own link";
     look();
 }
 

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
@@ -38,13 +39,18 @@ std::shared_ptr<T> sectionsFront() {
 
 }  // namespace
 
-// Logged out, the home page shows its sections: the guest section, the
+// Logged out, the home page shows its sections: the red-packet envelope at
+// the first start, the guest section, the
 // banners sliding every 5 seconds with their page label, the referral cards,
 // the notice ticker sliding every 3 seconds and opening the notices, and the
-// ranking block whose tabs switch pages and whose rows follow the stream.
+// ranking block whose tabs switch pages and whose rows follow the stream,
+// the turnover page's prices following the exchange's rates.
 TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
     EXPECT_TRUE(shows("Log in or sign up")) << screen();
+    // The first start's configuration switches red packets on: the envelope
+    // comes with it, not with the next start.
+    EXPECT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRedPacketButton>() != nullptr; }, 5)) << screen();
     auto banner = onScreen<Tradehall::EXBannerView>(
         [](const Tradehall::EXBannerView& v) { return !dynamic_cast<const Tradehall::EXCoinPlanView*>(&v); });
     ASSERT_TRUE(banner) << screen();
@@ -153,6 +159,21 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
         return false;
     });
     EXPECT_GT(dealRows, 0u) << screen();
+    // Under a heading of its own: the price in the user's fiat, the day's turnover in BTC.
+    EXPECT_TRUE(shows("Last Price(USD)")) << screen();
+    EXPECT_TRUE(shows("24h Vol(BTC)")) << screen();
+    // Its prices are the exchange's rates, which follow the market a minute at a time.
+    const auto btcPrice = [&] {
+        std::string shown;
+        onScreen<Tradehall::EXHomeDealCell>([&](const Tradehall::EXHomeDealCell& deal) {
+            if (deal.nameLabel->text() == "BTC") shown = deal.priceLabel->text();
+            return false;
+        });
+        return shown;
+    };
+    const auto firstPrice = btcPrice();
+    ASSERT_FALSE(firstPrice.empty()) << screen();
+    EXPECT_TRUE(waitUntil([&] { return btcPrice() != firstPrice; }, 75)) << "BTC stayed at " << firstPrice;
     tap("Hot");
     settle(0.5);
 

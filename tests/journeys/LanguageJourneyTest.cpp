@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
@@ -92,8 +95,8 @@ protected:
         EXPECT_TRUE(onPage("永续合约跟随指数价格，没有到期日。")) << screen();
         tapOnPage("我的账户");
         ASSERT_TRUE(webPageShowing("我的账户")) << screen();
-        // The page's script tells what the bridge said, in the page's language.
-        EXPECT_TRUE(waitInRealTime([&] { return onPage("已登录，简体中文，日间配色。").has_value(); })) << screen();
+        // The page's script greets in the language the bridge said.
+        EXPECT_TRUE(waitInRealTime([&] { return onPage("欢迎回来，以下是您账户的服务。").has_value(); })) << screen();
         look();
         for (int i = 0; i < 3 && !front<Tradehall::TabbarController>(); ++i) {
             back();
@@ -126,6 +129,12 @@ TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAnd
     // Home, with the exchange's own texts in the language asked for.
     expectShown(chineseTabs);
     expectShown({"总余额", "充币", "帮助", "热门", "涨幅榜"});
+    // The run's one envelope, made in English, takes the language too.
+    auto envelope = onScreen<Tradehall::EXRedPacketButton>();
+    ASSERT_TRUE(envelope) << screen();
+    EXPECT_EQ(envelope->redPacketBtn()->imageForState(platform::UIControlStateNormal),
+              Keelbase::UIImageTheme::themeImageNamed("redenvelope"))
+        << "the envelope kept its English picture";
     look();
     expectNothingCut();
     docsPicture("tradehall-home-chinese.png");

@@ -10,6 +10,7 @@
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/base/views/buttons/EXIndicatorBtn.hpp"
+#include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
@@ -132,6 +133,13 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
     ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
     ASSERT_TRUE(showsSoon("1000.00000000", 5)) << screen();
     EXPECT_TRUE(shows("0.50000000")) << "the interest owed:\n" << screen();
+    // The account's value, as its header shows it.
+    const auto accountValue = [&] {
+        auto header = onScreen<Tradehall::EXCoinBorrowRecordHeaderView>();
+        return header ? header->convertBorrowLab->text() : std::string();
+    };
+    const auto valueBefore = accountValue();
+    ASSERT_FALSE(valueBefore.empty()) << screen();
 
     // The loan's repayments: none yet, and the page says so.
     tap("Interest rate");
@@ -169,6 +177,9 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
     settle(3);
     ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
     EXPECT_TRUE(waitUntil([&] { return !shows("1000.00000000"); }, 5)) << screen();
+    // What was repaid left the account: its value is the lower for it.
+    EXPECT_TRUE(waitUntil([&] { return !accountValue().empty() && accountValue() != valueBefore; }, 5))
+        << "the value stayed at " << valueBefore;
 
     // The repaid loan in the pair's history: its repayment, with what it paid.
     tap("History");

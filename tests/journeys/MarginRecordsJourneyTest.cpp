@@ -1,6 +1,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -124,9 +125,17 @@ TEST_F(Journey, TheLoanRecordsPageTheirHistoryAndOpenARepaymentDetail) {
     ASSERT_TRUE(panel) << screen();
     tap(*panel->borrowBtn);
     ASSERT_TRUE(showsSoon("Loan records", 5)) << screen();
+    // The borrow form's rate reads as the borrowings' do: a percentage.
+    ASSERT_TRUE(showsSoon("Interest rate", 5)) << screen();
+    const auto rateRow = find("Interest rate").front().frame;
+    std::string rate;
+    for (const auto& shown : shown())
+        if (std::abs(shown.frame.midY() - rateRow.midY()) < 2 && shown.text != "Interest rate") rate = shown.text;
+    EXPECT_TRUE(rate.ends_with('%')) << "the rate reads \"" << rate << "\"\n" << screen();
     tap("Loan records");
     ASSERT_TRUE(waitUntil([&] { return marginFront<Tradehall::EXLeverLoanListVC>(*app) != nullptr; }, 3)) << screen();
     ASSERT_TRUE(showsSoon("777.00000000", 5)) << screen();
+    EXPECT_FALSE(shows("Pair")) << screen();
     const auto current = received("lever/borrow/new");
     ASSERT_FALSE(current.empty());
     EXPECT_EQ(marginRecordParam(current.back().params, "symbol"), "BTCUSDT");
@@ -141,6 +150,8 @@ TEST_F(Journey, TheLoanRecordsPageTheirHistoryAndOpenARepaymentDetail) {
     EXPECT_GT(records->pageTitleView->historyBtn->titleLabel()->font()->pointSize(),
               records->pageTitleView->currentBtn->titleLabel()->font()->pointSize());
     ASSERT_TRUE(showsSoon("Repaid", 5)) << screen();
+    // A loan is of a coin, and its rows say so.
+    EXPECT_FALSE(shows("Pair")) << screen();
     look();
 
     auto footer = refresh::footer(*records->historyVc->tableView);

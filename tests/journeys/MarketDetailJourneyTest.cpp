@@ -18,8 +18,10 @@
 #include "tradehall/markets/detail/EXKlineDepthView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailDealView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailDepthView.hpp"
+#include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/markets/detail/EXKlineFilterMenu.hpp"
 #include "tradehall/markets/detail/EXMarketDetailHolzontalVc.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {
 namespace {
@@ -250,6 +252,35 @@ TEST_F(MarketDetailJourney, LandscapeKeepsTheIndicatorAndHandsBackTheIntervalWit
     drawn = chartTexts(*portrait->chartsView);
     EXPECT_TRUE(drew(drawn, "BOLL")) << allTexts(drawn);
     EXPECT_FALSE(drew(drawn, "MA5")) << allTexts(drawn);
+}
+
+// Escape closes the indicator panel laid over the detail, not the detail
+// under it, and the panel opens again at the next tap; a panel still open
+// when its screen goes (by the back arrow it leaves uncovered) goes with it,
+// so the markets list and the tab bar take touches again.
+TEST_F(MarketDetailJourney, TheIndicatorPanelClosesFirstAndNeverOutlivesTheDetail) {
+    openDetail("BTC/USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    auto detail = front<Tradehall::EXKlineDetailNewVC>();
+    ASSERT_TRUE(detail) << screen();
+    const auto panelShown = [&] { return onScreen<Tradehall::KlineIndexDropMenu>() != nullptr; };
+
+    tap("Index");
+    ASSERT_TRUE(waitUntil(panelShown)) << screen();
+    EXPECT_TRUE(shows("MACD")) << screen();
+    back();
+    settle(1);
+    EXPECT_EQ(frontController(), detail) << "Escape closed the screen under the panel\n" << screen();
+    EXPECT_FALSE(panelShown()) << screen();
+    tap("Index");
+    ASSERT_TRUE(waitUntil(panelShown)) << "the panel took two taps to open again\n" << screen();
+
+    tap(*detail->popBtn);
+    ASSERT_TRUE(waitUntil([&] { return frontController() != detail; })) << screen();
+    settle(1);
+    EXPECT_FALSE(panelShown()) << "the panel outlived its screen\n" << screen();
+    tap("Home");
+    EXPECT_TRUE(waitUntil([&] { return tabs()->selectedIndex() == 0; })) << screen();
 }
 
 }  // namespace journey

@@ -305,7 +305,7 @@ TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
     back();
     ASSERT_TRUE(waitUntil([&] { return !dotShown() && exchange().profiles().unreadCount(kDemo) == 0; })) << screen();
 
-    tap("Help centre");
+    tap("Help center");
     ASSERT_TRUE(reached<Tradehall::EXHelpVC>()) << screen();
     ASSERT_TRUE(showsSoon("Trading")) << screen();
     // A category's header is one button over its name.

@@ -98,6 +98,9 @@ TEST_F(Journey, AiGridBotIsSavedListedRefreshedAndStopped) {
     ASSERT_TRUE(waitUntil([&] { return !received("app-quant-api/quant/stopStrategy").empty(); })) << screen();
     EXPECT_EQ(received("app-quant-api/quant/stopStrategy").size(), 1u);
     ASSERT_TRUE(showsSoon("Running(0)")) << screen();
+    // The emptied list says so once: its empty page, and no "No more data" under it.
+    EXPECT_TRUE(showsSoon("No records")) << screen();
+    EXPECT_FALSE(shows("No more data")) << screen();
     EXPECT_EQ(exchange().spot().holdings(*account)["USDT"].locked, "0");
     EXPECT_EQ(exchange().spot().holdings(*account)["BTC"].locked, "0");
     const auto history = exchange().quant().list(*account, "BTC/USDT", false, 1, 20);

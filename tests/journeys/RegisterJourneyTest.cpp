@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UIActivityIndicatorView.hpp"
@@ -80,6 +81,8 @@ TEST_F(Journey, RegisterANewAccountAndFindNoneOfTheDemoFigures) {
     fill("Email address", mail);
     tap("Next");
     ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty(); })) << screen();
+    // The step says where the code went.
+    EXPECT_TRUE(showsSoon("A code was sent to " + Keelbase::desensitizedMail(mail), 2)) << screen();
     // The countdown keeps reading its seconds as they tick.
     settle(20);
     const auto seconds = find("70 s");

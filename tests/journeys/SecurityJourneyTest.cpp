@@ -328,6 +328,9 @@ TEST_F(SecurityJourney, AWithdrawalWithoutASecondFactorShowsTheChecklistWhoseIte
     ASSERT_TRUE(showsSoon("Link phone or Google Authenticator")) << screen();
     auto alert = onScreen<Tradehall::EXOTCSafetyAlert>();
     ASSERT_TRUE(alert) << screen();
+    // The note says what must come first; its row, what to link.
+    EXPECT_EQ(alert->subtitleLabel->text(), "Link a phone or Google Authenticator before you withdraw.");
+    EXPECT_EQ(find("Link phone or Google Authenticator").size(), 1u) << "the note repeats its row\n" << screen();
     ASSERT_EQ(alert->items.size(), 1u);
     EXPECT_FALSE(alert->items[0].isDone);
     auto item = onScreen<Tradehall::EXAlertSetingCell>();

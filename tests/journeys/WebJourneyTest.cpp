@@ -136,8 +136,8 @@ TEST_F(WebJourney, TheAccountPageHasTheTokenAsksForANewLoginAndAnOutsidePageHasN
     const auto frame = reportsOf("localhost", "frame").back();
     EXPECT_EQ(frame.result, "bridge refused, no bridge here, no handler here, page refused");
     EXPECT_TRUE(frame.request.cookies.empty()) << "no cookie of the user for another host";
-    EXPECT_TRUE(waitInRealTime([&] { return onPage("Signed in, en_US, day colours.").has_value(); }))
-        << "the page shows what the bridge told it";
+    EXPECT_TRUE(waitInRealTime([&] { return onPage("Welcome back. Here is what your account offers.").has_value(); }))
+        << "the page greets in the language the bridge told it";
 
     // The exchange starts again without its sessions: the page, opened
     // again from the guide, asks for a login.

@@ -208,8 +208,9 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     EXPECT_EQ(withdrawParam(checked[0], "address"), address);
     EXPECT_EQ(withdrawParam(checked[0], "coinSymbol"), "USDT");
     // The sheet repeats what goes out, every row on screen in full.
-    for (const char* text : {"95 USDT", "Cold wallet", "ERC20", "100 USDT", "5 USDT"})
+    for (const char* text : {"Coin", "95 USDT", "Cold wallet", "ERC20", "100 USDT", "5 USDT"})
         EXPECT_TRUE(shows(text)) << text << "\n" << screen();
+    EXPECT_FALSE(shows("Pair")) << "the coin row names a pair\n" << screen();
     auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
     ASSERT_TRUE(sheet);
     const auto shot = picture(2);

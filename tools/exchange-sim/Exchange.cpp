@@ -1,6 +1,7 @@
 #include "exchange-sim/Exchange.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include <chrono>
 #include <cstdio>
@@ -158,7 +159,6 @@ bool Exchange::start(std::string* error) {
     CatalogueOptions listing = options_.catalogue;
     listing.seed = options_.seed;
     catalogue_ = std::make_shared<Catalogue>(listing);
-    CatalogueEndpoints::install(server_, *api_, catalogue_);
     favourites_ = std::make_shared<Favourites>();
     FavouriteEndpoints::install(server_, *api_, favourites_);
     PairInfoEndpoints::install(server_, *api_);
@@ -186,6 +186,15 @@ bool Exchange::start(std::string* error) {
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
     marketValues_ = std::make_shared<MarketValues>(market_, *catalogue_);
+    // The rates follow the market, as every other value of the exchange does.
+    CatalogueEndpoints::install(server_, *api_, catalogue_,
+                                [values = std::weak_ptr<MarketValues>(marketValues_)](
+                                    const std::string& coin) -> std::optional<double> {
+                                    auto held = values.lock();
+                                    const auto price = held ? held->usdtPrice(coin) : std::nullopt;
+                                    if (!price) return std::nullopt;
+                                    return std::strtod(price->toString().c_str(), nullptr);
+                                });
     homeIndex_ = std::make_shared<HomeIndex>(
         catalogue_->pairQuotes(),
         [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](const std::string& symbol) {

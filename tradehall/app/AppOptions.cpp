@@ -2,10 +2,16 @@
 
 #include <charconv>
 
+#include "platform/core/Log.hpp"
+
 namespace Tradehall {
 
 const char* appUsage() {
-    return "usage: tradehall [--server URL] [--data-dir DIR] [--headless] [--output DIR] [--scale N]\n";
+    return "usage: tradehall [--server URL] [--data-dir DIR] [--headless] [--output DIR] [--scale N] [--verbose]\n";
+}
+
+void applyTerminalOptions(const AppOptions& options) {
+    platform::setLogLevel(options.verbose ? platform::LogLevel::Debug : platform::LogLevel::Warning);
 }
 
 AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
@@ -21,6 +27,8 @@ AppOptionsResult parseAppOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--server") {
             if (!value(o.server)) return {std::nullopt, "--server needs an address"};
         } else if (a == "--data-dir") {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Reachability.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -196,7 +197,7 @@ int Application::run() {
     start();
     bool headless = options_.headless;
     if (!headless && !hasDisplay()) {
-        std::printf("no display found: running headless\n");
+        platform::log(platform::LogLevel::Warning, "no display found: running headless");
         headless = true;
     }
     if (!headless) {
@@ -208,7 +209,7 @@ int Application::run() {
             return 0;
         }
         platform::UIApplicationURLs::setLaunchesOnDesktop(false);
-        std::printf("no window could be opened (%s): running headless\n", error.c_str());
+        platform::log(platform::LogLevel::Warning, "no window could be opened (" + error + "): running headless");
     }
     const int status = renderHeadless();
     stop();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/ProgramName.hpp"
 #include "platform/host/StopSignals.hpp"
@@ -29,8 +30,9 @@ int runApplication(int argc, char** argv) {
         std::printf("%s", appUsage());
         return 0;
     }
-    std::printf("tradehall %s\n", Swap::version());
-    if (!options.server.empty()) std::printf("exchange: %s\n", options.server.c_str());
+    applyTerminalOptions(options);
+    platform::log(platform::LogLevel::Info, std::string("tradehall ") + Swap::version());
+    if (!options.server.empty()) platform::log(platform::LogLevel::Info, "exchange: " + options.server);
     Application application(options);
     return application.run();
 }

@@ -210,10 +210,17 @@ void EXCoinBorrowRecordHeaderView::build() {
     convertBorrowLab->setText(Keelbase::localized("assets_text_equivalence"));
     for (const auto& label : {rightSymbolLab, rightAvailableLab, rightFreezeLab, rightBorrowLab})
         label->setTextAlignment(platform::NSTextAlignment::right);
+    // Eight decimals of a large balance outgrow a third of the width: the
+    // figure shrinks rather than lose its last digits.
+    for (const auto& label :
+         {middleAvailableLab, rightAvailableLab, middleFreezeLab, rightFreezeLab, middleBorrowLab, rightBorrowLab}) {
+        label->setAdjustsFontSizeToFitWidth(true);
+        label->setMinimumScaleFactor(0.6);
+    }
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
              riskRatioLab, riskRatioAmoutLab, askBtn, progressBackView, typeLab, middleSymbolLab, rightSymbolLab,
-             availableLab, middleAvailableLab, rightAvailableLab, freezeLab, middleFreezeLab, rightFreezeLab,
-             borrowLab, middleBorrowLab, rightBorrowLab, convertBorrowLab})
+             availableLab, middleAvailableLab, rightAvailableLab, freezeLab, middleFreezeLab, rightFreezeLab, borrowLab,
+             middleBorrowLab, rightBorrowLab, convertBorrowLab})
         addSubview(part);
     progressBackView->addSubview(progressView);
 }
@@ -354,7 +361,8 @@ void EXCoinBorrowRecordVc::buildHeader() {
             if (auto screen = weak.lock()) screen->showRiskPrompt();
         },
         platform::UIControlEventTouchUpInside);
-    header->setFrame({0, 0, platform::UIScreen::mainScreen().bounds().size.width, EXCoinBorrowRecordHeaderView::kHeight});
+    header->setFrame(
+        {0, 0, platform::UIScreen::mainScreen().bounds().size.width, EXCoinBorrowRecordHeaderView::kHeight});
     tableView->setTableHeaderView(header);
 }
 
@@ -376,7 +384,7 @@ void EXCoinBorrowRecordVc::endRefresh() {
 }
 
 platform::UITableViewCellPtr EXCoinBorrowRecordVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                        const platform::NSIndexPath& indexPath) {
+                                                                         const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXCoinBorrowRecordCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXCoinBorrowRecordCell>::reuseIdentifier(), indexPath));
     cell->type = EXCoinBorrowType::record;

@@ -389,7 +389,8 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
     allAmountTitleLab->setText(Keelbase::localized("leverage_text_biggestLimit"));
     setupAmountField(isBase);
     rateTitleLab->setText(Keelbase::localized("leverage_rate"));
-    rateLab->setText(Keelbase::figureAsRead(borrowModel.rate, Keelbase::AmountSign::nonNegative));
+    // The record keeps its rate as the percentage text, checked when it came.
+    rateLab->setText(borrowModel.rate);
     returnStackView->setHidden(true);
     navigation()->middleTitle()->setText(Keelbase::localized("leverage_borrow"));
     returnBtn->setTitle(Keelbase::localized("leverage_borrow"), platform::UIControlStateNormal);

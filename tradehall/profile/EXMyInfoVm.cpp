@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "keelbase/net/RequestOutcome.hpp"
+#include "platform/core/Log.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/network/EXVoidModel.hpp"
@@ -17,7 +18,7 @@ void EXMyInfoVm::saveNickname(const std::string& nickname, std::function<void()>
     MapOptions options;
     options.showToast = false;
     options.errorCallback = [refused](const std::string& message) {
-        std::clog << "nickname refused: " << message << '\n';
+        platform::log(platform::LogLevel::Debug, "nickname refused: " + message);
         if (refused) refused(message);
     };
     auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::updateNickname(nickname));

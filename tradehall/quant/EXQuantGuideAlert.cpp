@@ -1,7 +1,6 @@
 #include "tradehall/quant/EXQuantGuideAlert.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
@@ -10,6 +9,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
@@ -81,7 +81,7 @@ std::string EXQuantGuideAlert::guideImageName(const std::string& name, bool engl
     const std::string language = english ? "en_US" : Keelbase::LanguageHandler::priviatePhoneLanguage();
     const bool dark = Keelbase::EXThemeManager::current() == Keelbase::EXThemeManager::night;
     const auto file = name + "_" + language + "_" + (dark ? "dark" : "light") + ".png";
-    std::printf("imgName = %s\n", file.c_str());
+    platform::log(platform::LogLevel::Debug, "imgName = " + file);
     return file;
 }
 

@@ -1,8 +1,8 @@
 #include "keelbase/ui/base/EXReusableView.hpp"
+#include "platform/core/Log.hpp"
 
 #include <cxxabi.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace Keelbase {
@@ -25,7 +25,7 @@ std::string reusableTypeName(const std::type_info& type) {
 }
 
 void reusableDequeueFailed(const std::string& identifier) {
-    std::fprintf(stderr, "Unable to dequeue cell with identifier: %s\n", identifier.c_str());
+    platform::log(platform::LogLevel::Error, "Unable to dequeue cell with identifier: " + identifier);
     std::abort();
 }
 

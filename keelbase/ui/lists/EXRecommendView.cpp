@@ -1,7 +1,5 @@
 #include "keelbase/ui/lists/EXRecommendView.hpp"
 
-#include <iostream>
-
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -9,6 +7,7 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -249,7 +248,7 @@ void EXRecommendView::clickBtn() {
     std::vector<std::string> keys;
     for (const auto& item : items_) {
         if (!item->isSelected) continue;
-        std::cout << "i.index=" << item->index << std::endl;
+        platform::log(platform::LogLevel::Debug, "i.index=" + item->index);
         keys.push_back(item->index);
     }
     if (auto report = btnClick) report(keys);

@@ -16,6 +16,7 @@ void settlePagerPulls(platform::UIScrollView& list, const Pager& pager) {
     if (auto header = refresh::header(list)) header->endRefreshing();
     auto footer = refresh::footer(list);
     if (!footer) return;
+    footer->setListsNothing(pager.listsNothing());
     if (pager.lastPageKnown()) {
         footer->endRefreshingWithNoMoreData();
     } else {

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -333,7 +334,9 @@ void EXPopover::createPopover() {
     else if (r.origin.x < 0)
         r.origin.x += std::abs(r.origin.x) + edge;
     setFrame(r);
-    std::printf("pop == self.arrowShowPoint=(%g, %g)\n", p.x, p.y);
+    char point[64];
+    std::snprintf(point, sizeof point, "pop == self.arrowShowPoint=(%g, %g)", p.x, p.y);
+    platform::log(platform::LogLevel::Debug, point);
 
     CGPoint anchor{0.5, 0.5};
     switch (popoverType) {

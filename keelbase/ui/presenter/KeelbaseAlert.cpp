@@ -1,6 +1,8 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/EXTheme.hpp"
@@ -16,6 +18,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -268,6 +271,41 @@ void KeelbaseAlert::showWarning(const std::string& msg, bool holdResponder,
     showDrop(msg, DropMessageType::warning, holdResponder, in);
 }
 
+namespace {
+
+// The buttons shown in `view`, in the message's own points.
+void collectButtons(const platform::UIView& view, const platform::UIView& message, std::vector<platform::CGRect>& out) {
+    if (&view == &message || view.isHidden() || view.alpha() <= 0.01) return;
+    if (dynamic_cast<const platform::UIButton*>(&view) && view.isUserInteractionEnabled())
+        out.push_back(view.convertRectToView(view.bounds(), &message));
+    for (const auto& sub : view.subviews()) collectButtons(*sub, message, out);
+}
+
+// A drop message is read over the screen, never over a button the screen
+// offers: from the middle it moves up or down, a band at a time, to the
+// first place clear of every button shown. It may lie over the field it is
+// about.
+void placeClearOfControls(platform::UIView& host, progresshud::ProgressHUD& hud) {
+    hud.setOffset({hud.offset().x, 0});
+    hud.layoutIfNeeded();
+    const auto bezel = hud.bezelView()->frame();
+    std::vector<platform::CGRect> controls;
+    collectButtons(host, hud, controls);
+    const auto bounds = hud.bounds();
+    for (const double step : {0.0, -1.0, 1.0, -2.0, 2.0, -3.0, 3.0}) {
+        const double dy = step * (bezel.size.height + 24);
+        const platform::CGRect placed{bezel.origin.x, bezel.origin.y + dy, bezel.size.width, bezel.size.height};
+        if (placed.minY() < bounds.minY() || placed.maxY() > bounds.maxY()) continue;
+        const bool covers = std::any_of(controls.begin(), controls.end(),
+                                        [&](const platform::CGRect& c) { return c.intersects(placed); });
+        if (covers) continue;
+        hud.setOffset({hud.offset().x, dy});
+        return;
+    }
+}
+
+}  // namespace
+
 void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgType*/, bool holdResponder,
                              const std::shared_ptr<platform::UIView>& in) {
     if (!holdResponder) endEditing();
@@ -299,6 +337,7 @@ void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgTy
         hud->label()->setTextColor(platform::UIColor::whiteColor());
         hud->label()->setText(message);
         hud->label()->setNumberOfLines(0);
+        placeClearOfControls(*host, *hud);
         hud->hideAnimated(true, 3);
         messageShown(message, 3);
     });

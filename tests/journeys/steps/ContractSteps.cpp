@@ -96,7 +96,7 @@ std::shared_ptr<Swap::EXContractMakeOrderView> form(const Journey& j) {
 void chooseOrderType(Journey& j, const std::string& type) {
     auto shown = form(j);
     ASSERT_TRUE(shown) << j.screen();
-    // The arrow opens the menu; the title's left part explains the types.
+    // The arrow opens the menu, as the words do; the information button explains the types.
     j.tap(*shown->orderTypeBtn->imageView);
     ASSERT_TRUE(j.showsSoon(type)) << j.screen();
     tapMenuRow(j, type);

@@ -34,13 +34,10 @@ void switchOnRedPacketsLoggedIn(Journey& j) {
     ASSERT_TRUE(j.showsSoon("Welcome back👋")) << j.screen();
     j.logInAsDemo();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    // The home page reads the switch once, as it is built: the run that
-    // fetched it keeps it for the next one.
+    // The configuration that carries the switch comes with the next start.
     j.restartProgram();
     ASSERT_TRUE(j.waitUntil([] { return Tradehall::EXAppConfigManager::shared()->cfgModel().red_packet_open == "1"; }))
         << j.screen();
-    j.settle(1);
-    j.restartProgram();
     j.settle(2);
 }
 

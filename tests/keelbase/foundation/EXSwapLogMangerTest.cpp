@@ -11,6 +11,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Locale.hpp"
 #include "platform/foundation/TimeZone.hpp"
+#include "tests/support/CapturedLog.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace fs = std::filesystem;
@@ -105,9 +106,9 @@ TEST_F(EXSwapLogMangerTest, ANamePartThatIsNoPlainNameTouchesNoFile) {
 
 TEST_F(EXSwapLogMangerTest, TextThatIsNotUtf8ReadsAsNothing) {
     log_.writeLog("ok\xff");
-    testing::internal::CaptureStdout();
+    const testsupport::CapturedLog log;
     EXPECT_FALSE(log_.readFile());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "readFile error \n");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"readFile error"});
 }
 
 TEST_F(EXSwapLogMangerTest, SharedInstanceLivesForTheRun) {

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/NumberText.hpp"
+#include "tests/support/CapturedLog.hpp"
 
 #include <gtest/gtest.h>
 
@@ -167,9 +168,9 @@ TEST(NumberHandlerTest, HandleDoubleReadsNumbersAndLeadingText) {
     EXPECT_DOUBLE_EQ(NumberHandler::handleDouble("abc"), 0);
     EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(platform::Value::numberFromText("3.25")), 3.25);
     EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(platform::Value("1e3")), 1000);
-    testing::internal::CaptureStdout();
+    const testsupport::CapturedLog log;
     EXPECT_DOUBLE_EQ(NumberHandler::handleDouble(platform::Value(true)), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "error double\n");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"error double"});
 }
 
 TEST(NumberHandlerTest, SignedValuesTakeTheRiseFallOrNeutralColour) {

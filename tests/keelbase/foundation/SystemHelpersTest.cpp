@@ -11,6 +11,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/CapturedLog.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -62,9 +63,9 @@ TEST_F(SystemHelpersTest, TopControllerFollowsTabsAndNavigationButNotAPlainContr
 }
 
 TEST_F(SystemHelpersTest, NoRootGivesNothingAndSaysSoOnTheConsole) {
-    testing::internal::CaptureStdout();
+    const testsupport::CapturedLog log;
     EXPECT_EQ(AppService::topViewController(), nullptr);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unhandled ViewController class : "), std::string::npos);
+    EXPECT_TRUE(log.has("Unhandled ViewController class : "));
 }
 
 TEST_F(SystemHelpersTest, CameraAnswersFollowTheAuthorisationStatus) {
@@ -143,7 +144,7 @@ TEST_F(SystemHelpersTest, ShareSheetHoldsTheValidItemsAndAlwaysCompletes) {
         auto image = row.image ? platform::UIImage::imageWithColor(platform::UIColor::redColor()) : nullptr;
         // The user closes the sheet without choosing a service.
         DeviceStandIns::shared().shareAnswer = DeviceStandIns::ShareAnswer{std::nullopt};
-        testing::internal::CaptureStdout();
+        const testsupport::CapturedLog log;
         ShareHandler::share(root, row.text, row.url, image, [&] { ++completions; });
         auto sheet = std::dynamic_pointer_cast<platform::UIActivityViewController>(root->presentedViewController());
         ASSERT_NE(sheet, nullptr);
@@ -151,7 +152,7 @@ TEST_F(SystemHelpersTest, ShareSheetHoldsTheValidItemsAndAlwaysCompletes) {
         EXPECT_EQ(sheet->modalPresentationStyle, platform::UIModalPresentationStyle::fullScreen);
         EXPECT_EQ(sheet->excludedActivityTypes.size(), 2u);
         RunLoop::advance(1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "失败\n");
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"失败"});
         EXPECT_EQ(completions, 1);
     }
 }

@@ -251,3 +251,36 @@ TEST(Pager, PullsSpinWhileAPageIsOutAndTheFooterEndsAtTheLastPage) {
     Keelbase::settlePagerPulls(*table, pages);
     EXPECT_EQ(footer->state(), refresh::RefreshState::idle);
 }
+
+// A first page that comes empty is the whole list: the footer keeps its
+// "no more data" out of sight, since the list's empty page speaks, and shows
+// it again once a refresh brings rows.
+TEST(Pager, AListEmptyFromItsFirstPageShowsNoFooterWordsUnderItsEmptyPage) {
+    // Its empty page is a row of its own, as the lists with an empty cell show it.
+    struct OneRow : platform::UITableViewDataSource {
+        int numberOfRowsInSection(platform::UITableView&, int) override { return 1; }
+        platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView&,
+                                                           const platform::NSIndexPath&) override {
+            return platform::UITableViewCell::create();
+        }
+    };
+    auto rows = std::make_shared<OneRow>();
+    auto table = platform::UITableView::create(platform::CGRect{0, 0, 375, 600}, platform::UITableViewStyle::plain);
+    table->setDataSource(rows);
+    table->reloadData();
+    Keelbase::attachPagerPulls(*table, [] {}, [] {});
+    auto footer = refresh::footer(*table);
+    ASSERT_TRUE(footer);
+    PagedRows<int> pages{kPageSize};
+    ASSERT_TRUE(pages.apply(pages.refresh(), {}));
+    EXPECT_TRUE(pages.listsNothing());
+    Keelbase::settlePagerPulls(*table, pages);
+    EXPECT_EQ(footer->state(), refresh::RefreshState::noMoreData);
+    EXPECT_TRUE(footer->isHidden());
+
+    ASSERT_TRUE(pages.apply(pages.refresh(), std::vector<int>(3, 1)));
+    EXPECT_FALSE(pages.listsNothing());
+    Keelbase::settlePagerPulls(*table, pages);
+    EXPECT_EQ(footer->state(), refresh::RefreshState::noMoreData);
+    EXPECT_FALSE(footer->isHidden());
+}

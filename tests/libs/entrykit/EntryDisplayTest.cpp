@@ -253,13 +253,53 @@ TEST_F(EntryDisplayTest, BackgroundTapFollowsTheScreenInteraction) {
         EXPECT_EQ(appButtonTaps, c.appTaps);
         EntryDisplay::dismiss();
         RunLoop::advance(0.1);
+    }
+}
 
-        // Escape closes what a tap beside closes, and leaves the others shown.
-        EntryDisplay::display(box(375, 100), a);
+namespace {
+
+// An entry's view that keeps it shown at Escape (a notice that must be answered).
+class AnsweringBox : public platform::UIView {
+public:
+    using UIView::UIView;
+    bool accessibilityPerformEscape() override { return true; }
+};
+
+}  // namespace
+
+// Escape closes the entry on top whatever its kind, as a tap beside would
+// where a tap beside does something; only a view that answers Escape itself
+// keeps it.
+TEST_F(EntryDisplayTest, EscapeClosesTheEntryUnlessItsViewAnswersIt) {
+    int custom = 0;
+    struct EscapeCase {
+        std::string what;
+        Interaction interaction;
+        bool answers;
+        bool staysShown;
+        int customRuns;
+    };
+    const std::vector<EscapeCase> cases = {
+        {"dismiss", Interaction::dismiss(), false, false, 0},
+        {"absorb", Interaction::absorbTouches(), false, false, 0},
+        {"absorb with an action", Interaction::absorbTouches([&] { ++custom; }), false, true, 1},
+        {"forward to the window below", Interaction::forward(), false, false, 0},
+        {"absorb, answered by the view", Interaction::absorbTouches(), true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        custom = 0;
+        EntryAttributes a = still();
+        a.position = Position::bottom;
+        a.screenInteraction = c.interaction;
+        std::shared_ptr<platform::UIView> view = box(375, 100);
+        if (c.answers) view = std::make_shared<AnsweringBox>(platform::CGRect{0, 0, 375, 100});
+        EntryDisplay::display(view, a);
         RunLoop::advance(0.1);
         platform::UIWindow::sendKey({platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}});
         RunLoop::advance(0.1);
-        EXPECT_EQ(EntryDisplay::isCurrentlyDisplaying(), c.staysShown) << "after Escape";
+        EXPECT_EQ(EntryDisplay::isCurrentlyDisplaying(), c.staysShown);
+        EXPECT_EQ(custom, c.customRuns);
         EntryDisplay::dismiss();
         RunLoop::advance(0.1);
     }

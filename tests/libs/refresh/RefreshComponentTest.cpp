@@ -6,6 +6,7 @@
 
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
@@ -272,3 +273,34 @@ TEST_F(RefreshFixture, SetupRunsOnceAndReplacingAHeaderDetachesTheOldOne) {
     EXPECT_EQ(second->state(), RefreshState::refreshing);
     EXPECT_EQ(actions, 1);
 }
+
+// Under a table that lists nothing the footer's "no more data" stays out of
+// sight; rows bring it back.
+TEST_F(RefreshFixture, AFooterSaysNoMoreDataOnlyUnderRows) {
+    struct Rows : UITableViewDataSource {
+        int count = 0;
+        int numberOfRowsInSection(UITableView&, int) override { return count; }
+        UITableViewCellPtr cellForRowAtIndexPath(UITableView&, const NSIndexPath&) override {
+            return UITableViewCell::create();
+        }
+    };
+    auto rows = std::make_shared<Rows>();
+    auto table = UITableView::create({0, 0, 300, 400}, UITableViewStyle::plain);
+    table->setDataSource(rows);
+    window->addSubview(table);
+    table->reloadData();
+    auto footer = make<BackFooter>();
+    refresh::setFooter(*table, footer);
+    footer->endRefreshingWithNoMoreData();
+    EXPECT_TRUE(footer->isHidden());
+    rows->count = 3;
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_FALSE(footer->isHidden());
+    footer->resetNoMoreData();
+    rows->count = 0;
+    table->reloadData();
+    table->layoutIfNeeded();
+    EXPECT_FALSE(footer->isHidden()) << "a footer that can still load stays";
+}
+

@@ -5,7 +5,10 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIAlertController.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -123,6 +126,115 @@ TEST_F(KeyboardNavigation, EscapeOnAnAlertIsItsCancelButtonAndNothingElse) {
     settle();
     EXPECT_EQ(nav->presentedViewController(), sticky);
     EXPECT_EQ(nav->topViewController(), pushed);
+}
+
+namespace {
+
+// A panel as screens lay them on the window: a dimming over the rest of the
+// screen that closes it at a tap, and a box of its own choices at its top.
+struct DroppedPanel {
+    std::shared_ptr<UIView> panel = UIView::create({0, 200, 375, 612});
+    std::shared_ptr<UIView> dimming = UIView::create({0, 0, 375, 612});
+    std::shared_ptr<UIButton> choice = UIButton::create({0, 0, 375, 160});
+    int choices = 0;
+    DroppedPanel() {
+        panel->addSubview(dimming);
+        panel->addSubview(choice);
+        dimming->addGestureRecognizer(
+            std::make_shared<UITapGestureRecognizer>([this](UIGestureRecognizer&) { panel->removeFromSuperview(); }));
+        choice->addTarget([this](UIControl&, const UIEvent*) { ++choices; }, UIControlEventTouchUpInside);
+    }
+};
+
+// A view that closes itself at Escape.
+class SelfClosingPanel : public UIView {
+public:
+    using UIView::UIView;
+    bool accessibilityPerformEscape() override {
+        removeFromSuperview();
+        return true;
+    }
+};
+
+}  // namespace
+
+// Escape closes the topmost thing laid on the window, whatever kind it is,
+// before the screen under it: one that closes itself, one with a dimming a tap
+// closes (its own choices untouched), and one with neither is taken off. What
+// belongs to the whole window (a toast) is passed by.
+TEST_F(KeyboardNavigation, EscapeClosesWhatLiesOnTheWindowBeforeTheScreenUnderIt) {
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    auto toast = UIView::create({100, 400, 175, 40});
+    toast->setWindowWide(true);
+    DroppedPanel dropped;
+    auto bare = UIView::create({0, 0, 375, 812});
+    std::shared_ptr<UIView> closing = std::make_shared<SelfClosingPanel>(CGRect{0, 500, 375, 312});
+    for (const auto& view : {dropped.panel, bare, closing}) window->addSubview(view);
+    window->addSubview(toast);
+    ASSERT_EQ(window->overlays().size(), 3u);
+
+    for (const auto& gone : {closing, bare, dropped.panel}) {
+        pressKey(UIKeyboardHIDUsage::keyboardEscape);
+        settle();
+        EXPECT_FALSE(gone->superview());
+        EXPECT_EQ(nav->topViewController(), pushed) << "a screen went from under an overlay";
+    }
+    EXPECT_EQ(dropped.choices, 0);
+    EXPECT_TRUE(window->overlays().empty());
+    EXPECT_TRUE(toast->superview()) << "Escape closed the window's own toast";
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    settle();
+    EXPECT_EQ(nav->topViewController(), root);
+}
+
+// An overlay goes with the screen that laid it: popped, covered by a push or
+// by another tab. One the window owns stays, and so does one whose screen
+// stays in front while another screen comes and goes.
+TEST_F(KeyboardNavigation, NoOverlayOutlivesTheScreenThatLaidIt) {
+    const auto layPanel = [&] {
+        auto panel = std::make_shared<DroppedPanel>();
+        window->addSubview(panel->panel);
+        return panel;
+    };
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    settle();
+    auto popped = layPanel();
+    auto toast = UIView::create({100, 400, 175, 40});
+    toast->setWindowWide(true);
+    window->addSubview(toast);
+    nav->popViewControllerAnimated(true);
+    settle();
+    EXPECT_FALSE(popped->panel->superview()) << "the panel outlived its screen";
+    EXPECT_TRUE(toast->superview());
+
+    auto covered = layPanel();
+    nav->pushViewController(UIViewController::create(), true);
+    settle();
+    EXPECT_FALSE(covered->panel->superview()) << "the panel lay over the next screen";
+    nav->popViewControllerAnimated(false);
+    settle();
+
+    // A screen presented and dismissed over the root leaves the root's panel.
+    auto kept = layPanel();
+    auto sheet = UIViewController::create();
+    root->presentViewController(sheet, false);
+    sheet->dismissViewControllerAnimated(false);
+    settle();
+    EXPECT_TRUE(kept->panel->superview());
+    kept->panel->removeFromSuperview();
+
+    auto first = UIViewController::create();
+    auto second = UIViewController::create();
+    auto tabs = UITabBarController::create();
+    tabs->setViewControllers({first, second});
+    window->setRootViewController(tabs);
+    settle();
+    auto otherTab = layPanel();
+    tabs->setSelectedIndex(1);
+    settle();
+    EXPECT_FALSE(otherTab->panel->superview()) << "the panel lay over another tab";
 }
 
 TEST_F(KeyboardNavigation, TabMovesBetweenTheFieldsOfTheFrontScreenInReadingOrder) {

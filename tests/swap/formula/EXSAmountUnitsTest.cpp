@@ -7,6 +7,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/foundation/Value.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
+#include "tests/support/CapturedLog.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -85,9 +86,9 @@ TEST_F(EXSAmountUnitsTest, HandleDoubleReadsNumbersAndLeadingNumbersOfTexts) {
     EXPECT_DOUBLE_EQ(EXSTools::handleDouble("abc"), 0.0);
     EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value("-4.25")), -4.25);
     EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value(7.0)), 7.0);
-    testing::internal::CaptureStdout();
+    const testsupport::CapturedLog log;
     EXPECT_DOUBLE_EQ(EXSTools::handleDouble(platform::Value(true)), 0.0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "nothing\n");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"nothing"});
 }
 
 // The unit flag is kept between reads: every way the setting moves must be seen.

@@ -986,7 +986,7 @@ TEST_F(ContractDrawerData, TabsComeInTheirOrderAndRowsInTheDrawerOrder) {
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0]->name, "All types");
     EXPECT_EQ(listIds(all[0]->originData), std::vector<std::int64_t>{-1});
-    EXPECT_EQ(all[1]->name, "Favourites");
+    EXPECT_EQ(all[1]->name, "Favorites");
     EXPECT_TRUE(all[1]->originData.empty());
     EXPECT_EQ(EXSwapDrawerViewData::getSwapDataSoureTitlelist(true, true),
               (std::vector<std::string>{"All types", "Standard futures", "Demo futures"}));

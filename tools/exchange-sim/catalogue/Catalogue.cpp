@@ -110,6 +110,8 @@ struct Catalogue::Data {
     json::object market;
     std::map<std::string, json::object> rateTables;  // by language or fiat code
     std::vector<std::string> languageKeys;
+    std::map<std::string, double> perUsd;  // by fiat code
+    std::vector<std::string> coins;
     std::string recommend;
     std::map<std::string, PairQuote> quotes;
 };
@@ -291,7 +293,9 @@ Catalogue::Catalogue(CatalogueOptions options) {
             table[coin] = fixed(value, std::max(2, pricePrecision(value)));
         }
         data->rateTables[fiat.code] = std::move(table);
+        data->perUsd[fiat.code] = fiat.perUsd;
     }
+    data->coins = coins;
     for (const auto& [language, fiat] : kLanguages) {
         data->rateTables[language] = data->rateTables[fiat];
         data->languageKeys.emplace_back(language);
@@ -328,11 +332,25 @@ std::vector<std::string> Catalogue::fiats() const {
     return out;
 }
 
-json::object Catalogue::rateReply(std::string_view fiat) const {
+json::object Catalogue::rateReply(std::string_view fiat, const UsdNow& usdNow) const {
+    std::map<std::string, double> now;
+    if (usdNow)
+        for (const auto& coin : data_->coins)
+            if (const auto usd = usdNow(coin); usd && *usd > 0) now[coin] = *usd;
+    const auto table = [&](const std::string& key) {
+        json::object out = data_->rateTables.at(key);
+        const auto code = std::string(out.at("lang_coin").as_string());
+        const double perUsd = data_->perUsd.at(code);
+        for (const auto& [coin, usd] : now) {
+            const double value = usd * perUsd;
+            out[coin] = fixed(value, std::max(2, pricePrecision(value)));
+        }
+        return out;
+    };
     json::object rate;
-    for (const auto& key : data_->languageKeys) rate[key] = data_->rateTables.at(key);
+    for (const auto& key : data_->languageKeys) rate[key] = table(key);
     if (auto it = data_->rateTables.find(std::string(fiat)); it != data_->rateTables.end())
-        rate[it->first] = it->second;
+        rate[it->first] = table(it->first);
     return json::object{{"rate", std::move(rate)}};
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -50,9 +52,12 @@ public:
     boost::json::object marketReply(std::string_view host = {}) const;
     // Every coin's code, in the catalogue's order.
     std::vector<std::string> coins() const;
+    // A coin's price in US dollars now, when the market knows one.
+    using UsdNow = std::function<std::optional<double>(const std::string& coin)>;
     // The data of "common/rate": the language tables, plus the table of the
-    // asked fiat code when it is one of ours.
-    boost::json::object rateReply(std::string_view fiat) const;
+    // asked fiat code when it is one of ours. With `usdNow`, a coin it prices
+    // is rated at that price, as the exchange's rates follow its market.
+    boost::json::object rateReply(std::string_view fiat, const UsdNow& usdNow = {}) const;
     // The fiat codes of the rate tables.
     std::vector<std::string> fiats() const;
     // The data of "common/recommend_coin".

@@ -132,7 +132,9 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
     auto rising = rows;
     std::stable_sort(rising.begin(), rising.end(),
                      [&](const json::object& a, const json::object& b) { return roseOf(a) > roseOf(b); });
-    // Turnover ranks coins, not pairs: each base coin with its day's turnover.
+    // Turnover ranks coins, not pairs: each base coin with its day's turnover
+    // in BTC, as the ranking's heading says.
+    const double btc = priceOf_ ? priceOf_("btcusdt") : 0;
     std::vector<json::object> coins;
     for (std::size_t i = 0; i < std::size(kRankedPairs); ++i) {
         const auto pair = pairs_.find(kRankedPairs[i]);
@@ -140,8 +142,9 @@ std::optional<json::object> HomeIndex::index(const std::string& timeType, const 
         // The coin by the name the coin list knows it by.
         const std::string& coin = pair->second.base;
         const double turnover = std::stod(std::string(rows[i].at("amount").as_string()));
+        const double inBtc = btc > 0 ? turnover / btc : 0;
         coins.push_back(
-            json::object{{"symbol", coin}, {"name", coin}, {"volume", homeTurnover(turnover)}, {"turnover", turnover}});
+            json::object{{"symbol", coin}, {"name", coin}, {"volume", homeTurnover(inBtc)}, {"turnover", turnover}});
     }
     std::stable_sort(coins.begin(), coins.end(), [](const json::object& a, const json::object& b) {
         return a.at("turnover").as_double() > b.at("turnover").as_double();

@@ -52,8 +52,7 @@ json::object marginPage(const Request& request, const std::vector<T>& items, F&&
     json::array list;
     for (std::size_t i = first; i < items.size() && i < first + static_cast<std::size_t>(size); ++i)
         list.push_back(toObject(items[i]));
-    return json::object{
-        {"financeList", std::move(list)}, {"count", items.size()}, {"pageSize", std::to_string(size)}};
+    return json::object{{"financeList", std::move(list)}, {"count", items.size()}, {"pageSize", std::to_string(size)}};
 }
 
 const char* codeOf(Margin::Refusal refusal) {
@@ -159,16 +158,24 @@ void MarginExchange::settle(const std::string& symbol) {
     spot_->publish(deals);
 }
 
-// What the pair account holds less what it owes, each coin valued as the
-// asset pages value it, so the margin total adds up with the other accounts.
+// What the pair account holds, each coin valued as the asset pages value it:
+// the account's total value, which a repayment lowers as it leaves.
+std::string MarginExchange::heldInBtc(const Margin::Account& a) const {
+    const auto value = [&](const Margin::Side& side, const Decimal& amount) {
+        return Decimal::parse(assets_->valueInBtc(side.coin, ContractMoney::plain(amount)));
+    };
+    return marginText(value(a.base, a.base.total()).add(value(a.quote, a.quote.total())));
+}
+
+// What it holds less what it owes, so the margin part of the total balance
+// adds up with the other accounts.
 std::string MarginExchange::netInBtc(const Margin::Account& a) const {
     const auto value = [&](const Margin::Side& side, const Decimal& amount) {
         return Decimal::parse(assets_->valueInBtc(side.coin, ContractMoney::plain(amount)));
     };
-    const Decimal held = value(a.base, a.base.total()).add(value(a.quote, a.quote.total()));
-    const Decimal owed = value(a.base, a.base.borrowed.add(a.base.interest))
-                             .add(value(a.quote, a.quote.borrowed.add(a.quote.interest)));
-    return marginText(held.subtract(owed));
+    const Decimal owed =
+        value(a.base, a.base.borrowed.add(a.base.interest)).add(value(a.quote, a.quote.borrowed.add(a.quote.interest)));
+    return marginText(Decimal::parse(heldInBtc(a)).subtract(owed));
 }
 
 json::object MarginExchange::accountObject(const std::string& user, const std::string& symbol) {
@@ -195,7 +202,7 @@ json::object MarginExchange::accountObject(const std::string& user, const std::s
                      {"rate", Margin::kInterestRate},
                      {"riskRate", a.riskRate},
                      {"burstPrice", a.burstPrice},
-                     {"symbolBalance", netInBtc(a)}};
+                     {"symbolBalance", heldInBtc(a)}};
     side(out, "base", a.base, "baseExNormalBalance");
     side(out, "quote", a.quote, "quoteEXNormalBalance");
     return out;
@@ -205,16 +212,16 @@ json::object MarginExchange::accountsReply(const std::string& user) {
     // Reading opens the demo pair's account with its starting money.
     (void)assets_->margin(user);
     json::object pairs;
-    Decimal total;
+    Decimal total, net;
     for (const auto& symbol : margin_->pairsOf(user)) {
         auto item = accountObject(user, symbol);
         total = total.add(Decimal::parse(std::string(item.at("symbolBalance").as_string())));
+        net = net.add(Decimal::parse(netInBtc(margin_->account(user, symbol))));
         pairs[symbol] = std::move(item);
     }
-    const std::string sum = marginText(total);
     return json::object{{"leverMap", std::move(pairs)},
-                        {"totalBalance", sum},
-                        {"netAssetBalance", sum},
+                        {"totalBalance", marginText(total)},
+                        {"netAssetBalance", marginText(net)},
                         {"totalBalanceSymbol", AssetBalances::kValuationCoin}};
 }
 
@@ -326,8 +333,10 @@ void MarginExchange::installRoutes(Server& server, ApiEndpoints& api) {
         const auto quote = self.quotes_.find(order.symbol);
         if (quote == self.quotes_.end()) return failure(kUnknownPairCode, "unknown margin pair");
         const auto volume = marginOrderNumber(r.textParam("volume"));
-        const auto price = order.type == "1" ? marginOrderNumber(r.textParam("price")) : std::optional<Decimal>(Decimal());
-        if (!volume || !price) return failure(std::string(SpotExchange::kMissingCode), "volume and price must be numbers");
+        const auto price =
+            order.type == "1" ? marginOrderNumber(r.textParam("price")) : std::optional<Decimal>(Decimal());
+        if (!volume || !price)
+            return failure(std::string(SpotExchange::kMissingCode), "volume and price must be numbers");
         order.volume = *volume;
         order.price = *price;
         const std::string user = self.userOf(r);
@@ -345,8 +354,8 @@ void MarginExchange::installRoutes(Server& server, ApiEndpoints& api) {
 
     add("lever/order/cancel", [](MarginExchange& self, const Request& r) -> Reply {
         const std::string symbol = symbolOf(r.textParam("symbol"));
-        const auto refusal = self.book_->cancel(MarginFunds::bookAccount(self.userOf(r), symbol), symbol,
-                                                marginIdParam(r, "orderId"));
+        const auto refusal =
+            self.book_->cancel(MarginFunds::bookAccount(self.userOf(r), symbol), symbol, marginIdParam(r, "orderId"));
         if (refusal != SpotModel::Refusal::none)
             return failure(std::string(SpotExchange::kUnknownOrderCode), "order not found or already finished");
         return success();

@@ -57,6 +57,7 @@ public:
     boost::json::object accountsReply(const std::string& user);
 
 private:
+    std::string heldInBtc(const Margin::Account& account) const;
     std::string netInBtc(const Margin::Account& account) const;
     void installRoutes(Server& server, ApiEndpoints& api);
     std::string userOf(const Request& request);

@@ -86,7 +86,7 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     };
 
     addPage("/web/title", [](const Request& r, const auto&) {
-        const auto title = r.inLanguage("Help centre", "帮助中心");
+        const auto title = r.inLanguage("Help center", "帮助中心");
         return htmlReply(
             title,
             "<h1>" + title + "</h1><p class=\"lead\">" +
@@ -136,7 +136,8 @@ document.getElementById('account').addEventListener('click', function (event) {
         const auto trader = r.inLanguage("Dana Demo", "戴娜");
         const std::string body =
             "<h1>" + r.inLanguage("My account", "我的账户") + "</h1><p id=\"who\" class=\"lead\">" +
-            (loggedIn ? r.inLanguage("Signed in.", "已登录。") : r.inLanguage("Not signed in.", "未登录。")) +
+            (loggedIn ? r.inLanguage("Welcome back.", "欢迎回来。")
+                      : r.inLanguage("Sign in to see your account.", "登录后查看您的账户。")) +
             "</p><iframe id=\"offers\" src=\"" + htmlEscaped(outsideAddress(request, "/web/banner")) + "\" title=\"" +
             r.inLanguage("Partner banner", "合作伙伴横幅") + "\"></iframe><ul class=\"rows\">" +
             routerRow(r.inLanguage("Partner offers", "合作伙伴优惠"), "web", outsideAddress(request, "/web/outside")) +
@@ -160,23 +161,24 @@ document.getElementById('account').addEventListener('click', function (event) {
             "<li><a href=\"mailto:support@trovane.example\">" + r.inLanguage("Email support", "邮件联系客服") +
             "</a></li></ul>";
         // Without a session the page asks the program for a login; with one
-        // it asks the bridge for the token and reports what it answered.
-        // In Chinese the page names the language and the colours it was told in its own words.
-        const std::string said =
-            r.asksChinese()
-                ? "function said(info) { return '已登录，' + ({zh_CN: '简体中文', en_US: '英语'}[info.exchange_lan] || "
-                  "info.exchange_lan) + '，' + (info.exchange_skin === 'night' ? '夜间' : '日间') + '配色。'; }"
-                : "function said(info) { return 'Signed in, ' + info.exchange_lan + ', ' + info.exchange_skin + ' "
-                  "colours.'; }";
-        const std::string script = std::string(kCommandScript) + said +
-                                   "var signedIn = " + (loggedIn ? "true" : "false") + "; var notSignedIn = '" +
-                                   r.inLanguage("Not signed in.", "未登录。") + "';" + R"JS(
+        // it asks the bridge for the token, greets in the language and takes
+        // the colours the program uses, and reports what it answered.
+        const std::string script = std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") +
+                                   ";" + R"JS(
 if (!signedIn) {
   window.webkit.messageHandlers.jsHandler.postMessage('WebLogin');
 } else {
   window.nativeBridge.call('exchangeInfo', null, function (result, complete) {
     var info = JSON.parse(result);
-    document.getElementById('who').textContent = info.exchange_token ? said(info) : notSignedIn;
+    var chinese = info.exchange_lan === 'zh_CN';
+    document.documentElement.lang = chinese ? 'zh' : 'en';
+    if (info.exchange_skin === 'night') {
+      document.body.style.background = '#11151c';
+      document.body.style.color = '#e6e8eb';
+    }
+    document.getElementById('who').textContent = !info.exchange_token
+        ? (chinese ? '登录后查看您的账户。' : 'Sign in to see your account.')
+        : (chinese ? '欢迎回来，以下是您账户的服务。' : 'Welcome back. Here is what your account offers.');
     report('exchangeInfo', result, complete);
   });
 }
@@ -189,11 +191,18 @@ if (!signedIn) {
         const auto title = r.inLanguage("Partner offers", "合作伙伴优惠");
         return htmlReply(title,
                          "<h1>" + title + "</h1><p class=\"lead\">" +
-                             r.inLanguage("Offers of our partners.", "我们合作伙伴的优惠。") +
-                             "</p><p id=\"state\" class=\"note\">" +
-                             r.inLanguage("Its script did not run.", "页面脚本未运行。") + "</p>",
-                         std::string(kCommandScript) + "document.getElementById('state').textContent = '" +
-                             r.inLanguage("Its script ran.", "页面脚本已运行。") + "';" + R"JS(
+                             r.inLanguage("Offers of our partners for the exchange's users.",
+                                          "合作伙伴为交易所用户提供的优惠。") +
+                             "</p><div class=\"card\"><h2>" + r.inLanguage("Hardware wallets", "硬件钱包") +
+                             "</h2><p>" +
+                             r.inLanguage("15% off a hardware wallet for your long-term holdings.",
+                                          "为长期持有的资产选购硬件钱包，立减 15%。") +
+                             "</p></div><div class=\"card\"><h2>" + r.inLanguage("Tax reports", "税务报告") +
+                             "</h2><p>" +
+                             r.inLanguage("A year of trades turned into a tax report, the first one free.",
+                                          "一年的交易整理成税务报告，首份免费。") +
+                             "</p></div>",
+                         std::string(kCommandScript) + R"JS(
 if (window.nativeBridge) {
   window.nativeBridge.call('exchangeInfo', null, function (result, complete) { report('exchangeInfo', result, complete); });
   window.nativeBridge.call('exchangeRouter', JSON.stringify({routerName: 'coinmap_trading', symbol: 'btcusdt'}));
@@ -206,8 +215,12 @@ report('script', 'ran', true);
     // page's bridge and message handler and reports what it met.
     addPage("/web/banner", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Partner banner", "合作伙伴横幅");
-        return htmlReply(title, "<p id=\"state\" class=\"note\">" + title + "</p>",
-                         std::string(kCommandScript) + "var title = '" + title + "';" + R"JS(
+        return htmlReply(title,
+                         "<p class=\"note\">" +
+                             r.inLanguage("Partner offer: no card fee on your first purchase of coins.",
+                                          "合作伙伴优惠：首次刷卡买币免手续费。") +
+                             "</p>",
+                         std::string(kCommandScript) + R"JS(
 var met = [];
 try { parent.nativeBridge.call('exchangeInfo', null, function () {}); met.push('bridge called'); }
 catch (e) { met.push('bridge refused'); }
@@ -217,7 +230,6 @@ try { window.webkit.messageHandlers.jsHandler.postMessage('WebLogin'); met.push(
 catch (e) { met.push('no handler here'); }
 try { parent.document.dispatchEvent(new CustomEvent('click')); met.push('page reached'); }
 catch (e) { met.push('page refused'); }
-document.getElementById('state').textContent = title + ': ' + met.join(', ');
 report('frame', met.join(', '), true);
 )JS",
                          pageLanguage(r));

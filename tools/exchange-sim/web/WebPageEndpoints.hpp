@@ -15,7 +15,7 @@ class WebPages;
 // web view's script bridge (`window.nativeBridge.call`) and message handlers
 // (`window.webkit.messageHandlers.jsHandler.postMessage`), and report what
 // the bridge answered to their own origin:
-//   /web/title    "Help centre"
+//   /web/title    "Help center"
 //   /web/guide    "Contract guide": its row "My account" opens the account
 //                 page through the bridge's common jump "web"
 //   /web/account  "My account": without a session cookie it asks for the

@@ -72,6 +72,8 @@ void EXLoginAndRegisterVM::submit(const std::optional<std::string>& emailText,
                     auto self = weak.lock();
                     if (!self) return;
                     self->loginEntity.reset();
+                    // The code goes where the person registers: the code step says so from its first picture.
+                    self->authCodeType = self->isPhoneMode() ? EXAuthCodeType::phoneCode : EXAuthCodeType::emailCode;
                     self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, std::nullopt});
                 },
                 [weak](const rx::Error& error) {

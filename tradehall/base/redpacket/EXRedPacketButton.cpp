@@ -110,6 +110,9 @@ void EXRedPacketButton::updateIn(const std::shared_ptr<EXRedPacketButton>& butto
         button->removeFromSuperview();
         return;
     }
+    // The one envelope of the run outlives the page it was made for: it
+    // takes the language of the page that shows it.
+    button->updateImage();
     if (!view || button->superview() == view) return;
     view->addSubview(button);
     constraints::makeConstraints(button, [&](constraints::ConstraintMaker& make) {

@@ -79,7 +79,8 @@ bool EXOTCSafetyCheckVm::checkGoogleBinding(const std::shared_ptr<platform::UIVi
     if (enforced()) {
         showSafetyAlert(SafetyTypes::bindGoogle, "internalTransfer_tip_bindGoogleFirst");
     } else {
-        showSafetyAlert(SafetyTypes::bindGoolgeOrPhone, "otcSafeAlert_action_bindphoneOrGoogle");
+        // The note says what comes first; its one row, what to link.
+        showSafetyAlert(SafetyTypes::bindGoolgeOrPhone, "internalTransfer_tip_bindPhoneOrGoogleFirst");
     }
     return false;
 }
@@ -88,8 +89,7 @@ bool EXOTCSafetyCheckVm::checkGoogleForWithdraw(const std::shared_ptr<platform::
     if (isBindingSatisfied()) return true;
     if (enforced())
         return failCentred(vc, "common_text_tip", "withdraw_tip_bindGoogleFirst", {SafetyTypes::bindGoogle});
-    return failCentred(vc, "common_text_tip", "otcSafeAlert_action_bindphoneOrGoogle",
-                       {SafetyTypes::bindGoolgeOrPhone});
+    return failCentred(vc, "common_text_tip", "withdraw_tip_bindPhoneOrGoogleFirst", {SafetyTypes::bindGoolgeOrPhone});
 }
 
 bool EXOTCSafetyCheckVm::checkSecurity(const std::shared_ptr<platform::UIViewController>& vc) {

@@ -103,6 +103,8 @@ void BaseVC::showEmptyNetworkView() {
             platform::UIControlEventTouchUpInside);
     emptyNetworkView = placeholder;
 
+    // The window's own: it goes when the network is back, not with a screen.
+    placeholder->setWindowWide(true);
     window->addSubview(placeholder);
     const auto screenSize = platform::UIScreen::mainScreen().bounds().size;
     constraints::makeConstraints(placeholder, [&](constraints::ConstraintMaker& make) {

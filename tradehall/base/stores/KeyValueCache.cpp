@@ -1,4 +1,5 @@
 #include "tradehall/base/stores/KeyValueCache.hpp"
+#include "platform/core/Log.hpp"
 
 #include <sqlite3.h>
 
@@ -37,12 +38,12 @@ std::shared_ptr<KeyValueCache> KeyValueCache::open(const std::filesystem::path& 
     const auto file = folder / (std::string(name) + ".sqlite");
     if (sqlite3_open_v2(file.c_str(), &impl->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
-        std::clog << "disk cache " << name << " failed to open\n";
+        platform::log(platform::LogLevel::Warning, "disk cache " + std::string(name) + " failed to open");
         return nullptr;
     }
     sqlite3_busy_timeout(impl->db, 2000);
     if (!impl->run("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)", {})) {
-        std::clog << "disk cache " << name << " is unusable\n";
+        platform::log(platform::LogLevel::Warning, "disk cache " + std::string(name) + " is unusable");
         return nullptr;
     }
     return std::shared_ptr<KeyValueCache>(new KeyValueCache(std::move(impl)));

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/net/MoneyHolds.hpp"
 #include "platform/core/AppContext.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/foundation/CredentialStore.hpp"
@@ -160,7 +161,7 @@ void UserInfoEntity::getUserInfo(std::function<void()> success, std::function<vo
         },
         [failure](const rx::Error& error) {
             if (failure) failure(error.message);
-            std::clog << "user info failed: " << error.message << '\n';
+            platform::log(platform::LogLevel::Warning, "user info failed: " + error.message);
         });
 }
 

@@ -12,12 +12,15 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
 namespace {
 
-double sectionScreenWidth() { return platform::UIScreen::mainScreen().bounds().size.width; }
+double sectionScreenWidth() {
+    return platform::UIScreen::mainScreen().bounds().size.width;
+}
 
 std::shared_ptr<platform::UILabel> columnLabel(platform::NSTextAlignment alignment) {
     auto label = platform::UILabel::create();
@@ -59,6 +62,18 @@ EXHomeSectionEntity EXHomeSectionView::rankingTitles() {
     return titles;
 }
 
+EXHomeSectionEntity EXHomeSectionView::dealTitles() {
+    EXHomeSectionEntity titles;
+    titles.leftname = LanguageTools::getString("home_action_coinNameTitle");
+    std::string fiat;
+    if (const auto* code = EXAppMarketManager::shared()->marketVm->currentRateMap.find("lang_coin");
+        code && code->string())
+        fiat = *code->string();
+    titles.middlename = LanguageTools::getString("home_text_dealLatestPrice") + "(" + fiat + ")";
+    titles.rightname = LanguageTools::getString("home_text_deal24hour") + "(BTC)";
+    return titles;
+}
+
 void EXHomeSectionView::layoutSubviews() {
     const double w = bounds().width();
     const double leftWidth = std::floor((sectionScreenWidth() - 32 - 16) * 0.3);
@@ -81,7 +96,8 @@ void EXHomeRankMoreFooterView::build() {
     moreBtn->setTitleColor(Keelbase::themeColor("main4"), platform::UIControlStateNormal);
     moreBtn->titleLabel()->setFont(platform::UIFont::systemFontOfSize(14, platform::UIFontWeight::medium));
     moreBtn->setImage(svgIconImage("public_arrow_right", true), platform::UIControlStateNormal);
-    std::weak_ptr<EXHomeRankMoreFooterView> weak = std::static_pointer_cast<EXHomeRankMoreFooterView>(shared_from_this());
+    std::weak_ptr<EXHomeRankMoreFooterView> weak =
+        std::static_pointer_cast<EXHomeRankMoreFooterView>(shared_from_this());
     moreBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             // Nobody listens today; the object tells a listener which list it was.

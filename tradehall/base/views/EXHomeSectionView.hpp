@@ -40,6 +40,9 @@ public:
     void setTitles(const EXHomeSectionEntity& entity);
     // The ranking pages' titles, from the text tables.
     static EXHomeSectionEntity rankingTitles();
+    // The turnover page's: the coin, its price in the user's fiat currency and
+    // its day's turnover in BTC.
+    static EXHomeSectionEntity dealTitles();
     void layoutSubviews() override;
 
 private:

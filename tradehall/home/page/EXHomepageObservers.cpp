@@ -52,8 +52,9 @@ void EXHomepageVc::addAppObservers() {
         self->getReadyToReload();
         self->reloadHomeData();
     }));
-    disposeBag_.insert(managers_.config->onPbV5Publish.subscribe([](const bool& published) {
+    disposeBag_.insert(managers_.config->onPbV5Publish.subscribe([weak](const bool& published) {
         if (published) platform::log(platform::LogLevel::Info, "onPbV5Publish ");
+        if (auto self = weak.lock()) self->applyConfiguration();
     }));
     managers_.lines->onListenerHostStatus = [weak](bool changed) {
         if (auto self = weak.lock()) self->reloadConfigIfRecommendEmpty(changed);

@@ -467,8 +467,14 @@ void EXHomepageVc::addObservers() {
                                             }));
 }
 
+void EXHomepageVc::applyConfiguration() {
+    updateRedPacketButton();
+    setupContractMarket();
+}
+
 void EXHomepageVc::setupContractMarket() {
-    if (managers_.config->cfgModel().contractOpen != "1") return;
+    if (contractMarketSet_ || managers_.config->cfgModel().contractOpen != "1") return;
+    contractMarketSet_ = true;
     auto& center = platform::NotificationCenter::defaultCenter();
     observers_.push_back(center.addObserver(
         Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr,

@@ -258,7 +258,11 @@ private:
     std::optional<platform::TaskId> subBannerTask_;
     void subscribeMarketSocket();
     void addObservers();
+    // What the page takes from the configuration, run again as each one
+    // arrives: the first start builds the page before the first configuration.
+    void applyConfiguration();
     void setupContractMarket();
+    bool contractMarketSet_ = false;
     void refreshAccountData();
     void restartTickerTimer();
     void scheduleTick();

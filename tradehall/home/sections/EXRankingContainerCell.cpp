@@ -18,6 +18,7 @@
 #include "tradehall/base/market/EXMarketReqVm.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/services/EXMarketsScreens.hpp"
+#include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/EXHomeSectionView.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
@@ -249,12 +250,23 @@ void EXRankingDealItem::build() {
 }
 
 void EXRankingDealItem::configure(const EXRecommendList& list, int) {
-    header->setTitles(EXHomeSectionView::rankingTitles());
+    header->setTitles(EXHomeSectionView::dealTitles());
     // The same ticker objects again (their prices changed in place) leave the table as it is.
     const bool reload =
         rankModel.key.empty() || rankModel.list.empty() || EXHomeListDiff::differs(rankModel.list, list.list);
     rankModel = list;
-    if (reload) rankTable->reloadData();
+    if (reload) {
+        drawnRates_ = EXAppMarketManager::shared()->marketVm->currentRateMap.generation();
+        rankTable->reloadData();
+    }
+}
+
+void EXRankingDealItem::refreshPrices() {
+    const auto rates = EXAppMarketManager::shared()->marketVm->currentRateMap.generation();
+    if (rates == drawnRates_) return;
+    drawnRates_ = rates;
+    header->setTitles(EXHomeSectionView::dealTitles());
+    rankTable->reloadData();
 }
 
 platform::UITableViewCellPtr EXRankingDealItem::cellForRowAtIndexPath(platform::UITableView& table,
@@ -442,6 +454,8 @@ void EXRankingContainerCell::updateTickers(const EXHomeTickers& tickers) {
     if (found == pages.end()) return;
     if (auto ranking = std::dynamic_pointer_cast<EXRankingCollectionItem>(found->second))
         ranking->updateTickers(tickers);
+    else if (auto deal = std::dynamic_pointer_cast<EXRankingDealItem>(found->second))
+        deal->refreshPrices();
 }
 
 void EXRankingContainerCell::refreshContractRow(std::int64_t contractId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +97,8 @@ public:
 
     // Reloads only when the list is another than the one shown.
     void configure(const EXRecommendList& list, int index);
+    // The prices are the rates' in the user's fiat: redrawn once the rates moved.
+    void refreshPrices();
 
     std::shared_ptr<platform::UIView> listView() override { return shared_from_this(); }
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rankModel.list.size()); }
@@ -109,6 +112,8 @@ public:
 
 private:
     void build();
+    // The generation of the rates the rows were drawn with.
+    std::uint64_t drawnRates_ = 0;
 };
 
 // The home ranking block: one tab per list and the selected list's page.

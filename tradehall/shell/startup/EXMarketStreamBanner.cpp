@@ -59,6 +59,8 @@ void EXMarketStreamBanner::show() {
     banner_ = Keelbase::EXEmptyNetworkCell::create();
     const auto top = platform::UIScreen::mainScreen().safeAreaInsets().top;
     banner_->setFrame({0, top, window->bounds().width(), 44});
+    // The program's word on its streams, over whichever screen is in front.
+    banner_->setWindowWide(true);
     window->addSubview(banner_);
 }
 

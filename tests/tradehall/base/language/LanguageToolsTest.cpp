@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,9 +64,7 @@ protected:
         observers.push_back(center().addObserver("lanDownloadSuccess", nullptr, [this](auto&) { ++successes; }));
         observers.push_back(center().addObserver("lanDownloadFail", nullptr, [this](auto&) { ++failures; }));
     }
-    void TearDown() override {
-        platform::Bundle::setMainPath({});
-    }
+    void TearDown() override { platform::Bundle::setMainPath({}); }
     static platform::NotificationCenter& center() { return platform::NotificationCenter::defaultCenter(); }
     static platform::UserDefaults& defaults() { return platform::UserDefaults::standard(); }
 
@@ -334,6 +333,46 @@ TEST_F(ShippedTexts, EveryShippedLanguageAnswersEveryEnglishKey) {
             EXPECT_NE(LanguageTools::getString(key), key);
         }
         EXPECT_TRUE(LanguageTools::unresolvedKeys().empty());
+    }
+}
+
+// The program's English and the contract framework's speak one English: a
+// word that can be spelled two ways is spelled one way in all of them.
+TEST_F(ShippedTexts, EveryEnglishTableSpellsAWordOneWay) {
+    const auto root = platform::Bundle::main()->resourcePath();
+    std::vector<std::string> texts;
+    for (const auto& table :
+         {root / "en.lproj/Localizable.json",
+          root / "Frameworks/Swap.framework/Swap.bundle/RERorezezuVAZ.bundle/en.lproj/Localizable.json"}) {
+        std::ifstream in(table);
+        ASSERT_TRUE(in) << table;
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto parsed = platform::json::parse(text.str());
+        ASSERT_TRUE(parsed && parsed->object()) << table;
+        for (const auto& [key, value] : *parsed->object())
+            if (value.string()) texts.push_back(*value.string());
+    }
+    ASSERT_GT(texts.size(), 1000u);
+    const auto lower = [](std::string t) {
+        for (auto& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    struct Spellings {
+        const char* one;
+        const char* other;
+    };
+    const std::vector<Spellings> words = {{"favourite", "favorite"}, {"centre", "center"},      {"colour", "color"},
+                                          {"realis", "realiz"},      {"cancelled", "canceled"}, {"licence", "license"},
+                                          {"behaviour", "behavior"}, {"organis", "organiz"}};
+    for (const auto& word : words) {
+        std::string one, other;
+        for (const auto& text : texts) {
+            const auto t = lower(text);
+            if (one.empty() && t.find(word.one) != std::string::npos) one = text;
+            if (other.empty() && t.find(word.other) != std::string::npos) other = text;
+        }
+        EXPECT_TRUE(one.empty() || other.empty()) << "\"" << one << "\" beside \"" << other << "\"";
     }
 }
 

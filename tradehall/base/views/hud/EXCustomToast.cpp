@@ -92,6 +92,8 @@ std::shared_ptr<EXCustomToast> EXCustomToast::show(const std::string& text) {
     toast->setFrame(platform::UIScreen::mainScreen().bounds());
     // The widest the message may be inside the box's margins, so it wraps.
     toast->content()->setPreferredMaxLayoutWidth(toast->bounds().size.width - 2 * 40 - 2 * 16);
+    // It stays its two seconds when the screen that said it goes.
+    toast->setWindowWide(true);
     if (window) window->addSubview(toast);
     return toast;
 }
