@@ -9,6 +9,7 @@
 
 #include "exchange-sim/LocalHost.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/net/LocalTransport.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -100,6 +101,7 @@ public:
         return platform::DispatchQueue::main().schedule(seconds, std::move(task));
     }
     void cancel(std::uint64_t id) override { platform::DispatchQueue::main().cancel(id); }
+    std::int64_t millis() override { return static_cast<std::int64_t>(platform::RunLoop::wallTime() * 1000); }
 
     void attach(const std::shared_ptr<ExchangeSim::LocalServer>& server, bool local) override {
         const std::string port = std::to_string(server->port());
