@@ -255,6 +255,14 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     EXPECT_TRUE(showsSoon("Completed")) << screen();
     EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "BTC"), before.add(decimal(quantity)));
     look();
+
+    // Back from the completed order: the P2P home, as its back button goes,
+    // not the placing form with the order's amount still in it.
+    back();
+    ASSERT_TRUE(waitUntil([&] { return front<EXOTCHomeContainerVc>() == home; })) << screen();
+    EXPECT_FALSE(otc::inStack<EXOTCCreateOrderVC>(*this)) << "the form is gone with its order";
+    EXPECT_FALSE(shows("Place order")) << screen();
+    look();
 }
 
 // 200 CNY of USDT at the best price, 7.08: the quantity, cut to the decimals

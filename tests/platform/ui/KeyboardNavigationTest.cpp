@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIAlertController.hpp"
+#include "platform/ui/UIControl.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -60,6 +63,47 @@ TEST_F(KeyboardNavigation, EscapeLeavesAPresentedScreenThenAPushedOne) {
     pressKey(UIKeyboardHIDUsage::keyboardEscape);
     settle();
     EXPECT_EQ(nav->viewControllers().size(), 1u);
+}
+
+// A screen's own back button, where it shows, is what Escape presses: its
+// back may go further than one screen. Hidden or disabled, Escape pops.
+TEST_F(KeyboardNavigation, EscapePressesTheShownBackButtonOfTheScreenInFront) {
+    auto middle = UIViewController::create();
+    auto top = UIViewController::create();
+    nav->pushViewController(middle, false);
+    nav->pushViewController(top, false);
+    auto bar = UIView::create({0, 0, 375, 88});
+    auto back = UIControl::create({15, 50, 28, 28});
+    back->setBackButton(true);
+    int pressed = 0;
+    back->addTarget(
+        [&](UIControl&, const UIEvent*) {
+            ++pressed;
+            nav->popToRootViewControllerAnimated(true);
+        },
+        UIControlEventTouchUpInside);
+    bar->addSubview(back);
+    top->view()->addSubview(bar);
+
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);  // held down while the screens leave
+    settle();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(nav->topViewController(), root) << "as far as the button goes";
+
+    for (const auto& shut :
+         std::vector<std::function<void()>>{[&] { bar->setHidden(true); }, [&] { back->setEnabled(false); }}) {
+        bar->setHidden(false);
+        back->setEnabled(true);
+        nav->pushViewController(middle, false);
+        nav->pushViewController(top, false);
+        shut();
+        pressKey(UIKeyboardHIDUsage::keyboardEscape);
+        settle();
+        EXPECT_EQ(pressed, 1) << "a button out of reach is not pressed";
+        EXPECT_EQ(nav->topViewController(), middle) << "one screen back";
+        nav->popToRootViewControllerAnimated(false);
+    }
 }
 
 TEST_F(KeyboardNavigation, EscapeFromAFocusedFieldGoesBackFromItsScreen) {
