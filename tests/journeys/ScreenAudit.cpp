@@ -392,6 +392,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
     }
     for (const auto& name : screen.missingImages) fault("picture", nullptr, {}, "no picture named \"" + name + "\"");
+    if (!screen.focusOffScreen.empty())
+        fault("focus off screen", nullptr, {}, "a " + screen.focusOffScreen + " off the screen holds the keyboard");
 
     for (const Text& t : texts) {
         const UIView& view = *t.shown->view;

@@ -51,6 +51,9 @@ struct ShownScreen {
     std::vector<ShownView> views;
     double now = 0;
     std::vector<std::string> missingImages;
+    // The type of a focused text input that no shown window holds (taken off
+    // the screen, it keeps the keyboard up for nobody), empty for none.
+    std::string focusOffScreen;
 };
 
 // One thing wrong with a screen: which rule, the screen, the view (its type
@@ -73,7 +76,7 @@ struct ScreenFault {
 // its unit; a text too faint in its colours; a picture of an address or a
 // name left out; a web page that draws nothing; a lookup key or a type's name
 // shown; a figure that is no number; a text of another language than the one
-// chosen.
+// chosen; the keyboard held up by a field that is not on screen.
 class ScreenAudit {
 public:
     // Reads the shipped language tables.

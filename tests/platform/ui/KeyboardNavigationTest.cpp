@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIAlertController.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -115,6 +116,33 @@ TEST_F(KeyboardNavigation, EscapeFromAFocusedFieldGoesBackFromItsScreen) {
     pressKey(UIKeyboardHIDUsage::keyboardEscape);
     settle();
     EXPECT_EQ(nav->topViewController(), root);
+}
+
+// A focused field taken off the screen gives up its focus, and the keyboard
+// with it, once the turn ends; one laid back in its window meanwhile keeps it.
+TEST_F(KeyboardNavigation, AFocusedFieldTakenOffTheScreenLetsTheKeyboardGo) {
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    auto box = UIView::create({0, 100, 375, 60});
+    auto field = UITextField::create({20, 10, 200, 40});
+    box->addSubview(field);
+    pushed->view()->addSubview(box);
+    int hidden = 0;
+    auto token = NotificationCenter::defaultCenter().addObserver(UIKeyboardWillHideNotification, nullptr,
+                                                                 [&](const Notification&) { ++hidden; });
+    ASSERT_TRUE(field->becomeFirstResponder());
+
+    box->removeFromSuperview();
+    pushed->view()->addSubview(box);
+    RunLoop::runPending();
+    EXPECT_EQ(UIResponder::current(), field.get()) << "laid back in within the turn";
+    EXPECT_EQ(hidden, 0);
+
+    box->removeFromSuperview();
+    EXPECT_EQ(UIResponder::current(), field.get()) << "until the turn ends";
+    RunLoop::runPending();
+    EXPECT_EQ(UIResponder::current(), nullptr);
+    EXPECT_EQ(hidden, 1) << "the keyboard goes";
 }
 
 TEST_F(KeyboardNavigation, AScreenPresentedOverAFocusedFieldTakesTheKeysAndEscapeLeavesIt) {
