@@ -20,6 +20,10 @@ struct WrittenRow {
     const char* params;
     bool needsLogin;
     std::size_t maxRows = 0;
+    bool moneyAction = false;
+    // What a success must carry in "data" to answer the request: "data" for
+    // any data at all, else keys of its object, "key[]" one holding a list.
+    const char* answers = "";
 };
 
 // Rows a reply's lists keep when its request asks for no page: what the
@@ -41,6 +45,10 @@ constexpr const char* kPageQuery = "isapp? ua? lan? cover? lang_coin? navi_style
 
 constexpr bool kLogin = true;
 constexpr bool kOpen = false;
+// It moves money or places, cancels or changes an order, an advert, a
+// payment state or a loan.
+constexpr bool kMoney = true;
+constexpr bool kReads = false;
 
 // clang-format off
 constexpr WrittenRow kWrittenRows[] = {
@@ -135,67 +143,67 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "updateAllSymbol", ApiHost::App, "optional/update_all_symbol", ApiMethod::Post, "symbols", kLogin},
     {"AppAPIEndPoint", "getInvitationImgs", ApiHost::App, "common/getInvitationImgs", ApiMethod::Post, "", kOpen, kChoiceRows},
     {"AppAPIEndPoint", "tradeLimitInfo", ApiHost::App, "order/trade_limit_info", ApiMethod::Post, "symbol", kLogin},
-    {"AppAPIEndPoint", "createOrder", ApiHost::App, "order/create", ApiMethod::Post, "side type volume price symbol", kLogin},
-    {"AppAPIEndPoint", "cancelOrder", ApiHost::App, "order/cancel", ApiMethod::Post, "orderId symbol", kLogin},
-    {"AppAPIEndPoint", "getNewEntrustList", ApiHost::App, "order/list/new", ApiMethod::Post, "symbol pageSize page side? type?", kLogin},
+    {"AppAPIEndPoint", "createOrder", ApiHost::App, "order/create", ApiMethod::Post, "side type volume price symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "cancelOrder", ApiHost::App, "order/cancel", ApiMethod::Post, "orderId symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "getNewEntrustList", ApiHost::App, "order/list/new", ApiMethod::Post, "symbol pageSize page side? type?", kLogin, 0, kReads, "orderList[]"},
     {"AppAPIEndPoint", "getHistoryEntrustList", ApiHost::App, "v4/order/entrust_history", ApiMethod::Post, "symbol pageSize page isShowCanceled side type startTime endTime status?", kLogin},
     {"AppAPIEndPoint", "getTradeListByOrder", ApiHost::App, "trade/list_by_order", ApiMethod::Post, "order_id symbol pageSize page", kLogin},
-    {"AppAPIEndPoint", "create_overcharge_onekey", ApiHost::App, "order/create_overcharge_onekey", ApiMethod::Post, "symbol", kLogin},
+    {"AppAPIEndPoint", "create_overcharge_onekey", ApiHost::App, "order/create_overcharge_onekey", ApiMethod::Post, "symbol", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "getCost", ApiHost::App, "cost/Getcost", ApiMethod::Post, "symbol", kLogin, kListRows},
-    {"AppAPIEndPoint", "accountBalance", ApiHost::App, "finance/v5/account_balance", ApiMethod::Post, "coinSymbols?", kLogin, kCatalogueRows},
+    {"AppAPIEndPoint", "accountBalance", ApiHost::App, "finance/v5/account_balance", ApiMethod::Post, "coinSymbols?", kLogin, kCatalogueRows, kReads, "allCoinMap"},
     {"AppAPIEndPoint", "totalAccountBalance", ApiHost::App, "finance/total_account_balance", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "totalAccountBalanceV5", ApiHost::App, "finance/v5/total_account_balance", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "totalAccountBalanceInduceFeatures", ApiHost::App, "finance/features/total_account_balance", ApiMethod::Post, "", kLogin},
-    {"AppAPIEndPoint", "financeAccountList", ApiHost::App, "finance/v4/otc_account_list", ApiMethod::Post, "", kLogin, kCatalogueRows},
+    {"AppAPIEndPoint", "financeAccountList", ApiHost::App, "finance/v4/otc_account_list", ApiMethod::Post, "", kLogin, kCatalogueRows, kReads, "allCoinMap[]"},
     {"AppAPIEndPoint", "transferScene", ApiHost::App, "record/ex_transfer_scene_v4", ApiMethod::Post, "", kLogin, kChoiceRows},
     {"AppAPIEndPoint", "getChargeAddress", ApiHost::App, "finance/get_charge_address", ApiMethod::Post, "symbol", kLogin},
-    {"AppAPIEndPoint", "transferList", ApiHost::App, "record/ex_transfer_list_v4", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin},
+    {"AppAPIEndPoint", "transferList", ApiHost::App, "record/ex_transfer_list_v4", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin, 0, kReads, "financeList[]"},
     {"AppAPIEndPoint", "addressList", ApiHost::App, "addr/address_list", ApiMethod::Post, "coinSymbol", kLogin, kListRows},
     {"AppAPIEndPoint", "addWithdrawAddress", ApiHost::App, "addr/add_withdraw_addr_v5", ApiMethod::Post, "address coinSymbol label trustType smsValidCode? emailValidCode? googleValidCode?", kLogin},
     {"AppAPIEndPoint", "validateWithDrawAddr", ApiHost::App, "addr/add_withdraw_addr_validate_v4", ApiMethod::Post, "address coinSymbol", kLogin},
-    {"AppAPIEndPoint", "doWithDraw", ApiHost::App, "finance/do_withdraw_v5", ApiMethod::Post, "address label symbol fee amount #trustType? smsAuthCode? emailAuthCode? googleCode? addressId?", kLogin},
-    {"AppAPIEndPoint", "cancelWithDraw", ApiHost::App, "finance/cancel_withdraw", ApiMethod::Post, "withdrawId", kLogin},
+    {"AppAPIEndPoint", "doWithDraw", ApiHost::App, "finance/do_withdraw_v5", ApiMethod::Post, "address label symbol fee amount #trustType? smsAuthCode? emailAuthCode? googleCode? addressId?", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "cancelWithDraw", ApiHost::App, "finance/cancel_withdraw", ApiMethod::Post, "withdrawId", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "deleteWithDrawAddr", ApiHost::App, "addr/delete_withdraw_addr", ApiMethod::Post, "ids smsValidCode? googleCode?", kLogin},
-    {"AppAPIEndPoint", "financeOtcTransfer", ApiHost::App, "finance/otc_transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol", kLogin},
-    {"AppAPIEndPoint", "swapTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin},
-    {"AppAPIEndPoint", "coinToFuturesTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "amount coinSymbol transferType", kLogin},
+    {"AppAPIEndPoint", "financeOtcTransfer", ApiHost::App, "finance/otc_transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "swapTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "coinToFuturesTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "amount coinSymbol transferType", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "validateWithInternalTransfer", ApiHost::App, "inner_transfer/user_auth", ApiMethod::Post, "transferUid", kLogin},
-    {"AppAPIEndPoint", "doWithInternalTransfer", ApiHost::App, "/inner_transfer/do_withdraw", ApiMethod::Post, "transferUid amount fee symbol smsAuthCode googleCode", kLogin},
-    {"AppAPIEndPoint", "b2cBalance", ApiHost::App, "fiat/balance", ApiMethod::Post, "symbol?", kLogin, kCatalogueRows},
+    {"AppAPIEndPoint", "doWithInternalTransfer", ApiHost::App, "/inner_transfer/do_withdraw", ApiMethod::Post, "transferUid amount fee symbol smsAuthCode googleCode", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "b2cBalance", ApiHost::App, "fiat/balance", ApiMethod::Post, "symbol?", kLogin, kCatalogueRows, kReads, "allCoinMap[]"},
     {"AppAPIEndPoint", "getUserBankList", ApiHost::App, "user/bank/user_bank_list", ApiMethod::Post, "symbol page pageSize", kLogin},
-    {"AppAPIEndPoint", "getFiatWithdrawList", ApiHost::App, "fiat/withdraw/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin},
-    {"AppAPIEndPoint", "getFiatDepoistList", ApiHost::App, "fiat/deposit/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin},
-    {"AppAPIEndPoint", "fiatDeposit", ApiHost::App, "fiat/deposit", ApiMethod::Post, "symbol transferVoucher amount", kLogin},
+    {"AppAPIEndPoint", "getFiatWithdrawList", ApiHost::App, "fiat/withdraw/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin, 0, kReads, "financeList[]"},
+    {"AppAPIEndPoint", "getFiatDepoistList", ApiHost::App, "fiat/deposit/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin, 0, kReads, "financeList[]"},
+    {"AppAPIEndPoint", "fiatDeposit", ApiHost::App, "fiat/deposit", ApiMethod::Post, "symbol transferVoucher amount", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "getAllBank", ApiHost::App, "bank/all", ApiMethod::Post, "symbol", kLogin, kListRows},
     {"AppAPIEndPoint", "getUserBank", ApiHost::App, "user/bank/get", ApiMethod::Post, "id", kLogin},
-    {"AppAPIEndPoint", "fiatWithdraw", ApiHost::App, "fiat/withdraw", ApiMethod::Post, "symbol userWithdrawBankId amount smsAuthCode? googleCode?", kLogin},
+    {"AppAPIEndPoint", "fiatWithdraw", ApiHost::App, "fiat/withdraw", ApiMethod::Post, "symbol userWithdrawBankId amount smsAuthCode? googleCode?", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "getCompanyBankInfo", ApiHost::App, "company/bank/info", ApiMethod::Post, "symbol", kLogin},
     {"AppAPIEndPoint", "addUserBank", ApiHost::App, "user/bank/add", ApiMethod::Post, "bankId bankSub cardNo name symbol smsAuthCode? googleCode?", kLogin},
     {"AppAPIEndPoint", "editUserBank", ApiHost::App, "user/bank/edit", ApiMethod::Post, "id bankId bankSub cardNo name symbol smsAuthCode? googleCode?", kLogin},
     {"AppAPIEndPoint", "deleteUserBank", ApiHost::App, "user/bank/delete", ApiMethod::Post, "id", kLogin},
-    {"AppAPIEndPoint", "depositCancelWithDraw", ApiHost::App, "fiat/cancel_deposit", ApiMethod::Post, "id", kLogin},
-    {"AppAPIEndPoint", "withdrawCancelWithDraw", ApiHost::App, "fiat/cancel_withdraw", ApiMethod::Post, "id", kLogin},
+    {"AppAPIEndPoint", "depositCancelWithDraw", ApiHost::App, "fiat/cancel_deposit", ApiMethod::Post, "id", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "withdrawCancelWithDraw", ApiHost::App, "fiat/cancel_withdraw", ApiMethod::Post, "id", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "leverageBalance", ApiHost::App, "lever/finance/balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
-    {"AppAPIEndPoint", "getLeverBalance", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin},
-    {"AppAPIEndPoint", "leverFinanceSymbolInfo", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin},
-    {"AppAPIEndPoint", "leverFinanceBorrow", ApiHost::App, "lever/finance/borrow", ApiMethod::Post, "symbol coin amount", kLogin},
-    {"AppAPIEndPoint", "leverFinanceReturn", ApiHost::App, "lever/finance/return", ApiMethod::Post, "id amount", kLogin},
+    {"AppAPIEndPoint", "getLeverBalance", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, 0, kReads, "data"},
+    {"AppAPIEndPoint", "leverFinanceSymbolInfo", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, 0, kReads, "data"},
+    {"AppAPIEndPoint", "leverFinanceBorrow", ApiHost::App, "lever/finance/borrow", ApiMethod::Post, "symbol coin amount", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "leverFinanceReturn", ApiHost::App, "lever/finance/return", ApiMethod::Post, "id amount", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "leverReturnInfo", ApiHost::App, "lever/return/info", ApiMethod::Post, "id page pageSize?", kLogin, kListRows},
     {"AppAPIEndPoint", "leverBorrowHistory", ApiHost::App, "lever/borrow/history", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin},
-    {"AppAPIEndPoint", "leverCurrentBorrow", ApiHost::App, "lever/borrow/new", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin},
+    {"AppAPIEndPoint", "leverCurrentBorrow", ApiHost::App, "lever/borrow/new", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin, 0, kReads, "financeList[]"},
     {"AppAPIEndPoint", "leverTransferRecord", ApiHost::App, "lever/finance/transfer/list", ApiMethod::Post, "symbol coinSymbol transactionType page pageSize?", kLogin, kListRows},
-    {"AppAPIEndPoint", "leverFinanceTransfer", ApiHost::App, "lever/finance/transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol symbol", kLogin},
-    {"AppAPIEndPoint", "creatLeverOrder", ApiHost::App, "lever/order/create", ApiMethod::Post, "side type volume price symbol", kLogin},
-    {"AppAPIEndPoint", "cancelLeverOrder", ApiHost::App, "lever/order/cancel", ApiMethod::Post, "orderId symbol", kLogin},
-    {"AppAPIEndPoint", "getLeverOrderCurrent", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize symbol", kLogin},
+    {"AppAPIEndPoint", "leverFinanceTransfer", ApiHost::App, "lever/finance/transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "creatLeverOrder", ApiHost::App, "lever/order/create", ApiMethod::Post, "side type volume price symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "cancelLeverOrder", ApiHost::App, "lever/order/cancel", ApiMethod::Post, "orderId symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "getLeverOrderCurrent", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize symbol", kLogin, 0, kReads, "orderList[]"},
     {"AppAPIEndPoint", "getLeverOrderHistory", ApiHost::App, "lever/order/history", ApiMethod::Post, "page pageSize symbol isShowCanceled? side? type? status", kLogin},
-    {"AppAPIEndPoint", "getEntrustHistorySearch", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize entrust orderType side? symbol? status? isShowCanceled? quote? type?", kLogin},
+    {"AppAPIEndPoint", "getEntrustHistorySearch", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize entrust orderType side? symbol? status? isShowCanceled? quote? type?", kLogin, 0, kReads, "orderList[]"},
     {"AppAPIEndPoint", "getLeverTradeListByOrder", ApiHost::App, "lever/trade/list_by_order", ApiMethod::Post, "order_id symbol pageSize page", kLogin},
-    {"AppAPIEndPoint", "otcOrderHistory", ApiHost::App, "order/otc/bystatus_v4", ApiMethod::Post, "page pageSize coinSymbol? payCoin? status? tradeType? startTime? endTime?", kLogin},
-    {"AppAPIEndPoint", "credit_card_payList", ApiHost::App, "order/otc/credit_card", ApiMethod::Post, "page pageSize", kLogin},
-    {"AppAPIEndPoint", "pay_submit", ApiHost::App, "payment_submit", ApiMethod::Post, "quote_id name coin num base_amount total_amount amount fiat rate", kLogin},
+    {"AppAPIEndPoint", "otcOrderHistory", ApiHost::App, "order/otc/bystatus_v4", ApiMethod::Post, "page pageSize coinSymbol? payCoin? status? tradeType? startTime? endTime?", kLogin, 0, kReads, "orderList[]"},
+    {"AppAPIEndPoint", "credit_card_payList", ApiHost::App, "order/otc/credit_card", ApiMethod::Post, "page pageSize", kLogin, 0, kReads, "orderList[]"},
+    {"AppAPIEndPoint", "pay_submit", ApiHost::App, "payment_submit", ApiMethod::Post, "quote_id name coin num base_amount total_amount amount fiat rate", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "get_paycard_rate_list", ApiHost::App, "get_paycard_rate_list", ApiMethod::Post, "fiat coin", kLogin, kListRows},
-    {"AppAPIEndPoint", "get_paycard_num", ApiHost::App, "get_paycard_num", ApiMethod::Post, "fiat coin num name", kLogin},
+    {"AppAPIEndPoint", "get_paycard_num", ApiHost::App, "get_paycard_num", ApiMethod::Post, "fiat coin num name", kLogin, 0, kReads, "paycard_list[]"},
     {"AppAPIEndPoint", "get_third_support_fiat", ApiHost::App, "get_third_support_fiat", ApiMethod::Post, "", kOpen, kCatalogueRows},
     {"AppAPIEndPoint", "etfNetValue", ApiHost::App, "etfAct/netValue", ApiMethod::Post, "base quote", kOpen},
     {"AppAPIEndPoint", "etfActRecord", ApiHost::App, "etfAct/positionRecordList", ApiMethod::Post, "symbol #pageSize #page", kLogin},
@@ -211,52 +219,52 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "spotAgentIndex", ApiHost::App, "agentV2/agent_data_query", ApiMethod::Post, "coinName", kLogin, kListRows},
     {"AppAPIEndPoint", "myInvitationRewards", ApiHost::App, "app-increment-api/invitation/myInvitationRewards", ApiMethod::Post, "pageSize page", kLogin},
     {"AppAPIEndPoint", "myInvitationPersons", ApiHost::App, "app-increment-api/invitation/myInvitations", ApiMethod::Post, "pageSize page", kLogin},
-    {"AppAPIEndPoint", "follow_set", ApiHost::App, "inner/follow/set", ApiMethod::Post, "trade_currency_id total is_stop_deficit stop_deficit is_stop_profit stop_profit symbol follow_immediately currency timestamp trade_currency", kLogin},
-    {"AppAPIEndPoint", "follow_stop", ApiHost::App, "inner/follow/stop", ApiMethod::Post, "follow_id timestamp", kLogin},
+    {"AppAPIEndPoint", "follow_set", ApiHost::App, "inner/follow/set", ApiMethod::Post, "trade_currency_id total is_stop_deficit stop_deficit is_stop_profit stop_profit symbol follow_immediately currency timestamp trade_currency", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "follow_stop", ApiHost::App, "inner/follow/stop", ApiMethod::Post, "follow_id timestamp", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "followliveInfo", ApiHost::App, "app-increment-api/co/trade/income_info", ApiMethod::Post, "uid", kLogin, kListRows},
     {"AppAPIEndPoint", "gameOpenUrl", ApiHost::App, "game/appplay", ApiMethod::Post, "gameId token", kLogin},
     // The game an outside app names, as the exchange registered it.
     {"AppAPIEndPoint", "gameInfo", ApiHost::App, "game/info", ApiMethod::Post, "gameId", kLogin},
     {"AppAPIEndPoint", "quantCalBaseAmount", ApiHost::App, "app-quant-api/quant/calBaseAmount", ApiMethod::Post, "symbol gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount currentPrice fee", kLogin},
     {"AppAPIEndPoint", "quantGetAIStrategyInfo", ApiHost::App, "app-quant-api/noToken/quant/getAIStrategyInfo", ApiMethod::Post, "symbol", kOpen},
-    {"AppAPIEndPoint", "quantSaveStrategy", ApiHost::App, "app-quant-api/quant/saveStrategy", ApiMethod::Post, "symbol quantType gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount useOwnBase fee totalBaseAmount stopHighPrice stopLowPrice", kLogin},
+    {"AppAPIEndPoint", "quantSaveStrategy", ApiHost::App, "app-quant-api/quant/saveStrategy", ApiMethod::Post, "symbol quantType gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount useOwnBase fee totalBaseAmount stopHighPrice stopLowPrice", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "quantGetStrategyList", ApiHost::App, "app-quant-api/quant/getStrategyList", ApiMethod::Post, "symbol page pageSize status", kLogin},
-    {"AppAPIEndPoint", "quantStopStrategy", ApiHost::App, "app-quant-api/quant/stopStrategy", ApiMethod::Post, "strategyId", kLogin},
+    {"AppAPIEndPoint", "quantStopStrategy", ApiHost::App, "app-quant-api/quant/stopStrategy", ApiMethod::Post, "strategyId", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "quantGetOrderingGridList", ApiHost::App, "app-quant-api/quant/getOrderingGridList", ApiMethod::Post, "strategyId", kLogin, kListRows},
     {"AppAPIEndPoint", "quantGetFinishGridList", ApiHost::App, "app-quant-api/quant/getFinishGridList", ApiMethod::Post, "strategyId page pageSize", kLogin, kListRows},
     // Staking: the home, the lists and a project's detail are open to
     // visitors; the detail adds the user's figures for a logged-in user.
     {"AppAPIEndPoint", "freeStaking_index", ApiHost::App, "increment/index", ApiMethod::Post, "", kOpen, kChoiceRows},
     {"AppAPIEndPoint", "freeStaking_projectlist", ApiHost::App, "increment/project_list", ApiMethod::Post, "configType status", kOpen, kListRows},
-    {"AppAPIEndPoint", "freeStaking_projectInfo", ApiHost::App, "increment/project_info", ApiMethod::Post, "id", kOpen},
+    {"AppAPIEndPoint", "freeStaking_projectInfo", ApiHost::App, "increment/project_info", ApiMethod::Post, "id", kOpen, 0, kReads, "status"},
     {"AppAPIEndPoint", "freeStaking_myPos", ApiHost::App, "increment/my_pos", ApiMethod::Post, "page pageSize projectType baseCoin strTime entTime", kLogin},
-    {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin},
+    {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin, 0, kMoney},
     // The OTC API host: the OTC desk is still to come.
     {"OTCAPIEndPoint", "otcSearch", ApiHost::Otc, "otc/search", ApiMethod::Post, "side symbol #page pageSize payCoin price? payments? numberCode? isBlockTrade", kOpen},
-    {"OTCAPIEndPoint", "otcWantedSave", ApiHost::Otc, "otc/wanted_save", ApiMethod::Post, "coin side payCoin volume price priceRate priceRateType minTrade maxTrade limitTime dealVolume days description? autoReply? payments", kLogin},
-    {"OTCAPIEndPoint", "otcCloseWanted", ApiHost::Otc, "otc/close_wanted", ApiMethod::Post, "advertId", kLogin},
-    {"OTCAPIEndPoint", "otcWantedDetail", ApiHost::Otc, "otc/v4/wanted_detail", ApiMethod::Post, "advertId", kLogin},
+    {"OTCAPIEndPoint", "otcWantedSave", ApiHost::Otc, "otc/wanted_save", ApiMethod::Post, "coin side payCoin volume price priceRate priceRateType minTrade maxTrade limitTime dealVolume days description? autoReply? payments", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcCloseWanted", ApiHost::Otc, "otc/close_wanted", ApiMethod::Post, "advertId", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcWantedDetail", ApiHost::Otc, "otc/v4/wanted_detail", ApiMethod::Post, "advertId", kLogin, 0, kReads, "advertId"},
     {"OTCAPIEndPoint", "wantedDetailCheck", ApiHost::Otc, "otc/v4/wanted_detail_check", ApiMethod::Post, "", kLogin},
     {"OTCAPIEndPoint", "validateAdvert", ApiHost::Otc, "otc/validateAdvert_v4", ApiMethod::Post, "advertId advertType", kLogin},
     {"OTCAPIEndPoint", "considerPrice", ApiHost::Otc, "otc/consider_price_v4", ApiMethod::Post, "baseSymbol coinSymbol", kOpen},
     {"OTCAPIEndPoint", "publicInfo", ApiHost::Otc, "otc/public_info", ApiMethod::Post, "", kOpen, kCatalogueRows},
-    {"OTCAPIEndPoint", "otcBuyOrderSave", ApiHost::Otc, "v4/otc/buy_order_save", ApiMethod::Post, "advertId totalPrice volume price type description", kLogin},
-    {"OTCAPIEndPoint", "otcSellOrderSave", ApiHost::Otc, "v4/otc/sell_order_save", ApiMethod::Post, "advertId totalPrice volume price type capitalPword description", kLogin},
-    {"OTCAPIEndPoint", "otcOrderDetail", ApiHost::Otc, "v4/otc/order_detail", ApiMethod::Post, "sequence", kLogin},
-    {"OTCAPIEndPoint", "otcConfirmOrder", ApiHost::Otc, "otc/confirm_order", ApiMethod::Post, "sequence capitalPword", kLogin},
-    {"OTCAPIEndPoint", "orderPayed", ApiHost::Otc, "v4/otc/order_payed", ApiMethod::Post, "sequence payment", kLogin},
-    {"OTCAPIEndPoint", "orderCancel", ApiHost::Otc, "otc/order_cancel", ApiMethod::Post, "sequence", kLogin},
-    {"OTCAPIEndPoint", "orderPaidCancel", ApiHost::Otc, "v4/otc/paid_order_cancel", ApiMethod::Post, "sequence", kLogin},
-    {"OTCAPIEndPoint", "otcComplainOrder", ApiHost::Otc, "otc/complain_order", ApiMethod::Post, "sequence complainId", kLogin},
-    {"OTCAPIEndPoint", "otcComplainCancel", ApiHost::Otc, "otc/complain_cancel", ApiMethod::Post, "sequence", kLogin},
+    {"OTCAPIEndPoint", "otcBuyOrderSave", ApiHost::Otc, "v4/otc/buy_order_save", ApiMethod::Post, "advertId totalPrice volume price type description", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcSellOrderSave", ApiHost::Otc, "v4/otc/sell_order_save", ApiMethod::Post, "advertId totalPrice volume price type capitalPword description", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcOrderDetail", ApiHost::Otc, "v4/otc/order_detail", ApiMethod::Post, "sequence", kLogin, 0, kReads, "sequence status"},
+    {"OTCAPIEndPoint", "otcConfirmOrder", ApiHost::Otc, "otc/confirm_order", ApiMethod::Post, "sequence capitalPword", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "orderPayed", ApiHost::Otc, "v4/otc/order_payed", ApiMethod::Post, "sequence payment", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "orderCancel", ApiHost::Otc, "otc/order_cancel", ApiMethod::Post, "sequence", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "orderPaidCancel", ApiHost::Otc, "v4/otc/paid_order_cancel", ApiMethod::Post, "sequence", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcComplainOrder", ApiHost::Otc, "otc/complain_order", ApiMethod::Post, "sequence complainId", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcComplainCancel", ApiHost::Otc, "otc/complain_cancel", ApiMethod::Post, "sequence", kLogin, 0, kMoney},
     {"OTCAPIEndPoint", "paymentFind", ApiHost::Otc, "otc/payment/find", ApiMethod::Post, "isOpen?", kLogin, kListRows},
     {"OTCAPIEndPoint", "otcPaymentAdd", ApiHost::Otc, "otc/payment/add", ApiMethod::Post, "payment userName remittanceInformation? account qrcodeImg? bankName? bankOfDeposit? smsAuthCode? googleCode? ifscCode? isOpen? icon? title? accountType? coinName? color? email? cci? idNumber?", kLogin},
     {"OTCAPIEndPoint", "otcPaymentActive", ApiHost::Otc, "otc/payment/open", ApiMethod::Post, "id isOpen smsAuthCode? googleCode?", kLogin},
     {"OTCAPIEndPoint", "otcPaymentUpdate", ApiHost::Otc, "otc/payment/update", ApiMethod::Post, "payment id userName remittanceInformation? account qrcodeImg? bankName? bankOfDeposit? smsAuthCode? googleCode? ifscCode? isOpen? icon? title? accountType? coinName? color? email? cci? idNumber?", kLogin},
     {"OTCAPIEndPoint", "otcPaymentDelete", ApiHost::Otc, "otc/payment/delete", ApiMethod::Post, "id smsAuthCode? googleCode?", kLogin},
     {"OTCAPIEndPoint", "personHomePage", ApiHost::Otc, "otc/person_home_page", ApiMethod::Post, "uid", kOpen, kListRows},
-    {"OTCAPIEndPoint", "personAds", ApiHost::Otc, "otc/v4/person_ads", ApiMethod::Post, "uid pageSize page adType", kOpen},
-    {"OTCAPIEndPoint", "getPersonAds", ApiHost::Otc, "otc/v4/person_ads", ApiMethod::Post, "uid pageSize page adType closeHide", kOpen},
+    {"OTCAPIEndPoint", "personAds", ApiHost::Otc, "otc/v4/person_ads", ApiMethod::Post, "uid pageSize page adType", kOpen, 0, kReads, "adList[]"},
+    {"OTCAPIEndPoint", "getPersonAds", ApiHost::Otc, "otc/v4/person_ads", ApiMethod::Post, "uid pageSize page adType closeHide", kOpen, 0, kReads, "adList[]"},
     {"OTCAPIEndPoint", "personRelationship", ApiHost::Otc, "otc/person_relationship", ApiMethod::Post, "relationType pageSize page", kLogin},
     {"OTCAPIEndPoint", "userContacts", ApiHost::Otc, "otc/user_contacts", ApiMethod::Post, "otherUid relationType", kLogin, kListRows},
     {"OTCAPIEndPoint", "userContactsRemove", ApiHost::Otc, "otc/user_contacts_remove", ApiMethod::Post, "friendId", kLogin},
@@ -264,46 +272,46 @@ constexpr WrittenRow kWrittenRows[] = {
     // The application's own cases on the contract host.
     {"ContractAPIEndPoint", "orderList", ApiHost::Contract, "order_list", ApiMethod::Post, "order_type", kLogin, kListRows},
     {"ContractAPIEndPoint", "changeLevel", ApiHost::Contract, "change_level", ApiMethod::Post, "contractId leverageLevel", kLogin},
-    {"ContractAPIEndPoint", "capitalTransfer", ApiHost::Contract, "capital_transfer", ApiMethod::Post, "fromType toType amount bond", kLogin},
+    {"ContractAPIEndPoint", "capitalTransfer", ApiHost::Contract, "capital_transfer", ApiMethod::Post, "fromType toType amount bond", kLogin, 0, kMoney},
     {"ContractAPIEndPoint", "businessTxList", ApiHost::Contract, "business_transaction_list_v2", ApiMethod::Post, "item childItem pageSize page startTime? endTime?", kLogin},
     {"ContractAPIEndPoint", "getOrderList", ApiHost::Contract, "order_list_new", ApiMethod::Post, "contractId pageSize? page? side?", kLogin, kListRows},
-    {"ContractAPIEndPoint", "cancelOrder", ApiHost::Contract, "cancel_order", ApiMethod::Post, "orderId contractId", kLogin},
+    {"ContractAPIEndPoint", "cancelOrder", ApiHost::Contract, "cancel_order", ApiMethod::Post, "orderId contractId", kLogin, 0, kMoney},
     {"ContractAPIEndPoint", "getHistoryList", ApiHost::Contract, "order_list_history", ApiMethod::Post, "symbol contractType pageSize? page? side? isShowCanceled? startTime? endTime? orderType? action?", kLogin, kListRows},
-    {"ContractAPIEndPoint", "takeOrder", ApiHost::Contract, "take_order", ApiMethod::Post, "contractId volume orderType copType side closeType level price positionId", kLogin},
+    {"ContractAPIEndPoint", "takeOrder", ApiHost::Contract, "take_order", ApiMethod::Post, "contractId volume orderType copType side closeType level price positionId", kLogin, 0, kMoney},
     {"ContractAPIEndPoint", "initTakeOrder", ApiHost::Contract, "init_take_order", ApiMethod::Post, "contractId orderType? volume level? price?", kLogin},
     {"ContractAPIEndPoint", "tagPrice", ApiHost::Contract, "tag_price", ApiMethod::Post, "contractId", kOpen},
     {"ContractAPIEndPoint", "userPosition", ApiHost::Contract, "user_position", ApiMethod::Post, "contractId", kLogin, kListRows},
     {"ContractAPIEndPoint", "liquidationRate", ApiHost::Contract, "get_liquidation_rate", ApiMethod::Post, "contractId", kLogin},
-    {"ContractAPIEndPoint", "transferMargin", ApiHost::Contract, "transfer_margin", ApiMethod::Post, "contractId amount positionId", kLogin},
-    {"ContractAPIEndPoint", "swapTransfer", ApiHost::Contract, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin},
+    {"ContractAPIEndPoint", "transferMargin", ApiHost::Contract, "transfer_margin", ApiMethod::Post, "contractId amount positionId", kLogin, 0, kMoney},
+    {"ContractAPIEndPoint", "swapTransfer", ApiHost::Contract, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, 0, kMoney},
     {"ContractAPIEndPoint", "contractPublicInfo", ApiHost::Contract, "contract_public_info_v2", ApiMethod::Post, "", kOpen, kCatalogueRows},
     {"ContractAPIEndPoint", "holdContractList", ApiHost::Contract, "hold_contract_list", ApiMethod::Post, "", kLogin, kCatalogueRows},
     {"ContractAPIEndPoint", "accountBalance", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     {"ContractAPIEndPoint", "contractAccountList", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     // The red-packet host; a payment goes to the address its creation names.
-    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin},
+    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, 0, kMoney},
     {"RedPacketAPIEndPoint", "grantRecordInfo", ApiHost::RedPacket, "red_packet/grant_record_info", ApiMethod::Post, "packetSn", kLogin},
     {"RedPacketAPIEndPoint", "grantRecordList", ApiHost::RedPacket, "red_packet/grant_record_list", ApiMethod::Post, "pageSize pageNum", kLogin},
     {"RedPacketAPIEndPoint", "receiveRecordList", ApiHost::RedPacket, "red_packet/receive_record_list", ApiMethod::Post, "pageSize pageNum", kLogin},
     {"RedPacketAPIEndPoint", "redPacketInfo", ApiHost::RedPacket, "red_packet/red_packet_info", ApiMethod::Post, "packetSn", kLogin},
-    {"RedPacketAPIEndPoint", "toPayUrl", ApiHost::PayUrl, "toPay", ApiMethod::Post, "appKey userId assetType orderNum googleCode? smsAuthCode?", kLogin},
-    {"RedPacketAPIEndPoint", "newVersionToPay", ApiHost::RedPacket, "red_packet/toPay", ApiMethod::Post, "orderNum smsAuthCode? googleCode?", kLogin},
-    {"RedPacketAPIEndPoint", "index", ApiHost::RedPacket, "red_packet/index", ApiMethod::Post, "", kOpen, kCatalogueRows},
+    {"RedPacketAPIEndPoint", "toPayUrl", ApiHost::PayUrl, "toPay", ApiMethod::Post, "appKey userId assetType orderNum googleCode? smsAuthCode?", kLogin, 0, kMoney},
+    {"RedPacketAPIEndPoint", "newVersionToPay", ApiHost::RedPacket, "red_packet/toPay", ApiMethod::Post, "orderNum smsAuthCode? googleCode?", kLogin, 0, kMoney},
+    {"RedPacketAPIEndPoint", "index", ApiHost::RedPacket, "red_packet/index", ApiMethod::Post, "", kOpen, kCatalogueRows, kReads, "symbolList[]"},
     {"RedPacketAPIEndPoint", "grantRecord", ApiHost::RedPacket, "red_packet/grant_record", ApiMethod::Post, "", kLogin, kListRows},
     {"RedPacketAPIEndPoint", "receiveRecord", ApiHost::RedPacket, "red_packet/receive_record", ApiMethod::Post, "", kLogin, kListRows},
     // The task centre, on the main API host, its paths beginning with "/".
     {"EXTaskCenterApiEndpoint", "taskHome", ApiHost::App, "/task_center_index", ApiMethod::Post, "", kLogin, kChoiceRows},
-    {"EXTaskCenterApiEndpoint", "taskList", ApiHost::App, "/user_task_info_list", ApiMethod::Post, "type?", kLogin, kListRows},
-    {"EXTaskCenterApiEndpoint", "collectTaskRewards", ApiHost::App, "/receive_reward", ApiMethod::Post, "taskId", kLogin},
+    {"EXTaskCenterApiEndpoint", "taskList", ApiHost::App, "/user_task_info_list", ApiMethod::Post, "type?", kLogin, kListRows, kReads, "data"},
+    {"EXTaskCenterApiEndpoint", "collectTaskRewards", ApiHost::App, "/receive_reward", ApiMethod::Post, "taskId", kLogin, 0, kMoney},
     {"EXTaskCenterApiEndpoint", "overviewOfUserRewards", ApiHost::App, "/user_reward_overall", ApiMethod::Post, "#page #pageSize", kLogin},
     {"EXTaskCenterApiEndpoint", "userRewardRecords", ApiHost::App, "/user_reward_records", ApiMethod::Post, "#page #pageSize", kLogin},
-    {"EXTaskCenterApiEndpoint", "userRewardUnWithdraw", ApiHost::App, "/user_reward_un_withdraw", ApiMethod::Post, "#page #pageSize", kLogin},
+    {"EXTaskCenterApiEndpoint", "userRewardUnWithdraw", ApiHost::App, "/user_reward_un_withdraw", ApiMethod::Post, "#page #pageSize", kLogin, 0, kReads, "unWithdrawList[]"},
     {"EXTaskCenterApiEndpoint", "userWithdrawRecords", ApiHost::App, "/user_withdraw_records", ApiMethod::Post, "#page #pageSize", kLogin},
     {"EXTaskCenterApiEndpoint", "signDaily", ApiHost::App, "/do_daily_sign_in", ApiMethod::Post, "", kLogin, kChoiceRows},
     {"EXTaskCenterApiEndpoint", "unCollectTask", ApiHost::App, "/task_complete_count", ApiMethod::Post, "", kLogin},
     {"EXTaskCenterApiEndpoint", "rewardCenter", ApiHost::App, "/reward_center_info", ApiMethod::Post, "", kLogin},
-    {"EXTaskCenterApiEndpoint", "withdrawInfo", ApiHost::App, "/do_withdraw_reward_info", ApiMethod::Post, "", kLogin},
-    {"EXTaskCenterApiEndpoint", "doWithdraw", ApiHost::App, "/do_withdraw_reward", ApiMethod::Post, "", kLogin},
+    {"EXTaskCenterApiEndpoint", "withdrawInfo", ApiHost::App, "/do_withdraw_reward_info", ApiMethod::Post, "", kLogin, 0, kReads, "totalWithdrawnUsdt"},
+    {"EXTaskCenterApiEndpoint", "doWithdraw", ApiHost::App, "/do_withdraw_reward", ApiMethod::Post, "", kLogin, 0, kMoney},
     // Wallet login and binding, on the main API host.
     {"Web3APIEndpoint", "wallet_register", ApiHost::App, "/web3/wallet/register", ApiMethod::Post, "web3BindCode", kOpen},
     {"Web3APIEndpoint", "wallet_login_step_one", ApiHost::App, "web3/wallet/login", ApiMethod::Post, "walletAddress nonce signature walletCategory chainId", kOpen},
@@ -324,26 +332,26 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXContractApiEndPoint", "editLeverage", ApiHost::ContractSdk, "user/level_edit", ApiMethod::Post, "#contractId nowLevel", kLogin},
     // Only the settings the user touched are sent, so one edit never resets another.
     {"EXContractApiEndPoint", "editUserConfig", ApiHost::ContractSdk, "user/edit_user_page_config", ApiMethod::Post, "#contractId positionModel? coUnit? pcSecondConfirm expireTime? priceBasis?", kLogin},
-    {"EXContractApiEndPoint", "getUserPositionOrAsset_new", ApiHost::ContractSdk, "/position/close_or_open_position", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows},
-    {"EXContractApiEndPoint", "getUserPositionOrAsset", ApiHost::ContractSdk, "position/get_assets_list", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows},
+    {"EXContractApiEndPoint", "getUserPositionOrAsset_new", ApiHost::ContractSdk, "/position/close_or_open_position", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows, kReads, "accountList[] positionList[]"},
+    {"EXContractApiEndPoint", "getUserPositionOrAsset", ApiHost::ContractSdk, "position/get_assets_list", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows, kReads, "accountList[] positionList[]"},
     {"EXContractApiEndPoint", "getUserHistoryPosition", ApiHost::ContractSdk, "position/history_position_list", ApiMethod::Post, "#contractId? #page #limit side", kLogin},
-    {"EXContractApiEndPoint", "changePositionMargin", ApiHost::ContractSdk, "position/change_position_margin", ApiMethod::Post, "#id #positionId amount type", kLogin},
-    {"EXContractApiEndPoint", "creatOrder", ApiHost::ContractSdk, "order/order_create", ApiMethod::Post, "#isCheckLiq #contractId #positionType open side #type leverageLevel price volume !isConditionOrder !isOto takerProfitTrigger takerProfitPrice takerProfitType stopLossTrigger stopLossPrice stopLossType priceType triggerPrice? expireTime?", kLogin},
-    {"EXContractApiEndPoint", "cancelOrder", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId #orderId? !isConditionOrder", kLogin},
-    {"EXContractApiEndPoint", "cancelAllOrders", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId !isConditionOrder", kLogin},
-    {"EXContractApiEndPoint", "creatOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/condition_create", ApiMethod::Post, "#contractId #positionType side #positionId leverageLevel orderListStr", kLogin},
-    {"EXContractApiEndPoint", "revokeOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/order_tpsl_cancel", ApiMethod::Post, "#contractId orderIds", kLogin},
-    {"EXContractApiEndPoint", "speedCloseOrder", ApiHost::ContractSdk, "order/light_close", ApiMethod::Post, "#contractId open side positionType", kLogin},
-    {"EXContractApiEndPoint", "closeAllOrder", ApiHost::ContractSdk, "order/close_all_position", ApiMethod::Post, "#contractId?", kLogin},
-    {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/current_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin},
+    {"EXContractApiEndPoint", "changePositionMargin", ApiHost::ContractSdk, "position/change_position_margin", ApiMethod::Post, "#id #positionId amount type", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "creatOrder", ApiHost::ContractSdk, "order/order_create", ApiMethod::Post, "#isCheckLiq #contractId #positionType open side #type leverageLevel price volume !isConditionOrder !isOto takerProfitTrigger takerProfitPrice takerProfitType stopLossTrigger stopLossPrice stopLossType priceType triggerPrice? expireTime?", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "cancelOrder", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId #orderId? !isConditionOrder", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "cancelAllOrders", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId !isConditionOrder", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "creatOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/condition_create", ApiMethod::Post, "#contractId #positionType side #positionId leverageLevel orderListStr", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "revokeOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/order_tpsl_cancel", ApiMethod::Post, "#contractId orderIds", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "speedCloseOrder", ApiHost::ContractSdk, "order/light_close", ApiMethod::Post, "#contractId open side positionType", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "closeAllOrder", ApiHost::ContractSdk, "order/close_all_position", ApiMethod::Post, "#contractId?", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/current_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin, 0, kReads, "orderList[]"},
     {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/history_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin},
     {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/trigger_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin},
     {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/history_trigger_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin},
-    {"EXContractApiEndPoint", "queryProfitAndLossList", ApiHost::ContractSdk, "order/take_profit_stop_loss", ApiMethod::Post, "#contractId orderSide", kLogin, kListRows},
+    {"EXContractApiEndPoint", "queryProfitAndLossList", ApiHost::ContractSdk, "order/take_profit_stop_loss", ApiMethod::Post, "#contractId orderSide", kLogin, kListRows, kReads, "takeProfitList[] stopLossList[]"},
     {"EXContractApiEndPoint", "queryTradeDetailList", ApiHost::ContractSdk, "order/get_trade_info", ApiMethod::Post, "#contractId #orderId?", kLogin, kListRows},
     {"EXContractApiEndPoint", "getTransactionRecordList", ApiHost::ContractSdk, "record/get_transaction_list", ApiMethod::Post, "symbol #page #limit type? beginTime? endTime?", kLogin},
     {"EXContractApiEndPoint", "depthChart", ApiHost::ContractSdk, "common/depth_map", ApiMethod::Post, "#contractId", kOpen, kDepthChartLevels},
-    {"EXContractApiEndPoint", "transfer", ApiHost::ContractSdk, "assets/saas_trans/co_to_ex", ApiMethod::Post, "coinSymbol amount transferType", kLogin},
+    {"EXContractApiEndPoint", "transfer", ApiHost::ContractSdk, "assets/saas_trans/co_to_ex", ApiMethod::Post, "coinSymbol amount transferType", kLogin, 0, kMoney},
     {"EXContractApiEndPoint", "transferList", ApiHost::ContractSdk, "record/get_transfer_record", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin},
     {"EXContractApiEndPoint", "riskBalanceList", ApiHost::ContractSdk, "common/risk_balance_list", ApiMethod::Post, "symbol #page #limit", kOpen},
     {"EXContractApiEndPoint", "fundingRateList", ApiHost::ContractSdk, "common/funding_rate_list", ApiMethod::Post, "#contractId #page #limit", kOpen},
@@ -385,86 +393,23 @@ constexpr WrittenRow kWrittenRows[] = {
 };
 // clang-format on
 
-// The cases that move money or place, cancel or change an order, an
-// advert, a payment state or a loan. Kept apart from the rows above so that
-// the list reads whole; every case must name a row.
-struct MoneyCase {
-    const char* set;
-    const char* name;
-};
-constexpr MoneyCase kMoneyCases[] = {
-    // Spot and margin orders.
-    {"AppAPIEndPoint", "createOrder"},
-    {"AppAPIEndPoint", "cancelOrder"},
-    {"AppAPIEndPoint", "create_overcharge_onekey"},
-    {"AppAPIEndPoint", "creatLeverOrder"},
-    {"AppAPIEndPoint", "cancelLeverOrder"},
-    // Withdrawals, transfers and deposits claimed.
-    {"AppAPIEndPoint", "doWithDraw"},
-    {"AppAPIEndPoint", "cancelWithDraw"},
-    {"AppAPIEndPoint", "financeOtcTransfer"},
-    {"AppAPIEndPoint", "swapTransfer"},
-    {"AppAPIEndPoint", "coinToFuturesTransfer"},
-    {"AppAPIEndPoint", "doWithInternalTransfer"},
-    {"AppAPIEndPoint", "fiatDeposit"},
-    {"AppAPIEndPoint", "fiatWithdraw"},
-    {"AppAPIEndPoint", "depositCancelWithDraw"},
-    {"AppAPIEndPoint", "withdrawCancelWithDraw"},
-    // Loans and the margin account.
-    {"AppAPIEndPoint", "leverFinanceBorrow"},
-    {"AppAPIEndPoint", "leverFinanceReturn"},
-    {"AppAPIEndPoint", "leverFinanceTransfer"},
-    // Card purchase, copy trading, grid bots, staking, rewards.
-    {"AppAPIEndPoint", "pay_submit"},
-    {"AppAPIEndPoint", "follow_set"},
-    {"AppAPIEndPoint", "follow_stop"},
-    {"AppAPIEndPoint", "quantSaveStrategy"},
-    {"AppAPIEndPoint", "quantStopStrategy"},
-    {"AppAPIEndPoint", "freeStaking_incrementapply"},
-    {"EXTaskCenterApiEndpoint", "collectTaskRewards"},
-    {"EXTaskCenterApiEndpoint", "doWithdraw"},
-    // Red packets: made, paid.
-    {"RedPacketAPIEndPoint", "createRedpacket"},
-    {"RedPacketAPIEndPoint", "toPayUrl"},
-    {"RedPacketAPIEndPoint", "newVersionToPay"},
-    // OTC adverts, orders and their payment state.
-    {"OTCAPIEndPoint", "otcWantedSave"},
-    {"OTCAPIEndPoint", "otcCloseWanted"},
-    {"OTCAPIEndPoint", "otcBuyOrderSave"},
-    {"OTCAPIEndPoint", "otcSellOrderSave"},
-    {"OTCAPIEndPoint", "otcConfirmOrder"},
-    {"OTCAPIEndPoint", "orderPayed"},
-    {"OTCAPIEndPoint", "orderCancel"},
-    {"OTCAPIEndPoint", "orderPaidCancel"},
-    {"OTCAPIEndPoint", "otcComplainOrder"},
-    {"OTCAPIEndPoint", "otcComplainCancel"},
-    // Contract orders, positions and transfers, on either contract host.
-    {"EXContractApiEndPoint", "changePositionMargin"},
-    {"EXContractApiEndPoint", "creatOrder"},
-    {"EXContractApiEndPoint", "cancelOrder"},
-    {"EXContractApiEndPoint", "cancelAllOrders"},
-    {"EXContractApiEndPoint", "creatOrderForStopProfitOrStopLoss"},
-    {"EXContractApiEndPoint", "revokeOrderForStopProfitOrStopLoss"},
-    {"EXContractApiEndPoint", "speedCloseOrder"},
-    {"EXContractApiEndPoint", "closeAllOrder"},
-    {"EXContractApiEndPoint", "transfer"},
-    {"ContractAPIEndPoint", "capitalTransfer"},
-    {"ContractAPIEndPoint", "cancelOrder"},
-    {"ContractAPIEndPoint", "takeOrder"},
-    {"ContractAPIEndPoint", "transferMargin"},
-    {"ContractAPIEndPoint", "swapTransfer"},
-};
 
-bool isMoneyCase(std::string_view set, std::string_view name) {
-    return std::any_of(std::begin(kMoneyCases), std::end(kMoneyCases),
-                       [&](const MoneyCase& c) { return c.set == set && c.name == name; });
-}
 
 // Whether `path` ends with `suffix` ("/" + a row's path) or is that row's path.
 bool endsAtRow(std::string_view path, std::string_view suffix) {
     const bool ends =
         path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
     return ends || path == suffix.substr(1);
+}
+
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> out;
+    while (!text.empty()) {
+        const auto space = text.find(' ');
+        if (space != 0) out.emplace_back(text.substr(0, space));
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    }
+    return out;
 }
 
 std::vector<ApiParam> parseParams(std::string_view text) {
@@ -494,10 +439,7 @@ std::vector<ApiRow> buildRows() {
     rows.reserve(std::size(kWrittenRows));
     for (const auto& w : kWrittenRows)
         rows.push_back({w.set, w.name, w.host, w.path, w.method, parseParams(w.params), w.needsLogin, w.maxRows,
-                        isMoneyCase(w.set, w.name)});
-    // A money case that names no row would leave its endpoint unguarded.
-    for (const auto& c : kMoneyCases)
-        assert(std::any_of(rows.begin(), rows.end(), [&](const ApiRow& r) { return r.set == c.set && r.name == c.name; }));
+                        w.moneyAction, words(w.answers)});
     return rows;
 }
 
@@ -547,6 +489,25 @@ std::size_t ApiTable::maxRowsAt(std::string_view urlPath) {
     for (const auto& [suffix, rows] : capped)
         if (endsAtRow(path, suffix)) most = std::max(most, rows);
     return most;
+}
+
+const std::vector<std::string>& ApiTable::answersAt(std::string_view urlPath) {
+    static const auto answering = [] {
+        std::vector<std::pair<std::string, const std::vector<std::string>*>> paths;
+        for (const auto& r : rows()) paths.emplace_back("/" + normalisedPath(r.path), &r.answers);
+        return paths;
+    }();
+    static const std::vector<std::string> none;
+    // The longest path that ends it: "lever/order/list/new" is not "order/list/new".
+    const std::string path = normalisedPath(urlPath);
+    const std::vector<std::string>* best = &none;
+    std::size_t longest = 0;
+    for (const auto& [suffix, answers] : answering)
+        if ((suffix.size() > longest || (suffix.size() == longest && best->empty())) && endsAtRow(path, suffix)) {
+            best = answers;
+            longest = suffix.size();
+        }
+    return *best;
 }
 
 bool ApiTable::isMoneyActionAt(std::string_view urlPath) {

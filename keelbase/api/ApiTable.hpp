@@ -52,6 +52,12 @@ struct ApiRow {
     // payment state or a loan: sent only through the money-action component,
     // which holds it while its outcome is unknown.
     bool moneyAction = false;
+    // What a success reply must carry in "data" for the request to count as
+    // answered, for the loads that refresh what a money action concerns: a
+    // reply without it (no data, a list missing) is no answer. "data": any
+    // data that is not null; else keys of its object, each not null, "key[]"
+    // one holding a list. Empty: the reply is not checked.
+    std::vector<std::string> answers;
 
     const ApiParam* param(std::string_view key) const;
     // False: declared for a feature still to come; nothing in the program
@@ -83,6 +89,8 @@ public:
     // The `maxRows` of the rows whose path ends the address path given
     // (the hosts put their own folders before it); 0 for none.
     static std::size_t maxRowsAt(std::string_view urlPath);
+    // The `answers` of the row whose path ends the address path given.
+    static const std::vector<std::string>& answersAt(std::string_view urlPath);
     // Whether a row at the end of that address path is a money action.
     static bool isMoneyActionAt(std::string_view urlPath);
     // The money-action rows, in table order.

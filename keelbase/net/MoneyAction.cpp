@@ -5,7 +5,6 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/core/AppContext.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 
 namespace Keelbase {
@@ -19,7 +18,11 @@ std::shared_ptr<MoneyGate> MoneyGate::currentShared() {
 }
 
 bool MoneyGate::admits(std::string_view request) {
-    if (open()) return true;
+    if (scopes_ > 0) return true;
+    if (tickets_ > 0) {
+        --tickets_;
+        return true;
+    }
     strays_.emplace_back(request);
     platform::log(platform::LogLevel::Error,
                   "not sent: a money request outside the money-action component: " + std::string(request));
@@ -27,98 +30,83 @@ bool MoneyGate::admits(std::string_view request) {
 }
 
 MoneyGate::Scope::Scope() : gate_(currentShared()) {
-    gate_->enter();
+    ++gate_->scopes_;
 }
 
 MoneyGate::Scope::~Scope() {
-    gate_->leave();
+    --gate_->scopes_;
 }
 
-std::shared_ptr<MoneyAction> MoneyAction::create(Refresh refresh, Say say, std::string unknownText) {
-    return std::make_shared<MoneyAction>(std::move(refresh), std::move(say), std::move(unknownText));
+MoneyGate::Ticket::Ticket(MoneyGate& gate) : gate_(gate), before_(gate.tickets_) {
+    ++gate_.tickets_;
 }
 
-MoneyAction::MoneyAction(Refresh refresh, Say say, std::string unknownText)
-    : refresh_(std::move(refresh)),
+MoneyGate::Ticket::~Ticket() {
+    // Unused (the request could not be built, or was no money request): taken back.
+    gate_.tickets_ = std::min(gate_.tickets_, before_);
+}
+
+std::shared_ptr<MoneyAction> MoneyAction::create(MoneyConcern concern, Refresh refresh, Say say,
+                                                 std::string unknownText) {
+    auto action =
+        std::make_shared<MoneyAction>(Made{}, std::move(concern), std::move(refresh), std::move(say), std::move(unknownText));
+    action->holds_->watch(action);
+    return action;
+}
+
+MoneyAction::MoneyAction(Made, MoneyConcern concern, Refresh refresh, Say say, std::string unknownText)
+    : concern_(std::move(concern)),
+      refresh_(std::move(refresh)),
       say_(std::move(say)),
       unknownText_(std::move(unknownText)),
+      holds_(MoneyHolds::currentShared()),
       gate_(MoneyGate::currentShared()) {
     // An action that cannot refresh could never be freed after a lost reply.
     assert(refresh_ && say_);
 }
 
 MoneyAction::~MoneyAction() {
-    // A request still out is cancelled with the bag; it no longer holds the gate.
-    leaveGate();
+    // A request still out stays the account's: its reply ends its hold.
+    holds_->unwatch(this);
+}
+
+void MoneyAction::setConcern(MoneyConcern concern) {
+    if (concern == concern_) return;
+    concern_ = std::move(concern);
+    holds_->moved(*this);
+    if (onChange) onChange(state());
 }
 
 MoneyAction::Answered MoneyAction::allOf(int parts, Answered answered) {
     struct Join {
         int left;
+        bool failed = false;
         bool done = false;
         Answered answered;
     };
-    auto join = std::make_shared<Join>(Join{parts, false, std::move(answered)});
+    auto join = std::make_shared<Join>(Join{parts, false, false, std::move(answered)});
     if (parts <= 0) {
         join->done = true;
         if (join->answered) join->answered(true);
     }
     return [join](bool broughtBack) {
         if (join->done) return;
-        if (broughtBack && --join->left > 0) return;
+        join->failed = join->failed || !broughtBack;
+        if (--join->left > 0) return;
         join->done = true;
-        if (join->answered) join->answered(broughtBack);
+        if (join->answered) join->answered(!join->failed);
     };
 }
 
-bool MoneyAction::begin() {
-    if (state_ == State::unknown) {
-        sayUnknown();
-        return false;
-    }
-    if (state_ != State::ready) return false;
-    ++submit_;
-    gate_->enter();
-    inGate_ = true;
-    moveTo(State::inFlight);
-    return true;
+std::uint64_t MoneyAction::begin() {
+    if (refuseWhileHeld()) return 0;
+    return holds_->start(shared_from_this());
 }
 
-void MoneyAction::ended() {
-    if (state_ != State::inFlight) return;
-    leaveGate();
-    moveTo(State::ready);
-}
-
-void MoneyAction::lost() {
-    if (state_ != State::inFlight) return;
-    leaveGate();
-    nextRetry_ = kFirstRetry;
-    moveTo(State::unknown);
-    sayUnknown();
-    refreshNow();
-}
-
-void MoneyAction::refreshNow() {
-    const std::uint64_t attempt = ++refreshTry_;
-    std::weak_ptr<MoneyAction> weak = weak_from_this();
-    auto answered = [weak, attempt](bool broughtBack) {
-        auto self = weak.lock();
-        if (!self || self->refreshTry_ != attempt || self->state_ != State::unknown) return;
-        // Later answers of this try change nothing.
-        ++self->refreshTry_;
-        if (broughtBack) return self->moveTo(State::ready);
-        const double wait = self->nextRetry_;
-        self->nextRetry_ = std::min(self->nextRetry_ * 2, kLongestRetry);
-        const std::uint64_t next = self->refreshTry_;
-        platform::DispatchQueue::main().asyncAfter(wait, [weak, next] {
-            auto again = weak.lock();
-            if (!again || again->refreshTry_ != next || again->state_ != State::unknown) return;
-            // Tried again quietly: a toast at every try would cover the screen; a tap hears it.
-            again->refreshNow();
-        });
-    };
-    if (refresh_) refresh_(std::move(answered));
+bool MoneyAction::refuseWhileHeld() {
+    const State now = state();
+    if (now == State::unknown) sayUnknown();
+    return now != State::ready;
 }
 
 std::string MoneyAction::unknownText() const {
@@ -128,17 +116,6 @@ std::string MoneyAction::unknownText() const {
 
 void MoneyAction::sayUnknown() const {
     if (say_) say_(unknownText());
-}
-
-void MoneyAction::leaveGate() {
-    if (!inGate_) return;
-    inGate_ = false;
-    gate_->leave();
-}
-
-void MoneyAction::moveTo(State state) {
-    state_ = state;
-    if (onChange) onChange(state);
 }
 
 }  // namespace Keelbase

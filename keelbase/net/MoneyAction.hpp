@@ -3,27 +3,31 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "keelbase/net/MoneyHolds.hpp"
 #include "keelbase/net/RequestOutcome.hpp"
-#include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Single.hpp"
 
 namespace Keelbase {
 
-// Per run: whether a money action is out, and the money requests that tried
-// to go out with none (a path that bypassed the component). The request core
-// asks it before every request the API table marks as a money action and
-// sends nothing it refuses. Main thread only.
+// Per run: the money requests that tried to go out past the money-action
+// component. The request core asks it before every request the API table
+// marks as a money action and sends nothing it refuses: it admits only the
+// one request an action is sending at that moment, never "any while one is
+// out". Main thread only.
 class MoneyGate {
 public:
     static MoneyGate& current();
     static std::shared_ptr<MoneyGate> currentShared();
 
-    bool open() const { return open_ > 0; }
-    // Whether a money request may go now; a refusal is recorded.
+    // Whether a money request would go now.
+    bool open() const { return scopes_ > 0 || tickets_ > 0; }
+    // Whether a money request may go now; it uses up the sending action's
+    // admission, and a refusal is recorded.
     bool admits(std::string_view request);
     // The refused requests, by case and address, oldest first.
     const std::vector<std::string>& strays() const { return strays_; }
@@ -43,12 +47,22 @@ public:
 
 private:
     friend class MoneyAction;
-    void enter() { ++open_; }
-    void leave() {
-        if (open_ > 0) --open_;
-    }
+    // Admits one money request while it lives: the one its action sends.
+    class Ticket {
+    public:
+        explicit Ticket(MoneyGate& gate);
+        ~Ticket();
+        Ticket(const Ticket&) = delete;
+        Ticket& operator=(const Ticket&) = delete;
 
-    int open_ = 0;
+    private:
+        MoneyGate& gate_;
+        int before_;
+    };
+
+    int scopes_ = 0;
+    // Admissions of the requests being sent now; each goes once.
+    int tickets_ = 0;
     std::vector<std::string> strays_;
 };
 
@@ -58,12 +72,15 @@ private:
 // whatever it says, frees it. A request whose reply never came may have gone
 // through: the action says so in the screen's words, refreshes what it
 // concerns, and stays held until a refresh has brought that state back. A
-// refresh that fails is no answer: it is tried again, later each time, and
-// every tap meanwhile is answered that the outcome is still unknown. Main
-// thread only.
+// refresh that fails, or answers without the records it asked for, is no
+// answer: it is tried again, later each time, and the screen is told again
+// that the outcome is still unknown. The hold is the account's, kept by
+// `MoneyHolds` for what the action concerns, not the screen's: a screen that
+// opens on that concern while it is held opens held, says so and refreshes.
+// Main thread only.
 class MoneyAction : public std::enable_shared_from_this<MoneyAction> {
 public:
-    enum class State { ready, inFlight, unknown };
+    using State = MoneyState;
 
     // Tells the action whether the refresh brought back the state it asked
     // for (true) or failed (false). Calls after the first change nothing.
@@ -74,8 +91,9 @@ public:
     using Say = std::function<void(const std::string& text)>;
 
     // For a refresh made of `parts` loads: the call each load makes when it
-    // ends. `answered` hears true once all of them came back, false as soon
-    // as one failed.
+    // ends. `answered` hears true once all of them came back, false once all
+    // have ended and one failed (so that what is said then comes after what
+    // every load said).
     static Answered allOf(int parts, Answered answered);
 
     // Seconds before the first new try of a failed refresh; each further one
@@ -84,71 +102,112 @@ public:
     static constexpr double kLongestRetry = 30;
 
     // `unknownText` empty: the kit's "common_tip_outcomeUnknown".
-    static std::shared_ptr<MoneyAction> create(Refresh refresh, Say say, std::string unknownText = {});
-    MoneyAction(Refresh refresh, Say say, std::string unknownText);
+    static std::shared_ptr<MoneyAction> create(MoneyConcern concern, Refresh refresh, Say say,
+                                               std::string unknownText = {});
     ~MoneyAction();
     MoneyAction(const MoneyAction&) = delete;
     MoneyAction& operator=(const MoneyAction&) = delete;
 
-    State state() const { return state_; }
+    const MoneyConcern& concern() const { return concern_; }
+    // The screen moved to another record (a pair chosen, an entry shown): the
+    // action is held by that one's hold from now on, and says so if its
+    // outcome is unknown. A request still out keeps the hold it made.
+    void setConcern(MoneyConcern concern);
+    State state() const { return holds_->state(concern_.key()); }
     // A tap is refused now.
-    bool busy() const { return state_ != State::ready; }
-    bool outcomeUnknown() const { return state_ == State::unknown; }
+    bool busy() const { return state() != State::ready; }
+    bool outcomeUnknown() const { return state() == State::unknown; }
     std::string unknownText() const;
 
     // Told the new state after every change, for the screen's button.
     std::function<void(State)> onChange;
 
+    // For a tap that would take the action: true while it is held, having
+    // said again that its outcome is unknown when it is.
+    bool refuseWhileHeld();
+
     // Sends `request` once: false, with nothing sent, while the action is
     // held (held by an unknown outcome, it says so again). A reply runs
-    // `succeeded` or `refused`; a lost one neither.
+    // `succeeded` or `refused` while this action lives; a lost one neither.
+    // The request is the only money request the gate lets through, and only
+    // while it is being sent.
     template <typename T>
     bool run(rx::Single<T> request, std::function<void(const T&)> succeeded,
              std::function<void(const rx::Error&)> refused) {
-        if (!begin()) return false;
+        const std::uint64_t id = begin();
+        if (id == 0) return false;
         std::weak_ptr<MoneyAction> weak = weak_from_this();
-        const std::uint64_t submit = submit_;
-        bag_.insert(request.subscribe(
-            [weak, submit, succeeded = std::move(succeeded)](const T& value) {
-                auto self = weak.lock();
-                if (!self || self->submit_ != submit) return;
-                self->ended();
-                if (succeeded) succeeded(value);
-            },
-            [weak, submit, refused = std::move(refused)](const rx::Error& error) {
-                auto self = weak.lock();
-                if (!self || self->submit_ != submit) return;
-                if (Keelbase::outcomeUnknown(error)) return self->lost();
-                self->ended();
-                if (refused) refused(error);
-            }));
+        std::weak_ptr<MoneyHolds> holds = holds_;
+        rx::Disposable flight;
+        {
+            MoneyGate::Ticket ticket(*gate_);
+            flight = request.subscribe(
+                [weak, holds, key = concern_.key(), id, succeeded = std::move(succeeded)](const T& value) {
+                    auto all = holds.lock();
+                    if (!all || !all->replied(key, id)) return;
+                    if (auto self = weak.lock(); self && succeeded) succeeded(value);
+                },
+                [weak, holds, key = concern_.key(), id, refused = std::move(refused)](const rx::Error& error) {
+                    auto all = holds.lock();
+                    if (!all) return;
+                    if (Keelbase::outcomeUnknown(error)) return all->lost(key, id);
+                    if (!all->replied(key, id)) return;
+                    if (auto self = weak.lock(); self && refused) refused(error);
+                });
+        }
+        holds_->keep(concern_.key(), id, std::move(flight));
         return true;
     }
 
-    // The same in three steps, for a request whose reply comes as a closure:
-    // `begin` (false: held, send nothing), then `ended` once a reply came or
-    // `lost` once it never will.
-    [[nodiscard]] bool begin();
-    void ended();
-    void lost();
+    // Lets the second step of the action's request through the gate while
+    // the action's request is still out: for a request made once the first
+    // step has answered. It keeps nothing of the screen alive.
+    class Follower {
+    public:
+        template <typename T>
+        rx::Single<T> operator()(rx::Single<T> request) const {
+            return rx::Single<T>::create([*this, request](const rx::SingleObserver<T>& o) {
+                auto all = holds_.lock();
+                auto door = gate_.lock();
+                std::optional<MoneyGate::Ticket> ticket;
+                if (all && door && all->state(key_) == State::inFlight) ticket.emplace(*door);
+                return request.subscribe([o](const T& value) { o.onSuccess(value); },
+                                         [o](const rx::Error& error) { o.onFailure(error); });
+            });
+        }
+
+    private:
+        friend class MoneyAction;
+        std::weak_ptr<MoneyHolds> holds_;
+        std::weak_ptr<MoneyGate> gate_;
+        std::string key_;
+    };
+    Follower follower() const {
+        Follower f;
+        f.holds_ = holds_;
+        f.gate_ = gate_;
+        f.key_ = concern_.key();
+        return f;
+    }
 
 private:
-    void moveTo(State state);
-    void refreshNow();
-    void leaveGate();
+    struct Made {};
+
+public:
+    MoneyAction(Made, MoneyConcern concern, Refresh refresh, Say say, std::string unknownText);
+
+private:
+    friend class MoneyHolds;
+    // A new hold of the concern, its id; 0 when held (said so when unknown).
+    std::uint64_t begin();
     void sayUnknown() const;
 
+    MoneyConcern concern_;
     Refresh refresh_;
     Say say_;
     std::string unknownText_;
-    State state_ = State::ready;
-    // Counts submits, so a late answer of an earlier one changes nothing.
-    std::uint64_t submit_ = 0;
-    std::uint64_t refreshTry_ = 0;
-    double nextRetry_ = kFirstRetry;
-    bool inGate_ = false;
+    std::shared_ptr<MoneyHolds> holds_;
     std::shared_ptr<MoneyGate> gate_;
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Keelbase

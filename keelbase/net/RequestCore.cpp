@@ -4,6 +4,7 @@
 
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/ReplyEnvelope.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
@@ -46,6 +47,26 @@ bool admittedByMoneyGate(const ApiRequest& request, const std::string& logged) {
     const auto url = platform::URL::parse(request.url);
     if (!url || !ApiTable::isMoneyActionAt(url->path())) return true;
     return MoneyGate::current().admits(request.name.empty() ? logged : request.name + " " + logged);
+}
+
+// Why a success reply does not answer the request: "data", or one of the
+// keys its row says it must carry, is missing, null or of the wrong shape.
+// Nothing when it answers, or when the row asks for nothing.
+std::optional<std::string> unanswered(const ApiReply& reply, const std::vector<std::string>& answers) {
+    if (answers.empty() || reply.statusCode != 200 || !reply.json) return std::nullopt;
+    auto read = ReplyEnvelope::read(reply);
+    const auto* envelope = std::get_if<ReplyEnvelope>(&read);
+    if (!envelope || !envelope->isSuccess()) return std::nullopt;
+    const auto* data = envelope->data();
+    if (!data || data->isNull()) return std::string("no data");
+    for (const auto& answer : answers) {
+        if (answer == "data") continue;
+        const bool list = answer.ends_with("[]");
+        const std::string key = list ? answer.substr(0, answer.size() - 2) : answer;
+        const auto* value = data->object() ? data->find(key) : nullptr;
+        if (!value || value->isNull() || (list && !value->isArray())) return "no " + key;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -93,6 +114,15 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                         if (flight->done) return;
                         flight->end();
                         logLine("reply", *request, logged, std::to_string(reply->statusCode));
+                        const auto url = platform::URL::parse(request->url);
+                        if (auto missing = url ? unanswered(*reply, ApiTable::answersAt(url->path())) : std::nullopt) {
+                            // A success that carries none of what was asked is no answer,
+                            // least of all for a refresh that would free a money action.
+                            observer.onFailure(RequestError::layer(RequestError::Kind::JSONDecoding, 0,
+                                                                   "The reply carries " + *missing, logged)
+                                                   .wrapped());
+                            return;
+                        }
                         observer.onSuccess(std::move(*reply));
                     };
                     if (reply->body.size() < kLargeReplyBytes) {

@@ -192,12 +192,18 @@ bool assign(F& field, const Value& v) {
         return true;
     } else if constexpr (std::is_floating_point_v<F>) {
         std::optional<F> d;
+        bool figure = false;
         if (v.isNumber() || v.isBool()) {
+            figure = true;
             d = floatingOf<F>(v.toDouble());
         } else if (const auto* s = v.string()) {
             auto num = Value::numberFromText(*s);
-            if (num.isNumber()) d = floatingOf<F>(num.toDouble());
+            figure = num.isNumber();
+            if (figure) d = floatingOf<F>(num.toDouble());
         }
+        // A figure that came as something else ("abc", a list, an object) is
+        // no number, never the field's 0: it is drawn as a figure missing is.
+        if (!figure) d = std::numeric_limits<F>::quiet_NaN();
         if (!d) return false;
         field = *d;
         return true;

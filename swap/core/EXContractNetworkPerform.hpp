@@ -30,22 +30,14 @@ inline rx::Disposable performMapped(const EXContractApiEndPoint& endpoint, bool 
 template <typename Model>
 inline bool performMoney(Keelbase::MoneyAction& action, const EXContractApiEndPoint& endpoint,
                          std::function<void(const Model&)> success, EXContractNetwork::Failure failure) {
-    if (!action.begin()) return false;
-    std::weak_ptr<Keelbase::MoneyAction> weak = action.weak_from_this();
-    auto request = EXSNetWorkService::networkApi()->request(endpoint);
-    exs_MJObjectMap<Model>(request, true)
-        .subscribe(
-            [weak, success = std::move(success)](const Model& model) {
-                if (auto held = weak.lock()) held->ended();
-                if (success) success(model);
-            },
-            [weak, failure = std::move(failure)](const rx::Error& error) {
-                auto held = weak.lock();
-                if (held && Keelbase::outcomeUnknown(error)) return held->lost();
-                if (held) held->ended();
-                if (failure) failure(EXContractNetwork::contractError(error));
-            });
-    return true;
+    return action.run<Model>(
+        exs_MJObjectMap<Model>(EXSNetWorkService::networkApi()->request(endpoint), true),
+        [success = std::move(success)](const Model& model) {
+            if (success) success(model);
+        },
+        [failure = std::move(failure)](const rx::Error& error) {
+            if (failure) failure(EXContractNetwork::contractError(error));
+        });
 }
 
 template <typename Model>

@@ -100,10 +100,14 @@ bool EXStopProfitLossVcViewModel::submitPending() {
 Keelbase::MoneyAction& EXStopProfitLossVcViewModel::action(std::shared_ptr<Keelbase::MoneyAction>& slot) {
     if (!slot) {
         std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
+        // The position's take-profit and stop-loss orders: the new ones, or the one revoked.
+        const std::string position = positionModel ? std::to_string(positionModel->instrument_id) : std::string();
+        const char* kind = &slot == &submit_ ? "contract-tpsl" : &slot == &revokeProfit_ ? "contract-tp" : "contract-sl";
         slot = Keelbase::MoneyAction::create(
+            Keelbase::MoneyConcern::of(kind, position),
             [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto self = weak.lock()) return self->requestProfitOrLossOrder(std::move(answered));
-                answered(true);
+                answered(false);
             },
             [](const std::string& text) { EXAlert::showFail(text); });
         // The action is this model's own: its changes never outlive it.

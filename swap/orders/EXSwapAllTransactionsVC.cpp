@@ -567,9 +567,10 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVC::cancelAction() {
         std::weak_ptr<EXSwapAllTransactionsVC> weak =
             std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
         cancel_ = Keelbase::MoneyAction::create(
+            Keelbase::MoneyConcern::of("contract-order"),
             [weak](Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
-                if (!self) return answered(true);
+                if (!self) return answered(false);
                 self->requestTransactionData(kCurrentTab, self->pagers_.at(kCurrentTab).refresh(), std::move(answered));
             },
             [](const std::string& text) { EXAlert::showFail(text); });
@@ -580,6 +581,8 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVC::cancelAction() {
 void EXSwapAllTransactionsVC::cancelTransaction(const EXContractOrderModel& order) {
     // One order is cancelled only by its id.
     if (order.oid == 0) return;
+    // Held with any other screen's cancel of the same order.
+    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-order", std::to_string(order.oid)));
     std::weak_ptr<EXSwapAllTransactionsVC> weak =
         std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     EXContractNetwork::cancelOrder(
@@ -604,6 +607,9 @@ void EXSwapAllTransactionsVC::clickCancelAllButton() {
             EXAlert::dismiss();
             auto self = weak.lock();
             if (!self || button != Keelbase::BottomBtnType::sure) return;
+            // Every open order of the contract: held with an order placed on it.
+            self->cancelAction().setConcern(
+                Keelbase::MoneyConcern::of("contract-orders", std::to_string(self->contractId())));
             EXContractNetwork::cancelAllOrders(
                 self->cancelAction(), self->contractId(),
                 self->transactionPriceType == EXSwapTransactionPriceType::plan,

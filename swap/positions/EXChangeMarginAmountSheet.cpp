@@ -356,9 +356,10 @@ Keelbase::MoneyAction& EXChangeMarginAmountSheet::changeAction() {
         std::weak_ptr<EXChangeMarginAmountSheet> weak =
             std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
         change_ = Keelbase::MoneyAction::create(
+            Keelbase::MoneyConcern::of("contract-positions"),
             [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto self = weak.lock()) return self->reloadPosition(std::move(answered));
-                answered(true);
+                answered(false);
             },
             [](const std::string& text) { EXAlert::showFail(text); });
         change_->onChange = [weak](Keelbase::MoneyAction::State state) {

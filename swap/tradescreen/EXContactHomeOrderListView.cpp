@@ -416,12 +416,12 @@ bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSw
 }
 
 Keelbase::MoneyAction& EXContactHomeOrderListView::closeAction() {
-    if (!close_) close_ = viewModel->makeMoneyAction();
+    if (!close_) close_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
     return *close_;
 }
 
 Keelbase::MoneyAction& EXContactHomeOrderListView::speedCloseAction() {
-    if (!speedClose_) speedClose_ = viewModel->makeMoneyAction();
+    if (!speedClose_) speedClose_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
     return *speedClose_;
 }
 

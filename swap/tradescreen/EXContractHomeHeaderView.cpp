@@ -354,7 +354,9 @@ void EXContractHomeHeaderView::setPositionType(SLPositionMode mode) {
 void EXContractHomeHeaderView::submitOrder(const EXContractOrderModel& order,
                                            const std::optional<std::string>& /*password*/, int isCheckLiq) {
     if (!viewModel) return;
-    if (!submit_) submit_ = viewModel->makeMoneyAction();
+    if (!submit_) submit_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-orders"));
+    // An order whose outcome is unknown holds every form on the contract.
+    submit_->setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(order.instrument_id)));
     EXContractOrderModel sent = order;
     sent.isCheckLiq = isCheckLiq;
     std::weak_ptr<EXContractHomeHeaderView> weak = self();

@@ -653,13 +653,14 @@ void EXContractHomeViewModel::refreshAfterLostReply(Keelbase::MoneyAction::Answe
     requestPositionData(false, true, part);
 }
 
-std::shared_ptr<Keelbase::MoneyAction> EXContractHomeViewModel::makeMoneyAction() {
+std::shared_ptr<Keelbase::MoneyAction> EXContractHomeViewModel::makeMoneyAction(Keelbase::MoneyConcern concern) {
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     return Keelbase::MoneyAction::create(
+        std::move(concern),
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) return self->refreshAfterLostReply(std::move(answered));
-            // The screen's model is gone: nothing is left to show either way.
-            answered(true);
+            // The screen's model is gone: nothing was refreshed.
+            answered(false);
         },
         [](const std::string& text) { EXAlert::showFail(text); });
 }
@@ -673,7 +674,7 @@ void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& orde
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     const std::int64_t orderId = order.oid;
     auto& action = cancels_[orderId];
-    if (!action) action = makeMoneyAction();
+    if (!action) action = makeMoneyAction(Keelbase::MoneyConcern::of("contract-order", std::to_string(orderId)));
     EXContractNetwork::cancelOrder(
         *action, order.instrument_id, orderId, isConditionOrder,
         [weak, orderId] {
@@ -717,7 +718,7 @@ void EXContractHomeViewModel::closeAllPosition() {
     const auto contractId = onlyCurrentContarct && currentItemModel_
                                 ? std::optional<std::int64_t>(currentItemModel_->instrument_id)
                                 : std::nullopt;
-    if (!closeAll_) closeAll_ = makeMoneyAction();
+    if (!closeAll_) closeAll_ = makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
     EXContractNetwork::closeAllOrder(
         *closeAll_, contractId,
         [weak] {

@@ -132,7 +132,7 @@ public:
     // figures; true once every one of them came back.
     void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered);
     // A money action of the screen, refreshing as above.
-    std::shared_ptr<Keelbase::MoneyAction> makeMoneyAction();
+    std::shared_ptr<Keelbase::MoneyAction> makeMoneyAction(Keelbase::MoneyConcern concern);
     void refreshPosition(const std::vector<EXPricelistModel>& priceList);
     void handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder);
     void oneKeyAllClose();

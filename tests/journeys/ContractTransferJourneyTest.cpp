@@ -4,6 +4,7 @@
 
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -218,12 +219,10 @@ TEST_F(ContractTransferJourney, ATransferWhoseReplyIsLostMovesTheMoneyOnceAndSho
     };
     EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::spot), "9975"));
     EXPECT_EQ(shownScreen->amountView->input()->text(), "25");
-    EXPECT_FALSE(shownScreen->confirmBtn->isEnabled()) << "confirm takes a tap before the balances answered";
-
-    // A tap on confirm meanwhile moves nothing.
+    // A tap on confirm meanwhile moves nothing; what it says goes before the form is read again.
     ASSERT_TRUE(waitUntil([&] { return !shows(kOutcomeUnknownText); })) << screen();
     tapConfirmTransfer();
-    settle(0.5);
+    ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 15));
     EXPECT_EQ(received("app/co_transfer").size(), 1u) << "the money moved twice";
     EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::spot), "9975"));
     EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::contract), "10025"));
@@ -232,7 +231,7 @@ TEST_F(ContractTransferJourney, ATransferWhoseReplyIsLostMovesTheMoneyOnceAndSho
     ASSERT_TRUE(waitUntil([&] { return !received("finance/v5/account_balance").empty(); }, 120)) << screen();
     EXPECT_FALSE(received("position/get_assets_list").empty()) << "the contract account was not asked for";
     exchange().resetFaults();
-    ASSERT_TRUE(waitUntil([&] { return shownScreen->confirmBtn->isEnabled(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !shownScreen->transferVm->transferring.value(); })) << screen();
     EXPECT_TRUE(shows("9975", true)) << "the spot balance after the move:\n" << screen();
     EXPECT_EQ(shownScreen->amountView->input()->text(), "25");
     EXPECT_TRUE(Keelbase::isEqualValue(held(ExchangeSim::AssetAccount::spot), "9975"));

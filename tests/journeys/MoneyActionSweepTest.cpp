@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exchange-sim/Exchange.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
@@ -36,10 +37,21 @@ std::string keyOf(const ApiRow& row) {
     return row.set + "." + row.name;
 }
 
-// Refreshes whose replies are lost as well, in the second pass of every row:
-// every request of a refresh path fails until this many have.
-constexpr int kLostRefreshes = 4;
 constexpr int kEveryRequest = 100000;
+
+// How the refreshes fail in the second pass of every row, one after the
+// other: none of them is an answer, so the action stays held through all.
+struct RefreshFault {
+    const char* what;
+    ExchangeSim::ScriptedFault fault;
+};
+const RefreshFault kRefreshFaults[] = {
+    {"a lost reply", {.count = kEveryRequest, .dropReply = true}},
+    {"a second lost reply", {.count = kEveryRequest, .dropReply = true}},
+    {"a success with no data", {.count = kEveryRequest, .code = "0", .msg = "suc"}},
+    {"a refusal", {.count = kEveryRequest, .code = "500", .msg = "System busy"}},
+    {"an HTTP failure", {.count = kEveryRequest, .status = 503}},
+};
 
 // The sweep over every money action the API table declares: a row joins it
 // by being declared, and one without a way through the screens fails.
@@ -68,10 +80,10 @@ protected:
         return seen;
     }
 
-    // The toast gone, so the touch lands on the screen under it.
-    void toastGone() {
-        ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 15)) << screen();
-    }
+    // The toast gone, so that the touch comes after what it said. A screen
+    // whose own loads keep failing keeps showing their messages; a touch
+    // goes through them.
+    void toastGone() { waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 15); }
 
     // The action sent once with its reply lost: the exchange acted, the
     // screen says the outcome is unknown, and a second touch sends nothing.
@@ -124,17 +136,30 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
         exchange().script({.path = refresh, .count = kEveryRequest, .dropReply = true});
     actWithTheReplyLost(*row);
     ASSERT_FALSE(HasFatalFailure());
-    // Each failed refresh is tried again; through all of them the action
-    // stays held and the screen keeps saying that its outcome is unknown.
-    for (int lost = 0; lost < kLostRefreshes; ++lost) {
+    // Each failed refresh, whatever its failure, is tried again; through all
+    // of them the action stays held and the screen says again that its
+    // outcome is unknown.
+    for (const auto& failing : kRefreshFaults) {
+        SCOPED_TRACE(failing.what);
+        exchange().resetFaults();
+        for (const auto& refresh : row->refreshes) {
+            auto fault = failing.fault;
+            fault.path = refresh;
+            exchange().script(fault);
+        }
         const std::size_t seen = refreshesSeen(*row);
         ASSERT_TRUE(waitUntil([&] { return refreshesSeen(*row) > seen; }, 120))
-            << "refresh " << lost + 1 << " never came:\n"
+            << "no refresh came after " << failing.what << ":\n"
+            << screen();
+        // The screen's own polls of the same records may be what came; the
+        // action's next try comes at most the longest wait between tries later.
+        EXPECT_TRUE(showsSoon(unknownText(*row), Keelbase::MoneyAction::kLongestRetry + 5, true))
+            << "after " << failing.what << " the screen no longer said that the outcome is unknown:\n"
             << screen();
         toastGone();
         row->act(*this);
         settle(0.5);
-        EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << lost + 1 << " lost refreshes";
+        EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << failing.what;
     }
     // Once a refresh answers, the screen shows what the exchange did and the
     // action takes a touch again.

@@ -150,7 +150,7 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXCreditCardViewModel::payAction()
     if (!pay_) {
         std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
         pay_ = Keelbase::MoneyAction::create(
-            [weak](Keelbase::MoneyAction::Answered answered) {
+            Keelbase::MoneyConcern::of("card-orders"), [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto self = weak.lock()) return self->refreshAfterLostPay(std::move(answered));
                 answered(false);
             },

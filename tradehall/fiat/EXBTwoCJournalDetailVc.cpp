@@ -132,6 +132,8 @@ void EXBTwoCJournalDetailVc::largeTitleValueChanged(platform::CGFloat height) {
 
 void EXBTwoCJournalDetailVc::viewDidLoad() {
     BaseVC::viewDidLoad();
+    vm->open(financeItem, isWithdraw());
+    bindVm();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     tableView = platform::UITableView::create();
     tableView->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -155,6 +157,8 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
                 if (auto self = weak.lock()) self->handleWithdrawRevocation();
             },
             platform::UIControlEventTouchUpInside);
+        // Held by an earlier cancel of this entry whose outcome is unknown.
+        cancelBtn->setEnabled(!vm->busy());
         footer->addSubview(cancelBtn);
         tableView->setTableFooterView(footer);
     }
@@ -236,8 +240,7 @@ void EXBTwoCJournalDetailVc::bindVm() {
 }
 
 void EXBTwoCJournalDetailVc::sendCancel() {
-    bindVm();
-    (void)vm->cancel(financeItem, isWithdraw());
+    (void)vm->cancel();
 }
 
 void EXBTwoCJournalDetailVc::showEntry(const FinanceItem& item) {

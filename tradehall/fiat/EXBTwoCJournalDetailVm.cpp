@@ -8,29 +8,30 @@
 
 namespace Tradehall {
 
-EXBTwoCJournalDetailVm::EXBTwoCJournalDetailVm()
-    // The action is this model's own: its refresh never outlives it.
-    : cancel_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { reloadEntry(std::move(answered)); },
-          [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
-    cancel_->onChange = [this](Keelbase::MoneyAction::State state) {
-        if (onCancelChange) onCancelChange(state);
+void EXBTwoCJournalDetailVm::open(const FinanceItem& entry, bool withdraw) {
+    entry_ = entry;
+    withdraw_ = withdraw;
+    std::weak_ptr<EXBTwoCJournalDetailVm> weak = weak_from_this();
+    cancel_ = Keelbase::MoneyAction::create(
+        Keelbase::MoneyConcern::of(withdraw ? "fiat-withdrawal" : "fiat-deposit", entry.id),
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto self = weak.lock()) self->reloadEntry(std::move(answered));
+        },
+        [](const std::string& text) { NetworkUI::shared().showFail(text); });
+    cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
+        auto self = weak.lock();
+        if (self && self->onCancelChange) self->onCancelChange(state);
     };
 }
 
 bool EXBTwoCJournalDetailVm::refuseWhileBusy() {
-    if (!cancel_->busy()) return false;
-    // Held by a cancel whose outcome is unknown: says so again.
-    (void)cancel_->begin();
-    return true;
+    return cancel_->refuseWhileHeld();
 }
 
-bool EXBTwoCJournalDetailVm::cancel(const FinanceItem& entry, bool withdraw) {
-    if (cancel_->busy()) return cancel_->begin();
-    entry_ = entry;
-    withdraw_ = withdraw;
-    const auto endpoint = withdraw ? AppAPIEndPoint::withdrawCancelWithDraw(entry.id)
-                                   : AppAPIEndPoint::depositCancelWithDraw(entry.id);
+bool EXBTwoCJournalDetailVm::cancel() {
+    if (cancel_->refuseWhileHeld()) return false;
+    const auto endpoint = withdraw_ ? AppAPIEndPoint::withdrawCancelWithDraw(entry_.id)
+                                    : AppAPIEndPoint::depositCancelWithDraw(entry_.id);
     std::weak_ptr<EXBTwoCJournalDetailVm> weak = weak_from_this();
     return cancel_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
                                      [weak](const EXVoidModel&) {

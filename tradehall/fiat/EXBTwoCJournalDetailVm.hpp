@@ -17,7 +17,10 @@ namespace Tradehall {
 class EXBTwoCJournalDetailVm : public std::enable_shared_from_this<EXBTwoCJournalDetailVm> {
 public:
     static std::shared_ptr<EXBTwoCJournalDetailVm> create() { return std::make_shared<EXBTwoCJournalDetailVm>(); }
-    EXBTwoCJournalDetailVm();
+
+    // The entry the screen shows: its cancel is held while an earlier one's
+    // outcome is unknown, whichever screen sent it.
+    void open(const FinanceItem& entry, bool withdraw);
 
     std::function<void()> onCancelled;
     // The entry as the records have it after a lost cancel.
@@ -27,8 +30,8 @@ public:
     bool busy() const { return cancel_->busy(); }
     // A tap while the cancel is held: says so when its outcome is unknown. True when held.
     bool refuseWhileBusy();
-    // Sends the cancel of `entry` once; false while one is held.
-    bool cancel(const FinanceItem& entry, bool withdraw);
+    // Sends the cancel of the entry once; false while one is held.
+    bool cancel();
 
 private:
     void reloadEntry(Keelbase::MoneyAction::Answered answered);

@@ -11,7 +11,7 @@ namespace Tradehall {
 EXBtoCWithDrawVm::EXBtoCWithDrawVm()
     // The action is this model's own: its refresh never outlives it.
     : submit_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { reloadBalance(std::move(answered)); },
+          Keelbase::MoneyConcern::of("fiat-balances"), [this](Keelbase::MoneyAction::Answered answered) { reloadBalance(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSubmitChange) onSubmitChange();
@@ -57,10 +57,7 @@ void EXBtoCWithDrawVm::requestAccount(const std::string& id) {
 }
 
 bool EXBtoCWithDrawVm::refuseWhileBusy() {
-    if (!submit_->busy()) return false;
-    // Held: a tap only repeats that the outcome is unknown.
-    (void)submit_->begin();
-    return true;
+    return submit_->refuseWhileHeld();
 }
 
 bool EXBtoCWithDrawVm::withdraw(const std::string& symbol, const std::string& bankId, const std::string& amount,

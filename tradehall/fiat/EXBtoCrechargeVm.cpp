@@ -13,7 +13,7 @@ namespace Tradehall {
 EXBtoCrechargeVm::EXBtoCrechargeVm()
     // The action is this model's own: its refresh never outlives it.
     : submit_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { reloadDeposits(std::move(answered)); },
+          Keelbase::MoneyConcern::of("fiat-deposits"), [this](Keelbase::MoneyAction::Answered answered) { reloadDeposits(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State state) {
         if (onSubmitChange) onSubmitChange(state);
@@ -56,10 +56,7 @@ void EXBtoCrechargeVm::loadBalance() {
 }
 
 bool EXBtoCrechargeVm::refuseWhileBusy() {
-    if (!submit_->busy()) return false;
-    // Held: a tap only repeats that the outcome is unknown.
-    (void)submit_->begin();
-    return true;
+    return submit_->refuseWhileHeld();
 }
 
 bool EXBtoCrechargeVm::deposit(const std::string& symbol, const std::string& voucher, const std::string& amount) {

@@ -34,6 +34,11 @@ std::shared_ptr<platform::UILabel> recordLabel(bool title) {
     auto label = platform::UILabel::create();
     label->setFont(title ? Keelbase::ThemeFont::SecondaryRegular() : Keelbase::ThemeFont::BodyMedium());
     label->setTextColor(title ? Keelbase::ThemeLabel::colorMedium() : Keelbase::ThemeLabel::colorLite());
+    // A figure of eight decimals fills a third of the screen: it shrinks to fit rather than lose digits.
+    if (!title) {
+        label->setAdjustsFontSizeToFitWidth(true);
+        label->setMinimumScaleFactor(0.6);
+    }
     return label;
 }
 

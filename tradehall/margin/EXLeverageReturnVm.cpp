@@ -12,8 +12,9 @@ namespace Tradehall {
 
 EXLeverageReturnVm::EXLeverageReturnVm()
     // The action is this model's own: its refresh never outlives it.
+    // Its concern is the pair's loans, named once the pair is shown.
     : submit_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { reloadAfterLostReply(std::move(answered)); },
+          Keelbase::MoneyConcern::of("margin-loans"), [this](Keelbase::MoneyAction::Answered answered) { reloadAfterLostReply(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSubmitChange) onSubmitChange();
@@ -24,6 +25,7 @@ void EXLeverageReturnVm::loadPairBalance() {
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     std::weak_ptr<EXLeverageReturnVm> weak = weak_from_this();
     const auto symbol = shown();
+    submit_->setConcern(Keelbase::MoneyConcern::of("margin-loans", symbol));
     mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
         .subscribe(
             [weak, symbol](const EXLeverCoinBorrowRecord& record) {
@@ -37,10 +39,7 @@ void EXLeverageReturnVm::loadPairBalance() {
 }
 
 bool EXLeverageReturnVm::refuseWhileBusy() {
-    if (!submit_->busy()) return false;
-    // Held by a loan or repayment whose outcome is unknown: says so again.
-    (void)submit_->begin();
-    return true;
+    return submit_->refuseWhileHeld();
 }
 
 bool EXLeverageReturnVm::borrow(const std::string& coin, const std::string& amount) {
@@ -53,7 +52,7 @@ bool EXLeverageReturnVm::repay(const std::string& loanId, const std::string& amo
 
 bool EXLeverageReturnVm::send(bool borrowing, const std::string& coin, const std::string& loanId,
                               const std::string& amount) {
-    if (submit_->busy()) return submit_->begin();
+    if (submit_->refuseWhileHeld()) return false;
     borrowing_ = borrowing;
     loanId_ = loanId;
     const auto endpoint = borrowing ? AppAPIEndPoint::leverFinanceBorrow(shown(), coin, amount)

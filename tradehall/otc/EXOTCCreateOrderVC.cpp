@@ -237,7 +237,7 @@ void EXOTCCreateOrderVC::viewDidLoad() {
 }
 
 EXOTCCreateOrderVm& EXOTCCreateOrderVC::vm() {
-    orderVm_->advertId = advertId;
+    orderVm_->setAdvertId(advertId);
     orderVm_->tradeType = tradeType;
     return *orderVm_;
 }

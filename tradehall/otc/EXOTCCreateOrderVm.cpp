@@ -18,11 +18,16 @@ namespace Tradehall {
 EXOTCCreateOrderVm::EXOTCCreateOrderVm()
     // The action is this model's own: its refresh never outlives it.
     : place_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { findPlacedOrder(std::move(answered)); },
+          Keelbase::MoneyConcern::of("otc-advert"), [this](Keelbase::MoneyAction::Answered answered) { findPlacedOrder(std::move(answered)); },
           [](const std::string& text) { EXAlert::showFail(text); })) {
     place_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onHeldChanged) onHeldChanged();
     };
+}
+
+void EXOTCCreateOrderVm::setAdvertId(std::string advert) {
+    advertId = std::move(advert);
+    place_->setConcern(Keelbase::MoneyConcern::of("otc-advert", advertId));
 }
 
 void EXOTCCreateOrderVm::requestAdvertDetail() {

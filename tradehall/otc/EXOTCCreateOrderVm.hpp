@@ -23,6 +23,8 @@ public:
     EXOTCCreateOrderVm();
 
     std::string advertId;
+    // The advert ordered from: a placing on it whose outcome is unknown holds the form.
+    void setAdvertId(std::string advert);
     std::optional<OTCTradeType> tradeType;
 
     std::function<void(const EXOTCWantedModel&)> onAdvert;

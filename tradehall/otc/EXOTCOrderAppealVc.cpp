@@ -240,7 +240,7 @@ void EXOTCOrderAppealVc::handleCommit() {
 }
 
 void EXOTCOrderAppealVc::send() {
-    appealVm_->sequence = sequence;
+    appealVm_->setSequence(sequence);
     (void)appealVm_->send(otcAppealType, reasonDesc, imgUrl, complainId);
 }
 

@@ -15,16 +15,22 @@ namespace Tradehall {
 EXOTCOrderAppealVm::EXOTCOrderAppealVm()
     // The action is this model's own: its refresh never outlives it.
     : action_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { reloadOrder(std::move(answered)); },
+          Keelbase::MoneyConcern::of("otc-order"), [this](Keelbase::MoneyAction::Answered answered) { reloadOrder(std::move(answered)); },
           [](const std::string& text) { EXAlert::showFail(text); })) {}
+
+void EXOTCOrderAppealVm::setSequence(std::string order) {
+    sequence = std::move(order);
+    action_->setConcern(Keelbase::MoneyConcern::of("otc-order", sequence));
+}
 
 bool EXOTCOrderAppealVm::send(const std::string& appealType, const std::string& reason,
                               const std::optional<std::string>& imgUrl, const std::optional<std::string>& complainId) {
     std::weak_ptr<EXOTCOrderAppealVm> weak = weak_from_this();
     const auto sequenceOfOrder = sequence;
-    const auto complain = [sequenceOfOrder](const std::string& id) {
-        return mapModel<EXVoidModel>(
-            NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainOrder(sequenceOfOrder, id)));
+    // The complaint follows the report within the same action.
+    const auto complain = [sequenceOfOrder, follow = action_->follower()](const std::string& id) {
+        return follow(mapModel<EXVoidModel>(
+            NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainOrder(sequenceOfOrder, id))));
     };
     auto request =
         complainId ? complain(*complainId)

@@ -20,6 +20,8 @@ public:
     EXOTCOrderAppealVm();
 
     std::string sequence;
+    // The order appealed: its appeal is held with its other actions.
+    void setSequence(std::string order);
 
     // The report the exchange filed, for the next try to name.
     std::function<void(const std::string& complainId)> onReportFiled;

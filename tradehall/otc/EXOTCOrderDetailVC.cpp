@@ -152,7 +152,7 @@ void EXOTCOrderDetailVC::viewDidAppear(bool animated) {
 }
 
 EXOTCOrderDetailVm& EXOTCOrderDetailVC::vm() {
-    detailVm_->sequenceId = sequenceId;
+    detailVm_->setSequenceId(sequenceId);
     return *detailVm_;
 }
 

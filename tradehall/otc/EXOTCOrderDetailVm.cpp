@@ -20,8 +20,13 @@ constexpr double kReleaseRefusalDelay = 0.4;
 EXOTCOrderDetailVm::EXOTCOrderDetailVm()
     // The action is this model's own: its refresh never outlives it.
     : action_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { load(std::move(answered)); },
+          Keelbase::MoneyConcern::of("otc-order"), [this](Keelbase::MoneyAction::Answered answered) { load(std::move(answered)); },
           [](const std::string& text) { EXAlert::showFail(text); })) {}
+
+void EXOTCOrderDetailVm::setSequenceId(std::optional<std::string> sequence) {
+    sequenceId = std::move(sequence);
+    action_->setConcern(Keelbase::MoneyConcern::of("otc-order", sequenceId.value_or("")));
+}
 
 void EXOTCOrderDetailVm::load(Keelbase::MoneyAction::Answered answered) {
     if (!sequenceId) {

@@ -24,8 +24,10 @@ public:
     static std::shared_ptr<EXOTCOrderDetailVm> create() { return std::make_shared<EXOTCOrderDetailVm>(); }
     EXOTCOrderDetailVm();
 
-    // The order the loads and actions are about.
+    // The order the loads and actions are about; its actions are held while
+    // one on it, from any screen, has an unknown outcome.
     std::optional<std::string> sequenceId;
+    void setSequenceId(std::optional<std::string> sequence);
     // The newest load's order.
     std::function<void(const EXOTCOrderDetailModel&)> onOrder;
 

@@ -37,7 +37,7 @@ std::string advertLower(std::string text) {
 EXPublishAdvertiseMarkVm::EXPublishAdvertiseMarkVm()
     // The action is this model's own: its refresh never outlives it.
     : action_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) {
+          Keelbase::MoneyConcern::of("otc-adverts"), [this](Keelbase::MoneyAction::Answered answered) {
               if (publishing) return findPublishedAdvert(std::move(answered));
               reloadClosedAdvert(std::move(answered));
           },

@@ -630,7 +630,7 @@ void EXQuantTradeVC::hideOthersChanged(bool hide) {
 void EXQuantTradeVC::showStopAlert(const std::string& strategyId) {
     if (strategyId.empty()) return;
     // Held, the action says so again.
-    if (stopAction()->busy()) return (void)stopAction()->begin();
+    if (stopAction()->refuseWhileHeld()) return;
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(quantTradeText("common_text_tip"), quantTradeText("quant_alert_stopGrid"),
                             quantTradeText("common_text_btnCancel"), quantTradeText("common_text_btnConfirm"));

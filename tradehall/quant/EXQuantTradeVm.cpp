@@ -32,8 +32,9 @@ EXQuantTradeVm::EXQuantTradeVm() {
         refreshAfterMoneyAction(std::move(answered));
     };
     const auto say = [](const std::string& text) { NetworkUI::shared().showFail(text); };
-    save_ = Keelbase::MoneyAction::create(refresh, say);
-    stop_ = Keelbase::MoneyAction::create(refresh, say);
+    // A bot started, and the bots stopped: each its own hold.
+    save_ = Keelbase::MoneyAction::create(Keelbase::MoneyConcern::of("grid-bots"), refresh, say);
+    stop_ = Keelbase::MoneyAction::create(Keelbase::MoneyConcern::of("grid-bot-stops"), refresh, say);
     save_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSaveChange) onSaveChange();
     };

@@ -146,7 +146,7 @@ void EXSendRedPacketView::onBind() {
     // A creation or a payment whose reply is lost may have gone through: the
     // balance the exchange holds says whether the packet was paid.
     submit_ = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
+        Keelbase::MoneyConcern::of("red-packets"), [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto s = weak.lock()) s->reloadBalance(std::move(answered));
         },
         [](const std::string& text) { EXAlert::showFail(text, false); });
@@ -269,7 +269,7 @@ bool EXSendRedPacketView::checkInput() {
 
 void EXSendRedPacketView::clickSendBtn() {
     // Held, the action says so again.
-    if (submit_->busy()) return (void)submit_->begin();
+    if (submit_->refuseWhileHeld()) return;
     if (!checkInput()) return;
     confirmSend();
 }

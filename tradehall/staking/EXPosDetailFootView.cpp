@@ -148,7 +148,7 @@ void EXPosDetailFootView::didClickPosButton() {
     }
     if (!state || !state->apply) return;
     // Held, the action says so again.
-    if (state->apply->busy()) return (void)state->apply->begin();
+    if (state->apply->refuseWhileHeld()) return;
     if (!checkApplyAmount()) return;
     // The screen's state and reload, not this footer's: a reload replaces the footer.
     std::weak_ptr<EXPosApplyState> weakState = state;

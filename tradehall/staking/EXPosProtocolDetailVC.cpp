@@ -172,7 +172,7 @@ void EXPosProtocolDetailVC::viewDidLoad() {
     // An application whose reply is lost may have gone through: the project's
     // figures say, and until they came back nothing else is applied.
     applyState->apply = Keelbase::MoneyAction::create(
-        [weak](Keelbase::MoneyAction::Answered answered) {
+        Keelbase::MoneyConcern::of("staking", projectID), [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->loadDetailInfo(std::move(answered));
         },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });

@@ -1,9 +1,12 @@
 #include "keelbase/ui/lists/EXToast.hpp"
 
+#include <cstdint>
 #include <utility>
 
+#include "keelbase/net/MoneyHolds.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -20,8 +23,16 @@ using progresshud::ProgressHUDMode;
 
 namespace {
 
+// Counts the run's toasts, so that one shown over another ends only once it is the last.
+struct ToastTurns {
+    std::uint64_t shown = 0;
+};
+
 void setTextMode(ProgressHUD& hud, const std::string& text) {
     hud.setMode(ProgressHUDMode::text);
+    // A message over the screen lets the person's touches through; a loading
+    // cover holds them while it turns.
+    hud.setUserInteractionEnabled(false);
     auto& label = *hud.label();
     label.setText(text);
     label.setFont(platform::UIFont::systemFontOfSize(16));
@@ -32,6 +43,7 @@ void setTextMode(ProgressHUD& hud, const std::string& text) {
 
 void setLoadingMode(ProgressHUD& hud) {
     hud.setMode(ProgressHUDMode::customView);
+    hud.setUserInteractionEnabled(true);
     auto spinner = platform::UIActivityIndicatorView::create(platform::UIActivityIndicatorViewStyle::whiteLarge);
     spinner->setFrame({0, 0, 60, 60});
     spinner->setHidesWhenStopped(true);
@@ -96,6 +108,8 @@ std::shared_ptr<ProgressHUD> createLoadingIndicator(UIView& host, platform::CGFl
 void makeLoading(UIView& host) {
     auto hud = findIndicator(host);
     if (hud) {
+        // Views added since the last time lie over it.
+        host.bringSubviewToFront(hud);
         setLoadingMode(*hud);
     } else {
         hud = createLoadingIndicator(host, 0);
@@ -105,12 +119,22 @@ void makeLoading(UIView& host) {
 
 void makeToast(UIView& host, const std::string& text, std::function<void()> completion) {
     auto hud = findIndicator(host);
-    if (!hud) hud = createTextIndicator(host, text, 0);
+    if (hud) {
+        // Views added since the last toast lie over it.
+        host.bringSubviewToFront(hud);
+    } else {
+        hud = createTextIndicator(host, text, 0);
+    }
     setTextMode(*hud, text);
     hud->showAnimated(true);
     hud->hideAnimated(true, kToastDuration);
-    DispatchQueue::main().asyncAfter(kToastDuration, [completion = std::move(completion)] {
+    auto turns = platform::AppContext::current().getShared<ToastTurns>();
+    const std::uint64_t turn = ++turns->shown;
+    std::weak_ptr<ToastTurns> weak = turns;
+    DispatchQueue::main().asyncAfter(kToastDuration, [completion = std::move(completion), weak, turn, text] {
         if (completion) completion();
+        // A money outcome still unknown is said again once another message has gone.
+        if (auto last = weak.lock(); last && last->shown == turn) MoneyHolds::current().messageGone(text);
     });
 }
 

@@ -30,12 +30,13 @@ rx::Error refusal() {
     return RequestError::server(10001, "Insufficient balance").wrapped();
 }
 
-// A screen with one money action: the requests it sends stay open until the
-// test answers them; its refreshes wait for the test too.
+// A screen with one money action on `concern`: the requests it sends stay
+// open until the test answers them; its refreshes wait for the test too.
 struct Screen {
-    Screen() {
-        action = MoneyAction::create([this](MoneyAction::Answered answered) { refreshes.push_back(answered); },
-                                     [this](const std::string& text) { said.push_back(text); }, "Unknown: refreshing");
+    explicit Screen(Keelbase::MoneyConcern concern = Keelbase::MoneyConcern::balances()) {
+        action = MoneyAction::create(
+            concern, [this](MoneyAction::Answered answered) { refreshes.push_back(answered); },
+            [this](const std::string& text) { said.push_back(text); }, "Unknown: refreshing");
         action->onChange = [this](State state) { states.push_back(state); };
     }
 
@@ -92,15 +93,19 @@ TEST(MoneyAction, ALostReplyHoldsTheActionUntilARefreshBringsTheStateBack) {
 
     // Tapping again says it again and sends nothing.
     EXPECT_FALSE(screen.tap());
+    EXPECT_TRUE(screen.action->refuseWhileHeld());
     EXPECT_EQ(screen.replies.size(), 1u);
-    EXPECT_EQ(screen.said.size(), 2u);
+    EXPECT_EQ(screen.said.size(), 3u);
 
-    // Every failed refresh is tried again, each later than the one before,
-    // and the action stays held through all of them.
+    // Every failed refresh is tried again, each later than the one before;
+    // the action stays held through all of them, and each failure is
+    // followed by the word that the outcome is still unknown.
     const double waits[] = {1, 2, 4, 8, 16, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
     for (double wait : waits) {
+        const std::size_t saidBefore = screen.said.size();
         screen.refreshes.back()(false);
         EXPECT_EQ(screen.action->state(), State::unknown);
+        EXPECT_EQ(screen.said.size(), saidBefore + 1) << "a failed refresh left the outcome unsaid";
         const std::size_t before = screen.refreshes.size();
         platform::RunLoop::advance(wait - 0.01);
         EXPECT_EQ(screen.refreshes.size(), before) << "retried before " << wait << " s";
@@ -109,8 +114,6 @@ TEST(MoneyAction, ALostReplyHoldsTheActionUntilARefreshBringsTheStateBack) {
         EXPECT_FALSE(screen.tap());
     }
     EXPECT_EQ(screen.replies.size(), 1u);
-    // Said once when the reply was lost, then again at every tap while held.
-    EXPECT_EQ(screen.said.size(), 2u + std::size(waits));
 
     // An earlier try answering late frees nothing; the current one does.
     screen.refreshes[0](true);
@@ -134,15 +137,93 @@ TEST(MoneyAction, TheLateReplyOfAnEarlierSubmitChangesNothing) {
     EXPECT_EQ(screen.succeeded, std::vector<int>{2});
 }
 
+// The hold is the account's: it outlives the screen that took the action.
+TEST(MoneyHolds, AScreenOpenedAgainOnAHeldConcernOpensHeldSaysSoAndRefreshes) {
+    auto first = std::make_unique<Screen>();
+    ASSERT_TRUE(first->tap());
+    auto replies = first->replies;
+    // Closed while the request is out: the reply still ends the hold.
+    first.reset();
+    {
+        Screen again;
+        EXPECT_EQ(again.action->state(), State::inFlight);
+        EXPECT_FALSE(again.tap());
+        replies[0].onFailure(lostReply());
+        EXPECT_EQ(again.action->state(), State::unknown);
+        EXPECT_EQ(again.said, std::vector<std::string>{"Unknown: refreshing"}) << "the screen in front says it";
+        ASSERT_EQ(again.refreshes.size(), 1u) << "the screen in front refreshes";
+    }
+    // Closed again while unknown, nothing refreshes; the next screen opened
+    // on the concern is held from the start, says so and refreshes.
+    Screen third;
+    EXPECT_EQ(third.action->state(), State::unknown);
+    EXPECT_TRUE(third.action->busy());
+    EXPECT_TRUE(third.said.empty()) << "said once the screen is built";
+    platform::RunLoop::advance(0.01);
+    EXPECT_EQ(third.said, std::vector<std::string>{"Unknown: refreshing"});
+    ASSERT_EQ(third.refreshes.size(), 1u);
+    EXPECT_FALSE(third.tap());
+    EXPECT_TRUE(third.replies.empty());
+    third.refreshes[0](true);
+    EXPECT_EQ(third.action->state(), State::ready);
+    EXPECT_TRUE(third.tap());
+}
+
+TEST(MoneyHolds, TwoScreensOnOneConcernShareOneHoldAndOtherConcernsGoFree) {
+    Screen spot(Keelbase::MoneyConcern::of("spot-orders", "btcusdt"));
+    Screen second(Keelbase::MoneyConcern::of("spot-orders", "btcusdt"));
+    Screen otherPair(Keelbase::MoneyConcern::of("spot-orders", "ethusdt"));
+    ASSERT_TRUE(spot.tap());
+    EXPECT_EQ(second.action->state(), State::inFlight);
+    EXPECT_EQ(second.states, std::vector<State>{State::inFlight}) << "its button is told";
+    EXPECT_FALSE(second.tap());
+    EXPECT_TRUE(otherPair.tap()) << "another pair's orders are not held";
+
+    spot.replies[0].onFailure(lostReply());
+    EXPECT_EQ(second.action->state(), State::unknown);
+    EXPECT_EQ(second.said.size() + spot.said.size(), 1u) << "said once, not by every screen";
+    // Each screen refreshes what it shows; one failing keeps it held, the
+    // other bringing the state back frees both.
+    ASSERT_EQ(spot.refreshes.size(), 1u);
+    ASSERT_EQ(second.refreshes.size(), 1u);
+    spot.refreshes.back()(false);
+    EXPECT_EQ(second.action->state(), State::unknown);
+    second.refreshes.back()(true);
+    EXPECT_EQ(spot.action->state(), State::ready);
+    EXPECT_EQ(second.states.back(), State::ready);
+    EXPECT_TRUE(second.tap());
+}
+
+TEST(MoneyHolds, ALogoutEndsTheAccountsHoldsAndAnotherAccountMeetsNone) {
+    auto& holds = Keelbase::MoneyHolds::current();
+    holds.setAccount("demo@example.com");
+    Screen screen;
+    ASSERT_TRUE(screen.tap());
+    screen.replies[0].onFailure(lostReply());
+    ASSERT_EQ(holds.unknown(), std::vector<std::string>{"balances"});
+    holds.setAccount("demo@example.com");
+    EXPECT_EQ(screen.action->state(), State::unknown) << "the same account keeps its holds";
+    holds.setAccount("");
+    EXPECT_TRUE(holds.unknown().empty());
+    EXPECT_EQ(screen.states.back(), State::ready);
+    holds.setAccount("other@example.com");
+    Screen other;
+    EXPECT_EQ(other.action->state(), State::ready);
+    // A refresh of the ended hold answering late frees nothing it should not.
+    screen.refreshes[0](false);
+    platform::RunLoop::advance(60);
+    EXPECT_TRUE(other.refreshes.empty());
+}
+
 TEST(MoneyAction, AGoneScreenIsToldNothingAndLeavesTheGateShut) {
     auto screen = std::make_unique<Screen>();
     ASSERT_TRUE(screen->tap());
-    EXPECT_TRUE(MoneyGate::current().open());
+    EXPECT_FALSE(MoneyGate::current().open()) << "the gate opens only while the request is being sent";
     auto replies = screen->replies;
     screen.reset();
-    EXPECT_FALSE(MoneyGate::current().open());
     replies[0].onFailure(lostReply());
     platform::RunLoop::advance(60);
+    EXPECT_EQ(Keelbase::MoneyHolds::current().unknown(), std::vector<std::string>{"balances"});
 }
 
 TEST(MoneyGate, AMarkedRequestGoesOutOnlyWhileAnActionHoldsTheGate) {
@@ -184,6 +265,31 @@ TEST(MoneyGate, AMarkedRequestGoesOutOnlyWhileAnActionHoldsTheGate) {
         EXPECT_EQ(admitted->kind, RequestError::Kind::Transport);
     }
     EXPECT_EQ(MoneyGate::current().strays().size(), 1u);
+
+    // An action's own request goes; one sent around it meanwhile does not.
+    auto action = MoneyAction::create(
+        Keelbase::MoneyConcern::balances(), [](MoneyAction::Answered) {}, [](const std::string&) {});
+    std::optional<RequestError> own;
+    const auto request = [&](const std::string& path) {
+        return core->send([path]() -> std::variant<Keelbase::RequestCore::Prepared, RequestError> {
+            Keelbase::ApiRequest r;
+            r.url = "http://127.0.0.1:1/" + path;
+            return Keelbase::RequestCore::Prepared{r, {}};
+        });
+    };
+    ASSERT_TRUE(action->run<Keelbase::ApiReply>(request("order/create"), {},
+        [&](const rx::Error& e) {
+            if (auto* r = RequestError::from(e)) own = *r;
+        }));
+    EXPECT_EQ(action->state(), State::inFlight);
+    const auto around = send("finance/otc_transfer");
+    ASSERT_TRUE(around);
+    EXPECT_EQ(around->kind, RequestError::Kind::RequestMapping) << "sent while another action was out";
+    platform::RunLoop::runUntil([&] { return own.has_value(); }, 5);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->kind, RequestError::Kind::Transport) << "the action's own request was refused";
+    ASSERT_EQ(MoneyGate::current().strays().size(), 2u);
+    EXPECT_NE(MoneyGate::current().strays()[1].find("finance/otc_transfer"), std::string::npos);
 }
 
 TEST(ApiTableMoney, EveryMarkedCaseIsARowAndNoOtherRowSharesItsPath) {
@@ -206,7 +312,8 @@ TEST(MoneyAction, ARefreshOfSeveralLoadsComesBackOnlyWhenEachDid) {
         std::vector<bool> heard;
     } cases[] = {
         {"all came back", 2, {true, true}, {true}},
-        {"one failed: heard at once, the rest change nothing", 3, {true, false, true}, {false}},
+        {"one failed: heard once all have ended", 3, {true, false, true}, {false}},
+        {"one failed, the rest still out", 3, {false, true}, {}},
         {"nothing to load", 0, {}, {true}},
         {"not all ended yet", 2, {true}, {}},
     };

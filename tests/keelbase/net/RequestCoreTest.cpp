@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "keelbase/net/RequestOutcome.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/ScriptedPeer.hpp"
@@ -148,4 +149,49 @@ TEST(RequestCore, ARequestRefusedBeforeSendingFailsOnceAndSendsNothing) {
     EXPECT_EQ(out->calls, 1);
     platform::RunLoop::runUntil([] { return false; }, 0.1);
     EXPECT_EQ(peer.accepted(), 0);
+}
+
+// A success that carries none of what its row says it answers with is no
+// answer: a refresh that frees a money action must have brought the records.
+TEST(RequestCore, ASuccessWithoutTheRecordsItsRowAnswersWithFails) {
+    struct Case {
+        const char* what;
+        const char* path;
+        const char* body;
+        bool answers;
+    } cases[] = {
+        {"no data", "order/list/new", R"({"code":"0","msg":"suc","data":null})", false},
+        {"data missing", "order/list/new", R"({"code":"0","msg":"suc"})", false},
+        {"the list missing", "order/list/new", R"({"code":"0","data":{"count":0}})", false},
+        {"the list no list", "order/list/new", R"({"code":"0","data":{"orderList":{"a":1}}})", false},
+        {"an empty list", "order/list/new", R"({"code":"0","data":{"orderList":[]}})", true},
+        {"another pair's path", "lever/order/list/new", R"({"code":"0","data":{"count":0}})", false},
+        {"an object key", "finance/v5/account_balance", R"({"code":"0","data":{"allCoinMap":{}}})", true},
+        {"an object key null", "finance/v5/account_balance", R"({"code":"0","data":{"allCoinMap":null}})", false},
+        {"a refusal is the stack's to read", "order/list/new", R"({"code":"500","msg":"System busy"})", true},
+        {"a path that asks for nothing", "common/rate", R"({"code":"0","data":null})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string body = c.body;
+        testsupport::ScriptedPeer peer([body](testsupport::ScriptedPeer::Connection& connection) {
+            if (connection.readHead().empty()) return;
+            connection.readFor(0.05);
+            connection.write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                             std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            connection.holdOpen();
+        });
+        auto core = RequestCore::create();
+        int ended = 0;
+        ApiRequest request;
+        request.url = peer.url("http", "/") + c.path;
+        auto out = observe(core->send(prepared(request, ended)));
+        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return out->calls > 0; }, testsupport::kWait));
+        EXPECT_EQ(out->reply.has_value(), c.answers);
+        if (!c.answers) {
+            ASSERT_TRUE(out->error);
+            EXPECT_EQ(out->error->kind, RequestError::Kind::JSONDecoding);
+            EXPECT_FALSE(Keelbase::outcomeUnknown(*out->error)) << "the exchange answered";
+        }
+    }
 }

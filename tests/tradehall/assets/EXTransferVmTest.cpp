@@ -420,8 +420,11 @@ TEST_F(TransferVm, ALostReplyHoldsTransfersUntilBothAccountsBalancesHaveAnswered
             << "the lost reply is never silent";
         EXPECT_EQ(count(row.transfer), sent + 1) << "the exchange took the transfer";
         EXPECT_TRUE(vm->transferring.value());
-        EXPECT_FALSE(vm->canConfirm("5", true, true, row.to));
+        // Confirm still takes the tap, to say that the outcome is unknown.
+        EXPECT_TRUE(vm->canConfirm("5", true, true, row.to));
+        ui.toasts.clear();
         EXPECT_EQ(vm->submit(row.from, row.to, "5", "10", "USDT", row.pair).verdict, EXTransferVm::Verdict::busy);
+        EXPECT_EQ(ui.toasts, std::vector<std::string>{unknown}) << "a tap while held said nothing";
         RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(count(row.transfer), sent + 1) << "a tap before the balances answered sent nothing";
 

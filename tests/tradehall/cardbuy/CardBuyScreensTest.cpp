@@ -55,16 +55,14 @@ public:
     // Held by the purchase's own money action, as the real one is; the test answers for the exchange.
     void submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> ok,
                    std::function<void(const rx::Error&)> bad) override {
-        if (!payAction()->begin()) return;
-        submitted.push_back(quote);
-        success = [this, ok = std::move(ok)](const EXPayResult& result) {
-            payAction()->ended();
-            if (ok) ok(result);
-        };
-        failure = [this, bad = std::move(bad)](const rx::Error& error) {
-            payAction()->ended();
-            if (bad) bad(error);
-        };
+        const bool sent = payAction()->run<EXPayResult>(
+            rx::Single<EXPayResult>::create([this](const rx::SingleObserver<EXPayResult>& reply) {
+                success = [reply](const EXPayResult& result) { reply.onSuccess(result); };
+                failure = [reply](const rx::Error& error) { reply.onFailure(error); };
+                return rx::Disposable();
+            }),
+            std::move(ok), std::move(bad));
+        if (sent) submitted.push_back(quote);
     }
 };
 

@@ -74,8 +74,9 @@ TEST_F(FiatEntryCancelVm, ACancelGoesOnceAndALostOneIsHeldUntilItsJournalAnswers
         cancelled = 0;
         entries.clear();
         const auto sent = api->requestCount(c.cancel);
-        EXPECT_TRUE(vm->cancel(entry, c.withdraw));
-        EXPECT_FALSE(vm->cancel(entry, c.withdraw));
+        vm->open(entry, c.withdraw);
+        EXPECT_TRUE(vm->cancel());
+        EXPECT_FALSE(vm->cancel());
         ASSERT_TRUE(RunLoop::runUntil([&] { return cancelled == 1; }, testsupport::kWait));
         EXPECT_EQ(api->requestCount(c.cancel), sent + 1);
         EXPECT_EQ(api->lastRequest(c.cancel)->textParam("id"), "7");
@@ -84,11 +85,11 @@ TEST_F(FiatEntryCancelVm, ACancelGoesOnceAndALostOneIsHeldUntilItsJournalAnswers
         exchange.script({.path = c.journal, .delay = 1.0});
         const auto listed = api->requestCount(c.journal);
         ui.toasts.clear();
-        ASSERT_TRUE(vm->cancel(entry, c.withdraw));
+        ASSERT_TRUE(vm->cancel());
         ASSERT_TRUE(RunLoop::runUntil([&] { return !ui.toasts.empty(); }, testsupport::kWait));
         EXPECT_EQ(ui.toasts.front(), "L:common_tip_outcomeUnknown");
         EXPECT_TRUE(vm->refuseWhileBusy());
-        EXPECT_FALSE(vm->cancel(entry, c.withdraw));
+        EXPECT_FALSE(vm->cancel());
         ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
         EXPECT_EQ(api->requestCount(c.cancel), sent + 2);
         EXPECT_EQ(api->requestCount(c.journal), listed + 1);

@@ -269,12 +269,17 @@ TEST_F(QuantScreens, ShowingTheScreenAgainKeepsASaveInFlight) {
     auto screen = EXQuantTradeVC::create();
     window->setRootViewController(screen);
     platform::RunLoop::advance(0.1);
-    ASSERT_TRUE(screen->saveAction()->begin());
+    std::optional<rx::SingleObserver<int>> reply;
+    ASSERT_TRUE(screen->saveAction()->run<int>(rx::Single<int>::create([&](const rx::SingleObserver<int>& o) {
+                                                   reply = o;
+                                                   return rx::Disposable();
+                                               }),
+                                               {}, {}));
     screen->viewWillAppear(false);
     EXPECT_TRUE(screen->saveAction()->busy());
     EXPECT_FALSE(screen->aiHeader->confirmButton->isEnabled());
     EXPECT_FALSE(screen->customHeader->confrimBtn->isEnabled());
-    screen->saveAction()->ended();
+    reply->onSuccess(0);
     EXPECT_TRUE(screen->aiHeader->confirmButton->isEnabled());
 }
 

@@ -55,7 +55,7 @@ EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel()
     // The money may have left when a reply is lost: the balance says. The
     // action is this model's own, so its refresh never outlives it.
     : withdraw_(Keelbase::MoneyAction::create(
-          [](Keelbase::MoneyAction::Answered answered) {
+          Keelbase::MoneyConcern::balances(), [](Keelbase::MoneyAction::Answered answered) {
               // Without the loading indicator, which would take over the message.
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
               EXAccountBalanceManager::shared()->requestBalance(nullptr, std::move(answered));
@@ -166,7 +166,7 @@ EXCoinWithdrawVcViewModel::Checked EXCoinWithdrawVcViewModel::checkAndConfirm(co
 bool EXCoinWithdrawVcViewModel::validateAddress(const std::string& address, const std::string& coin) {
     if (requestInFlight) {
         // Held by a withdrawal whose outcome is unknown: says so again.
-        if (!validating_) (void)withdraw_->begin();
+        if (!validating_) (void)withdraw_->refuseWhileHeld();
         return false;
     }
     validating_ = true;

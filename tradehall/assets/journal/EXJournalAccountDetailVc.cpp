@@ -140,6 +140,8 @@ void EXJournalAccountDetailVc::viewDidLoad() {
                 if (auto self = weak.lock()) self->cancelTapped();
             },
             platform::UIControlEventTouchUpInside);
+        // Held by an earlier cancel of this withdrawal whose outcome is unknown.
+        confirmBtn->setEnabled(!cancelAction().busy());
     }
     auto bar = navigation();
     bar->setNavtype(NavType::listtitle);
@@ -177,7 +179,7 @@ void EXJournalAccountDetailVc::didSelectRowAtIndexPath(platform::UITableView& ta
 
 void EXJournalAccountDetailVc::cancelTapped() {
     // Held by a cancel whose outcome is unknown: says so again.
-    if (cancel_ && cancel_->busy()) return (void)cancel_->begin();
+    if (cancelAction().refuseWhileHeld()) return;
     if (cancelling_) return;
     cancelling_ = true;
     auto alert = EXNormalAlert::create();
@@ -200,7 +202,7 @@ Keelbase::MoneyAction& EXJournalAccountDetailVc::cancelAction() {
         std::weak_ptr<EXJournalAccountDetailVc> weak =
             std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
         cancel_ = Keelbase::MoneyAction::create(
-            [weak](Keelbase::MoneyAction::Answered answered) {
+            Keelbase::MoneyConcern::of("withdrawal", financeItem.id), [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto self = weak.lock()) self->reloadRecord(std::move(answered));
             },
             [](const std::string& text) { NetworkUI::shared().showFail(text); });

@@ -92,7 +92,7 @@ void EXInternalTransferFlow::chooseCoin(const EXAccountCoinMapItem& coin) {
 EXInternalTransferFlow::EXInternalTransferFlow()
     // The action is this flow's own: its refresh never outlives it.
     : transfer_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) {
+          Keelbase::MoneyConcern::balances(), [this](Keelbase::MoneyAction::Answered answered) {
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
               auto store = EXAccountBalanceManager::shared();
               store->requestBalance(nullptr, [this, store, answered](bool broughtBack) {
@@ -105,7 +105,7 @@ EXInternalTransferFlow::EXInternalTransferFlow()
 }
 
 bool EXInternalTransferFlow::submit() {
-    if (transfer_->busy()) return transfer_->begin();
+    if (transfer_->refuseWhileHeld()) return false;
     if (checking_ || form.targetAccount.empty() || form.amount.empty()) return false;
     if (auto failed = form.limitFailure()) {
         NetworkUI::shared().showFail(*failed);

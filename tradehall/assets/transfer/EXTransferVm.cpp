@@ -38,14 +38,16 @@ std::string marginPairSymbol(const std::optional<std::string>& pair) {
 EXTransferVm::EXTransferVm()
     // The action is this model's own: its refresh never outlives it.
     : transfer_(Keelbase::MoneyAction::create(
-          [this](Keelbase::MoneyAction::Answered answered) { refreshBothSides(std::move(answered)); },
+          Keelbase::MoneyConcern::balances(), [this](Keelbase::MoneyAction::Answered answered) { refreshBothSides(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     transfer_->onChange = [this](Keelbase::MoneyAction::State) { transferring.accept(transfer_->busy()); };
+    // Opened while an earlier transfer's outcome is unknown: held from the start.
+    transferring.accept(transfer_->busy());
 }
 
 bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::string& amount, const std::string& coin,
                               const std::optional<std::string>& pair) {
-    if (transfer_->busy()) return transfer_->begin();
+    if (transfer_->refuseWhileHeld()) return false;
     last_ = {from, to, pair};
     const auto& cfg = EXAppConfigManager::shared()->cfgModel();
     std::weak_ptr<EXTransferVm> weak = weak_from_this();
@@ -111,7 +113,9 @@ bool EXTransferVm::isPositiveAmount(const std::string& text) {
 
 bool EXTransferVm::canConfirm(const std::string& amount, bool coinChosen, bool pairChosen,
                               EXAccountType counter) const {
-    if (transferring.value() || !isPositiveAmount(amount) || !coinChosen) return false;
+    // While the outcome is unknown a tap is still taken, to say so again.
+    const bool sending = transfer_->state() == Keelbase::MoneyAction::State::inFlight;
+    if (sending || !isPositiveAmount(amount) || !coinChosen) return false;
     return counter != EXAccountType::leverage || pairChosen;
 }
 
@@ -119,7 +123,8 @@ EXTransferVm::Submitted EXTransferVm::submit(EXAccountType from, EXAccountType t
                                              const std::string& balance, const std::string& coin,
                                              const std::optional<std::string>& pair) {
     if (!isPositiveAmount(amount)) return {};
-    if (transferring.value()) return {Verdict::busy, {}};
+    // Held, the action says again that the outcome is unknown.
+    if (transfer_->refuseWhileHeld()) return {Verdict::busy, {}};
     if (Keelbase::isBig(amount, balance.empty() ? "0" : balance)) {
         const auto text = Keelbase::localized("common_tip_balanceNotEnough");
         NetworkUI::shared().showFail(text);

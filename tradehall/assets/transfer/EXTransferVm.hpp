@@ -70,7 +70,8 @@ public:
                     const std::optional<std::string>& pair);
 
     // Confirm takes a tap for an amount above zero once a coin (and, for a
-    // margin account, a pair) is chosen, and while nothing is in flight.
+    // margin account, a pair) is chosen, and while no transfer is on its way
+    // (held by an unknown outcome, a tap says so).
     bool canConfirm(const std::string& amount, bool coinChosen, bool pairChosen, EXAccountType counter) const;
     // The balance check, then the transfer: an amount above what the source
     // gives is refused with the shown text.

@@ -99,7 +99,7 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXTaskViewModel::collectAction() {
         std::weak_ptr<EXTaskViewModel> weak = weak_from_this();
         // A reward collected or not shows in the task lists.
         collect_ = Keelbase::MoneyAction::create(
-            [weak](Keelbase::MoneyAction::Answered answered) {
+            Keelbase::MoneyConcern::of("task-rewards"), [weak](Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 if (!self) return answered(false);
                 const auto& types = allTaskTypes();
@@ -120,7 +120,7 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXTaskViewModel::withdrawAction() 
         std::weak_ptr<EXTaskViewModel> weak = weak_from_this();
         // A withdrawal made or not shows in the reward account and its list of rewards to withdraw.
         withdraw_ = Keelbase::MoneyAction::create(
-            [weak](Keelbase::MoneyAction::Answered answered) {
+            Keelbase::MoneyConcern::of("reward-account"), [weak](Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 if (!self) return answered(false);
                 auto both = Keelbase::MoneyAction::allOf(2, std::move(answered));

@@ -37,10 +37,12 @@ std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create(Keelbase::Money
 }
 
 EXTradeOrderHandler::EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh)
-    : refresh_(std::move(refresh)), create_(newAction()) {}
+    // The pair's orders, named at each order.
+    : refresh_(std::move(refresh)), create_(newAction(Keelbase::MoneyConcern::of("spot-orders"))) {}
 
-std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction() const {
-    return Keelbase::MoneyAction::create(refresh_, [](const std::string& text) { NetworkUI::shared().showFail(text); });
+std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction(Keelbase::MoneyConcern concern) const {
+    return Keelbase::MoneyAction::create(std::move(concern), refresh_,
+                                         [](const std::string& text) { NetworkUI::shared().showFail(text); });
 }
 
 bool EXTradeOrderHandler::isCancelling(const std::string& orderId) const {
@@ -79,6 +81,8 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
         NetworkUI::shared().showFail(*failed);
         return;
     }
+    // An order whose outcome is unknown holds every form on the pair, this one or another.
+    create_->setConcern(Keelbase::MoneyConcern::of(isLever ? "margin-orders" : "spot-orders", entity.symbol));
     const auto endpoint = isLever ? AppAPIEndPoint::creatLeverOrder(side, type, volume, price, entity.symbol)
                                   : AppAPIEndPoint::createOrder(side, type, volume, price, entity.symbol);
     std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
@@ -103,7 +107,8 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
 void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool isLever) {
     if (!order.isCancellable()) return;
     auto& action = cancels_[order.id];
-    if (!action) action = newAction();
+    // The order's cancel, held with any other screen's cancel of it.
+    if (!action) action = newAction(Keelbase::MoneyConcern::of(isLever ? "margin-order" : "spot-order", order.id));
     const std::string symbol = orderSymbolOf(order);
     const auto endpoint =
         isLever ? AppAPIEndPoint::cancelLeverOrder(order.id, symbol) : AppAPIEndPoint::cancelOrder(order.id, symbol);

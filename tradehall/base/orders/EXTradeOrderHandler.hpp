@@ -52,7 +52,7 @@ public:
     explicit EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh);
 
 private:
-    std::shared_ptr<Keelbase::MoneyAction> newAction() const;
+    std::shared_ptr<Keelbase::MoneyAction> newAction(Keelbase::MoneyConcern concern) const;
 
     Keelbase::MoneyAction::Refresh refresh_;
     std::shared_ptr<Keelbase::MoneyAction> create_;

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/net/MoneyHolds.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/Status.hpp"
@@ -93,6 +94,8 @@ void UserInfoEntity::setTmpDict() {
 }
 
 void UserInfoEntity::getTmpDict() {
+    // The money outcomes still unknown belong to the account logged in.
+    Keelbase::MoneyHolds::current().setAccount(savedLoginToken() ? XUserDefault::savedLoginAccount().value_or("") : "");
     // The account of the stored login wins over one a login cut short wrote
     // before it, or another account could keep this one's biometric credential.
     if (auto account = XUserDefault::savedLoginAccount();
@@ -135,6 +138,9 @@ void UserInfoEntity::loginSuccess(const std::string& newToken, const std::string
         XUserDefault::saveLogin(newToken, quickToken, account, platform::UUID::random().uuidString()),
         "keep the login token; the next start asks for a login again");
     entity().reset();
+    // Another account's money outcomes are not this one's.
+    Keelbase::MoneyHolds::current().setAccount(account.empty() ? XUserDefault::string("mobileNumber").value_or("")
+                                                               : account);
     UserInfoHost::shared().fetchFavorites();
     platform::NotificationCenter::defaultCenter().post("loginSuccessNotification");
 }
@@ -159,6 +165,8 @@ void UserInfoEntity::getUserInfo(std::function<void()> success, std::function<vo
 }
 
 void UserInfoEntity::logout() {
+    // The account's money outcomes end with it.
+    Keelbase::MoneyHolds::current().setAccount("");
     platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
     // The profile stays for the screens, but not a copy of a token that no
     // longer exists.

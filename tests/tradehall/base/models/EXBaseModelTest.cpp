@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <tuple>
 
@@ -176,6 +178,32 @@ TEST(EXBaseModel, ValuesOutsideAFieldsRangeReadAsMissingNeverWrapped) {
     EXPECT_EQ(floats->real, 1e300);
 }
 
+// A figure that came as no number is no number, never a 0 the screens would
+// show as a real one; a null or a missing key keeps the default.
+TEST(EXBaseModel, AFigureThatIsNoNumberStaysNoNumber) {
+    struct Case {
+        const char* json;
+        bool noNumber;
+        double real;
+    } cases[] = {
+        {R"({"real": "abc"})", true, 0},
+        {R"({"real": ["10000"]})", true, 0},
+        {R"({"real": {"a": 1}})", true, 0},
+        {R"({"real": ""})", true, 0},
+        {R"({"real": "12.5"})", false, 12.5},
+        {R"({"real": 0})", false, 0},
+        {R"({"real": null})", false, 7},
+        {R"({})", false, 7},
+    };
+    for (const auto& c : cases) {
+        const auto r = makeRecordFromJson<Ranges>(c.json);
+        ASSERT_TRUE(r) << c.json;
+        EXPECT_EQ(std::isnan(r->real), c.noNumber) << c.json;
+        if (!c.noNumber) EXPECT_EQ(r->real, c.real) << c.json;
+        EXPECT_EQ(r->small, 7) << c.json;
+    }
+}
+
 // Two fields read "coin"; several keys share a length, and some their
 // first and last letters.
 struct Mixed : EXBaseModel {
@@ -193,7 +221,9 @@ struct Mixed : EXBaseModel {
 BOOST_DESCRIBE_STRUCT(Mixed, (EXBaseModel), (side, type, coin, alias, count, id, open, rate, tags, inner))
 
 auto fieldsOf(const Mixed& m) {
-    return std::tuple(m.side, m.type, m.coin, m.alias, m.count, m.id, m.open, m.rate, m.tags, m.inner.name,
+    // No number equals no number here, as it reads on a screen.
+    const auto rate = std::isnan(m.rate) ? std::optional<double>() : std::optional<double>(m.rate);
+    return std::tuple(m.side, m.type, m.coin, m.alias, m.count, m.id, m.open, rate, m.tags, m.inner.name,
                       m.inner.count);
 }
 
