@@ -17,6 +17,22 @@ using Keelbase::Decimal;
 
 namespace {
 
+// An advert of `owner`'s of USDT for CNY at 7.25, 500 of it, 100 to 3,000 an order.
+OtcDesk::Advert usdtAdvert(const std::string& owner, const char* side, const char* payment) {
+    OtcDesk::Advert a;
+    a.owner = owner;
+    a.side = side;
+    a.coin = "usdt";
+    a.payCoin = "CNY";
+    a.price = "7.25";
+    a.volume = "500";
+    a.minTrade = "100";
+    a.maxTrade = "3000";
+    a.limitTime = "15";
+    a.payments = {payment};
+    return a;
+}
+
 // A desk with one seller ("200") who holds 1,000 USDT and sells 500 at 7.25,
 // a buyer ("100") holding nothing, and a clock the test moves.
 struct OrderDesk {
@@ -33,18 +49,7 @@ struct OrderDesk {
 
     OrderDesk() {
         (void)ledger.transfer(ledger.house(HouseAccount::deposits, "USDT"), seller(), Decimal::parse("1000"));
-        OtcDesk::Advert a;
-        a.owner = "200";
-        a.side = "sell";
-        a.coin = "usdt";
-        a.payCoin = "CNY";
-        a.price = "7.25";
-        a.volume = "500";
-        a.minTrade = "100";
-        a.maxTrade = "3000";
-        a.limitTime = "15";
-        a.payments = {"otc.payment.alipay"};
-        advert = desk.add(a);
+        advert = desk.add(usdtAdvert("200", "sell", "otc.payment.alipay"));
     }
     Ledger::AccountId seller() { return ledger.account("200", AccountKind::otc, "USDT"); }
     Ledger::AccountId buyer() { return ledger.account("100", AccountKind::otc, "USDT"); }
@@ -275,17 +280,8 @@ struct MerchantDesk {
     std::string status(const std::string& sequence) { return orders.order("100", sequence)->status; }
     // The user's side of an order for 100 CNY against the merchant's advert.
     std::string trade(const char* userSide) {
-        OtcDesk::Advert a;
-        a.owner = merchant;
-        a.side = std::string_view(userSide) == "buy" ? "sell" : "buy";
-        a.coin = "usdt";
-        a.payCoin = "CNY";
-        a.price = "7.25";
-        a.volume = "500";
-        a.minTrade = "100";
-        a.maxTrade = "3000";
-        a.payments = {"otc.payment.domestic.bank.transfer"};
-        const auto advert = d.desk.add(a);
+        const auto advert = d.desk.add(usdtAdvert(merchant, std::string_view(userSide) == "buy" ? "sell" : "buy",
+                                                  "otc.payment.domestic.bank.transfer"));
         d.desk.seedUser("100");
         const auto placed = orders.place("100", advert, userSide, "100", "13.79310344", "7.25");
         EXPECT_EQ(placed.code, "") << placed.msg;
