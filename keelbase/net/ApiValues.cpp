@@ -1,5 +1,6 @@
 #include "keelbase/net/ApiValues.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Keelbase {
@@ -25,17 +26,26 @@ std::string caseOf(const ApiRow& row) {
 }  // namespace
 
 platform::ValueObject keyedParams(const ApiRow& row, const ApiValues& values) {
+    std::vector<const ApiValue*> byKey(row.params.size(), nullptr);
+    for (const auto& entry : values) {
+        const auto at =
+            std::find_if(row.params.begin(), row.params.end(), [&](const ApiParam& p) { return p.key == entry.key; });
+        if (at == row.params.end()) {
+            fault(caseOf(row) + ": no key \"" + std::string(entry.key) + "\" in its row");
+            continue;
+        }
+        auto& slot = byKey[static_cast<std::size_t>(at - row.params.begin())];
+        if (slot) fault(caseOf(row) + ": \"" + std::string(entry.key) + "\" given twice");
+        slot = &entry.value;
+    }
     platform::ValueObject params;
-    if (values.size() > row.params.size())
-        fault(caseOf(row) + ": " + std::to_string(values.size()) + " values for " + std::to_string(row.params.size()) +
-              " keys");
     for (std::size_t i = 0; i < row.params.size(); ++i) {
         const ApiParam& key = row.params[i];
-        if (i >= values.size() || !values[i].given()) {
+        if (!byKey[i] || !byKey[i]->given()) {
             if (key.required) fault(caseOf(row) + ": no value for the required \"" + key.key + "\"");
             continue;
         }
-        const platform::Value& value = values[i].value();
+        const platform::Value& value = byKey[i]->value();
         if (formOf(value) != key.form) fault(caseOf(row) + ": \"" + key.key + "\" given in another form");
         params.set(key.key, value);
     }

@@ -1,14 +1,14 @@
 #pragma once
 
-// A builder of an endpoint hands only values, in its row's key order; the
-// keys come from the API table, so they are written once.
+// A builder of an endpoint hands its values by key, and the keys are held to
+// its row of the API table: a key the row lacks, a value of another form, a
+// key given twice or a required key left out is the builder's fault (a debug
+// build throws `std::logic_error`, a release build sends what fits), so two
+// values given the wrong way round cannot pass.
 //
-// The rule: the values fill the row's keys from the first on. Keys past the
-// last value are filled elsewhere (the captcha choice's fields, the web page
-// screen's query) and must be optional. An empty value leaves its key out,
-// which only an optional key allows. A value of the wrong form, a value past
-// the row's last key or a required key left out is the builder's fault: a
-// debug build throws `std::logic_error`, a release build sends what fits.
+// An empty value leaves its key out, which only an optional key allows.
+// Optional keys no builder gives are filled elsewhere (the captcha choice's
+// fields, the web page screen's query).
 
 #include <cstddef>
 #include <optional>
@@ -50,12 +50,13 @@ private:
     std::optional<platform::Value> value_;
 };
 
-using ApiValues = std::vector<ApiValue>;
+// One key of the row with its value, or none.
+struct ApiEntry {
+    std::string_view key;
+    ApiValue value;
+};
 
-template <typename... T>
-ApiValues values(T&&... given) {
-    return ApiValues{ApiValue(std::forward<T>(given))...};
-}
+using ApiValues = std::vector<ApiEntry>;
 
 // Conditions a caller's value carries: a text only when it is not empty.
 inline std::optional<std::string> nonEmpty(const std::string& text) {
@@ -73,7 +74,7 @@ std::optional<std::decay_t<T>> onlyIf(bool condition, T&& value) {
     return std::forward<T>(value);
 }
 
-// The row's keys with the given values, in the row's order.
+// The given keys with their values, in the row's order.
 platform::ValueObject keyedParams(const ApiRow& row, const ApiValues& values);
 // The same for a case looked up by name; a case the table lacks is a fault.
 platform::ValueObject keyedParams(std::string_view set, std::string_view name, std::size_t variant,

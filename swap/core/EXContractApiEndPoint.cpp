@@ -11,7 +11,6 @@ namespace {
 
 using Keelbase::nonEmpty;
 using Keelbase::onlyIf;
-using Keelbase::values;
 constexpr auto W = EXLoadingIndicator::window;
 constexpr auto S = EXLoadingIndicator::screen;
 
@@ -55,31 +54,33 @@ std::optional<std::string> EXContractApiEndPoint::url() const {
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::leverMagrinInfo(ID contractId) {
-    return {"leverMagrinInfo", values(contractId), {}, S};
+    return {"leverMagrinInfo", {{"contractId", contractId}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::publicMarketInfo(const std::string& symbol, ID contractId) {
-    return {"publicMarketInfo", values(symbol, contractId), "publicMarketInfo" + std::to_string(contractId)};
+    return {"publicMarketInfo",
+            {{"symbol", symbol}, {"contractId", contractId}},
+            "publicMarketInfo" + std::to_string(contractId)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getLadderInfo(ID contractId) {
-    return {"getLadderInfo", values(contractId), {}, S};
+    return {"getLadderInfo", {{"contractId", contractId}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::createContractAccount(const std::string& token) {
-    return {"createContractAccount", values(token), {}, S};
+    return {"createContractAccount", {{"token", token}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getUserConfig(ID contractId) {
-    return {"getUserConfig", values(contractId), "getUserConfig" + std::to_string(contractId)};
+    return {"getUserConfig", {{"contractId", contractId}}, "getUserConfig" + std::to_string(contractId)};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::changeMarginMode(const std::string& currentMode, ID contractId) {
-    return {"changeMarginMode", values(contractId, currentMode), {}, S};
+    return {"changeMarginMode", {{"contractId", contractId}, {"marginModel", currentMode}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::editLeverage(const std::string& currentValue, ID contractId) {
-    return {"editLeverage", values(contractId, currentValue), {}, S};
+    return {"editLeverage", {{"contractId", contractId}, {"nowLevel", currentValue}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::editUserConfig(ID contractId,
@@ -87,29 +88,40 @@ EXContractApiEndPoint EXContractApiEndPoint::editUserConfig(ID contractId,
                                                             const std::optional<std::string>& coUnit,
                                                             const std::optional<std::string>& expiredTime,
                                                             const std::optional<std::string>& priceBasis) {
-    return {"editUserConfig", values(contractId, positionModel, coUnit, "1", expiredTime, priceBasis)};
+    return {"editUserConfig",
+            {{"contractId", contractId},
+             {"positionModel", positionModel},
+             {"coUnit", coUnit},
+             {"pcSecondConfirm", "1"},
+             {"expireTime", expiredTime},
+             {"priceBasis", priceBasis}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getUserPositionOrAsset_new(const std::string& onlyAccount,
                                                                         const std::optional<std::string>& marginCoin) {
-    return {"getUserPositionOrAsset_new", values(onlyAccount, marginCoin)};
+    return {"getUserPositionOrAsset_new", {{"onlyAccount", onlyAccount}, {"marginCoin", marginCoin}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getUserPositionOrAsset(const std::string& onlyAccount,
                                                                     const std::optional<std::string>& marginCoin) {
     // The key names every parameter, the margin coin included.
-    return {"getUserPositionOrAsset", values(onlyAccount, marginCoin),
+    return {"getUserPositionOrAsset",
+            {{"onlyAccount", onlyAccount}, {"marginCoin", marginCoin}},
             "getUserPositionOrAsset" + onlyAccount + "#" + marginCoin.value_or("")};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getUserHistoryPosition(ID contractId, const std::string& side, int page,
                                                                     int limit) {
-    return {"getUserHistoryPosition", values(onlyIf(contractId >= 1, contractId), page, limit, side)};
+    return {"getUserHistoryPosition",
+            {{"contractId", onlyIf(contractId >= 1, contractId)}, {"page", page}, {"limit", limit}, {"side", side}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::changePositionMargin(ID contractId, ID positionId,
                                                                   const std::string& amount, const std::string& type) {
-    return {"changePositionMargin", values(contractId, positionId, amount, type), {}, W};
+    return {"changePositionMargin",
+            {{"id", contractId}, {"positionId", positionId}, {"amount", amount}, {"type", type}},
+            {},
+            W};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::creatOrder(const EXContractCreatOrder& model) {
@@ -118,12 +130,15 @@ EXContractApiEndPoint EXContractApiEndPoint::creatOrder(const EXContractCreatOrd
 
 EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::optional<ID> orderId,
                                                          bool isConditionOrder) {
-    return {"cancelOrder", values(contractId, orderId, isConditionOrder), {}, S};
+    return {"cancelOrder",
+            {{"contractId", contractId}, {"orderId", orderId}, {"isConditionOrder", isConditionOrder}},
+            {},
+            S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::cancelAllOrders(ID contractId, bool isConditionOrder) {
     // On the wire this is the cancel without an order id; the server has no path of its own for it.
-    return {"cancelAllOrders", values(contractId, isConditionOrder), {}, S};
+    return {"cancelAllOrders", {{"contractId", contractId}, {"isConditionOrder", isConditionOrder}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(
@@ -133,16 +148,19 @@ EXContractApiEndPoint EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(
 
 EXContractApiEndPoint EXContractApiEndPoint::revokeOrderForStopProfitOrStopLoss(ID contractId,
                                                                                 const std::string& orderIds) {
-    return {"revokeOrderForStopProfitOrStopLoss", values(contractId, orderIds), {}, S};
+    return {"revokeOrderForStopProfitOrStopLoss", {{"contractId", contractId}, {"orderIds", orderIds}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::speedCloseOrder(ID contractId, const std::string& open,
                                                              const std::string& side, const std::string& positionType) {
-    return {"speedCloseOrder", values(contractId, open, side, positionType), {}, W};
+    return {"speedCloseOrder",
+            {{"contractId", contractId}, {"open", open}, {"side", side}, {"positionType", positionType}},
+            {},
+            W};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::closeAllOrder(std::optional<ID> contractId) {
-    return {"closeAllOrder", values(contractId), {}, S};
+    return {"closeAllOrder", {{"contractId", contractId}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::currentOrderList(const EXContractQueryCurrentOrderList& model) {
@@ -154,11 +172,11 @@ EXContractApiEndPoint EXContractApiEndPoint::currentOrderList(const EXContractQu
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::queryProfitAndLossList(ID contractId, const std::string& orderSide) {
-    return {"queryProfitAndLossList", values(contractId, orderSide), {}, S};
+    return {"queryProfitAndLossList", {{"contractId", contractId}, {"orderSide", orderSide}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::queryTradeDetailList(ID contractId, std::optional<ID> orderId) {
-    return {"queryTradeDetailList", values(contractId, orderId), {}, S};
+    return {"queryTradeDetailList", {{"contractId", contractId}, {"orderId", orderId}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::getTransactionRecordList(const EXSQueryTransactionRecordList& model) {
@@ -166,12 +184,12 @@ EXContractApiEndPoint EXContractApiEndPoint::getTransactionRecordList(const EXSQ
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::depthChart(ID contractId) {
-    return {"depthChart", values(contractId)};
+    return {"depthChart", {{"contractId", contractId}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::transfer(const std::string& coinSymbol, const std::string& amount,
                                                       const std::string& type) {
-    return {"transfer", values(coinSymbol, amount, type), {}, S};
+    return {"transfer", {{"coinSymbol", coinSymbol}, {"amount", amount}, {"transferType", type}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::transferList(const std::optional<std::string>& coinSymbol,
@@ -180,44 +198,49 @@ EXContractApiEndPoint EXContractApiEndPoint::transferList(const std::optional<st
                                                           const std::optional<std::string>& endTime,
                                                           const std::string& page) {
     const bool period = startTime && endTime;
-    return {"transferList", values(transactionScene, page, "20", period ? startTime : std::nullopt,
-                                   period ? endTime : std::nullopt, coinSymbol)};
+    return {"transferList",
+            {{"transactionScene", transactionScene},
+             {"page", page},
+             {"pageSize", "20"},
+             {"startTime", period ? startTime : std::nullopt},
+             {"endTime", period ? endTime : std::nullopt},
+             {"coinSymbol", coinSymbol}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::riskBalanceList(const std::string& coinSymbol, int page, int limit) {
-    return {"riskBalanceList", values(coinSymbol, page, limit)};
+    return {"riskBalanceList", {{"symbol", coinSymbol}, {"page", page}, {"limit", limit}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::fundingRateList(ID contractId, int page, int limit) {
-    return {"fundingRateList", values(contractId, page, limit)};
+    return {"fundingRateList", {{"contractId", contractId}, {"page", page}, {"limit", limit}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::get_risk_account(const std::string& coinSymbol) {
-    return {"get_risk_account", values(coinSymbol), {}, S};
+    return {"get_risk_account", {{"coinSymbol", coinSymbol}}, {}, S};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::contract_optional_set(const std::string& contractOptionalList) {
-    return {"contract_optional_set", values(contractOptionalList)};
+    return {"contract_optional_set", {{"contractOptionalList", contractOptionalList}}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::publicInfo() {
-    return {"publicInfo", values()};
+    return {"publicInfo", {}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::price_list() {
-    return {"price_list", values(), "price_list"};
+    return {"price_list", {}, "price_list"};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::receiveCoupon() {
-    return {"receiveCoupon", values()};
+    return {"receiveCoupon", {}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::symbol_rate_list() {
-    return {"symbol_rate_list", values()};
+    return {"symbol_rate_list", {}};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::contract_optional_list() {
-    return {"contract_optional_list", values()};
+    return {"contract_optional_list", {}};
 }
 
 }  // namespace Swap

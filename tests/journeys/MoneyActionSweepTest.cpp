@@ -6,6 +6,7 @@
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 
 namespace journey {
@@ -22,6 +23,32 @@ std::map<std::string, std::string>& unsentMoneyRows() {
 
 MoneyRowsOf::MoneyRowsOf(std::initializer_list<std::pair<std::string, MoneyRow>> rows) {
     for (const auto& [key, row] : rows) moneyRows()[key] = row;
+}
+
+std::function<void(SweepJourney&)> backAndIn(std::function<void(SweepJourney&)> enter) {
+    return [enter](SweepJourney& j) {
+        const platform::UIViewController* left = j.frontController().get();
+        j.back();
+        ASSERT_TRUE(j.waitUntil([&] { return j.frontController().get() != left; }, 5))
+            << "back did not leave the screen:\n"
+            << j.screen();
+        j.settle(1);
+        enter(j);
+    };
+}
+
+std::function<void(SweepJourney&)> rootAndIn(std::function<void(SweepJourney&)> enter) {
+    return [enter](SweepJourney& j) {
+        for (int i = 0; i < 8; ++i) {
+            auto nav = j.rootNavigation();
+            if (!nav || nav->viewControllers().size() <= 1) break;
+            j.back();
+            j.settle(1);
+        }
+        auto nav = j.rootNavigation();
+        ASSERT_TRUE(nav && nav->viewControllers().size() <= 1) << "not back at the tab bar:\n" << j.screen();
+        enter(j);
+    };
 }
 
 UnsentMoneyRowsOf::UnsentMoneyRowsOf(std::initializer_list<std::pair<std::string, std::string>> rows) {
@@ -161,6 +188,24 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
         settle(0.5);
         EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << failing.what;
     }
+    // A screen opened again on the concern, or a second one, is held too:
+    // the hold is the account's, not the screen's.
+    const auto heldAgain = [&](const std::function<void(SweepJourney&)>& open, const char* how) {
+        if (!open) return;
+        SCOPED_TRACE(how);
+        open(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(showsSoon(unknownText(*row), Keelbase::MoneyAction::kLongestRetry + 5, true))
+            << how << ", the screen did not say that the outcome is unknown:\n"
+            << screen();
+        toastGone();
+        row->act(*this);
+        settle(0.5);
+        EXPECT_EQ(received(path()).size(), 1u) << how << ", the screen sent the action again";
+    };
+    if (!row->reopen && !row->second) EXPECT_FALSE(row->stays.empty()) << "say how the screen is opened again, or why not";
+    heldAgain(row->reopen, "closed and opened again");
+    heldAgain(row->second, "a second screen on the same concern");
     // Once a refresh answers, the screen shows what the exchange did and the
     // action takes a touch again.
     exchange().resetFaults();

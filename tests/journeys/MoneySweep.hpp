@@ -41,7 +41,22 @@ struct MoneyRow {
     std::function<void(SweepJourney&)> again = {};
     // What the screen says while the outcome is unknown; empty: the kit's text.
     std::string unknownText = {};
+    // The action's screen closed as a person closes it and opened again,
+    // logged in, typed as `reach` typed: it opens held, says so, and a touch
+    // of `act` sends nothing. Empty where nothing closes: `stays` says why.
+    std::function<void(SweepJourney&)> reopen = {};
+    // A second screen on what the action concerns, opened while the first
+    // stays open beneath it: held as well. Empty where there is none.
+    std::function<void(SweepJourney&)> second = {};
+    // Why the action's screen is not opened again (a tab, a sheet of a tab).
+    std::string stays = {};
 };
+
+// Back from the screen in front, as a person leaves it, and in again by
+// `enter` from the screen beneath it. The screen left is gone for good.
+std::function<void(SweepJourney&)> backAndIn(std::function<void(SweepJourney&)> enter);
+// Back to the tab bar, every screen pushed over it closed, then `enter` from there.
+std::function<void(SweepJourney&)> rootAndIn(std::function<void(SweepJourney&)> enter);
 
 // The rows by "set.name"; each area's file adds its own.
 std::map<std::string, MoneyRow>& moneyRows();

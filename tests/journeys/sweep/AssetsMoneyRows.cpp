@@ -19,9 +19,16 @@ namespace {
 // Logged in as the demo account with its contract account open, on the
 // assets tab's transfer screen, `counter` chosen as the other account (none:
 // the one it offers first) and 25 USDT typed.
+void openTheTransferForm(Journey& j, const std::string& counter);
+
 void toTheTransferForm(Journey& j, const std::string& counter) {
     contract::logInOnTheContractsTab(j);
     if (failedFatally()) return;
+    openTheTransferForm(j, counter);
+}
+
+// From the tab bar, logged in.
+void openTheTransferForm(Journey& j, const std::string& counter) {
     j.tap("Assets");
     ASSERT_TRUE(j.showsSoon("USDT")) << j.screen();
     j.tap("Transfer");
@@ -67,6 +74,7 @@ MoneyRow transferTo(const std::string& counter, std::vector<std::string> refresh
             },
         .keptTyping = keptTheAmount,
         .again = confirmTransfer,
+        .reopen = rootAndIn([counter](Journey& j) { openTheTransferForm(j, counter); }),
     };
 }
 
@@ -74,12 +82,19 @@ MoneyRow transferTo(const std::string& counter, std::vector<std::string> refresh
 // account goes through the contract framework: the transfer screen opened
 // from the contract screen's menu, turned round to take from the contract
 // account, 25 USDT typed.
+void openTheTransferOutOfTheContract(Journey& j);
+
 void toTheTransferOutOfTheContract(Journey& j) {
     j.exchange().shell().setFuturesType("1");
     // The configuration is read at start-up.
     j.restartProgram();
     contract::logInOnTheContractsTab(j);
     if (failedFatally()) return;
+    openTheTransferOutOfTheContract(j);
+}
+
+// From the contracts tab, logged in.
+void openTheTransferOutOfTheContract(Journey& j) {
     contract::tapTransferInTheMenu(j);
     if (failedFatally()) return;
     ASSERT_TRUE(j.showsSoon("Futures account", 3)) << j.screen();
@@ -104,6 +119,7 @@ const MoneyRowsOf kAssetsRows{
              },
          .keptTyping = keptTheAmount,
          .again = confirmTransfer,
+         .reopen = backAndIn(openTheTransferOutOfTheContract),
      }},
     {"AppAPIEndPoint.coinToFuturesTransfer",
      transferTo("Futures account", {"finance/v5/account_balance", "position/get_assets_list"})},

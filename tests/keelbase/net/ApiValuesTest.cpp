@@ -14,7 +14,6 @@ using Keelbase::ApiValues;
 using Keelbase::keyedParams;
 using Keelbase::nonEmpty;
 using Keelbase::onlyIf;
-using Keelbase::values;
 
 namespace {
 
@@ -45,24 +44,40 @@ std::string shown(const platform::ValueObject& params) {
     return out;
 }
 
-TEST(ApiValues, KeysTheValuesInTheRowsOrder) {
+TEST(ApiValues, SendsTheGivenKeysInTheRowsOrder) {
     const struct {
         const char* what;
         ApiValues given;
         const char* sent;
     } cases[] = {
-        {"every key", values("a", 3, true, "n", "c", "s"),
+        {"every key",
+         {{"account", "a"}, {"count", 3}, {"flag", true}, {"note", "n"}, {"captcha", "c"}, {"scene", "s"}},
          R"(account="a" count=#3 flag=true note="n" captcha="c" scene="s")"},
-        {"an empty value leaves its optional key out", values("a", 3, false, std::nullopt, "c"),
+        {"given in another order, sent in the row's",
+         {{"flag", false}, {"scene", "s"}, {"count", 3}, {"account", "a"}},
+         R"(account="a" count=#3 flag=false scene="s")"},
+        {"an empty value leaves its optional key out",
+         {{"account", "a"}, {"count", 3}, {"flag", false}, {"note", std::nullopt}, {"captcha", "c"}},
          R"(account="a" count=#3 flag=false captcha="c")"},
-        {"the keys after the values are left to others", values("a", 3, true), R"(account="a" count=#3 flag=true)"},
-        {"an empty text is a value", values("", 0, false, std::string()), R"(account="" count=#0 flag=false note="")"},
+        {"the optional keys not given are left to others",
+         {{"account", "a"}, {"count", 3}, {"flag", true}},
+         R"(account="a" count=#3 flag=true)"},
+        {"an empty text is a value",
+         {{"account", ""}, {"count", 0}, {"flag", false}, {"note", std::string()}},
+         R"(account="" count=#0 flag=false note="")"},
         {"a condition the caller's value carries",
-         values("a", 3, true, nonEmpty(std::string()), nonEmpty(std::optional<std::string>("")), onlyIf(false, "s")),
+         {{"account", "a"},
+          {"count", 3},
+          {"flag", true},
+          {"note", nonEmpty(std::string())},
+          {"captcha", nonEmpty(std::optional<std::string>(""))},
+          {"scene", onlyIf(false, "s")}},
          R"(account="a" count=#3 flag=true)"},
         {"an optional value that is there",
-         values(std::optional<std::string>("a"), std::optional<long long>(4), std::optional<bool>(true),
-                onlyIf(true, "n")),
+         {{"account", std::optional<std::string>("a")},
+          {"count", std::optional<long long>(4)},
+          {"flag", std::optional<bool>(true)},
+          {"note", onlyIf(true, "n")}},
          R"(account="a" count=#4 flag=true note="n")"},
     };
     const ApiRow row = sampleRow();
@@ -77,22 +92,27 @@ TEST(ApiValues, ABuildersFaultStopsADebugBuild) {
         const char* what;
         ApiValues given;
     } cases[] = {
-        {"a required key given no value", values(std::nullopt, 3, true)},
-        {"a required key after the last value", values("a", 3)},
-        {"a value past the row's last key", values("a", 3, true, "n", "c", "s", "extra")},
-        {"a text for a number", values("a", "3", true)},
-        {"a number for a flag", values("a", 3, 1)},
-        {"a flag for a text", values(true, 3, true)},
-        {"a number for a text", values(5, 3, true)},
+        {"a required key given no value", {{"account", std::nullopt}, {"count", 3}, {"flag", true}}},
+        {"a required key left out", {{"account", "a"}, {"count", 3}}},
+        {"a key the row lacks", {{"account", "a"}, {"count", 3}, {"flag", true}, {"extra", "e"}}},
+        {"a key given twice", {{"account", "a"}, {"count", 3}, {"flag", true}, {"account", "b"}}},
+        // Two texts given the wrong way round: each key takes the form the row gives it.
+        {"values of two keys swapped", {{"account", 3}, {"count", "a"}, {"flag", true}}},
+        {"a text for a number", {{"account", "a"}, {"count", "3"}, {"flag", true}}},
+        {"a number for a flag", {{"account", "a"}, {"count", 3}, {"flag", 1}}},
+        {"a flag for a text", {{"account", true}, {"count", 3}, {"flag", true}}},
     };
     const ApiRow row = sampleRow();
     for (const auto& c : cases) EXPECT_THROW(keyedParams(row, c.given), std::logic_error) << c.what;
-    EXPECT_THROW(keyedParams("AppAPIEndPoint", "noSuchCase", 0, values()), std::logic_error);
-    EXPECT_THROW(keyedParams("AppAPIEndPoint", "handOpen", 2, values("t", "p")), std::logic_error);
+    EXPECT_THROW(keyedParams("AppAPIEndPoint", "noSuchCase", 0, {}), std::logic_error);
+    EXPECT_THROW(keyedParams("AppAPIEndPoint", "handOpen", 2, {{"token", "t"}, {"handPwd", "p"}}), std::logic_error);
+    // The key of another variant of the case is not this one's.
+    EXPECT_THROW(keyedParams("AppAPIEndPoint", "handOpen", 1, {{"quicktoken", "t"}, {"handPwd", "p"}}),
+                 std::logic_error);
 }
 
 TEST(ApiValues, ACaseOfTheTableIsKeyedByItsRow) {
-    const auto params = keyedParams("AppAPIEndPoint", "handOpen", 1, values("t", "p"));
+    const auto params = keyedParams("AppAPIEndPoint", "handOpen", 1, {{"token", "t"}, {"handPwd", "p"}});
     EXPECT_EQ(shown(params), R"(token="t" handPwd="p")");
 }
 

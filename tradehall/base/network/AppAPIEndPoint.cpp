@@ -42,7 +42,12 @@ void mergeCaptchaParams(RequestParams& params) {
 
 AppAPIEndPoint AppAPIEndPoint::loginOne(const std::optional<std::string>& countryCode, const std::string& mobileNumber,
                                         const std::string& loginPword, const std::optional<std::string>& web3BindCode) {
-    return make("loginOne", values(countryCode, mobileNumber, loginPword, web3BindCode), true);
+    return make("loginOne",
+                {{"countryCode", countryCode},
+                 {"mobileNumber", mobileNumber},
+                 {"loginPword", loginPword},
+                 {"web3BindCode", web3BindCode}},
+                true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::loginTwo(const std::string& token, const std::string& checkType,
@@ -52,70 +57,100 @@ AppAPIEndPoint AppAPIEndPoint::loginTwo(const std::string& token, const std::str
                                         const std::optional<std::string>& idCardCode,
                                         const std::optional<std::string>& web3BindCode) {
     return make("loginTwo",
-                values(token, checkType, authCode, googleCode, smsCode, emailCode, idCardCode, web3BindCode), false);
+                {{"token", token},
+                 {"checkType", checkType},
+                 {"authCode", authCode},
+                 {"googleCode", googleCode},
+                 {"smsCode", smsCode},
+                 {"emailCode", emailCode},
+                 {"idCardCode", idCardCode},
+                 {"web3BindCode", web3BindCode}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quickLogin(const std::string& quickToken) {
-    return make("quickLogin", values(quickToken), false);
+    return make("quickLogin", {{"quicktoken", quickToken}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::handLogin(const std::string& quickToken, const std::string& handPwd) {
-    return make("handLogin", values(quickToken, handPwd), false);
+    return make("handLogin", {{"quicktoken", quickToken}, {"handPwd", handPwd}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getsmsValidCode(const std::string& token, const std::string& operationType,
                                                const std::string& countryCode, const std::string& mobile) {
-    return make("getsmsValidCode", values(nonEmpty(token), nonEmpty(countryCode), nonEmpty(mobile), operationType),
+    return make("getsmsValidCode",
+                {{"token", nonEmpty(token)},
+                 {"countryCode", nonEmpty(countryCode)},
+                 {"mobile", nonEmpty(mobile)},
+                 {"operationType", operationType}},
                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getemailVallidCode(const std::string& email, const std::string& operationType,
                                                   const std::string& token) {
-    return make("getemailVallidCode", values(nonEmpty(email), operationType, nonEmpty(token)), false);
+    return make("getemailVallidCode",
+                {{"email", nonEmpty(email)}, {"operationType", operationType}, {"token", nonEmpty(token)}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registGetsmsValidCode(const std::string& token, const std::string& operationType,
                                                      const std::string& countryCode, const std::string& mobile) {
     return make("registGetsmsValidCode",
-                values(nonEmpty(token), nonEmpty(countryCode), nonEmpty(mobile), operationType), false);
+                {{"token", nonEmpty(token)},
+                 {"countryCode", nonEmpty(countryCode)},
+                 {"mobile", nonEmpty(mobile)},
+                 {"operationType", operationType}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registGetemailVallidCode(const std::string& email, const std::string& operationType,
                                                         const std::string& token) {
-    return make("registGetemailVallidCode", values(nonEmpty(email), operationType, nonEmpty(token)), false);
+    return make("registGetemailVallidCode",
+                {{"email", nonEmpty(email)}, {"operationType", operationType}, {"token", nonEmpty(token)}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerOne(const std::string& email, const std::string& mobile,
                                            const std::string& country, const std::optional<std::string>& web3BindCode) {
-    return make("registerOne", values(nonEmpty(email), nonEmpty(mobile), nonEmpty(country), nonEmpty(web3BindCode)),
+    return make("registerOne",
+                {{"email", nonEmpty(email)},
+                 {"mobile", nonEmpty(mobile)},
+                 {"country", nonEmpty(country)},
+                 {"web3BindCode", nonEmpty(web3BindCode)}},
                 true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerTwo(const std::string& registerCode, const std::string& numberCode) {
-    return make("registerTwo", values(registerCode, numberCode), false);
+    return make("registerTwo", {{"registerCode", registerCode}, {"numberCode", numberCode}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerThree(const std::string& registerCode, const std::string& loginPword,
                                              const std::string& newPassword, const std::string& invitedCode) {
-    return make("registerThree", values(registerCode, loginPword, newPassword, invitedCode), false);
+    return make("registerThree",
+                {{"registerCode", registerCode},
+                 {"loginPword", loginPword},
+                 {"newPassword", newPassword},
+                 {"invitedCode", invitedCode}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwOne(const std::string& registerCode) {
-    return make("forgetPwOne", values(registerCode), true);
+    return make("forgetPwOne", {{"registerCode", registerCode}}, true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwTwo(const std::string& token, const std::string& numberCode) {
-    return make("forgetPwTwo", values(token, numberCode), false);
+    return make("forgetPwTwo", {{"token", token}, {"numberCode", numberCode}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwThree(const std::string& token, const std::string& certifcateNumber,
                                              const std::string& googleCode) {
-    return make("forgetPwThree", values(token, nonEmpty(certifcateNumber), nonEmpty(googleCode)), false);
+    return make(
+        "forgetPwThree",
+        {{"token", token}, {"certifcateNumber", nonEmpty(certifcateNumber)}, {"googleCode", nonEmpty(googleCode)}},
+        false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwFour(const std::string& token, const std::string& loginPword,
                                             const std::string& newPassword) {
-    return make("forgetPwFour", values(token, loginPword, newPassword), false);
+    return make("forgetPwFour", {{"token", token}, {"loginPword", loginPword}, {"newPassword", newPassword}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::logOut() {
@@ -123,7 +158,7 @@ AppAPIEndPoint AppAPIEndPoint::logOut() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getRegisterInfo() {
-    return make("getRegisterInfo", values("agreement"), false);
+    return make("getRegisterInfo", {{"fileName", "agreement"}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::limit_ip_login() {
@@ -135,69 +170,109 @@ AppAPIEndPoint AppAPIEndPoint::checkVisitStatus() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getIpByCode(const std::string& qrid) {
-    return make("getIpByCode", values(qrid), false);
+    return make("getIpByCode", {{"qrcodeId", qrid}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::confirmPCLogin(const std::string& qrid) {
-    return make("confirmPCLogin", values(qrid), false);
+    return make("confirmPCLogin", {{"qrcodeId", qrid}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::changepassword(const std::string& loginPword, const std::string& newLoginPword,
                                               const std::string& smsAuthCode, const std::string& googleCode,
                                               const std::string& IdentificationNumber) {
     return make("changepassword",
-                values(loginPword, newLoginPword, smsAuthCode, googleCode, nonEmpty(IdentificationNumber)), false);
+                {{"loginPword", loginPword},
+                 {"newLoginPword", newLoginPword},
+                 {"smsAuthCode", smsAuthCode},
+                 {"googleCode", googleCode},
+                 {"IdentificationNumber", nonEmpty(IdentificationNumber)}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openGoogle(const std::string& loginPwd, const std::string& googleCode,
                                           const std::string& googleKey) {
-    return make("openGoogle", values(loginPwd, googleCode, googleKey), false);
+    return make("openGoogle", {{"loginPwd", loginPwd}, {"googleCode", googleCode}, {"googleKey", googleKey}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeGoogle(const std::string& smsValidCode, const std::string& googleCode) {
-    return make("closeGoogle", values(smsValidCode, googleCode), false);
+    return make("closeGoogle", {{"smsValidCode", smsValidCode}, {"googleCode", googleCode}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeMoblie(const std::string& smsValidCode, const std::string& googleCode) {
-    return make("closeMoblie", values(smsValidCode, googleCode), false);
+    return make("closeMoblie", {{"smsValidCode", smsValidCode}, {"googleCode", googleCode}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::bindEmail(const std::string& smsValidCode, const std::string& googleCode,
                                          const std::string& emailValidCode, const std::string& email) {
-    return make("bindEmail", values(smsValidCode, googleCode, emailValidCode, email), false);
+    return make("bindEmail",
+                {{"smsValidCode", smsValidCode},
+                 {"googleCode", googleCode},
+                 {"emailValidCode", emailValidCode},
+                 {"email", email}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateEmail(const std::string& emailOldValidCode, const std::string& emailNewValidCode,
                                            const std::string& smsValidCode, const std::string& googleCode,
                                            const std::string& emailValidCode, const std::string& email) {
     return make("updateEmail",
-                values(emailOldValidCode, emailNewValidCode, smsValidCode, googleCode, emailValidCode, email), false);
+                {{"emailOldValidCode", emailOldValidCode},
+                 {"emailNewValidCode", emailNewValidCode},
+                 {"smsValidCode", smsValidCode},
+                 {"googleCode", googleCode},
+                 {"emailValidCode", emailValidCode},
+                 {"email", email}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::bindPhone(const std::string& googleCode, const std::string& countryCode,
                                          const std::string& mobileNumber, const std::string& smsAuthCode) {
-    return make("bindPhone", values(nonEmpty(googleCode), countryCode, mobileNumber, smsAuthCode), false);
+    return make("bindPhone",
+                {{"googleCode", nonEmpty(googleCode)},
+                 {"countryCode", countryCode},
+                 {"mobileNumber", mobileNumber},
+                 {"smsAuthCode", smsAuthCode}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updatePhone(const std::string& authenticationCode, const std::string& googleCode,
                                            const std::string& countryCode, const std::string& mobileNumber,
                                            const std::string& smsAuthCode) {
-    return make("updatePhone", values(googleCode, countryCode, mobileNumber, smsAuthCode, authenticationCode), false);
+    return make("updatePhone",
+                {{"googleCode", googleCode},
+                 {"countryCode", countryCode},
+                 {"mobileNumber", mobileNumber},
+                 {"smsAuthCode", smsAuthCode},
+                 {"authenticationCode", authenticationCode}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openGesture(const std::string& loginPwd, const std::string& smsValidCode,
                                            const std::string& googleCode, const std::string& uid) {
-    return make("openGesture", values(loginPwd, nonEmpty(smsValidCode), nonEmpty(googleCode), uid, loginPwd), false);
+    return make("openGesture",
+                {{"loginPwd", loginPwd},
+                 {"smsValidCode", nonEmpty(smsValidCode)},
+                 {"googleCode", nonEmpty(googleCode)},
+                 {"uid", uid},
+                 {"nativePwd", loginPwd}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeGesture(const std::string& loginPwd, const std::string& smsValidCode,
                                             const std::string& googleCode) {
-    return make("closeGesture", values(loginPwd, smsValidCode, googleCode), false);
+    return make("closeGesture", {{"loginPwd", loginPwd}, {"smsValidCode", smsValidCode}, {"googleCode", googleCode}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openQuick(const std::string& loginPwd, const std::string& smsValidCode,
                                          const std::string& googleCode, const std::string& uid) {
-    return make("openQuick", values(loginPwd, nonEmpty(smsValidCode), nonEmpty(googleCode), uid, loginPwd), false);
+    return make("openQuick",
+                {{"loginPwd", loginPwd},
+                 {"smsValidCode", nonEmpty(smsValidCode)},
+                 {"googleCode", nonEmpty(googleCode)},
+                 {"uid", uid},
+                 {"nativePwd", loginPwd}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getGoogle() {
@@ -209,12 +284,13 @@ AppAPIEndPoint AppAPIEndPoint::openMoblieValidation() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::updatePcTradeFeeStatus(const std::string& status) {
-    return make("updatePcTradeFeeStatus", values(status), false);
+    return make("updatePcTradeFeeStatus", {{"status", status}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::securityAuthCheck(const std::string& idNumber, const std::string& userName,
                                                  const std::string& withdrawId) {
-    return make("securityAuthCheck", values(idNumber, userName, withdrawId), false);
+    return make("securityAuthCheck", {{"idNumber", idNumber}, {"userName", userName}, {"withdrawId", withdrawId}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::securityFaceToken() {
@@ -228,7 +304,8 @@ AppAPIEndPoint AppAPIEndPoint::securityAuthInfo() {
 AppAPIEndPoint AppAPIEndPoint::deleteAccount(const std::optional<std::string>& smsAuthCode,
                                              const std::optional<std::string>& emailAuthCode,
                                              const std::optional<std::string>& googleCode) {
-    return make("deleteAccount", values(smsAuthCode, emailAuthCode, googleCode), false);
+    return make("deleteAccount",
+                {{"smsAuthCode", smsAuthCode}, {"emailAuthCode", emailAuthCode}, {"googleCode", googleCode}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancellationVerification() {
@@ -244,20 +321,20 @@ AppAPIEndPoint AppAPIEndPoint::userInfo() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateNickname(const std::string& nickname) {
-    return make("updateNickname", values(nickname), false);
+    return make("updateNickname", {{"nickname", nickname}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getAppMail(const std::string& messageType, const std::string& pageSize,
                                           const std::string& page) {
-    return make("getAppMail", values(messageType, pageSize, page), false);
+    return make("getAppMail", {{"messageType", messageType}, {"pageSize", pageSize}, {"page", page}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getmessageType(const std::string& messageType) {
-    return make("getmessageType", values(messageType), false);
+    return make("getmessageType", {{"messageType", messageType}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::messageUpdateStatus(const std::string& id) {
-    return make("messageUpdateStatus", values(id), false);
+    return make("messageUpdateStatus", {{"id", id}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNoReadMessageCount() {
@@ -265,14 +342,20 @@ AppAPIEndPoint AppAPIEndPoint::getNoReadMessageCount() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNotice(const std::string& page, const std::string& pagesize) {
-    return make("getNotice", values(page, pagesize), false);
+    return make("getNotice", {{"page", page}, {"pagesize", pagesize}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::createProblem(const std::string& rqType, const std::string& rqDescribe,
                                              const std::optional<std::string>& imageDataStr,
                                              const std::optional<std::string>& rqUnreleased,
                                              const std::optional<std::string>& rqUnpaid) {
-    return make("createProblem", values(rqType, rqDescribe, imageDataStr, rqUnreleased, rqUnpaid), false);
+    return make("createProblem",
+                {{"rqType", rqType},
+                 {"rqDescribe", rqDescribe},
+                 {"imageDataStr", imageDataStr},
+                 {"rqUnreleased", rqUnreleased},
+                 {"rqUnpaid", rqUnpaid}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHelp() {
@@ -288,11 +371,11 @@ AppAPIEndPoint AppAPIEndPoint::getUpdateVersion() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveAppPushDeveice(const std::string& cid) {
-    return make("saveAppPushDeveice", values(cid), false);
+    return make("saveAppPushDeveice", {{"cid", cid}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveAppPushUser(const std::string& type) {
-    return make("saveAppPushUser", values(type), false);
+    return make("saveAppPushUser", {{"type", type}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userPushSwitch() {
@@ -301,17 +384,20 @@ AppAPIEndPoint AppAPIEndPoint::userPushSwitch() {
 
 AppAPIEndPoint AppAPIEndPoint::networkUpload(const std::string& oldLine, const std::string& newLine,
                                              const std::string& netWorkJson) {
-    return make("networkUpload", values(oldLine, newLine, netWorkJson), false);
+    return make("networkUpload", {{"oldLine", oldLine}, {"newLine", newLine}, {"network_line_json", netWorkJson}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveInterfaceData(const std::string& line, const std::string& duration,
                                                  const std::string& page, const std::string& action,
                                                  const std::string& errorType) {
-    return make("saveInterfaceData", values(line, duration, page, action, errorType), false);
+    return make("saveInterfaceData",
+                {{"line", line}, {"duration", duration}, {"page", page}, {"action", action}, {"errorType", errorType}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getKycRightInfo(const std::optional<std::string>& symbol) {
-    return make("getKycRightInfo", values(symbol), false);
+    return make("getKycRightInfo", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::authRealname(const std::string& countryCode, const std::string& certificateType,
@@ -320,8 +406,16 @@ AppAPIEndPoint AppAPIEndPoint::authRealname(const std::string& countryCode, cons
                                             const std::string& thirdPhoto, const std::string& familyName,
                                             const std::string& name, const std::string& numberCode) {
     return make("authRealname",
-                values(countryCode, certificateType, nonEmpty(userName), nonEmpty(familyName), nonEmpty(name),
-                       certificateNumber, firstPhoto, secondPhoto, thirdPhoto, numberCode),
+                {{"countryCode", countryCode},
+                 {"certificateType", certificateType},
+                 {"userName", nonEmpty(userName)},
+                 {"familyName", nonEmpty(familyName)},
+                 {"name", nonEmpty(name)},
+                 {"certificateNumber", certificateNumber},
+                 {"firstPhoto", firstPhoto},
+                 {"secondPhoto", secondPhoto},
+                 {"thirdPhoto", thirdPhoto},
+                 {"numberCode", numberCode}},
                 false);
 }
 
@@ -362,7 +456,7 @@ AppAPIEndPoint AppAPIEndPoint::commonPublic() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::appHomeAd() {
-    return make("appHomeAd", values("2"), false);
+    return make("appHomeAd", {{"terminalType", "2"}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::commonHotCoin() {
@@ -378,23 +472,23 @@ AppAPIEndPoint AppAPIEndPoint::recommendSearchSymbol() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::publicRate(const std::string& fiat) {
-    return make("publicRate", values(nonEmpty(fiat)), false);
+    return make("publicRate", {{"fiat", nonEmpty(fiat)}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getRateDiscout(const std::optional<std::string>& userId) {
-    return make("getRateDiscout", values(userId), false);
+    return make("getRateDiscout", {{"userId", userId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::coinIntroduce(const std::string& coinSymbol) {
-    return make("coinIntroduce", values(coinSymbol), false);
+    return make("coinIntroduce", {{"coinSymbol", coinSymbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::depthChart(const std::string& symbol) {
-    return make("depthChart", values(symbol), false);
+    return make("depthChart", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::tradeListV4(const std::string& type) {
-    return make("tradeListV4", values(type), false);
+    return make("tradeListV4", {{"type", type}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::listSymbal() {
@@ -402,11 +496,11 @@ AppAPIEndPoint AppAPIEndPoint::listSymbal() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::update_symbol(const std::string& operationType, const std::string& symbols) {
-    return make("update_symbol", values(operationType, symbols), false);
+    return make("update_symbol", {{"operationType", operationType}, {"symbols", symbols}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateAllSymbol(const std::string& symbols) {
-    return make("updateAllSymbol", values(symbols), false);
+    return make("updateAllSymbol", {{"symbols", symbols}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getInvitationImgs() {
@@ -414,22 +508,24 @@ AppAPIEndPoint AppAPIEndPoint::getInvitationImgs() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::tradeLimitInfo(const std::string& symbol) {
-    return make("tradeLimitInfo", values(symbol), false);
+    return make("tradeLimitInfo", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::createOrder(const std::string& side, const std::string& type, const std::string& volume,
                                            const std::string& price, const std::string& symbol) {
-    return make("createOrder", values(side, type, volume, price, symbol), false);
+    return make("createOrder",
+                {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelOrder(const std::string& orderId, const std::string& symbol) {
-    return make("cancelOrder", values(orderId, symbol), false);
+    return make("cancelOrder", {{"orderId", orderId}, {"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNewEntrustList(const std::string& symbol, const std::string& pageSize,
                                                  const std::string& page, const std::optional<std::string>& side,
                                                  const std::optional<std::string>& type) {
-    return make("getNewEntrustList", values(symbol, pageSize, page, side, type), false);
+    return make("getNewEntrustList",
+                {{"symbol", symbol}, {"pageSize", pageSize}, {"page", page}, {"side", side}, {"type", type}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHistoryEntrustList(const std::string& symbol, const std::string& pageSize,
@@ -438,24 +534,34 @@ AppAPIEndPoint AppAPIEndPoint::getHistoryEntrustList(const std::string& symbol, 
                                                      const std::string& startTime, const std::string& endTime,
                                                      const std::optional<std::string>& status) {
     return make("getHistoryEntrustList",
-                values(symbol, pageSize, page, isShowCanceled, side, type, startTime, endTime, status), false);
+                {{"symbol", symbol},
+                 {"pageSize", pageSize},
+                 {"page", page},
+                 {"isShowCanceled", isShowCanceled},
+                 {"side", side},
+                 {"type", type},
+                 {"startTime", startTime},
+                 {"endTime", endTime},
+                 {"status", status}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getTradeListByOrder(const std::string& order_id, const std::string& symbol,
                                                    const std::string& pageSize, const std::string& page) {
-    return make("getTradeListByOrder", values(order_id, symbol, pageSize, page), false);
+    return make("getTradeListByOrder",
+                {{"order_id", order_id}, {"symbol", symbol}, {"pageSize", pageSize}, {"page", page}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::create_overcharge_onekey(const std::string& symbol) {
-    return make("create_overcharge_onekey", values(symbol), false);
+    return make("create_overcharge_onekey", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getCost(const std::string& symbol) {
-    return make("getCost", values(symbol), false);
+    return make("getCost", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::accountBalance(const std::optional<std::string>& coinSymbols) {
-    return make("accountBalance", values(coinSymbols), false);
+    return make("accountBalance", {{"coinSymbols", coinSymbols}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::totalAccountBalance() {
@@ -479,15 +585,15 @@ AppAPIEndPoint AppAPIEndPoint::transferScene() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getChargeAddress(const std::string& symbol) {
-    return make("getChargeAddress", values(symbol), false);
+    return make("getChargeAddress", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::addressList(const std::string& coinSymbol) {
-    return make("addressList", values(coinSymbol), false);
+    return make("addressList", {{"coinSymbol", coinSymbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::validateWithDrawAddr(const std::string& address, const std::string& symbol) {
-    return make("validateWithDrawAddr", values(address, symbol), false);
+    return make("validateWithDrawAddr", {{"address", address}, {"coinSymbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::doWithDraw(const std::string& address, std::optional<long long> trustType,
@@ -497,84 +603,113 @@ AppAPIEndPoint AppAPIEndPoint::doWithDraw(const std::string& address, std::optio
                                           const std::optional<std::string>& emailValidCode,
                                           const std::optional<std::string>& addressID) {
     return make("doWithDraw",
-                values(address, remark, symbol, fee, amount, trustType, smsVaildCode, emailValidCode, googleValidCode,
-                       nonEmpty(addressID)),
+                {{"address", address},
+                 {"label", remark},
+                 {"symbol", symbol},
+                 {"fee", fee},
+                 {"amount", amount},
+                 {"trustType", trustType},
+                 {"smsAuthCode", smsVaildCode},
+                 {"emailAuthCode", emailValidCode},
+                 {"googleCode", googleValidCode},
+                 {"addressId", nonEmpty(addressID)}},
                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelWithDraw(const std::string& withDrawId) {
-    return make("cancelWithDraw", values(withDrawId), false);
+    return make("cancelWithDraw", {{"withdrawId", withDrawId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::deleteWithDrawAddr(const std::string& ids, const std::optional<std::string>& googleCode,
                                                   const std::optional<std::string>& smsCode) {
-    return make("deleteWithDrawAddr", values(ids, smsCode, googleCode), false);
+    return make("deleteWithDrawAddr", {{"ids", ids}, {"smsValidCode", smsCode}, {"googleCode", googleCode}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::financeOtcTransfer(const std::string& fromAccount, const std::string& toAccount,
                                                   const std::string& amount, const std::string& coinSymbol) {
-    return make("financeOtcTransfer", values(fromAccount, toAccount, amount, coinSymbol), false);
+    return make(
+        "financeOtcTransfer",
+        {{"fromAccount", fromAccount}, {"toAccount", toAccount}, {"amount", amount}, {"coinSymbol", coinSymbol}},
+        false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::swapTransfer(const std::string& type, const std::string& amount,
                                             const std::string& bound) {
-    return make("swapTransfer", values(type, amount, bound), false);
+    return make("swapTransfer", {{"transferType", type}, {"amount", amount}, {"coinSymbol", bound}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::coinToFuturesTransfer(const std::string& amount, const std::string& coinSymbol,
                                                      const std::string& type) {
-    return make("coinToFuturesTransfer", values(amount, coinSymbol, type), false);
+    return make("coinToFuturesTransfer", {{"amount", amount}, {"coinSymbol", coinSymbol}, {"transferType", type}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::validateWithInternalTransfer(const std::string& targetAccount) {
-    return make("validateWithInternalTransfer", values(targetAccount), false);
+    return make("validateWithInternalTransfer", {{"transferUid", targetAccount}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::b2cBalance(const std::string& symbol) {
-    return make("b2cBalance", values(nonEmpty(symbol)), false);
+    return make("b2cBalance", {{"symbol", nonEmpty(symbol)}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getUserBankList(const std::string& symbol, const std::string& page,
                                                const std::string& pageSize) {
-    return make("getUserBankList", values(symbol, page, pageSize), false);
+    return make("getUserBankList", {{"symbol", symbol}, {"page", page}, {"pageSize", pageSize}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getFiatWithdrawList(const std::string& symbol, const std::string& page,
                                                    const std::string& pageSize,
                                                    const std::optional<std::string>& startTime,
                                                    const std::optional<std::string>& endTime) {
-    return make("getFiatWithdrawList", values(symbol, page, pageSize, nonEmpty(startTime), nonEmpty(endTime)), false);
+    return make("getFiatWithdrawList",
+                {{"symbol", symbol},
+                 {"page", page},
+                 {"pageSize", pageSize},
+                 {"startTime", nonEmpty(startTime)},
+                 {"endTime", nonEmpty(endTime)}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getFiatDepoistList(const std::string& symbol, const std::string& page,
                                                   const std::string& pageSize,
                                                   const std::optional<std::string>& startTime,
                                                   const std::optional<std::string>& endTime) {
-    return make("getFiatDepoistList", values(symbol, page, pageSize, nonEmpty(startTime), nonEmpty(endTime)), false);
+    return make("getFiatDepoistList",
+                {{"symbol", symbol},
+                 {"page", page},
+                 {"pageSize", pageSize},
+                 {"startTime", nonEmpty(startTime)},
+                 {"endTime", nonEmpty(endTime)}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::fiatDeposit(const std::string& symbol, const std::string& transferVoucher,
                                            const std::string& amount) {
-    return make("fiatDeposit", values(symbol, transferVoucher, amount), false);
+    return make("fiatDeposit", {{"symbol", symbol}, {"transferVoucher", transferVoucher}, {"amount", amount}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getAllBank(const std::string& symbol) {
-    return make("getAllBank", values(symbol), false);
+    return make("getAllBank", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getUserBank(const std::string& id) {
-    return make("getUserBank", values(id), false);
+    return make("getUserBank", {{"id", id}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::fiatWithdraw(const std::string& symbol, const std::string& userWithdrawBankId,
                                             const std::string& amount, const std::string& smsAuthCode,
                                             const std::string& googleCode) {
-    return make("fiatWithdraw", values(symbol, userWithdrawBankId, amount, nonEmpty(smsAuthCode), nonEmpty(googleCode)),
+    return make("fiatWithdraw",
+                {{"symbol", symbol},
+                 {"userWithdrawBankId", userWithdrawBankId},
+                 {"amount", amount},
+                 {"smsAuthCode", nonEmpty(smsAuthCode)},
+                 {"googleCode", nonEmpty(googleCode)}},
                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getCompanyBankInfo(const std::string& symbol) {
-    return make("getCompanyBankInfo", values(symbol), false);
+    return make("getCompanyBankInfo", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::addUserBank(const std::string& bankId, const std::string& bankSub,
@@ -582,7 +717,14 @@ AppAPIEndPoint AppAPIEndPoint::addUserBank(const std::string& bankId, const std:
                                            const std::string& symbol, const std::string& smsAuthCode,
                                            const std::string& googleCode) {
     return make("addUserBank",
-                values(bankId, bankSub, cardNo, name, symbol, nonEmpty(smsAuthCode), nonEmpty(googleCode)), false);
+                {{"bankId", bankId},
+                 {"bankSub", bankSub},
+                 {"cardNo", cardNo},
+                 {"name", name},
+                 {"symbol", symbol},
+                 {"smsAuthCode", nonEmpty(smsAuthCode)},
+                 {"googleCode", nonEmpty(googleCode)}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::editUserBank(const std::string& id, const std::string& bankId,
@@ -590,19 +732,27 @@ AppAPIEndPoint AppAPIEndPoint::editUserBank(const std::string& id, const std::st
                                             const std::string& name, const std::string& symbol,
                                             const std::string& smsAuthCode, const std::string& googleCode) {
     return make("editUserBank",
-                values(id, bankId, bankSub, cardNo, name, symbol, nonEmpty(smsAuthCode), nonEmpty(googleCode)), false);
+                {{"id", id},
+                 {"bankId", bankId},
+                 {"bankSub", bankSub},
+                 {"cardNo", cardNo},
+                 {"name", name},
+                 {"symbol", symbol},
+                 {"smsAuthCode", nonEmpty(smsAuthCode)},
+                 {"googleCode", nonEmpty(googleCode)}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::deleteUserBank(const std::string& id) {
-    return make("deleteUserBank", values(id), false);
+    return make("deleteUserBank", {{"id", id}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::depositCancelWithDraw(const std::string& withDrawId) {
-    return make("depositCancelWithDraw", values(withDrawId), false);
+    return make("depositCancelWithDraw", {{"id", withDrawId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::withdrawCancelWithDraw(const std::string& withDrawId) {
-    return make("withdrawCancelWithDraw", values(withDrawId), false);
+    return make("withdrawCancelWithDraw", {{"id", withDrawId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverageBalance() {
@@ -610,52 +760,65 @@ AppAPIEndPoint AppAPIEndPoint::leverageBalance() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverBalance(const std::string& symbol) {
-    return make("getLeverBalance", values(symbol), false);
+    return make("getLeverBalance", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceSymbolInfo(const std::string& symbol) {
-    return make("leverFinanceSymbolInfo", values(symbol), false);
+    return make("leverFinanceSymbolInfo", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceBorrow(const std::string& symbol, const std::string& coin,
                                                   const std::string& amount) {
-    return make("leverFinanceBorrow", values(symbol, coin, amount), false);
+    return make("leverFinanceBorrow", {{"symbol", symbol}, {"coin", coin}, {"amount", amount}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceReturn(const std::string& id, const std::string& amount) {
-    return make("leverFinanceReturn", values(id, amount), false);
+    return make("leverFinanceReturn", {{"id", id}, {"amount", amount}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverReturnInfo(const std::string& id, const std::string& page,
                                                const std::optional<std::string>& pageSize) {
-    return make("leverReturnInfo", values(id, page, pageSize), false);
+    return make("leverReturnInfo", {{"id", id}, {"page", page}, {"pageSize", pageSize}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverTransferRecord(const std::string& symbol, const std::string& coinSymbol,
                                                    const std::string& transactionType, const std::string& page,
                                                    const std::optional<std::string>& pageSize) {
-    return make("leverTransferRecord", values(symbol, coinSymbol, transactionType, page, pageSize), false);
+    return make("leverTransferRecord",
+                {{"symbol", symbol},
+                 {"coinSymbol", coinSymbol},
+                 {"transactionType", transactionType},
+                 {"page", page},
+                 {"pageSize", pageSize}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceTransfer(const std::string& fromAccount, const std::string& toAccount,
                                                     const std::string& amount, const std::string& coinSymbol,
                                                     const std::string& symbol) {
-    return make("leverFinanceTransfer", values(fromAccount, toAccount, amount, coinSymbol, symbol), false);
+    return make("leverFinanceTransfer",
+                {{"fromAccount", fromAccount},
+                 {"toAccount", toAccount},
+                 {"amount", amount},
+                 {"coinSymbol", coinSymbol},
+                 {"symbol", symbol}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::creatLeverOrder(const std::string& side, const std::string& type,
                                                const std::string& volume, const std::string& price,
                                                const std::string& symbol) {
-    return make("creatLeverOrder", values(side, type, volume, price, symbol), false);
+    return make("creatLeverOrder",
+                {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelLeverOrder(const std::string& orderId, const std::string& symbol) {
-    return make("cancelLeverOrder", values(orderId, symbol), false);
+    return make("cancelLeverOrder", {{"orderId", orderId}, {"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverOrderCurrent(const std::string& symbol, const std::string& pageSize,
                                                     const std::string& page) {
-    return make("getLeverOrderCurrent", values(page, pageSize, symbol), false);
+    return make("getLeverOrderCurrent", {{"page", page}, {"pageSize", pageSize}, {"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverOrderHistory(const std::string& page, const std::string& pageSize,
@@ -663,7 +826,13 @@ AppAPIEndPoint AppAPIEndPoint::getLeverOrderHistory(const std::string& page, con
                                                     const std::string& side, const std::string& type,
                                                     const std::string& status) {
     return make("getLeverOrderHistory",
-                values(page, pageSize, symbol, nonEmpty(isShowCanceled), nonEmpty(side), nonEmpty(type), status),
+                {{"page", page},
+                 {"pageSize", pageSize},
+                 {"symbol", symbol},
+                 {"isShowCanceled", nonEmpty(isShowCanceled)},
+                 {"side", nonEmpty(side)},
+                 {"type", nonEmpty(type)},
+                 {"status", status}},
                 false);
 }
 
@@ -673,34 +842,53 @@ AppAPIEndPoint AppAPIEndPoint::getEntrustHistorySearch(const std::string& page, 
                                                        const std::string& status, const std::string& isShowCanceled,
                                                        const std::string& quote, const std::string& type) {
     return make("getEntrustHistorySearch",
-                values(page, pageSize, entrust, orderType, nonEmpty(side), nonEmpty(symbol), nonEmpty(status),
-                       nonEmpty(isShowCanceled), nonEmpty(quote), nonEmpty(type)),
+                {{"page", page},
+                 {"pageSize", pageSize},
+                 {"entrust", entrust},
+                 {"orderType", orderType},
+                 {"side", nonEmpty(side)},
+                 {"symbol", nonEmpty(symbol)},
+                 {"status", nonEmpty(status)},
+                 {"isShowCanceled", nonEmpty(isShowCanceled)},
+                 {"quote", nonEmpty(quote)},
+                 {"type", nonEmpty(type)}},
                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverTradeListByOrder(const std::string& order_id, const std::string& symbol,
                                                         const std::string& pageSize, const std::string& page) {
-    return make("getLeverTradeListByOrder", values(order_id, symbol, pageSize, page), false);
+    return make("getLeverTradeListByOrder",
+                {{"order_id", order_id}, {"symbol", symbol}, {"pageSize", pageSize}, {"page", page}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::credit_card_payList(const std::string& page, const std::string& pageSize) {
-    return make("credit_card_payList", values(page, pageSize), false);
+    return make("credit_card_payList", {{"page", page}, {"pageSize", pageSize}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::pay_submit(const std::string& quote_id, const std::string& name, const std::string& coin,
                                           const std::string& num, const std::string& base_amount,
                                           const std::string& total_amount, const std::string& amount,
                                           const std::string& fiat, const std::string& rate) {
-    return make("pay_submit", values(quote_id, name, coin, num, base_amount, total_amount, amount, fiat, rate), false);
+    return make("pay_submit",
+                {{"quote_id", quote_id},
+                 {"name", name},
+                 {"coin", coin},
+                 {"num", num},
+                 {"base_amount", base_amount},
+                 {"total_amount", total_amount},
+                 {"amount", amount},
+                 {"fiat", fiat},
+                 {"rate", rate}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_paycard_rate_list(const std::string& fiat, const std::string& coin) {
-    return make("get_paycard_rate_list", values(fiat, coin), false);
+    return make("get_paycard_rate_list", {{"fiat", fiat}, {"coin", coin}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_paycard_num(const std::string& fiat, const std::string& coin, const std::string& num,
                                                const std::string& name) {
-    return make("get_paycard_num", values(fiat, coin, num, name), false);
+    return make("get_paycard_num", {{"fiat", fiat}, {"coin", coin}, {"num", num}, {"name", name}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_third_support_fiat() {
@@ -708,11 +896,11 @@ AppAPIEndPoint AppAPIEndPoint::get_third_support_fiat() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfNetValue(const std::string& base, const std::string& quote) {
-    return make("etfNetValue", values(base, quote), false);
+    return make("etfNetValue", {{"base", base}, {"quote", quote}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfActRecord(const std::string& symbol, long long pageSize, long long page) {
-    return make("etfActRecord", values(symbol, pageSize, page), false);
+    return make("etfActRecord", {{"symbol", symbol}, {"pageSize", pageSize}, {"page", page}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfFaqInfo() {
@@ -728,7 +916,7 @@ AppAPIEndPoint AppAPIEndPoint::readStatusEtfWarn() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::contract_agent_role(long long uid) {
-    return make("contract_agent_role", values(uid), false);
+    return make("contract_agent_role", {{"uid", uid}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::inviteConfig() {
@@ -752,15 +940,15 @@ AppAPIEndPoint AppAPIEndPoint::invitationPageData() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::spotAgentIndex() {
-    return make("spotAgentIndex", values("USDT"), false);
+    return make("spotAgentIndex", {{"coinName", "USDT"}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::myInvitationRewards(const std::string& page, const std::string& pageSize) {
-    return make("myInvitationRewards", values(pageSize, page), false);
+    return make("myInvitationRewards", {{"pageSize", pageSize}, {"page", page}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::myInvitationPersons(const std::string& page, const std::string& pageSize) {
-    return make("myInvitationPersons", values(pageSize, page), false);
+    return make("myInvitationPersons", {{"pageSize", pageSize}, {"page", page}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::follow_set(const std::string& trade_currency_id, const std::string& total,
@@ -770,25 +958,34 @@ AppAPIEndPoint AppAPIEndPoint::follow_set(const std::string& trade_currency_id, 
                                           const std::string& currency, const std::string& timestamp,
                                           const std::string& trade_currency) {
     return make("follow_set",
-                values(trade_currency_id, total, is_stop_deficit, stop_deficit, is_stop_profit, stop_profit, symbol,
-                       follow_immediately, currency, timestamp, trade_currency),
+                {{"trade_currency_id", trade_currency_id},
+                 {"total", total},
+                 {"is_stop_deficit", is_stop_deficit},
+                 {"stop_deficit", stop_deficit},
+                 {"is_stop_profit", is_stop_profit},
+                 {"stop_profit", stop_profit},
+                 {"symbol", symbol},
+                 {"follow_immediately", follow_immediately},
+                 {"currency", currency},
+                 {"timestamp", timestamp},
+                 {"trade_currency", trade_currency}},
                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::follow_stop(const std::string& follow_id, const std::string& timestamp) {
-    return make("follow_stop", values(follow_id, timestamp), false);
+    return make("follow_stop", {{"follow_id", follow_id}, {"timestamp", timestamp}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::followliveInfo(const std::string& uid) {
-    return make("followliveInfo", values(uid), false);
+    return make("followliveInfo", {{"uid", uid}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::gameOpenUrl(const std::string& gameId, const std::string& token) {
-    return make("gameOpenUrl", values(gameId, token), false);
+    return make("gameOpenUrl", {{"gameId", gameId}, {"token", token}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::gameInfo(const std::string& gameId) {
-    return make("gameInfo", values(gameId), false);
+    return make("gameInfo", {{"gameId", gameId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantCalBaseAmount(const std::string& symbol, const std::string& lowP,
@@ -797,28 +994,37 @@ AppAPIEndPoint AppAPIEndPoint::quantCalBaseAmount(const std::string& symbol, con
                                                   const std::string& totalQuoteAmount,
                                                   const std::string& currentPrice) {
     return make("quantCalBaseAmount",
-                values(symbol, gridLineType, gridNumber, lowP, highP, totalQuoteAmount, currentPrice, fee), false);
+                {{"symbol", symbol},
+                 {"gridLineType", gridLineType},
+                 {"gridNumber", gridNumber},
+                 {"lowestPrice", lowP},
+                 {"highestPrice", highP},
+                 {"totalQuoteAmount", totalQuoteAmount},
+                 {"currentPrice", currentPrice},
+                 {"fee", fee}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetAIStrategyInfo(const std::string& symbol) {
-    return make("quantGetAIStrategyInfo", values(symbol), false);
+    return make("quantGetAIStrategyInfo", {{"symbol", symbol}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetStrategyList(const std::string& symbol, const std::string& page,
                                                     const std::string& status, const std::string& pageSize) {
-    return make("quantGetStrategyList", values(symbol, page, pageSize, status), false);
+    return make("quantGetStrategyList",
+                {{"symbol", symbol}, {"page", page}, {"pageSize", pageSize}, {"status", status}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantStopStrategy(const std::string& strategyId) {
-    return make("quantStopStrategy", values(strategyId), false);
+    return make("quantStopStrategy", {{"strategyId", strategyId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetOrderingGridList(const std::string& strategyId) {
-    return make("quantGetOrderingGridList", values(strategyId), false);
+    return make("quantGetOrderingGridList", {{"strategyId", strategyId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetFinishGridList(const std::string& strategyId, const std::string& page) {
-    return make("quantGetFinishGridList", values(strategyId, page, "20"), false);
+    return make("quantGetFinishGridList", {{"strategyId", strategyId}, {"page", page}, {"pageSize", "20"}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_index() {
@@ -826,25 +1032,34 @@ AppAPIEndPoint AppAPIEndPoint::freeStaking_index() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_projectlist(const std::string& configType, const std::string& status) {
-    return make("freeStaking_projectlist", values(configType, status), false);
+    return make("freeStaking_projectlist", {{"configType", configType}, {"status", status}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_projectInfo(const std::string& pojectId) {
-    return make("freeStaking_projectInfo", values(pojectId), false);
+    return make("freeStaking_projectInfo", {{"id", pojectId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_myPos(const std::string& page, const std::string& pageSize,
                                                  const std::string& projectType, const std::string& baseCoin,
                                                  const std::string& strTime, const std::string& entTime) {
-    return make("freeStaking_myPos", values(page, pageSize, projectType, baseCoin, strTime, entTime), false);
+    return make("freeStaking_myPos",
+                {{"page", page},
+                 {"pageSize", pageSize},
+                 {"projectType", projectType},
+                 {"baseCoin", baseCoin},
+                 {"strTime", strTime},
+                 {"entTime", entTime}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_incrementapply(const std::string& amount, const std::string& projectId) {
-    return make("freeStaking_incrementapply", values(amount, projectId), false);
+    return make("freeStaking_incrementapply", {{"amount", amount}, {"projectId", projectId}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::handOpen(const std::string& quickToken, const std::string& handPwd, bool afterLogin) {
-    return make("handOpen", values(quickToken, handPwd), false, afterLogin ? 0 : 1);
+    // Before the login's own step the quick token goes; after it, the login token.
+    return make("handOpen", {{afterLogin ? "quicktoken" : "token", quickToken}, {"handPwd", handPwd}}, false,
+                afterLogin ? 0 : 1);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepOne(const EXAccountContext& accountContext) {
@@ -852,8 +1067,9 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepOne(const EXAccountContext& 
     const bool email = Keelbase::isEmail(account);
     const bool phone = !email && Keelbase::isPhone(account);
     return make("userResetPasswordStepOne",
-                values(onlyIf(email, account), onlyIf(phone, account),
-                       phone ? nonEmpty(accountContext.countryCode) : std::nullopt),
+                {{"email", onlyIf(email, account)},
+                 {"mobileNumber", onlyIf(phone, account)},
+                 {"countryCode", phone ? nonEmpty(accountContext.countryCode) : std::nullopt}},
                 true);
 }
 
@@ -866,25 +1082,31 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepTwo(const EXAccountContext& 
     const bool phone = !email && Keelbase::isPhone(account);
     // The code goes by the account's kind; an account of neither sends none.
     return make("userResetPasswordStepTwo",
-                values(email ? code : std::nullopt, onlyIf(email, account), phone ? code : std::nullopt,
-                       onlyIf(phone, account), nonEmpty(certifcateCode), nonEmpty(googleCode), accountContext.token),
+                {{"emailCode", email ? code : std::nullopt},
+                 {"email", onlyIf(email, account)},
+                 {"smsCode", phone ? code : std::nullopt},
+                 {"mobileNumber", onlyIf(phone, account)},
+                 {"certifcateNumber", nonEmpty(certifcateCode)},
+                 {"googleCode", nonEmpty(googleCode)},
+                 {"token", accountContext.token}},
                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepThree(const EXAccountContext& accountContext,
                                                           const std::string& password) {
-    return make("userResetPasswordStepThree", values(accountContext.token, password), false);
+    return make("userResetPasswordStepThree", {{"token", accountContext.token}, {"loginPword", password}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userUpdatePhoneOrEmail(const std::string& keyWord, bool isPhone) {
-    return make("userUpdatePhoneOrEmail", values(keyWord, isPhone ? "1" : "0"), false);
+    return make("userUpdatePhoneOrEmail", {{"keyWord", keyWord}, {"isPhone", isPhone ? "1" : "0"}}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHome() {
     auto& ui = NetworkUI::shared();
     const bool night = ui.isNightTheme();
     const int layout = ui.homeViewStatus();
-    return make("getHome", values("1", night ? "2" : "1", onlyIf(layout == 3, "2")), false);
+    return make("getHome", {{"coVersion", "1"}, {"timeType", night ? "2" : "1"}, {"type", onlyIf(layout == 3, "2")}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::transferList(const std::optional<std::string>& coinSymbol,
@@ -893,8 +1115,12 @@ AppAPIEndPoint AppAPIEndPoint::transferList(const std::optional<std::string>& co
                                             const std::optional<std::string>& endTime, const std::string& page) {
     const bool period = startTime && endTime;
     return make("transferList",
-                values(transactionScene, page, "20", period ? startTime : std::nullopt, period ? endTime : std::nullopt,
-                       coinSymbol),
+                {{"transactionScene", transactionScene},
+                 {"page", page},
+                 {"pageSize", "20"},
+                 {"startTime", period ? startTime : std::nullopt},
+                 {"endTime", period ? endTime : std::nullopt},
+                 {"coinSymbol", coinSymbol}},
                 false);
 }
 
@@ -904,7 +1130,13 @@ AppAPIEndPoint AppAPIEndPoint::addWithdrawAddress(const std::string& address, co
                                                   const std::optional<std::string>& googleCode,
                                                   const std::string& coinSymbol, bool trustOption) {
     return make("addWithdrawAddress",
-                values(address, coinSymbol, label, trustOption ? "1" : "0", smsValidCode, emailValidCode, googleCode),
+                {{"address", address},
+                 {"coinSymbol", coinSymbol},
+                 {"label", label},
+                 {"trustType", trustOption ? "1" : "0"},
+                 {"smsValidCode", smsValidCode},
+                 {"emailValidCode", emailValidCode},
+                 {"googleValidCode", googleCode}},
                 false);
 }
 
@@ -913,7 +1145,13 @@ AppAPIEndPoint AppAPIEndPoint::doWithInternalTransfer(const std::string& targetA
                                                       const std::optional<std::string>& smsAuthCode,
                                                       const std::optional<std::string>& googleCode) {
     return make("doWithInternalTransfer",
-                values(targetAccount, amount, fee, symbol, smsAuthCode.value_or(""), googleCode.value_or("")), false);
+                {{"transferUid", targetAccount},
+                 {"amount", amount},
+                 {"fee", fee},
+                 {"symbol", symbol},
+                 {"smsAuthCode", smsAuthCode.value_or("")},
+                 {"googleCode", googleCode.value_or("")}},
+                false);
 }
 
 namespace {
@@ -923,8 +1161,11 @@ ApiValues leverHistoryValues(const std::string& symbol, const std::optional<std:
                              const std::optional<std::string>& endTime, const std::string& page,
                              const std::optional<std::string>& pageSize) {
     const bool period = startTime && !startTime->empty() && endTime && !endTime->empty();
-    return values(symbol, page, period ? startTime : std::nullopt, period ? endTime : std::nullopt,
-                  pageSize.value_or("20"));
+    return {{"symbol", symbol},
+            {"page", page},
+            {"startTime", period ? startTime : std::nullopt},
+            {"endTime", period ? endTime : std::nullopt},
+            {"pageSize", pageSize.value_or("20")}};
 }
 
 }  // namespace
@@ -953,12 +1194,16 @@ AppAPIEndPoint AppAPIEndPoint::otcOrderHistory(const std::string& page, const st
     auto notAll = [](const std::optional<std::string>& v) { return v && *v != "ALL"; };
     auto given = [](const std::optional<std::string>& v) { return v && !v->empty(); };
     const bool period = given(begin) && given(end);
-    return make(
-        "otcOrderHistory",
-        values(page, pageSize.value_or("20"), nonEmpty(symbol),
-               given(currency) && *currency != "ALL" ? currency : std::nullopt, notAll(status) ? status : std::nullopt,
-               notAll(type) ? type : std::nullopt, period ? begin : std::nullopt, period ? end : std::nullopt),
-        false);
+    return make("otcOrderHistory",
+                {{"page", page},
+                 {"pageSize", pageSize.value_or("20")},
+                 {"coinSymbol", nonEmpty(symbol)},
+                 {"payCoin", given(currency) && *currency != "ALL" ? currency : std::nullopt},
+                 {"status", notAll(status) ? status : std::nullopt},
+                 {"tradeType", notAll(type) ? type : std::nullopt},
+                 {"startTime", period ? begin : std::nullopt},
+                 {"endTime", period ? end : std::nullopt}},
+                false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantSaveStrategy(const std::string& symbol, const std::string& quantType,
@@ -968,9 +1213,18 @@ AppAPIEndPoint AppAPIEndPoint::quantSaveStrategy(const std::string& symbol, cons
                                                  const std::string& totalQuoteAmount, const std::string& useOwnBase,
                                                  const std::string& fee, const std::string& totalBaseAmount) {
     return make("quantSaveStrategy",
-                values(symbol, quantType, gridLineType, gridNumber, lowestPrice, highestPrice, totalQuoteAmount,
-                       useOwnBase, fee, totalBaseAmount, stopHighPrice.empty() ? "0" : stopHighPrice,
-                       stopLowPrice.empty() ? "0" : stopLowPrice),
+                {{"symbol", symbol},
+                 {"quantType", quantType},
+                 {"gridLineType", gridLineType},
+                 {"gridNumber", gridNumber},
+                 {"lowestPrice", lowestPrice},
+                 {"highestPrice", highestPrice},
+                 {"totalQuoteAmount", totalQuoteAmount},
+                 {"useOwnBase", useOwnBase},
+                 {"fee", fee},
+                 {"totalBaseAmount", totalBaseAmount},
+                 {"stopHighPrice", stopHighPrice.empty() ? "0" : stopHighPrice},
+                 {"stopLowPrice", stopLowPrice.empty() ? "0" : stopLowPrice}},
                 false);
 }
 

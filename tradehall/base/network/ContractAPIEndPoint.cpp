@@ -14,25 +14,31 @@ ContractAPIEndPoint ContractAPIEndPoint::make(std::string name, const ApiValues&
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::orderList(const std::string& orderType) {
-    return make("orderList", values(orderType), false);
+    return make("orderList", {{"order_type", orderType}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::changeLevel(const std::string& contractId, const std::string& level) {
-    return make("changeLevel", values(contractId, level), false);
+    return make("changeLevel", {{"contractId", contractId}, {"leverageLevel", level}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::capitalTransfer(const std::string& fromType, const std::string& toType,
                                                          const std::string& amount, const std::string& bound) {
-    return make("capitalTransfer", values(fromType, toType, amount, bound), false);
+    return make("capitalTransfer", {{"fromType", fromType}, {"toType", toType}, {"amount", amount}, {"bond", bound}},
+                false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::getOrderList(const std::string& contractId, const std::string& pageSize,
                                                       const std::string& page, const std::string& side) {
-    return make("getOrderList", values(contractId, nonEmpty(pageSize), nonEmpty(page), nonEmpty(side)), false);
+    return make("getOrderList",
+                {{"contractId", contractId},
+                 {"pageSize", nonEmpty(pageSize)},
+                 {"page", nonEmpty(page)},
+                 {"side", nonEmpty(side)}},
+                false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::cancelOrder(const std::string& orderId, const std::string& contractId) {
-    return make("cancelOrder", values(orderId, contractId), false);
+    return make("cancelOrder", {{"orderId", orderId}, {"contractId", contractId}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::getHistoryList(const std::string& symbol, const std::string& contractType,
@@ -40,11 +46,18 @@ ContractAPIEndPoint ContractAPIEndPoint::getHistoryList(const std::string& symbo
                                                         const std::string& side, const std::string& orderType,
                                                         const std::string& isShowCanceled, const std::string& startTime,
                                                         const std::string& endTime, const std::string& action) {
-    return make(
-        "getHistoryList",
-        values(symbol, contractType, nonEmpty(pageSize), nonEmpty(page), nonEmpty(side), nonEmpty(isShowCanceled),
-               nonEmpty(startTime), nonEmpty(endTime), nonEmpty(orderType), nonEmpty(action)),
-        false);
+    return make("getHistoryList",
+                {{"symbol", symbol},
+                 {"contractType", contractType},
+                 {"pageSize", nonEmpty(pageSize)},
+                 {"page", nonEmpty(page)},
+                 {"side", nonEmpty(side)},
+                 {"isShowCanceled", nonEmpty(isShowCanceled)},
+                 {"startTime", nonEmpty(startTime)},
+                 {"endTime", nonEmpty(endTime)},
+                 {"orderType", nonEmpty(orderType)},
+                 {"action", nonEmpty(action)}},
+                false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::takeOrder(const std::string& contractId, const std::string& volume,
@@ -52,30 +65,39 @@ ContractAPIEndPoint ContractAPIEndPoint::takeOrder(const std::string& contractId
                                                    const std::string& copType, const std::string& side,
                                                    const std::string& closeType, const std::string& level,
                                                    const std::string& positionId) {
-    return make("takeOrder", values(contractId, volume, orderType, copType, side, closeType, level, price, positionId),
+    return make("takeOrder",
+                {{"contractId", contractId},
+                 {"volume", volume},
+                 {"orderType", orderType},
+                 {"copType", copType},
+                 {"side", side},
+                 {"closeType", closeType},
+                 {"level", level},
+                 {"price", price},
+                 {"positionId", positionId}},
                 false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::tagPrice(const std::string& contractId) {
-    return make("tagPrice", values(contractId), false);
+    return make("tagPrice", {{"contractId", contractId}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::userPosition(const std::string& contractId) {
-    return make("userPosition", values(contractId), false);
+    return make("userPosition", {{"contractId", contractId}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::liquidationRate(const std::string& contractId) {
-    return make("liquidationRate", values(contractId), false);
+    return make("liquidationRate", {{"contractId", contractId}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::transferMargin(const std::string& contractId, const std::string& amount,
                                                         const std::string& positionId) {
-    return make("transferMargin", values(contractId, amount, positionId), false);
+    return make("transferMargin", {{"contractId", contractId}, {"amount", amount}, {"positionId", positionId}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::swapTransfer(const std::string& type, const std::string& amount,
                                                       const std::string& bound) {
-    return make("swapTransfer", values(type, amount, bound), false);
+    return make("swapTransfer", {{"transferType", type}, {"amount", amount}, {"coinSymbol", bound}}, false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::contractPublicInfo() {
@@ -100,7 +122,13 @@ ContractAPIEndPoint ContractAPIEndPoint::businessTxList(const std::string& item,
                                                         const std::optional<std::string>&, const std::string& page) {
     const bool period = start && end;
     return make("businessTxList",
-                values(item, childItem, "20", page, period ? start : std::nullopt, period ? end : std::nullopt), false);
+                {{"item", item},
+                 {"childItem", childItem},
+                 {"pageSize", "20"},
+                 {"page", page},
+                 {"startTime", period ? start : std::nullopt},
+                 {"endTime", period ? end : std::nullopt}},
+                false);
 }
 
 ContractAPIEndPoint ContractAPIEndPoint::initTakeOrder(const std::string& contractId,
@@ -109,8 +137,11 @@ ContractAPIEndPoint ContractAPIEndPoint::initTakeOrder(const std::string& contra
                                                        const std::optional<std::string>& level,
                                                        const std::optional<std::string>& orderType) {
     return make("initTakeOrder",
-                values(contractId, orderType, volume && !volume->empty() ? *volume : std::string("1"), nonEmpty(level),
-                       nonEmpty(price)),
+                {{"contractId", contractId},
+                 {"orderType", orderType},
+                 {"volume", volume && !volume->empty() ? *volume : std::string("1")},
+                 {"level", nonEmpty(level)},
+                 {"price", nonEmpty(price)}},
                 false);
 }
 

@@ -14,28 +14,28 @@ EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::make(std::string name, const Ap
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::overviewOfUserRewards(long long page, long long pageSize) {
-    auto out = make("overviewOfUserRewards", values(page, pageSize), false);
+    auto out = make("overviewOfUserRewards", {{"page", page}, {"pageSize", pageSize}}, false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardRecords(long long page, long long pageSize) {
-    auto out = make("userRewardRecords", values(page, pageSize), false);
+    auto out = make("userRewardRecords", {{"page", page}, {"pageSize", pageSize}}, false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userRewardUnWithdraw(long long page, long long pageSize) {
-    auto out = make("userRewardUnWithdraw", values(page, pageSize), false);
+    auto out = make("userRewardUnWithdraw", {{"page", page}, {"pageSize", pageSize}}, false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::userWithdrawRecords(long long page, long long pageSize) {
-    auto out = make("userWithdrawRecords", values(page, pageSize), false);
+    auto out = make("userWithdrawRecords", {{"page", page}, {"pageSize", pageSize}}, false);
     out.page = page;
     out.pageSize = pageSize;
     return out;
@@ -71,14 +71,14 @@ EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::taskList(TaskType task) {
     std::optional<std::string> type;
     if (task == TaskType::novice) type = "1";
     if (task == TaskType::daily) type = "0";
-    auto out = make("taskList", values(type), false);
+    auto out = make("taskList", {{"type", type}}, false);
     out.task = task;
     return out;
 }
 
 EXTaskCenterApiEndpoint EXTaskCenterApiEndpoint::collectTaskRewards(const std::string& taskId,
                                                                     std::optional<bool> success) {
-    auto out = make("collectTaskRewards", values(taskId), false);
+    auto out = make("collectTaskRewards", {{"taskId", taskId}}, false);
     out.taskId = taskId;
     out.success = success;
     return out;

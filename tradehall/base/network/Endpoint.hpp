@@ -51,11 +51,10 @@ struct EndpointCase {
     bool operator==(const EndpointCase&) const = default;
 };
 
-// Builders hand values only; the keys are their row's (keelbase/net/ApiValues.hpp).
+// Builders hand values by key, held to their row (keelbase/net/ApiValues.hpp).
 using Keelbase::ApiValues;
 using Keelbase::nonEmpty;
 using Keelbase::onlyIf;
-using Keelbase::values;
 
 // A case as the declared API table has it: path, method and host from the
 // set's row of that name (`variant` picks among rows of one case), the

@@ -21,17 +21,30 @@ OTCAPIEndPoint OTCAPIEndPoint::otcWantedSave(const std::string& coin, const std:
                                              const std::string& description, const std::string& autoReply,
                                              const std::string& payments) {
     return make("otcWantedSave",
-                values(coin, side, payCoin, volume, price, priceRate, priceRateType, minTrade, maxTrade, limitTime,
-                       dealVolume, days, nonEmpty(description), nonEmpty(autoReply), payments),
+                {{"coin", coin},
+                 {"side", side},
+                 {"payCoin", payCoin},
+                 {"volume", volume},
+                 {"price", price},
+                 {"priceRate", priceRate},
+                 {"priceRateType", priceRateType},
+                 {"minTrade", minTrade},
+                 {"maxTrade", maxTrade},
+                 {"limitTime", limitTime},
+                 {"dealVolume", dealVolume},
+                 {"days", days},
+                 {"description", nonEmpty(description)},
+                 {"autoReply", nonEmpty(autoReply)},
+                 {"payments", payments}},
                 false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcCloseWanted(const std::string& advertId) {
-    return make("otcCloseWanted", values(advertId), false);
+    return make("otcCloseWanted", {{"advertId", advertId}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcWantedDetail(const std::string& advertId) {
-    return make("otcWantedDetail", values(advertId), false);
+    return make("otcWantedDetail", {{"advertId", advertId}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::wantedDetailCheck() {
@@ -39,11 +52,11 @@ OTCAPIEndPoint OTCAPIEndPoint::wantedDetailCheck() {
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::validateAdvert(const std::string& advertId, const std::string& advertType) {
-    return make("validateAdvert", values(advertId, advertType), false);
+    return make("validateAdvert", {{"advertId", advertId}, {"advertType", advertType}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::considerPrice(const std::string& baseSymbol, const std::string& coinSymbol) {
-    return make("considerPrice", values(baseSymbol, coinSymbol), false);
+    return make("considerPrice", {{"baseSymbol", baseSymbol}, {"coinSymbol", coinSymbol}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::publicInfo() {
@@ -51,79 +64,83 @@ OTCAPIEndPoint OTCAPIEndPoint::publicInfo() {
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcOrderDetail(const std::string& sequence) {
-    return make("otcOrderDetail", values(sequence), false);
+    return make("otcOrderDetail", {{"sequence", sequence}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcConfirmOrder(const std::string& sequence, const std::string& capitalPword) {
-    return make("otcConfirmOrder", values(sequence, capitalPword), false);
+    return make("otcConfirmOrder", {{"sequence", sequence}, {"capitalPword", capitalPword}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::orderPayed(const std::string& sequence, const std::string& payment) {
-    return make("orderPayed", values(sequence, payment), false);
+    return make("orderPayed", {{"sequence", sequence}, {"payment", payment}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::orderCancel(const std::string& sequence) {
-    return make("orderCancel", values(sequence), false);
+    return make("orderCancel", {{"sequence", sequence}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::orderPaidCancel(const std::string& sequence) {
-    return make("orderPaidCancel", values(sequence), false);
+    return make("orderPaidCancel", {{"sequence", sequence}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcComplainOrder(const std::string& sequence, const std::string& complainId) {
-    return make("otcComplainOrder", values(sequence, complainId), false);
+    return make("otcComplainOrder", {{"sequence", sequence}, {"complainId", complainId}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcComplainCancel(const std::string& sequence) {
-    return make("otcComplainCancel", values(sequence), false);
+    return make("otcComplainCancel", {{"sequence", sequence}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::paymentFind(const std::optional<std::string>& isOpen) {
-    return make("paymentFind", values(isOpen), false);
+    return make("paymentFind", {{"isOpen", isOpen}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcPaymentActive(const std::string& id, const std::string& isOpen,
                                                 const std::optional<std::string>& smsAuthCode,
                                                 const std::optional<std::string>& googleCode) {
-    return make("otcPaymentActive", values(id, isOpen, smsAuthCode, googleCode), false);
+    return make("otcPaymentActive",
+                {{"id", id}, {"isOpen", isOpen}, {"smsAuthCode", smsAuthCode}, {"googleCode", googleCode}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcPaymentDelete(const std::string& id, const std::optional<std::string>& smsAuthCode,
                                                 const std::optional<std::string>& googleCode) {
-    return make("otcPaymentDelete", values(id, smsAuthCode, googleCode), false);
+    return make("otcPaymentDelete", {{"id", id}, {"smsAuthCode", smsAuthCode}, {"googleCode", googleCode}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::personHomePage(const std::string& uid) {
-    return make("personHomePage", values(uid), false);
+    return make("personHomePage", {{"uid", uid}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::personAds(const std::string& uid, const std::string& pageSize, const std::string& page,
                                          const std::string& adType) {
-    return make("personAds", values(uid, pageSize, page, adType), false);
+    return make("personAds", {{"uid", uid}, {"pageSize", pageSize}, {"page", page}, {"adType", adType}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::getPersonAds(const std::string& uid, const std::string& pageSize,
                                             const std::string& page, const std::string& adType,
                                             const std::string& closeHide) {
-    return make("getPersonAds", values(uid, pageSize, page, adType, closeHide), false);
+    return make("getPersonAds",
+                {{"uid", uid}, {"pageSize", pageSize}, {"page", page}, {"adType", adType}, {"closeHide", closeHide}},
+                false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::personRelationship(const std::string& relationType, const std::string& pageSize,
                                                   const std::string& page) {
-    return make("personRelationship", values(relationType, pageSize, page), false);
+    return make("personRelationship", {{"relationType", relationType}, {"pageSize", pageSize}, {"page", page}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::userContacts(const std::string& otherUid, const std::string& relationType) {
-    return make("userContacts", values(otherUid, relationType), false);
+    return make("userContacts", {{"otherUid", otherUid}, {"relationType", relationType}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::userContactsRemove(const std::string& friendId) {
-    return make("userContactsRemove", values(friendId), false);
+    return make("userContactsRemove", {{"friendId", friendId}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcchangepw(const std::string& newCapitalPwd, const std::string& smsAuthCode,
                                            const std::string& googleCode) {
-    return make("otcchangepw", values(newCapitalPwd, smsAuthCode, googleCode), false);
+    return make("otcchangepw",
+                {{"newCapitalPwd", newCapitalPwd}, {"smsAuthCode", smsAuthCode}, {"googleCode", googleCode}}, false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcSearch(const std::string& side, const std::string& symbol, long long page,
@@ -134,16 +151,29 @@ OTCAPIEndPoint OTCAPIEndPoint::otcSearch(const std::string& side, const std::str
                                          const std::optional<std::string>& isBlockTrade) {
     auto notAll = [](const std::optional<std::string>& v) { return v && *v != "ALL"; };
     return make("otcSearch",
-                values(side, symbol, page, "20", notAll(payCoin) ? *payCoin : std::string("CNY"), nonEmpty(price),
-                       notAll(payments) ? payments : std::nullopt, notAll(numberCode) ? numberCode : std::nullopt,
-                       isBlockTrade.value_or("0")),
+                {{"side", side},
+                 {"symbol", symbol},
+                 {"page", page},
+                 {"pageSize", "20"},
+                 {"payCoin", notAll(payCoin) ? *payCoin : std::string("CNY")},
+                 {"price", nonEmpty(price)},
+                 {"payments", notAll(payments) ? payments : std::nullopt},
+                 {"numberCode", notAll(numberCode) ? numberCode : std::nullopt},
+                 {"isBlockTrade", isBlockTrade.value_or("0")}},
                 false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcBuyOrderSave(const std::string& advertId, const std::string& totalPrice,
                                                const std::string& volume, const std::string& price,
                                                const std::string& type, const std::optional<std::string>& description) {
-    return make("otcBuyOrderSave", values(advertId, totalPrice, volume, price, type, description.value_or("")), false);
+    return make("otcBuyOrderSave",
+                {{"advertId", advertId},
+                 {"totalPrice", totalPrice},
+                 {"volume", volume},
+                 {"price", price},
+                 {"type", type},
+                 {"description", description.value_or("")}},
+                false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcSellOrderSave(const std::string& advertId, const std::string& totalPrice,
@@ -151,18 +181,39 @@ OTCAPIEndPoint OTCAPIEndPoint::otcSellOrderSave(const std::string& advertId, con
                                                 const std::string& type, const std::string& capitalPword,
                                                 const std::optional<std::string>& description) {
     return make("otcSellOrderSave",
-                values(advertId, totalPrice, volume, price, type, capitalPword, description.value_or("")), false);
+                {{"advertId", advertId},
+                 {"totalPrice", totalPrice},
+                 {"volume", volume},
+                 {"price", price},
+                 {"type", type},
+                 {"capitalPword", capitalPword},
+                 {"description", description.value_or("")}},
+                false);
 }
 
 namespace {
 
-// A payment's own values after its account, in the rows' order. A western-union
-// account is sent twice, as the remittance information too.
+// A payment's own values beside its account. A western-union account is
+// sent twice, as the remittance information too.
 ApiValues paymentValues(ApiValues head, const std::string& payment, const std::string& account,
                         const OTCPaymentExtras& x) {
-    head.insert(head.end(), {onlyIf(payment == "otc.payment.western.union", account), account, x.qrcodeImg, x.bankName,
-                             x.bankOfDeposit, x.smsAuthCode, x.googleCode, x.ifscCode, x.isOpen, x.icon, x.title,
-                             x.accountType, x.coinName, x.color, x.email, x.cci, x.idNumber});
+    head.insert(head.end(), {{"remittanceInformation", onlyIf(payment == "otc.payment.western.union", account)},
+                             {"account", account},
+                             {"qrcodeImg", x.qrcodeImg},
+                             {"bankName", x.bankName},
+                             {"bankOfDeposit", x.bankOfDeposit},
+                             {"smsAuthCode", x.smsAuthCode},
+                             {"googleCode", x.googleCode},
+                             {"ifscCode", x.ifscCode},
+                             {"isOpen", x.isOpen},
+                             {"icon", x.icon},
+                             {"title", x.title},
+                             {"accountType", x.accountType},
+                             {"coinName", x.coinName},
+                             {"color", x.color},
+                             {"email", x.email},
+                             {"cci", x.cci},
+                             {"idNumber", x.idNumber}});
     return head;
 }
 
@@ -170,13 +221,16 @@ ApiValues paymentValues(ApiValues head, const std::string& payment, const std::s
 
 OTCAPIEndPoint OTCAPIEndPoint::otcPaymentAdd(const std::string& payment, const std::string& userName,
                                              const std::string& account, const OTCPaymentExtras& extras) {
-    return make("otcPaymentAdd", paymentValues(values(payment, userName), payment, account, extras), false);
+    return make("otcPaymentAdd",
+                paymentValues({{"payment", payment}, {"userName", userName}}, payment, account, extras), false);
 }
 
 OTCAPIEndPoint OTCAPIEndPoint::otcPaymentUpdate(const std::string& payment, const std::string& id,
                                                 const std::string& userName, const std::string& account,
                                                 const OTCPaymentExtras& extras) {
-    return make("otcPaymentUpdate", paymentValues(values(payment, id, userName), payment, account, extras), false);
+    return make("otcPaymentUpdate",
+                paymentValues({{"payment", payment}, {"id", id}, {"userName", userName}}, payment, account, extras),
+                false);
 }
 
 }  // namespace Tradehall

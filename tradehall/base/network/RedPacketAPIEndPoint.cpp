@@ -51,29 +51,37 @@ RedPacketAPIEndPoint RedPacketAPIEndPoint::make(std::string name, const ApiValue
 RedPacketAPIEndPoint RedPacketAPIEndPoint::createRedpacket(const std::string& type, const std::string& coinSymbol,
                                                            const std::string& amount, const std::string& count,
                                                            const std::string& tip, const std::string& onlyNew) {
-    return make("createRedpacket", values(type, coinSymbol, amount, count, tip, onlyNew), false);
+    return make("createRedpacket",
+                {{"type", type},
+                 {"coinSymbol", coinSymbol},
+                 {"amount", amount},
+                 {"count", count},
+                 {"tip", tip},
+                 {"onlyNew", onlyNew}},
+                false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordInfo(const std::string& packetSn) {
-    return make("grantRecordInfo", values(packetSn), false);
+    return make("grantRecordInfo", {{"packetSn", packetSn}}, false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::grantRecordList(const std::string& pageSize, const std::string& pageNum) {
-    return make("grantRecordList", values(pageSize, pageNum), false);
+    return make("grantRecordList", {{"pageSize", pageSize}, {"pageNum", pageNum}}, false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::receiveRecordList(const std::string& pageSize, const std::string& pageNum) {
-    return make("receiveRecordList", values(pageSize, pageNum), false);
+    return make("receiveRecordList", {{"pageSize", pageSize}, {"pageNum", pageNum}}, false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::redPacketInfo(const std::string& packetSn) {
-    return make("redPacketInfo", values(packetSn), false);
+    return make("redPacketInfo", {{"packetSn", packetSn}}, false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::newVersionToPay(const std::string& orderNum,
                                                            const std::optional<std::string>& goolgeCode,
                                                            const std::optional<std::string>& smsAuthCode) {
-    return make("newVersionToPay", values(orderNum, smsAuthCode, goolgeCode), false);
+    return make("newVersionToPay", {{"orderNum", orderNum}, {"smsAuthCode", smsAuthCode}, {"googleCode", goolgeCode}},
+                false);
 }
 
 RedPacketAPIEndPoint RedPacketAPIEndPoint::index() {

@@ -33,19 +33,24 @@ Web3APIEndpoint Web3APIEndpoint::wallet_bind_list() {
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_register(const std::string& web3BindCode) {
-    return make("wallet_register", values(web3BindCode), false);
+    return make("wallet_register", {{"web3BindCode", web3BindCode}}, false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_step_one(const std::string& walletAddress, const std::string& nonce,
                                                        const std::string& signature, Web3WalletType walletType,
                                                        const std::optional<std::string>& chainId) {
     return make("wallet_login_step_one",
-                values(walletAddress, nonce, signature, rawValue(walletType), chainId.value_or("")), false);
+                {{"walletAddress", walletAddress},
+                 {"nonce", nonce},
+                 {"signature", signature},
+                 {"walletCategory", rawValue(walletType)},
+                 {"chainId", chainId.value_or("")}},
+                false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_login_step_two(const std::optional<std::string>& authCode,
                                                        const std::string& token) {
-    return make("wallet_login_step_two", values(nonEmpty(authCode), token), false);
+    return make("wallet_login_step_two", {{"authCode", nonEmpty(authCode)}, {"token", token}}, false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_bind(const std::string& authCode, const std::string& walletAddress,
@@ -53,17 +58,20 @@ Web3APIEndpoint Web3APIEndpoint::wallet_bind(const std::string& authCode, const 
                                              const std::optional<std::string>& signature) {
     const bool signed_ = holdsMoreThanBlanks(nonce) && holdsMoreThanBlanks(signature);
     return make("wallet_bind",
-                values(authCode, walletAddress, rawValue(walletType), signed_ ? nonce : std::nullopt,
-                       signed_ ? signature : std::nullopt),
+                {{"authCode", authCode},
+                 {"walletAddress", walletAddress},
+                 {"walletCategory", rawValue(walletType)},
+                 {"nonce", signed_ ? nonce : std::nullopt},
+                 {"signature", signed_ ? signature : std::nullopt}},
                 false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_unbind(const std::string& authCode, const std::string& bindId) {
-    return make("wallet_unbind", values(authCode, bindId), false);
+    return make("wallet_unbind", {{"authCode", authCode}, {"bindId", bindId}}, false);
 }
 
 Web3APIEndpoint Web3APIEndpoint::wallet_nonce(const std::string& walletAddress) {
-    return make("wallet_nonce", values(walletAddress), false);
+    return make("wallet_nonce", {{"walletAddress", walletAddress}}, false);
 }
 
 }  // namespace Tradehall
