@@ -389,6 +389,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "kolShare", ApiHost::Web, "web/kolshare", ApiMethod::Get, kPageQuery, kOpen},
+    {"WebPages", "cardPayment", ApiHost::Web, "web/cardpay", ApiMethod::Post, "payment lang?", kOpen},
     {"WebPages", "report", ApiHost::Web, "web/report", ApiMethod::Post, "method result? !complete", kOpen},
 };
 // clang-format on

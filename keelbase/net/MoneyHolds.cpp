@@ -125,7 +125,10 @@ void MoneyHolds::lost(const std::string& key, std::uint64_t id) {
 }
 
 void MoneyHolds::opened(const std::string& key) {
-    if (state(key) != MoneyState::unknown) return;
+    const auto found = holds_.find(key);
+    if (found == holds_.end() || found->second.state != MoneyState::unknown) return;
+    // The screen's first loads may say something of their own over it.
+    found->second.owed = true;
     say(key);
     refresh(key);
 }

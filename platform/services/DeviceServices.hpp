@@ -166,9 +166,14 @@ struct DeviceStandIns {
     std::vector<unsigned> presentedOptions;
     bool urlsOpen = true;
 
-    // Share sheet: the activity the user picks, none when they close it.
-    std::optional<std::string> shareActivity = "copyToPasteboard";
-    bool shareCompletes = true;
+    // Share sheet: an answer a test scripts, taken at once (the activity the
+    // user picks, none when they close it); without one the sheet shows its
+    // choices and waits for a touch.
+    struct ShareAnswer {
+        std::optional<std::string> activity;
+        bool completes = true;
+    };
+    std::optional<ShareAnswer> shareAnswer;
     // Pickers: the image files the user picks from the library or takes
     // with the camera, and the crop that editing yields (empty: the
     // original). An empty library path means the user cancels.

@@ -10,7 +10,9 @@
 
 namespace platform {
 
+class UIButton;
 class UIImage;
+class UIImageView;
 
 // One thing handed to the share sheet: a text, a link or an image.
 struct UIActivityItem {
@@ -35,9 +37,14 @@ inline constexpr const char* airDrop = "airDrop";
 inline constexpr const char* assignToContact = "assignToContact";
 }  // namespace UIActivityType
 
-// The share sheet. Presented like any controller; once it shows, the
-// stand-in records its items and finishes with the activity that
-// `DeviceStandIns` names, then dismisses itself.
+// The share sheet. Presented like any controller, it lies over the screen
+// with the picture handed to it and a button for each thing a desktop can
+// do with what it was handed: the picture saved into the album, the text or
+// link copied, and a close button (drawn marks: the platform's controls
+// carry no words). A tap beside the sheet or Escape closes it as the close
+// button does. It finishes with the activity chosen, or none, and dismisses
+// itself. Where `DeviceStandIns` scripts an answer, it finishes with that at
+// once instead.
 class UIActivityViewController : public UIViewController {
 public:
     // (activity type, none when closed without choosing; completed)
@@ -50,11 +57,29 @@ public:
     std::vector<std::string> excludedActivityTypes;
     CompletionWithItemsHandler completionWithItemsHandler;
 
+    // The sheet as shown; a button is absent when its activity is not on offer.
+    std::shared_ptr<UIImageView> preview;
+    std::shared_ptr<UIButton> saveButton;
+    std::shared_ptr<UIButton> copyButton;
+    std::shared_ptr<UIButton> closeButton;
+    // Whether the activity is on offer for what the sheet was handed.
+    bool offers(const std::string& activity) const;
+
+    void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
+    bool accessibilityPerformEscape() override;
 
 private:
+    void build();
+    void save();
+    void copy();
+    // Once: dismisses the sheet, then tells the completion.
+    void finish(std::optional<std::string> activity, bool completed);
+
     std::vector<UIActivityItem> activityItems_;
-    bool answered_ = false;
+    bool scripted_ = false;
+    bool recorded_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace platform

@@ -21,6 +21,8 @@ void EXStopProfitLossVcViewModel::setPosition(std::optional<EXSwapPositionModel>
     positionModel = std::move(position);
     const EXContractsModel* contract = positionModel ? positionModel->ex_contractInfo() : nullptr;
     marginCoin = contract ? contract->marginCoin : "-";
+    // Opened on a position whose orders' placing has an unknown outcome: held from the start.
+    if (positionModel && !submit_) (void)action(submit_);
 }
 
 bool EXStopProfitLossVcViewModel::toggleSide(bool profit) {
@@ -111,7 +113,10 @@ Keelbase::MoneyAction& EXStopProfitLossVcViewModel::action(std::shared_ptr<Keelb
             },
             [](const std::string& text) { EXAlert::showFail(text); });
         // The action is this model's own: its changes never outlive it.
-        if (&slot == &submit_) slot->onChange = [this](Keelbase::MoneyAction::State) { submitting.accept(submit_->busy()); };
+        if (&slot == &submit_) {
+            slot->onChange = [this](Keelbase::MoneyAction::State) { submitting.accept(submit_->busy()); };
+            submitting.accept(submit_->busy());
+        }
     }
     return *slot;
 }

@@ -215,6 +215,8 @@ void EXSwapAllTransactionsVC::setNavCustomV() {
 
 void EXSwapAllTransactionsVC::viewDidLoad() {
     EXSNavCustomVC::viewDidLoad();
+    // The contract's orders: opened while a cancel of them has an unknown outcome, held and said so.
+    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(contractId())));
     navCustomView()->middleTitle()->setText(ex_localized("cp_assets_text3"));
     view()->setBackgroundColor(Keelbase::ThemeView::card1());
     contentView()->setBackgroundColor(Keelbase::ThemeView::card1());

@@ -218,6 +218,8 @@ void EXChangeMarginAmountSheet::layoutSubviews() {
 void EXChangeMarginAmountSheet::setPositionModel(std::optional<EXSwapPositionModel> position) {
     if (!position) return;
     positionModel_ = std::move(position);
+    // Opened while a change's outcome is unknown: held from the start, and said so.
+    (void)changeAction();
     const auto* info = contract();
     infoVaild->setDecail(info ? info->value_unit : "");
     volumeTextField->decimal = std::to_string(infoVaild->limetValue);
@@ -362,10 +364,12 @@ Keelbase::MoneyAction& EXChangeMarginAmountSheet::changeAction() {
                 answered(false);
             },
             [](const std::string& text) { EXAlert::showFail(text); });
+        // While the outcome is unknown the button still takes a tap, to say so.
         change_->onChange = [weak](Keelbase::MoneyAction::State state) {
             if (auto self = weak.lock())
-                self->confirmButton->setUserInteractionEnabled(state == Keelbase::MoneyAction::State::ready);
+                self->confirmButton->setUserInteractionEnabled(state != Keelbase::MoneyAction::State::inFlight);
         };
+        confirmButton->setUserInteractionEnabled(change_->state() != Keelbase::MoneyAction::State::inFlight);
     }
     return *change_;
 }

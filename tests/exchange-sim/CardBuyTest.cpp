@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "exchange-sim/cardbuy/CardBuy.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 
 using ExchangeSim::CardBuy;
 
@@ -79,4 +82,49 @@ TEST(CardBuyModel, HistoryIsEachUsersOwnNewestFirstInPages) {
     EXPECT_EQ(page2.back().num, "20");
     EXPECT_TRUE(cardBuy.history("u2", 1, 20).empty());
     EXPECT_TRUE(cardBuy.history("u1", 0, 20).empty());
+}
+
+// A payment is processing until the person pays on the service's page; then
+// the coin it bought arrives in their spot account, from outside, and the
+// payment is completed. It pays once.
+TEST(CardBuyModel, APaymentIsCompletedWhenPaidAndItsCoinArrivesInSpot) {
+    using ExchangeSim::AccountKind;
+    using ExchangeSim::HouseAccount;
+    using Keelbase::Decimal;
+    auto ledger = std::make_shared<ExchangeSim::Ledger>();
+    CardBuy cardBuy(7, {}, ledger, [&](const std::string& user, const std::string& coin) {
+        return ledger->account(user, AccountKind::spot, coin);
+    });
+    const auto q = cardBuy.quote("USD", "BTC", "500", "Bankly", 1000).at(0);
+    const auto submitted = cardBuy.submit("u1", q.quoteId, "500", 1001);
+    ASSERT_TRUE(submitted.payment);
+    const auto id = submitted.payment->id;
+    EXPECT_EQ(cardBuy.history("u1", 1, 20).at(0).state, CardBuy::PaymentState::processing);
+    EXPECT_FALSE(ledger->find("u1", AccountKind::spot, "BTC")) << "nothing arrives before the card is charged";
+
+    const auto paid = cardBuy.pay(id);
+    ASSERT_TRUE(paid.payment) << paid.msg;
+    EXPECT_EQ(cardBuy.history("u1", 1, 20).at(0).state, CardBuy::PaymentState::completed);
+    const auto spot = ledger->find("u1", AccountKind::spot, "BTC");
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(ledger->balance(*spot).available, Decimal::parse(q.amount));
+    EXPECT_TRUE(ledger->check().empty());
+
+    EXPECT_EQ(cardBuy.pay(id).code, CardBuy::kUnknownPaymentCode) << "paid twice";
+    EXPECT_EQ(ledger->balance(*spot).available, Decimal::parse(q.amount));
+    EXPECT_EQ(cardBuy.pay(id + 100).code, CardBuy::kUnknownPaymentCode);
+}
+
+// The price of a coin is the market's of the moment, in the fiat; without
+// a market price the coin keeps its own.
+TEST(CardBuyModel, RatesAreTheMarketsPriceInTheFiat) {
+    using Keelbase::Decimal;
+    std::optional<Decimal> btc = Decimal::parse("52000");
+    CardBuy cardBuy(7, [&](const std::string& coin) { return coin == "BTC" ? btc : std::nullopt; });
+    EXPECT_EQ(*cardBuy.rate("USD", "BTC"), Decimal::parse("52000"));
+    EXPECT_EQ(*cardBuy.rate("EUR", "BTC"), Decimal::parse("47840"));
+    btc = Decimal::parse("43800.5");
+    EXPECT_EQ(*cardBuy.rate("USD", "BTC"), Decimal::parse("43800.5"));
+    EXPECT_EQ(*cardBuy.rate("USD", "ETH"), Decimal::parse("2300")) << "no market price: its own";
+    EXPECT_FALSE(cardBuy.rate("USD", "XRP"));
 }

@@ -15,6 +15,8 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/net/WebSocket.hpp"
@@ -291,4 +293,53 @@ TEST_F(ExchangeFixture, EveryAnsweredRequestOfEitherHostHasTheBooksChecked) {
     EXPECT_TRUE(names("/common/rate")) << found.size();
     EXPECT_TRUE(names("/common/price_list")) << found.size();
     ledger.overwriteForTest(broken, {});
+}
+
+// Red-packet totals are given in BTC at what their coins are worth on the
+// exchange's own market now, and move with it: 14 USDT is 14 over the price
+// of a bitcoin, not a fixed rate of some other market.
+TEST_F(ExchangeFixture, RedPacketTotalsAreWorthWhatTheMarketSaysNow) {
+    using Keelbase::Decimal;
+    auto& packets = exchange.redPackets();
+    const auto send = [&](const std::string& who, const char* coin, const char* amount, const char* count) {
+        const auto created = packets.create(who, "1", coin, amount, count, "", "0");
+        EXPECT_TRUE(created.packet) << created.result.msg;
+        if (!created.packet) return std::string();
+        const auto paid = packets.pay(who, created.packet->orderNum, "", "");
+        EXPECT_TRUE(paid.packet) << paid.result.msg;
+        return paid.packet ? paid.packet->packetSn : std::string();
+    };
+    const std::string demo = "demo@trovane.example", payee = "payee@trovane.example";
+    auto& ledger = exchange.ledger();
+    ASSERT_EQ(ledger.transfer(ledger.house(ExchangeSim::HouseAccount::deposits, "USDT"),
+                              exchange.spot().ledgerAccount(payee, "USDT"), Decimal::parse("50")),
+              ExchangeSim::LedgerError::none);
+    ASSERT_FALSE(send(demo, "USDT", "14", "2").empty());
+    ASSERT_FALSE(send(demo, "ETH", "0.3", "3").empty());
+    const auto gift = send(payee, "USDT", "6", "2");
+    ASSERT_EQ(packets.claim(gift, demo).code, "");
+    const auto mine = packets.packet(gift)->claims.front().amount;
+    // A token that opened no session is the demo account's there.
+    exchange.api().setValidToken("red-packet-token");
+    const auto total = [&](const char* path) {
+        const auto reply = simtest::signedObject(exchange.server(), {.path = path, .token = "red-packet-token"});
+        EXPECT_EQ(reply.at("code").as_string(), "0") << path << " " << xjson::serialize(reply);
+        const auto* data = reply.at("data").if_object();
+        return data ? std::string(data->at("allAmount").as_string()) : std::string();
+    };
+    const Keelbase::DecimalRounding cut{8, Keelbase::RoundingMode::Down};
+    struct Prices {
+        const char* btc;
+        const char* eth;
+    };
+    for (const auto prices : {Prices{"43800", "2290"}, Prices{"52000", "2600"}}) {
+        SCOPED_TRACE(prices.btc);
+        exchange.market().addDeal("btcusdt", "buy", prices.btc, "0.1");
+        exchange.market().addDeal("ethusdt", "buy", prices.eth, "0.1");
+        const auto btc = Decimal::parse(prices.btc);
+        const auto sent = Decimal::parse("14").divide(btc, cut).add(
+            Decimal::parse("0.3").multiply(Decimal::parse(prices.eth)).divide(btc, cut));
+        EXPECT_EQ(Decimal::parse(total("red_packet/grant_record")), sent);
+        EXPECT_EQ(Decimal::parse(total("red_packet/receive_record")), mine.divide(btc, cut));
+    }
 }

@@ -8,6 +8,8 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/fiat/FiatDesk.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/foundation/Decimal.hpp"
 #include "tests/support/SignedCall.hpp"
 
 namespace {
@@ -30,8 +32,8 @@ protected:
     }
     static std::string code(const fjson::object& reply) { return std::string(reply.at("code").as_string()); }
     fjson::object addAccount(const std::string& google, const std::string& name = "Dana Demo") {
-        fjson::object p{{"bankId", "B001"}, {"bankSub", "Dock"}, {"cardNo", "6222021001123456"},
-                        {"name", name},     {"symbol", "USD"}};
+        fjson::object p{
+            {"bankId", "B001"}, {"bankSub", "Dock"}, {"cardNo", "6222021001123456"}, {"name", name}, {"symbol", "USD"}};
         if (!google.empty()) p["googleCode"] = google;
         return call("user/bank/add", p);
     }
@@ -55,8 +57,7 @@ TEST_F(FiatRoutes, AccountChangesAndWithdrawalsNeedABoundFactorAndItsCode) {
     EXPECT_EQ(row.at("showCardNo").as_string(), "456");
     EXPECT_EQ(row.at("feeType").as_string(), "1");
     // No code, no withdrawal; the money stays.
-    EXPECT_EQ(code(call("fiat/withdraw", {{"symbol", "USD"}, {"userWithdrawBankId", id}, {"amount", "100"}})),
-              "10005");
+    EXPECT_EQ(code(call("fiat/withdraw", {{"symbol", "USD"}, {"userWithdrawBankId", id}, {"amount", "100"}})), "10005");
     EXPECT_EQ(exchange.fiat().available(kFiatDemo, "USD").toString(), "5000");
     EXPECT_EQ(code(call("fiat/withdraw", {{"symbol", "USD"},
                                           {"userWithdrawBankId", id},
@@ -74,8 +75,8 @@ TEST_F(FiatRoutes, BalanceAnswersTheAskedCurrencyAndDepositsTakeOnlyStoredVouche
     const auto& coins = one.at("data").as_object().at("allCoinMap").as_array();
     ASSERT_EQ(coins.size(), 1u);
     EXPECT_EQ(coins[0].as_object().at("symbol").as_string(), "EUR");
-    EXPECT_EQ(code(call("fiat/deposit", {{"symbol", "USD"}, {"transferVoucher", "http://elsewhere.test/v.jpg"},
-                                         {"amount", "200"}})),
+    EXPECT_EQ(code(call("fiat/deposit",
+                        {{"symbol", "USD"}, {"transferVoucher", "http://elsewhere.test/v.jpg"}, {"amount", "200"}})),
               ExchangeSim::FiatDesk::kVoucher);
     EXPECT_EQ(code(call("fiat/deposit", {{"symbol", "USD"}, {"transferVoucher", ""}, {"amount", "200"}})),
               ExchangeSim::FiatDesk::kVoucher);
@@ -92,4 +93,32 @@ TEST_F(FiatRoutes, BalanceAnswersTheAskedCurrencyAndDepositsTakeOnlyStoredVouche
     EXPECT_EQ(list[0].as_object().at("status").as_string(), "0");
     EXPECT_EQ(code(call("fiat/cancel_deposit", {{"id", list[0].as_object().at("id")}})), "0");
     EXPECT_NE(code(call("fiat/cancel_deposit", {{"id", list[1].as_object().at("id")}})), "0");
+}
+
+// A fiat balance is worth in BTC what the exchange's own market says a
+// bitcoin costs in that fiat now, and the total follows it.
+TEST_F(FiatRoutes, BalancesAreValuedInBtcAtTheMarketsPrice) {
+    using Keelbase::Decimal;
+    const Keelbase::DecimalRounding cut{8, Keelbase::RoundingMode::Down};
+    for (const char* btc : {"43800", "52000"}) {
+        SCOPED_TRACE(btc);
+        exchange.market().addDeal("btcusdt", "buy", btc, "0.1");
+        const auto reply = call("fiat/balance", {});
+        ASSERT_EQ(code(reply), "0") << fjson::serialize(reply);
+        int priced = 0;
+        for (const auto& entry : reply.at("data").at("allCoinMap").as_array()) {
+            const auto& coin = entry.as_object();
+            const std::string symbol(coin.at("symbol").as_string());
+            // A dollar is a dollar; a euro 1 / 0.92 of one, as the rate tables say.
+            const char* perUsd = symbol == "USD" ? "1" : symbol == "EUR" ? "0.92" : nullptr;
+            if (!perUsd) continue;
+            const auto total = Decimal::parse(coin.at("totalBalance").as_string());
+            ASSERT_GT(total.sign(), 0) << symbol;
+            EXPECT_EQ(Decimal::parse(coin.at("btcValue").as_string()),
+                      total.divide(Decimal::parse(btc).multiply(Decimal::parse(perUsd)), cut))
+                << symbol;
+            ++priced;
+        }
+        EXPECT_EQ(priced, 2);
+    }
 }

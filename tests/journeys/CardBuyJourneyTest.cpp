@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/cardbuy/CardBuy.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -47,6 +52,34 @@ protected:
     }
 
     ExchangeSim::CardBuy& cards() { return exchange().cardBuy(); }
+
+    Keelbase::Decimal demoSpot(const char* coin) {
+        auto& ledger = exchange().ledger();
+        const auto id = ledger.find("demo@trovane.example", ExchangeSim::AccountKind::spot, coin);
+        return id ? ledger.balance(*id).available : Keelbase::Decimal();
+    }
+
+    // Where the service's page draws its pay button (its blue, the widest
+    // run of it), in screen points: the page runs no script to ask.
+    std::optional<platform::CGRect> payButtonOn(const platform::UIView& web) {
+        const auto shot = picture(2);
+        const auto area = frameOnScreen(web);
+        const auto blue = [](std::uint32_t pixel) {
+            const int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
+            return std::abs(r - 0x1a) < 4 && std::abs(g - 0x5f) < 4 && std::abs(b - 0xb4) < 4;
+        };
+        int x0 = shot.width, x1 = -1, y0 = shot.height, y1 = -1;
+        for (int y = std::max(0, int(area.minY() * 2)); y < std::min(shot.height, int(area.maxY() * 2)); ++y)
+            for (int x = std::max(0, int(area.minX() * 2)); x < std::min(shot.width, int(area.maxX() * 2)); ++x)
+                if (blue(shot.at(x, y))) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+        if (x1 - x0 < 100 || y1 - y0 < 40) return std::nullopt;
+        return platform::CGRect{{x0 / 2.0, y0 / 2.0}, {(x1 - x0) / 2.0, (y1 - y0) / 2.0}};
+    }
 };
 
 }  // namespace
@@ -139,7 +172,30 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     EXPECT_FALSE(page->webView()->configuration().preferences.javaScriptEnabled);
     EXPECT_NE(page->urlStr.find("Bankly"), std::string::npos);
 
-    back();
+    // The service's page pays with its button at the foot of the page; the
+    // coin arrives in the spot account and the service says so.
+    const auto spotBefore = demoSpot("USDT");
+    ASSERT_TRUE(waitInRealTime([&] { return page->webView()->hasDrawnPage(); }, 30)) << screen();
+    const auto pay = payButtonOn(*page->webView());
+    ASSERT_TRUE(pay) << "no pay button drawn on the service's page";
+    look();
+    tapAt({pay->midX(), pay->midY()});
+    ASSERT_TRUE(waitInRealTime(
+        [&] {
+            const auto paid = cards().history("demo@trovane.example", 1, 20);
+            return !paid.empty() && paid.front().state == ExchangeSim::CardBuy::PaymentState::completed;
+        },
+        30))
+        << screen();
+    EXPECT_EQ(demoSpot("USDT"), spotBefore.add(Keelbase::Decimal::parse(quote.amount)));
+    ASSERT_TRUE(waitInRealTime([&] { return page->webView()->url().find("/web/cardpay") != std::string::npos; }, 30));
+    look();
+
+    // Back to the purchase: its record is completed.
+    while (!front<EXJumpTipViewController>() && front<EXPayServiceWebVC>()) {
+        back();
+        settle(1);
+    }
     ASSERT_TRUE(frontSoon<EXJumpTipViewController>()) << screen();
     back();
     ASSERT_TRUE(frontSoon<EXPayListViewController>()) << screen();
@@ -148,7 +204,8 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     tap("History");
     auto history = frontSoon<EXCrditCardPayHistoryViewController>();
     ASSERT_TRUE(history) << screen();
-    ASSERT_TRUE(showsSoon("Processing")) << screen();
+    ASSERT_TRUE(showsSoon("Completed")) << screen();
+    EXPECT_FALSE(shows("Processing")) << screen();
     EXPECT_TRUE(shows("Bankly")) << screen();
     look();
     const auto records = cards().history("demo@trovane.example", 1, 20);

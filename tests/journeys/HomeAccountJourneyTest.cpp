@@ -7,6 +7,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/shell/Shell.hpp"
+#include "keelbase/foundation/Decimal.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
@@ -65,6 +66,10 @@ TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages)
     ASSERT_TRUE(row) << screen();
     EXPECT_FALSE(received("finance/features/total_account_balance").empty());
     EXPECT_TRUE(shows("Total balance")) << screen();
+    // The total says what it is counted in.
+    const auto total = row->balanceLabel->text();
+    ASSERT_TRUE(total.ends_with(" BTC")) << total;
+    EXPECT_FALSE(Keelbase::Decimal::parse(total.substr(0, total.size() - 4)).isNaN()) << total;
     EXPECT_FALSE(shows("*****")) << screen();
     look();
 
@@ -83,7 +88,8 @@ TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages)
     })) << screen();
     tap(*onScreen<Swap::EXContractAssetInfoCell>(
         [](const Swap::EXContractAssetInfoCell& c) { return c.coinLabel->text() == "USDT"; }));
-    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; }))
+        << screen();
     EXPECT_TRUE(showsSoon("*****")) << "the contract account's figures stay visible:\n" << screen();
     look();
     back();
@@ -100,7 +106,8 @@ TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages)
     tapTopmostText("Futures");
     tap(*onScreen<Swap::EXContractAssetInfoCell>(
         [](const Swap::EXContractAssetInfoCell& c) { return c.coinLabel->text() == "USDT"; }));
-    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return accountRowFront<Swap::EXContractAssetsDetailVC>(*app) != nullptr; }))
+        << screen();
     settle(1);
     EXPECT_FALSE(shows("*****")) << screen();
 }

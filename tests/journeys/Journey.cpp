@@ -203,7 +203,21 @@ void Journey::settle(double seconds) {
         const bool wire = overTheWire || RunLoop::outsideWork().open > 0;
         RunLoop::runUntilQuiet(wire ? kRealSlice : kRealBound);
         takeDamage();
+        if (watchingMessages_) noteMessages();
     }
+}
+
+void Journey::watchMessages() {
+    watchingMessages_ = true;
+    messagesSeen.clear();
+    noteMessages();
+}
+
+void Journey::noteMessages() {
+    visitShown([&](const std::shared_ptr<platform::UIView>& view) {
+        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view); hud && hud->label())
+            messagesSeen.insert(hud->label()->text());
+    });
 }
 
 void Journey::takeDamage() {
@@ -335,6 +349,14 @@ std::shared_ptr<Tradehall::TabbarController> Journey::tabs() const {
 std::shared_ptr<platform::UIViewController> Journey::frontController() const {
     auto nav = rootNavigation();
     return nav ? nav->topViewController() : nullptr;
+}
+
+std::vector<std::shared_ptr<platform::UIViewController>> Journey::presentedControllers() const {
+    std::vector<std::shared_ptr<platform::UIViewController>> out;
+    auto nav = rootNavigation();
+    for (auto vc = nav ? nav->presentedViewController() : nullptr; vc; vc = vc->presentedViewController())
+        out.push_back(vc);
+    return out;
 }
 
 std::string Journey::sentParam(const ExchangeSim::ReceivedRequest& request, const char* key) {

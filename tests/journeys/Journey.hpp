@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,6 +126,16 @@ public:
         settle(1);
         return found;
     }
+    // The controllers presented over the program's screens, bottom first,
+    // and the topmost of them of type T (a share sheet, a picker), if any.
+    std::vector<std::shared_ptr<platform::UIViewController>> presentedControllers() const;
+    template <typename T>
+    std::shared_ptr<T> presented() const {
+        const auto all = presentedControllers();
+        for (auto it = all.rbegin(); it != all.rend(); ++it)
+            if (auto found = std::dynamic_pointer_cast<T>(*it)) return found;
+        return nullptr;
+    }
     // A text parameter of a request as sent; "<none>" when it is missing or
     // not a text.
     static std::string sentParam(const ExchangeSim::ReceivedRequest& request, const char* key);
@@ -162,6 +173,10 @@ public:
     void press(platform::UIKey key);
     // Escape: back from the screen in front.
     void back();
+    // From now on, every message shown over the screen (a toast) at a step
+    // of the clock goes into `messagesSeen`, however briefly it stayed.
+    void watchMessages();
+    std::set<std::string> messagesSeen;
     // Taps the field showing `placeholder` (or text) and types into it.
     void fill(std::string_view placeholder, std::string_view text);
 
@@ -231,6 +246,8 @@ private:
     // Empty until `keepWindowPicture`.
     ScreenPicture window_;
     bool animationFrame_ = false;
+    bool watchingMessages_ = false;
+    void noteMessages();
     void takeDamage();
 };
 

@@ -133,10 +133,12 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
     ASSERT_TRUE(showsSoon("1000.00000000", 5)) << screen();
     EXPECT_TRUE(shows("0.50000000")) << "the interest owed:\n" << screen();
 
-    // The loan's repayments: none yet.
+    // The loan's repayments: none yet, and the page says so.
     tap("Interest rate");
     ASSERT_TRUE(showsSoon("Repayment detail", 5)) << screen();
     EXPECT_FALSE(received("lever/return/info").empty());
+    ASSERT_TRUE(showsSoon("No records", 5)) << "the page shows its title and nothing else:\n" << screen();
+    look();
     back();
     ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
 
@@ -167,6 +169,17 @@ TEST_F(Journey, RepayingAllFromTheBorrowRecordsClosesTheLoan) {
     settle(3);
     ASSERT_TRUE(showsSoon("Current borrowings", 5)) << screen();
     EXPECT_TRUE(waitUntil([&] { return !shows("1000.00000000"); }, 5)) << screen();
+
+    // The repaid loan in the pair's history: its repayment, with what it paid.
+    tap("History");
+    ASSERT_TRUE(showsSoon("Repaid", 5)) << screen();
+    tap("Repaid");
+    ASSERT_TRUE(showsSoon("Repayment detail", 5)) << screen();
+    ASSERT_TRUE(showsSoon("1000.50000000", 5)) << screen();
+    EXPECT_TRUE(shows("Principal and interest")) << screen();
+    EXPECT_TRUE(shows("USDT")) << screen();
+    EXPECT_FALSE(shows("No records")) << screen();
+    look();
 }
 
 }  // namespace journey

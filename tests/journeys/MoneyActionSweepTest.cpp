@@ -5,6 +5,7 @@
 #include "exchange-sim/Exchange.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/MoneyHolds.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/MoneySweep.hpp"
@@ -33,6 +34,18 @@ std::function<void(SweepJourney&)> backAndIn(std::function<void(SweepJourney&)> 
             << "back did not leave the screen:\n"
             << j.screen();
         j.settle(1);
+        enter(j);
+    };
+}
+
+std::function<void(SweepJourney&)> backUntilAndIn(std::function<bool(SweepJourney&)> there,
+                                                  std::function<void(SweepJourney&)> enter) {
+    return [there, enter](SweepJourney& j) {
+        for (int i = 0; i < 8 && !there(j); ++i) {
+            j.back();
+            j.settle(1);
+        }
+        ASSERT_TRUE(there(j)) << "back never came to the screen to open it from:\n" << j.screen();
         enter(j);
     };
 }
@@ -129,6 +142,19 @@ protected:
         EXPECT_EQ(received(path()).size(), 1u) << "a second touch sent the action again while its outcome was unknown";
     }
 
+    // Freed once a refresh has brought the state back (its own next try at
+    // most the longest wait between tries later): a touch sends it again.
+    void takesATouchAgain(const MoneyRow& row) {
+        if (!row.again) return;
+        bool sent = false;
+        for (double waited = 0; !sent && waited <= 2 * Keelbase::MoneyAction::kLongestRetry; waited += 5) {
+            toastGone();
+            row.again(*this);
+            sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
+        }
+        EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
+    }
+
     void expectNoStrays() {
         for (const auto& stray : Keelbase::MoneyGate::current().strays()) ADD_FAILURE() << "stray: " << stray;
     }
@@ -151,6 +177,7 @@ TEST_P(MoneyActionSweep, ALostReplyIsSaidRefreshedAndNotSentTwice) {
     settle(10);
     row->showsOutcome(*this);
     if (row->keptTyping) row->keptTyping(*this);
+    takesATouchAgain(*row);
     expectNoStrays();
 }
 
@@ -189,13 +216,16 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
         EXPECT_EQ(received(path()).size(), 1u) << "sent again after " << failing.what;
     }
     // A screen opened again on the concern, or a second one, is held too:
-    // the hold is the account's, not the screen's.
+    // the hold is the account's, not the screen's. Once a refresh of the
+    // screen opened last answers, the hold ends.
     const auto heldAgain = [&](const std::function<void(SweepJourney&)>& open, const char* how) {
-        if (!open) return;
         SCOPED_TRACE(how);
+        watchMessages();
         open(*this);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(showsSoon(unknownText(*row), Keelbase::MoneyAction::kLongestRetry + 5, true))
+        // Said as it opens (a message that drops in comes a moment later), not only at the next failed try.
+        settle(2);
+        EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
             << how << ", the screen did not say that the outcome is unknown:\n"
             << screen();
         toastGone();
@@ -203,9 +233,19 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
         settle(0.5);
         EXPECT_EQ(received(path()).size(), 1u) << how << ", the screen sent the action again";
     };
-    if (!row->reopen && !row->second) EXPECT_FALSE(row->stays.empty()) << "say how the screen is opened again, or why not";
-    heldAgain(row->reopen, "closed and opened again");
-    heldAgain(row->second, "a second screen on the same concern");
+    if (row->reopen || row->second) {
+        if (row->second) heldAgain(row->second, "a second screen on the same concern");
+        if (row->reopen) heldAgain(row->reopen, "closed and opened again");
+        ASSERT_FALSE(HasFatalFailure());
+        exchange().resetFaults();
+        EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); },
+                              2 * Keelbase::MoneyAction::kLongestRetry))
+            << "the screen opened again never brought the state back:\n"
+            << screen();
+        expectNoStrays();
+        return;
+    }
+    EXPECT_FALSE(row->stays.empty()) << "say how the screen is opened again, or why not";
     // Once a refresh answers, the screen shows what the exchange did and the
     // action takes a touch again.
     exchange().resetFaults();
@@ -214,17 +254,7 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
     settle(2);
     row->showsOutcome(*this);
     if (row->keptTyping) row->keptTyping(*this);
-    if (row->again) {
-        // Freed once its own next refresh comes back, at most the longest
-        // wait between tries later; until then a touch sends nothing.
-        bool sent = false;
-        for (double waited = 0; !sent && waited <= 2 * Keelbase::MoneyAction::kLongestRetry; waited += 5) {
-            toastGone();
-            row->again(*this);
-            sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
-        }
-        EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
-    }
+    takesATouchAgain(*row);
     expectNoStrays();
 }
 

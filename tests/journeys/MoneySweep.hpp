@@ -37,13 +37,15 @@ struct MoneyRow {
     // What was typed is still there; none for an action that takes no typing.
     std::function<void(SweepJourney&)> keptTyping = {};
     // Once free again, the touch that sends the action anew; none where the
-    // exchange's answer took away what it acts on (a cancelled order).
+    // exchange's answer took away what it acts on (a cancelled order). Run
+    // after the first pass's refreshes, and the second's when nothing was
+    // opened again.
     std::function<void(SweepJourney&)> again = {};
     // What the screen says while the outcome is unknown; empty: the kit's text.
     std::string unknownText = {};
     // The action's screen closed as a person closes it and opened again,
-    // logged in, typed as `reach` typed: it opens held, says so, and a touch
-    // of `act` sends nothing. Empty where nothing closes: `stays` says why.
+    // logged in, while the refreshes still fail: it opens held, says so, and
+    // a touch of `act` sends nothing. Empty where nothing closes: `stays` says why.
     std::function<void(SweepJourney&)> reopen = {};
     // A second screen on what the action concerns, opened while the first
     // stays open beneath it: held as well. Empty where there is none.
@@ -55,6 +57,10 @@ struct MoneyRow {
 // Back from the screen in front, as a person leaves it, and in again by
 // `enter` from the screen beneath it. The screen left is gone for good.
 std::function<void(SweepJourney&)> backAndIn(std::function<void(SweepJourney&)> enter);
+// Back, as often as it takes (sheets first, then screens), until `there`
+// holds, then `enter`; the screens left are gone for good.
+std::function<void(SweepJourney&)> backUntilAndIn(std::function<bool(SweepJourney&)> there,
+                                                  std::function<void(SweepJourney&)> enter);
 // Back to the tab bar, every screen pushed over it closed, then `enter` from there.
 std::function<void(SweepJourney&)> rootAndIn(std::function<void(SweepJourney&)> enter);
 

@@ -176,6 +176,10 @@ std::shared_ptr<EXOTCOrderDetailVC> openFromMyOrders(SweepJourney& j, EXOTCHomeC
     EXPECT_FALSE(items.empty()) << j.screen();
     if (items.empty()) return nullptr;
     j.tap(*items.front());
+    return openFromTheList(j, sequence);
+}
+
+std::shared_ptr<EXOTCOrderDetailVC> openFromTheList(SweepJourney& j, const std::string& sequence, bool loaded) {
     auto list = j.frontSoon<EXOTCHistoryListVc>();
     EXPECT_TRUE(list) << j.screen();
     if (!list) return nullptr;
@@ -193,7 +197,7 @@ std::shared_ptr<EXOTCOrderDetailVC> openFromMyOrders(SweepJourney& j, EXOTCHomeC
     j.tap(*cell);
     auto detail = j.frontSoon<EXOTCOrderDetailVC>();
     EXPECT_TRUE(detail) << j.screen();
-    if (detail) {
+    if (detail && loaded) {
         EXPECT_TRUE(j.waitUntil([&] { return detail->orderDetailModel.has_value(); })) << j.screen();
     }
     return detail;

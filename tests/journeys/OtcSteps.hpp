@@ -87,6 +87,9 @@ void typeAmount(SweepJourney& j, Tradehall::EXOTCCreateOrderVC& order, std::stri
 // From the P2P home: its "My orders", then the order's row, loaded.
 std::shared_ptr<Tradehall::EXOTCOrderDetailVC> openFromMyOrders(SweepJourney& j, Tradehall::EXOTCHomeContainerVc& home,
                                                                 const std::string& sequence);
+// From "My orders" in front: the order's row, and its detail once `loaded` (not while its loads fail).
+std::shared_ptr<Tradehall::EXOTCOrderDetailVC> openFromTheList(SweepJourney& j, const std::string& sequence,
+                                                              bool loaded = true);
 
 // Back to the P2P home by the back button, from a screen it opened or an
 // order opened through "My orders".

@@ -8,6 +8,7 @@
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -367,7 +368,14 @@ TEST_F(QuantJourney, GuidePagesSharePosterReachesTheSheetAndHistoryListsTheStopp
     ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(sheet()); })) << screen();
     const auto& items = sheet()->activityItems();
     ASSERT_EQ(items.size(), 1u) << "the poster's picture only";
-    back();
+    // The sheet waits with the poster until the person saves it.
+    settle(3);
+    auto shown = sheet();
+    ASSERT_TRUE(shown && shown->saveButton) << "the poster went before it could be shared:\n" << screen();
+    look();
+    tap(*shown->saveButton);
+    ASSERT_TRUE(waitUntil([] { return !platform::DeviceStandIns::shared().savedPhotos.empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !sheet(); })) << screen();
     settle(1);
 
     row = onScreen<Tradehall::EXQuantOrderListCell>();

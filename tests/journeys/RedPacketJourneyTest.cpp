@@ -1,4 +1,7 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -9,20 +12,29 @@
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/ui/misc/QRCodeDetector.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/EXSelectionField.hpp"
+#include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXRedPacketChooseCoinView.hpp"
+#include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/redpacket/EXRedPacketRecordLists.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
@@ -41,6 +53,31 @@ std::string packetSent(const ExchangeSim::ReceivedRequest& request, const char* 
     const auto* object = request.params.if_object();
     const auto* value = object ? object->if_contains(key) : nullptr;
     return value && value->is_string() ? std::string(value->as_string()) : std::string("<none>");
+}
+
+// The link in the code on a shared poster, as a camera reads it.
+std::string packetPosterLink(const platform::UIActivityViewController& sheet) {
+    const auto& items = sheet.activityItems();
+    if (items.empty() || !items.front().image) return {};
+    const auto codes = Keelbase::QRCodeDetector::featuresInImage(*items.front().image);
+    return codes.size() == 1 ? codes.front().messageString.value_or("") : std::string();
+}
+
+// A screen-sized camera picture of the poster saved at `file`, held close
+// (twice its size on screen) with its code in the middle of the scan area.
+std::filesystem::path cameraPictureOf(const std::filesystem::path& file) {
+    const auto poster = platform::UIImage::imageWithContentsOfFile(file);
+    platform::UIGraphicsImageRenderer renderer({375, 812}, {1, true});
+    const auto image = renderer.image([&](platform::CGContext& ctx) {
+        ctx.setFillColor(platform::UIColor::colorWithWhite(0.9));
+        ctx.fill({0, 0, 375, 812});
+        if (poster) poster->drawInRect({-113, -280, 600, 858});
+    });
+    const auto path = testsupport::makeTempDir("packetscan") / "camera.png";
+    const auto bytes = image->pngData();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return path;
 }
 
 class RedPacketJourney : public Journey {
@@ -96,12 +133,20 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().status, "1");
 
-    // The poster goes to the share sheet; closing it opens the packet's detail.
+    // The poster goes to the share sheet and waits there for the person, who
+    // saves it; then the packet's detail opens.
     ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(posterSheet()); })) << screen();
     EXPECT_EQ(posterSheet()->activityItems().size(), 1u) << "the poster's picture only";
+    settle(3);
+    auto sheet = posterSheet();
+    ASSERT_TRUE(sheet) << "the poster left before anyone could share it:\n" << screen();
+    ASSERT_TRUE(sheet->saveButton && sheet->preview && sheet->preview->image()) << screen();
+    EXPECT_EQ(packetPosterLink(*sheet), "https://www.tradehall.test/redpacket/open?packetSn=" + sent.front().packetSn);
     docsPicture("tradehall-redpacket-poster.png");
-    back();
-    settle(0.2);
+    look();
+    tap(*sheet->saveButton);
+    ASSERT_TRUE(waitUntil([&] { return !platform::DeviceStandIns::shared().savedPhotos.empty(); })) << screen();
+    const auto savedPoster = platform::DeviceStandIns::shared().savedPhotos.front();
     ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXSendOutRedPacketDetailVC>() != nullptr; }, 5)) << screen();
     ASSERT_TRUE(showsSoon("Opened 0/3, 0/10 USDT")) << screen();
     EXPECT_EQ(packetSent(received("red_packet/grant_record_info").back(), "packetSn"), sent.front().packetSn);
@@ -119,6 +164,49 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     EXPECT_TRUE(shows("payee")) << screen();
     EXPECT_TRUE(shows("friend New")) << screen();
     look();
+
+    // Still open, the packet is shared again from its detail's icon: the same
+    // poster, waiting for the person, who closes it; the detail stays.
+    ASSERT_FALSE(detail->shareBtn()->isHidden());
+    tap(*detail->shareBtn());
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(posterSheet()); }, 5)) << screen();
+    settle(2);
+    sheet = posterSheet();
+    ASSERT_TRUE(sheet) << screen();
+    EXPECT_EQ(packetPosterLink(*sheet), "https://www.tradehall.test/redpacket/open?packetSn=" + sent.front().packetSn);
+    look();
+    tap(*sheet->closeButton);
+    ASSERT_TRUE(waitUntil([&] { return !posterSheet(); })) << screen();
+    settle(1);
+    EXPECT_EQ(front<Tradehall::EXSendOutRedPacketDetailVC>(), detail);
+    EXPECT_FALSE(onScreen<Tradehall::EXRedPacketDetailView>()) << "the poster went with its sheet";
+
+    // Back on the form, the packet sent is gone from it: nothing to send twice.
+    back();
+    auto form = frontSoon<Tradehall::EXSendRedPacketVC>(5);
+    ASSERT_TRUE(form) << screen();
+    const auto& lucky = *form->spellLuckView();
+    EXPECT_EQ(lucky.totalAmountTextField->input()->text(), "");
+    EXPECT_EQ(lucky.numTextField->input()->text(), "");
+    EXPECT_FALSE(lucky.sendBtn->isEnabled());
+    EXPECT_TRUE(shows("Available " + lucky.entity->fmsAmount() + " USDT")) << screen();
+    look();
+
+    // The saved poster's code, scanned with the home's scanner, is no login
+    // code: the person is told so rather than dropped back on the home.
+    back();
+    ASSERT_TRUE(showsSoon("Search coin")) << screen();
+    {
+        std::lock_guard lock(platform::DeviceStandIns::mutex());
+        platform::DeviceStandIns::shared().cameraImage = cameraPictureOf(savedPoster);
+    }
+    mark();
+    tap(*onScreen<Tradehall::EXHomeNavBar>()->qrBtn);
+    EXPECT_TRUE(toastSoon("This code is not a login code", 15)) << screen();
+    const auto looked = received("get_ip_by_qrcode");
+    ASSERT_EQ(looked.size(), 1u);
+    EXPECT_EQ(looked.front().params.at("qrcodeId").as_string(),
+              "https://www.tradehall.test/redpacket/open?packetSn=" + sent.front().packetSn);
 }
 
 // Identical packets are checked rule by rule on the phone; nothing that

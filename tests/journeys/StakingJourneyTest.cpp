@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "exchange-sim/staking/Staking.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
@@ -37,6 +41,17 @@ std::vector<std::int64_t> stakingIds(const std::optional<std::vector<EXPosHomePr
     std::vector<std::int64_t> out;
     if (rows)
         for (const auto& row : *rows) out.push_back(row.id);
+    return out;
+}
+
+// The day `offset` days from today on the program's clock, as the exchange writes days.
+std::string stakingToday(int offset = 0) {
+    using namespace std::chrono;
+    const auto now = sys_days{days{static_cast<int>(std::floor(platform::RunLoop::wallTime() / 86400)) + offset}};
+    const year_month_day date{now};
+    char out[32];
+    std::snprintf(out, sizeof out, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
     return out;
 }
 
@@ -188,6 +203,10 @@ TEST_F(StakingJourney, ACountdownOpensAProjectAndAnApplicationLocksTheCoinOnce) 
     tap("USDT 30-day lock");
     auto detail = frontSoon<EXPosProtocolDetailVC>();
     ASSERT_TRUE(detail) << screen();
+    // Buying today: the lock starts today and ends thirty days on, not in the past.
+    ASSERT_TRUE(showsSoon(stakingToday())) << screen();
+    EXPECT_TRUE(shows(stakingToday(30))) << screen();
+    EXPECT_EQ(detail->enity.stime, stakingToday());
     ASSERT_TRUE(showsFieldSoon("Amount to lock")) << screen();
     fill("Amount to lock", "150.50");
     settle(0.5);
@@ -302,7 +321,8 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     ASSERT_TRUE(income) << screen();
     EXPECT_EQ(income->dataSouce.size(), 26u);
     EXPECT_TRUE(shows("Amount earned")) << screen();
-    EXPECT_TRUE(shows("2026-12-18")) << screen();
+    // Income is paid up to today, whatever day it is.
+    EXPECT_TRUE(shows(stakingToday())) << screen();
     back();
     ASSERT_TRUE(frontSoon<EXPosPositionDetailVC>());
 

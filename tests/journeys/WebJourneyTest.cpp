@@ -275,6 +275,17 @@ TEST_F(WebJourney, ThePagesShareCommandsShareThePositionAndSaveTheTraderCardAndM
     const auto& shared = platform::DeviceStandIns::shared().shares.front();
     ASSERT_EQ(shared.images.size(), 1u);
     EXPECT_EQ(shared.images[0]->size(), (platform::CGSize{375, 667}));
+    // The sheet waits with the picture until the person saves it.
+    std::shared_ptr<platform::UIActivityViewController> sheet;
+    ASSERT_TRUE(waitUntil([&] { return (sheet = presented<platform::UIActivityViewController>()) != nullptr; }))
+        << screen();
+    settle(1);
+    ASSERT_TRUE(sheet->saveButton) << screen();
+    look();
+    tap(*sheet->saveButton);
+    ASSERT_TRUE(waitUntil([] { return !platform::DeviceStandIns::shared().savedPhotos.empty(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !presented<platform::UIActivityViewController>(); })) << screen();
+    platform::DeviceStandIns::reset();
     settle(2);
 
     tapOnPage("Share trader card");

@@ -3,6 +3,7 @@
 // process, without a socket, and runs its timers on the main queue's
 // virtual clock. A server started with `overTheWire` keeps to its socket.
 
+#include <cmath>
 #include <mutex>
 #include <set>
 #include <string>
@@ -101,7 +102,7 @@ public:
         return platform::DispatchQueue::main().schedule(seconds, std::move(task));
     }
     void cancel(std::uint64_t id) override { platform::DispatchQueue::main().cancel(id); }
-    std::int64_t millis() override { return static_cast<std::int64_t>(platform::RunLoop::wallTime() * 1000); }
+    std::int64_t wallMillis() override { return std::llround(platform::RunLoop::wallTime() * 1000); }
 
     void attach(const std::shared_ptr<ExchangeSim::LocalServer>& server, bool local) override {
         const std::string port = std::to_string(server->port());

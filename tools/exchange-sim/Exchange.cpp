@@ -9,9 +9,6 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Clock.hpp"
-#include "exchange-sim/home/HomeAdverts.hpp"
-#include "exchange-sim/home/HomeEndpoints.hpp"
-#include "exchange-sim/home/HomeIndex.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -43,6 +40,7 @@
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/market/MarketValues.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
@@ -51,6 +49,7 @@
 #include "exchange-sim/otc/OtcOrderEndpoints.hpp"
 #include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
 #include "exchange-sim/otc/OtcTalkEndpoints.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/profile/ProfileEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
@@ -61,23 +60,6 @@
 #include "exchange-sim/referral/Referrals.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 #include "exchange-sim/rewards/TaskCenterEndpoints.hpp"
-#include "exchange-sim/otc/OtcDesk.hpp"
-#include "exchange-sim/otc/OtcEndpoints.hpp"
-#include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
-#include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
-#include "exchange-sim/otc/OtcOrderEndpoints.hpp"
-#include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
-#include "exchange-sim/otc/OtcTalkEndpoints.hpp"
-#include "exchange-sim/trade/SpotExchange.hpp"
-#include "exchange-sim/pictures/Pictures.hpp"
-#include "exchange-sim/profile/ProfileEndpoints.hpp"
-#include "exchange-sim/profile/Profiles.hpp"
-#include "exchange-sim/security/Security.hpp"
-#include "exchange-sim/identity/Identity.hpp"
-#include "exchange-sim/identity/IdentityEndpoints.hpp"
-#include "exchange-sim/security/SecurityEndpoints.hpp"
-#include "exchange-sim/quant/QuantBots.hpp"
-#include "exchange-sim/quant/QuantEndpoints.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
 #include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
@@ -203,6 +185,7 @@ bool Exchange::start(std::string* error) {
                                      .listed = catalogue_->listedSymbols()},
                                     catalogue_->pairQuotes());
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
+    marketValues_ = std::make_shared<MarketValues>(market_, *catalogue_);
     homeIndex_ = std::make_shared<HomeIndex>(
         catalogue_->pairQuotes(),
         [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](const std::string& symbol) {
@@ -248,6 +231,7 @@ bool Exchange::start(std::string* error) {
     contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
     assets_ =
         AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
+    assets_->valueAt(marketValues_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
     wallet_ = Wallet::install(server_, *api_, *catalogue_, assets_, journals_, accounts_);
@@ -267,7 +251,18 @@ bool Exchange::start(std::string* error) {
             return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
         });
     StakingEndpoints::install(server_, *api_, staking_, accounts_);
-    cardBuy_ = std::make_shared<CardBuy>(options_.seed);
+    // Card purchases are priced at the market, and paid into the spot accounts.
+    cardBuy_ = std::make_shared<CardBuy>(
+        options_.seed,
+        [values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& coin) {
+            auto held = values.lock();
+            return held ? held->usdtPrice(coin) : std::nullopt;
+        },
+        ledger_,
+        [spot = std::weak_ptr<SpotExchange>(spot_)](const std::string& account, const std::string& coin) {
+            auto held = spot.lock();
+            return held ? held->ledgerAccount(account, coin) : Ledger::AccountId{};
+        });
     CardBuyEndpoints::install(server_, *api_, cardBuy_, accounts_);
     // Red packets are paid from the spot balance and held until claimed or expired.
     {
@@ -292,10 +287,16 @@ bool Exchange::start(std::string* error) {
             return account.substr(0, account.find('@'));
         };
         redPackets_ = std::make_shared<RedPackets>(ledger_, spotOf, codes, nickOf, server_.httpUrl("/"));
-        RedPacketEndpoints::install(server_, *api_, redPackets_, accounts_,
-                                    [this, spotOf](const std::string& account, const std::string& coin) {
-                                        return ledger_->balance(spotOf(account, coin)).available;
-                                    });
+        RedPacketEndpoints::install(
+            server_, *api_, redPackets_, accounts_,
+            [this, spotOf](const std::string& account, const std::string& coin) {
+                return ledger_->balance(spotOf(account, coin)).available;
+            },
+            [values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& coin,
+                                                                  const Keelbase::Decimal& amount) {
+                auto held = values.lock();
+                return held ? held->inBtc(coin, amount) : Keelbase::Decimal();
+            });
     }
     referrals_ = std::make_shared<Referrals>(accounts_->sharedModel()->uidOf(std::string(Accounts::kDemoEmail)),
                                              accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)));
@@ -326,6 +327,11 @@ bool Exchange::start(std::string* error) {
                                               boost::json::serialize(boost::json::value(Accounts::kDemoRealName)));
     fiat_ = std::make_shared<FiatDesk>(ledger_, [](const std::string& account) {
         return account == Accounts::kDemoEmail ? std::string(Accounts::kDemoRealName) : std::string();
+    });
+    fiat_->valueAt([values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& fiat,
+                                                                         const Keelbase::Decimal& amount) {
+        auto held = values.lock();
+        return held ? held->fiatInBtc(fiat, amount) : std::nullopt;
     });
     FiatEndpoints::install(server_, *api_, fiat_, accounts_);
     // The OTC desk; the demo account holds one payment method.

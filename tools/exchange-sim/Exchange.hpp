@@ -33,6 +33,7 @@ class Journals;
 class Ledger;
 class MarginExchange;
 class MarketStream;
+class MarketValues;
 class Profiles;
 class Security;
 class QuantBots;
@@ -199,6 +200,7 @@ private:
     std::shared_ptr<Shell> shell_;
     std::shared_ptr<AccountEndpoints> accounts_;
     std::shared_ptr<MarketStream> market_;
+    std::shared_ptr<MarketValues> marketValues_;
     std::shared_ptr<SpotExchange> spot_;
     std::shared_ptr<Journals> journals_;
     std::shared_ptr<ContractApi> contractApi_;

@@ -208,6 +208,9 @@ Reply HttpRouter::dispatch(Request& request, const EndpointHandler& handler) con
     } else if (request.method != "POST" || request.body.find_first_not_of(" \t\r\n") == std::string::npos) {
         // Uploads (PUT) carry raw bytes; only POST bodies are JSON.
         request.params = boost::json::object();
+    } else if (request.header("content-type").starts_with("application/x-www-form-urlencoded")) {
+        // A web page's form, sent without a script.
+        request.params = parseQuery(request.body);
     } else {
         boost::system::error_code ec;
         request.params = boost::json::parse(request.body, ec);

@@ -73,8 +73,9 @@ public:
     // thread, tasks due together in the order they were asked for. Safe on any thread.
     virtual std::uint64_t after(double seconds, std::function<void()> task) = 0;
     virtual void cancel(std::uint64_t id) = 0;
-    // Unix milliseconds on the host's clock, which its timers count by.
-    virtual std::int64_t millis() = 0;
+    // The host's wall clock in Unix milliseconds, on which the exchange dates
+    // its records (a test's virtual one). Safe on any thread.
+    virtual std::int64_t wallMillis() = 0;
     // A server started (reachable from now on) or stopped; `local` is false
     // for a server that keeps to its socket.
     virtual void attach(const std::shared_ptr<LocalServer>& server, bool local) = 0;

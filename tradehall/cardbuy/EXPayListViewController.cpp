@@ -366,6 +366,8 @@ void EXPayListViewController::setNavCustomV() {
 
 void EXPayListViewController::viewDidLoad() {
     NavCustomVC::viewDidLoad();
+    // Opened while a purchase's outcome is unknown: held, and said so.
+    (void)vm->payAction();
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ReadableColor.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -154,9 +155,10 @@ void EXQuickBuyCoinVIew::refreshPriceIndication() {
     if (vm->rateModel) {
         const auto& rate = vm->rateModel->rate;
         indicationView->contentLabel->setText(
-            rate.empty() ? prefix + "--------"
-                         : prefix + Keelbase::figureAsRead(rate, Keelbase::AmountSign::nonNegative) +
-                               vm->recieveCoin->alias + "/" + vm->payCoin->name);
+            rate.empty()
+                ? prefix + "--------"
+                : prefix + Keelbase::joinedText(Keelbase::figureAsRead(rate, Keelbase::AmountSign::nonNegative),
+                                                vm->recieveCoin->alias + "/" + vm->payCoin->name));
         vm->recieveCoin->coinPlaceHolder = vm->coinLimitText();
         recieve->updateWithModel();
     } else {

@@ -121,6 +121,11 @@ void EXBorrowRecordDetailVc::viewDidLoad() {
         if (auto screen = weak.lock()) screen->loadRepayments();
     }));
     loadRepayments();
+    // A borrowing not yet repaid says so, rather than leaving the page bare.
+    exEmptyDataSet(*tableView, [] {
+        return Keelbase::EXEmptyDataSetAttributes{
+            {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(-110)}};
+    });
 }
 
 void EXBorrowRecordDetailVc::refresh() {
@@ -150,7 +155,7 @@ void EXBorrowRecordDetailVc::endRefresh() {
 }
 
 platform::UITableViewCellPtr EXBorrowRecordDetailVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                          const platform::NSIndexPath& indexPath) {
+                                                                           const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXBorrowRecordDetailCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXBorrowRecordDetailCell>::reuseIdentifier(), indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/data/EXLeverModels.hpp"
@@ -44,7 +45,8 @@ protected:
 class EXBorrowRecordDetailVc : public BaseVC,
                                public NavigationPlugin,
                                public platform::UITableViewDataSource,
-                               public platform::UITableViewDelegate {
+                               public platform::UITableViewDelegate,
+                               public Keelbase::EXEmptyDataSetable {
 public:
     static std::shared_ptr<EXBorrowRecordDetailVc> create() { return std::make_shared<EXBorrowRecordDetailVc>(); }
 

@@ -37,7 +37,9 @@ void EXOTCCreateOrderVm::requestAdvertDetail() {
         .subscribe(
             [weak](const EXOTCWantedModel& model) {
                 auto self = weak.lock();
-                if (self && self->onAdvert) self->onAdvert(model);
+                if (!self) return;
+                self->shownAdvert_ = model;
+                if (self->onAdvert) self->onAdvert(model);
             },
             [](const rx::Error&) {})
         .disposed(bag_);
@@ -73,16 +75,20 @@ bool EXOTCCreateOrderVm::place(const EXOTCWantedModel& advert, const std::string
 }
 
 void EXOTCCreateOrderVm::findPlacedOrder(Keelbase::MoneyAction::Answered answered) {
-    if (!sentAdvert_ || !tradeType) return answered(false);
+    // Sent from another screen: this one's advert says where its orders are.
+    const auto& advert = sentAdvert_ ? sentAdvert_ : shownAdvert_;
+    if (!advert || !tradeType) return answered(false);
+    const bool sentHere = sentAdvert_.has_value();
     const std::string side = *tradeType == OTCTradeType::otcsell ? "sell" : "buy";
-    const auto endpoint = AppAPIEndPoint::otcOrderHistory("1", side, sentAdvert_->coin, sentAdvert_->payCoin, "1",
+    const auto endpoint = AppAPIEndPoint::otcOrderHistory("1", side, advert->coin, advert->payCoin, "1",
                                                           std::nullopt, std::nullopt, "20");
     std::weak_ptr<EXOTCCreateOrderVm> weak = weak_from_this();
     mapModel<EXOTCHistoryModel>(otcBackgroundRequest(endpoint), otcQuietReply())
         .subscribe(
-            [weak, answered](const EXOTCHistoryModel& reply) {
+            [weak, answered, sentHere](const EXOTCHistoryModel& reply) {
                 auto self = weak.lock();
                 if (!self) return;
+                if (!sentHere) return answered(true);
                 const auto same = [](const std::string& a, const std::string& b) {
                     return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
                 };

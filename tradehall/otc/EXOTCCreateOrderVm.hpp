@@ -51,6 +51,9 @@ private:
     std::shared_ptr<Keelbase::MoneyAction> place_;
     // The last order sent, which a refresh looks for.
     std::optional<EXOTCWantedModel> sentAdvert_;
+    // The advert as it last loaded: a form opened on a placing of another
+    // screen whose outcome is unknown looks among that advert's orders.
+    std::optional<EXOTCWantedModel> shownAdvert_;
     std::string sentTotal_, sentVolume_;
 };
 

@@ -48,6 +48,8 @@ void EXOTCOrderAppealVc::setNavCustomV() {
 
 void EXOTCOrderAppealVc::viewDidLoad() {
     NavCustomVC::viewDidLoad();
+    // The order appealed: held while one of its actions, from any screen, has an unknown outcome.
+    appealVm_->setSequence(sequence);
     const double width = platform::UIScreen::mainScreen().bounds().size.width;
     auto content = contentView();
     double y = 10;

@@ -107,6 +107,9 @@ void EXPublishAdvertiseMarkVm::loadPaymentAccounts() {
 }
 
 void EXPublishAdvertiseMarkVm::loadAdvertDetail(const std::string& id) {
+    // The advert shown: its close is held while one of it, from any form, has an unknown outcome.
+    closing_ = id;
+    action_->setConcern(Keelbase::MoneyConcern::of("otc-advert", id));
     std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
     mapModel<EXOTCWantedModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(id)))
         .subscribe(
@@ -139,6 +142,7 @@ bool EXPublishAdvertiseMarkVm::close(const std::string& id) {
     if (isHeld()) return false;
     std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
     closing_ = id;
+    action_->setConcern(Keelbase::MoneyConcern::of("otc-advert", id));
     return action_->run<EXVoidModel>(
         mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcCloseWanted(id))),
         [weak, id](const EXVoidModel&) {

@@ -440,6 +440,16 @@ void EXSendRedPacketView::paySucceeded(const EXPlatformPEntity& paid, const std:
         if (shared) shared->amount = left;
         setCoinEntity(shared ? shared : std::make_shared<EXRedPakcetPublicInfoManagerEntity>());
     }
+    // That packet is sent: the next starts from an empty form, so a second
+    // tap cannot send the same figures again unseen.
+    clearInputs();
+}
+
+void EXSendRedPacketView::clearInputs() {
+    for (const auto& field : {totalAmountTextField, numTextField, wishTextField}) field->input()->setText("");
+    chooseBtn->setSelected(false);
+    refreshTotal();
+    updateSendEnabled();
 }
 
 }  // namespace Tradehall

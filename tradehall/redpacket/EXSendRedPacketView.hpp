@@ -83,6 +83,8 @@ public:
     void submitSafetyForm(const std::map<std::string, std::string>& form, const EXCreateRedPacketEntity& created,
                           const std::string& amount);
     void paySucceeded(const EXPlatformPEntity& paid, const std::string& amount);
+    // Empties what a person typed, once the packet it made is paid.
+    void clearInputs();
     // After a payment: the packet's creation record and serial, for the
     // poster and the sent detail the screen opens.
     std::function<void(const EXCreateRedPacketEntity&, const std::string&)> onPaid;

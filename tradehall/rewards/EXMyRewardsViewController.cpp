@@ -320,6 +320,8 @@ const std::shared_ptr<EXRewardMianView>& EXMyRewardsViewController::mainView() {
 
 void EXMyRewardsViewController::viewDidLoad() {
     NavCustomVC::viewDidLoad();
+    // Opened while a withdrawal's outcome is unknown: held, and said so.
+    if (const auto& model = mainView()->vm) (void)model->withdrawAction();
     configView();
     mainView()->reloadAll();
 }

@@ -252,6 +252,8 @@ const std::shared_ptr<EXTaskCenterMainView>& EXTaskCenterViewController::mainVie
 
 void EXTaskCenterViewController::viewDidLoad() {
     NavCustomVC::viewDidLoad();
+    // Opened while a collection's outcome is unknown: held, and said so.
+    (void)vm->collectAction();
     configUI();
     requestAll();
     subEvent();

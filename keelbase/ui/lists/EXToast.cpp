@@ -128,12 +128,17 @@ void makeToast(UIView& host, const std::string& text, std::function<void()> comp
     setTextMode(*hud, text);
     hud->showAnimated(true);
     hud->hideAnimated(true, kToastDuration);
+    DispatchQueue::main().asyncAfter(kToastDuration, [completion = std::move(completion)] {
+        if (completion) completion();
+    });
+    messageShown(text, kToastDuration);
+}
+
+void messageShown(const std::string& text, double seconds) {
     auto turns = platform::AppContext::current().getShared<ToastTurns>();
     const std::uint64_t turn = ++turns->shown;
     std::weak_ptr<ToastTurns> weak = turns;
-    DispatchQueue::main().asyncAfter(kToastDuration, [completion = std::move(completion), weak, turn, text] {
-        if (completion) completion();
-        // A money outcome still unknown is said again once another message has gone.
+    DispatchQueue::main().asyncAfter(seconds, [weak, turn, text] {
         if (auto last = weak.lock(); last && last->shown == turn) MoneyHolds::current().messageGone(text);
     });
 }

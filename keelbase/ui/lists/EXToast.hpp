@@ -35,6 +35,10 @@ void makeLoading(platform::UIView& host);
 // Shows the text and hides it after two seconds; the completion runs on the
 // main queue two seconds after the call, whatever became of the message.
 void makeToast(platform::UIView& host, const std::string& text, std::function<void()> completion = {});
+// A message shown over the screen for `seconds`, by whichever of the kit's
+// overlays: once it has gone with no other shown after it, a money outcome
+// still unknown is said again (`MoneyHolds::messageGone`).
+void messageShown(const std::string& text, double seconds);
 void hideProgressHUD(platform::UIView& host, bool animated);
 
 // On the top screen's view (as `TopVC` finds it), queued on the main queue;

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "keelbase/ui/presenter/EXPhotoBrowser.hpp"
 #include "keelbase/ui/presenter/KeyboardToolbar.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
@@ -299,6 +300,7 @@ void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgTy
         hud->label()->setText(message);
         hud->label()->setNumberOfLines(0);
         hud->hideAnimated(true, 3);
+        messageShown(message, 3);
     });
 }
 

@@ -70,6 +70,7 @@ MoneyRow orderCreate() {
                 EXPECT_EQ(quantity->text(), "1");
             },
         .again = tapLong,
+        .stays = "the order form is the contracts tab's, which a person never closes",
     };
 }
 
@@ -98,7 +99,16 @@ MoneyRow orderCancel() {
         .refreshes = kContractLists,
         .showsOutcome =
             [](Journey& j) { EXPECT_TRUE(j.showsSoon("Open orders (0)")) << "the exchange cancelled it:\n" << j.screen(); },
+        .stays = "the open orders are the contracts tab's, which a person never closes",
     };
+}
+
+// From the contracts tab, its lists in sight: every order of the contract.
+void openAllOrders(Journey& j) {
+    auto header = j.onScreen<Swap::EXContractNewSectionHeaderView>();
+    ASSERT_TRUE(header) << j.screen();
+    j.tap(*header->allTransactionButton());
+    ASSERT_TRUE(j.showsSoon("Cancel all")) << j.screen();
 }
 
 MoneyRow ordersCancelAll() {
@@ -107,10 +117,7 @@ MoneyRow ordersCancelAll() {
             [](Journey& j) {
                 withAnOpenOrder(j);
                 if (failedFatally()) return;
-                auto header = j.onScreen<Swap::EXContractNewSectionHeaderView>();
-                ASSERT_TRUE(header) << j.screen();
-                j.tap(*header->allTransactionButton());
-                ASSERT_TRUE(j.showsSoon("Cancel all")) << j.screen();
+                openAllOrders(j);
             },
         .act =
             [](Journey& j) {
@@ -123,6 +130,7 @@ MoneyRow ordersCancelAll() {
                 EXPECT_TRUE(j.waitUntil([&] { return !j.shows("Cancel all"); })) << "nothing left to cancel:\n"
                                                                                  << j.screen();
             },
+        .reopen = backAndIn(openAllOrders),
     };
 }
 
@@ -147,6 +155,7 @@ MoneyRow speedClose() {
         .refreshes = kContractLists,
         .showsOutcome =
             [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed it:\n" << j.screen(); },
+        .stays = "the positions are the contracts tab's, which a person never closes",
     };
 }
 
@@ -163,7 +172,20 @@ MoneyRow closeAll() {
         .refreshes = kContractLists,
         .showsOutcome =
             [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed all:\n" << j.screen(); },
+        .stays = "the positions are the contracts tab's, which a person never closes",
     };
+}
+
+// From the contracts tab: the position's margin sheet open, 10 USDT typed to add.
+void openMarginSheet(Journey& j) {
+    auto position = row(j);
+    ASSERT_TRUE(position);
+    j.tap(*position->adjustDepositButton);
+    std::shared_ptr<Swap::EXChangeMarginAmountSheet> sheet;
+    ASSERT_TRUE(j.waitUntil([&] { return (sheet = j.onScreen<Swap::EXChangeMarginAmountSheet>()) != nullptr; }))
+        << j.screen();
+    j.tap(*sheet->volumeTextField->input);
+    j.type("10");
 }
 
 // The position's margin sheet open, 10 USDT typed to add.
@@ -182,12 +204,7 @@ MoneyRow marginChange() {
                 auto position = row(j);
                 ASSERT_TRUE(position);
                 *before = number(position->depositView->bottomLabel()->text());
-                j.tap(*position->adjustDepositButton);
-                std::shared_ptr<Swap::EXChangeMarginAmountSheet> sheet;
-                ASSERT_TRUE(j.waitUntil([&] { return (sheet = j.onScreen<Swap::EXChangeMarginAmountSheet>()) != nullptr; }))
-                    << j.screen();
-                j.tap(*sheet->volumeTextField->input);
-                j.type("10");
+                openMarginSheet(j);
             },
         .act =
             [](Journey& j) {
@@ -210,6 +227,15 @@ MoneyRow marginChange() {
                 auto sheet = j.onScreen<Swap::EXChangeMarginAmountSheet>();
                 ASSERT_TRUE(sheet) << j.screen();
                 EXPECT_EQ(sheet->volumeTextField->input->text(), "10");
+            },
+        // The sheet closed as a person closes it, and opened again from the position.
+        .reopen =
+            [](Journey& j) {
+                j.back();
+                ASSERT_TRUE(j.waitUntil([&] { return !j.onScreen<Swap::EXChangeMarginAmountSheet>(); }, 5))
+                    << j.screen();
+                j.settle(1);
+                openMarginSheet(j);
             },
     };
 }
@@ -272,6 +298,12 @@ MoneyRow stopsCreate() {
                     << "the lists show the orders the exchange took:\n"
                     << j.screen();
             },
+        .reopen = backAndIn([](Journey& j) {
+            std::string openPrice;
+            auto screen = openStops(j, &openPrice);
+            ASSERT_TRUE(screen);
+            typeStops(j, *screen, openPrice);
+        }),
     };
 }
 

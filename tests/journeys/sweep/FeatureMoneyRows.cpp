@@ -16,6 +16,7 @@
 #include "tests/journeys/steps/RewardSteps.hpp"
 #include "tests/journeys/steps/StakingSteps.hpp"
 #include "tradehall/cardbuy/EXPayListViewController.hpp"
+#include "tradehall/rewards/EXTaskCenterViewController.hpp"
 #include "tradehall/quant/EXQuantOrderListCell.hpp"
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
 #include "tradehall/rewards/EXTaskListView.hpp"
@@ -99,6 +100,13 @@ MoneyRow redPacketRow(bool paying, bool olderPayment) {
                 EXPECT_EQ(count->text(), "3");
             },
         .again = [paying](SweepJourney& j) { sendRedPacket(j, paying); },
+        // A new form from the envelope: the packets are the account's, held whichever form sent one.
+        // The coins do not come while the refreshes fail; the new form's button says so.
+        .reopen = backAndIn([](SweepJourney& j) {
+            tapRedPacketEnvelope(j, false);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            typeRedPacket(j, "10", "3");
+        }),
     };
 }
 
@@ -112,7 +120,12 @@ MoneyRow stakingApplication() {
                 ASSERT_TRUE(openStakingProject(j, "USDT 30-day lock")) << j.screen();
                 readyStakingApplication(j, "100");
             },
-        .act = tapStakingApply,
+        .act =
+            [](SweepJourney& j) {
+                // A detail opened again while its loads fail has no footer yet.
+                auto detail = j.front<Tradehall::EXPosProtocolDetailVC>();
+                if (detail && detail->detailView->footer()) tapStakingApply(j);
+            },
         .refreshes = {"increment/project_info"},
         .showsOutcome =
             [](SweepJourney& j) {
@@ -131,6 +144,11 @@ MoneyRow stakingApplication() {
                 EXPECT_EQ(detail->applyState->amount, "100");
             },
         .again = agreeAndApply,
+        // The project's figures do not come while the refreshes fail; the detail opens held.
+        .reopen = backAndIn([](SweepJourney& j) {
+            j.tap("USDT 30-day lock");
+            ASSERT_TRUE(j.frontSoon<Tradehall::EXPosProtocolDetailVC>()) << j.screen();
+        }),
     };
 }
 
@@ -157,6 +175,7 @@ MoneyRow gridBotStart() {
                 EXPECT_EQ(field->text(), "500");
             },
         .again = [](SweepJourney& j) { tapWhenClear(j, "Start the bot"); },
+        .stays = "the grid page is the trade tab's, which a person never closes",
     };
 }
 
@@ -189,6 +208,7 @@ MoneyRow gridBotStop() {
             [](SweepJourney& j) {
                 EXPECT_TRUE(j.showsSoon("Running(0)", 5)) << "the exchange stopped it:\n" << j.screen();
             },
+        .stays = "the grid page is the trade tab's, which a person never closes",
     };
 }
 
@@ -218,6 +238,11 @@ MoneyRow taskRewardCollection() {
                     5))
                     << j.screen();
             },
+        // Its tasks do not come while the refreshes fail; the centre opens held.
+        .reopen = backAndIn([](SweepJourney& j) {
+            j.tapOnPage("Task centre");
+            ASSERT_TRUE(j.frontSoon<Tradehall::EXTaskCenterViewController>()) << j.screen();
+        }),
     };
 }
 
@@ -247,6 +272,11 @@ MoneyRow rewardWithdrawal() {
                 EXPECT_TRUE(j.waitUntil([&] { return header->amountLabel->text() == "0 USDT"; }, 5)) << j.screen();
                 EXPECT_FALSE(header->withdrawBtn->isEnabled());
             },
+        // Its withdraw button is taken while held, so that a tap says so.
+        .reopen = backAndIn([](SweepJourney& j) {
+            j.tap("My rewards");
+            ASSERT_TRUE(j.frontSoon<Tradehall::EXMyRewardsViewController>()) << j.screen();
+        }),
     };
 }
 
@@ -279,6 +309,7 @@ MoneyRow cardPurchase() {
                 EXPECT_TRUE(j.shows("Bankly")) << j.screen();
             },
         .again = buyFirstQuote,
+        .stays = "the channels open only once their quotes load, and that load is the refresh that ends the hold",
     };
 }
 

@@ -9,6 +9,7 @@
 #include "exchange-sim/fiat/FiatDesk.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/MoneySweep.hpp"
+#include "tradehall/fiat/EXBTwoCAssetListVc.hpp"
 #include "tests/journeys/steps/FiatSteps.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tests/journeys/steps/WalletSteps.hpp"
@@ -34,6 +35,8 @@ std::string seedBankAccount(SweepJourney& j) {
     return bank ? bank->id : std::string();
 }
 
+void openTheFiatWithdrawal(SweepJourney& j);
+
 // The USD withdrawal form, 1001 to the saved account, the authenticator's code typed on its sheet.
 void toTheFiatWithdrawalCodes(SweepJourney& j) {
     seedBankAccount(j);
@@ -41,6 +44,11 @@ void toTheFiatWithdrawalCodes(SweepJourney& j) {
     if (failedFatally()) return;
     j.tap("USD");
     ASSERT_TRUE(j.showsSoon("Withdraw")) << j.screen();
+    openTheFiatWithdrawal(j);
+}
+
+// From the USD coin's page.
+void openTheFiatWithdrawal(SweepJourney& j) {
     j.tap("Withdraw");
     ASSERT_TRUE(j.showsSoon("Choose a withdrawal account")) << j.screen();
     j.tap("Choose a withdrawal account");
@@ -89,6 +97,11 @@ MoneyRow cancelOf(std::function<void(SweepJourney&)> seed, std::string entry, bo
                 EXPECT_TRUE(j.showsSoon("Cancelled")) << "the exchange cancelled it:\n" << j.screen();
                 EXPECT_FALSE(j.shows("Pending")) << j.screen();
             },
+        .reopen = backAndIn([entry](SweepJourney& j) {
+            ASSERT_TRUE(j.showsSoon(entry)) << j.screen();
+            j.tap(entry);
+            ASSERT_TRUE(j.showsSoon("Status")) << j.screen();
+        }),
     };
 }
 
@@ -111,6 +124,15 @@ const MoneyRowsOf kFiatRows{
                      << j.screen();
                  EXPECT_TRUE(j.showsSoon("AUSD")) << j.screen();
              },
+         // A new form of the same currency: held, its submit says so.
+         .reopen = backUntilAndIn([](SweepJourney& j) { return j.front<Tradehall::EXBTwoCAssetListVc>() != nullptr; },
+                                  [](SweepJourney& j) {
+                                      j.tap("USD");
+                                      ASSERT_TRUE(j.showsSoon("Deposit")) << j.screen();
+                                      j.tap("Deposit");
+                                      ASSERT_TRUE(j.showsFieldSoon("Enter the amount you transferred")) << j.screen();
+                                      j.fill("Enter the amount you transferred", "250");
+                                  }),
      }},
     {"AppAPIEndPoint.fiatWithdraw",
      {
@@ -135,6 +157,24 @@ const MoneyRowsOf kFiatRows{
                  if (!j.showsSoon("Security verification", 3)) return;
                  fiat::enterGoogleCode(j);
              },
+         // A new form of the same currency, its balance not yet back: held, its submit says so.
+         .reopen = backUntilAndIn(
+             [](SweepJourney& j) { return j.front<Tradehall::EXBTwoCAssetListVc>() != nullptr; },
+             [](SweepJourney& j) {
+                 j.tap("USD");
+                 ASSERT_TRUE(j.showsSoon("Withdraw")) << j.screen();
+                 j.tap("Withdraw");
+                 // The balance does not come while the refreshes fail.
+                 if (!j.showsFieldSoon("Enter the withdrawal amount", 3)) return;
+                 if (j.showsSoon("Choose a withdrawal account", 2)) {
+                     j.tap("Choose a withdrawal account");
+                     if (j.showsSoon("**899", 2)) {
+                         j.settle(1);
+                         j.tap("**899");
+                     }
+                 }
+                 j.fill("Enter the withdrawal amount", "1001");
+             }),
      }},
     {"AppAPIEndPoint.depositCancelWithDraw",
      cancelOf(

@@ -11,6 +11,8 @@
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/steps/MarginSteps.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
+#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
+#include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey {
@@ -26,6 +28,13 @@ void keptTyped(SweepJourney& j, const std::string& placeholderStart, const std::
     const auto field = fieldWith(j, placeholderStart);
     ASSERT_TRUE(field) << j.screen();
     EXPECT_EQ(field->text(), typed);
+}
+
+// The form's button when the form shows it: a form opened again while its
+// loads fail may not show it yet.
+void tapTheFormButton(SweepJourney& j, const std::string& title) {
+    if (j.onScreen<Tradehall::EXButton>([&](const Tradehall::EXButton& b) { return b.titleLabel()->text() == title; }))
+        margin::tapFormButton(j, title);
 }
 
 void logInOnTheMarginPage(SweepJourney& j) {
@@ -44,14 +53,23 @@ void seedALoan(SweepJourney& j) {
     ASSERT_EQ(book.borrow(demo, "btcusdt", "USDT", "1000").refusal, ExchangeSim::Margin::Refusal::none);
 }
 
+void openTheMarginTransfer(SweepJourney& j);
+
 // The margin page's Borrow/Repay, then Transfer; the agreement accepted on the way.
 void toTheMarginTransfer(SweepJourney& j) {
     logInOnTheMarginPage(j);
     if (failedFatally()) return;
+    openTheMarginTransfer(j);
+}
+
+// From the margin page.
+void openTheMarginTransfer(SweepJourney& j) {
     auto panel = margin::dropThePanel(j);
     ASSERT_TRUE(panel);
     j.tap(*panel->transferBtn);
-    margin::acceptTheAgreement(j);
+    // The agreement is asked once.
+    if (j.waitUntil([&] { return j.onScreen<Tradehall::EXLeverageAlertView>() != nullptr; }, 2))
+        margin::acceptTheAgreement(j);
     if (failedFatally()) return;
     ASSERT_TRUE(j.showsSoon("Margin account", 5)) << j.screen();
     ASSERT_TRUE(j.showsSoon("Max transferable", 5, true)) << j.screen();
@@ -68,7 +86,7 @@ const MoneyRowsOf kMarginRows{
                  if (failedFatally()) return;
                  margin::toTheBorrowForm(j, "1000");
              },
-         .act = [](SweepJourney& j) { margin::tapFormButton(j, "Borrow"); },
+         .act = [](SweepJourney& j) { tapTheFormButton(j, "Borrow"); },
          .refreshes = {"lever/finance/symbol/balance"},
          .showsOutcome =
              [](SweepJourney& j) {
@@ -78,6 +96,14 @@ const MoneyRowsOf kMarginRows{
              },
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Minimum", "1000"); },
          .again = [](SweepJourney& j) { margin::tapFormButton(j, "Borrow"); },
+         // Its figures do not come while the refreshes fail; the form opens held.
+         .reopen = backAndIn([](SweepJourney& j) {
+             auto panel = margin::dropThePanel(j);
+             ASSERT_TRUE(panel);
+             j.tap(*panel->borrowBtn);
+             if (j.showsSoon("Borrow USDT", 5)) j.tap("Borrow USDT");
+             if (j.showsFieldSoon("Minimum 10.000", 2)) j.fill("Minimum 10.000", "1000");
+         }),
      }},
     {"AppAPIEndPoint.leverFinanceReturn",
      {
@@ -95,7 +121,7 @@ const MoneyRowsOf kMarginRows{
                  j.tap(*amount);
                  j.type("500");
              },
-         .act = [](SweepJourney& j) { margin::tapFormButton(j, "Repay"); },
+         .act = [](SweepJourney& j) { tapTheFormButton(j, "Repay"); },
          .refreshes = {"lever/finance/symbol/balance", "lever/borrow/new"},
          .showsOutcome =
              [](SweepJourney& j) {
@@ -105,6 +131,16 @@ const MoneyRowsOf kMarginRows{
              },
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Minimum", "500"); },
          .again = [](SweepJourney& j) { margin::tapFormButton(j, "Repay"); },
+         // From the borrowings beneath, the loan's repayment again.
+         .reopen = backAndIn([](SweepJourney& j) {
+             ASSERT_TRUE(j.showsSoon("Repay", 5)) << j.screen();
+             j.tap("Repay");
+             j.settle(1);
+             if (const auto amount = fieldWith(j, "Minimum")) {
+                 j.tap(*amount);
+                 j.type("500");
+             }
+         }),
      }},
     {"AppAPIEndPoint.leverFinanceTransfer",
      {
@@ -118,6 +154,7 @@ const MoneyRowsOf kMarginRows{
              },
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Enter the amount to transfer", "25"); },
          .again = [](SweepJourney& j) { steps::tapLowest(j, "Transfer"); },
+         .reopen = backAndIn(openTheMarginTransfer),
      }},
 };
 

@@ -58,9 +58,16 @@ void openOrderShowing(SweepJourney& j, const std::string& sequence, const char* 
     j.settle(1.1);
 }
 
-// A touch of the text and, once it asks, the confirmation.
+// Back to "My orders" and the order again, its loads failing still.
+std::function<void(SweepJourney&)> orderAgain(std::shared_ptr<std::string> sequence) {
+    return backAndIn([sequence](SweepJourney& j) { ASSERT_TRUE(otc::openFromTheList(j, *sequence, false)); });
+}
+
+// A touch of the text and, once it asks, the confirmation. A screen opened
+// again while its loads fail may not offer the button yet: nothing to touch.
 std::function<void(SweepJourney&)> tapAndConfirm(const char* button, const char* prompt) {
     return [button, prompt](SweepJourney& j) {
+        if (!j.shows(button)) return;
         j.tap(button);
         if (j.showsSoon(prompt, 3)) j.tap("Confirm");
     };
@@ -117,26 +124,37 @@ MoneyRow placeOrder(bool sell) {
                 orderShows(j, "1", sell ? "Waiting for payment" : "Pay the seller");
             },
         .keptTyping = placingKeptTheAmount,
+        .reopen = backAndIn([sell](SweepJourney& j) {
+            auto home = j.front<EXOTCHomeContainerVc>();
+            ASSERT_TRUE(home) << j.screen();
+            auto order = otc::openFirstAdvert(j, *home, sell);
+            ASSERT_TRUE(order);
+            otc::typeAmount(j, *order, "100");
+            j.settle(1.1);
+        }),
     };
 }
 
 MoneyRow markPaid() {
+    auto sequence = std::make_shared<std::string>();
     return {
-        .reach = [](SweepJourney& j) { openOrderShowing(j, demoOrder(j, false), "I have paid"); },
+        .reach = [sequence](SweepJourney& j) { openOrderShowing(j, *sequence = demoOrder(j, false), "I have paid"); },
         .act = tapAndConfirm("I have paid", "Confirm your payment"),
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "2", "Waiting for the coin"); },
+        .reopen = orderAgain(sequence),
     };
 }
 
 MoneyRow release() {
+    auto sequence = std::make_shared<std::string>();
     return {
         .reach =
-            [](SweepJourney& j) {
+            [sequence](SweepJourney& j) {
                 otc::makeDemoASeller(j);
-                const auto sequence = demoOrder(j, true);
-                ASSERT_TRUE(j.exchange().otcOrders().markPaid(otc::payeeUid(j), sequence, kBank).ok());
-                openOrderShowing(j, sequence, "Release coin");
+                *sequence = demoOrder(j, true);
+                ASSERT_TRUE(j.exchange().otcOrders().markPaid(otc::payeeUid(j), *sequence, kBank).ok());
+                openOrderShowing(j, *sequence, "Release coin");
             },
         .act =
             [](SweepJourney& j) {
@@ -150,12 +168,14 @@ MoneyRow release() {
             },
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "3", "Completed"); },
+        .reopen = orderAgain(sequence),
     };
 }
 
 MoneyRow cancelOrder() {
+    auto sequence = std::make_shared<std::string>();
     return {
-        .reach = [](SweepJourney& j) { openOrderShowing(j, demoOrder(j, false), "I have paid"); },
+        .reach = [sequence](SweepJourney& j) { openOrderShowing(j, *sequence = demoOrder(j, false), "I have paid"); },
         .act =
             [](SweepJourney& j) {
                 auto detail = detailOf(j);
@@ -172,6 +192,7 @@ MoneyRow cancelOrder() {
                 orderShows(j, "4", "Cancelled");
                 EXPECT_TRUE(j.showsSoon("Cancelled by the buyer")) << j.screen();
             },
+        .reopen = orderAgain(sequence),
     };
 }
 
@@ -194,23 +215,49 @@ MoneyRow appeal() {
                                                                                  << j.screen();
                 orderShows(j, "5", "Under appeal");
             },
+        // The appeal's hold is the order's: a new appeal form from the order is held too.
+        .reopen = backAndIn([](SweepJourney& j) {
+            ASSERT_TRUE(detailOf(j)) << j.screen();
+            ASSERT_TRUE(j.showsSoon("Appeal")) << j.screen();
+            j.tap("Appeal");
+            ASSERT_TRUE(j.frontSoon<EXOTCOrderAppealVc>()) << j.screen();
+        }),
     };
 }
 
 MoneyRow cancelAppeal() {
+    auto sequence = std::make_shared<std::string>();
     return {
         .reach =
-            [](SweepJourney& j) {
-                const auto sequence = paidOrderToAppeal(j);
+            [sequence](SweepJourney& j) {
+                *sequence = paidOrderToAppeal(j);
                 auto& orders = j.exchange().otcOrders();
                 const auto problem = orders.createProblem(otc::demoUid(j), {{}, {}, "7", "No coin yet", ""});
-                ASSERT_TRUE(orders.complain(otc::demoUid(j), sequence, problem).ok());
-                openOrderShowing(j, sequence, "Cancel appeal");
+                ASSERT_TRUE(orders.complain(otc::demoUid(j), *sequence, problem).ok());
+                openOrderShowing(j, *sequence, "Cancel appeal");
             },
         .act = tapAndConfirm("Cancel appeal", "Cancel your appeal?"),
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "2", "Waiting for the coin"); },
+        .reopen = orderAgain(sequence),
     };
+}
+
+// From "My ads": a buying advert of 100 USDT, 50 to 500 CNY a trade, paid by bank transfer.
+void typeAnAdvert(SweepJourney& j) {
+    j.tap("Post advert");
+    auto form = j.frontSoon<EXPublishAdvertiseMarkVc>();
+    ASSERT_TRUE(form) << j.screen();
+    ASSERT_TRUE(j.waitUntil([&] { return form->referencePrice != "0" && !form->modelsArr.empty(); })) << j.screen();
+    // A buying advert, listed on the manager's first side.
+    j.tap(*form->buyBtn);
+    j.settle(0.5);
+    otc::typeInto(j, *form, *form->amountField, "100");
+    otc::typeInto(j, *form, *form->minLimitField, "50");
+    otc::typeInto(j, *form, *form->maxLimitField, "500");
+    otc::bringIntoView(j, *form, *form->collectionView);
+    j.tap("Bank transfer");
+    j.settle(1.2);
 }
 
 MoneyRow publishAdvert() {
@@ -222,20 +269,7 @@ MoneyRow publishAdvert() {
                 auto manager = otc::openMyAds(j);
                 ASSERT_TRUE(manager);
                 ASSERT_TRUE(j.waitUntil([&] { return manager->hasPaymentType; })) << j.screen();
-                j.tap("Post advert");
-                auto form = j.frontSoon<EXPublishAdvertiseMarkVc>();
-                ASSERT_TRUE(form) << j.screen();
-                ASSERT_TRUE(j.waitUntil([&] { return form->referencePrice != "0" && !form->modelsArr.empty(); }))
-                    << j.screen();
-                // A buying advert, listed on the manager's first side.
-                j.tap(*form->buyBtn);
-                j.settle(0.5);
-                otc::typeInto(j, *form, *form->amountField, "100");
-                otc::typeInto(j, *form, *form->minLimitField, "50");
-                otc::typeInto(j, *form, *form->maxLimitField, "500");
-                otc::bringIntoView(j, *form, *form->collectionView);
-                j.tap("Bank transfer");
-                j.settle(1.2);
+                typeAnAdvert(j);
             },
         .act =
             [](SweepJourney& j) {
@@ -252,6 +286,7 @@ MoneyRow publishAdvert() {
                     << j.screen();
                 EXPECT_TRUE(j.showsSoon("Listed")) << j.screen();
             },
+        .reopen = backAndIn(typeAnAdvert),
     };
 }
 
@@ -290,6 +325,10 @@ MoneyRow closeAdvert() {
                 EXPECT_EQ(j.exchange().otc().personAds(otc::demoUid(j), "buy", 1, true).count, 0);
                 EXPECT_TRUE(j.waitUntil([&] { return manager->mainView()->tableViewRowDatas.empty(); })) << j.screen();
             },
+        .reopen = backAndIn([](SweepJourney& j) {
+            j.tap("View");
+            ASSERT_TRUE(j.frontSoon<EXPublishAdvertiseMarkVc>()) << j.screen();
+        }),
     };
 }
 

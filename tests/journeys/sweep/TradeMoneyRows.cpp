@@ -81,6 +81,7 @@ MoneyRow orderCreate(bool margin) {
             },
         .keptTyping = keptTheBuy,
         .again = [](SweepJourney& j) { j.tap("Buy BTC"); },
+        .stays = "the form is the trade tab's, which a person never closes",
     };
 }
 
@@ -99,6 +100,7 @@ MoneyRow orderCancel(bool margin) {
                 EXPECT_TRUE(j.showsSoon("No records")) << "the exchange cancelled it:\n" << j.screen();
                 EXPECT_FALSE(j.shows("40000.00")) << j.screen();
             },
+        .stays = "the open orders are the trade tab's, which a person never closes",
     };
 }
 

@@ -51,11 +51,18 @@ void typeTheAuthenticatorCode(SweepJourney& j) {
     steps::fillField(j, "Google Authenticator", j.exchange().security().googleCode(mail));
 }
 
+void openTheInternalTransferCodes(SweepJourney& j);
+
 // The spot USDT row's internal transfer, 10 USDT to the exchange's second
 // seeded user, the recipient checked, the authenticator's code typed.
 void toTheInternalTransferCodes(SweepJourney& j) {
     wallet::logInWithTheAuthenticator(j);
     if (::testing::Test::HasFatalFailure()) return;
+    openTheInternalTransferCodes(j);
+}
+
+// From the assets tab, logged in.
+void openTheInternalTransferCodes(SweepJourney& j) {
     j.tap("USDT");
     ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
     j.tap("Internal transfer");
@@ -97,6 +104,16 @@ const MoneyRowsOf kWalletRows{
                  j.tap("Confirm");
                  wallet::enterCodes(j, wallet::kWithdrawGoogleRow);
              },
+         // The balances are the account's: a new form from the assets tab is
+         // held, and its confirm says so rather than asking for codes.
+         .reopen = rootAndIn([](SweepJourney& j) {
+             j.tap("Assets");
+             j.settle(1);
+             wallet::openWithdrawalForm(j, "USDT");
+             if (::testing::Test::HasFatalFailure()) return;
+             j.fill("Enter or paste the address", wallet::kOutsideAddress);
+             j.fill("Minimum 1.0000", "20");
+         }),
      }},
     // The exchange's seeded history keeps its newest USDT withdrawal, of 16, waiting.
     {"AppAPIEndPoint.cancelWithDraw",
@@ -114,6 +131,12 @@ const MoneyRowsOf kWalletRows{
                  EXPECT_TRUE(j.showsSoon("Cancelled")) << "the exchange cancelled it:\n" << j.screen();
                  EXPECT_FALSE(j.shows("Pending")) << j.screen();
              },
+         .reopen = backAndIn([](SweepJourney& j) {
+             ASSERT_TRUE(j.showsSoon("16", 10, true)) << j.screen();
+             j.settle(1);
+             j.tap("16", true);
+             ASSERT_TRUE(j.showsSoon("Status")) << j.screen();
+         }),
      }},
     {"AppAPIEndPoint.doWithInternalTransfer",
      {
@@ -136,6 +159,17 @@ const MoneyRowsOf kWalletRows{
                  typeTheAuthenticatorCode(j);
                  j.tap("Confirm");
              },
+         .reopen = rootAndIn([](SweepJourney& j) {
+             j.tap("Assets");
+             j.settle(1);
+             j.tap("USDT");
+             ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
+             j.tap("Internal transfer");
+             ASSERT_TRUE(j.showsSoon("Recipient UID or account")) << j.screen();
+             j.settle(1);
+             j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
+             j.fill("Minimum 1.0000", "10");
+         }),
      }},
 };
 

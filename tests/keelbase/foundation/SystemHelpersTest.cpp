@@ -2,11 +2,11 @@
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/ShareHandler.hpp"
-#include "platform/services/UIActivityViewController.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
+#include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIAlertController.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITabBarController.hpp"
@@ -142,7 +142,7 @@ TEST_F(SystemHelpersTest, ShareSheetHoldsTheValidItemsAndAlwaysCompletes) {
         int completions = 0;
         auto image = row.image ? platform::UIImage::imageWithColor(platform::UIColor::redColor()) : nullptr;
         // The user closes the sheet without choosing a service.
-        DeviceStandIns::shared().shareActivity = std::nullopt;
+        DeviceStandIns::shared().shareAnswer = DeviceStandIns::ShareAnswer{std::nullopt};
         testing::internal::CaptureStdout();
         ShareHandler::share(root, row.text, row.url, image, [&] { ++completions; });
         auto sheet = std::dynamic_pointer_cast<platform::UIActivityViewController>(root->presentedViewController());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/services/UIImagePickerController.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -94,8 +96,7 @@ TEST_F(PresentedServices, ShareSheetRecordsItemsAndFinishesAsTheUserChose) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         DeviceStandIns::reset();
-        standIns().shareActivity = rows[i].chosen;
-        standIns().shareCompletes = rows[i].completes;
+        standIns().shareAnswer = DeviceStandIns::ShareAnswer{rows[i].chosen, rows[i].completes};
         auto image = solidImage({4, 4});
         auto sheet = UIActivityViewController::create({UIActivityItem::makeText("Red packet"),
                                                        UIActivityItem::makeURL("https://ex.test/r/1"),
@@ -121,6 +122,88 @@ TEST_F(PresentedServices, ShareSheetRecordsItemsAndFinishesAsTheUserChose) {
         ASSERT_EQ(share.images.size(), 1u);
         EXPECT_EQ(share.images[0], image);
         EXPECT_EQ(share.excludedActivityTypes, rows[i].excluded);
+    }
+}
+
+// The sheet a person sees when nothing scripts an answer: the picture and
+// one button per thing on offer; it stays until one is tapped, and finishes
+// with what the button did.
+TEST_F(PresentedServices, ShareSheetWaitsForATouchAndDoesWhatItsButtonSays) {
+    const auto image = solidImage({40, 60});
+    struct Row {
+        const char* name;
+        std::vector<UIActivityItem> items;
+        std::vector<std::string> excluded;
+        bool save, copy;    // on offer
+        const char* press;  // "save", "copy", "close", "beside" or "escape"
+        std::optional<std::string> reported;
+        bool completed;
+    };
+    const std::vector<Row> rows = {
+        {"picture saved", {UIActivityItem::makeImage(image)}, {}, true, false, "save", "saveToCameraRoll", true},
+        {"link copied",
+         {UIActivityItem::makeText("Red packet"), UIActivityItem::makeURL("https://ex.test/r/1")},
+         {},
+         false,
+         true,
+         "copy",
+         "copyToPasteboard",
+         true},
+        {"copy excluded",
+         {UIActivityItem::makeText("Red packet"), UIActivityItem::makeImage(image)},
+         {UIActivityType::copyToPasteboard},
+         true,
+         false,
+         "close",
+         std::nullopt,
+         false},
+        {"tapped beside", {UIActivityItem::makeImage(image)}, {}, true, false, "beside", std::nullopt, false},
+        {"escape", {UIActivityItem::makeImage(image)}, {}, true, false, "escape", std::nullopt, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DeviceStandIns::reset();
+        UIPasteboard::general().clear();
+        auto sheet = UIActivityViewController::create(row.items);
+        sheet->excludedActivityTypes = row.excluded;
+        int calls = 0;
+        std::optional<std::string> type;
+        bool completed = !row.completed;
+        sheet->completionWithItemsHandler = [&](const std::optional<std::string>& t, bool c) {
+            ++calls;
+            type = t;
+            completed = c;
+        };
+        present(sheet);
+        RunLoop::advance(5);
+        ASSERT_EQ(root->presentedViewController(), sheet) << "it waits for the person";
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(standIns().shares.size(), 1u);
+        EXPECT_EQ(sheet->saveButton != nullptr, row.save);
+        EXPECT_EQ(sheet->copyButton != nullptr, row.copy);
+        ASSERT_TRUE(sheet->closeButton);
+        const bool picture = std::any_of(row.items.begin(), row.items.end(),
+                                         [](const UIActivityItem& item) { return item.image != nullptr; });
+        EXPECT_EQ(sheet->preview != nullptr, picture);
+        const std::string press = row.press;
+        if (press == "save") sheet->saveButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
+        if (press == "copy") sheet->copyButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
+        if (press == "close") sheet->closeButton->sendActionsForControlEvents(UIControlEventTouchUpInside);
+        if (press == "beside")
+            std::dynamic_pointer_cast<UIButton>(sheet->view()->subviews().front())
+                ->sendActionsForControlEvents(UIControlEventTouchUpInside);
+        if (press == "escape") EXPECT_TRUE(window->performEscape());
+        RunLoop::advance(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(type, row.reported);
+        EXPECT_EQ(completed, row.completed);
+        EXPECT_EQ(root->presentedViewController(), nullptr);
+        EXPECT_EQ(standIns().savedPhotos.size(), press == "save" ? 1u : 0u);
+        if (press == "copy")
+            EXPECT_EQ(UIPasteboard::general().strings(),
+                      (std::vector<std::string>{"Red packet", "https://ex.test/r/1"}));
+        else
+            EXPECT_FALSE(UIPasteboard::general().hasStrings());
     }
 }
 

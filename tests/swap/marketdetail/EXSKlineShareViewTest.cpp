@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         platform::UIApplication::shared().reset();
         DeviceStandIns::reset();
+        // The person picks an activity as soon as the sheet is up.
+        DeviceStandIns::shared().shareAnswer = DeviceStandIns::ShareAnswer{"copyToPasteboard"};
         platform::Bundle::setMainPath(testsupport::resourcesDir());
         screen = platform::UIViewController::create();
         window = platform::UIWindow::create({0, 0, 375, 812});
@@ -72,8 +74,7 @@ TEST_F(ShareCardTest, CoversTheScreenThenSharesOnlyTheCardAndLeaves) {
 }
 
 TEST_F(ShareCardTest, ACancelledSheetStillTakesTheCardAway) {
-    DeviceStandIns::shared().shareActivity = std::nullopt;
-    DeviceStandIns::shared().shareCompletes = false;
+    DeviceStandIns::shared().shareAnswer = DeviceStandIns::ShareAnswer{std::nullopt, false};
     testing::internal::CaptureStdout();
     auto card = shownCard();
     RunLoop::advance(2);

@@ -11,13 +11,14 @@
 #include "keelbase/ui/misc/QRCodeDetector.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/positions/EXSShareSheet.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/swap/positions/PositionsSimulatorFixture.hpp"
@@ -40,8 +41,8 @@ protected:
     std::shared_ptr<EXSShareSheet> filled(const std::string& rate, const std::string& side, const std::string& type) {
         auto sheet = EXSShareSheet::create({0, 0, 375, 812});
         auto position = positionstest::position(R"({"contractId": 1, "positionVolume": "10", "openAvgPrice": "27000.5",
-            "indexPrice": "27100", "leverageLevel": "20", "orderSide": ")" + side + R"(", "positionType": ")" + type +
-                                                R"("})");
+            "indexPrice": "27100", "leverageLevel": "20", "orderSide": ")" +
+                                                side + R"(", "positionType": ")" + type + R"("})");
         position.returnRate = rate;
         sheet->updateShareSheetInfo(position);
         return sheet;
@@ -88,6 +89,8 @@ TEST_F(EXSShareSheetTest, TheCardShowsTheRateSideModeAndPrices) {
 using PosterAgainstSimulator = positionstest::PositionsSimulatorFixture;
 
 TEST_F(PosterAgainstSimulator, APositionsPosterIsSharedWithAReadableCode) {
+    // The person picks an activity as soon as the sheet is up.
+    platform::DeviceStandIns::shared().shareAnswer = platform::DeviceStandIns::ShareAnswer{"copyToPasteboard"};
     Swap::EXSwapPrivateConfig::shared().sharePage = "https://example.com/s/42";
     Swap::EXSwapPrivateConfig::shared().appName = "Tradehall";
     logInWithAccount("tok-poster");

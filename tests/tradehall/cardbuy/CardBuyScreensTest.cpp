@@ -175,7 +175,7 @@ TEST_F(CardBuyScreens, TypingGatesBuyOnTheLimitsAndConvertsAtTheRate) {
 TEST_F(CardBuyScreens, ThePriceLineShowsTheRateOrSaysThereIsNone) {
     auto form = EXView::create<EXQuickBuyCoinVIew>(vm);
     form->refreshPriceIndication();
-    EXPECT_EQ(form->indicationView->contentLabel->text(), "Price 2Bitcoin/USD");
+    EXPECT_EQ(form->indicationView->contentLabel->text(), "Price 2 Bitcoin/USD");
     EXPECT_EQ(vm->recieveCoin->coinPlaceHolder, "50-2500");
     vm->rateModel->rate.clear();
     form->refreshPriceIndication();

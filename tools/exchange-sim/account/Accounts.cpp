@@ -335,7 +335,9 @@ Accounts::Outcome<Accounts::Done> Accounts::checkQrLogin(const std::string& sess
     std::lock_guard lock(mutex_);
     if (!sessionAccount(sessionToken)) return accountRefusal(kLoginExpired, "login expired");
     auto it = qrLogins_.find(qrcodeId);
-    if (it == qrLogins_.end() || it->second) return accountRefusal(kQrExpired, "This code has expired");
+    // A code it never issued (a link, a packet's code) is no login code at all.
+    if (it == qrLogins_.end()) return accountRefusal(kQrUnknown, "This code is not a login code");
+    if (it->second) return accountRefusal(kQrExpired, "This code has expired");
     return Done{};
 }
 
@@ -344,7 +346,8 @@ Accounts::Outcome<Accounts::Done> Accounts::confirmQrLogin(const std::string& se
     std::lock_guard lock(mutex_);
     if (!sessionAccount(sessionToken)) return accountRefusal(kLoginExpired, "login expired");
     auto it = qrLogins_.find(qrcodeId);
-    if (it == qrLogins_.end() || it->second) return accountRefusal(kQrExpired, "This code has expired");
+    if (it == qrLogins_.end()) return accountRefusal(kQrUnknown, "This code is not a login code");
+    if (it->second) return accountRefusal(kQrExpired, "This code has expired");
     it->second = true;
     return Done{};
 }

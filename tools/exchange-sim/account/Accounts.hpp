@@ -39,7 +39,10 @@ public:
     static constexpr std::string_view kQuickRefused = "108001";
     static constexpr std::string_view kCaptchaFailed = "10031";
     static constexpr std::string_view kBadSignature = "10041";
+    // A login code shown and then used or left too long: the login screen's own case.
     static constexpr std::string_view kQrExpired = "200002";
+    // A scanned text the exchange never issued as a login code, said as any refusal is.
+    static constexpr std::string_view kQrUnknown = "10003";
 
     struct Refusal {
         std::string code;

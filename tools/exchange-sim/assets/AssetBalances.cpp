@@ -12,6 +12,7 @@
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/market/MarketValues.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
 namespace ExchangeSim {
@@ -72,15 +73,7 @@ std::shared_ptr<AssetBalances> AssetBalances::install(Server& server, ApiEndpoin
                                                       std::shared_ptr<SpotExchange> spot,
                                                       std::shared_ptr<ContractBalances> contract,
                                                       std::shared_ptr<AccountEndpoints> accounts) {
-    std::map<std::string, std::string> rates;
-    const auto reply = catalogue.rateReply("USD");
-    if (const auto* table = reply.at("rate").as_object().if_contains("USD"); table && table->is_object()) {
-        for (const auto& [coin, rate] : table->as_object()) {
-            if (rate.is_string() && !std::string_view(coin).starts_with("lang_") &&
-                !std::string_view(coin).starts_with("coin_"))
-                rates[std::string(coin)] = std::string(rate.as_string());
-        }
-    }
+    auto rates = MarketValues::usdRatesOf(catalogue);
     MarginPairs margin;
     const auto quotes = catalogue.pairQuotes();
     for (const auto& [symbol, quote] : quotes)
@@ -121,8 +114,16 @@ static Decimal valueIn(const std::map<std::string, std::string>& usdRates, const
     return worth.isNaN() ? Decimal() : worth;
 }
 
+void AssetBalances::valueAt(std::shared_ptr<const MarketValues> market) {
+    market_ = std::move(market);
+}
+
+Keelbase::Decimal AssetBalances::worth(const std::string& coin, const Decimal& amount) const {
+    return market_ ? market_->inBtc(coin, amount) : valueIn(usdRates_, coin, amount);
+}
+
 std::string AssetBalances::valueInBtc(const std::string& coin, const std::string& amount) const {
-    return ContractMoney::plain(valueIn(usdRates_, coin, Decimal::parse(amount)));
+    return ContractMoney::plain(worth(coin, Decimal::parse(amount)));
 }
 
 AssetBalances::SpotAccount AssetBalances::spot(const std::string& token) {
@@ -130,8 +131,8 @@ AssetBalances::SpotAccount AssetBalances::spot(const std::string& token) {
     int sort = 0;
     for (const auto& [coin, held] : spot_->holdings(accountOf(token))) {
         SpotCoin line{coin, Decimal::parse(held.available), Decimal::parse(held.locked)};
-        line.availableValue = valueIn(usdRates_, coin, line.available);
-        line.value = valueIn(usdRates_, coin, line.available.add(line.locked));
+        line.availableValue = worth(coin, line.available);
+        line.value = worth(coin, line.available.add(line.locked));
         line.sort = coin == "USDT" ? 1 : coin == "BTC" ? 2 : 10 + sort++;
         out.total = out.total.add(line.value);
         out.coins.push_back(std::move(line));
@@ -145,7 +146,7 @@ AssetBalances::OtcAccount AssetBalances::otc(const std::string& token) {
     open(account);
     OtcAccount out;
     for (const auto& [key, held] : ledger_->accountsOf(account, AccountKind::otc)) {
-        OtcCoin line{key.coin, held.available, valueIn(usdRates_, key.coin, held.available)};
+        OtcCoin line{key.coin, held.available, worth(key.coin, held.available)};
         out.total = out.total.add(line.value);
         out.coins.push_back(std::move(line));
     }
@@ -166,8 +167,7 @@ AssetBalances::MarginAccount AssetBalances::margin(const std::string& token) {
         line.baseAmount = ledger_->balance(ledger_->account(account, AccountKind::margin, coins.first, symbol)).total();
         line.quoteAmount =
             ledger_->balance(ledger_->account(account, AccountKind::margin, coins.second, symbol)).total();
-        line.value =
-            valueIn(usdRates_, coins.first, line.baseAmount).add(valueIn(usdRates_, coins.second, line.quoteAmount));
+        line.value = worth(coins.first, line.baseAmount).add(worth(coins.second, line.quoteAmount));
         out.total = out.total.add(line.value);
         out.pairs.push_back(std::move(line));
     }
@@ -177,7 +177,7 @@ AssetBalances::MarginAccount AssetBalances::margin(const std::string& token) {
 AssetBalances::Summary AssetBalances::summary(const std::string& token) {
     Summary out;
     for (const auto& coin : contract_->marginCoins())
-        out.futures = out.futures.add(valueIn(usdRates_, coin, Decimal::parse(contract_->balance(token, coin))));
+        out.futures = out.futures.add(worth(coin, Decimal::parse(contract_->balance(token, coin))));
     out.total = spot(token).total.add(otc(token).total).add(margin(token).total).add(out.futures);
     return out;
 }

@@ -17,6 +17,7 @@ class AccountEndpoints;
 class ApiEndpoints;
 class Catalogue;
 class ContractUserState;
+class MarketValues;
 class Server;
 class SpotExchange;
 struct Request;
@@ -137,6 +138,9 @@ public:
     Summary summary(const std::string& token);
     // An amount of a coin valued in BTC, cut to 8 decimals ("0" for a coin without a rate).
     std::string valueInBtc(const std::string& coin, const std::string& amount) const;
+    // Values at the market's prices of the moment from now on; the
+    // catalogue's prices until then.
+    void valueAt(std::shared_ptr<const MarketValues> market);
 
     std::string available(const std::string& token, AssetAccount account, const std::string& coin,
                           const std::string& pair = {}) override;
@@ -159,10 +163,12 @@ private:
                                                    const std::string& coin, const std::string& pair);
     // Opens a user's OTC and margin accounts with what new ones hold.
     void open(const std::string& account);
+    Keelbase::Decimal worth(const std::string& coin, const Keelbase::Decimal& amount) const;
 
     std::mutex mutex_;
     std::map<std::string, std::string> usdRates_;  // coin -> USD price text
-    MarginPairs marginPairs_;                      // the pairs open for margin trading
+    std::shared_ptr<const MarketValues> market_;
+    MarginPairs marginPairs_;  // the pairs open for margin trading
     std::shared_ptr<SpotExchange> spot_;
     std::shared_ptr<ContractBalances> contract_;
     std::weak_ptr<AccountEndpoints> accounts_;

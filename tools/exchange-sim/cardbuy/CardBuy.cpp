@@ -22,7 +22,8 @@ std::optional<Decimal> cardBuyAmount(const std::string& text) {
 
 }  // namespace
 
-CardBuy::CardBuy(std::uint64_t seed) : seed_(seed) {
+CardBuy::CardBuy(std::uint64_t seed, PriceOf priceOf, std::shared_ptr<Ledger> ledger, SpotOf spotOf)
+    : priceOf_(std::move(priceOf)), ledger_(std::move(ledger)), spotOf_(std::move(spotOf)), seed_(seed) {
     fiats_ = {{"USD", "#1E6B52", "$", "10", "1000"},
               {"EUR", "#23408E", "€", "20", "2000"},
               {"GBP", "#6A1B9A", "£", "15", "1500"}};
@@ -33,12 +34,8 @@ CardBuy::CardBuy(std::uint64_t seed) : seed_(seed) {
     // The pictures are image names of the program's bundle.
     services_ = {{"Bankly", "pay_bankly", "pay_visa,pay_master", Decimal::parse("0.01")},
                  {"Paywise", "pay_paywise", "pay_visa,pay_master,pay_apple", Decimal::parse("0.02")}};
-    const std::map<std::string, Decimal> usdPrice = {
-        {"USDT", Decimal::parse("1")}, {"BTC", Decimal::parse("43000")}, {"ETH", Decimal::parse("2300")}};
-    const std::map<std::string, Decimal> perUsd = {
-        {"USD", Decimal::parse("1")}, {"EUR", Decimal::parse("0.92")}, {"GBP", Decimal::parse("0.79")}};
-    for (const auto& [f, k] : perUsd)
-        for (const auto& [c, p] : usdPrice) rates_[{f, c}] = p.multiply(k, DecimalRounding{8, RoundingMode::Plain});
+    usdPrice_ = {{"USDT", Decimal::parse("1")}, {"BTC", Decimal::parse("43000")}, {"ETH", Decimal::parse("2300")}};
+    perUsd_ = {{"USD", Decimal::parse("1")}, {"EUR", Decimal::parse("0.92")}, {"GBP", Decimal::parse("0.79")}};
 }
 
 const CardBuy::Fiat* CardBuy::fiat(std::string_view name) const {
@@ -54,9 +51,14 @@ const CardBuy::Coin* CardBuy::coin(std::string_view name) const {
 }
 
 std::optional<Decimal> CardBuy::rate(std::string_view fiat, std::string_view coin) const {
-    const auto it = rates_.find({std::string(fiat), std::string(coin)});
-    if (it == rates_.end()) return std::nullopt;
-    return it->second;
+    const auto k = perUsd_.find(std::string(fiat));
+    const auto fixed = usdPrice_.find(std::string(coin));
+    if (k == perUsd_.end() || fixed == usdPrice_.end()) return std::nullopt;
+    // A dollar is a tether here; the coin costs what the market says now.
+    auto price = priceOf_ ? priceOf_(std::string(coin)) : std::nullopt;
+    if (!price || price->sign() <= 0) price = fixed->second;
+    // Quoted in the fiat's cents.
+    return price->multiply(k->second, DecimalRounding{2, RoundingMode::Plain});
 }
 
 bool CardBuy::withinLimits(const Fiat& fiat, const std::string& num) {
@@ -119,10 +121,38 @@ CardBuy::Outcome CardBuy::submit(const std::string& user, const std::string& quo
     if (!cardBuyAmount(num) || Decimal::parse(num) != Decimal::parse(q.num))
         return {std::nullopt, std::string(kBadAmountCode), "The amount does not match the quote"};
     if (!withinLimits(*f, num)) return {std::nullopt, std::string(kLimitCode), "The amount is outside the limits"};
-    Payment p{nextPayment_++, q.fiat, q.coin, q.num, q.amount, q.rate, q.name, q.quoteId, now};
+    Payment p{nextPayment_++, q.fiat, q.coin,    q.num, q.amount,
+              q.rate,         q.name, q.quoteId, now,   PaymentState::processing};
     payments_[user].push_back(p);
     quotes_.erase(it);
     return {p, "0", ""};
+}
+
+CardBuy::Outcome CardBuy::pay(std::int64_t paymentId) {
+    std::lock_guard lock(mutex_);
+    for (auto& [user, list] : payments_)
+        for (auto& p : list) {
+            if (p.id != paymentId) continue;
+            if (p.state != PaymentState::processing)
+                return {std::nullopt, std::string(kUnknownPaymentCode), "This payment is made already"};
+            if (ledger_ && spotOf_) {
+                const auto error = ledger_->transfer(ledger_->house(HouseAccount::deposits, p.coin),
+                                                     spotOf_(user, p.coin), Decimal::parse(p.amount));
+                if (error != LedgerError::none)
+                    return {std::nullopt, std::string(kUnknownPaymentCode), std::string(describe(error))};
+            }
+            p.state = PaymentState::completed;
+            return {p, "0", ""};
+        }
+    return {std::nullopt, std::string(kUnknownPaymentCode), "No such payment"};
+}
+
+std::optional<std::pair<std::string, CardBuy::Payment>> CardBuy::payment(std::int64_t paymentId) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [user, list] : payments_)
+        for (const auto& p : list)
+            if (p.id == paymentId) return std::pair{user, p};
+    return std::nullopt;
 }
 
 std::vector<CardBuy::Payment> CardBuy::history(const std::string& user, int page, int pageSize) const {

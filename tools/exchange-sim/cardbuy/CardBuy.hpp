@@ -1,22 +1,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/ledger/Ledger.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 
 namespace ExchangeSim {
 
 // Card purchase through outside payment services: the fiat currencies and
-// coins on offer with their limits, a rate per pair, the services' quotes
-// (each with its own rate and arrival time, moving between refreshes) and
-// the payments each user submitted. No balance moves here: the coin arrives
-// only once the outside service pays, which the simulator never does.
+// coins on offer with their limits, a rate per pair (the market's price of
+// the coin in the fiat), the services' quotes (each with its own rate and
+// arrival time, moving between refreshes) and the payments each user
+// submitted. A payment waits until the person pays on the service's page;
+// then the coin arrives in the user's spot account, through the ledger.
 class CardBuy {
 public:
     using Decimal = Keelbase::Decimal;
@@ -24,6 +28,7 @@ public:
     static constexpr std::string_view kLimitCode = "31002";
     static constexpr std::string_view kUnknownQuoteCode = "31003";
     static constexpr std::string_view kBadAmountCode = "31004";
+    static constexpr std::string_view kUnknownPaymentCode = "31005";
 
     struct Fiat {
         std::string name, iconColor, iconContent, limitMin, limitMax;
@@ -39,17 +44,25 @@ public:
         std::string quoteId, name, fiat, coin, num, rate, amount, baseAmount, totalAmount, arrivalTime, validUntil,
             servicePic, paymentPic;
     };
+    enum class PaymentState { processing, completed };
     struct Payment {
         std::int64_t id = 0;
         std::string fiat, coin, num, amount, rate, service, quoteId;
         std::int64_t ctime = 0;
+        PaymentState state = PaymentState::processing;
     };
     struct Outcome {
         std::optional<Payment> payment;
         std::string code, msg;
     };
 
-    explicit CardBuy(std::uint64_t seed);
+    // One coin's price in USDT now; none for a coin the market does not price.
+    using PriceOf = std::function<std::optional<Decimal>(const std::string& coin)>;
+    using SpotOf = std::function<Ledger::AccountId(const std::string& user, const std::string& coin)>;
+
+    // Without a market the coins keep fixed prices; without a ledger no coin
+    // arrives when a payment is made.
+    explicit CardBuy(std::uint64_t seed, PriceOf priceOf = {}, std::shared_ptr<Ledger> ledger = {}, SpotOf spotOf = {});
 
     const std::vector<Fiat>& fiats() const { return fiats_; }
     const std::vector<Coin>& coins() const { return coins_; }
@@ -64,6 +77,10 @@ public:
                              const std::string& names, std::int64_t now);
     // Checks the quote and the limits again before recording the payment.
     Outcome submit(const std::string& user, const std::string& quoteId, const std::string& num, std::int64_t now);
+    // The person paid on the service's page: the coin arrives in the user's
+    // spot account and the payment is completed. Paying twice is refused.
+    Outcome pay(std::int64_t paymentId);
+    std::optional<std::pair<std::string, Payment>> payment(std::int64_t paymentId) const;
     // Newest first; page counts from 1.
     std::vector<Payment> history(const std::string& user, int page, int pageSize) const;
     // Whether the amount is a number within the fiat's limits, bounds included.
@@ -74,7 +91,11 @@ private:
     std::vector<Fiat> fiats_;
     std::vector<Coin> coins_;
     std::vector<Service> services_;
-    std::map<std::pair<std::string, std::string>, Decimal> rates_;
+    PriceOf priceOf_;
+    std::shared_ptr<Ledger> ledger_;
+    SpotOf spotOf_;
+    std::map<std::string, Decimal> usdPrice_;  // when the market has none
+    std::map<std::string, Decimal> perUsd_;
     std::map<std::string, Quote> quotes_;
     std::map<std::string, std::vector<Payment>> payments_;
     std::uint64_t round_ = 0;

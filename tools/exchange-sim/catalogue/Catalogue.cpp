@@ -321,6 +321,12 @@ std::vector<std::string> Catalogue::coins() const {
     return out;
 }
 
+std::vector<std::string> Catalogue::fiats() const {
+    std::vector<std::string> out;
+    for (const auto& fiat : kFiats) out.emplace_back(fiat.code);
+    return out;
+}
+
 json::object Catalogue::rateReply(std::string_view fiat) const {
     json::object rate;
     for (const auto& key : data_->languageKeys) rate[key] = data_->rateTables.at(key);

@@ -53,6 +53,8 @@ public:
     // The data of "common/rate": the language tables, plus the table of the
     // asked fiat code when it is one of ours.
     boost::json::object rateReply(std::string_view fiat) const;
+    // The fiat codes of the rate tables.
+    std::vector<std::string> fiats() const;
     // The data of "common/recommend_coin".
     boost::json::object recommendReply() const;
     // The data of "common/recommend_symbol": the recommended pairs with tickers.

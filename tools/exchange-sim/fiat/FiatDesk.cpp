@@ -34,14 +34,38 @@ int fiatPrecision(const FiatDesk::Currency& c) {
 
 std::vector<FiatDesk::Currency> seededCurrencies() {
     return {
-        {"USD", "100", "100", "50000", "20000", "1", "1", "2", "0.000011",
-         {"9001", "Harbour Savings Bank", "Dock Street Branch", "600123450001", "Trovane Payments Ltd",
-          "TRV-10001", "1"},
+        {"USD",
+         "100",
+         "100",
+         "50000",
+         "20000",
+         "1",
+         "1",
+         "2",
+         "0.000011",
+         {"9001", "Harbour Savings Bank", "Dock Street Branch", "600123450001", "Trovane Payments Ltd", "TRV-10001",
+          "1"},
          {{"1", "B001", "Harbour Savings Bank", "1", "0.5"}, {"2", "B002", "Northgate Trust", "2", "5"}}},
-        {"EUR", "50", "50", "10000", "5000", "1", "0", "2", "0.000012",
+        {"EUR",
+         "50",
+         "50",
+         "10000",
+         "5000",
+         "1",
+         "0",
+         "2",
+         "0.000012",
          {"9002", "Rhine Commerce Bank", "Quay Branch", "DE4400012345", "Trovane Payments GmbH", "TRV-20001", "0"},
          {{"3", "B101", "Rhine Commerce Bank", "2", "3"}}},
-        {"AUSD", "100", "100", "20000", "10000", "1", "1", "2", "0.0000075",
+        {"AUSD",
+         "100",
+         "100",
+         "20000",
+         "10000",
+         "1",
+         "1",
+         "2",
+         "0.0000075",
          {"9003", "Southern Cross Bank", "Harbourside Branch", "062000123456", "Trovane Payments Pty", "TRV-30001",
           "0"},
          {{"4", "B201", "Southern Cross Bank", "1", "1"}}},
@@ -58,7 +82,9 @@ constexpr SeededDeposit kSeededDeposits[] = {{"USD", "2000"}, {"USD", "3000"}, {
 }  // namespace
 
 FiatDesk::FiatDesk(std::shared_ptr<Ledger> ledger, RealNameOf realNameOf, Clock clock)
-    : ledger_(std::move(ledger)), realNameOf_(std::move(realNameOf)), clock_(std::move(clock)),
+    : ledger_(std::move(ledger)),
+      realNameOf_(std::move(realNameOf)),
+      clock_(std::move(clock)),
       currencies_(seededCurrencies()) {}
 
 long long FiatDesk::now() const {
@@ -115,6 +141,11 @@ Decimal FiatDesk::todayWithdrawnLocked(const User& user, const std::string& symb
     return sum;
 }
 
+void FiatDesk::valueAt(ValueInBtc value) {
+    std::lock_guard lock(mutex_);
+    valueInBtc_ = std::move(value);
+}
+
 std::vector<FiatDesk::Balance> FiatDesk::balances(const std::string& account) {
     std::lock_guard lock(mutex_);
     const auto& user = userLocked(account);
@@ -124,7 +155,9 @@ std::vector<FiatDesk::Balance> FiatDesk::balances(const std::string& account) {
         Balance b{c, held.available, held.frozen, {}, {}};
         const auto left = Decimal::parse(c.dailyMax).subtract(todayWithdrawnLocked(user, c.symbol));
         b.canWithdraw = left.sign() < 0 ? Decimal() : left;
-        b.btcValue = held.total().multiply(Decimal::parse(c.btcRate), Keelbase::DecimalRounding{8});
+        const auto atMarket = valueInBtc_ ? valueInBtc_(c.symbol, held.total()) : std::nullopt;
+        b.btcValue =
+            atMarket ? *atMarket : held.total().multiply(Decimal::parse(c.btcRate), Keelbase::DecimalRounding{8});
         out.push_back(std::move(b));
     }
     return out;
@@ -218,7 +251,8 @@ FiatDesk::Outcome<FiatDesk::Done> FiatDesk::cancel(const std::string& account, K
     for (auto& r : user.records) {
         if (r.id != id || r.kind != kind) continue;
         if (r.status != "0") break;
-        if (kind == Kind::withdraw && ledger_->unfreeze(ledgerAccount(account, r.symbol), r.amount) != LedgerError::none)
+        if (kind == Kind::withdraw &&
+            ledger_->unfreeze(ledgerAccount(account, r.symbol), r.amount) != LedgerError::none)
             break;
         r.status = "2";
         r.updatedAt = now();
@@ -238,10 +272,10 @@ FiatDesk::Outcome<FiatDesk::Done> FiatDesk::confirm(const std::string& id) {
             if (r.kind == Kind::deposit) {
                 error = ledger_->transfer(ledger_->house(HouseAccount::deposits, r.symbol), mine, r.amount);
             } else {
-                error = ledger_->apply({{mine, Ledger::Part::frozen, r.amount.negated()},
-                                        {ledger_->house(HouseAccount::withdrawals, r.symbol), Ledger::Part::available,
-                                         r.settled()},
-                                        {ledger_->house(HouseAccount::fees, r.symbol), Ledger::Part::available, r.fee}});
+                error = ledger_->apply(
+                    {{mine, Ledger::Part::frozen, r.amount.negated()},
+                     {ledger_->house(HouseAccount::withdrawals, r.symbol), Ledger::Part::available, r.settled()},
+                     {ledger_->house(HouseAccount::fees, r.symbol), Ledger::Part::available, r.fee}});
             }
             if (error != LedgerError::none) return fiatRefusal(kBalance, std::string(describe(error)));
             r.status = "1";
@@ -297,20 +331,28 @@ std::optional<FiatDesk::Refusal> FiatDesk::checkAccountFields(const std::string&
 }
 
 FiatDesk::Outcome<FiatDesk::BankAccount> FiatDesk::addBankAccount(const std::string& account,
-                                                                   const NewAccount& fields) {
+                                                                  const NewAccount& fields) {
     std::lock_guard lock(mutex_);
     auto& user = userLocked(account);
     const Currency* c = nullptr;
     const Bank* bank = nullptr;
     if (auto refused = checkAccountFields(account, fields, c, bank)) return *refused;
-    BankAccount b{std::to_string(nextId_++), fields.symbol, bank->bankNo, bank->accountName, fields.bankSub,
-                  fields.cardNo, fields.name, bank->feeType, bank->fee, now()};
+    BankAccount b{std::to_string(nextId_++),
+                  fields.symbol,
+                  bank->bankNo,
+                  bank->accountName,
+                  fields.bankSub,
+                  fields.cardNo,
+                  fields.name,
+                  bank->feeType,
+                  bank->fee,
+                  now()};
     user.banks.push_back(b);
     return b;
 }
 
 FiatDesk::Outcome<FiatDesk::BankAccount> FiatDesk::editBankAccount(const std::string& account, const std::string& id,
-                                                                    const NewAccount& fields) {
+                                                                   const NewAccount& fields) {
     std::lock_guard lock(mutex_);
     auto& user = userLocked(account);
     auto it = std::find_if(user.banks.begin(), user.banks.end(), [&](const BankAccount& b) { return b.id == id; });
@@ -318,8 +360,8 @@ FiatDesk::Outcome<FiatDesk::BankAccount> FiatDesk::editBankAccount(const std::st
     const Currency* c = nullptr;
     const Bank* bank = nullptr;
     if (auto refused = checkAccountFields(account, fields, c, bank)) return *refused;
-    *it = BankAccount{id, fields.symbol, bank->bankNo, bank->accountName, fields.bankSub, fields.cardNo, fields.name,
-                      bank->feeType, bank->fee, it->ctime};
+    *it = BankAccount{id,          fields.symbol, bank->bankNo, bank->accountName, fields.bankSub, fields.cardNo,
+                      fields.name, bank->feeType, bank->fee,    it->ctime};
     return *it;
 }
 

@@ -65,7 +65,7 @@ public:
         std::string depositOpen;
         std::string withdrawOpen;
         std::string showPrecision;
-        std::string btcRate;  // the value of one unit in BTC
+        std::string btcRate;  // the value of one unit in BTC, without a market
         CompanyAccount company;
         std::vector<Bank> banks;
     };
@@ -115,6 +115,10 @@ public:
     using RealNameOf = std::function<std::string(const std::string& account)>;
 
     FiatDesk(std::shared_ptr<Ledger> ledger, RealNameOf realNameOf, Clock clock = {});
+    // An amount of a fiat in BTC at the market of the moment; none where it
+    // knows no rate, which leaves the currency's own.
+    using ValueInBtc = std::function<std::optional<Decimal>(const std::string& fiat, const Decimal& amount)>;
+    void valueAt(ValueInBtc value);
 
     std::vector<Currency> currencies() const;
     std::optional<Currency> currency(const std::string& symbol) const;
@@ -159,6 +163,7 @@ private:
     std::shared_ptr<Ledger> ledger_;
     RealNameOf realNameOf_;
     Clock clock_;
+    ValueInBtc valueInBtc_;
     std::vector<Currency> currencies_;
     mutable std::mutex mutex_;
     std::map<std::string, User> users_;

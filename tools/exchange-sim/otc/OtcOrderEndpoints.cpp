@@ -10,7 +10,6 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/LocalHost.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
@@ -149,12 +148,7 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
             (void)held->otc(*account);  // opens a new user's OTC account with its starting money
             return books->account(*account, AccountKind::otc, coin);
         },
-        // The clock the server's timers keep: a test's virtual one, so that
-        // the desk and the phone count the same minutes.
-        [host = std::weak_ptr<LocalHost>(server.host())] {
-            if (auto held = host.lock()) return held->millis();
-            return clockMillis();
-        });
+        &clockMillis);
 
     std::weak_ptr<OtcOrders> weak = orders;
     std::weak_ptr<OtcDesk> weakDesk = desk;

@@ -18,12 +18,6 @@ namespace {
 
 using Decimal = Keelbase::Decimal;
 
-// The totals are given in BTC, at these fixed rates.
-Decimal packetInBtc(const std::string& coin, const Decimal& amount) {
-    const char* rate = coin == "BTC" ? "1" : coin == "ETH" ? "0.052" : coin == "USDT" ? "0.0000155" : "0.0000021";
-    return amount.multiply(Decimal::parse(rate), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
-}
-
 // Amounts as the exchange's servers write them: eight decimals.
 std::string packetText(const Decimal& value) {
     return value.rounded(Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down}).toString().find('.') ==
@@ -60,7 +54,8 @@ std::string packetShareUrl(const std::string& sn) {
 
 void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<RedPackets>& packets,
                                  const std::shared_ptr<AccountEndpoints>& accounts,
-                                 std::function<Decimal(const std::string&, const std::string&)> balance) {
+                                 std::function<Decimal(const std::string&, const std::string&)> balance,
+                                 std::function<Decimal(const std::string&, const Decimal&)> inBtc) {
     std::weak_ptr<RedPackets> weak = packets;
     std::weak_ptr<AccountEndpoints> weakAccounts = accounts;
     const auto userOf = [weakAccounts](const Request& request) -> std::optional<std::string> {
@@ -133,7 +128,11 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
     route("red_packet/toPay", true, pay);
     route("toPay", true, pay);
 
-    route("red_packet/grant_record", true, [](RedPackets& m, const Request&, const std::string& user) {
+    // The totals are worth what their coins are worth now.
+    const auto packetInBtc = [inBtc](const std::string& coin, const Decimal& amount) {
+        return inBtc ? inBtc(coin, amount) : Decimal();
+    };
+    route("red_packet/grant_record", true, [packetInBtc](RedPackets& m, const Request&, const std::string& user) {
         Decimal all;
         std::size_t people = 0, newPeople = 0;
         const auto sent = m.sentBy(user);
@@ -193,7 +192,7 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
                                     {"mapList", std::move(claims)}});
     });
 
-    route("red_packet/receive_record", true, [](RedPackets& m, const Request&, const std::string& user) {
+    route("red_packet/receive_record", true, [packetInBtc](RedPackets& m, const Request&, const std::string& user) {
         Decimal all;
         const auto got = m.receivedBy(user);
         for (const auto& [p, c] : got) all = all.add(packetInBtc(p.coin, c.amount));
@@ -219,7 +218,8 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
         if (!held || !r.params.is_object()) return failure("400", "bad request", 400);
         const std::string action = r.textParam("action");
         if (action == "claim")
-            return packetRefusal(held->claim(r.textParam("packetSn"), r.textParam("account"), r.textParam("isNew") == "1"));
+            return packetRefusal(
+                held->claim(r.textParam("packetSn"), r.textParam("account"), r.textParam("isNew") == "1"));
         if (action == "expire") return packetRefusal(held->expire(r.textParam("packetSn")));
         if (action == "olderPayment") {
             held->setOlderPayment(r.textParam("on") == "1");

@@ -19,18 +19,21 @@ class Server;
 //   "red_packet/create_new"            {type, coinSymbol, amount, count, tip, onlyNew}: an unpaid order (login)
 //   "red_packet/toPay"                 {orderNum, smsAuthCode?, googleCode?}: pays it (login)
 //   "toPay"                            the older payment on the address `toPayUri` names (login)
-//   "red_packet/grant_record"          the sender's totals (login)
+//   "red_packet/grant_record"          the sender's totals, valued in BTC (login)
 //   "red_packet/grant_record_list"     {pageSize, pageNum}: the packets sent, newest first (login)
 //   "red_packet/grant_record_info"     {packetSn}: one packet with its claims (login)
-//   "red_packet/receive_record"        the receiver's totals (login)
+//   "red_packet/receive_record"        the receiver's totals, valued in BTC (login)
 //   "red_packet/receive_record_list"   {pageSize, pageNum}: the claims, newest first (login)
 // and the control path `kControlPath`: {"action": "claim", "packetSn", "account", "isNew"},
 // {"action": "expire", "packetSn"}, {"action": "olderPayment", "on": "1"}.
 struct RedPacketEndpoints {
     static constexpr std::string_view kControlPath = "/__control/redpacket";
+    using Decimal = Keelbase::Decimal;
+    // `inBtc` values an amount of a coin in BTC at the exchange's prices of now.
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<RedPackets>& packets,
                         const std::shared_ptr<AccountEndpoints>& accounts,
-                        std::function<Keelbase::Decimal(const std::string& account, const std::string& coin)> balance);
+                        std::function<Decimal(const std::string& account, const std::string& coin)> balance,
+                        std::function<Decimal(const std::string& coin, const Decimal& amount)> inBtc);
 };
 
 }  // namespace ExchangeSim

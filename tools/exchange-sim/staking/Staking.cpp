@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
+
+#include "exchange-sim/Clock.hpp"
 
 namespace ExchangeSim {
 
@@ -19,16 +22,12 @@ std::string stakingUpper(std::string text) {
     return text;
 }
 
-// "2026-12-18" minus `days`, in December and November of 2026, which is all the seed needs.
-std::string stakingDayBefore(int days) {
-    int day = 18 - days;
-    int month = 12;
-    if (day < 1) {
-        day += 30;
-        month = 11;
-    }
-    char out[32];  // room for any int the formatter could be handed
-    std::snprintf(out, sizeof out, "2026-%02d-%02d", month, day);
+std::string stakingDate(std::int64_t daysSinceEpoch) {
+    using namespace std::chrono;
+    const year_month_day date{sys_days{days{daysSinceEpoch}}};
+    char out[32];  // room for any year the calendar could be handed
+    std::snprintf(out, sizeof out, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
     return out;
 }
 
@@ -66,12 +65,16 @@ constexpr const char* kStakingRulesZh =
 }  // namespace
 
 Staking::Staking(std::shared_ptr<Ledger> ledger,
-                 std::function<Ledger::AccountId(const std::string&, const std::string&)> spot)
+                 std::function<Ledger::AccountId(const std::string&, const std::string&)> spot, Clock clock)
     : ledger_(std::move(ledger)), spot_(std::move(spot)) {
+    const std::int64_t now = clock ? clock() : clockMillis();
+    today_ = (now >= 0 ? now : now - 86'399'999) / 86'400'000;
     categories_ = {{{"Flexible", "活期"}, "1"}, {{"Fixed term", "定期"}, "2"}, {{"New users", "新手专享"}, "12"}};
+    // `lockStart` is the first stage's day from today; the lock runs `lockDay`
+    // days, and interest starts the day after it ends and runs as long.
     const auto protocol = [&](std::int64_t id, Words name, std::string coin, std::int64_t status, std::int64_t lockDay,
-                              double rate, std::string types, std::string min, std::string max, std::string size,
-                              std::string raised, std::int64_t label) {
+                              int lockStart, double rate, std::string types, std::string min, std::string max,
+                              std::string size, std::string raised, std::int64_t label) {
         Project p;
         p.id = id;
         const auto days = std::to_string(lockDay);
@@ -95,16 +98,22 @@ Staking::Staking(std::shared_ptr<Ledger> ledger,
         p.totalAmount = stakingDec(size);
         p.raised = stakingDec(raised);
         p.remainingTimeSeconds = status == 0 ? "5" : "";
-        p.stime = "2026-12-01";
-        p.etime = "2026-12-20";
-        p.ltime = "2026-12-21";
-        p.iasDate = "2027-01-20";
+        const int lock = static_cast<int>(lockDay);
+        p.stime = day(lockStart);
+        p.etime = day(lockStart + lock);
+        p.ltime = day(lockStart + lock + 1);
+        p.iasDate = day(lockStart + 2 * lock + 1);
         projects_.push_back(std::move(p));
     };
-    protocol(101, {"USDT 30-day lock", "USDT 30天锁仓"}, "USDT", 1, 30, 10, "2", "100", "5000", "1000000", "250000", 1);
-    protocol(102, {"BTC 60-day lock", "BTC 60天锁仓"}, "BTC", 0, 60, 6.5, "2,12", "0.001", "2", "100", "0", 2);
-    protocol(103, {"ETH 90-day lock", "ETH 90天锁仓"}, "ETH", 3, 90, 8, "2", "0.1", "50", "5000", "5000", 0);
-    protocol(104, {"USDT 7-day lock", "USDT 7天锁仓"}, "USDT", 6, 7, 12.5, "1,12", "50", "1000", "200000", "200000", 0);
+    // Buying locks from today; not started opens today; the ETH lock ended
+    // and has paid interest for eight days (its seeded income); the sold-out
+    // one locked yesterday.
+    protocol(101, {"USDT 30-day lock", "USDT 30天锁仓"}, "USDT", 1, 30, 0, 10, "2", "100", "5000", "1000000", "250000",
+             1);
+    protocol(102, {"BTC 60-day lock", "BTC 60天锁仓"}, "BTC", 0, 60, 0, 6.5, "2,12", "0.001", "2", "100", "0", 2);
+    protocol(103, {"ETH 90-day lock", "ETH 90天锁仓"}, "ETH", 3, 90, -98, 8, "2", "0.1", "50", "5000", "5000", 0);
+    protocol(104, {"USDT 7-day lock", "USDT 7天锁仓"}, "USDT", 6, 7, -1, 12.5, "1,12", "50", "1000", "200000", "200000",
+             0);
     const auto position = [&](std::int64_t id, Words name, std::string coin, std::int64_t kind, std::int64_t status,
                               double rate, std::string types, std::int64_t label) {
         Project p;
@@ -126,6 +135,10 @@ Staking::Staking(std::shared_ptr<Ledger> ledger,
     position(201, {"USDT flexible savings", "USDT 活期理财"}, "USDT", 1, 2, 4.5, "1", 1);
     position(202, {"BTC flexible savings", "BTC 活期理财"}, "BTC", 1, 1, 1.2, "1,12", 2);
     position(203, {"ETH savings pool", "ETH 理财池"}, "ETH", 2, 2, 3, "", 0);
+}
+
+std::string Staking::day(int offset) const {
+    return stakingDate(today_ + offset);
 }
 
 std::vector<Staking::Category> Staking::categories() const {
@@ -166,15 +179,15 @@ void Staking::seedUser(const std::string& user) {
         if (!p) return;
         Holding h;
         h.amount = stakingDec(amount);
-        h.since = stakingDayBefore(incomeDays);
+        h.since = day(-incomeDays);
         if (ledger_->transfer(spot_(user, p->coin), lockedAccount(user, p->coin), h.amount) != LedgerError::none)
             return;
         const auto income = stakingDailyIncome(h.amount, p->gainRate);
-        for (int day = 0; day < incomeDays; ++day) {
+        for (int n = 0; n < incomeDays; ++n) {
             if (ledger_->transfer(ledger_->house(HouseAccount::market, p->gainCoin), spot_(user, p->gainCoin),
                                   income) != LedgerError::none)
                 break;
-            h.gains.push_back({income.toString(), stakingDayBefore(day)});
+            h.gains.push_back({income.toString(), day(-n)});
         }
         mine[id] = std::move(h);
     };
@@ -202,7 +215,7 @@ Staking::Result Staking::apply(const std::string& user, std::int64_t projectId, 
     if (error == LedgerError::overdraft) return {std::string(kInsufficientCode), "Insufficient balance"};
     if (error != LedgerError::none) return {std::string(kBadAmountCode), std::string(describe(error))};
     holding.amount = holding.amount.add(*typed);
-    if (holding.since.empty()) holding.since = stakingDayBefore(0);
+    if (holding.since.empty()) holding.since = day(0);
     p->raised = p->raised.add(*typed);
     return {};
 }
@@ -241,13 +254,14 @@ Staking::HistoryPage Staking::history(const std::string& user, const std::string
         const bool protocol = p->projectType == 3;
         if ((kind == "3") != protocol) continue;
         if (protocol) {
-            if (!inDates(holding.since)) continue;
+            // Listed by the day its lock started, as the records show it.
+            if (!inDates(p->stime)) continue;
             Decimal earned;
             for (const auto& g : holding.gains) earned = earned.add(stakingDec(g.gainAmount));
             HistoryRow row;
             row.projectId = id;
             row.coin = p->coin;
-            row.date = holding.since;
+            row.date = p->stime;
             row.amount = holding.amount.toString();
             row.gainRate = Decimal::parse(std::to_string(p->gainRate)).toString();
             row.earned = earned.toString();

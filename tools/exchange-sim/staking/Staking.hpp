@@ -76,9 +76,16 @@ public:
         std::string msg;
     };
 
-    // `spot` gives each user's spot ledger account of a coin (opened with its starting balance).
+    // Unix milliseconds; the exchange's clock unless a test gives its own.
+    using Clock = std::function<std::int64_t()>;
+    // `spot` gives each user's spot ledger account of a coin (opened with its
+    // starting balance). The projects' stages and the seeded income are dated
+    // from the clock's day at creation, so each run finds them current.
     Staking(std::shared_ptr<Ledger> ledger,
-            std::function<Ledger::AccountId(const std::string&, const std::string&)> spot);
+            std::function<Ledger::AccountId(const std::string&, const std::string&)> spot, Clock clock = {});
+
+    // The day `offset` days from the day of creation, as "yyyy-MM-dd" (UTC).
+    std::string day(int offset) const;
 
     std::vector<Category> categories() const;
     std::vector<Project> projects() const;
@@ -128,6 +135,7 @@ private:
 
     std::shared_ptr<Ledger> ledger_;
     std::function<Ledger::AccountId(const std::string&, const std::string&)> spot_;
+    std::int64_t today_ = 0;  // days since 1970-01-01
     mutable std::mutex mutex_;
     std::vector<Category> categories_;
     std::vector<Project> projects_;

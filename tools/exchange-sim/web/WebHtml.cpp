@@ -1,5 +1,11 @@
 #include "exchange-sim/web/WebHtml.hpp"
 
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "keelbase/api/ApiTable.hpp"
+
 namespace ExchangeSim {
 
 namespace {
@@ -81,6 +87,18 @@ Reply htmlReply(std::string_view title, std::string_view body, std::string_view 
     reply.contentType = "text/html; charset=utf-8";
     reply.body = htmlDocument(title, body, script);
     return reply;
+}
+
+std::optional<std::string> webPageRefusal(const Request& request) {
+    std::vector<Keelbase::ApiSentParam> sent;
+    if (request.params.is_object())
+        for (const auto& [key, value] : request.params.as_object()) {
+            const auto form = value.is_bool()     ? Keelbase::ApiForm::Flag
+                              : value.is_number() ? Keelbase::ApiForm::Number
+                                                  : Keelbase::ApiForm::Text;
+            sent.push_back({std::string(key), form});
+        }
+    return Keelbase::ApiTable::refusal({Keelbase::ApiHost::Web}, request.method, request.path, sent);
 }
 
 }  // namespace ExchangeSim

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ Reply htmlReply(std::string_view title, std::string_view body, std::string_view 
 
 // Text made safe inside HTML: "&", "<", ">" and quotes escaped.
 std::string htmlEscaped(std::string_view text);
+
+// Why a page request is refused: what no declared page request sends, as
+// the API host refuses it; none for a declared one.
+std::optional<std::string> webPageRefusal(const Request& request);
 
 }  // namespace ExchangeSim

@@ -65,19 +65,6 @@ WebPages::PageRequest pageRequest(const Request& request) {
     return {request.header("host"), request.path, request.query, WebPages::cookiesOf(request.header("cookie"))};
 }
 
-// What no declared page request sends is refused, as the API host refuses it.
-std::optional<std::string> refusal(const Request& request) {
-    std::vector<Keelbase::ApiSentParam> sent;
-    if (request.params.is_object())
-        for (const auto& [key, value] : request.params.as_object()) {
-            const auto form = value.is_bool()     ? Keelbase::ApiForm::Flag
-                              : value.is_number() ? Keelbase::ApiForm::Number
-                                                  : Keelbase::ApiForm::Text;
-            sent.push_back({std::string(key), form});
-        }
-    return Keelbase::ApiTable::refusal({Keelbase::ApiHost::Web}, request.method, request.path, sent);
-}
-
 }  // namespace
 
 void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
@@ -89,7 +76,7 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         server.registerEndpoint(path, [weakPages, build](const Request& request) {
             const auto seen = pageRequest(request);
             if (auto held = weakPages.lock()) held->record(seen);
-            if (auto why = refusal(request)) return refusedPage(*why);
+            if (auto why = webPageRefusal(request)) return refusedPage(*why);
             return build(request, seen);
         });
     };
@@ -210,7 +197,7 @@ report('frame', met.join(', '), true);
                          "<ul class=\"rows\"><li><a href=\"/web/guide\">Top traders</a></li></ul>");
     });
     server.registerEndpoint("/web/report", [weakPages](const Request& request) {
-        if (auto why = refusal(request)) return failure("400", "request not declared: " + *why, 400);
+        if (auto why = webPageRefusal(request)) return failure("400", "request not declared: " + *why, 400);
         WebPages::Report report;
         report.request = pageRequest(request);
         report.method = request.textParam("method");

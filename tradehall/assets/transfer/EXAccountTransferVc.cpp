@@ -227,6 +227,14 @@ void EXAccountTransferVc::prepareForFlow() {
         store->requestBalance();
     }
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
+    transferVm->shownSides = [weak]() -> std::optional<EXTransferVm::Sides> {
+        auto self = weak.lock();
+        if (!self || !self->accountTransferHeader) return std::nullopt;
+        const auto from = self->accountTransferHeader->sourceType();
+        const auto to = self->accountTransferHeader->destinationType();
+        if (!from || !to) return std::nullopt;
+        return EXTransferVm::Sides{*from, *to, self->coinMapName.empty() ? std::nullopt : std::optional(self->coinMapName)};
+    };
     transferVm->onTransferSuccessCallback = [weak](EXAccountType to) {
         auto self = weak.lock();
         if (!self) return;

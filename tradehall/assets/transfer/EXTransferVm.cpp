@@ -81,9 +81,11 @@ void EXTransferVm::refreshBothSides(Keelbase::MoneyAction::Answered answered) {
     // Both accounts' balances, whichever the screen shows.
     const auto part = Keelbase::MoneyAction::allOf(2, std::move(answered));
     auto store = EXAccountBalanceManager::shared();
+    const auto shown = shownSides ? shownSides() : std::nullopt;
+    const Sides sides = shown.value_or(last_);
     // The main host's refreshes run without the loading indicator, which would take over the message.
     const auto quietly = [] { NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false; };
-    for (const auto side : {last_.from, last_.to}) {
+    for (const auto side : {sides.from, sides.to}) {
         switch (side) {
             case EXAccountType::coin:
                 quietly();
@@ -98,7 +100,7 @@ void EXTransferVm::refreshBothSides(Keelbase::MoneyAction::Answered answered) {
                 break;
             case EXAccountType::leverage:
                 quietly();
-                requestMarginPair(last_.pair.value_or(""), part);
+                requestMarginPair(sides.pair.value_or(""), part);
                 break;
         }
     }

@@ -91,16 +91,21 @@ public:
 
     EXTransferVm();
 
-private:
-    // After a lost reply: both accounts' balances of the last transfer.
-    void refreshBothSides(Keelbase::MoneyAction::Answered answered);
-    void requestMarginPair(const std::string& pair, std::function<void(bool)> answered);
-
+    // The two accounts and the margin pair the screen shows.
     struct Sides {
         EXAccountType from = EXAccountType::coin;
         EXAccountType to = EXAccountType::coin;
         std::optional<std::string> pair;
     };
+    // Read when a lost transfer's outcome is refreshed: a screen opened
+    // later on a held transfer refreshes what it shows, not what was sent.
+    std::function<std::optional<Sides>()> shownSides;
+
+private:
+    // After a lost reply: both accounts' balances the screen shows (else the last transfer's).
+    void refreshBothSides(Keelbase::MoneyAction::Answered answered);
+    void requestMarginPair(const std::string& pair, std::function<void(bool)> answered);
+
     Sides last_;
     std::shared_ptr<Keelbase::MoneyAction> transfer_;
     Keelbase::LatestRequest marginPair_;

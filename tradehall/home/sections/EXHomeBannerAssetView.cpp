@@ -1,6 +1,7 @@
 #include "tradehall/home/sections/EXHomeBannerAssetView.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -9,6 +10,7 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/models/EXStoreData.hpp"
@@ -130,8 +132,14 @@ void EXHomeBannerAssetLoginView::setAssets(const std::string& amount) {
         reducedLabel->setText(kMasked);
         return;
     }
-    totalBtcAssetLabel->setText(
-        formatCoinAmount("BTC", true, false, 0, true, balance, Keelbase::AmountSign::nonNegative));
+    // The total says what it is counted in, small after the figure.
+    auto total = platform::NSMutableAttributedString::create();
+    Keelbase::append(*total, formatCoinAmount("BTC", true, false, 0, true, balance, Keelbase::AmountSign::nonNegative),
+                     {.font = Keelbase::ThemeFont::H1Medium(), .foregroundColor = Keelbase::ThemeLabel::white()});
+    Keelbase::append(
+        *total, " BTC",
+        {.font = Keelbase::ThemeFont::SecondaryMedium(), .foregroundColor = Keelbase::ThemeLabel::white()});
+    totalBtcAssetLabel->setAttributedText(total);
     const auto rate = EXAppMarketManager::shared()->rateInfo("BTC");
     const auto product = Keelbase::stringByMultiplyingBy(balance, rate.rate, rate.precision);
     if (!product.empty() && !product.starts_with("NaN")) reducedLabel->setText("\u2248" + rate.sign + product);

@@ -2,12 +2,14 @@
 
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
@@ -139,8 +141,20 @@ void EXHomeOnLineCell::refreshBalance() {
         balanceToCurrenyLabel->setText(kMasked);
         return;
     }
-    balanceLabel->setText(assetsModel ? assetsModel->totalBalance() : std::string("--"));
-    balanceToCurrenyLabel->setText(assetsModel ? assetsModel->rmb : std::string("--"));
+    if (!assetsModel) {
+        balanceLabel->setText("--");
+        balanceToCurrenyLabel->setText("--");
+        return;
+    }
+    // The total says what it is counted in, small after the figure.
+    auto total = platform::NSMutableAttributedString::create();
+    Keelbase::append(*total, assetsModel->totalBalance(),
+                     {.font = Keelbase::UIFontEx::bold(28), .foregroundColor = Keelbase::UIColorEx().named("text1")});
+    Keelbase::append(
+        *total, " " + assetsModel->assetSymbol,
+        {.font = Keelbase::UIFontEx::regular(14), .foregroundColor = Keelbase::UIColorEx().named("text1")});
+    balanceLabel->setAttributedText(total);
+    balanceToCurrenyLabel->setText(assetsModel->rmb);
 }
 
 }  // namespace Tradehall

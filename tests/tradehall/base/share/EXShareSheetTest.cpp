@@ -146,6 +146,8 @@ TEST_F(EXShareSheetTest, ConfirmClosesTheSheetAndHandsTheCaptureLayoutPictureToT
         SCOPED_TRACE(scale);
         platform::UIScreen::mainScreen().setScale(scale);
         platform::DeviceStandIns::reset();
+        // The person picks an activity as soon as the sheet is up.
+        platform::DeviceStandIns::shared().shareAnswer = platform::DeviceStandIns::ShareAnswer{"copyToPasteboard"};
         auto sheet = EXShareSheet::showShareDialog(
             R"({"rate":"-3.5","side":"2","symbol":"ETH-USDT","avg_cost_px":"3120.45","kol_name":"Ann"})");
         ASSERT_TRUE(sheet);

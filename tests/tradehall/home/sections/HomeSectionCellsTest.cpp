@@ -94,13 +94,13 @@ TEST_F(HomeSectionCells, SeparatorStartsBlankAndAnnouncementTakesTheViewBackgrou
 TEST_F(HomeSectionCells, AccountCardShowsTheTotalItsFiatValueOrTheMask) {
     auto card = EXHomeBannerAssetLoginView::create({0, 0, 375, 140});
     card->setAssets("1.23456789");
-    EXPECT_EQ(card->totalBtcAssetLabel->text(), "1.23456789");
+    EXPECT_EQ(card->totalBtcAssetLabel->text(), "1.23456789 BTC");
     EXPECT_EQ(card->reducedLabel->text(), "\u2248\u00a58.76") << "1.23456789 x 7.1 rounded down";
     EXPECT_FALSE(card->hideBtn->isSelected());
 
     card->setAssets("");
     EXPECT_EQ(card->balance, "0");
-    EXPECT_EQ(card->totalBtcAssetLabel->text(), "0.00000000");
+    EXPECT_EQ(card->totalBtcAssetLabel->text(), "0.00000000 BTC");
 
     XUserDefault::setAssetsHidden(true);
     card->setAssets("0.5");
@@ -109,7 +109,7 @@ TEST_F(HomeSectionCells, AccountCardShowsTheTotalItsFiatValueOrTheMask) {
     EXPECT_TRUE(card->hideBtn->isSelected());
     // Handed in while hidden and kept: un-hiding shows this total, not an older one.
     card->clickHideBtn();
-    EXPECT_EQ(card->totalBtcAssetLabel->text(), "0.50000000");
+    EXPECT_EQ(card->totalBtcAssetLabel->text(), "0.50000000 BTC");
 }
 
 TEST_F(HomeSectionCells, AccountCardWithoutARateShowsApproximatelyZero) {
@@ -132,7 +132,7 @@ TEST_F(HomeSectionCells, AccountCardEyeHidesBothSwitchesAndTwoTapsRestoreThem) {
     card->clickHideBtn();
     EXPECT_EQ(XUserDefault::string("assets"), "0");
     EXPECT_FALSE(Swap::EXStoreData::assetPrivacyIsOn());
-    EXPECT_EQ(card->totalBtcAssetLabel->text(), "1.00000000");
+    EXPECT_EQ(card->totalBtcAssetLabel->text(), "1.00000000 BTC");
 }
 
 TEST_F(HomeSectionCells, AccountCardEyeTakesTouchesTwentyPointsAround) {
@@ -167,7 +167,7 @@ TEST_F(HomeSectionCells, AccountCardAnswersTouchesOnItsEyeAndElsewhere) {
     EXPECT_EQ(login.totalBtcAssetLabel->text(), "****");
     window->tap({eye.midX(), eye.midY()});
     platform::RunLoop::advance(0.5);
-    EXPECT_EQ(login.totalBtcAssetLabel->text(), "1.23456789");
+    EXPECT_EQ(login.totalBtcAssetLabel->text(), "1.23456789 BTC");
     EXPECT_EQ(login.reducedLabel->text(), "\u2248\u00a58.76");
     window->layoutIfNeeded();
     homesectiontest::docsPicture("tradehall-home-account.png", platform::ScreenRenderer::snapshotPNG(*card, 2));
@@ -183,7 +183,7 @@ TEST_F(HomeSectionCells, OnlineRowMasksWithFiveAsterisksAndItsEyeWritesBothSwitc
     model.rmb = "\u2248$20,000.00";
     cell->assetsModel = model;
     cell->refreshBalance();
-    EXPECT_EQ(cell->balanceLabel->text(), model.totalBalance());
+    EXPECT_EQ(cell->balanceLabel->text(), model.totalBalance() + " BTC");
     EXPECT_EQ(cell->balanceToCurrenyLabel->text(), model.rmb);
 
     cell->eyeButton->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
@@ -195,7 +195,7 @@ TEST_F(HomeSectionCells, OnlineRowMasksWithFiveAsterisksAndItsEyeWritesBothSwitc
     cell->eyeButton->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     EXPECT_EQ(XUserDefault::string("assets"), "0");
     EXPECT_FALSE(Swap::EXStoreData::assetPrivacyIsOn());
-    EXPECT_EQ(cell->balanceLabel->text(), model.totalBalance());
+    EXPECT_EQ(cell->balanceLabel->text(), model.totalBalance() + " BTC");
     // The container: 16 + 2 + 34 + 2 + 20.
     EXPECT_DOUBLE_EQ(cell->balanceContainer->frame().height(), 74);
 }

@@ -553,6 +553,8 @@ TEST_F(MarketDetailTouch, ThePairTitleOpensTheDrawerAndThePickedPairTakesOverThe
 
 TEST_F(MarketDetailTouch, TheShareButtonLaysThePictureOnACardAndHandsItToTheShareSheet) {
     platform::DeviceStandIns::reset();
+    // The person picks an activity as soon as the sheet is up.
+    platform::DeviceStandIns::shared().shareAnswer = platform::DeviceStandIns::ShareAnswer{"copyToPasteboard"};
     auto detail = openDetailFromMarkets();
     ASSERT_TRUE(detail);
     ASSERT_TRUE(detail->sharebtn);
