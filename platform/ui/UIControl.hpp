@@ -81,6 +81,10 @@ public:
     virtual void setHighlighted(bool highlighted);
     bool isTracking() const { return tracking_; }
     bool isTouchInside() const { return touchInside_; }
+    // The back button of its screen's own bar: Escape presses it, so a
+    // screen whose back does more than pop one screen is left the same way.
+    bool isBackButton() const { return backButton_; }
+    void setBackButton(bool back) { backButton_ = back; }
 
     UIControlContentHorizontalAlignment contentHorizontalAlignment() const { return hAlign_; }
     void setContentHorizontalAlignment(UIControlContentHorizontalAlignment a);
@@ -131,6 +135,7 @@ private:
     bool pointIsInsideForTracking(CGPoint point) const;
 
     bool enabled_ = true;
+    bool backButton_ = false;
     bool selected_ = false;
     bool highlighted_ = false;
     bool tracking_ = false;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIView.hpp"
 
@@ -176,10 +177,31 @@ UIInterfaceOrientation UINavigationController::preferredInterfaceOrientationForP
                : UIViewController::preferredInterfaceOrientationForPresentation();
 }
 
+namespace {
+
+// The first back button shown and taking touches in the view's tree.
+UIControl* shownBackButton(UIView& view) {
+    if (view.isHidden() || view.alpha() <= 0.01 || !view.isUserInteractionEnabled()) return nullptr;
+    if (auto* control = dynamic_cast<UIControl*>(&view); control && control->isBackButton() && control->isEnabled())
+        return control;
+    for (const auto& sub : view.subviews())
+        if (auto* found = shownBackButton(*sub)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
 bool UINavigationController::accessibilityPerformEscape() {
     if (stack_.size() < 2) return UIViewController::accessibilityPerformEscape();
     // A key held down must not pop a second screen while the first one leaves.
-    if (!transitioning_) popViewControllerAnimated(true);
+    if (transitioning_) return true;
+    auto top = stack_.back();
+    if (auto* back = top->isViewLoaded() ? shownBackButton(*top->view()) : nullptr) {
+        auto keep = back->shared_from_this();
+        back->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    } else {
+        popViewControllerAnimated(true);
+    }
     return true;
 }
 

@@ -44,8 +44,8 @@ public:
     // Nothing when only the root is left.
     std::shared_ptr<UIViewController> popViewControllerAnimated(bool animated);
     // The popped controllers, bottom first; empty when `controller` is not in the stack.
-    std::vector<std::shared_ptr<UIViewController>> popToViewController(const std::shared_ptr<UIViewController>& controller,
-                                                                       bool animated);
+    std::vector<std::shared_ptr<UIViewController>> popToViewController(
+        const std::shared_ptr<UIViewController>& controller, bool animated);
     std::vector<std::shared_ptr<UIViewController>> popToRootViewControllerAnimated(bool animated);
     void setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers, bool animated);
 
@@ -65,7 +65,8 @@ public:
     bool isTransitioning() const { return transitioning_; }
 
     void loadView() override;
-    // Escape is the back button: it pops while more than the root is stacked.
+    // Escape is the back button: while more than the root is stacked it
+    // presses the top screen's own back button when one shows, else pops.
     bool accessibilityPerformEscape() override;
     // Rotation follows the screen on top.
     bool shouldAutorotate() const override;

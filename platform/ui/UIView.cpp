@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/graphics/CGContext.hpp"
@@ -272,6 +273,21 @@ void UIView::removeFromSuperview() {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!superview()) return;
     auto keep = shared_from_this();
+    // A field taken off the screen gives up its focus, and the keyboard goes
+    // with it: left focused, it would keep the keyboard up for nobody, and
+    // every sheet bound to the keyboard would float over it. A view put back
+    // in its window before the turn ends (a header laid in again) keeps it.
+    if (auto* focused = dynamic_cast<UIView*>(UIResponder::current());
+        focused && (focused == this || focused->isDescendantOfView(this))) {
+        DispatchQueue::main().async([field = focused->weak_from_this()] {
+            auto held = field.lock();
+            if (!held || UIResponder::current() != held.get()) return;
+            const UIView* root = held.get();
+            while (auto up = root->superview()) root = up.get();
+            const auto* window = dynamic_cast<const UIWindow*>(root);
+            if (!window || !window->isVisible()) held->resignFirstResponder();
+        });
+    }
     detachFromSuperview(nullptr);
     didMoveToSuperview();
 }
@@ -600,7 +616,7 @@ void UIView::layoutPass(UIView* root, bool& changed) {
     // Every view of the tree asks its root's solver: mostly one already built
     // and solved, answered here without the calls.
     const LayoutEngine* built = root->engine_.get();
-    LayoutEngine* e = built && !built->isStale() ? root->engine_.get()
+    LayoutEngine* e = built && !built->isStale()        ? root->engine_.get()
                       : !built && root->engineUnneeded_ ? nullptr
                                                         : root->engine();
     if (e && e->isDirty() && e->solve()) {
@@ -642,8 +658,7 @@ void UIView::layoutPass(UIView* root, bool& changed) {
     // round or pass; so is a solver something changed after it was solved.
     bool pending = needsLayout_ || needsUpdateConstraints_ || visitedByEveryPass() ||
                    (engine_ && (engine_->isDirty() || engine_->isStale()));
-    for (std::size_t i = 0; !pending && i < subviews_.size(); ++i)
-        pending = subviews_[i]->walkedByLayoutPass();
+    for (std::size_t i = 0; !pending && i < subviews_.size(); ++i) pending = subviews_[i]->walkedByLayoutPass();
     subtreeNeedsLayout_ = pending;
 }
 

@@ -20,7 +20,6 @@ using constraints::ConstraintMaker;
 using constraints::of;
 using platform::CGFloat;
 
-
 constexpr CGFloat kListExtra = 62;
 
 }  // namespace
@@ -41,6 +40,8 @@ void EXSNavCustomView::buildBar() {
     popBtn_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     popBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("public_return"), platform::UIControlStateNormal);
     Keelbase::setEnlargeEdgeWithTop(*popBtn_, 10, 20, 10, 20);
+    // Escape goes back as the bar's buttons do, a screen's own back action included.
+    popBtn_->setBackButton(true);
     std::weak_ptr<EXSNavCustomView> weak = std::static_pointer_cast<EXSNavCustomView>(shared_from_this());
     popBtn_->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
@@ -79,6 +80,7 @@ const std::shared_ptr<platform::UIButton>& EXSNavCustomView::cancelBtn() {
         cancelBtn_->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
         cancelBtn_->titleLabel()->setFont(platform::UIFont::systemFontOfSize(14));
         cancelBtn_->setHidden(true);
+        cancelBtn_->setBackButton(true);
         std::weak_ptr<EXSNavCustomView> weak = std::static_pointer_cast<EXSNavCustomView>(shared_from_this());
         cancelBtn_->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {
@@ -307,9 +309,8 @@ void EXSNavCustomVC::setXscrollView(std::shared_ptr<platform::UIScrollView> scro
 
 void EXSNavCustomVC::setNavLeft() {
     if (auto navigation = navigationController())
-        navigation->interactivePopGestureDelegate =
-            std::static_pointer_cast<platform::UIGestureShouldBegin>(std::static_pointer_cast<EXSNavCustomVC>(
-                shared_from_this()));
+        navigation->interactivePopGestureDelegate = std::static_pointer_cast<platform::UIGestureShouldBegin>(
+            std::static_pointer_cast<EXSNavCustomVC>(shared_from_this()));
 }
 
 bool EXSNavCustomVC::gestureRecognizerShouldBegin() {

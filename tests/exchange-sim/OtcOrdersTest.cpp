@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
@@ -14,6 +16,22 @@ using ExchangeSim::OtcOrders;
 using Keelbase::Decimal;
 
 namespace {
+
+// An advert of `owner`'s of USDT for CNY at 7.25, 500 of it, 100 to 3,000 an order.
+OtcDesk::Advert usdtAdvert(const std::string& owner, const char* side, const char* payment) {
+    OtcDesk::Advert a;
+    a.owner = owner;
+    a.side = side;
+    a.coin = "usdt";
+    a.payCoin = "CNY";
+    a.price = "7.25";
+    a.volume = "500";
+    a.minTrade = "100";
+    a.maxTrade = "3000";
+    a.limitTime = "15";
+    a.payments = {payment};
+    return a;
+}
 
 // A desk with one seller ("200") who holds 1,000 USDT and sells 500 at 7.25,
 // a buyer ("100") holding nothing, and a clock the test moves.
@@ -31,18 +49,7 @@ struct OrderDesk {
 
     OrderDesk() {
         (void)ledger.transfer(ledger.house(HouseAccount::deposits, "USDT"), seller(), Decimal::parse("1000"));
-        OtcDesk::Advert a;
-        a.owner = "200";
-        a.side = "sell";
-        a.coin = "usdt";
-        a.payCoin = "CNY";
-        a.price = "7.25";
-        a.volume = "500";
-        a.minTrade = "100";
-        a.maxTrade = "3000";
-        a.limitTime = "15";
-        a.payments = {"otc.payment.alipay"};
-        advert = desk.add(a);
+        advert = desk.add(usdtAdvert("200", "sell", "otc.payment.alipay"));
     }
     Ledger::AccountId seller() { return ledger.account("200", AccountKind::otc, "USDT"); }
     Ledger::AccountId buyer() { return ledger.account("100", AccountKind::otc, "USDT"); }
@@ -247,4 +254,114 @@ TEST(OtcOrders, ASeededMerchantTakesItsTurnAfterAMinute) {
     EXPECT_EQ(orders.order("100", sold.sequence)->status, "2") << "the user releases their own coin";
     EXPECT_TRUE(orders.release("100", sold.sequence).ok());
     EXPECT_TRUE(d.ledger.check().empty());
+}
+
+namespace {
+
+// The user "100" (the exchange holds their money) against a seeded merchant
+// of the conduct `like` takes, which advertises both sides at 7.25.
+struct MerchantDesk {
+    OrderDesk d;
+    OtcOrders orders{d.desk, d.ledger,
+                     [this](const std::string& uid, const std::string& coin) -> std::optional<Ledger::AccountId> {
+                         if (uid != "100") return std::nullopt;
+                         return d.ledger.account(uid, AccountKind::otc, coin);
+                     },
+                     [this] { return d.now; }};
+    std::string merchant;
+
+    explicit MerchantDesk(const std::function<bool(const OtcDesk::Merchant&)>& like) {
+        for (int uid = 30001; uid <= 30012 && merchant.empty(); ++uid)
+            if (like(d.desk.merchant(std::to_string(uid)))) merchant = std::to_string(uid);
+        EXPECT_FALSE(merchant.empty()) << "a seeded merchant of that conduct";
+        (void)d.ledger.transfer(d.ledger.house(HouseAccount::deposits, "USDT"), user(), Decimal::parse("100"));
+    }
+    Ledger::AccountId user() { return d.ledger.account("100", AccountKind::otc, "USDT"); }
+    std::string status(const std::string& sequence) { return orders.order("100", sequence)->status; }
+    // The user's side of an order for 100 CNY against the merchant's advert.
+    std::string trade(const char* userSide) {
+        const auto advert = d.desk.add(usdtAdvert(merchant, std::string_view(userSide) == "buy" ? "sell" : "buy",
+                                                  "otc.payment.domestic.bank.transfer"));
+        d.desk.seedUser("100");
+        const auto placed = orders.place("100", advert, userSide, "100", "13.79310344", "7.25");
+        EXPECT_EQ(placed.code, "") << placed.msg;
+        return placed.sequence;
+    }
+};
+
+}  // namespace
+
+// Seeded merchants keep their side as people do: most pay and release a
+// minute on; a few keep the coin they were paid for, never pay, or mark an
+// order paid that they did not pay.
+TEST(OtcOrders, SeededMerchantsKeepTheirSideAsTheirConductHasIt) {
+    using Paying = OtcDesk::Paying;
+    struct Case {
+        const char* what;
+        std::function<bool(const OtcDesk::Merchant&)> like;
+        const char* userSide;
+        bool userPays;
+        const char* afterAMinute;
+        const char* afterTenMinutes;
+    };
+    const Case cases[] = {
+        {"a seller who releases", [](const auto& m) { return m.releases; }, "buy", true, "3", "3"},
+        {"a seller who keeps the coin", [](const auto& m) { return !m.releases; }, "buy", true, "2", "2"},
+        {"a buyer who pays", [](const auto& m) { return m.paying == Paying::pays; }, "sell", false, "2", "2"},
+        {"a buyer who never pays", [](const auto& m) { return m.paying == Paying::never; }, "sell", false, "1", "1"},
+        {"a buyer who only says so", [](const auto& m) { return m.paying == Paying::falsely; }, "sell", false, "2",
+         "2"},
+    };
+    for (const auto& c : cases) {
+        MerchantDesk m(c.like);
+        const auto sequence = m.trade(c.userSide);
+        if (c.userPays) {
+            ASSERT_TRUE(m.orders.markPaid("100", sequence, "otc.payment.domestic.bank.transfer").ok()) << c.what;
+        }
+        m.d.now += OtcOrders::kMerchantActsAfterMs;
+        EXPECT_EQ(m.status(sequence), c.afterAMinute) << c.what;
+        m.d.now += 9 * OtcOrders::kMerchantActsAfterMs;
+        EXPECT_EQ(m.status(sequence), c.afterTenMinutes) << c.what;
+        EXPECT_TRUE(m.d.ledger.check().empty()) << c.what;
+    }
+}
+
+// An appeal is decided by the service desk a while after it is filed: for
+// the buyer when the money went, so the coin is released, else for the
+// seller, who has the coin back.
+TEST(OtcOrders, TheServiceDeskDecidesAnAppealAWhileAfterItIsFiled) {
+    using Paying = OtcDesk::Paying;
+    struct Case {
+        const char* what;
+        std::function<bool(const OtcDesk::Merchant&)> like;
+        const char* userSide;
+        const char* decided;
+        const char* userHolds;  // USDT available to the user afterwards
+    };
+    const Case cases[] = {
+        {"the buyer against a seller who keeps the coin", [](const auto& m) { return !m.releases; }, "buy", "8",
+         "113.79310344"},
+        {"the seller against a buyer who only said it paid", [](const auto& m) { return m.paying == Paying::falsely; },
+         "sell", "9", "100"},
+        {"the seller against a buyer who paid", [](const auto& m) { return m.paying == Paying::pays; }, "sell", "8",
+         "86.20689656"},
+    };
+    for (const auto& c : cases) {
+        MerchantDesk m(c.like);
+        const auto sequence = m.trade(c.userSide);
+        if (std::string_view(c.userSide) == "buy") {
+            ASSERT_TRUE(m.orders.markPaid("100", sequence, "otc.payment.domestic.bank.transfer").ok()) << c.what;
+        }
+        m.d.now += OtcOrders::kMerchantActsAfterMs + OtcOrders::kAppealAfterMs + 1;
+        ASSERT_EQ(m.status(sequence), "2") << c.what;
+        const auto problem = m.orders.createProblem("100", {{}, {}, "7", "the other side has not", ""});
+        ASSERT_TRUE(m.orders.complain("100", sequence, problem).ok()) << c.what;
+        m.d.now += OtcOrders::kDeskDecidesAfterMs - 1;
+        EXPECT_EQ(m.status(sequence), "5") << c.what << ": still with the desk";
+        m.d.now += 1;
+        EXPECT_EQ(m.status(sequence), c.decided) << c.what;
+        EXPECT_EQ(m.d.ledger.balance(m.user()).available, Decimal::parse(c.userHolds)) << c.what;
+        EXPECT_TRUE(m.d.ledger.balance(m.user()).frozen.isZero()) << c.what;
+        EXPECT_TRUE(m.d.ledger.check().empty()) << c.what;
+    }
 }

@@ -134,6 +134,10 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepos
     EXPECT_FALSE(stepTwo->nextBtn->isEnabled());
     for (std::size_t slot = 0; slot < 3; ++slot) {
         tap(*stepTwo->cells.at(slot)->imgBtn);
+        ASSERT_TRUE(showsSoon("Choose from album")) << screen();
+        settle(1);
+        // The step before left no field holding the keyboard: the sheet rests on the bottom edge.
+        EXPECT_GT(find("Choose from album").front().frame.origin.y, 812 * 0.7) << screen();
         tap("Choose from album");
         steps::pickFromTheAlbum(*this, pictures[slot]);
         ASSERT_FALSE(HasFatalFailure());

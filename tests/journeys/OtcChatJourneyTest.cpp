@@ -212,7 +212,7 @@ TEST_F(OtcChatJourney, TheAppellantSendsCustomerServiceATextAndAPicture) {
     tap("Confirm");
     ASSERT_TRUE(waitUntil([&] { return detail->orderDetailModel->status == "2"; })) << screen();
     // The appeal itself is the order journey's; here it is filed at the desk.
-    desk.moveClock(301'000);
+    settle(301);
     const auto report = desk.createProblem(demo, {{}, {}, "7", "The seller has not released the coin", ""});
     ASSERT_TRUE(desk.complain(demo, sequence, report).ok());
     settle(31);

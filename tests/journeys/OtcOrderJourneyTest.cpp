@@ -11,7 +11,6 @@
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
-#include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -232,7 +231,6 @@ TEST_F(OtcOrderJourney, AnUnpaidOrderTimesOut) {
     const auto left = std::stoi(detail->orderDetailModel->limitTime);
     EXPECT_GT(left, 50);
     EXPECT_LE(left, 60) << "one minute from milliseconds to seconds";
-    exchange().otcOrders().moveClock(61'000);
     const auto loads = received("v4/otc/order_detail").size();
     settle(61);
     ASSERT_TRUE(waitUntil([&] { return status(*detail) == "4"; })) << screen();
@@ -246,10 +244,6 @@ TEST_F(OtcOrderJourney, AnUnpaidOrderTimesOut) {
 // files a problem report with a photo from the library and names it in the
 // complaint; the appellant takes the appeal back from the order.
 TEST_F(OtcOrderJourney, AnAppealWithAPhotoAfterFiveMinutesIsCancelledAgain) {
-    // The phone's clock is the virtual one: the desk's is set a minute behind
-    // it, so the payment time the order shows is in the phone's past.
-    auto& desk = exchange().otcOrders();
-    desk.moveClock(static_cast<std::int64_t>(platform::RunLoop::wallTime() * 1000) - 60'000 - desk.now());
     auto detail = placeBuyOrder(payeeAdvert());
     ASSERT_TRUE(detail);
     markPaid(*detail);
@@ -257,7 +251,7 @@ TEST_F(OtcOrderJourney, AnAppealWithAPhotoAfterFiveMinutesIsCancelledAgain) {
     tap("Appeal");
     EXPECT_TRUE(showsSoon("You can appeal 5 minutes after the payment.")) << screen();
     EXPECT_FALSE(front<EXOTCOrderAppealVc>());
-    exchange().otcOrders().moveClock(301'000);
+    // The phone and the desk count the five minutes on one clock.
     settle(301);
     tap("Appeal");
     auto appeal = frontSoon<EXOTCOrderAppealVc>();

@@ -14,7 +14,6 @@
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
-#include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -283,9 +282,8 @@ std::vector<std::shared_ptr<platform::UIViewController>> stack(SweepJourney& j) 
     return delegate->navController->viewControllers();
 }
 
-void deskBehindPhone(SweepJourney& j, double seconds) {
-    auto& desk = j.exchange().otcOrders();
-    desk.moveClock(static_cast<std::int64_t>((platform::RunLoop::wallTime() - seconds) * 1000) - desk.now());
+ExchangeSim::OtcDesk::Merchant advertiser(SweepJourney& j, const OTCSearchListItem& advert) {
+    return j.exchange().otc().merchant(advert.userId);
 }
 
 }  // namespace journey::otc

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/otc/OtcDesk.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 
@@ -126,8 +127,7 @@ std::shared_ptr<T> inStack(SweepJourney& j) {
     return nullptr;
 }
 
-// The desk's clock set behind the phone's by `seconds`, so what the desk
-// stamps now the phone reads as that long ago.
-void deskBehindPhone(SweepJourney& j, double seconds);
+// The advertiser's record at the desk, with how it keeps its side of an order.
+ExchangeSim::OtcDesk::Merchant advertiser(SweepJourney& j, const Tradehall::OTCSearchListItem& advert);
 
 }  // namespace journey::otc

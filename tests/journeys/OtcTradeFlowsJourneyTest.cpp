@@ -3,12 +3,15 @@
 
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "tests/journeys/OtcSteps.hpp"
 #include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
@@ -19,6 +22,8 @@
 #include "tradehall/otc/EXOTCOrderAppealVc.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
+#include "tradehall/otc/OTCTalkDetailsView.hpp"
+#include "tradehall/otc/OTCTalkVC.hpp"
 
 namespace journey {
 
@@ -30,7 +35,8 @@ using ExchangeSim::Accounts;
 using otc::kBank;
 
 // P2P trades against the desk's merchants, who take their turn a minute
-// after theirs comes, and against the payee, whose turns the desk plays.
+// after theirs comes or, as some people do, never keep their side, and
+// against the payee, whose turns the desk plays.
 class OtcTradeFlowsJourney : public SweepJourney {
 protected:
     Keelbase::Decimal decimal(const std::string& text) { return Keelbase::Decimal::parse(text); }
@@ -40,10 +46,10 @@ protected:
         settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
         ASSERT_TRUE(waitUntil([&] { return otc::statusOf(detail) == status; })) << screen();
     }
-    // The sale of 100 CNY to an advert, placed with the fund password: its order opens.
-    std::shared_ptr<EXOTCOrderDetailVC> sellTo(EXOTCHomeContainerVc& home, const std::string& advert) {
-        auto order =
-            otc::openAdvertWhere(*this, home, true, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    // The sale of 100 CNY to the first advert `take` takes, placed with the fund password: its order opens.
+    std::shared_ptr<EXOTCOrderDetailVC> sellTo(EXOTCHomeContainerVc& home,
+                                               const std::function<bool(const OTCSearchListItem&)>& take) {
+        auto order = otc::openAdvertWhere(*this, home, true, take);
         if (!order) return nullptr;
         otc::typeAmount(*this, *order, "100");
         settle(1.1);
@@ -90,12 +96,50 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return otc::statusOf(detail) == "5"; })) << screen();
         EXPECT_TRUE(showsSoon("Under appeal")) << screen();
     }
-    // The desk decides the appeal; the order reopened from "My orders".
-    std::shared_ptr<EXOTCOrderDetailVC> decidedAndReopened(const std::string& sequence, bool releaseCoin) {
-        EXPECT_TRUE(exchange().otcOrders().decide(sequence, releaseCoin).ok());
+    // Before five minutes have passed since the payment, the appeal is refused.
+    void tooEarlyToAppeal() {
+        settle(1.1);
+        tap("Appeal");
+        EXPECT_TRUE(toastSoon("You can appeal 5 minutes after the payment.")) << screen();
+        EXPECT_FALSE(front<EXOTCOrderAppealVc>());
+        settle(3);
+    }
+    // The desk takes its while over the appeal; then the order, reopened from
+    // "My orders", shows its decision.
+    std::shared_ptr<EXOTCOrderDetailVC> decidedAndReopened(const std::string& sequence) {
+        settle(ExchangeSim::OtcOrders::kDeskDecidesAfterMs / 1000 + 1);
         auto home = otc::backHome(*this);
         EXPECT_TRUE(home) << screen();
         return home ? otc::openFromMyOrders(*this, *home, sequence) : nullptr;
+    }
+    // From the appealed order, its chat with customer service: a photo of
+    // the receipt from the album goes as a picture entry.
+    void sendTheReceiptToCustomerService(EXOTCOrderDetailVC& detail) {
+        ASSERT_TRUE(detail.chatBtn) << screen();
+        tap(*detail.chatBtn);
+        auto talk = frontSoon<OTCTalkVC>();
+        ASSERT_TRUE(talk) << screen();
+        EXPECT_EQ(talk->type, OTCTalkType::service);
+        ASSERT_TRUE(showsSoon("Customer service")) << screen();
+        auto& input = *talk->talkDetailsView()->talkInputView;
+        ASSERT_FALSE(input.imgBtn->isHidden()) << "the appeal's chat takes pictures";
+        // Typing first: the source sheet still rises from the bottom edge.
+        fill("Type a message", "My bank receipt");
+        otc::LibraryPhoto photo;
+        mark();
+        tap(*input.imgBtn);
+        ASSERT_TRUE(showsSoon("Choose from album")) << screen();
+        settle(1);
+        const auto album = find("Choose from album").front().frame;
+        EXPECT_GT(album.origin.y, 812 / 2.0) << "the sheet lies at the bottom:\n" << screen();
+        look();
+        tap("Choose from album");
+        const auto& rows = talk->talkDetailsView()->serviceTableViewRowDatas;
+        ASSERT_TRUE(waitUntil([&] { return !rows.empty() && rows.back().contentType == "2"; })) << screen();
+        EXPECT_EQ(sentParam(received("question/reply_create").back(), "contentType"), "2");
+        settle(1);
+        tap(*talk->navCustomView()->popBtn());
+        ASSERT_TRUE(waitUntil([&] { return front<EXOTCOrderDetailVC>().get() == &detail; })) << screen();
     }
 };
 
@@ -146,8 +190,9 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     auto row = std::dynamic_pointer_cast<EXOTCHomeCell>(buy->homeTableView->cellForRowAtIndexPath({0, 0}));
     ASSERT_TRUE(row) << screen();
     EXPECT_FALSE(row->avatarView->onlineDot->isHidden());
-    auto order =
-        otc::openAdvertWhere(*this, *home, false, [](const OTCSearchListItem& a) { return otc::takes(a, kBank); });
+    auto order = otc::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) {
+        return otc::takes(a, kBank) && otc::advertiser(*this, a).releases;
+    });
     ASSERT_TRUE(order);
     const auto advert = order->wantedModel->advertId;
     EXPECT_TRUE(showsSoon("Coins bought on P2P can be withdrawn 24 hours after the order is completed.")) << screen();
@@ -209,6 +254,14 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(showsSoon("Completed")) << screen();
     EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "BTC"), before.add(decimal(quantity)));
+    look();
+
+    // Back from the completed order: the P2P home, as its back button goes,
+    // not the placing form with the order's amount still in it.
+    back();
+    ASSERT_TRUE(waitUntil([&] { return front<EXOTCHomeContainerVc>() == home; })) << screen();
+    EXPECT_FALSE(otc::inStack<EXOTCCreateOrderVC>(*this)) << "the form is gone with its order";
+    EXPECT_FALSE(shows("Place order")) << screen();
     look();
 }
 
@@ -274,7 +327,8 @@ TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
     auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     auto order = otc::openAdvertWhere(*this, *home, true, [&](const OTCSearchListItem& a) {
-        return otc::takes(a, kBank) && a.userId != otc::payeeUid(*this);
+        return otc::takes(a, kBank) && a.userId != otc::payeeUid(*this) &&
+               otc::advertiser(*this, a).paying == ExchangeSim::OtcDesk::Paying::pays;
     });
     ASSERT_TRUE(order);
     const auto held = otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
@@ -309,41 +363,48 @@ TEST_F(OtcTradeFlowsJourney, ASellerIsPaidByAMerchantAndReleasesTheCoin) {
     look();
 }
 
-// The seller appeals a payment that did not arrive, with a photo from the
-// album, five minutes after the payee marked it paid; the desk decides for
-// the seller and the coin comes back. Another order, which the payee
-// cancels unpaid, ends cancelled by the buyer with the coin back too.
-TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoinBack) {
+// The seller sells to a merchant who marks the order paid a minute later;
+// the money never arrives, so five minutes on the seller appeals with a
+// photo, and the desk, which finds no payment, cancels the sale: the coin
+// comes back. Another order, which the payee cancels unpaid, ends cancelled
+// by the buyer with the coin back too.
+TEST_F(OtcTradeFlowsJourney, ASellerWhoseBuyerNeverPaidAppealsAndTheDeskGivesTheCoinBack) {
     otc::makeDemoASeller(*this);
     ASSERT_FALSE(HasFatalFailure());
-    otc::deskBehindPhone(*this, 600);
     const auto advert = otc::payeeAdvert(*this, "buy", "7.50", kBank);
     const auto held = otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
     auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
-    auto detail = sellTo(*home, advert);
+    auto detail = sellTo(*home, [&](const OTCSearchListItem& a) {
+        return otc::takes(a, kBank) && otc::advertiser(*this, a).paying == ExchangeSim::OtcDesk::Paying::falsely;
+    });
     ASSERT_TRUE(detail && !HasFatalFailure());
     const auto sequence = *detail->sequenceId;
-    ASSERT_TRUE(exchange().otcOrders().markPaid(otc::payeeUid(*this), sequence, kBank).ok());
-    exchange().otcOrders().moveClock(301'000);
-    settle(EXOTCOrderDetailVC::kRefreshSeconds + 1);
-    ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "2"; })) << screen();
+    ASSERT_TRUE(showsSoon("Waiting for payment")) << screen();
+    // The buyer says it has paid: the order asks the seller to release.
+    ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "2"; }, 100)) << screen();
+    ASSERT_TRUE(showsSoon("Release the coin")) << screen();
+    tooEarlyToAppeal();
+    settle(ExchangeSim::OtcOrders::kAppealAfterMs / 1000 + 1);
+    EXPECT_EQ(otc::statusOf(*detail), "2") << "nobody released meanwhile";
 
     appealWithAPhoto(*detail, "The buyer has not paid");
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(otc::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero()) << "held while the desk looks";
 
-    // The desk's review: the coin stays the seller's; the reopened order says so.
-    detail = decidedAndReopened(sequence, false);
+    // The desk finds no payment; the reopened order says how it ended.
+    detail = decidedAndReopened(sequence);
     ASSERT_TRUE(detail);
     EXPECT_EQ(otc::statusOf(*detail), "9");
     EXPECT_TRUE(showsSoon("Cancelled by the appeal")) << screen();
     EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held);
+    EXPECT_TRUE(otc::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
     look();
 
     // Another sale, which the payee cancels before paying.
     home = otc::backHome(*this);
     ASSERT_TRUE(home) << screen();
-    detail = sellTo(*home, advert);
+    detail = sellTo(*home, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
     ASSERT_TRUE(detail && !HasFatalFailure());
     EXPECT_FALSE(otc::otcFrozen(*this, Accounts::kDemoEmail, "USDT").isZero());
     ASSERT_TRUE(exchange().otcOrders().cancel(otc::payeeUid(*this), *detail->sequenceId).ok());
@@ -355,43 +416,51 @@ TEST_F(OtcTradeFlowsJourney, ASellersAppealIsDecidedAndABuyersCancelGivesTheCoin
     look();
 }
 
-// The buyer pays the payee, who does not release; five minutes on the buyer
-// appeals with a photo and the desk decides for the buyer: the coin is
-// released to them and the reopened order says how it ended.
-TEST_F(OtcTradeFlowsJourney, ABuyersAppealIsDecidedForTheBuyer) {
-    otc::deskBehindPhone(*this, 600);
-    const auto advert = otc::payeeAdvert(*this, "sell");
+// The buyer pays a merchant who keeps the coin; five minutes on the buyer
+// appeals with a photo, sends customer service a picture of the receipt from
+// the appeal's chat, and the desk, which finds the payment, releases the coin
+// to the buyer: the order, shown again, says how it ended.
+TEST_F(OtcTradeFlowsJourney, ABuyerWhoseSellerKeepsTheCoinAppealsAndTheDeskReleasesIt) {
     const auto held = otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT");
     auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
-    auto order =
-        otc::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
+    auto order = otc::openAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) {
+        return otc::takes(a, kBank) && !otc::advertiser(*this, a).releases;
+    });
     ASSERT_TRUE(order);
-    otc::typeAmount(*this, *order, "100");
+    otc::typeAmount(*this, *order, "200");
     settle(1.1);
     tap("Place order");
     auto detail = frontSoon<EXOTCOrderDetailVC>();
     ASSERT_TRUE(detail) << screen();
     ASSERT_TRUE(showsSoon("Pay the seller")) << screen();
     const auto sequence = *detail->sequenceId;
+    const auto volume = decimal(detail->orderDetailModel->volume);
+    ASSERT_TRUE(detail->orderDetailModel->seller);
+    const auto seller = detail->orderDetailModel->seller->uid;
     settle(1.1);
     tap("I have paid");
     auto alert = otc::payAlert(*this);
     ASSERT_TRUE(alert) << screen();
     tap(*alert->positiveBtn);
     ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "2"; })) << screen();
-    exchange().otcOrders().moveClock(301'000);
-    settle(1);
+    tooEarlyToAppeal();
+    settle(ExchangeSim::OtcOrders::kAppealAfterMs / 1000 + 1);
+    EXPECT_EQ(otc::statusOf(*detail), "2") << "the seller has not released";
 
     appealWithAPhoto(*detail, "I paid but the seller has not released the coin");
     ASSERT_FALSE(HasFatalFailure());
-    detail = decidedAndReopened(sequence, true);
+    sendTheReceiptToCustomerService(*detail);
+    ASSERT_FALSE(HasFatalFailure());
+
+    detail = decidedAndReopened(sequence);
     ASSERT_TRUE(detail);
     EXPECT_EQ(otc::statusOf(*detail), "8");
     EXPECT_EQ(otc::tipOf(*detail), "The coin is in your OTC account.");
-    const auto volume = decimal(detail->orderDetailModel->volume);
     EXPECT_EQ(otc::otcAvailable(*this, Accounts::kDemoEmail, "USDT"), held.add(volume));
-    EXPECT_TRUE(otc::otcFrozen(*this, Accounts::kPayeeEmail, "USDT").isZero());
+    auto& ledger = exchange().ledger();
+    EXPECT_TRUE(ledger.balance(ledger.account(seller, ExchangeSim::AccountKind::otc, "USDT")).frozen.isZero())
+        << "the seller's held coin went to the buyer";
     look();
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
@@ -109,11 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(OtcTradeGateJourney, ABuyerWithTheMostUnfinishedOrdersIsSentToThem) {
     const auto advert = otc::payeeAdvert(*this, "sell");
     for (std::size_t i = 0; i < ExchangeSim::OtcOrders::kMostOpenOrders; ++i)
-        ASSERT_EQ(exchange()
-                      .otcOrders()
-                      .place(otc::demoUid(*this), std::stoll(advert), "buy", "100", "14.4927", "6.90")
-                      .code,
-                  "");
+        ASSERT_EQ(
+            exchange().otcOrders().place(otc::demoUid(*this), std::stoll(advert), "buy", "100", "14.4927", "6.90").code,
+            "");
     auto home = otc::openP2P(*this);
     ASSERT_TRUE(home);
     otc::tapAdvertWhere(*this, *home, false, [&](const OTCSearchListItem& a) { return a.advertId == advert; });
@@ -125,6 +124,28 @@ TEST_F(OtcTradeGateJourney, ABuyerWithTheMostUnfinishedOrdersIsSentToThem) {
     auto orders = frontSoon<EXOTCHistoryListVc>();
     ASSERT_TRUE(orders) << screen();
     EXPECT_TRUE(waitUntil([&] { return orders->historyModel.orderList.size() == 3; })) << screen();
+}
+
+// A seller with a phone but no authenticator, where the exchange takes a
+// phone for the basics, who has the fund password but not the payment method
+// the buyer pays by, is told that method, not shown a note whose every row is
+// done, and led to add it.
+TEST_F(OtcTradeGateJourney, ASellerWithAPhoneButNotTheBuyersMethodIsLedToAddIt) {
+    otc::makeDemoASeller(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    profile("googleStatus", R"("0")");
+    auto& accounts = *exchange().accounts().sharedModel();
+    ASSERT_TRUE(std::holds_alternative<Accounts::Done>(
+        accounts.setMobile(std::string(Accounts::kDemoEmail), "86", "13800138000")));
+    auto home = otc::openP2P(*this);
+    ASSERT_TRUE(home);
+    otc::tapAdvertWhere(*this, *home, true, [](const OTCSearchListItem& a) { return !otc::takes(a, kBank); });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("This buyer pays only by ", 10, true)) << screen();
+    EXPECT_FALSE(shows("Complete your account")) << "the basics are done:\n" << screen();
+    look();
+    tap("Add method");
+    EXPECT_TRUE(frontSoon<EXOTCAvailablePaymentVc>()) << screen();
 }
 
 // A seller whose payment methods the advert does not take is told which it

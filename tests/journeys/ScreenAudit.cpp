@@ -401,6 +401,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
     }
     for (const auto& name : screen.missingImages) fault("picture", nullptr, {}, "no picture named \"" + name + "\"");
+    if (!screen.focusOffScreen.empty())
+        fault("focus off screen", nullptr, {}, "a " + screen.focusOffScreen + " off the screen holds the keyboard");
 
     // A page by the text its engine laid out, as a person reads it once it has loaded.
     for (const ShownPage& page : screen.pages) {

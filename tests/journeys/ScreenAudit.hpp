@@ -64,6 +64,9 @@ struct ShownScreen {
     std::vector<ShownPage> pages;
     double now = 0;
     std::vector<std::string> missingImages;
+    // The type of a focused text input that no shown window holds (taken off
+    // the screen, it keeps the keyboard up for nobody), empty for none.
+    std::string focusOffScreen;
 };
 
 // One thing wrong with a screen: which rule, the screen, the view (its type
@@ -86,7 +89,8 @@ struct ScreenFault {
 // its unit; a text too faint in its colours; a picture of an address or a
 // name left out; a web page that never loaded or shows nothing; a lookup key
 // or a type's name shown, on a view or a page; a figure that is no number; a
-// text of another language than the one chosen, save what a person typed.
+// text of another language than the one chosen, save what a person typed; the
+// keyboard held up by a field that is not on screen.
 class ScreenAudit {
 public:
     // Reads the shipped language tables.

@@ -248,6 +248,19 @@ TEST_F(ScreenAuditTest, APageIsJudgedByTheTextItsEngineLaidOut) {
               (std::vector<std::string>{"lookup key: user_agreement_body", "language: Trading carries risk."}));
 }
 
+// A focused field that no shown window holds keeps the keyboard up where
+// nobody sees it: every sheet that rises with the keyboard floats over it.
+TEST_F(ScreenAuditTest, TheKeyboardHeldByAFieldOffTheScreenIsAFault) {
+    ScreenPicture picture = ScreenPicture::blank(750, 400, 2);
+    ShownScreen screen;
+    screen.name = "Strip";
+    EXPECT_TRUE(rules.run(screen, picture).empty());
+    screen.focusOffScreen = "UITextField";
+    const auto found = rules.run(screen, picture);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().rule, "focus off screen");
+}
+
 TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
     struct Case {
         const char* text;

@@ -20,6 +20,7 @@
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -188,6 +189,15 @@ ShownScreen gatherScreen() {
         subtreeEnd[at] = order.size();
     };
     for (const auto& window : platform::UIApplication::shared().windows()) walk(window, 1);
+    if (auto* focused = dynamic_cast<UIView*>(platform::UIResponder::current()); focused && focused->isTextInput()) {
+        const auto windows = platform::UIApplication::shared().windows();
+        // A code field may type behind the boxes it draws, hidden: only a
+        // field no shown window holds has left the screen.
+        const bool held = std::any_of(windows.begin(), windows.end(), [&](const auto& window) {
+            return window->isVisible() && !window->isHidden() && focused->isDescendantOfView(window.get());
+        });
+        if (!held) screen.focusOffScreen = platform::viewTypeName(focused);
+    }
     // A toast passes over the screen and takes no touch: a text it lies over
     // is not read there, the toast's own text is.
     std::vector<std::pair<const UIView*, CGRect>> toasts;

@@ -17,6 +17,7 @@
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/base/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/base/views/alerts/SafeSetItem.hpp"
 #include "tradehall/base/views/base/EXView.hpp"
 #include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
@@ -40,8 +41,10 @@ std::optional<std::string> EXOTCVm::orderTipText(const EXOTCOrderDetailModel& or
     const auto& s = order.status;
     std::string key;
     if (s == "1") {
-        if (order.showWarnTip == "1") key = "otc_tip_orderDuringReview";
-        else if (side) key = *side ? "otc_tip_buyerConfirmPaid" : "otc_tip_remindSellerWaitPay";
+        if (order.showWarnTip == "1")
+            key = "otc_tip_orderDuringReview";
+        else if (side)
+            key = *side ? "otc_tip_buyerConfirmPaid" : "otc_tip_remindSellerWaitPay";
     } else if (s == "2") {
         if (side)
             key = !*side               ? "otc_tip_remindSellerDidReceive"
@@ -172,21 +175,21 @@ EXOTCGateStep EXOTCVm::gateStep(OTCTradeType side, std::optional<bool> balanceEm
     if (!savedLoginToken()) return {K::login, {}, {}, false};
     const auto user = UserInfoEntity::sharedInstance();
     const bool fiat = otcFiatTradeOpen();
+    // Each prompt stops the user only while one of its own items is undone:
+    // a phone passes the basics wherever the note offers it in place of the
+    // authenticator, so the note never stops anyone with every row "Done".
     if (side == OTCTradeType::otcbuy) {
-        if (!user->nickName.empty() && user->authLevel == "1") return {};
-        return {K::safety,
-                {SafetyTypes::nickName, SafetyTypes::reaName},
-                fiat ? "otcSafeAlert_text_otcBuyDesc_forotc" : "otcSafeAlert_text_otcBuyDesc",
+        const std::vector<SafetyTypes> basics{SafetyTypes::nickName, SafetyTypes::reaName};
+        if (safetyItemsDone(basics, false)) return {};
+        return {K::safety, basics, fiat ? "otcSafeAlert_text_otcBuyDesc_forotc" : "otcSafeAlert_text_otcBuyDesc",
                 false};
     }
-    if (!user->otcBasicCheckPass()) {
-        const bool enforced = EXAppConfigManager::shared()->cfgModel().is_enforce_google_auth == "1";
-        return {K::safety,
-                {SafetyTypes::nickName, enforced ? SafetyTypes::bindGoogle : SafetyTypes::bindGoolgeOrPhone,
-                 SafetyTypes::reaName},
-                fiat ? "otcSafeAlert_text_title_forotc" : "otcSafeAlert_text_title",
-                false};
-    }
+    const bool enforced = EXAppConfigManager::shared()->cfgModel().is_enforce_google_auth == "1";
+    const std::vector<SafetyTypes> basics{SafetyTypes::nickName,
+                                          enforced ? SafetyTypes::bindGoogle : SafetyTypes::bindGoolgeOrPhone,
+                                          SafetyTypes::reaName};
+    if (!safetyItemsDone(basics, false))
+        return {K::safety, basics, fiat ? "otcSafeAlert_text_title_forotc" : "otcSafeAlert_text_title", false};
     if (user->isCapitalPwordSet != "1")
         return {K::safety,
                 {SafetyTypes::paypwd, SafetyTypes::payType},
@@ -284,8 +287,8 @@ void EXOTCVm::requestTradeCheck(const std::string& advertId, OTCTradeType side) 
     const std::string type = side == OTCTradeType::otcbuy ? "buy" : side == OTCTradeType::otcsell ? "sell" : "";
     MapOptions quiet;
     quiet.showToast = false;
-    mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::validateAdvert(advertId, type)),
-                          quiet)
+    mapModel<EXVoidModel>(
+        NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::validateAdvert(advertId, type)), quiet)
         .subscribe(
             [weak, advertId, side](const EXVoidModel&) {
                 auto self = weak.lock();
@@ -331,7 +334,8 @@ void EXOTCVm::showErrorAlert(int code, const std::string& message) {
 
 std::shared_ptr<platform::UIViewController> EXOTCVm::securityScreenFor(SafetyTypes type) const {
     switch (type) {
-        case SafetyTypes::nickName: return EXSafetyItemScreens::shared().screenFor(type);
+        case SafetyTypes::nickName:
+            return EXSafetyItemScreens::shared().screenFor(type);
         // Either method is bound in the security centre, which offers both.
         case SafetyTypes::bindPhone:
         case SafetyTypes::bindGoogle:
@@ -340,9 +344,12 @@ std::shared_ptr<platform::UIViewController> EXOTCVm::securityScreenFor(SafetyTyp
         case SafetyTypes::reaName:
             if (UserInfoEntity::sharedInstance()->authLevel == "0") return nullptr;
             return EXIdentityScreens::shared().entryScreen();
-        case SafetyTypes::paypwd: return EXSafetyItemScreens::shared().screenFor(type);
-        case SafetyTypes::payType: return EXOTCAvailablePaymentVc::create();
-        case SafetyTypes::none: break;
+        case SafetyTypes::paypwd:
+            return EXSafetyItemScreens::shared().screenFor(type);
+        case SafetyTypes::payType:
+            return EXOTCAvailablePaymentVc::create();
+        case SafetyTypes::none:
+            break;
     }
     return nullptr;
 }

@@ -37,11 +37,9 @@ std::string demoOrder(SweepJourney& j, bool sell) {
 
 // The buyer's order, paid long enough ago to be appealed.
 std::string paidOrderToAppeal(SweepJourney& j) {
-    // The phone reads the payment as ten minutes old, the desk as five and a second.
-    otc::deskBehindPhone(j, 600);
     const auto sequence = demoOrder(j, false);
     EXPECT_TRUE(j.exchange().otcOrders().markPaid(otc::demoUid(j), sequence, "otc.payment.alipay").ok());
-    j.exchange().otcOrders().moveClock(301'000);
+    j.settle(ExchangeSim::OtcOrders::kAppealAfterMs / 1000 + 1);
     return sequence;
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIAlertController.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITabBarController.hpp"
@@ -65,6 +69,47 @@ TEST_F(KeyboardNavigation, EscapeLeavesAPresentedScreenThenAPushedOne) {
     EXPECT_EQ(nav->viewControllers().size(), 1u);
 }
 
+// A screen's own back button, where it shows, is what Escape presses: its
+// back may go further than one screen. Hidden or disabled, Escape pops.
+TEST_F(KeyboardNavigation, EscapePressesTheShownBackButtonOfTheScreenInFront) {
+    auto middle = UIViewController::create();
+    auto top = UIViewController::create();
+    nav->pushViewController(middle, false);
+    nav->pushViewController(top, false);
+    auto bar = UIView::create({0, 0, 375, 88});
+    auto back = UIControl::create({15, 50, 28, 28});
+    back->setBackButton(true);
+    int pressed = 0;
+    back->addTarget(
+        [&](UIControl&, const UIEvent*) {
+            ++pressed;
+            nav->popToRootViewControllerAnimated(true);
+        },
+        UIControlEventTouchUpInside);
+    bar->addSubview(back);
+    top->view()->addSubview(bar);
+
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);
+    pressKey(UIKeyboardHIDUsage::keyboardEscape);  // held down while the screens leave
+    settle();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(nav->topViewController(), root) << "as far as the button goes";
+
+    for (const auto& shut :
+         std::vector<std::function<void()>>{[&] { bar->setHidden(true); }, [&] { back->setEnabled(false); }}) {
+        bar->setHidden(false);
+        back->setEnabled(true);
+        nav->pushViewController(middle, false);
+        nav->pushViewController(top, false);
+        shut();
+        pressKey(UIKeyboardHIDUsage::keyboardEscape);
+        settle();
+        EXPECT_EQ(pressed, 1) << "a button out of reach is not pressed";
+        EXPECT_EQ(nav->topViewController(), middle) << "one screen back";
+        nav->popToRootViewControllerAnimated(false);
+    }
+}
+
 TEST_F(KeyboardNavigation, EscapeFromAFocusedFieldGoesBackFromItsScreen) {
     auto pushed = UIViewController::create();
     nav->pushViewController(pushed, false);
@@ -74,6 +119,33 @@ TEST_F(KeyboardNavigation, EscapeFromAFocusedFieldGoesBackFromItsScreen) {
     pressKey(UIKeyboardHIDUsage::keyboardEscape);
     settle();
     EXPECT_EQ(nav->topViewController(), root);
+}
+
+// A focused field taken off the screen gives up its focus, and the keyboard
+// with it, once the turn ends; one laid back in its window meanwhile keeps it.
+TEST_F(KeyboardNavigation, AFocusedFieldTakenOffTheScreenLetsTheKeyboardGo) {
+    auto pushed = UIViewController::create();
+    nav->pushViewController(pushed, false);
+    auto box = UIView::create({0, 100, 375, 60});
+    auto field = UITextField::create({20, 10, 200, 40});
+    box->addSubview(field);
+    pushed->view()->addSubview(box);
+    int hidden = 0;
+    auto token = NotificationCenter::defaultCenter().addObserver(UIKeyboardWillHideNotification, nullptr,
+                                                                 [&](const Notification&) { ++hidden; });
+    ASSERT_TRUE(field->becomeFirstResponder());
+
+    box->removeFromSuperview();
+    pushed->view()->addSubview(box);
+    RunLoop::runPending();
+    EXPECT_EQ(UIResponder::current(), field.get()) << "laid back in within the turn";
+    EXPECT_EQ(hidden, 0);
+
+    box->removeFromSuperview();
+    EXPECT_EQ(UIResponder::current(), field.get()) << "until the turn ends";
+    RunLoop::runPending();
+    EXPECT_EQ(UIResponder::current(), nullptr);
+    EXPECT_EQ(hidden, 1) << "the keyboard goes";
 }
 
 TEST_F(KeyboardNavigation, AScreenPresentedOverAFocusedFieldTakesTheKeysAndEscapeLeavesIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/alerts/SafeSetItem.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
@@ -495,6 +497,52 @@ TEST(OtcTradeGate, TheFirstFailingCheckDecidesAndTheBindingItemsOpenTheSecurityC
     EXPECT_FALSE(vm.securityScreenFor(SafetyTypes::none));
     user->logout();
     EXPECT_EQ(EXOTCVm::gateStep(OTCTradeType::otcbuy, false, true, offered, held).kind, K::login);
+}
+
+// Whatever the user has done, the gate's note names something still to do,
+// and a user who has done all of a note's items is not stopped by it: a
+// seller with a phone but no authenticator, where the configuration takes a
+// phone, goes on to the payment method the advert needs.
+TEST(OtcTradeGate, NoPromptStopsAUserWithEveryItemOfItsNoteDone) {
+    using K = EXOTCGateStep::Kind;
+    tableFiat("0");
+    UserInfoEntity::sharedInstance()->loginSuccess("gate-token", "", "gate@x", "pwd");
+    auto user = UserInfoEntity::sharedInstance();
+    OTCPaymentModel swift;
+    swift.key = "otc.payment.swift";
+    swift.title = "SWIFT";
+    CommonAryModel bankOnly;
+    bankOnly.dictAry.push_back(
+        platform::Value(*platform::json::parse(R"({"payment": "otc.payment.domestic.bank.transfer"})")->object()));
+    int prompts = 0;
+    for (int bits = 0; bits < 64; ++bits) {
+        const auto on = [bits](int bit) { return (bits >> bit) & 1 ? std::string("1") : std::string("0"); };
+        user->nickName = (bits >> 0) & 1 ? "Dana" : "";
+        user->authLevel = on(1);
+        user->googleStatus = on(2);
+        user->isOpenMobileCheck = on(3);
+        user->isCapitalPwordSet = on(4);
+        EXAppConfigModel config;
+        config.is_enforce_google_auth = on(5);
+        EXAppConfigManager::shared()->applyConfig(config, false);
+        for (const auto side : {OTCTradeType::otcbuy, OTCTradeType::otcsell}) {
+            const auto step = EXOTCVm::gateStep(side, false, true, {swift}, bankOnly);
+            if (step.kind != K::safety) continue;
+            ++prompts;
+            const auto items = makeSafeSetItems(step.items, step.hasPayment);
+            EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const SafeSetItem& i) { return !i.isDone; }))
+                << "user " << bits << " is stopped by " << step.messageKey << " with every item done";
+        }
+    }
+    EXPECT_GT(prompts, 0);
+    user->nickName = "Dana";
+    user->authLevel = "1";
+    user->googleStatus = "0";
+    user->isOpenMobileCheck = "1";
+    user->isCapitalPwordSet = "1";
+    tableFiat("0");
+    EXPECT_EQ(EXOTCVm::gateStep(OTCTradeType::otcsell, false, true, {swift}, bankOnly).kind, K::noPayment);
+    user->logout();
 }
 
 TEST(OtcOrderPlacingScreen, AModeSwitchRecomputesFromTheTypedTextAndASubmitHoldsTheButton) {

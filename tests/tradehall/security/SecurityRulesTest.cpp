@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -345,6 +347,42 @@ TEST_F(SecurityRules, EachCheckPassesOrListsWhatIsMissingByTheDecisionTable) {
         EXAlert::dismiss();
         settle();
     }
+}
+
+using ScreenPtr = std::shared_ptr<platform::UIViewController>;
+
+// Whatever the user has done, a check that stops them names something still
+// to do: no note stops anyone with every row reading "Done".
+TEST_F(SecurityRules, NoCheckStopsAUserWithEveryItemOfItsNoteDone) {
+    int stopped = 0;
+    for (int bits = 0; bits < 64; ++bits) {
+        const auto on = [bits](int bit) { return (bits >> bit) & 1 ? std::string("1") : std::string("0"); };
+        const UserFlags flags{on(0), on(1), on(2), (bits >> 3) & 1 ? "trader" : "", on(4)};
+        const bool hasPayment = (bits >> 5) & 1;
+        for (const char* enforce : {"0", "1"}) {
+            const std::vector<std::pair<const char*, std::function<bool(EXOTCSafetyCheckVm&, const ScreenPtr&)>>>
+                checks{{"binding", [](auto& c, const auto& s) { return c.checkGoogleBinding(s); }},
+                       {"withdraw", [](auto& c, const auto& s) { return c.checkGoogleForWithdraw(s); }},
+                       {"security", [](auto& c, const auto& s) { return c.checkSecurity(s); }},
+                       {"otc basics", [](auto& c, const auto& s) { return c.checkOtcBasic(s); }},
+                       {"kyc", [](auto& c, const auto& s) { return c.checkKyc(s, "1"); }},
+                       {"setting", [hasPayment](auto& c, const auto& s) { return c.showSettingAlert(s, hasPayment); }}};
+            for (const auto& [name, check] : checks) {
+                configure(enforce);
+                applyFlags(flags);
+                auto vm = EXOTCSafetyCheckVm::create();
+                if (check(*vm, platform::UIViewController::create())) continue;
+                ++stopped;
+                ASSERT_TRUE(vm->shownAlert) << name;
+                const auto& items = vm->shownAlert->items;
+                EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& i) { return !i.isDone; }))
+                    << name << " stops user " << bits << " (enforced " << enforce << ") with every item done";
+                EXAlert::dismiss();
+                settle();
+            }
+        }
+    }
+    EXPECT_GT(stopped, 0);
 }
 
 TEST_F(SecurityRules, TheIdentityCheckSaysTradingOnlyForSceneOne) {

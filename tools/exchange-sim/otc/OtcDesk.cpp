@@ -113,6 +113,10 @@ OtcDesk::OtcDesk(std::uint64_t seed, std::string pictureHost) : pictureHost_(std
         m.turnover = plain(Decimal::fromInt64(5 + next(900)).multiplyByPowerOf10(-1));
         m.phoneVerified = true;
         m.identityVerified = i % 4 != 3;
+        // Most keep their side; as people do, a few sellers keep the coin they
+        // were paid for, and a few buyers never pay or only say they did.
+        m.releases = i != 7 && i != 10;
+        m.paying = i == 2 || i == 8 ? Paying::never : i == 4 || i == 11 ? Paying::falsely : Paying::pays;
         merchants_[m.uid] = m;
     }
     int n = 0;

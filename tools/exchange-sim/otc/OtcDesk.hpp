@@ -36,6 +36,10 @@ public:
         std::string icon;  // payments only: a path of the exchange's own address
         std::string hide;  // fiats only: "0" offered at once, "1" folded
     };
+    // How a merchant the exchange holds no money for pays as a buyer: a
+    // minute after the order is placed, never (the order runs out), or by
+    // marking it paid a minute on with no money sent.
+    enum class Paying { pays, never, falsely };
     struct Merchant {
         std::string uid;
         std::string nickName;
@@ -48,6 +52,9 @@ public:
         std::string turnover;       // in BTC
         bool phoneVerified = false;
         bool identityVerified = false;
+        // As a seller it releases a minute after it is paid, or keeps the coin.
+        bool releases = true;
+        Paying paying = Paying::pays;
     };
     enum class State { open, closed };
     struct Advert {

@@ -107,7 +107,10 @@ bool OtcOrders::merchant(const Order& order, const std::string& uid) const {
 
 void OtcOrders::advanceLocked(Order& order) {
     expireLocked(order);
-    if (order.status == "1" && merchant(order, order.buyer) && now() >= order.ctime + kMerchantActsAfterMs) {
+    const auto paying =
+        merchant(order, order.buyer) ? desk_.merchant(order.buyer).paying : std::optional<OtcDesk::Paying>();
+    if (order.status == "1" && paying && *paying != OtcDesk::Paying::never &&
+        now() >= order.ctime + kMerchantActsAfterMs) {
         // It pays into the first of the seller's methods the order takes.
         const auto methods = desk_.paymentMethods(order.seller, true);
         std::string key = order.payments.empty() ? std::string() : order.payments.front();
@@ -119,9 +122,14 @@ void OtcOrders::advanceLocked(Order& order) {
         order.status = "2";
         order.payTime = order.ctime + kMerchantActsAfterMs;
         order.payKey = key;
+        order.moneySent = *paying == OtcDesk::Paying::pays;
     }
-    if (order.status == "2" && merchant(order, order.seller) && now() >= order.payTime + kMerchantActsAfterMs)
+    if (order.status == "2" && merchant(order, order.seller) && desk_.merchant(order.seller).releases &&
+        now() >= order.payTime + kMerchantActsAfterMs)
         (void)releaseLocked(order, order.payTime + kMerchantActsAfterMs);
+    // The desk finds for the buyer when the money went, else for the seller.
+    if (order.status == "5" && now() >= order.complainTime + kDeskDecidesAfterMs)
+        (void)decideLocked(order, order.moneySent, order.complainTime + kDeskDecidesAfterMs);
 }
 
 bool OtcOrders::releaseLocked(Order& o, std::int64_t at) {
@@ -177,6 +185,8 @@ OtcOrders::Done OtcOrders::markPaid(const std::string& uid, const std::string& s
     o.status = "2";
     o.payTime = now();
     o.payKey = payment;
+    // A person's word is taken: the desk has no other.
+    o.moneySent = true;
     return {};
 }
 
@@ -221,6 +231,7 @@ OtcOrders::Done OtcOrders::complain(const std::string& uid, const std::string& s
     o.status = "5";
     o.complainId = complainId;
     o.complainUser = uid;
+    o.complainTime = now();
     return {};
 }
 
@@ -240,10 +251,13 @@ OtcOrders::Done OtcOrders::decide(const std::string& sequence, bool releaseCoin)
     std::unique_lock lock(mutex_);
     auto it = orders_.find(sequence);
     if (it == orders_.end()) return {std::string(kUnknownOrderCode), "order not found"};
-    auto& o = it->second;
+    return decideLocked(it->second, releaseCoin, now());
+}
+
+OtcOrders::Done OtcOrders::decideLocked(Order& o, bool releaseCoin, std::int64_t at) {
     if (o.status != "5") return {std::string(kWrongStateCode), "the order is not under appeal"};
     if (releaseCoin) {
-        if (!releaseLocked(o, now())) return {std::string(kWrongStateCode), "the coin could not be released"};
+        if (!releaseLocked(o, at)) return {std::string(kWrongStateCode), "the coin could not be released"};
         o.status = "8";
     } else {
         o.status = "9";

@@ -20,8 +20,10 @@ namespace ExchangeSim {
 // "9". Placing freezes the seller's coin in their OTC account and takes the
 // quantity off the advert; releasing moves the frozen coin to the buyer;
 // cancelling (by the buyer, or when the payment time runs out unpaid) gives
-// both back. Appeals name a problem report filed first. Users are known by
-// uid; the ledger account of a uid comes from the composition root.
+// both back. Appeals name a problem report filed first; the service desk
+// decides one a while after it is filed, for the buyer when the money was
+// sent, else for the seller. Users are known by uid; the ledger account of a
+// uid comes from the composition root.
 class OtcOrders {
 public:
     using Decimal = Keelbase::Decimal;
@@ -49,8 +51,11 @@ public:
     static constexpr std::string_view kOwnAdvertCode = "40004";
     static constexpr std::int64_t kAppealAfterMs = 300'000;
     // A seeded merchant (a party the exchange holds no money for) pays an
-    // order it buys, and releases one it sells once paid, this long after.
+    // order it buys, and releases one it sells once paid, this long after,
+    // as its conduct says (`OtcDesk::Merchant`).
     static constexpr std::int64_t kMerchantActsAfterMs = 60'000;
+    // How long the service desk takes over an appeal.
+    static constexpr std::int64_t kDeskDecidesAfterMs = 600'000;
     static constexpr std::size_t kMostOpenOrders = 3;
 
     struct Order {
@@ -68,6 +73,8 @@ public:
         std::int64_t limitMs = 0;  // the payment time allowed
         std::int64_t payTime = 0;  // ms, 0 until paid
         std::int64_t sendCoinTime = 0;
+        std::int64_t complainTime = 0;  // ms, when the appeal was filed
+        bool moneySent = false;         // marked paid, and the money went
         std::string payKey;
         std::string complainId;
         std::string complainUser;  // uid of who appealed
@@ -121,6 +128,7 @@ public:
     Done complain(const std::string& uid, const std::string& sequence, const std::string& complainId);
     Done cancelComplaint(const std::string& uid, const std::string& sequence);
     // The desk's decision on an appeal: completed ("8") or cancelled ("9").
+    // It comes by itself `kDeskDecidesAfterMs` after the appeal.
     Done decide(const std::string& sequence, bool release);
 
     // A problem report; the appeal names its id.
@@ -141,6 +149,7 @@ private:
     void advanceLocked(Order& order);
     void expireLocked(Order& order);
     bool releaseLocked(Order& order, std::int64_t at);
+    Done decideLocked(Order& order, bool releaseCoin, std::int64_t at);
     bool merchant(const Order& order, const std::string& uid) const;
     bool roomLocked(const std::string& uid);
     void giveBackLocked(Order& order);

@@ -35,6 +35,9 @@ NavCustomView::NavCustomView(const platform::CGRect& frame)
 void NavCustomView::buildBar() {
     popBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("public_return"), platform::UIControlStateNormal);
     Keelbase::setEnlargeEdgeWithTop(*popBtn_, 10, 20, 10, 20);
+    // Escape goes back as these do, a screen's own back action included.
+    popBtn_->setBackButton(true);
+    cancelBtn_->setBackButton(true);
     setBackgroundColor(Keelbase::ThemeView::card1());
 
     backView_->setBackgroundColor(platform::UIColor::clearColor());

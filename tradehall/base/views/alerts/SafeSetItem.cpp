@@ -53,6 +53,13 @@ bool isDone(SafetyTypes type, const UserInfoEntity& user, bool hasPayment) {
 
 }  // namespace
 
+bool safetyItemsDone(const std::vector<SafetyTypes>& types, bool hasPayment) {
+    const auto user = UserInfoEntity::sharedInstance();
+    for (const auto type : types)
+        if (!isDone(type, *user, hasPayment)) return false;
+    return true;
+}
+
 std::vector<SafeSetItem> makeSafeSetItems(const std::vector<SafetyTypes>& types, bool hasPayment) {
     std::vector<SafeSetItem> items;
     if (types.empty()) return items;

@@ -19,4 +19,9 @@ struct SafeSetItem {
 // `none` never is.
 std::vector<SafeSetItem> makeSafeSetItems(const std::vector<SafetyTypes>& types, bool hasPayment);
 
+// Whether the current user has done every one of the types, as the items say:
+// a check that stops a user by these items passes by this, so no note shows
+// with every row done.
+bool safetyItemsDone(const std::vector<SafetyTypes>& types, bool hasPayment);
+
 }  // namespace Tradehall

@@ -1,0 +1,124 @@
+// A tap on an order's row in the P2P "My orders" to the order screen's first
+// picture (the host's next turn after the touch: the screen made, pushed, laid
+// out and its first frame painted), beside the floor: the same order screen,
+// loaded and at rest, laid out and painted whole. The program runs as `main`
+// starts it, logged in as the demo account, against the whole local exchange
+// in this process, with one paid order of the demo account's. The path and
+// its floor run in turns within one benchmark, so a machine whose speed
+// drifts meets both alike; the medians and their ratio are reported. Aim:
+// within 2x its floor.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/RunningProgram.hpp"
+#include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
+#include "keelbase/foundation/AppService.hpp"
+#include "tradehall/otc/EXOTCHistoryListVc.hpp"
+#include "tradehall/otc/EXOTCHistoryListVm.hpp"
+#include "tradehall/otc/EXOTCOrderDetailVC.hpp"
+
+namespace {
+
+using benchprogram::RunningProgram;
+using Clock = std::chrono::steady_clock;
+
+struct OrderScene {
+    RunningProgram program;
+    std::shared_ptr<Tradehall::EXOTCHistoryListVc> list;
+    std::string sequence;
+
+    OrderScene() {
+        program.logInAsDemo();
+        auto& exchange = program.exchange();
+        const auto& accounts = exchange.accounts().model();
+        const auto payee = accounts.uidOf(std::string(ExchangeSim::Accounts::kPayeeEmail));
+        const auto demo = accounts.uidOf(std::string(ExchangeSim::Accounts::kDemoEmail));
+        // The payee sells USDT for CNY by Alipay; the demo account has bought and paid.
+        ExchangeSim::OtcDesk::Advert advert;
+        advert.owner = payee;
+        advert.side = "sell";
+        advert.coin = "USDT";
+        advert.payCoin = "CNY";
+        advert.price = "6.90";
+        advert.volume = "500";
+        advert.minTrade = "100";
+        advert.maxTrade = "3000";
+        advert.payments = {"otc.payment.alipay"};
+        exchange.otc().addPaymentMethod(payee, {0, "otc.payment.alipay", "Pat Payee", "pat@pay.example", true});
+        const auto id = exchange.otc().add(advert);
+        const auto placed = exchange.otcOrders().place(demo, id, "buy", "100", "14.4927", "6.90");
+        if (!placed.code.empty()) throw std::runtime_error("the order was not placed: " + placed.msg);
+        sequence = placed.sequence;
+        if (!exchange.otcOrders().markPaid(demo, sequence, "otc.payment.alipay").ok())
+            throw std::runtime_error("the order was not marked paid");
+        list = Tradehall::EXOTCHistoryListVc::create();
+        Keelbase::AppService::pushOnTop(list);
+        if (!program.pumpUntil([&] { return !list->historyModel.orderList.empty(); }, 20))
+            throw std::runtime_error("the order list never came");
+        program.pump(1);
+    }
+
+    std::shared_ptr<Tradehall::EXOTCOrderDetailVC> front() {
+        auto nav = list->navigationController();
+        return nav ? std::dynamic_pointer_cast<Tradehall::EXOTCOrderDetailVC>(nav->topViewController()) : nullptr;
+    }
+};
+
+double orderMedian(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_OrderRowTapToFirstPictureInTurns(benchmark::State& state) {
+    static OrderScene* scene = new OrderScene;
+    auto& p = scene->program;
+    std::vector<double> pathTimes, floorTimes;
+    for (auto _ : state) {
+        auto cell = scene->list->historyTable->cellForRowAtIndexPath({0, 0});
+        if (!cell) return state.SkipWithError("the order's row is not in sight");
+        const auto start = Clock::now();
+        p.touch(*cell);
+        // Up to the turn that paints: the first picture after the tap.
+        bool painted = p.turn();
+        for (int turns = 0; !painted && turns < 100; ++turns) {
+            platform::RunLoop::runUntil([] { return false; }, 0.001);
+            painted = p.turn();
+        }
+        pathTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        if (!painted) return state.SkipWithError("the tap painted nothing");
+        std::shared_ptr<Tradehall::EXOTCOrderDetailVC> detail;
+        if (!p.pumpUntil(
+                [&] {
+                    detail = scene->front();
+                    return detail && detail->orderDetailModel.has_value();
+                },
+                20))
+            return state.SkipWithError("the order screen never loaded");
+        // At rest, as long as between two taps.
+        p.pump(0.8);
+        const auto paint = Clock::now();
+        p.paintAll();
+        floorTimes.push_back(std::chrono::duration<double>(Clock::now() - paint).count());
+        state.SetIterationTime(pathTimes.back());
+        detail->navigationController()->popViewControllerAnimated(false);
+        detail.reset();
+        p.pump(0.8);
+    }
+    const double pathMedian = orderMedian(pathTimes), floorMedian = orderMedian(floorTimes);
+    state.counters["path_ms"] = pathMedian * 1e3;
+    state.counters["floor_ms"] = floorMedian * 1e3;
+    state.counters["ratio"] = floorMedian > 0 ? pathMedian / floorMedian : 0;
+}
+BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
