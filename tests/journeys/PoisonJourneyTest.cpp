@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/Poison.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/trade/SpotModel.hpp"
@@ -254,6 +255,101 @@ TEST_F(PoisonJourney, ListsOfAHundredThousandRowsStayWithinTheirCapsAndOffTheMai
         EXPECT_LE(mostRowsShown(), cap + kOwnRows) << screen();
         EXPECT_EQ(Keelbase::largeReplyReads().onMain, 0u) << "no large body is read on the main queue";
         backToTabs();
+    }
+}
+
+}  // namespace journey
+
+namespace journey {
+
+namespace {
+
+// What a tab that could not load says, and its button.
+constexpr const char* kDidNotLoad = "This page did not load. Please try again.";
+constexpr const char* kRetry = "Retry";
+
+// The replies of a first run, each hostile in its own way.
+struct HostileRun {
+    const char* name;
+    std::function<void(ExchangeSim::Exchange&)> spoil;
+};
+
+std::vector<HostileRun> hostileRuns() {
+    using ExchangeSim::SpoiledBody;
+    return {
+        {"poisoned, lists of 100,000 rows", [](ExchangeSim::Exchange& ex) { ex.poison(); }},
+        {"an HTML error page", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::html); }},
+        {"JSON cut off halfway", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::truncated); }},
+        {"lists nested 100,000 deep", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::deep); }},
+    };
+}
+
+}  // namespace
+
+// A first run (nothing cached) whose every reply is hostile: the home and
+// markets tabs say they did not load and offer a retry, never a blank page.
+// Once the exchange answers properly, the retry fills the tab in front, and
+// the other fills with it.
+TEST_F(PoisonJourney, AFirstRunUnderHostileRepliesSaysTheTabsDidNotLoadAndARetryFillsThem) {
+    for (const auto& run : hostileRuns()) {
+        SCOPED_TRACE(run.name);
+        exchange().resetFaults();
+        run.spoil(exchange());
+        startAnew();
+        settle(5);
+        for (const char* tab : {"Home", "Markets"}) {
+            tap(tab);
+            check(tab);
+            EXPECT_TRUE(showsSoon(kDidNotLoad)) << tab << "\n" << screen();
+            EXPECT_TRUE(shows(kRetry)) << tab << "\n" << screen();
+        }
+        // Asked again while still hostile: the same again, no blank page.
+        mark();
+        tap(kRetry);
+        EXPECT_FALSE(received("common/public_info_market").empty()) << "the retry asks for the catalogue again";
+        check("markets, retried");
+        EXPECT_TRUE(shows(kDidNotLoad)) << screen();
+
+        exchange().resetFaults();
+        tap(kRetry);
+        ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
+        EXPECT_FALSE(shows(kDidNotLoad)) << screen();
+        settle(2);
+        closeHints();
+        check("markets, loaded");
+        tap("Home");
+        EXPECT_TRUE(waitUntil([&] { return !shows(kDidNotLoad); })) << screen();
+        check("home, loaded");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// Logged in, the program started again (no balance held yet) against
+// replies that are no JSON or broken JSON: the assets tab says it did not
+// load, never a header over nothing; its retry brings the coins once the
+// exchange answers.
+TEST_F(PoisonJourney, TheAssetsTabOfALaterRunUnderBrokenRepliesOffersARetryThatFillsIt) {
+    logInFromTheAssetsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto runs = hostileRuns();
+    // A poisoned balance still comes, its figures drawn "--" (the passes above).
+    runs.erase(runs.begin());
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        exchange().resetFaults();
+        run.spoil(exchange());
+        restartProgram();
+        tap("Assets");
+        check("assets");
+        EXPECT_TRUE(showsSoon(kDidNotLoad)) << screen();
+        exchange().resetFaults();
+        mark();
+        tap(kRetry);
+        EXPECT_FALSE(received("finance/v5/account_balance").empty());
+        EXPECT_TRUE(showsSoon("USDT")) << screen();
+        EXPECT_FALSE(shows(kDidNotLoad)) << screen();
+        check("assets, loaded");
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 
