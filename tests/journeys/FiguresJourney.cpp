@@ -65,19 +65,33 @@ void FiguresJourney::expectFilledTab(const std::string& where) {
             if (isOne(view)) return true;
         return false;
     };
+    // In a row of the innermost list above it, not in a header of that list.
+    const auto inARow = [](const platform::UIView* view) {
+        const platform::UIView* cell = nullptr;
+        for (; view; view = view->superview().get()) {
+            if (const auto* table = dynamic_cast<const platform::UITableView*>(view)) {
+                const auto* row = dynamic_cast<const platform::UITableViewCell*>(cell);
+                return row && table->indexPathForCell(*row).has_value();
+            }
+            if (dynamic_cast<const platform::UICollectionView*>(view))
+                return dynamic_cast<const platform::UICollectionViewCell*>(cell) != nullptr;
+            if (dynamic_cast<const platform::UITableViewCell*>(view) ||
+                dynamic_cast<const platform::UICollectionViewCell*>(view))
+                cell = view;
+        }
+        return false;
+    };
     for (const auto& shown : shown()) {
         const auto* view = shown.view.get();
         if (!within(view, [&](const platform::UIView* v) { return v == tab->view().get(); })) continue;
         // Segment titles are bars, even when drawn as cells.
         if (within(view, [](const platform::UIView* v) { return dynamic_cast<const segmentedtitle::SegmentedTitleView*>(v); }))
             continue;
-        if (within(view, [](const platform::UIView* v) {
-                return dynamic_cast<const platform::UITableViewCell*>(v) ||
-                       dynamic_cast<const platform::UICollectionViewCell*>(v) ||
-                       dynamic_cast<const emptydata::EmptyDataSetView*>(v) ||
-                       dynamic_cast<const Keelbase::EXEmptyNetworkView*>(v);
-            }))
-            return;
+        const bool placeholder = within(view, [](const platform::UIView* v) {
+            return dynamic_cast<const emptydata::EmptyDataSetView*>(v) ||
+                   dynamic_cast<const Keelbase::EXEmptyNetworkView*>(v);
+        });
+        if (placeholder || inARow(view)) return;
     }
     ADD_FAILURE() << where << ": the tab is blank, with no row, no placeholder and no failed load to retry\n"
                   << screen();
