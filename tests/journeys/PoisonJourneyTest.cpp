@@ -15,6 +15,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/FigureChecks.hpp"
 #include "tests/journeys/FiguresJourney.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
@@ -81,11 +82,36 @@ protected:
         ASSERT_EQ(placed.refusal, ExchangeSim::SpotModel::Refusal::none);
     }
 
+    // The figure checks, and no zero: every figure the exchange sent was none.
+    void check(const std::string& where, double seconds = 3) {
+        FiguresJourney::check(where, seconds);
+        if (!poisoned) return;
+        for (const auto& problem : zeroFigureProblems(shown())) {
+            const bool exempt = std::any_of(std::begin(kZeroExempt), std::end(kZeroExempt), [&](const char* view) {
+                return problem.find(std::string("(") + view + ")") != std::string::npos;
+            });
+            if (!exempt) ADD_FAILURE() << where << ": " << problem;
+        }
+    }
+    // Views whose zeros the check passes over, each for its reason.
+    static constexpr const char* kZeroExempt[] = {
+        // Their figures come from the market streams, which no proxy rewrites here.
+        "Tradehall::HomePageTC",
+        "Swap::EXSwapMarketPriceTC",
+        // Known fault, waiting for its mend: the contract form draws "0" for
+        // an account reply that held no figure, and its open limits from it.
+        "Swap::EXAvailableView",
+        "Swap::SLSwapHorDetailView",
+    };
+    // Whether every reply is poisoned now (the market stream's frames aside).
+    bool poisoned = false;
+
     // Logged in as the demo account from the assets tab, then every later reply poisoned.
     void logInThenPoison() {
         logInFromTheAssetsTab();
         ASSERT_FALSE(HasFatalFailure());
         exchange().poison({}, 0);
+        poisoned = true;
     }
 };
 
@@ -178,7 +204,11 @@ TEST_F(PoisonJourney, TheAccountPageScreensShowNoFigureThatIsNone) {
     // its poisoned answer is the futures pass's. Here only what the link opens is.
     for (const std::string link : {"Staking", "Buy with card", "Task centre", "Profile"}) {
         exchange().resetFaults();
-        ASSERT_TRUE(followAccountPageLink(link, [&] { exchange().poison({}, 0); })) << link;
+        poisoned = false;
+        ASSERT_TRUE(followAccountPageLink(link, [&] {
+            exchange().poison({}, 0);
+            poisoned = true;
+        })) << link;
         check(link, 4);
         backToTabs();
         ASSERT_FALSE(HasFatalFailure()) << link;
@@ -190,6 +220,7 @@ TEST_F(PoisonJourney, TheRedPacketFormShowsNoFigureThatIsNone) {
     switchOnRedPacketsLoggedIn(*this);
     ASSERT_FALSE(HasFatalFailure());
     exchange().poison({}, 0);
+    poisoned = true;
     tapRedPacketEnvelope(*this, false);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
@@ -295,6 +326,7 @@ TEST_F(PoisonJourney, AFirstRunUnderHostileRepliesSaysTheTabsDidNotLoadAndARetry
         SCOPED_TRACE(run.name);
         exchange().resetFaults();
         run.spoil(exchange());
+        poisoned = true;
         startAnew();
         settle(5);
         for (const char* tab : {"Home", "Markets"}) {
@@ -311,6 +343,7 @@ TEST_F(PoisonJourney, AFirstRunUnderHostileRepliesSaysTheTabsDidNotLoadAndARetry
         EXPECT_TRUE(shows(kDidNotLoad)) << screen();
 
         exchange().resetFaults();
+        poisoned = false;
         tap(kRetry);
         ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
         EXPECT_FALSE(shows(kDidNotLoad)) << screen();
@@ -338,11 +371,13 @@ TEST_F(PoisonJourney, TheAssetsTabOfALaterRunUnderBrokenRepliesOffersARetryThatF
         SCOPED_TRACE(run.name);
         exchange().resetFaults();
         run.spoil(exchange());
+        poisoned = true;
         restartProgram();
         tap("Assets");
         check("assets");
         EXPECT_TRUE(showsSoon(kDidNotLoad)) << screen();
         exchange().resetFaults();
+        poisoned = false;
         mark();
         tap(kRetry);
         EXPECT_FALSE(received("finance/v5/account_balance").empty());
