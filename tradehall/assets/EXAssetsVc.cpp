@@ -33,8 +33,8 @@
 #include "tradehall/base/data/EXAssetsManager.hpp"
 #include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 

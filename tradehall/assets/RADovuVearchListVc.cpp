@@ -14,10 +14,10 @@
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
 #include "tradehall/base/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 
