@@ -22,7 +22,6 @@
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXContractAssetsPage.hpp"
-#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
 #include "tradehall/assets/EXSafetyAdviceAlert.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
@@ -35,6 +34,7 @@
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/services/EXMarginScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 

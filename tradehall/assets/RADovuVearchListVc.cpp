@@ -8,7 +8,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/assets/EXHotCoinView.hpp"
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
@@ -18,6 +17,7 @@
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/services/EXFiatScreens.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 
