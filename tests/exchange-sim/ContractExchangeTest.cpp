@@ -814,6 +814,32 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     EXPECT_EQ(frame.at("tick").at("buys").as_array().size(), 150u);
 }
 
+// The stream counts in whole contracts, as the exchange trades them: every
+// book level holds some, and the day's volume is a count of contracts that
+// stays about a day's as the walk steps, its value that many contracts at the
+// price.
+TEST_F(ContractExchangeFixture, TheStreamCountsBookLevelsAndTheDaysVolumeInWholeContracts) {
+    auto stream = simtest::held(sim.contractStream());
+    const auto whole = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && std::stoll(text) > 0;
+    };
+    double firstVolume = 0;
+    for (int step = 0; step < 40; ++step) {
+        stream->pushNow();
+        const auto depth = stream->depthFrame("market_e_btcusdt_depth_step0", "e_btcusdt", 150);
+        for (const char* side : {"asks", "buys"})
+            for (const auto& level : depth.at("tick").at(side).as_array())
+                ASSERT_TRUE(whole(text(level.at(1)))) << side << " level " << cjson::serialize(level);
+        const auto tick = stream->tickerFrame("market_e_btcusdt_ticker", "e_btcusdt").at("tick");
+        const std::string vol = text(tick.at("vol"));
+        ASSERT_TRUE(whole(vol)) << vol;
+        const double close = std::stod(text(tick.at("close")));
+        EXPECT_NEAR(std::stod(text(tick.at("amount"))), std::stod(vol) * 0.001 * close, 0.01 + close * 0.001);
+        if (step == 0) firstVolume = std::stod(vol);
+        EXPECT_NEAR(std::stod(vol), firstVolume, firstVolume * 0.05) << "at step " << step;
+    }
+}
+
 // A position is priced as the price list prices it: under the contract's
 // listed name, its unrealised profit that of the list's mark price, step
 // after step of the walk.
