@@ -304,6 +304,7 @@ void EXStopProfitLossVc::buildViews() {
             make.right().lessThanOrEqualTo(of(button).left()).offset(-8);
         });
         line->setHidden(true);
+        button->setHidden(true);
         return line;
     };
     profitOrdersView = ordersLine(profitOrdersLabel, revokeAllStopProfitOrderButton);
@@ -416,6 +417,12 @@ void EXStopProfitLossVc::bindViewModel() {
         (profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
             ->setUserInteractionEnabled(true);
         if (cancelled) EXAlert::showSuccess(tpslText(profit ? "cp_extra_text180" : "cp_extra_text179"));
+    };
+    tpslVm->onRevokeSending = [weak](bool profit, bool sending) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        (profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
+            ->setUserInteractionEnabled(!sending);
     };
     disposeBag_.insert(tpslVm->submitting.subscribe([weak](bool) {
         if (auto screen = weak.lock()) screen->updateConfirmEnabled();
