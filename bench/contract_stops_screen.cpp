@@ -17,7 +17,7 @@
 #include "bench/support/RunningProgram.hpp"
 #include "bench/support/TapToPicture.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
-#include "platform/ui/UIApplication.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orders/EXStopProfitLossVc.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
