@@ -42,6 +42,8 @@ constexpr int kMaxPages = 3;
 constexpr double kVirtualBudget = 3600;
 // Choices of one kind a sheet is tried by, when each closes it onto a screen met before.
 constexpr int kSheetChoices = 2;
+// Variants of one screen key a crawl meets anew, each showing content of another kind.
+constexpr int kVariants = 3;
 // However the clock runs, a run gives up after this long in real time, inside
 // the watchdog's bound for the crawls; on a machine of any load the clock's
 // budget ends a run first, so every run sees the same screens.
@@ -354,16 +356,55 @@ bool ScreenCrawl::follow(const std::vector<std::string>& path) {
     return true;
 }
 
+std::set<std::string> ScreenCrawl::wordsNow() const {
+    std::set<std::string> words;
+    for (const auto& s : shown()) words.insert(withoutFigures(s.text));
+    return words;
+}
+
+bool ScreenCrawl::alike(const std::set<std::string>& a, const std::set<std::string>& b) {
+    // Half the words in common, or more: the same content with a line more or less.
+    std::size_t common = 0;
+    for (const auto& w : a) common += b.contains(w) ? 1 : 0;
+    const std::size_t either = a.size() + b.size() - common;
+    return either == 0 || common * 2 >= either;
+}
+
+bool ScreenCrawl::isAt(const Reached& screen) const {
+    return stateKey() == screen.key && (screen.variant.empty() || alike(wordsNow(), screen.words));
+}
+
+std::string ScreenCrawl::stateSignature() const {
+    // Texts without their figures (a ticker moves them, a person reads the
+    // same screen) and where they stand (another screenful, another page).
+    std::string signature = stateKey();
+    for (const auto& s : shown()) {
+        char place[32];
+        std::snprintf(place, sizeof place, "@%d,%d|", int(s.frame.origin.x) / 16, int(s.frame.origin.y) / 16);
+        signature += withoutFigures(s.text, 200) + place;
+    }
+    return signature;
+}
+
+void ScreenCrawl::lookOnce() {
+    if (!statesLooked_.insert(std::hash<std::string>{}(stateSignature())).second) return;
+    // The clock a look lets pass (a spinner waited for, a page loading) is
+    // not the crawl's: it is spent on every state alike.
+    const double before = platform::RunLoop::now();
+    look();
+    lookingClock_ += platform::RunLoop::now() - before;
+}
+
 std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& screen) {
-    if (stateKey() == screen.key) return screen.ways.front();
+    if (isAt(screen)) return screen.ways.front();
     for (const auto& way : screen.ways)
-        if (follow(way) && stateKey() == screen.key) return way;
+        if (follow(way) && isAt(screen)) return way;
     // What the program kept of the tour (a page chosen, a list scrolled) can
     // lead a way elsewhere: once more from a fresh start, as it was found.
     restartProgram();
     settle(1);
     for (const auto& way : screen.ways)
-        if (follow(way) && stateKey() == screen.key) return way;
+        if (follow(way) && isAt(screen)) return way;
     return std::nullopt;
 }
 
@@ -410,15 +451,15 @@ bool ScreenCrawl::closeOverlay() {
 }
 
 bool ScreenCrawl::returnTo(const Reached& screen) {
-    if (stateKey() == screen.key) return true;
-    if (closeOverlay() && stateKey() == screen.key) return true;
+    if (isAt(screen)) return true;
+    if (closeOverlay() && isAt(screen)) return true;
     // Escape goes back from a pushed or presented screen; a tab has nowhere to go back to.
     auto bar = tabs();
     auto window = app ? app->window() : nullptr;
     if (!(bar && window && window->frontViewController() == bar->selectedViewController())) {
         back();
         comeToRest();
-        if (stateKey() == screen.key) return true;
+        if (isAt(screen)) return true;
     }
     return comeTo(screen).has_value();
 }
@@ -436,7 +477,7 @@ void ScreenCrawl::comeToRest() {
 bool ScreenCrawl::outOfTime() const {
     static const double clock = budget("CRAWL_BUDGET", kVirtualBudget);
     static const double real = budget("CRAWL_REAL_BUDGET", kRealBudget);
-    if (platform::RunLoop::now() - startedAt_ > clock) return true;
+    if (platform::RunLoop::now() - startedAt_ - lookingClock_ > clock) return true;
     return std::chrono::steady_clock::now() - realStart_ > std::chrono::duration<double>(real);
 }
 
@@ -445,8 +486,8 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     if (app) look();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     reportRun(name, reachedClasses_,
-              {screensMet_, tried_.size(), statesLooked_.size(), platform::RunLoop::now() - startedAt_, real,
-               realBudgetSpent_, cutShort_, checks.faults().size()});
+              {screensMet_, tried_.size(), statesLooked_.size(), platform::RunLoop::now() - startedAt_ - lookingClock_,
+               real, realBudgetSpent_, cutShort_, checks.faults().size()});
     // The web pages go while the program runs, not as the test takes it down.
     if (app && toRoot()) settle(1);
 }
@@ -457,9 +498,12 @@ void ScreenCrawl::explore(const RunMode& mode) {
     startedAt_ = platform::RunLoop::now();
     realStart_ = std::chrono::steady_clock::now();
     ASSERT_TRUE(toRoot()) << screen();
+    // Screens met by their key and, when one key showed content of another
+    // kind (a coin list of fiat coins beside one of the chain's), its variant.
     std::deque<std::string> queue{stateKey()};
-    std::map<std::string, Reached> met{{queue.front(), {queue.front(), {{}}}}};
-    look();
+    std::map<std::string, Reached> met{{queue.front(), {queue.front(), {{}}, {}, wordsNow(), {}}}};
+    std::map<std::string, int> variants;
+    lookOnce();
     noteReached();
     while (!queue.empty() && !outOfTime()) {
         const Reached here = met.at(queue.front());
@@ -467,7 +511,8 @@ void ScreenCrawl::explore(const RunMode& mode) {
         auto working = comeTo(here);
         if (!working) {
             if (std::getenv("CRAWL_LOG"))
-                std::fprintf(stderr, "crawl: cannot come back to %s (on %s)\n", here.key.c_str(), stateKey().c_str());
+                std::fprintf(stderr, "crawl: cannot come back to %s%s (on %s)\n", here.key.c_str(),
+                             here.variant.c_str(), stateKey().c_str());
             continue;
         }
         ++screensMet_;
@@ -478,11 +523,13 @@ void ScreenCrawl::explore(const RunMode& mode) {
         const bool sheet = here.key.starts_with("EntryKit::");
         std::map<std::string, int> choicesMade;
         int covered = 0;
+        // A variant tries again what its screen's other content tried.
+        const auto triedKey = [&](const Control& c) { return c.signature() + here.variant; };
         for (;;) {
             if (outOfTime()) break;
             std::optional<Control> next;
             for (auto& c : controlsNow())
-                if (!tried_.contains(c.signature()) && !denied(c) &&
+                if (!tried_.contains(triedKey(c)) && !denied(c) &&
                     !(sheet && choicesMade[c.owner + "|" + c.kind] >= kSheetChoices)) {
                     next = std::move(c);
                     break;
@@ -498,17 +545,19 @@ void ScreenCrawl::explore(const RunMode& mode) {
                 // the rest of the screen, a page at a time.
                 if (auto step = swipeOn(swiped)) {
                     if (stateKey() != here.key) break;
+                    lookOnce();
                     working->push_back(*step);
                     continue;
                 }
                 if (pages >= kMaxPages) break;
                 auto step = scrollOn();
                 if (!step || stateKey() != here.key) break;
+                lookOnce();
                 ++pages;
                 working->push_back(*step);
                 continue;
             }
-            tried_.insert(next->signature());
+            tried_.insert(triedKey(*next));
             if (std::getenv("CRAWL_LOG"))
                 std::fprintf(stderr, "crawl: %.1f on %s try %s\n", platform::RunLoop::now(), here.key.c_str(),
                              next->signature().c_str());
@@ -529,18 +578,33 @@ void ScreenCrawl::explore(const RunMode& mode) {
                 continue;
             }
             const std::string key = stateKey();
+            // What the touch made of the screen a person reads: a tab page, a
+            // form filled, a sheet opened, another screen.
+            lookOnce();
             if (key == here.key) continue;
             if (sheet && key == here.from) ++choicesMade[next->owner + "|" + next->kind];
             if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   landed on %s\n", key.c_str());
-            look();
             noteReached();
             if (std::count_if(working->begin(), working->end(), [](const auto& s) { return !movesOnly(s); }) <
                 kMaxDepth) {
                 // A few ways in are kept: one may not hold on the way back.
                 auto way = *working;
                 way.push_back(next->signature());
-                auto [at, fresh] = met.try_emplace(key, Reached{key, {}, here.key});
-                if (fresh) queue.push_back(key);
+                auto words = wordsNow();
+                std::string id = key;
+                if (met.contains(key)) {
+                    // The same screen showing content of another kind is met anew, a few times a key.
+                    std::string like;
+                    for (const auto& [name, screen] : met)
+                        if (screen.key == key && alike(screen.words, words)) like = name;
+                    if (like.empty() && variants[key] < kVariants)
+                        id = key + "#" + std::to_string(++variants[key]);
+                    else if (!like.empty())
+                        id = like;
+                }
+                auto [at, fresh] = met.try_emplace(
+                    id, Reached{key, {}, here.key, std::move(words), id == key ? "" : id.substr(key.size())});
+                if (fresh) queue.push_back(id);
                 auto& ways = at->second.ways;
                 if (ways.size() < 3) {
                     ways.push_back(std::move(way));

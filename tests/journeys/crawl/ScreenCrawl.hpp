@@ -28,6 +28,9 @@ struct Reached {
     std::vector<std::vector<std::string>> ways;
     // The screen it was first reached from.
     std::string from;
+    // The words it showed, figures left out, and the variant of its key it is ("" the first).
+    std::set<std::string> words;
+    std::string variant;
 };
 
 }  // namespace crawl
@@ -50,6 +53,11 @@ private:
     // What tells one state of the screen from another to a person: the
     // screen, its texts without their figures and where they stand.
     std::string stateSignature() const;
+    // The words shown now, figures left out; whether two such sets are of the same content.
+    std::set<std::string> wordsNow() const;
+    static bool alike(const std::set<std::string>& a, const std::set<std::string>& b);
+    // Whether the crawl is on that screen, in that variant of its content.
+    bool isAt(const Reached& screen) const;
     void enterMode(const RunMode& mode);
     // The theme and language of the mode again, after a touch changed them.
     void restoreMode();
@@ -106,6 +114,7 @@ private:
     bool cutShort_ = false;
     int screensMet_ = 0;
     std::set<std::size_t> statesLooked_;
+    double lookingClock_ = 0;
 };
 
 }  // namespace journey
