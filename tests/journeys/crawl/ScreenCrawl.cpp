@@ -19,6 +19,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "tests/journeys/ScreenClasses.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/CrawlReport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
@@ -64,6 +65,11 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
         tap(*tabs()->itemButtons()[4]);
         logInAsDemo();
         ASSERT_FALSE(HasFatalFailure());
+        // By night with the authenticator, by day with the phone: each binding is reached by one.
+        equipDemoAccount(*this, mode.night);
+        // The program reads the account afresh at its start.
+        restartProgram(false);
+        settle(1);
     }
     restoreMode();
     ASSERT_TRUE(inMode()) << "the program did not start in the theme and language chosen";
