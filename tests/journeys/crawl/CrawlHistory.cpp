@@ -36,7 +36,7 @@ void equipDemoAccount(Journey& journey, bool authenticator) {
         EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setMobile(demo, "86", kCrawlPhone)));
     }
     if (const auto token = Tradehall::savedLoginToken())
-        EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setNickname(*token, "Dana")));
+        EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setNickname(*token, "D2026")));
 }
 
 }  // namespace journey::crawl

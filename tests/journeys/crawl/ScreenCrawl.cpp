@@ -40,7 +40,7 @@ namespace {
 constexpr int kMaxDepth = 6;
 // Pages a screen is scrolled on to, after the first.
 constexpr int kMaxPages = 3;
-constexpr double kVirtualBudget = 3600;
+constexpr double kVirtualBudget = 6000;
 // Choices of one kind a sheet is tried by, when each closes it onto a screen met before.
 constexpr int kSheetChoices = 2;
 // Variants of one screen key a crawl meets anew, each showing content of another kind.
