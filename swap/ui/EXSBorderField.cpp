@@ -99,8 +99,15 @@ void EXSBorderField::setPlaceHolder(const std::string& placeHolder, platform::CG
     } else {
         input->setPlaceholder(placeHolder);
     }
+    placeholderSize_ = font;
+    shadePlaceholder();
+}
+
+void EXSBorderField::shadePlaceholder() {
     // The placeholder grey in the shade that reads on the field's box, which
-    // forms give their own colours.
+    // forms give their own colours: again whenever the box changes its colour.
+    if (placeholderSize_ <= 0 || input->placeholder().empty()) return;
+    const auto font = placeholderSize_;
     input->setAttributedPlaceholder(platform::NSAttributedString::create(
         input->placeholder(), {.font = Keelbase::ThemeFont::getFont(font, platform::UIFontWeight::regular),
                                .foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(),
@@ -118,6 +125,7 @@ void EXSBorderField::setTitleTop(bool on) {
     });
     if (auto top = bgTopConstraint.lock()) top->setConstant(22);
     bgView->setBackgroundColor(Keelbase::ThemeView::card1());
+    shadePlaceholder();
 }
 
 void EXSBorderField::setOnlyInput(bool on) {
@@ -143,6 +151,7 @@ void EXSBorderField::setCustomBgColor(platform::UIColorPtr color) {
     customBgColor_ = std::move(color);
     setBackgroundColor(customBgColor_);
     bgView->setBackgroundColor(Keelbase::ThemeView::card2());
+    shadePlaceholder();
 }
 
 }  // namespace Swap

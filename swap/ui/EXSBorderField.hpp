@@ -36,6 +36,8 @@ public:
     // With the title inside the input, the text goes to the title and the
     // input asks for an entry instead.
     void setPlaceHolder(const std::string& placeHolder, platform::CGFloat font) override;
+    // The placeholder shaded again to read on the box's colour now.
+    void shadePlaceholder();
 
 protected:
     void onCreate() override;
@@ -45,6 +47,7 @@ private:
     bool onlyInput_ = false;
     bool titleTop_ = false;
     platform::UIColorPtr customBgColor_ = platform::UIColor::clearColor();
+    platform::CGFloat placeholderSize_ = 0;
     std::shared_ptr<platform::UILabel> marketPriceLabel_;
 };
 
