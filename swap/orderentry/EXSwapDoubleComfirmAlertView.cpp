@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -98,9 +99,10 @@ const std::shared_ptr<platform::UILabel>& EXSwapDoubleComfirmAlertView::contract
         contractTypeLabel_ = platform::UILabel::create();
         contractTypeLabel_->setFont(Keelbase::ThemeFont::MinimumRegular());
         // The highlight in the shade that reads on the tag's tint.
-        contractTypeLabel_->setTextColor(Keelbase::readableShade(Keelbase::ThemeLabel::colorHighlight(),
-                                                                 Keelbase::UIColorEx().named("main3"),
-                                                                 Keelbase::ThemeFont::MinimumRegular()->pointSize()));
+        contractTypeLabel_->setTextColor(Keelbase::readableShade(
+            Keelbase::ThemeLabel::colorHighlight(),
+            Keelbase::add(*Keelbase::ThemeView::alertBg(), *Keelbase::UIColorEx().named("main3")),
+            Keelbase::ThemeFont::MinimumRegular()->pointSize()));
         contractTypeLabel_->setTextAlignment(platform::NSTextAlignment::center);
         contractTypeLabel_->setBackgroundColor(Keelbase::UIColorEx().named("main3"));
         contractTypeLabel_->layer()->setCornerRadius(2);

@@ -38,6 +38,7 @@ public:
     void setPlaceHolder(const std::string& placeHolder, platform::CGFloat font) override;
     // The placeholder shaded again to read on the box's colour now.
     void shadePlaceholder();
+    void layoutSubviews() override;
 
 protected:
     void onCreate() override;
@@ -48,6 +49,8 @@ private:
     bool titleTop_ = false;
     platform::UIColorPtr customBgColor_ = platform::UIColor::clearColor();
     platform::CGFloat placeholderSize_ = 0;
+    // The surface the placeholder was last shaded for.
+    std::string placeholderSurface_;
     std::shared_ptr<platform::UILabel> marketPriceLabel_;
 };
 
