@@ -9,8 +9,12 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey::crawl {
 
@@ -37,6 +41,21 @@ void equipDemoAccount(Journey& journey, bool authenticator) {
     }
     if (const auto token = Tradehall::savedLoginToken())
         EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setNickname(*token, "D2026")));
+}
+
+void rememberDemoByFace(Journey& journey) {
+    platform::DeviceStandIns::shared().biometry = platform::LABiometryType::FaceID;
+    journey.tap(*journey.tabs()->itemButtons()[4]);
+    journey.logInAsDemo(true);
+    if (journey.lockPromptShown()) {
+        journey.tap(Tradehall::LanguageTools::getString("safety_action_setUpNow"));
+        journey.settle(2);
+    }
+    journey.passLockPrompt();
+    journey.exchange().accounts().model().setQuickRefusal(std::string(Accounts::kQuickRefused));
+    Tradehall::UserInfoEntity::sharedInstance()->logout();
+    journey.restartProgram(false);
+    journey.settle(1);
 }
 
 }  // namespace journey::crawl

@@ -13,4 +13,10 @@ namespace journey::crawl {
 // in; the program is started again after it to read the account afresh.
 void equipDemoAccount(Journey& journey, bool authenticator);
 
+// A visitor whose phone remembers the demo account's quick login by face,
+// once logged in and out again, and whose quick login the exchange now
+// refuses: a login prompt opens the login again by face, and a refused one
+// the account's sign-in steps. From the tab bar, before a visitor's crawl.
+void rememberDemoByFace(Journey& journey);
+
 }  // namespace journey::crawl

@@ -70,6 +70,10 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
         // The program reads the account afresh at its start.
         restartProgram(false);
         settle(1);
+    } else if (mode.night) {
+        // By night the visitor's phone remembers the demo account by face.
+        rememberDemoByFace(*this);
+        ASSERT_FALSE(HasFatalFailure());
     }
     restoreMode();
     ASSERT_TRUE(inMode()) << "the program did not start in the theme and language chosen";
@@ -183,7 +187,9 @@ bool ScreenCrawl::denied(const Control& control) const {
 
 std::string ScreenCrawl::valueFor(const platform::UITextField& field) {
     // An address the exchange takes, as a person pastes one: another holder's deposit address.
-    return crawl::valueFor(field, mode_.demo,
+    // The sign-in steps open for the remembered account: its address, as the person would type it.
+    const bool remembered = ownerOf(field).find("EXAccount") != std::string::npos;
+    return crawl::valueFor(field, mode_.demo || remembered,
                            [&] { return exchange().wallet().depositAddress("crawl-payee", "USDT").first; });
 }
 
