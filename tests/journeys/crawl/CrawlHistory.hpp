@@ -13,6 +13,12 @@ namespace journey::crawl {
 // in; the program is started again after it to read the account afresh.
 void equipDemoAccount(Journey& journey, bool authenticator);
 
+// What the demo account did before the crawl, through the exchange as a
+// person would: a red packet sent, a grid started, a P2P
+// order bought from another holder's advert; their records and details are
+// then screens to reach.
+void giveDemoARecord(Journey& journey);
+
 // A visitor whose phone remembers the demo account's quick login by face,
 // once logged in and out again, and whose quick login the exchange now
 // refuses: a login prompt opens the login again by face, and a refused one

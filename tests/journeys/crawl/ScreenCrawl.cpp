@@ -50,8 +50,9 @@ constexpr int kVariants = 3;
 // budget ends a run first, so every run sees the same screens.
 constexpr double kRealBudget = 240;
 
-// CRAWL_BUDGET=<seconds of the clock> and CRAWL_REAL_BUDGET=<real seconds> set
-// a deeper crawl by hand (with TRADEHALL_TEST_WATCHDOG raised past it).
+// CRAWL_BUDGET=<seconds of the clock>, CRAWL_REAL_BUDGET=<real seconds> and
+// CRAWL_DEPTH=<touches> set a deeper crawl by hand (with
+// TRADEHALL_TEST_WATCHDOG raised past it).
 double budget(const char* variable, double fallback) {
     const char* text = std::getenv(variable);
     return text && *text ? std::atof(text) : fallback;
@@ -66,6 +67,8 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
         logInAsDemo();
         ASSERT_FALSE(HasFatalFailure());
         // By night with the authenticator, by day with the phone: each binding is reached by one.
+        // Its records first: a packet paid before any second factor asked for a code.
+        giveDemoARecord(*this);
         equipDemoAccount(*this, mode.night);
         // The program reads the account afresh at its start.
         restartProgram(false);
@@ -597,8 +600,8 @@ void ScreenCrawl::explore(const RunMode& mode) {
             if (sheet && key == here.from) ++choicesMade[next->owner + "|" + next->kind];
             if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   landed on %s\n", key.c_str());
             noteReached();
-            if (std::count_if(working->begin(), working->end(), [](const auto& s) { return !movesOnly(s); }) <
-                kMaxDepth) {
+            static const int depth = static_cast<int>(budget("CRAWL_DEPTH", kMaxDepth));
+            if (std::count_if(working->begin(), working->end(), [](const auto& s) { return !movesOnly(s); }) < depth) {
                 // A few ways in are kept: one may not hold on the way back.
                 auto way = *working;
                 way.push_back(next->signature());
