@@ -13,6 +13,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace platform {
@@ -37,6 +38,16 @@ DeviceStandIns& DeviceStandIns::shared() {
 void DeviceStandIns::reset() {
     std::lock_guard lock(standInMutex());
     shared() = DeviceStandIns{};
+    UIResponder::setKeyboardOnScreen(true);
+}
+
+void DeviceStandIns::answerAsThisMachine() {
+    std::lock_guard lock(standInMutex());
+    auto& s = shared();
+    s.biometry = LABiometryType::None;
+    s.biometryError = LAError::BiometryNotAvailable;
+    s.biometricsOnlyError = LAError::BiometryNotAvailable;
+    UIResponder::setKeyboardOnScreen(false);
 }
 
 void DeviceStandIns::injectPush(const Value& userInfo, bool userOpened) {

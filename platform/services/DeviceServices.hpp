@@ -201,6 +201,11 @@ struct DeviceStandIns {
 
     static DeviceStandIns& shared();
     static void reset();
+    // The answers of the machine the program runs on, for a run of the
+    // program itself rather than a test's: a desktop has no biometric sensor,
+    // so no check can pass and none is offered, and no on-screen keyboard, so
+    // no sheet rises over a keyboard that is not drawn.
+    static void answerAsThisMachine();
     // Guards `shared()` for stand-ins that read it off the main thread.
     static std::mutex& mutex();
     // Delivers a notification with this user information, on the main queue,

@@ -221,7 +221,8 @@ void EXReLoginVC::viewDidLoad() {
 
 void EXReLoginVC::setNavCustomV() {
     navCustomView()->popBtn()->setHidden(true);
-    setRightModule({cancelBtn()});
+    // A worded button: the bar's icon square would cut its title.
+    navCustomView()->setRightModule({cancelBtn()}, 60, 32, false);
 }
 
 void EXReLoginVC::cancel() {
