@@ -10,6 +10,7 @@
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Digest.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
@@ -175,7 +176,7 @@ protected:
     void backToCentre() { ASSERT_TRUE(reached<Tradehall::EXSecurityCenterVC>()) << screen(); }
     // From the centre: the phone row, Singapore's "91234567" with the code
     // the exchange texted it; back on the centre.
-    void bindSingaporePhone() {
+    void bindSingaporePhone(bool sheetStays = false) {
         tap(bindingText("register_text_phone"));
         auto binding = reached<Tradehall::EXMoblieBindingVC>();
         ASSERT_TRUE(binding) << screen();
@@ -202,7 +203,18 @@ protected:
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(sentText(asked.back(), "countryCode"), "65");
         EXPECT_EQ(sentText(asked.back(), "operationType"), "3");
+        auto sheet = onScreen<Tradehall::EXActionSheetView>();
+        ASSERT_TRUE(sheet) << screen();
+        const auto confirmBefore = frameOnScreen(*sheet->footerCancelBtn);
         fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
+        settle(1);
+        if (sheetStays) {
+            // No keyboard is drawn over the screen: the sheet keeps to the bottom edge and Confirm to its place.
+            const auto confirmAfter = frameOnScreen(*sheet->footerCancelBtn);
+            EXPECT_EQ(confirmAfter.origin.y, confirmBefore.origin.y) << screen();
+            EXPECT_NEAR(frameOnScreen(*sheet).maxY(), 812, 1) << screen();
+            look();
+        }
         confirmSheet();
         ASSERT_TRUE(waitUntil([&] { return !received("user/mobile_bind_save").empty(); })) << screen();
         backToCentre();
@@ -279,6 +291,17 @@ TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSe
     const auto update = received("user/email_update").back();
     EXPECT_EQ(sentText(update, "emailNewValidCode"), sentText(update, "emailValidCode"));
     EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->email, "next@trovane.example");
+}
+
+// On this machine, which types on its own keyboard, a code sheet stays where
+// it was while its field takes the code, and its Confirm binds the phone.
+TEST_F(SecurityBindingJourney, OnThisMachineACodeSheetKeepsItsPlaceWhileTheCodeIsTyped) {
+    platform::DeviceStandIns::answerAsThisMachine();
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    bindSingaporePhone(true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(simProfile().mobile, "91234567");
 }
 
 // An address the e-mail rule refuses is refused in words a person can read,
