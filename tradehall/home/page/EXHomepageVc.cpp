@@ -558,6 +558,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     }
     if (!contract && !track_end && !model.home_recommend_list.empty()) track_end = platform::RunLoop::now();
     if (!contract) {
+        storeFollowPageUrl(model);
         auto ws = managers_.homeTickers;
         ws->rx_recommendedV2.accept(homePageModel.header_symbol);
         const auto& lists = homePageModel.home_recommend_list;
@@ -566,6 +567,13 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
         }
     }
     if (mainTable) mainTable->reloadData();
+}
+
+void EXHomepageVc::storeFollowPageUrl(const EXHomeIndexViewModel& model) {
+    std::string page;
+    for (const auto& item : model.cmsAppDataList)
+        if (item.httpUrl.find("kolTradersListNew") != std::string::npos) page = item.httpUrl;
+    if (!page.empty()) EXAppConfigManager::shared()->followPageUrl = page;
 }
 
 std::optional<int> EXHomepageVc::firstRow(EXHomePageCellTypes type) const {

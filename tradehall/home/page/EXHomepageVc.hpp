@@ -183,6 +183,8 @@ public:
 
     void reloadHomeData();
     void applyHomeModel(const EXHomeIndexViewModel& model);
+    // The copy-trading page is the last content item whose address names it.
+    static void storeFollowPageUrl(const EXHomeIndexViewModel& model);
     void applyBufferedTickers();
     void getReadyToReload();
     void unsubscribeHomeTickers();
