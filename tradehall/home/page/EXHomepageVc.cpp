@@ -459,6 +459,10 @@ void EXHomepageVc::addObservers() {
             }
         }));
     }
+    observers_.push_back(center.addObserver(XUserDefault::kLoginTokenRemovedNotification, nullptr,
+                                            [weak](const platform::Notification&) {
+                                                if (auto self = weak.lock()) self->forgetEndedLogin();
+                                            }));
     observers_.push_back(center.addObserver(Swap::EXContractLoadFuturesData_Notification, nullptr,
                                             [weak](const platform::Notification&) {
                                                 // Held only while the page is shown: leaving it withdraws the hold.
@@ -521,6 +525,15 @@ void EXHomepageVc::reloadHomeData() {
             self->applyHomeModel(model);
         },
         [](const rx::Error&) {}));
+}
+
+void EXHomepageVc::forgetEndedLogin() {
+    ++assetsTicket_;
+    shownAssets.reset();
+    personBanner_.reset();
+    pages = EXHomePageViewModel{homePageModel}.pages();
+    placeSubBannerRow();
+    if (mainTable) mainTable->reloadData();
 }
 
 void EXHomepageVc::refreshAccountData() {

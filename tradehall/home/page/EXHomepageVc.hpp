@@ -266,6 +266,9 @@ private:
     void setupContractMarket();
     bool contractMarketSet_ = false;
     void refreshAccountData();
+    // A login that ended, here or elsewhere: the card and the banners of that
+    // account go, and the guest's card shows at once.
+    void forgetEndedLogin();
     void restartTickerTimer();
     void scheduleTick();
     void redrawRow(EXHomePageCellTypes type);
