@@ -16,6 +16,7 @@
 #include "tradehall/account/identity/EXRealNameOneVC.hpp"
 #include "tradehall/account/identity/EXRealNameTwoVC.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/base/fields/EXCountField.hpp"
 #include "tradehall/base/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/base/region/RegionVC.hpp"
@@ -194,25 +195,18 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepos
     settle(1);
     ASSERT_TRUE(showsSoon("Under review")) << screen();
 
-    // The exchange approves; the levels, opened again, mark the first level.
+    // The exchange approves. Back on the deposit, the allowance is asked
+    // again: the gate lets it be, and the address and its code show.
     ASSERT_TRUE(std::holds_alternative<ExchangeSim::Identity::Done>(exchange().identity().approve(kNewcomer)));
     back();
-    settle(1);
-    ASSERT_TRUE(showsSoon("Verify now")) << "this screen still holds the old allowance: " << screen();
-    tap("Verify now");
-    ASSERT_TRUE(showsSoon("Verified")) << screen();
-    auto levels = onScreen<Tradehall::EXIDAuthenticMainView>();
-    ASSERT_TRUE(levels && levels->dataList && levels->dataList->size() == 3) << screen();
-    EXPECT_FALSE(levels->dataList->at(0).isCurrent);
-    EXPECT_TRUE(levels->dataList->at(1).isCurrent) << "the first level is now the user's";
-    look();
-    docsPicture("tradehall-identity-levels.png");
-
-    // The levels brought the new allowance: back on the deposit, the gate lets it be.
-    back();
     settle(2);
+    auto deposit = frontSoon<Tradehall::EXCoinRechageVc>();
+    ASSERT_TRUE(deposit) << screen();
     EXPECT_TRUE(showsSoon("Deposit address")) << screen();
     EXPECT_FALSE(shows("Verify your identity to deposit and withdraw.")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !deposit->shownAddress.addressStr.empty(); })) << screen();
+    EXPECT_TRUE(deposit->qrCodeView->qrImage->image()) << "the address's code";
+    look();
 
     // Verified, the newcomer withdraws from the assets tab with the mailed code.
     mark();
@@ -245,6 +239,15 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepos
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(badgeSaysSoon("Verified")) << screen();
     look();
+    // Its badge opens the levels, which mark the first level.
+    tap(*onScreen<Tradehall::EXMEInfoView>()->authenticationImgV);
+    ASSERT_TRUE(showsSoon("Level 1")) << screen();
+    auto levels = onScreen<Tradehall::EXIDAuthenticMainView>();
+    ASSERT_TRUE(levels && levels->dataList && levels->dataList->size() == 3) << screen();
+    EXPECT_FALSE(levels->dataList->at(0).isCurrent);
+    EXPECT_TRUE(levels->dataList->at(1).isCurrent) << "the first level is now the user's";
+    look();
+    docsPicture("tradehall-identity-levels.png");
 }
 
 // A refused review shows as refused in the personal centre, its reason comes
