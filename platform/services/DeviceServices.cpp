@@ -47,6 +47,7 @@ void DeviceStandIns::answerAsThisMachine() {
     s.biometry = LABiometryType::None;
     s.biometryError = LAError::BiometryNotAvailable;
     s.biometricsOnlyError = LAError::BiometryNotAvailable;
+    s.settingsPage = false;
     UIResponder::setKeyboardOnScreen(false);
 }
 
@@ -176,7 +177,9 @@ void UNUserNotificationCenter::deliver(const UNNotification& notification, bool 
 
 bool UIApplicationURLs::canOpenURL(const std::string& url) {
     std::lock_guard lock(standInMutex());
-    return !url.empty() && DeviceStandIns::shared().urlsOpen;
+    const auto& s = DeviceStandIns::shared();
+    if (url == openSettingsURLString && !s.settingsPage) return false;
+    return !url.empty() && s.urlsOpen;
 }
 
 namespace {
@@ -213,7 +216,7 @@ void UIApplicationURLs::open(const std::string& url, std::function<void(bool)> c
     {
         std::lock_guard lock(standInMutex());
         auto& s = DeviceStandIns::shared();
-        ok = !url.empty() && s.urlsOpen;
+        ok = !url.empty() && s.urlsOpen && (url != openSettingsURLString || s.settingsPage);
         if (ok) s.openedURLs.push_back(url);
     }
     if (ok && launchesOnDesktop) launchOnDesktop(url);
