@@ -306,7 +306,7 @@ TEST_F(IdentityJourney, ARegisteredGameIsAuthorisedAndAnUnknownOneRefused) {
     app->delegate()->openURL("gameJump://gameName=FreeCoins&gameId=1001&gameToken=gt-42&gameScheme=freecoins");
     ASSERT_TRUE(showsSoon("Star Miner")) << screen();
     EXPECT_FALSE(shows("FreeCoins")) << "only the registered name shows";
-    EXPECT_TRUE(shows("13****78")) << "the number shows masked: " << screen();
+    EXPECT_TRUE(shows("13*******78")) << "the number shows masked, a star for each digit hidden: " << screen();
     EXPECT_FALSE(shows("13812345678", true));
     look();
     tap("Allow sign-in");

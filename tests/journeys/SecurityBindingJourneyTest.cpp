@@ -394,7 +394,7 @@ TEST_F(SecurityBindingJourney, ThePhoneCheckGoesOffWithBothCodesAndOnAgain) {
     tap(bindingText("register_text_phone"));
     auto phone = reached<Tradehall::EXMoblieOneVC>();
     ASSERT_TRUE(phone) << screen();
-    EXPECT_TRUE(shows("77****45")) << "the bound number is masked: " << screen();
+    EXPECT_TRUE(shows("77***45")) << "the bound number is masked, a star for each digit hidden: " << screen();
     look();
     const auto& sw = phone->mainView()->cells[1]->switchV;
     ASSERT_TRUE(sw->isOn);
