@@ -330,6 +330,14 @@ TEST_F(SecurityJourney, AfterALogoutTheFaceLoginAsksOnTheReLoginScreenWhichOffer
     EXPECT_TRUE(!account.empty() && shows(account)) << "the re-login names the saved account:\n" << screen();
     EXPECT_TRUE(shows("Face-ID")) << screen();
     EXPECT_TRUE(shows("Cancel")) << screen();
+    // The account 130 points below the top of the screen, the face button a little above the
+    // view's middle, the other account's button 74 points above the bottom.
+    {
+        const auto view = reLoginScreen()->reLoginView();
+        EXPECT_NEAR(frameOnScreen(*view->headImgV).minY(), 130, 0.5);
+        EXPECT_LT(frameOnScreen(*view->clickBtn).midY(), frameOnScreen(*view).midY());
+        EXPECT_NEAR(frameOnScreen(*view->loginBtn).maxY(), 812 - 74, 0.5);
+    }
     EXPECT_TRUE(received("app-auth/user/quick_login").empty()) << "a quick login left without a passed check";
     EXPECT_FALSE(Tradehall::savedLoginToken());
     look();
