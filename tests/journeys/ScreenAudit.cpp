@@ -311,6 +311,12 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
         const bool capitals = std::all_of(unit.begin(), unit.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         if (decimals || (capitals && number.digits >= 3)) return true;
     }
+    // A masked number straight after a word ("sent to701****67"): its stars say it is no name.
+    for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
+        if (tokens[t].kind == letters && tokens[t + 1].kind == figure && tokens[t + 1].digits > 0 &&
+            tokens[t + 2].kind == other && text[tokens[t + 2].begin] == '*')
+            return true;
+    }
     // A currency sign between a word and its figure ("Value$24562.43"), or a caption's colon
     // with the figure straight after it ("most:5000.0", "loss:-0.17"); a time's "12:30" has no
     // word, a host's port follows its dot.
