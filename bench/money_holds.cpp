@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "keelbase/net/RequestError.hpp"
 #include "platform/net/NetworkError.hpp"
@@ -85,12 +86,12 @@ void TransferOpensAmongHolds(benchmark::State& state) {
     Crowd crowd;
     openTransferAndBack(p, state);
 }
-BENCHMARK(TransferOpensAmongHolds)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TransferOpensAmongHolds)->Iterations(benchsupport::rounds(15))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FloorTransferOpensAlone(benchmark::State& state) {
     openTransferAndBack(program(), state);
 }
-BENCHMARK(FloorTransferOpensAlone)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorTransferOpensAlone)->Iterations(benchsupport::rounds(15))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
@@ -117,7 +118,7 @@ void BM_OrderRowTapToFirstPictureInTurns(benchmark::State& state) {
     state.counters["floor_ms"] = floorMedian * 1e3;
     state.counters["ratio"] = floorMedian > 0 ? pathMedian / floorMedian : 0;
 }
-BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)->Iterations(benchsupport::rounds(15))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
