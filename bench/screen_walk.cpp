@@ -12,11 +12,11 @@
 
 #include <malloc.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace {
@@ -80,13 +80,16 @@ void TwoWalksThroughTheScreens(benchmark::State& state) {
         state.counters["start_rss_mb"] = residentMebibytes();
         state.counters["start_heap_mb"] = heapMebibytes();
         double rss[2] = {0, 0}, heap[2] = {0, 0};
-        for (int pass = 0; pass < 2; ++pass) {
+        // The smoke run walks once: it shows the route is there.
+        const int walks = benchsupport::smokeRun() ? 1 : 2;
+        for (int pass = 0; pass < walks; ++pass) {
             if (const auto missing = walk(p); !missing.empty())
                 return state.SkipWithError(("no \"" + missing + "\" to tap on the route").c_str());
             p.pump(2);
             rss[pass] = residentMebibytes();
             heap[pass] = heapMebibytes();
         }
+        if (walks < 2) continue;
         state.counters["first_rss_mb"] = rss[0];
         state.counters["second_rss_mb"] = rss[1];
         state.counters["first_heap_mb"] = heap[0];
