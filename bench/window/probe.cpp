@@ -15,7 +15,8 @@
 //                                       goes back and the picture is left to settle)
 //   probe size NAME                  -> "W H"
 //   probe click NAME X Y             -> a click, nothing measured (to reach a screen)
-//   probe type NAME TEXT             -> TEXT typed on the keyboard, nothing measured (to fill a form)
+//   probe type NAME TEXT             -> TEXT typed on the keyboard, nothing measured (to fill a form;
+//                                       $'\e' is Escape)
 
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
@@ -139,11 +140,14 @@ void click(Display* dpy, Window w, int x, int y, bool press) {
 }
 
 // Each character as a key press and release, with shift where the keyboard
-// needs it; Latin-1 characters are their own key symbols.
+// needs it; Latin-1 characters are their own key symbols, a new line is
+// Return and an escape character Escape.
 void typeText(Display* dpy, const std::string& text) {
     const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
     for (const char c : text) {
-        const KeySym sym = c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+        const KeySym sym = c == '\n'     ? XK_Return
+                           : c == '\x1b' ? XK_Escape
+                                         : static_cast<KeySym>(static_cast<unsigned char>(c));
         const KeyCode code = XKeysymToKeycode(dpy, sym);
         if (!code) {
             std::fprintf(stderr, "no key for '%c'\n", c);
