@@ -15,7 +15,4 @@ inline bool smokeRun() {
 // `n` rounds, or one in the smoke run.
 inline std::int64_t rounds(std::int64_t n) { return smokeRun() ? 1 : n; }
 
-// `seconds` of watching, or a tenth of a second in the smoke run.
-inline double watchSeconds(double seconds) { return smokeRun() ? 0.1 : seconds; }
-
 }  // namespace benchsupport
