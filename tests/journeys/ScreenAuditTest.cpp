@@ -194,7 +194,7 @@ TEST_F(ScreenAuditTest, AnEnglishValueOfTheChineseTableIsCaughtOnScreenAndInTheT
 // One fault of each kind laid into a strip that is sound without it: the
 // audit must find it, under its rule, and nothing else.
 TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
-    using Build = std::function<void(ScreenAuditTest&)>;
+    using Build = std::function<void()>;
     struct Case {
         const char* fault;
         const char* rule;
@@ -202,12 +202,12 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
         Build build;
         std::vector<ShownPage> pages = {};
     };
-    const auto field = [](ScreenAuditTest& t, const CGRect& frame) {
+    const auto field = [&](const CGRect& frame) {
         auto f = platform::UITextField::create();
         f->setFrame(frame);
         f->setFont(platform::UIFont::systemFontOfSize(14));
         f->setTextColor(UIColor::blackColor());
-        t.root->addSubview(f);
+        root->addSubview(f);
         return f;
     };
     const auto placeholder = [](platform::UITextField& f, const std::string& text) {
@@ -218,39 +218,39 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
     const auto blue = UIColor::colorWithRed(0x2a / 255.0, 0x6d / 255.0, 0xf4 / 255.0, 1);
     const std::vector<Case> cases = {
         {"a text clipped by its container", "cut", "en",
-         [](ScreenAuditTest& t) {
+         [&] {
              auto strip = platform::UIView::create({10, 10, 90, 24});
              strip->setClipsToBounds(true);
-             t.root->addSubview(strip);
+             root->addSubview(strip);
              auto l = platform::UILabel::create({0, 2, 200, 20});
              l->setText("Position profit (USDT)");
              l->setFont(platform::UIFont::systemFontOfSize(14));
              strip->addSubview(l);
          }},
         {"a text under a sibling laid over it", "cut", "en",
-         [](ScreenAuditTest& t) {
-             t.label("Available balance", {10, 10, 200, 20});
+         [&] {
+             label("Available balance", {10, 10, 200, 20});
              auto badge = platform::UIView::create({60, 8, 60, 24});
              badge->setBackgroundColor(UIColor::whiteColor());
-             t.root->addSubview(badge);
+             root->addSubview(badge);
          }},
         {"a text run past the screen's edge", "cut", "en",
-         [](ScreenAuditTest& t) { t.label("Funding rate countdown", {300, 10, 200, 20}); }},
+         [&] { label("Funding rate countdown", {300, 10, 200, 20}); }},
         {"a placeholder cut by its field", "cut", "en",
-         [&](ScreenAuditTest& t) { placeholder(*field(t, {10, 10, 90, 30}), "Enter the amount to withdraw"); }},
+         [&] { placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw"); }},
         {"an icon in its background's colour", "faint icon", "en",
-         [&](ScreenAuditTest& t) {
+         [&] {
              auto header = platform::UIView::create({0, 0, 375, 44});
              header->setBackgroundColor(blue);
-             t.root->addSubview(header);
+             root->addSubview(header);
              auto arrow = platform::UIImageView::create(CGRect{12, 12, 20, 20});
              arrow->setImage(platform::UIImage::imageWithColor(UIColor::blackColor(), {20, 20})->withTintColor(blue));
              header->addSubview(arrow);
          }},
         {"a reveal control on a plain field", "meaningless control", "en",
-         [&](ScreenAuditTest& t) {
+         [&] {
              auto row = platform::UIView::create({0, 0, 375, 44});
-             t.root->addSubview(row);
+             root->addSubview(row);
              auto f = platform::UITextField::create();
              f->setFrame({10, 7, 300, 30});
              f->setFont(platform::UIFont::systemFontOfSize(14));
@@ -262,27 +262,27 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
              row->addSubview(eye);
          }},
         {"an English value in the Chinese table", "language", "zh-Hans",
-         [](ScreenAuditTest& t) { t.label("Cancel", {10, 10, 200, 20}); }},
+         [&] { label("Cancel", {10, 10, 200, 20}); }},
         {"faint typed text", "faint", "en",
-         [&](ScreenAuditTest& t) {
-             auto f = field(t, {10, 10, 200, 30});
+         [&] {
+             auto f = field({10, 10, 200, 30});
              f->setTextColor(UIColor::colorWithWhite(0.78));
              f->setText("12.5");
          }},
         {"a date glued to its time", "glued figure", "en",
-         [](ScreenAuditTest& t) { t.label("2026-12-3012:30:05", {10, 10, 200, 20}); }},
+         [&] { label("2026-12-3012:30:05", {10, 10, 200, 20}); }},
         {"a word glued to its range", "glued figure", "en",
-         [&](ScreenAuditTest& t) { placeholder(*field(t, {10, 10, 300, 30}), "Enter amount10-1000"); }},
+         [&] { placeholder(*field({10, 10, 300, 30}), "Enter amount10-1000"); }},
         {"a figure glued to its word", "glued figure", "en",
-         [](ScreenAuditTest& t) { t.label("1Tether/USD", {10, 10, 200, 20}); }},
-        {"a page left blank", "blank page", "en", [](ScreenAuditTest&) {},
+         [&] { label("1Tether/USD", {10, 10, 200, 20}); }},
+        {"a page left blank", "blank page", "en", [] {},
          {ShownPage{nullptr, "http://127.0.0.1:1/web/agreement", true, true}}},
     };
     std::string report = "\n  injected fault                          rule                 caught\n";
     for (const auto& c : cases) {
-        for (const auto& view : root->subviews()) view->removeFromSuperview();
+        for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
         EXPECT_TRUE(audit(c.language).empty()) << "the strip is sound before " << c.fault;
-        c.build(*this);
+        c.build();
         const auto found = faults(c.language, 0, c.pages);
         const bool caught = found.size() == 1 && found[0].rule == c.rule;
         char line[160];
@@ -326,7 +326,7 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
 
     // A toast's translucent face over a text dims it for a moment: the text
     // is read once the toast has gone, the toast's own text now.
-    for (const auto& view : root->subviews()) view->removeFromSuperview();
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
     label("Available 1000 USDT", {100, 90, 200, 20});
     auto toast = progresshud::ProgressHUD::showHUDAddedTo(root, false);
     toast->setMode(progresshud::ProgressHUDMode::text);
