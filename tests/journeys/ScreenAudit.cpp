@@ -245,6 +245,26 @@ std::uint32_t rgbOf(const platform::UIColor& color, double* alpha) {
            std::uint32_t(std::lround(b * 255));
 }
 
+// True for a glyph that is all a control shows (a back arrow, a close cross,
+// a star, a check box): nothing else names the control or its state. An icon
+// beside its own words is told by them.
+bool glyphControl(const UIView& icon) {
+    const UIView* control = nullptr;
+    int up = 0;
+    for (const UIView* v = icon.superview().get(); v && up < 3 && !control; v = v->superview().get(), ++up)
+        if (dynamic_cast<const platform::UIControl*>(v)) control = v;
+    if (!control) return false;
+    std::vector<const UIView*> level{control};
+    while (!level.empty()) {
+        const UIView* v = level.back();
+        level.pop_back();
+        if (v->isHidden() || v->alpha() < 0.01) continue;
+        if (auto* label = dynamic_cast<const platform::UILabel*>(v); label && !label->text().empty()) return false;
+        for (const auto& sub : v->subviews()) level.push_back(sub.get());
+    }
+    return true;
+}
+
 // An icon no larger than this, in points, is a glyph to be seen, not a picture to be looked at.
 constexpr double kIconSide = 48;
 
@@ -602,8 +622,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         const bool key = isLookupKey(text);
         if (key) fault("lookup key", &view, text);
         if (looksLikeClassName(text)) fault("type name", &view, text);
-        if (gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
-        if (gluesFigures(text)) fault("glued figure", &view, text, "a figure runs into another");
+        // What a person typed is written as they wrote it.
+        if (!t.typed && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
+        if (!t.typed && gluesFigures(text)) fault("glued figure", &view, text, "a figure runs into another");
         if (showsNoNumber(text)) fault("no number", &view, text, "a figure that is no number");
         // A key is no English of its own: it says so once.
         const bool asIs = t.typed || key || (t.label && t.label->writtenAsIs());
@@ -723,7 +744,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (!icon || !icon->image() || icon->image()->isEmpty() || !icon->imageAddress().empty()) continue;
         const CGRect box = shown.frame;
         if (box.size.width > kIconSide || box.size.height > kIconSide || area(box) < 16) continue;
-        if (insideDisabledControl(*icon) || !shown.over.empty()) continue;
+        if (insideDisabledControl(*icon) || !shown.over.empty() || !glyphControl(*icon)) continue;
         const double alpha = shownAlpha(*icon);
         if (alpha < 0.3) continue;
         const auto& image = icon->image();
@@ -776,15 +797,20 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     for (const ShownView& shown : screen.views) {
         const auto* button = dynamic_cast<const platform::UIButton*>(shown.view.get());
         if (!button || !isRevealGlyph(button->currentImage())) continue;
-        // Its field: the nearest one that shares a container with it.
+        // Its field: one beside it, on its line, in a container they share.
         const platform::UITextField* field = nullptr;
+        const CGRect eye = shown.frame;
         int up = 0;
-        for (auto holder = button->superview(); holder && !field && up < 4; holder = holder->superview(), ++up)
-            for (const auto* f : fields)
-                if (f->isDescendantOfView(holder.get())) {
+        for (auto holder = button->superview(); holder && !field && up < 3; holder = holder->superview(), ++up)
+            for (const auto* f : fields) {
+                const CGRect box = shownFrame(*f);
+                const bool onItsLine = eye.midY() >= box.minY() && eye.midY() <= box.maxY();
+                const bool beside = eye.minX() <= box.maxX() + 48 && eye.maxX() >= box.minX() - 48;
+                if (onItsLine && beside && f->isDescendantOfView(holder.get())) {
                     field = f;
                     break;
                 }
+            }
         if (field && !secret(field))
             fault("meaningless control", button, field->text().empty() ? field->placeholder() : field->text(),
                   "a reveal control on a field that hides nothing");

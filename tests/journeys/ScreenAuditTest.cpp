@@ -238,14 +238,15 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
          [&] { label("Funding rate countdown", {300, 10, 200, 20}); }},
         {"a placeholder cut by its field", "cut", "en",
          [&] { placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw"); }},
-        {"an icon in its background's colour", "faint icon", "en",
+        {"a glyph button in its background's colour", "faint icon", "en",
          [&] {
              auto header = platform::UIView::create({0, 0, 375, 44});
              header->setBackgroundColor(blue);
              root->addSubview(header);
-             auto arrow = platform::UIImageView::create(CGRect{12, 12, 20, 20});
-             arrow->setImage(platform::UIImage::imageWithColor(UIColor::blackColor(), {20, 20})->withTintColor(blue));
-             header->addSubview(arrow);
+             auto back = platform::UIButton::create(CGRect{12, 12, 20, 20});
+             back->setImage(platform::UIImage::imageWithColor(UIColor::blackColor(), {20, 20})->withTintColor(blue),
+                            platform::UIControlStateNormal);
+             header->addSubview(back);
          }},
         {"a reveal control on a plain field", "meaningless control", "en",
          [&] {

@@ -15,6 +15,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -203,6 +204,7 @@ struct Drawn {
     const UIView* scrollRow = nullptr;
     bool face = false;
     bool toast = false;
+    const UIView* root = nullptr;
 };
 
 }  // namespace
@@ -225,15 +227,16 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots) {
             const bool toast = around.inToast || dynamic_cast<const progresshud::ProgressHUD*>(view.get());
             const std::size_t at = order.size();
             Drawn d{view, onScreen(root, box.intersection(around.clip)), onScreen(root, around.cut),
-                    onScreen(root, around.screen), around.scrollRow, false, toast};
+                    onScreen(root, around.screen), around.scrollRow, false, toast, &root};
             // A face hides what lies under it; so does the dimming of a sheet
-            // or an alert, faint as it is, laid over most of the screen.
+            // or an alert, faint as it is, laid over most of the screen. A
+            // small translucent one (a tab's highlight) is seen through.
             platform::CGFloat r = 0, g = 0, b = 0, a = 0;
             const bool coloured = view->backgroundColor() && view->backgroundColor()->getRed(&r, &g, &b, &a);
             const auto* image = dynamic_cast<const platform::UIImageView*>(view.get());
             const double rootArea = areaOf(root.bounds());
             d.face = !toast && at > 0 &&
-                     ((coloured && a * alpha >= 0.3) || (image && image->image() && alpha >= 0.3) ||
+                     ((coloured && a * alpha >= 0.9) || (image && image->image() && alpha >= 0.9) ||
                       (coloured && a * alpha > 0.01 && areaOf(d.frame) >= 0.5 * rootArea));
             order.push_back(d);
             subtreeEnd.push_back(0);
@@ -287,8 +290,15 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots) {
         const bool counted = label && !label->text().empty();
         if (underToast(d)) continue;
         if (counted) ++screen.labelsPainted;
-        // What faces painted after it (its own subviews paint on it) leave to see.
-        left.assign(1, f);
+        // What faces painted after it (its own subviews paint on it) leave to
+        // see: of a label its ink, of any other view its box.
+        left.clear();
+        if (counted)
+            for (const CGRect& line : label->drawnInkRects())
+                if (const CGRect r = onScreen(*d.root, label->convertRectToView(line, d.root)).intersection(f);
+                    areaOf(r) > 0)
+                    left.push_back(r);
+        if (left.empty()) left.assign(1, f);
         ShownView shown{d.view, f, d.cutBox, d.screenBox, {}};
         for (auto at = std::lower_bound(faces.begin(), faces.end(), subtreeEnd[i]); at != faces.end() && !left.empty();
              ++at) {
@@ -301,7 +311,11 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots) {
                                    !over.view->isDescendantOfView(d.scrollRow);
             if (!movesAway) shown.over.push_back({both, over.view});
         }
-        if (left.empty()) continue;
+        // A sliver of a text's line shows no letter a person reads.
+        const bool seen = std::any_of(left.begin(), left.end(), [&](const CGRect& r) {
+            return !counted || r.height() >= 0.25 * label->font()->lineHeight();
+        });
+        if (!seen) continue;
         if (counted) ++screen.labelsRead;
         screen.views.push_back(std::move(shown));
     }

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
@@ -133,18 +134,32 @@ void EXQuantAmountInputView::onCreate() {
 void EXQuantAmountInputView::layoutSubviews() {
     EXBaseField::layoutSubviews();
     const auto size = bounds().size;
-    inputTextField->setFrame({12, 0, size.width - 100, size.height});
-    rightLabel->setFrame({size.width - 88, 0, 76, size.height});
+    // The coin takes the room its name needs, the field the rest.
+    const platform::CGFloat coin =
+        std::min<platform::CGFloat>(76, std::ceil(rightLabel->sizeThatFits({76, size.height}).width));
+    const platform::CGFloat field = std::max<platform::CGFloat>(0, size.width - 24 - coin - (coin > 0 ? 8 : 0));
+    inputTextField->setFrame({12, 0, field, size.height});
+    rightLabel->setFrame({size.width - 12 - coin, 0, coin, size.height});
+    // A half-width field takes its placeholder a size smaller when it would be cut.
+    platform::CGFloat points = 14;
+    while (points > 11 && Keelbase::getTextWidth(placeholder_, 1e4, points, 0) > field) points -= 1;
+    if (points != placeholderPoints_) {
+        placeholderPoints_ = points;
+        Keelbase::setPlaceHolderAtt(*inputTextField, placeholder_, ThemeLabel::colorDark(), points);
+    }
 }
 
 void EXQuantAmountInputView::setPlaceHolder(const std::optional<std::string>& key) {
-    Keelbase::setPlaceHolderAtt(*inputTextField, key ? LanguageTools::getString(*key) : std::string(),
-                                ThemeLabel::colorDark(), 14);
+    placeholder_ = key ? LanguageTools::getString(*key) : std::string();
+    placeholderPoints_ = 14;
+    Keelbase::setPlaceHolderAtt(*inputTextField, placeholder_, ThemeLabel::colorDark(), 14);
+    setNeedsLayout();
 }
 
 void EXQuantAmountInputView::updateCoinSymbol(const std::string& coin) {
     rightLabel->setText(quantCoinName(coin));
     symbol = coin;
+    setNeedsLayout();
 }
 
 void EXQuantAmountInputView::clearText() {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -158,7 +159,22 @@ void EXStepField::step(bool up) {
 }
 
 void EXStepField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
+    placeholder_ = text;
+    placeholderPoints_ = placeholderShown_ = fontSize;
     Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    setNeedsLayout();
+}
+
+void EXStepField::layoutSubviews() {
+    EXBaseField::layoutSubviews();
+    if (placeholder_.empty()) return;
+    // Between its two buttons a narrow field takes its placeholder smaller rather than cut.
+    const platform::CGFloat room = input_->placeholderRectForBounds(input_->bounds()).size.width;
+    platform::CGFloat points = placeholderPoints_;
+    while (room > 0 && points > 10 && Keelbase::getTextWidth(placeholder_, 1e4, points, 0) > room) points -= 1;
+    if (points == placeholderShown_) return;
+    placeholderShown_ = points;
+    Keelbase::setPlaceHolderAtt(*input_, placeholder_, Keelbase::ThemeLabel::colorDark(), points);
 }
 
 }  // namespace Tradehall
