@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "keelbase/foundation/EXDiskCache.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/core/AppContext.hpp"
@@ -58,7 +60,10 @@ std::shared_ptr<SvgConfigManger> SvgConfigManger::shared() {
 }
 
 void SvgConfigManger::updateThemeColor() {
-    auto hex = rgbString(*UIColorEx().main1());
+    // Icons drawn in the theme's colour are glyphs of controls: in the shade of
+    // it that stands out 3:1 from the theme's surface, as a large text must.
+    const auto shade = readableShade(UIColorEx().main1(), ThemeView::bg(), 18);
+    auto hex = shade ? rgbString(*shade) : std::nullopt;
     if (!hex) return;
     memory_.clear();
     if (svgImageCache) svgImageCache->removeAll();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 #include "platform/graphics/UIColor.hpp"
@@ -16,6 +17,7 @@
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UISlider.hpp"
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -501,6 +503,16 @@ double ScreenAudit::contrast(std::uint32_t rgb1, std::uint32_t rgb2) {
 std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const ScreenPicture& picture) const {
     std::vector<ScreenFault> out;
     const auto fault = [&](const char* rule, const UIView* view, std::string text, std::string detail = {}) {
+        // JOURNEY_FAULT_TREE=1 says where the view lies: each container up to its window.
+        if (view && std::getenv("JOURNEY_FAULT_TREE")) {
+            std::fprintf(stderr, "fault tree %s \"%s\":\n", rule, text.c_str());
+            for (const UIView* v = view; v; v = v->superview().get()) {
+                const CGRect f = v->frame();
+                std::fprintf(stderr, "  %s (%.1f %.1f %.1f %.1f)%s%s\n", platform::viewTypeName(v).c_str(), f.origin.x,
+                             f.origin.y, f.size.width, f.size.height, v->clipsToBounds() ? " clips" : "",
+                             dynamic_cast<const platform::UIScrollView*>(v) ? " scrolls" : "");
+            }
+        }
         out.push_back({rule, screen.name, view ? where(*view) : std::string(), std::move(text), std::move(detail),
                        view ? shownFrame(*view) : CGRect{}});
     };
@@ -724,7 +736,15 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     };
     for (const Text& t : texts) {
         if (t.label) {
-            contrastOf(t, t.label->textColor(), t.label->font());
+            // A text given with its own attributes is drawn in those.
+            auto colour = t.label->textColor();
+            auto font = t.label->font();
+            if (const auto attributed = t.label->attributedText(); attributed && attributed->length() > 0) {
+                const auto drawn = attributed->attributesAtIndex(0);
+                if (drawn.foregroundColor) colour = drawn.foregroundColor;
+                if (drawn.font) font = drawn.font;
+            }
+            contrastOf(t, colour, font);
         } else if (auto* field = dynamic_cast<const platform::UITextField*>(t.shown->view.get())) {
             contrastOf(t, field->textColor(), field->font());
         }
