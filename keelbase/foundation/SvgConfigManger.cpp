@@ -8,8 +8,6 @@
 #include <sstream>
 
 #include "keelbase/foundation/EXDiskCache.hpp"
-#include "keelbase/foundation/ReadableColor.hpp"
-#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/core/AppContext.hpp"
@@ -60,10 +58,7 @@ std::shared_ptr<SvgConfigManger> SvgConfigManger::shared() {
 }
 
 void SvgConfigManger::updateThemeColor() {
-    // Icons drawn in the theme's colour are glyphs of controls: in the shade of
-    // it that stands out 3:1 from the theme's surface, as a large text must.
-    const auto shade = readableShade(UIColorEx().main1(), ThemeView::bg(), 18);
-    auto hex = shade ? rgbString(*shade) : std::nullopt;
+    auto hex = rgbString(*UIColorEx().main1());
     if (!hex) return;
     memory_.clear();
     if (svgImageCache) svgImageCache->removeAll();

@@ -209,7 +209,8 @@ struct Drawn {
 
 }  // namespace
 
-ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots) {
+ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
+                        const std::vector<const UIView*>& overTheScreen) {
     ShownScreen screen;
     // Views in drawing order, each with the end of its subtree in that order.
     std::vector<Drawn> order;
@@ -281,11 +282,20 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots) {
     std::vector<std::size_t> faces;
     for (std::size_t i = 0; i < order.size(); ++i)
         if (order[i].face) faces.push_back(i);
+    // A pop-up or a menu laid on the window over the screen: what was drawn
+    // before it is under it.
+    std::size_t popUp = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (std::find(overTheScreen.begin(), overTheScreen.end(), order[i].view.get()) != overTheScreen.end())
+            popUp = i;
     std::vector<CGRect> left;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Drawn& d = order[i];
         const CGRect& f = d.frame;
         if (f.size.width < 1 || f.size.height < 1 || !audited(*d.view) || shownAlpha(*d.view) < 0.05) continue;
+        // A view whose containers do not lead to the window is not drawn where it would seem.
+        if (d.root != d.view.get() && !d.view->isDescendantOfView(d.root)) continue;
+        if (i < popUp && popUp < order.size()) continue;
         const auto* label = dynamic_cast<const platform::UILabel*>(d.view.get());
         const bool counted = label && !label->text().empty();
         if (underToast(d)) continue;
@@ -324,7 +334,23 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots) {
 
 ShownScreen gatherScreen() {
     const auto windows = platform::UIApplication::shared().windows();
-    ShownScreen screen = gatherViews({windows.begin(), windows.end()});
+    // Pop-ups and menus laid on a window beside its screens, as the screen's name counts them.
+    std::vector<const UIView*> overTheScreen;
+    for (const auto& window : windows) {
+        if (window->isHidden()) continue;
+        std::set<const UIView*> chain;
+        for (auto vc = window->rootViewController(); vc; vc = vc->presentedViewController())
+            if (vc->isViewLoaded()) chain.insert(vc->view().get());
+        const double screenArea = window->bounds().size.width * window->bounds().size.height;
+        for (const auto& sub : window->subviews()) {
+            if (chain.contains(sub.get()) || sub->isHidden() || sub->alpha() < 0.01) continue;
+            const CGRect r = shownFrame(*sub);
+            if (r.size.width * r.size.height < 0.25 * screenArea) continue;
+            if (platform::viewTypeName(sub.get()).ends_with("ProgressHUD")) continue;
+            overTheScreen.push_back(sub.get());
+        }
+    }
+    ShownScreen screen = gatherViews({windows.begin(), windows.end()}, overTheScreen);
     screen.name = frontScreenName();
     screen.language = chosenLanguage();
     screen.now = platform::RunLoop::now();

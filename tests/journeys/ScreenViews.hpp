@@ -37,6 +37,8 @@ std::string chosenLanguage();
 ShownScreen gatherScreen();
 // The same over views drawn one after another as windows are, each its own
 // screen's box; a screen of no name.
-ShownScreen gatherViews(const std::vector<std::shared_ptr<platform::UIView>>& roots);
+// Views drawn before one of `overTheScreen` (a pop-up on a window) lie under it.
+ShownScreen gatherViews(const std::vector<std::shared_ptr<platform::UIView>>& roots,
+                        const std::vector<const platform::UIView*>& overTheScreen = {});
 
 }  // namespace journey
