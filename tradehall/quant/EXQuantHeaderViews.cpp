@@ -7,12 +7,12 @@
 #include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -25,6 +25,17 @@
 #include "tradehall/quant/EXQuantRules.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// How wide a placeholder draws at a size, in the face the field's placeholders take.
+platform::CGFloat placeholderWidth(const std::string& text, platform::CGFloat points) {
+    platform::NSTextAttributes drawn;
+    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
+    return platform::sizeWithAttributes(text, drawn).width;
+}
+
+}  // namespace
 
 namespace {
 
@@ -141,8 +152,9 @@ void EXQuantAmountInputView::layoutSubviews() {
     inputTextField->setFrame({12, 0, field, size.height});
     rightLabel->setFrame({size.width - 12 - coin, 0, coin, size.height});
     // A half-width field takes its placeholder a size smaller when it would be cut.
+    const platform::CGFloat room = inputTextField->placeholderRectForBounds({0, 0, field, size.height}).size.width;
     platform::CGFloat points = 14;
-    while (points > 11 && Keelbase::getTextWidth(placeholder_, 1e4, points, 0) > field) points -= 1;
+    while (points > 10 && placeholderWidth(placeholder_, points) > room) points -= 1;
     if (points != placeholderPoints_) {
         placeholderPoints_ = points;
         Keelbase::setPlaceHolderAtt(*inputTextField, placeholder_, ThemeLabel::colorDark(), points);

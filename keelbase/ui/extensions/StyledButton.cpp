@@ -1,29 +1,11 @@
 #include "keelbase/ui/extensions/StyledButton.hpp"
 
-#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
 #include "keelbase/ui/extensions/RoundedStateImage.hpp"
 
 namespace Keelbase {
-
-namespace {
-
-// A title that does not read on the button's face takes the one that does (a
-// rise or fall face of the night theme under a white title).
-void keepTitleReadable(StyledButton& button) {
-    const auto& face = button.color();
-    const auto title = button.titleColorForState(platform::UIControlStateNormal);
-    platform::CGFloat r = 0, g = 0, b = 0, a = 0;
-    if (!face || !title || !face->getRed(&r, &g, &b, &a) || a < 1) return;
-    const auto label = button.titleLabel();
-    const platform::CGFloat points = label && label->font() ? label->font()->pointSize() : 0;
-    if (contrastRatio(*title, *face) < neededContrast(points))
-        button.platform::UIButton::setTitleColor(titleColorOn(face, points), platform::UIControlStateNormal);
-}
-
-}  // namespace
 
 using platform::UIColorPtr;
 
@@ -82,7 +64,6 @@ void StyledButton::setCornerRadius(platform::CGFloat radius) {
 void StyledButton::setTitleColor(UIColorPtr color, unsigned state) {
     if (!storedTitleColor) storedTitleColor = color;
     platform::UIButton::setTitleColor(std::move(color), state);
-    if (state == kNormal) keepTitleReadable(*this);
 }
 
 void StyledButton::setSelected(bool selected) {
@@ -120,7 +101,6 @@ void StyledButton::updateBackgroundImage(unsigned state) {
                        : state == kDisabled  ? disabledColor_
                                              : color_;
     setBackgroundImage(roundedStateImage(fill, platform::UIColor::clearColor(), 0, cornerRadius_, 0), state);
-    if (state == kNormal) keepTitleReadable(*this);
     setNeedsDisplay();
 }
 

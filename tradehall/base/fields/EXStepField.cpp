@@ -2,11 +2,12 @@
 
 #include <limits>
 
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/CALayer.hpp"
@@ -14,6 +15,17 @@
 #include "tradehall/base/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// How wide a placeholder draws at a size, in the face the field's placeholders take.
+platform::CGFloat placeholderWidth(const std::string& text, platform::CGFloat points) {
+    platform::NSTextAttributes drawn;
+    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
+    return platform::sizeWithAttributes(text, drawn).width;
+}
+
+}  // namespace
 
 using platform::NSLayoutConstraint;
 
@@ -171,7 +183,7 @@ void EXStepField::layoutSubviews() {
     // Between its two buttons a narrow field takes its placeholder smaller rather than cut.
     const platform::CGFloat room = input_->placeholderRectForBounds(input_->bounds()).size.width;
     platform::CGFloat points = placeholderPoints_;
-    while (room > 0 && points > 10 && Keelbase::getTextWidth(placeholder_, 1e4, points, 0) > room) points -= 1;
+    while (room > 0 && points > 10 && placeholderWidth(placeholder_, points) > room) points -= 1;
     if (points == placeholderShown_) return;
     placeholderShown_ = points;
     Keelbase::setPlaceHolderAtt(*input_, placeholder_, Keelbase::ThemeLabel::colorDark(), points);
