@@ -202,7 +202,9 @@ CGRect fieldLine(const platform::UITextField& field, const std::string& text,
     platform::NSTextAttributes drawn;
     drawn.font = font;
     const auto size = platform::sizeWithAttributes(text, drawn);
-    *tooLong = size.width > room.size.width + 1 && (placeholder || !field.isEditing());
+    // What was typed scrolls inside its field, to the caret, as a person moves through it: only a
+    // placeholder, which cannot be scrolled, is cut by the field's edge.
+    *tooLong = placeholder && size.width > room.size.width + 1;
     const double width = std::min<double>(size.width, room.size.width);
     double x = room.origin.x;
     if (field.textAlignment() == platform::NSTextAlignment::center) x += (room.size.width - width) / 2;
@@ -352,9 +354,10 @@ bool ScreenAudit::gluesFigures(std::string_view text) {
     for (const char c : text) digits += c >= '0' && c <= '9' ? 1 : 0;
     if (digits < 5) return false;
     // A date run into its time, or a time into its date: "2026-12-3012:30:05", "12-3012:30", "12:30:052026-12-30".
+    // A range of prices ("39569.89-46451.62") is no date.
     static const std::regex glued(
-        "[0-9]{4}[-/.][0-9]{2}[-/.][0-9]{2}[0-9]|(^|[^0-9])[0-9]{2}[-/.][0-9]{2}[0-9]{1,2}:[0-9]{2}|"
-        "[0-9]{2}[-/.][0-9]{2}[-/.][0-9]{4}[0-9]|[0-9]:[0-9]{2}(:[0-9]{2})?[0-9]{2,4}[-/.][0-9]");
+        "(^|[^0-9.])[0-9]{4}([-/])[0-9]{2}\\2[0-9]{2}[0-9]|(^|[^0-9.])[0-9]{2}[-/][0-9]{2}[0-9]{1,2}:[0-9]{2}|"
+        "(^|[^0-9.])[0-9]{2}([-/.])[0-9]{2}\\5[0-9]{4}[0-9]|[0-9]:[0-9]{2}(:[0-9]{2})?[0-9]{2,4}[-/][0-9]");
     return std::regex_search(text.begin(), text.end(), glued);
 }
 
@@ -413,7 +416,9 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
         const auto unit = spelled(word);
         const bool capitals = std::all_of(unit.begin(), unit.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         if (decimals || (capitals && number.digits >= 3)) return true;
-        if (capitals || inAddress(word.begin)) continue;
+        // A hexadecimal id ("0x3f9a", "0xseeded6") is a code.
+        const bool hex = !wordFirst && digits == "0" && text[word.begin] == 'x';
+        if (capitals || hex || inAddress(word.begin)) continue;
         // A figure run into a word of lower case ("1Tether", "5days"), save a list's "1." before its line.
         if (!wordFirst && digits.back() != '.' && digits.back() != ',') return true;
         // A word run into its figure inside a sentence ("Enter amount10"), or into a range

@@ -444,8 +444,25 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"Send only over TRC20", false},
         {"0x3f9a2b7c11d04e5f6a7b8c9d0e1f2a3b", false},
         {"Cross 10X", false},
+        {"1Tether/USD", true},
+        {"Enter amount10-1000", true},
+        {"0xseeded6", false},
+        {"5 days", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigureToWord(c.text), c.glued) << c.text;
+}
+
+TEST(ScreenAuditRules, ADateRunIntoItsTimeIsGluedAndARangeOfPricesIsNot) {
+    struct Case {
+        const char* text;
+        bool glued;
+    };
+    const Case cases[] = {
+        {"2026-12-3012:30:05", true}, {"12-3012:30", true},          {"12:30:052026-12-30", true},
+        {"2026-12-30 12:30:05", false}, {"39569.89-46451.62", false}, {"12:30:05", false},
+        {"1000.00-2000.00 USDT", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigures(c.text), c.glued) << c.text;
 }
 
 TEST(ScreenAuditRules, AFigureThatIsNoNumberIsFound) {

@@ -222,11 +222,6 @@ void EXQuantAIHeaderView::build() {
     tipBtn = stopCaption(*this, stopTitle);
     stopLowInputView = quantInput(*this, {15, 232, half - 5, 44}, "quant_stop_low_price");
     stopHighInputView = quantInput(*this, {20 + half, 232, half - 5, 44}, "quant_stop_high_price");
-    for (const auto& input : {stopLowInputView, stopHighInputView})
-        Keelbase::setPlaceHolderAtt(
-            *input->inputTextField,
-            quantText(input == stopLowInputView ? "quant_stop_low_price" : "quant_stop_high_price"),
-            ThemeLabel::colorDark(), 16);
     caption(15, 286, "assets_text_available");
     assetsAvailableValueLabel =
         quantLabel(*this, {15, 304, w - 30, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");
