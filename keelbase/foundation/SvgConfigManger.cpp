@@ -111,9 +111,9 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
     };
     auto image = platform::UIImage::imageWithSVGData(*svg, size.value_or(platform::CGSize{}), scale, rule);
     // A small icon in the theme's colour is a control's glyph: it takes the
-    // shade of that colour that stands out 3:1 from the theme's surface.
+    // shade of that colour that stands out from the theme's surface as its text does.
     if (image && recoloured && !newColor.empty() && image->size().width <= 48 && image->size().height <= 48) {
-        const auto shade = readableShade(extColorWithHex(newColor.substr(1), 1), ThemeView::bg(), 18);
+        const auto shade = readableShade(extColorWithHex(newColor.substr(1), 1), ThemeView::bg(), 0);
         if (auto hex = shade ? rgbString(*shade) : std::nullopt; hex && "#" + *hex != newColor) {
             newColor = "#" + *hex;
             image = platform::UIImage::imageWithSVGData(*svg, size.value_or(platform::CGSize{}), scale, rule);

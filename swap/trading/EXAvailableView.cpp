@@ -30,7 +30,7 @@ void EXAvailableView::setSubView() {
     availableAssetLabel->setText(" ");
 
     availableAssetBtn = platform::UIButton::create();
-    // The glyph alone says what the button does: in the brand colour's shade that stands out 3:1 from the form.
+    // The glyph alone says what the button does: in the brand colour's shade that reads on the form as its text does.
     auto transfer = svg_themeImageNamed("public_transfer");
     if (transfer)
         transfer = transfer->withTintColor(

@@ -23,6 +23,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIScrollView.hpp"
+#include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -259,6 +260,13 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
                 if (view->clipsToBounds()) {
                     inner.clip = inner.clip.intersection(box);
                     inner.cut = inner.cut.intersection(box);
+                }
+                // A row swiped aside to show its actions slides back: what it
+                // pushes past an edge is not cut.
+                const auto* cell = dynamic_cast<const platform::UITableViewCell*>(view.get());
+                if (cell && cell->contentView() && std::abs(cell->contentView()->frame().origin.x) > 0.5) {
+                    inner.cut = stretched(inner.cut, true, false);
+                    inner.screen = stretched(inner.screen, true, false);
                 }
                 for (const auto& sub : view->subviews()) walk(sub, root, alpha, inner);
             }
