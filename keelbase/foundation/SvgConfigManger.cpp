@@ -112,7 +112,8 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
     auto image = platform::UIImage::imageWithSVGData(*svg, size.value_or(platform::CGSize{}), scale, rule);
     // A small icon in the theme's colour is a control's glyph: it takes the
     // shade of that colour that stands out from the theme's surface as its text does.
-    if (image && recoloured && !newColor.empty() && image->size().width <= 48 && image->size().height <= 48) {
+    if (image && recoloured && !newColor.empty() && newColor != oldColor && image->size().width <= 48 &&
+        image->size().height <= 48) {
         const auto shade = readableShade(extColorWithHex(newColor.substr(1), 1), ThemeView::bg(), 0);
         if (auto hex = shade ? rgbString(*shade) : std::nullopt; hex && "#" + *hex != newColor) {
             newColor = "#" + *hex;
