@@ -258,6 +258,10 @@ bool glyphControl(const UIView& icon) {
     for (const UIView* v = icon.superview().get(); v && up < 3 && !control; v = v->superview().get(), ++up)
         if (dynamic_cast<const platform::UIControl*>(v)) control = v;
     if (!control) return false;
+    // A button laid in a row that takes no touch is a mark, not a control:
+    // the slider's steps under its thumb.
+    for (const UIView* v = control; v; v = v->superview().get())
+        if (!v->isUserInteractionEnabled()) return false;
     std::vector<const UIView*> level{control};
     while (!level.empty()) {
         const UIView* v = level.back();
