@@ -3,7 +3,8 @@
 // (the host's next turn), while the account's holds are full: 60 other
 // screens' actions alive on other concerns, 20 of them held by a request
 // out and 20 by an outcome unknown. Beside the floor of the same tap while
-// no other action lives and nothing is held. The program runs as `main`
+// no other action lives and nothing is held (`floor_ms`, taken in turn with
+// the path). The program runs as `main`
 // starts it, logged in, against the whole local exchange in this process.
 // Aim: within 1.1x of the floor.
 #include <benchmark/benchmark.h>
@@ -63,34 +64,39 @@ struct Crowd {
     }
 };
 
-void openTransferAndBack(RunningProgram& p, benchmark::State& state) {
-    for (auto _ : state) {
-        std::shared_ptr<platform::UIView> entry;
-        if (!p.pumpUntil([&] { return (entry = p.findText("Transfer")) != nullptr; }, 5)) {
-            state.SkipWithError("no Transfer on the assets tab");
-            return;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        p.touch(*entry);
-        p.turn();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        p.pump(kSettle);
-        p.back();
-        p.pump(kSettle);
+// The tap on "Transfer" to the screen's first picture, then back to the tab.
+double openTransferAndBack(RunningProgram& p, benchmark::State& state) {
+    std::shared_ptr<platform::UIView> entry;
+    if (!p.pumpUntil([&] { return (entry = p.findText("Transfer")) != nullptr; }, 5)) {
+        state.SkipWithError("no Transfer on the assets tab");
+        return 0;
     }
+    const auto start = std::chrono::steady_clock::now();
+    p.touch(*entry);
+    p.turn();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    p.pump(kSettle);
+    p.back();
+    p.pump(kSettle);
+    return seconds;
 }
 
+// Path and floor taken in turn, each round, so that both meet the same
+// moment of the machine; the path is the iteration's time.
 void TransferOpensAmongHolds(benchmark::State& state) {
     auto& p = program();
-    Crowd crowd;
-    openTransferAndBack(p, state);
+    double floor = 0;
+    for (auto _ : state) {
+        floor += openTransferAndBack(p, state);
+        {
+            Crowd crowd;
+            state.SetIterationTime(openTransferAndBack(p, state));
+        }
+        p.pump(0.2);
+    }
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
 }
-BENCHMARK(TransferOpensAmongHolds)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void FloorTransferOpensAlone(benchmark::State& state) {
-    openTransferAndBack(program(), state);
-}
-BENCHMARK(FloorTransferOpensAlone)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TransferOpensAmongHolds)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/assets/EXFiatScreens.hpp"
-#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/market/EXHomeTicker.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
@@ -20,13 +18,15 @@
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXFiatScreens.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
+#include "tradehall/base/services/EXMarginScreens.hpp"
+#include "tradehall/base/services/EXRedPacketScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
-#include "tradehall/redpacket/EXRedPacketScreens.hpp"
 
 namespace Tradehall {
 

@@ -22,7 +22,6 @@
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXContractAssetsPage.hpp"
-#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
 #include "tradehall/assets/EXSafetyAdviceAlert.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
@@ -33,8 +32,9 @@
 #include "tradehall/base/data/EXAssetsManager.hpp"
 #include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/services/EXMarginScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 

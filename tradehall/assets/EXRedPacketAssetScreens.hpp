@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/redpacket/EXRedPacketScreens.hpp"
+#include "tradehall/base/services/EXRedPacketScreens.hpp"
 
 namespace Tradehall {
 

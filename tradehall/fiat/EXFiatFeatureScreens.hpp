@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/assets/EXFiatScreens.hpp"
+#include "tradehall/base/services/EXFiatScreens.hpp"
 
 namespace Tradehall {
 
@@ -10,7 +10,7 @@ public:
     std::shared_ptr<platform::UIViewController> makeDeposit(const B2CCoinMapItem& coin) override;
     std::shared_ptr<platform::UIViewController> makeWithdraw(const B2CCoinMapItem& coin) override;
     std::shared_ptr<platform::UIViewController> makeJournalDetail(const FinanceItem& item, const std::string& sceneKey,
-                                                                std::function<void()> onCancelled) override;
+                                                                  std::function<void()> onCancelled) override;
 };
 
 }  // namespace Tradehall

@@ -6,13 +6,13 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
 #include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
 #include "tradehall/base/assetpage/EXAssetSearchHeader.hpp"
 #include "tradehall/base/data/EXAccountBalanceModel.hpp"
 #include "tradehall/base/data/EXLeverageAccountListModel.hpp"
 #include "tradehall/base/models/EXAssetToolBarAction.hpp"
+#include "tradehall/base/services/EXMarginScreens.hpp"
 #include "tradehall/base/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 
@@ -114,7 +114,7 @@ class EXLeverScreens : public EXMarginScreens {
 public:
     std::shared_ptr<EXAssetBaseVc> makeAssetsPage(const EXCommonAssetModel& model) override;
     std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string& symbol,
-                                                                  const std::string& coinName) override;
+                                                                    const std::string& coinName) override;
     std::shared_ptr<platform::UIViewController> makeTransferPairSearch() override;
 };
 

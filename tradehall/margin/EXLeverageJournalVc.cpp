@@ -5,9 +5,6 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/KeelbaseStanders.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
-#include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -128,19 +125,6 @@ void EXLeverageJournalCell::configureTransfer(const EXLeveTransferListModel& mod
 
 // Screen.
 
-std::shared_ptr<EXNavigation> EXLeverageJournalVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
-}
-
-void EXLeverageJournalVc::largeTitleValueChanged(platform::CGFloat height) {
-    if (topConstraint_) topConstraint_->updateOffset(height);
-}
-
 void EXLeverageJournalVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -148,44 +132,8 @@ void EXLeverageJournalVc::viewDidLoad() {
     tableView->setBackgroundColor(Keelbase::ThemeView::bg());
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     tableView->rowHeight = 200;
-    view()->addSubview(tableView);
-    constraints::makeConstraints(
-        tableView, [&](constraints::ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
-    topConstraint_ = constraints::makeConstraints(tableView, [&](constraints::ConstraintMaker& make) {
-                         make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
-                     }).front();
-    auto self = std::static_pointer_cast<EXLeverageJournalVc>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXLeverageJournalCell>(*tableView);
-
-    auto bar = navigation();
-    bar->middleTitle()->setText(Keelbase::localized("assets_action_journalaccount"));
-    bar->setRightItems({"screening"}, true, Keelbase::ThemeLabel::colorMedium(), false);
-    std::weak_ptr<EXLeverageJournalVc> weak = self;
-    bar->rightItemCallback = [weak](int) {
-        if (auto screen = weak.lock()) screen->showFilter();
-    };
-    bar->filter = filter;
-    view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
-
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto screen = weak.lock()) screen->refresh();
-    }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto screen = weak.lock()) screen->loadJournal();
-    }));
-    loadJournal();
-    exEmptyDataSet(*tableView, [] {
-        return Keelbase::EXEmptyDataSetAttributes{
-            {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(-110)}};
-    });
-}
-
-void EXLeverageJournalVc::viewWillDisappear(bool animated) {
-    BaseVC::viewWillDisappear(animated);
-    filter->dismiss();
+    showList(tableView, Keelbase::localized("assets_action_journalaccount"));
 }
 
 void EXLeverageJournalVc::refresh() {
@@ -218,19 +166,6 @@ void EXLeverageJournalVc::loadJournal() {
     if (vm->loadJournal(kind, leverRequestSymbol(coinMapName))) return;
     // No kind to ask for: nothing goes, and no spinner is left turning.
     endRefresh();
-}
-
-void EXLeverageJournalVc::endRefresh() {
-    if (!tableView) return;
-    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
-}
-
-void EXLeverageJournalVc::showFilter() {
-    if (filter->isShow) return;
-    filter->delegate = std::static_pointer_cast<EXLeverageJournalVc>(shared_from_this());
-    filter->filterParams = filterParam;
-    filter->show(0, Keelbase::getStatusHeight2() + 44);
 }
 
 EXFilterDataModelPtr EXLeverageJournalVc::coinMapSection(const std::string& placeholder) {
@@ -267,11 +202,7 @@ void EXLeverageJournalVc::filterConfirmWithParams(const FilterParams& params) {
     coinMapName = coin != params.end() && coin->second.find('/') != std::string::npos ? coin->second : std::string();
     filterParam = params;
     page = 1;
-    if (auto header = tableView ? refresh::header(*tableView) : nullptr) {
-        header->beginRefreshing();
-    } else {
-        refresh();
-    }
+    startAgain();
 }
 
 void EXLeverageJournalVc::resetBtnAction() {

@@ -4,20 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "platform/ui/UITableView.hpp"
 #include "tradehall/base/data/EXLeverModels.hpp"
 #include "tradehall/base/data/SLSwapTransferModel.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
 #include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/margin/EXLeverageFilteredListVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVm.hpp"
-
-namespace constraints {
-class Constraint;
-}  // namespace constraints
 
 namespace platform {
 class UILabel;
@@ -52,17 +44,10 @@ private:
 // The journal of the user's margin accounts: current borrowings ("1"), the
 // borrowing history ("2") or the transfers ("3"), of all pairs or one,
 // chosen in the filter panel.
-class EXLeverageJournalVc : public BaseVC,
-                            public NavigationPlugin,
-                            public EXFilterViewDelegate,
-                            public platform::UITableViewDataSource,
-                            public platform::UITableViewDelegate,
-                            public Keelbase::EXEmptyDataSetable {
+class EXLeverageJournalVc : public EXLeverageFilteredListVc {
 public:
     static std::shared_ptr<EXLeverageJournalVc> create() { return std::make_shared<EXLeverageJournalVc>(); }
 
-    std::shared_ptr<EXFilterView> filter = EXFilterView::create();
-    FilterParams filterParam;
     EXFilterDataModelPtr coinMapfilterModel;
     // The chosen pair with its "/"; empty: all pairs.
     std::string coinMapName;
@@ -72,18 +57,13 @@ public:
     std::vector<EXCurrentBorrowListModel>& historyModelsArr = vm->historyModelsArr;
     std::vector<EXLeveTransferListModel>& transModelsArr = vm->transModelsArr;
     int& page = vm->page;
-    std::shared_ptr<platform::UITableView> tableView;
 
     void loadJournal();
-    void refresh();
-    void showFilter();
+    void refresh() override;
     // What the pair search hands back: a name with "/" picks that pair, any other all pairs.
     void pickCoinMap(const std::string& name);
 
-    std::shared_ptr<EXNavigation> navigation() override;
-    void largeTitleValueChanged(platform::CGFloat height) override;
     void viewDidLoad() override;
-    void viewWillDisappear(bool animated) override;
 
     std::vector<EXFilterDataModelPtr> filterDataSource() override;
     void filterConfirmWithParams(const FilterParams& params) override;
@@ -94,11 +74,11 @@ public:
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
 
+protected:
+    void loadMore() override { loadJournal(); }
+
 private:
     EXFilterDataModelPtr coinMapSection(const std::string& placeholder);
-    void endRefresh();
-    std::shared_ptr<EXNavigation> navigation_;
-    std::shared_ptr<constraints::Constraint> topConstraint_;
     void bindVm();
 };
 

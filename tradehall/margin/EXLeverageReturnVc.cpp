@@ -24,7 +24,6 @@
 #include "tradehall/base/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"

@@ -4,10 +4,6 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/ui/KeelbaseStanders.hpp"
-#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
-#include "libs/constraints/ConstraintMaker.hpp"
-#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/assetpage/EXLeverageTransferRecordCell.hpp"
@@ -31,19 +27,6 @@ std::string transferRecordUpper(std::string text) {
 
 }  // namespace
 
-std::shared_ptr<EXNavigation> EXLeverageTransferRecordVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
-}
-
-void EXLeverageTransferRecordVc::largeTitleValueChanged(platform::CGFloat height) {
-    if (topConstraint_) topConstraint_->updateOffset(height);
-}
-
 void EXLeverageTransferRecordVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -52,46 +35,10 @@ void EXLeverageTransferRecordVc::viewDidLoad() {
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     tableView->estimatedRowHeight = 200;
     tableView->rowHeight = platform::UITableViewAutomaticDimension;
-    view()->addSubview(tableView);
-    constraints::makeConstraints(
-        tableView, [&](constraints::ConstraintMaker& make) { make.left().right().bottom().equalToSuperview(); });
-    topConstraint_ = constraints::makeConstraints(tableView, [&](constraints::ConstraintMaker& make) {
-                         make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
-                     }).front();
-    auto self = std::static_pointer_cast<EXLeverageTransferRecordVc>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXLeverageTransferRecordCell>(*tableView);
     tableView->setTableHeaderView(
         platform::UIView::create({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 0.001}));
-
-    auto bar = navigation();
-    bar->middleTitle()->setText(coinName + Keelbase::localized("transfer_text_record"));
-    bar->setRightItems({"screening"}, true, Keelbase::ThemeLabel::colorMedium(), false);
-    std::weak_ptr<EXLeverageTransferRecordVc> weak = self;
-    bar->rightItemCallback = [weak](int) {
-        if (auto screen = weak.lock()) screen->showFilter();
-    };
-    bar->filter = filter;
-    view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
-
-    refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-        if (auto screen = weak.lock()) screen->refresh();
-    }));
-    refresh::setFooter(*tableView, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-        if (auto screen = weak.lock()) screen->loadRecords();
-    }));
-    loadRecords();
-    exEmptyDataSet(*tableView, [] {
-        return Keelbase::EXEmptyDataSetAttributes{
-            {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(-110)}};
-    });
-}
-
-void EXLeverageTransferRecordVc::viewWillDisappear(bool animated) {
-    BaseVC::viewWillDisappear(animated);
-    filter->dismiss();
+    showList(tableView, coinName + Keelbase::localized("transfer_text_record"));
 }
 
 void EXLeverageTransferRecordVc::refresh() {
@@ -114,19 +61,6 @@ void EXLeverageTransferRecordVc::loadRecords() {
     vm->loadRecords(leverRequestSymbol(symbol), transferRecordUpper(coinName), transactionType);
 }
 
-void EXLeverageTransferRecordVc::endRefresh() {
-    if (!tableView) return;
-    if (auto footer = refresh::footer(*tableView)) footer->endRefreshing();
-    if (auto header = refresh::header(*tableView)) header->endRefreshing();
-}
-
-void EXLeverageTransferRecordVc::showFilter() {
-    if (filter->isShow) return;
-    filter->delegate = std::static_pointer_cast<EXLeverageTransferRecordVc>(shared_from_this());
-    filter->filterParams = filterParam;
-    filter->show(0, Keelbase::getStatusHeight2() + 44);
-}
-
 std::vector<EXFilterDataModelPtr> EXLeverageTransferRecordVc::filterDataSource() {
     auto model = EXFilterDataModel::create();
     model->leftKey = "tradeType";
@@ -142,15 +76,11 @@ void EXLeverageTransferRecordVc::filterConfirmWithParams(const FilterParams& par
     filterParam = params;
     const auto it = params.find("tradeType");
     transactionType = it == params.end() ? std::string() : it->second;
-    if (auto header = tableView ? refresh::header(*tableView) : nullptr) {
-        header->beginRefreshing();
-    } else {
-        refresh();
-    }
+    startAgain();
 }
 
 platform::UITableViewCellPtr EXLeverageTransferRecordVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                              const platform::NSIndexPath& indexPath) {
+                                                                               const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXLeverageTransferRecordCell>(
         table.dequeueReusableCell(EXLeverageTransferRecordCell::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/trade/EXLeverTradeScreens.hpp"
+#include "tradehall/base/services/EXLeverTradeScreens.hpp"
 
 namespace Tradehall {
 

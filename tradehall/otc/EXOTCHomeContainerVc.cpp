@@ -6,7 +6,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"

@@ -15,7 +15,6 @@
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/views/alerts/EXNormalAlert.hpp"

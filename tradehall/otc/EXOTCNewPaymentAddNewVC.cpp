@@ -22,7 +22,6 @@
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/safety/EXSmsService.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
@@ -183,15 +182,32 @@ OTCAPIEndPoint paymentSubmit(const std::string& payTypeKey, const EXOTCPaymentLi
     for (const auto& row : rows) {
         if (!row->submitKey) continue;
         switch (*row->submitKey) {
-            case Key::userRealName: userRealName = row->value; break;
-            case Key::bankName: extras.bankName = row->value; break;
-            case Key::bankBranch: extras.bankOfDeposit = row->value; break;
-            case Key::acount: account = row->value; break;
-            case Key::idNumber: extras.idNumber = row->value; break;
-            case Key::acountType: extras.accountType = row->value; break;
-            case Key::email: extras.email = row->value; break;
-            case Key::code: extras.cci = row->value; break;
-            case Key::image: break;
+            case Key::userRealName:
+                userRealName = row->value;
+                break;
+            case Key::bankName:
+                extras.bankName = row->value;
+                break;
+            case Key::bankBranch:
+                extras.bankOfDeposit = row->value;
+                break;
+            case Key::acount:
+                account = row->value;
+                break;
+            case Key::idNumber:
+                extras.idNumber = row->value;
+                break;
+            case Key::acountType:
+                extras.accountType = row->value;
+                break;
+            case Key::email:
+                extras.email = row->value;
+                break;
+            case Key::code:
+                extras.cci = row->value;
+                break;
+            case Key::image:
+                break;
         }
     }
     extras.qrcodeImg = iconUrl;
@@ -293,7 +309,8 @@ EXOTCNewPaymentAddNewVC::EXOTCNewPaymentAddNewVC()
 
 std::shared_ptr<EXNavigation> EXOTCNewPaymentAddNewVC::navigation() {
     if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
+        navigation_ =
+            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
         navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
     }
     return navigation_;
@@ -449,18 +466,8 @@ void EXOTCNewPaymentAddNewVC::chooseImage() {
         Keelbase::KeelbaseAlert::showPhotoBrowser({*iconUrl});
         return;
     }
-    auto sheet = EXActionSheetView::create();
-    std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    sheet->actionIdxCallback = [weak](int index) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
-        const EXImagePicker::Host host{std::weak_ptr<platform::UIViewController>(self)};
-        if (index == 0) self->pickerController->openCamera(host);
-        if (index == 1) self->pickerController->openAlbum(host);
-    };
-    sheet->showOptions(std::nullopt, {text("noun_camera_takephoto"), text("noun_camera_takeAlbum")}, -1);
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    auto self = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
+    pickerController->offerCameraOrAlbum(self, std::static_pointer_cast<EXImagePickerDelegate>(self));
 }
 
 void EXOTCNewPaymentAddNewVC::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {

@@ -20,7 +20,6 @@
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/safety/EXSmsService.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
@@ -143,14 +142,13 @@ PayBindFields payBindFields(const std::string& k) {
 
 bool payBindComplete(const PayBindFields& fields, const PayBindValues& v) {
     if (v.userRealName.empty() || v.account.empty()) return false;
-    if (fields.bankFields && (v.bankOrIFCS.value_or("").empty() || v.subBankOrIFCSB.value_or("").empty()))
-        return false;
+    if (fields.bankFields && (v.bankOrIFCS.value_or("").empty() || v.subBankOrIFCSB.value_or("").empty())) return false;
     // The slot's address, not the uploader's last one: a removed picture counts as none.
     return !fields.qr || !v.iconUrl.value_or("").empty();
 }
 
-OTCAPIEndPoint payBindSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
-                             const PayBindValues& v, const std::map<std::string, std::string>& codes) {
+OTCAPIEndPoint payBindSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old, const PayBindValues& v,
+                             const std::map<std::string, std::string>& codes) {
     OTCPaymentExtras extras;
     extras.qrcodeImg = v.iconUrl;
     extras.bankName = v.bankOrIFCS;
@@ -405,18 +403,8 @@ void EXOTCPaymentAddNewVc::chooseImage() {
         Keelbase::KeelbaseAlert::showPhotoBrowser({*values.iconUrl});
         return;
     }
-    auto sheet = EXActionSheetView::create();
-    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    sheet->actionIdxCallback = [weak](int index) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
-        const EXImagePicker::Host host{std::weak_ptr<platform::UIViewController>(self)};
-        if (index == 0) self->pickerController->openCamera(host);
-        if (index == 1) self->pickerController->openAlbum(host);
-    };
-    sheet->showOptions(std::nullopt, {bindText("noun_camera_takephoto"), bindText("noun_camera_takeAlbum")}, -1);
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    auto self = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
+    pickerController->offerCameraOrAlbum(self, std::static_pointer_cast<EXImagePickerDelegate>(self));
 }
 
 void EXOTCPaymentAddNewVc::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {

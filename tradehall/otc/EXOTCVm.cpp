@@ -10,7 +10,7 @@
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"

@@ -14,7 +14,6 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"

@@ -14,7 +14,6 @@
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/web/EXZenDeskManger.hpp"

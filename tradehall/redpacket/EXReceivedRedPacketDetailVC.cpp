@@ -10,8 +10,8 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/EXRedPacketScreens.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 
 namespace Tradehall {
@@ -30,7 +30,8 @@ std::shared_ptr<platform::UILabel> receivedHeadLabel(platform::UIFontPtr font) {
 
 std::optional<std::string> receivedPacketStateLine(const EXRedPacketDetailEntity& d) {
     if (d.status == "1" || d.status == "3")
-        return Keelbase::formatWithArguments(LanguageTools::getString("redpacket_received_opened"), {d.getCount, d.count});
+        return Keelbase::formatWithArguments(LanguageTools::getString("redpacket_received_opened"),
+                                             {d.getCount, d.count});
     if (d.status == "2")
         return Keelbase::formatWithArguments(LanguageTools::getString("redpacket_sendout_goneDetail"),
                                              {d.count, d.amount, redPacketCoinName(d.coinSymbol)});
@@ -47,10 +48,13 @@ void EXReceivedRedPacketDetailHeadView::onCreate() {
     promptLabel = receivedHeadLabel(Keelbase::ThemeFont::SecondaryRegular());
     promptLabel->setUserInteractionEnabled(true);
     std::weak_ptr<platform::UIView> weak = shared_from_this();
-    promptLabel->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
-        if (auto s = std::static_pointer_cast<EXReceivedRedPacketDetailHeadView>(weak.lock())) s->clickPromptLabel();
-    }));
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{nameLabel, redPacketDetailLabel, amountLabel, promptLabel})
+    promptLabel->addGestureRecognizer(
+        std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
+            if (auto s = std::static_pointer_cast<EXReceivedRedPacketDetailHeadView>(weak.lock()))
+                s->clickPromptLabel();
+        }));
+    for (const auto& v :
+         std::vector<std::shared_ptr<platform::UIView>>{nameLabel, redPacketDetailLabel, amountLabel, promptLabel})
         addSubview(v);
     const double w = EXAppUIDefines::screenWidth();
     nameLabel->setFrame({15, 24, w - 30, 24});
@@ -60,7 +64,8 @@ void EXReceivedRedPacketDetailHeadView::onCreate() {
 }
 
 void EXReceivedRedPacketDetailHeadView::setData(const EXRedPacketDetailEntity& entity) {
-    nameLabel->setText(Keelbase::formatWithArguments(LanguageTools::getString("redpacket_send_from"), {entity.nickName}));
+    nameLabel->setText(
+        Keelbase::formatWithArguments(LanguageTools::getString("redpacket_send_from"), {entity.nickName}));
     if (const auto line = receivedPacketStateLine(entity)) redPacketDetailLabel->setText(*line);
     amountLabel->setText(entity.getMyAmount());
     promptLabel->setText(LanguageTools::getString("redpacket_received_withdraw"));
@@ -112,7 +117,8 @@ void EXReceivedRedPacketDetailVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     setTitle(LanguageTools::getString("redpacket_received_detail"), nullptr, nullptr);
     contentView()->addSubview(mainView());
-    constraints::makeConstraints(mainView(), [&](constraints::ConstraintMaker& m) { m.edges().equalTo(contentView()); });
+    constraints::makeConstraints(mainView(),
+                                 [&](constraints::ConstraintMaker& m) { m.edges().equalTo(contentView()); });
 }
 
 }  // namespace Tradehall

@@ -16,12 +16,12 @@
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/EXRedPacketScreens.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/views/entry/EXAlert.hpp"
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXRedPacketListCells.hpp"
-#include "tradehall/redpacket/EXRedPacketScreens.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 
 namespace Tradehall {

@@ -11,7 +11,6 @@
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/fields/EXSwitch.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/base/services/EXAccountScreens.hpp"

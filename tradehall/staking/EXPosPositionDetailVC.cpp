@@ -1,19 +1,10 @@
 #include "tradehall/staking/EXPosPositionDetailVC.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/staking/EXPosBarButtons.hpp"
 #include "tradehall/staking/EXPosDetailCells.hpp"
-#include "tradehall/staking/EXPosHistoryVC.hpp"
-#include "tradehall/staking/EXPosWebLinks.hpp"
 
 namespace Tradehall {
 
@@ -27,18 +18,6 @@ std::shared_ptr<EXPosDetailPostionView> EXPosDetailPostionView::create() {
     auto view = std::make_shared<EXPosDetailPostionView>();
     view->build();
     return view;
-}
-
-void EXPosDetailPostionView::build() {
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    registerStakingCells(*tableView);
-    addSubview(tableView);
-    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    auto self = std::static_pointer_cast<EXPosDetailPostionView>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
 }
 
 platform::UITableViewCellPtr EXPosDetailPostionView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -83,48 +62,12 @@ platform::UITableViewCellPtr EXPosDetailPostionView::cellForRowAtIndexPath(platf
     return dequeue("cell");
 }
 
-std::optional<platform::CGFloat> EXPosDetailPostionView::heightForRowAtIndexPath(
-    platform::UITableView&, const platform::NSIndexPath& indexPath) {
-    return EXPosProjectDetailVM::heightOf(dataSouce.at(static_cast<std::size_t>(indexPath.row)));
-}
-
 void EXPosDetailPostionView::setupFooterView() {
     footer_ = EXPosDetailFootView::create();
     footer_->showRulesOnly(dataEnity.details);
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
     footer_->setFrame({0, 0, width, footer_->fittingHeight(width)});
     tableView->setTableFooterView(footer_);
-}
-
-void EXPosPositionDetailVC::setNavCustomV() {
-    const auto& bar = navCustomView();
-    bar->setBackgroundColor(Keelbase::ThemeNav::bg());
-    maibutton->setImage(svgIconImage("personal_mail", true), platform::UIControlStateNormal);
-    posbutton->setTitle(EXPosDetailServer::shared().tipMine, platform::UIControlStateNormal);
-    posbutton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
-    posbutton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-    bar->backView()->addSubview(maibutton);
-    bar->backView()->addSubview(posbutton);
-    std::weak_ptr<EXPosPositionDetailVC> weak = std::static_pointer_cast<EXPosPositionDetailVC>(shared_from_this());
-    maibutton->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->infoClick();
-        },
-        platform::UIControlEventTouchUpInside);
-    posbutton->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->buttonClick();
-        },
-        platform::UIControlEventTouchUpInside);
-    relayout(false);
-}
-
-void EXPosPositionDetailVC::relayout(bool showMail) {
-    layoutStakingBarButtons(*navCustomView(), maibutton, posbutton, showMail);
-}
-
-void EXPosPositionDetailVC::dealMailBtn() {
-    relayout(url && isOpenableStakingAddress(*url));
 }
 
 void EXPosPositionDetailVC::viewDidLoad() {
@@ -146,20 +89,6 @@ void EXPosPositionDetailVC::onPositionLoaded(const EXPosDetailPostionEnity& reco
     detailView->setupFooterView();
     detailView->dataSouce = EXPosProjectDetailVM::positionRows(record);
     detailView->tableView->reloadData();
-}
-
-void EXPosPositionDetailVC::buttonClick() {
-    if (!savedLoginToken()) {
-        BusinessTools::presentLogin("");
-        return;
-    }
-    // Opened without a kind, the history shows the position income.
-    auto history = EXPosHistoryVC::create();
-    if (auto navigation = navigationController()) navigation->pushViewController(history, true);
-}
-
-void EXPosPositionDetailVC::infoClick() {
-    if (url) openStakingPage(shared_from_this(), *url);
 }
 
 }  // namespace Tradehall

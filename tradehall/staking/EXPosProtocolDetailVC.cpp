@@ -1,23 +1,12 @@
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/foundation/ThemeFont.hpp"
-#include "keelbase/foundation/UIColorEx.hpp"
-#include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/Observable.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
-#include "tradehall/staking/EXPosBarButtons.hpp"
-#include "tradehall/staking/EXPosHistoryVC.hpp"
-#include "tradehall/staking/EXPosWebLinks.hpp"
 
 namespace Tradehall {
 
@@ -33,18 +22,6 @@ std::shared_ptr<EXPosDetailProtocolView> EXPosDetailProtocolView::create() {
     auto view = std::make_shared<EXPosDetailProtocolView>();
     view->build();
     return view;
-}
-
-void EXPosDetailProtocolView::build() {
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    registerStakingCells(*tableView);
-    addSubview(tableView);
-    constraints::makeConstraints(tableView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    auto self = std::static_pointer_cast<EXPosDetailProtocolView>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
 }
 
 platform::UITableViewCellPtr EXPosDetailProtocolView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -108,11 +85,6 @@ platform::UITableViewCellPtr EXPosDetailProtocolView::cellForRowAtIndexPath(plat
     return dequeue("cell");
 }
 
-std::optional<platform::CGFloat> EXPosDetailProtocolView::heightForRowAtIndexPath(
-    platform::UITableView&, const platform::NSIndexPath& indexPath) {
-    return EXPosProjectDetailVM::heightOf(dataSouce.at(static_cast<std::size_t>(indexPath.row)));
-}
-
 void EXPosDetailProtocolView::setupFooterView() {
     // The old footer goes with its observations; a pending application of
     // it still ends through the screen's state.
@@ -132,37 +104,6 @@ EXPosProtocolDetailVC::~EXPosProtocolDetailVC() {
     if (disposable) disposable->dispose();
 }
 
-void EXPosProtocolDetailVC::setNavCustomV() {
-    const auto& bar = navCustomView();
-    bar->setBackgroundColor(Keelbase::ThemeNav::bg());
-    maibutton->setImage(svgIconImage("personal_mail", true), platform::UIControlStateNormal);
-    posbutton->setTitle(EXPosDetailServer::shared().tipMine, platform::UIControlStateNormal);
-    posbutton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
-    posbutton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
-    bar->backView()->addSubview(maibutton);
-    bar->backView()->addSubview(posbutton);
-    std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
-    maibutton->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->infoClick();
-        },
-        platform::UIControlEventTouchUpInside);
-    posbutton->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->buttonClick();
-        },
-        platform::UIControlEventTouchUpInside);
-    relayoutWithShowMail(false);
-}
-
-void EXPosProtocolDetailVC::relayoutWithShowMail(bool show) {
-    layoutStakingBarButtons(*navCustomView(), maibutton, posbutton, show);
-}
-
-void EXPosProtocolDetailVC::dealMailBtn() {
-    relayoutWithShowMail(url && isOpenableStakingAddress(*url));
-}
-
 void EXPosProtocolDetailVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -172,7 +113,8 @@ void EXPosProtocolDetailVC::viewDidLoad() {
     // An application whose reply is lost may have gone through: the project's
     // figures say, and until they came back nothing else is applied.
     applyState->apply = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of("staking", projectID), [weak](Keelbase::MoneyAction::Answered answered) {
+        Keelbase::MoneyConcern::of("staking", projectID),
+        [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->loadDetailInfo(std::move(answered));
         },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });
@@ -243,20 +185,6 @@ void EXPosProtocolDetailVC::handeCountDownWithEnity(const EXPosDetailProtocolEni
         self->enity.activeStatus = 1;
         self->showRecord();
     });
-}
-
-void EXPosProtocolDetailVC::buttonClick() {
-    if (!savedLoginToken()) {
-        BusinessTools::presentLogin("");
-        return;
-    }
-    auto history = EXPosHistoryVC::create();
-    history->postInfoType = "3";
-    if (auto navigation = navigationController()) navigation->pushViewController(history, true);
-}
-
-void EXPosProtocolDetailVC::infoClick() {
-    if (url) openStakingPage(shared_from_this(), *url);
 }
 
 }  // namespace Tradehall

@@ -23,7 +23,6 @@
 #include "tradehall/base/network/EXTracking.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/orders/EXCoinEntrustVC.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/views/controls/EXDirectionSelector.hpp"

@@ -20,7 +20,7 @@
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/fields/EXStepField.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXTradeBaseVc.hpp"

@@ -15,7 +15,7 @@
 #include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"

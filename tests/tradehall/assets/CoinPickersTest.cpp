@@ -17,7 +17,7 @@
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {

@@ -18,7 +18,7 @@
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/fields/EXCheckBox.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 

@@ -20,7 +20,6 @@
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"

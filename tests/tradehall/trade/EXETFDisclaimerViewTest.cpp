@@ -12,7 +12,6 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/screens/NavController.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"

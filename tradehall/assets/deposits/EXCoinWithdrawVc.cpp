@@ -32,7 +32,6 @@
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"

@@ -12,8 +12,8 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/assets/EXFiatScreens.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
+#include "tradehall/base/services/EXFiatScreens.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
@@ -329,10 +329,10 @@ void EXJournalAccountVc::didSelectRowAtIndexPath(platform::UITableView&, const p
     if (assetType != EXAccountType::b2c || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows_.size())
         return;
     std::weak_ptr<EXJournalAccountVc> weak = std::static_pointer_cast<EXJournalAccountVc>(shared_from_this());
-    auto detail = EXFiatScreens::shared().makeJournalDetail(rows_[static_cast<std::size_t>(indexPath.row)], sceneKey,
-                                                            [weak] {
-                                                                if (auto self = weak.lock()) self->fetchFiat(true);
-                                                            });
+    auto detail =
+        EXFiatScreens::shared().makeJournalDetail(rows_[static_cast<std::size_t>(indexPath.row)], sceneKey, [weak] {
+            if (auto self = weak.lock()) self->fetchFiat(true);
+        });
     if (auto nav = navigationController(); nav && detail) nav->pushViewController(detail, true);
 }
 

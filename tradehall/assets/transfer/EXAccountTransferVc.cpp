@@ -23,7 +23,6 @@
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/assets/EXMarginScreens.hpp"
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
@@ -37,6 +36,7 @@
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXMarginScreens.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/sheets/EXSelectionField.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
@@ -233,7 +233,8 @@ void EXAccountTransferVc::prepareForFlow() {
         const auto from = self->accountTransferHeader->sourceType();
         const auto to = self->accountTransferHeader->destinationType();
         if (!from || !to) return std::nullopt;
-        return EXTransferVm::Sides{*from, *to, self->coinMapName.empty() ? std::nullopt : std::optional(self->coinMapName)};
+        return EXTransferVm::Sides{*from, *to,
+                                   self->coinMapName.empty() ? std::nullopt : std::optional(self->coinMapName)};
     };
     transferVm->onTransferSuccessCallback = [weak](EXAccountType to) {
         auto self = weak.lock();

@@ -22,7 +22,6 @@
 #include "tradehall/base/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/fields/EXTextField.hpp"
 #include "tradehall/base/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/sheets/EXInputFieldsSheet.hpp"

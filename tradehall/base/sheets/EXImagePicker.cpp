@@ -6,6 +6,7 @@
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/sheets/SheetUI.hpp"
 
 namespace Tradehall {
@@ -25,6 +26,25 @@ void EXImagePicker::openCamera(Host host, RefusalHandler refused) {
 
 void EXImagePicker::openAlbum(Host host, RefusalHandler refused) {
     open(std::move(host), std::move(refused), true);
+}
+
+void EXImagePicker::offerCameraOrAlbum(const std::shared_ptr<UIViewController>& chooser,
+                                       const std::shared_ptr<EXImagePickerDelegate>& delegate) {
+    auto sheet = EXActionSheetView::create();
+    std::weak_ptr<EXImagePicker> weak = shared_from_this();
+    std::weak_ptr<UIViewController> host = chooser;
+    std::weak_ptr<EXImagePickerDelegate> to = delegate;
+    sheet->actionIdxCallback = [weak, host, to](int index) {
+        auto self = weak.lock();
+        if (!self || host.expired()) return;
+        self->delegate = to;
+        if (index == 0) self->openCamera(Host(host));
+        if (index == 1) self->openAlbum(Host(host));
+    };
+    auto& ui = SheetUI::shared();
+    sheet->showOptions(std::nullopt, {ui.localized("noun_camera_takephoto"), ui.localized("noun_camera_takeAlbum")},
+                       -1);
+    ui.present(sheet);
 }
 
 namespace {

@@ -42,6 +42,10 @@ public:
     void openCamera(Host host, RefusalHandler refused = {});
     // Guarded by the photo-library permission: the album needs no camera.
     void openAlbum(Host host, RefusalHandler refused = {});
+    // A sheet offering the camera or the album; the picture chosen goes to
+    // `chooser`, which also presents the picker.
+    void offerCameraOrAlbum(const std::shared_ptr<platform::UIViewController>& chooser,
+                            const std::shared_ptr<EXImagePickerDelegate>& delegate);
 
     void imagePickerControllerDidFinishPickingMedia(platform::UIImagePickerController& picker,
                                                     const platform::UIImagePickerInfo& info) override;

@@ -8,7 +8,7 @@
 #include "tradehall/base/language/LanguageTools.hpp"
 #include "tradehall/base/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/region/RegionManager.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXIdentityScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"

@@ -362,7 +362,12 @@ void EXAdDownloader::download(const std::string& address) {
     auto request = platform::HTTPRequest::get(address);
     // Written beside and moved in whole, so a later run never finds half a picture.
     request.destination = file.string() + ".part";
-    static const auto client = platform::HTTPClient::create();
+    // The run's own client: one kept for the process would outlive a test's
+    // program and carry its connections into the next.
+    struct AdvertClient {
+        std::shared_ptr<platform::HTTPClient> client = platform::HTTPClient::create();
+    };
+    auto& client = platform::AppContext::current().get<AdvertClient>().client;
     client->send(std::move(request), [file](const platform::HTTPResult& result) {
         std::error_code moved;
         if (result.response && !result.response->file.empty())

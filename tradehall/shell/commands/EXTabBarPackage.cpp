@@ -2,7 +2,6 @@
 
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"

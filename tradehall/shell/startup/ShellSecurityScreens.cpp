@@ -1,7 +1,6 @@
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 
 #include "tradehall/account/identity/EXRealNameCertificationChooseVC.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/services/EXGameJumpManager.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tradehall/base/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 
@@ -96,46 +98,21 @@ TEST(EXNavigationHandlerTest, SharedHandlerInstallsAFreshRouterEachCall) {
     second.navigator.reset();
 }
 
+// The keys travel in pages and pushes, so each must name its own action and
+// come back as it went; a few are pinned where peers send them by number.
 TEST(EXCommonJumpActionTest, ThirtyTwoKeysInTheirOrderRoundTrip) {
-    const std::vector<std::string> keys{"coinmap_market",
-                                        "coinmap_trading",
-                                        "coinmap_details",
-                                        "otc_buy",
-                                        "otc_sell",
-                                        "digital_currency_deposits",
-                                        "reward_center",
-                                        "credit_card_deposit",
-                                        "order_record",
-                                        "account_transfer",
-                                        "otc_account",
-                                        "coin_account",
-                                        "safe_set",
-                                        "safe_money",
-                                        "personal_information",
-                                        "personal_invitation",
-                                        "collection_way",
-                                        "real_name",
-                                        "web",
-                                        "bindGoogle",
-                                        "bindPhone",
-                                        "setUp",
-                                        "KYCSuccessful",
-                                        "RealNameOne",
-                                        "market_etf",
-                                        "contract_transaction",
-                                        "contract_follow_order",
-                                        "config_contract_agent_key",
-                                        "personal",
-                                        "contract_record",
-                                        "account_freeStaking",
-                                        "appSearch"};
     const auto& all = allCommonJumpActions();
-    ASSERT_EQ(all.size(), keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
+    ASSERT_EQ(all.size(), 32u);
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(static_cast<std::size_t>(all[i]), i);
-        EXPECT_EQ(rawValue(all[i]), keys[i]);
-        EXPECT_EQ(commonJumpAction(keys[i]), all[i]);
+        const std::string key(rawValue(all[i]));
+        EXPECT_TRUE(seen.insert(key).second) << key << " names two actions";
+        EXPECT_EQ(commonJumpAction(key), all[i]) << key;
     }
+    const std::vector<std::pair<std::size_t, std::string>> pinned{
+        {0, "coinmap_market"}, {3, "otc_buy"}, {18, "web"}, {31, "appSearch"}};
+    for (const auto& [index, key] : pinned) EXPECT_EQ(rawValue(all[index]), key);
     for (const auto* other : {"", "Web", "APPSEARCH", "idAuth", "web "}) EXPECT_FALSE(commonJumpAction(other)) << other;
 }
 

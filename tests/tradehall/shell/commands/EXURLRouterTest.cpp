@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 

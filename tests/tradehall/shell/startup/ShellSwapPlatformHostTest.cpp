@@ -21,7 +21,6 @@
 #include "tradehall/base/EXAppNoti.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/tabsheet/EXTradingTabSheetItemView.hpp"
 #include "tradehall/base/web/WebVC.hpp"

@@ -1,4 +1,4 @@
-#include "tradehall/assets/EXMarginScreens.hpp"
+#include "tradehall/base/services/EXMarginScreens.hpp"
 
 #include "platform/core/Seam.hpp"
 

@@ -1,4 +1,4 @@
-#include "tradehall/trade/EXLeverTradeScreens.hpp"
+#include "tradehall/base/services/EXLeverTradeScreens.hpp"
 
 namespace Tradehall {
 

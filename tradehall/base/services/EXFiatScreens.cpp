@@ -1,4 +1,4 @@
-#include "tradehall/assets/EXFiatScreens.hpp"
+#include "tradehall/base/services/EXFiatScreens.hpp"
 
 #include "platform/core/AppContext.hpp"
 

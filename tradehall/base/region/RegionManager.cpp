@@ -1,4 +1,4 @@
-#include "tradehall/base/placeholders/EXPlaceholderScreens.hpp"
+#include "tradehall/base/region/RegionManager.hpp"
 
 #include "platform/core/AppContext.hpp"
 

@@ -1,4 +1,4 @@
-#include "tradehall/redpacket/EXRedPacketScreens.hpp"
+#include "tradehall/base/services/EXRedPacketScreens.hpp"
 
 #include "platform/core/AppContext.hpp"
 #include "platform/ui/UINavigationController.hpp"

@@ -1,0 +1,80 @@
+#include "tradehall/staking/EXPosDetailScreen.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/staking/EXPosBarButtons.hpp"
+#include "tradehall/staking/EXPosDetailCells.hpp"
+#include "tradehall/staking/EXPosHistoryVC.hpp"
+#include "tradehall/staking/EXPosWebLinks.hpp"
+
+namespace Tradehall {
+
+void EXPosDetailTable::build() {
+    tableView = platform::UITableView::create();
+    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
+    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    registerStakingCells(*tableView);
+    addSubview(tableView);
+    constraints::makeConstraints(tableView,
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    auto self = std::static_pointer_cast<EXPosDetailTable>(shared_from_this());
+    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
+    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+}
+
+std::optional<platform::CGFloat> EXPosDetailTable::heightForRowAtIndexPath(platform::UITableView&,
+                                                                           const platform::NSIndexPath& indexPath) {
+    return EXPosProjectDetailVM::heightOf(dataSouce.at(static_cast<std::size_t>(indexPath.row)));
+}
+
+void EXPosDetailScreen::setNavCustomV() {
+    const auto& bar = navCustomView();
+    bar->setBackgroundColor(Keelbase::ThemeNav::bg());
+    maibutton->setImage(svgIconImage("personal_mail", true), platform::UIControlStateNormal);
+    posbutton->setTitle(EXPosDetailServer::shared().tipMine, platform::UIControlStateNormal);
+    posbutton->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
+    posbutton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
+    bar->backView()->addSubview(maibutton);
+    bar->backView()->addSubview(posbutton);
+    std::weak_ptr<EXPosDetailScreen> weak = std::static_pointer_cast<EXPosDetailScreen>(shared_from_this());
+    maibutton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->infoClick();
+        },
+        platform::UIControlEventTouchUpInside);
+    posbutton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->buttonClick();
+        },
+        platform::UIControlEventTouchUpInside);
+    relayoutWithShowMail(false);
+}
+
+void EXPosDetailScreen::relayoutWithShowMail(bool show) {
+    layoutStakingBarButtons(*navCustomView(), maibutton, posbutton, show);
+}
+
+void EXPosDetailScreen::dealMailBtn() {
+    relayoutWithShowMail(url && isOpenableStakingAddress(*url));
+}
+
+void EXPosDetailScreen::buttonClick() {
+    if (!savedLoginToken()) {
+        BusinessTools::presentLogin("");
+        return;
+    }
+    auto history = EXPosHistoryVC::create();
+    if (historyType_) history->postInfoType = *historyType_;
+    if (auto navigation = navigationController()) navigation->pushViewController(history, true);
+}
+
+void EXPosDetailScreen::infoClick() {
+    if (url) openStakingPage(shared_from_this(), *url);
+}
+
+}  // namespace Tradehall
