@@ -10,6 +10,9 @@
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/AppService.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "swap/markets/EXSHomePageTC.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
@@ -52,6 +55,17 @@ protected:
         for (int hints = 0; hints < 5 && showsSoon("Got it", 2); ++hints) tap("Got it");
         ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
     }
+    // The markets tab's contract list: the upper of the two "Futures" titles.
+    void openContractMarkets() {
+        tap("Markets");
+        for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
+        auto found = find("Futures");
+        ASSERT_FALSE(found.empty()) << screen();
+        std::sort(found.begin(), found.end(),
+                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+        tap(*found.front().view);
+        ASSERT_TRUE(showsSoon("ETH-USDT")) << screen();
+    }
     // The favourites' spot page: the lower of the two "Spot" titles.
     void openSpotFavourites() {
         tap("Markets");
@@ -83,8 +97,8 @@ protected:
 
 }  // namespace
 
-// Each tab, left for the assets tab, and each pair's detail, left for its
-// list, leaves no channel of its own subscribed on the exchange's streams.
+// Each tab, left for the assets tab (the markets tab on each of its pages),
+// and a pair's and a contract's detail, left for their lists, leave no channel of its own subscribed on the exchange's streams.
 TEST_F(SubscriptionJourney, LeavingATabOrADetailEndsItsChannels) {
     // Logged in, every tab shows its own screen rather than the login.
     tap("Assets");
@@ -108,13 +122,7 @@ TEST_F(SubscriptionJourney, LeavingATabOrADetailEndsItsChannels) {
     // list and the contracts.
     expectLeftBehindNothing("the spot favourites", [&] { openSpotFavourites(); }, toAssets, assetsOwn);
     expectLeftBehindNothing("the spot list", [&] { openSpotMarkets(); }, toAssets, assetsOwn);
-    expectLeftBehindNothing(
-        "the contract list",
-        [&] {
-            tap("Markets");
-            tap("Futures", false);
-        },
-        toAssets, assetsOwn);
+    expectLeftBehindNothing("the contract list", [&] { openContractMarkets(); }, toAssets, assetsOwn);
 
     // A pair's detail, left for the list it was opened from.
     openSpotMarkets();
@@ -131,6 +139,25 @@ TEST_F(SubscriptionJourney, LeavingATabOrADetailEndsItsChannels) {
             ASSERT_TRUE(waitUntil([&] { return front<Tradehall::EXKlineDetailNewVC>() == nullptr; })) << screen();
         },
         listOwn);
+
+    // A contract's detail, likewise.
+    openContractMarkets();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto contractsOwn = settled();
+    expectLeftBehindNothing(
+        "a contract's detail",
+        [&] {
+            auto row = onScreen<Swap::EXSHomePageTC>(
+                [](const Swap::EXSHomePageTC& r) { return r.nameLabel->text() == "ETH-USDT"; });
+            ASSERT_TRUE(row) << screen();
+            tap(*row);
+            ASSERT_TRUE(frontSoon<Swap::EXSwapKLineDetailVC>()) << screen();
+        },
+        [&] {
+            back();
+            ASSERT_TRUE(waitUntil([&] { return front<Swap::EXSwapKLineDetailVC>() == nullptr; })) << screen();
+        },
+        contractsOwn);
 }
 
 }  // namespace journey

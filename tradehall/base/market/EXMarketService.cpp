@@ -184,16 +184,6 @@ void EXMarketService::subscribe(const std::string& event, const std::string& cha
     }
 }
 
-void EXMarketService::unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!webSocket()) return;
-    if (core_.isOpen()) {
-        write(serializeMessage(Keelbase::streamTaskMessage("un" + event, channel, cbid)));
-    } else {
-        requestReconnect();
-    }
-}
-
 void EXMarketService::withdraw(const std::string& event, const std::string& channel, const std::string& cbid) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket()) return;
@@ -336,16 +326,6 @@ void EXMarketService::unsubscribeAll() {
     records_.cancelAll([this](const WSRecordItem& item) { writeRecord(item); });
 }
 
-void EXMarketService::cancelRecords(const std::vector<std::string>& channels) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!webSocket()) return;
-    records_.cancelWhere(
-        [&channels](const std::string& key, const WSRecordItem&) {
-            return std::find(channels.begin(), channels.end(), Keelbase::recordKeyChannels(key)) != channels.end();
-        },
-        [this](const WSRecordItem& item) { writeRecord(item); }, false);
-}
-
 void EXMarketService::cancelOwnRecords(const std::vector<std::string>& recordKeys) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket()) return;
@@ -364,16 +344,6 @@ void EXMarketService::cancelOwnRecords(const std::vector<std::string>& recordKey
             writeRecord(record);
         });
     }
-}
-
-void EXMarketService::suspendSubscriptions() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    for (const auto& text : suspendTasks) write(text);
-}
-
-void EXMarketService::resumeSubscriptions() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    core_.replayTasks();
 }
 
 void EXMarketService::republishLatestTicker() {

@@ -216,8 +216,9 @@ public:
     // Recorded subscriptions and requests its owner holds, likewise.
     [[nodiscard]] EXMarketSubscription holdRecords(const std::vector<WSRecordItem>& items);
 
+    // What the holds are made of, driven directly only by the stream's own
+    // tests: a screen or a model holds its channels instead.
     void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
-    void unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid);
     // Ends one subscription made with `subscribe` and forgets it, leaving
     // every other screen's recorded subscriptions as they are.
     void withdraw(const std::string& event, const std::string& channel, const std::string& cbid);
@@ -225,14 +226,9 @@ public:
     void sendRecord(const WSRecordItem& item);
     void unsubscribeRecord(const std::string& channel);
     void unsubscribeAll();
-    // Ends the subscriptions and forgets the requests of these channels only,
-    // so one screen leaving never cancels another screen's records.
-    void cancelRecords(const std::vector<std::string>& channels);
     // Ends one owner's records by key. A channel another record still names
     // stays subscribed on the wire; only the owner's record is forgotten.
     void cancelOwnRecords(const std::vector<std::string>& recordKeys);
-    void suspendSubscriptions();
-    void resumeSubscriptions();
     void republishLatestTicker();
 
     void requestReconnect();
