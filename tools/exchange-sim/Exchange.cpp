@@ -350,15 +350,32 @@ bool Exchange::start(std::string* error) {
     otc_->seedCounterparty(accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)), "Pat Payee");
     OtcEndpoints::install(server_, *api_, otc_, accounts_);
     OtcPaymentEndpoints::install(server_, *api_, otc_, accounts_);
+    // The desk's OTC balances are the assets' OTC accounts.
+    const OtcFunds otcFunds{
+        [assets = std::weak_ptr<AssetBalances>(assets_)](const std::string& token, const std::string& coin) {
+            const auto upper = [](std::string text) {
+                std::transform(text.begin(), text.end(), text.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                return text;
+            };
+            Keelbase::Decimal held = Keelbase::Decimal::fromInt64(0);
+            if (auto a = assets.lock())
+                for (const auto& line : a->otc(token).coins)
+                    if (upper(line.coin) == upper(coin)) held = line.amount;
+            return held;
+        },
+        [assets = std::weak_ptr<AssetBalances>(assets_)](const std::string& account) {
+            if (auto a = assets.lock()) (void)a->otc(account);
+        }};
     otcOrders_ = OtcOrderEndpoints::install(
-        server_, *api_, otc_, accounts_, assets_,
+        server_, *api_, otc_, accounts_, otcFunds,
         [security = std::weak_ptr<Security>(security_)](const std::string& account, const std::string& password) {
             auto held = security.lock();
             return held && held->fundPasswordSet(account) && held->fundPasswordIs(account, password);
         },
         ledger_);
     otcOrders_->setDecimals(otcDecimals(*catalogue_));
-    OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_, otcOrders_);
+    OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, otcFunds, otcOrders_);
     auto talk = OtcTalkEndpoints::install(server_, *api_, otcOrders_, accounts_);
     otcChat_ = talk.chat;
     dropOtcChat_ = talk.dropConnections;

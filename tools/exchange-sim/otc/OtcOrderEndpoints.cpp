@@ -13,7 +13,6 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
-#include "exchange-sim/assets/AssetBalances.hpp"
 
 namespace ExchangeSim {
 
@@ -129,23 +128,21 @@ json::object orderDetail(const OtcDesk& desk, const Request& request, OtcOrders&
 std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoints& api,
                                                       const std::shared_ptr<OtcDesk>& desk,
                                                       const std::shared_ptr<AccountEndpoints>& accounts,
-                                                      const std::shared_ptr<AssetBalances>& assets,
+                                                      OtcFunds funds,
                                                       FundPasswordCheck fundPasswordPasses,
                                                       const std::shared_ptr<Ledger>& ledger) {
     auto people = std::make_shared<OtcPeople>();
     for (const auto email : {Accounts::kDemoEmail, Accounts::kPayeeEmail})
         people->learn(accounts->model().uidOf(std::string(email)), std::string(email));
-    std::weak_ptr<AssetBalances> weakAssets = assets;
     std::weak_ptr<Ledger> weakLedger = ledger;
     auto orders = std::make_shared<OtcOrders>(
         *desk, *ledger,
-        [people, weakAssets, weakLedger](const std::string& uid,
+        [people, open = funds.open, weakLedger](const std::string& uid,
                                          const std::string& coin) -> std::optional<Ledger::AccountId> {
             const auto account = people->account(uid);
-            auto held = weakAssets.lock();
             auto books = weakLedger.lock();
-            if (!account || !held || !books) return std::nullopt;
-            (void)held->otc(*account);  // opens a new user's OTC account with its starting money
+            if (!account || !books) return std::nullopt;
+            if (open) open(*account);  // a new user's OTC account comes with its starting money
             return books->account(*account, AccountKind::otc, coin);
         },
         &clockMillis);

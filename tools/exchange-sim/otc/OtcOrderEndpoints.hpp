@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "exchange-sim/otc/OtcFunds.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 
 namespace ExchangeSim {
 
 class AccountEndpoints;
 class ApiEndpoints;
-class AssetBalances;
 class Server;
 
 // The OTC orders' routes (all need a login). On the OTC host:
@@ -39,7 +39,7 @@ struct OtcOrderEndpoints {
     // The desk's orders, built on the assets' ledger; the clock may be moved on by the control path.
     static std::shared_ptr<OtcOrders> install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcDesk>& desk,
                                               const std::shared_ptr<AccountEndpoints>& accounts,
-                                              const std::shared_ptr<AssetBalances>& assets,
+                                              OtcFunds funds,
                                               FundPasswordCheck fundPasswordPasses,
                                               const std::shared_ptr<Ledger>& ledger);
 };
