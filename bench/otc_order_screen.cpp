@@ -9,14 +9,13 @@
 // within 2x its floor.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/TapToPicture.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
@@ -28,7 +27,6 @@
 namespace {
 
 using benchprogram::RunningProgram;
-using Clock = std::chrono::steady_clock;
 
 struct OrderScene {
     RunningProgram program;
@@ -72,27 +70,14 @@ struct OrderScene {
     }
 };
 
-double orderMedian(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 void BM_OrderRowTapToFirstPictureInTurns(benchmark::State& state) {
     static OrderScene* scene = new OrderScene;
     auto& p = scene->program;
-    std::vector<double> pathTimes, floorTimes;
+    benchprogram::TapToPicture timing;
     for (auto _ : state) {
         auto cell = scene->list->historyTable->cellForRowAtIndexPath({0, 0});
         if (!cell) return state.SkipWithError("the order's row is not in sight");
-        const auto start = Clock::now();
-        p.touch(*cell);
-        // Up to the turn that paints: the first picture after the tap.
-        bool painted = p.turn();
-        for (int turns = 0; !painted && turns < 100; ++turns) {
-            platform::RunLoop::runUntil([] { return false; }, 0.001);
-            painted = p.turn();
-        }
-        pathTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        const bool painted = timing.tap(p, *cell);
         if (!painted) return state.SkipWithError("the tap painted nothing");
         std::shared_ptr<Tradehall::EXOTCOrderDetailVC> detail;
         if (!p.pumpUntil(
@@ -104,18 +89,13 @@ void BM_OrderRowTapToFirstPictureInTurns(benchmark::State& state) {
             return state.SkipWithError("the order screen never loaded");
         // At rest, as long as between two taps.
         p.pump(0.8);
-        const auto paint = Clock::now();
-        p.paintAll();
-        floorTimes.push_back(std::chrono::duration<double>(Clock::now() - paint).count());
-        state.SetIterationTime(pathTimes.back());
+        timing.floor(p);
+        state.SetIterationTime(timing.lastPath());
         detail->navigationController()->popViewControllerAnimated(false);
         detail.reset();
         p.pump(0.8);
     }
-    const double pathMedian = orderMedian(pathTimes), floorMedian = orderMedian(floorTimes);
-    state.counters["path_ms"] = pathMedian * 1e3;
-    state.counters["floor_ms"] = floorMedian * 1e3;
-    state.counters["ratio"] = floorMedian > 0 ? pathMedian / floorMedian : 0;
+    timing.report(state);
 }
 BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -38,7 +38,13 @@ std::string formatAmountUseDecimal(std::string_view self, std::string_view decim
     if (self == kNoAmount) return std::string(self);
     const auto count = platform::NumberText::parseInt64(decimals);
     if (count) return figureText(self, *count, holdZero, sign);
-    return figureAsRead(self, sign);
+    // No whole count: the amount as it was written, when it is a number
+    // throughout (spaces before it aside); otherwise what of it reads.
+    std::string shown = figureAsRead(self, sign);
+    const auto start = self.find_first_not_of(' ');
+    if (shown != kNoAmount && start != std::string_view::npos && Decimal::parseExact(self.substr(start)))
+        return std::string(self);
+    return shown;
 }
 
 std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown, bool holdZero) {

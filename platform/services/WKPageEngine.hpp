@@ -26,7 +26,9 @@ enum class WKNavigationActionPolicy;
 enum class WKNavigationResponsePolicy;
 
 // What a page may do once its navigation is allowed. Its scripts run only
-// when allowed; without them the page posts nothing and calls nothing.
+// when allowed; without them the page posts nothing and calls nothing. A
+// frame inside the page runs scripts only when some navigation to its
+// origin was allowed them: the frame of any other origin runs none.
 struct WKWebpagePreferences {
     bool allowsContentJavaScript = true;
 };

@@ -21,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "platform/core/DispatchQueue.hpp"
@@ -447,6 +448,39 @@ std::string programWorldScript(const std::string& token) {
 
 constexpr const char* kProgramWorld = "nativebridge";
 
+// Every frame's first script, in the program's world: a frame inside the
+// page whose origin no navigation was allowed scripts for gets a policy
+// that runs none, before any script of its own (the engine has no switch of
+// scripts per frame). A policy once given stays with the document.
+std::string frameGuardScript(const std::set<std::string>& origins) {
+    Value::Array allowed;
+    for (const auto& origin : origins) allowed.emplace_back(origin);
+    return R"JS((function () {
+  if (window === window.top) return;
+  var allowed = )JS" +
+           json::serialize(Value(std::move(allowed))) + R"JS(;
+  if (allowed.indexOf(location.origin) >= 0) return;
+  var root = document.documentElement;
+  if (!root) return;
+  var head = document.createElement('head'), policy = document.createElement('meta');
+  policy.httpEquiv = 'Content-Security-Policy';
+  policy.content = "script-src 'none'; object-src 'none'";
+  head.appendChild(policy);
+  root.insertBefore(head, root.firstChild);
+  head.remove();
+})();)JS";
+}
+
+// An address's origin as a page's `location.origin` writes it; none without a host.
+std::string scriptOrigin(const std::string& url) {
+    const auto origin = WKSecurityOrigin::of(url);
+    if (origin.host.empty()) return {};
+    const bool defaultPort = origin.port == 0 || (origin.protocol == "http" && origin.port == 80) ||
+                             (origin.protocol == "https" && origin.port == 443);
+    return origin.protocol + "://" + origin.host + (defaultPort ? "" : ":" + std::to_string(origin.port));
+}
+
+
 NetworkError engineError(const GError* error) {
     if (!error) return makeNetworkError(NetworkErrorCode::Unknown);
     NetworkError out = makeNetworkError(NetworkErrorCode::Unknown);
@@ -518,6 +552,7 @@ public:
         webkit_user_content_manager_add_script(content_, ownScript);
         webkit_user_script_unref(pageScript);
         webkit_user_script_unref(ownScript);
+        installFrameGuard();
         g_signal_connect(content_, "script-message-received::nativebridge",
                          G_CALLBACK(+[](WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
                              static_cast<PageSide*>(data)->scriptMessage(result);
@@ -583,6 +618,7 @@ public:
             g_object_unref(decision.decision);
         }
         if (content_) g_signal_handlers_disconnect_by_data(content_, this);
+        if (frameGuard_) webkit_user_script_unref(frameGuard_);
         if (view_) {
             g_signal_handlers_disconnect_by_data(view_, this);
             g_signal_handlers_disconnect_by_data(webkit_web_view_get_back_forward_list(view_), this);
@@ -733,6 +769,8 @@ public:
                 applyScripts(preferences.allowsContentJavaScript);
                 mainStarting_ = true;
             }
+            // Before the frame's document can start: the engine takes the two in order.
+            if (preferences.allowsContentJavaScript) allowFrameScripts(decision.url);
             webkit_policy_decision_use(decision.decision);
         } else {
             ignoredMain_ = decision.mainFrame;
@@ -763,6 +801,7 @@ public:
             webkit_web_view_stop_loading(view_);
             return;
         }
+        if (preferences.allowsContentJavaScript) allowFrameScripts(url);
         if (scriptsOn_ == preferences.allowsContentJavaScript) return;
         // The page would get scripts it may not have, or lack its own: it
         // starts again as the main frame's, with its own setting.
@@ -790,9 +829,28 @@ private:
     // question about it is answered without asking again.
     void startDecided(const std::string& url, WKWebpagePreferences preferences) {
         applyScripts(preferences.allowsContentJavaScript);
+        if (preferences.allowsContentJavaScript) allowFrameScripts(url);
         predecided_ = url;
         programNavigation_ = false;
         mainStarting_ = true;
+    }
+
+    // Frames of this address's origin run their scripts from now on.
+    void allowFrameScripts(const std::string& url) {
+        const auto origin = scriptOrigin(url);
+        if (origin.empty() || !scriptOrigins_.insert(origin).second) return;
+        installFrameGuard();
+    }
+
+    void installFrameGuard() {
+        if (frameGuard_) {
+            webkit_user_content_manager_remove_script(content_, frameGuard_);
+            webkit_user_script_unref(frameGuard_);
+        }
+        frameGuard_ = webkit_user_script_new_for_world(
+            frameGuardScript(scriptOrigins_).c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+            WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kProgramWorld, nullptr, nullptr);
+        webkit_user_content_manager_add_script(content_, frameGuard_);
     }
 
     void applyScripts(bool on) {
@@ -1106,6 +1164,9 @@ private:
     Backend* backend_ = nullptr;
     wpe_view_backend_exportable_fdo* exportable_ = nullptr;
     WebKitUserContentManager* content_ = nullptr;
+    // The frames' guard, and the origins whose frames it lets run scripts.
+    WebKitUserScript* frameGuard_ = nullptr;
+    std::set<std::string> scriptOrigins_;
     WebKitWebView* view_ = nullptr;
     int width_ = 375, height_ = 812;
     bool scriptsOn_ = false;

@@ -1,5 +1,6 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/ThreadCheck.hpp"
@@ -26,6 +27,8 @@ void appendRows(const platform::Value::Array& levels, std::vector<EXOrderBookMod
         EXOrderBookModel row;
         row.px = bookText((*entry)[0]);
         row.qty = bookText((*entry)[1]);
+        // A level with nothing at it (a removal, or no number) is no level of the book.
+        if (!Keelbase::isBookLevel(row.px, row.qty)) continue;
         rows.push_back(std::move(row));
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/foundation/NumberText.hpp"
 #include "platform/foundation/Value.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/marketdetail/EXSKlineDropMenus.hpp"
 
 namespace Swap {
 
@@ -157,6 +158,41 @@ void EXSTransactionTitlesTC::layoutSubviews() {
     leftLabel->setFrame({15, y, third, 14});
     middleLabel->setFrame({15 + third, y, third, 14});
     rightLabel->setFrame({15 + 2 * third, y, third, 14});
+}
+
+EXNEWMarketDetailDepthCell::EXNEWMarketDetailDepthCell(platform::UITableViewCellStyle style,
+                                                       const std::string& reuseIdentifier)
+    : platform::UITableViewCell(style, reuseIdentifier) {
+    setBackgroundColor(Keelbase::ThemekLine::viewBg());
+    contentView()->setBackgroundColor(Keelbase::ThemekLine::viewBg());
+    klineDepthView = EXNEWKlineDepthView::create();
+    titleBar = platform::UIView::create();
+    titleBar->setBackgroundColor(Keelbase::ThemekLine::viewBg());
+    leftTitle = rowLabel(Keelbase::ThemekLine::labcolorMedium(), NSTextAlignment::natural);
+    middleTitle = rowLabel(Keelbase::ThemekLine::labcolorMedium(), NSTextAlignment::center);
+    rightTitle = rowLabel(Keelbase::ThemekLine::labcolorMedium(), NSTextAlignment::right);
+    for (const auto& label : {leftTitle, middleTitle, rightTitle}) {
+        label->setFont(Keelbase::ThemeFont::getFont(10, platform::UIFontWeight::regular));
+        titleBar->addSubview(label);
+    }
+    contentView()->addSubview(klineDepthView);
+    contentView()->addSubview(titleBar);
+    contentView()->setClipsToBounds(true);
+}
+
+void EXNEWMarketDetailDepthCell::layoutSubviews() {
+    platform::UITableViewCell::layoutSubviews();
+    const auto size = contentView()->bounds().size;
+    const double bar = std::min(size.height, kTitleBarHeight);
+    titleBar->setFrame({0, 0, size.width, bar});
+    const double third = (size.width - 30) / 3;
+    const double y = (bar - 12) / 2;
+    leftTitle->setFrame({15, y, third, 12});
+    middleTitle->setFrame({15 + third, y, third, 12});
+    rightTitle->setFrame({15 + 2 * third, y, third, 12});
+    const double below = size.height - bar;
+    klineDepthView->setFrame({0, bar, size.width, std::max(0.0, below)});
+    klineDepthView->setHidden(below < 1);
 }
 
 void EXSContractDepthBook::handleDepth(const std::vector<COKDepthChartItem>& points, float largest, int priceDecimals,

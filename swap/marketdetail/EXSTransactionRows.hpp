@@ -53,6 +53,22 @@ public:
     void layoutSubviews() override;
 };
 
+class EXNEWKlineDepthView;
+
+// The order book's title row: three column titles in a bar over a depth
+// chart. The bar takes the row's height and the chart what is left below
+// it; a chart with no room stays out of sight.
+class EXNEWMarketDetailDepthCell : public platform::UITableViewCell {
+public:
+    static constexpr const char* kReuseId = "EXNEWMarketDetailDepthCell";
+    static constexpr double kTitleBarHeight = 36;
+    EXNEWMarketDetailDepthCell(platform::UITableViewCellStyle style, const std::string& reuseIdentifier);
+    std::shared_ptr<EXNEWKlineDepthView> klineDepthView;
+    std::shared_ptr<platform::UIView> titleBar;
+    std::shared_ptr<platform::UILabel> leftTitle, middleTitle, rightTitle;
+    void layoutSubviews() override;
+};
+
 // The order book the panel shows: 20 rows, the running totals of each side
 // and the largest amount of the last depth frame.
 struct EXSContractDepthBook {

@@ -26,6 +26,7 @@
 #include "swap/marketdetail/EXCOKlineETFHeader.hpp"
 #include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
 #include "swap/marketdetail/EXCOKlineFooter.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
@@ -130,6 +131,7 @@ void EXSwapKLineDetailVC::prepareCurrentUI() {
     detailTable->registerClass<EXSTransactionDepthTC>(EXSTransactionDepthTC::kReuseId);
     detailTable->registerClass<EXSTransactionDetailsTC>(EXSTransactionDetailsTC::kReuseId);
     detailTable->registerClass<EXSTransactionTitlesTC>(EXSTransactionTitlesTC::kReuseId);
+    detailTable->registerClass<EXNEWMarketDetailDepthCell>(EXNEWMarketDetailDepthCell::kReuseId);
     auto self = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
     detailTable->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     detailTable->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
@@ -500,6 +502,10 @@ void EXSwapKLineDetailVC::handlePrice(EXSTickItem item) {
         itemModel_->last_px = item.close;
         const auto contract = itemModel_->ex_contractInfo();
         item.rmb = exsRowRatePrice(*itemModel_, contract ? &*contract : nullptr);
+        // The ticker counts its volume in contracts: shown in the base coin,
+        // as the contract lists show the same volume.
+        if (!item.vol.empty() && item.vol != "--")
+            item.vol = EXSwapItemFormats::qty24BaseCoinUnit(item.vol, contract ? &*contract : nullptr);
     }
     tableHeader->updateTicker(item);
 }
@@ -587,16 +593,21 @@ platform::UITableViewCellPtr EXSwapKLineDetailVC::cellForRowAtIndexPath(platform
     const auto contract = itemModel_ ? itemModel_->ex_contractInfo() : std::nullopt;
     const std::string unit = contract ? volumeUnit(*contract) : "";
     const std::string quote = contract ? contract->quote_coin : "";
-    if (indexPath.row == 0) {
+    if (indexPath.row == 0 && infoType == EXSTransactionDetailsType::deal) {
         auto cell = std::static_pointer_cast<EXSTransactionTitlesTC>(
             table.dequeueReusableCell(EXSTransactionTitlesTC::kReuseId, indexPath));
-        if (infoType == EXSTransactionDetailsType::deal) {
-            cell->bindNames(EXLanguageTools::getString("cp_contract_data_text6"),
-                            bracketed("cp_overview_text6", quote), bracketed("cp_overview_text8", unit, "(", ")"));
-        } else {
-            cell->bindNames(bracketed("cp_overview_text8", unit), bracketed("cp_overview_text6", quote),
-                            bracketed("cp_overview_text8", unit));
-        }
+        cell->bindNames(EXLanguageTools::getString("cp_contract_data_text6"), bracketed("cp_overview_text6", quote),
+                        bracketed("cp_overview_text8", unit, "(", ")"));
+        return cell;
+    }
+    if (indexPath.row == 0) {
+        auto cell = std::static_pointer_cast<EXNEWMarketDetailDepthCell>(
+            table.dequeueReusableCell(EXNEWMarketDetailDepthCell::kReuseId, indexPath));
+        cell->leftTitle->setText(bracketed("cp_overview_text8", unit));
+        cell->middleTitle->setText(bracketed("cp_overview_text6", quote));
+        cell->rightTitle->setText(bracketed("cp_overview_text8", unit));
+        cell->klineDepthView->updatedepthData(depthChartItems, book.max,
+                                              depthChartPrice.empty() ? "--" : depthChartPrice, entity, true);
         return cell;
     }
     const auto index = static_cast<std::size_t>(indexPath.row - 1);

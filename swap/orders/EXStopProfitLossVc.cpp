@@ -281,19 +281,51 @@ void EXStopProfitLossVc::buildViews() {
     volumeTextField->input->setAttributedPlaceholder(platform::NSAttributedString::create(
         tpslText("cp_overview_text8"), {.font = F::getFont(14, platform::UIFontWeight::regular),
                                         .foregroundColor = platform::UIColorPtr(Keelbase::ThemeLabel::colorDark())}));
+    // The orders already placed, one line a side, with its cancel-all button.
+    revokeAllStopProfitOrderButton = EXSButton::create();
+    revokeAllStopLossOrderButton = EXSButton::create();
+    profitOrdersLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    lossOrdersLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
+    const auto ordersLine = [&](const std::shared_ptr<platform::UILabel>& label,
+                                const std::shared_ptr<EXSButton>& button) {
+        auto line = platform::UIView::create();
+        button->titleLabel()->setFont(F::SecondaryMedium());
+        button->layer()->setCornerRadius(4);
+        line->addSubview(label);
+        line->addSubview(button);
+        of(button).makeConstraints([&](ConstraintMaker& make) {
+            make.right().equalTo(line);
+            make.centerY().equalTo(line);
+            make.height().equalTo(28);
+        });
+        of(label).makeConstraints([&](ConstraintMaker& make) {
+            make.left().equalTo(line);
+            make.centerY().equalTo(line);
+            make.right().lessThanOrEqualTo(of(button).left()).offset(-8);
+        });
+        line->setHidden(true);
+        button->setHidden(true);
+        return line;
+    };
+    profitOrdersView = ordersLine(profitOrdersLabel, revokeAllStopProfitOrderButton);
+    lossOrdersView = ordersLine(lossOrdersLabel, revokeAllStopLossOrderButton);
     container = platform::UIStackView::create();
     container->setAxis(platform::UILayoutConstraintAxis::vertical);
     container->setBackgroundColor(Keelbase::ThemeView::card1());
     const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {
         {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31}, {lossTiggerInput, 66},
-        {lossExcutiveInput, 66}, {lossTipLabelView, 31},    {volumeTextField, 100}};
+        {lossExcutiveInput, 66}, {lossTipLabelView, 31},    {profitOrdersView, 36},
+        {lossOrdersView, 36},    {volumeTextField, 100}};
     for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height);
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitExcutiveInput.get()],
              stackRows_[profitTipLabelView.get()], stackRows_[lossTiggerInput.get()], lossPlaceholdView,
-             stackRows_[lossExcutiveInput.get()], stackRows_[lossTipLabelView.get()], tpslSpacer(0),
+             stackRows_[lossExcutiveInput.get()], stackRows_[lossTipLabelView.get()],
+             stackRows_[profitOrdersView.get()], stackRows_[lossOrdersView.get()], tpslSpacer(0),
              stackRows_[volumeTextField.get()], tpslSpacer(16)})
         container->addArrangedSubview(view);
+    setShown(profitOrdersView, false);
+    setShown(lossOrdersView, false);
     scrollView->addSubview(container);
     of(container).makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(of(topBtnContaner).bottom()).offset(16);
@@ -352,13 +384,6 @@ void EXStopProfitLossVc::buildViews() {
         make.height().equalTo(44);
     });
 
-    // Kept up to date from the lists but placed nowhere.
-    revokeAllStopProfitOrderButton = EXSButton::create();
-    revokeAllStopLossOrderButton = EXSButton::create();
-    for (const auto& button : {revokeAllStopProfitOrderButton, revokeAllStopLossOrderButton}) {
-        button->titleLabel()->setFont(F::BodyBold());
-        button->setHidden(true);
-    }
     revokeAllStopProfitOrderButton->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto screen = weak.lock()) screen->clickRevokeAllStopProfitOrderButton();
@@ -392,6 +417,12 @@ void EXStopProfitLossVc::bindViewModel() {
         (profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
             ->setUserInteractionEnabled(true);
         if (cancelled) EXAlert::showSuccess(tpslText(profit ? "cp_extra_text180" : "cp_extra_text179"));
+    };
+    tpslVm->onRevokeSending = [weak](bool profit, bool sending) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        (profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
+            ->setUserInteractionEnabled(!sending);
     };
     disposeBag_.insert(tpslVm->submitting.subscribe([weak](bool) {
         if (auto screen = weak.lock()) screen->updateConfirmEnabled();
@@ -627,9 +658,20 @@ void EXStopProfitLossVc::showLists() {
     const auto title = [](const char* key, std::size_t count) {
         return " " + tpslText(key) + "：" + std::to_string(count) + " ";
     };
+    const std::int64_t contractId = tpslVm->positionModel ? tpslVm->positionModel->instrument_id : 0;
+    const auto triggers = [&](const char* key, const std::vector<EXContractOrderModel>& orders) {
+        std::string text = tpslText(key);
+        for (std::size_t i = 0; i < orders.size(); ++i)
+            text += (i == 0 ? " " : ", ") + toPricePrecision(orders[i].triggerPrice, contractId);
+        return text;
+    };
+    setShown(profitOrdersView, !stopProfitList.empty());
+    profitOrdersLabel->setText(triggers("cp_overview_text15", stopProfitList));
     revokeAllStopProfitOrderButton->setHidden(stopProfitList.empty());
     revokeAllStopProfitOrderButton->setTitle(title("cp_extra_text176", stopProfitList.size()),
                                              platform::UIControlStateNormal);
+    setShown(lossOrdersView, !stopLossList.empty());
+    lossOrdersLabel->setText(triggers("cp_overview_text16", stopLossList));
     revokeAllStopLossOrderButton->setHidden(stopLossList.empty());
     revokeAllStopLossOrderButton->setTitle(title("cp_extra_text177", stopLossList.size()),
                                            platform::UIControlStateNormal);

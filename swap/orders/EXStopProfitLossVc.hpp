@@ -77,6 +77,10 @@ public:
     std::shared_ptr<platform::UIView> topView, topBtnContaner, bottomBtnView;
     std::shared_ptr<platform::UIStackView> container;
     std::shared_ptr<EXSButton> revokeAllStopProfitOrderButton, revokeAllStopLossOrderButton;
+    // The position's take-profit and stop-loss orders already placed: their
+    // trigger prices beside each side's cancel-all button, shown while it has any.
+    std::shared_ptr<platform::UILabel> profitOrdersLabel, lossOrdersLabel;
+    std::shared_ptr<platform::UIView> profitOrdersView, lossOrdersView;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -21,8 +21,10 @@ void EXStopProfitLossVcViewModel::setPosition(std::optional<EXSwapPositionModel>
     positionModel = std::move(position);
     const EXContractsModel* contract = positionModel ? positionModel->ex_contractInfo() : nullptr;
     marginCoin = contract ? contract->marginCoin : "-";
-    // Opened on a position whose orders' placing has an unknown outcome: held from the start.
-    if (positionModel && !submit_) (void)action(submit_);
+    // Opened on a position whose orders' placing or cancelling has an unknown outcome: held from the start.
+    if (!positionModel) return;
+    for (auto* slot : {&submit_, &revokeProfit_, &revokeLoss_})
+        if (!*slot) (void)action(*slot);
 }
 
 bool EXStopProfitLossVcViewModel::toggleSide(bool profit) {
@@ -117,6 +119,12 @@ Keelbase::MoneyAction& EXStopProfitLossVcViewModel::action(std::shared_ptr<Keelb
             // Held by an unknown outcome the button still takes a tap, to say so.
             slot->onChange = [this](Keelbase::MoneyAction::State) { submitting.accept(submit_->sending()); };
             submitting.accept(submit_->sending());
+        } else {
+            const bool profit = &slot == &revokeProfit_;
+            slot->onChange = [this, profit](Keelbase::MoneyAction::State) {
+                const auto& revoking = profit ? revokeProfit_ : revokeLoss_;
+                if (onRevokeSending && revoking) onRevokeSending(profit, revoking->sending());
+            };
         }
     }
     return *slot;

@@ -56,6 +56,9 @@ public:
     std::function<void()> onLastPriceChanged;
     // A cancel-all ended: whether its orders were cancelled.
     std::function<void(bool profit, bool cancelled)> onRevoked;
+    // A side's cancel-all went out or came back; held by an unknown outcome
+    // it is not out, so its button takes a tap that says so.
+    std::function<void(bool profit, bool sending)> onRevokeSending;
 
     void setPosition(std::optional<EXSwapPositionModel> position);
 

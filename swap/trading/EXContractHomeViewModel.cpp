@@ -287,7 +287,10 @@ void EXContractHomeViewModel::startQueryPublicMarketInfoTimer() {
     queryPublicMarketInfoTimer = platform::Timer::scheduledTimer<EXContractHomeViewModel>(
         kPollInterval, shared_from_this(),
         [](EXContractHomeViewModel& self, platform::Timer&) {
-            if (self.isScrolling) return;
+            // With the header out of sight the lists are what shows: the
+            // positions still come, so that the exchange's profit keeps up
+            // with the return worked out here from every price list.
+            if (self.isScrolling) return self.requestPositionData(false, false);
             self.lastPollAt_ = platform::RunLoop::now();
             self.p_queryPublicMarketInfo();
             self.queryData();

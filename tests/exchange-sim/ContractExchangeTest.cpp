@@ -643,6 +643,26 @@ TEST_F(ContractExchangeFixture, TakeProfitAndStopLossCloseTheirPosition) {
     const auto placed = create({leg("2", 1, "28000", "28100", "4"), leg("1", 2, "25000", "0", "")});
     EXPECT_TRUE(placed.at(0).at("succ").as_bool());
     EXPECT_TRUE(placed.at(1).at("succ").as_bool());
+    // Waiting on their triggers they are plan orders too, newest first; the
+    // position's own side asks for them, the other side has none.
+    auto plans = list("order/trigger_order_list", 1, "trigOrderList");
+    ASSERT_EQ(plans.size(), 3u);
+    EXPECT_EQ(text(plans.at(0).at("triggerPrice")), "25000.0");
+    EXPECT_EQ(text(plans.at(1).at("triggerPrice")), "28000.0");
+    EXPECT_EQ(text(plans.at(2).at("triggerPrice")), "26000.0");
+    const auto shorts = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "SELL"}}).at("data");
+    EXPECT_TRUE(shorts.at("stopLossList").as_array().empty());
+    EXPECT_TRUE(shorts.at("takeProfitList").as_array().empty());
+    // Cancelled from the plan orders, the attached stop-loss leaves the position's stops.
+    ASSERT_EQ(code(call("order/order_cancel", {{"contractId", 1},
+                                               {"orderId", plans.at(2).at("id").as_int64()},
+                                               {"isConditionOrder", true}})),
+              "0");
+    const auto kept = call("order/take_profit_stop_loss", {{"contractId", 1}, {"orderSide", "BUY"}}).at("data");
+    ASSERT_EQ(kept.at("stopLossList").as_array().size(), 1u);
+    EXPECT_EQ(text(kept.at("stopLossList").at(0).at("triggerPrice")), "25000.0");
+    EXPECT_EQ(list("order/trigger_order_list", 1, "trigOrderList").size(), 2u);
+    EXPECT_EQ(text(list("order/history_trigger_order_list", 1, "trigOrderList").at(0).at("triggerPrice")), "26000.0");
     EXPECT_EQ(code(call("order/condition_create", {{"contractId", 1},
                                                    {"positionType", 1},
                                                    {"side", "SELL"},
@@ -753,7 +773,7 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
     const auto priceList = [&] {
         const auto reply = call("common/price_list", {});
         for (const auto& entry : reply.at("data").as_array())
-            if (const auto* prices = entry.as_object().if_contains("BTC-USDT")) return text(prices->at("lastPrice"));
+            if (const auto* prices = entry.as_object().if_contains("E-BTC-USDT")) return text(prices->at("lastPrice"));
         return std::string();
     };
     const auto walkText = [&] {
@@ -792,6 +812,66 @@ TEST_F(ContractExchangeFixture, FollowingTheStreamTradesAndListsPricesAtItsWalk)
         shown |= level.at(0).as_string() == near + ".0" && level.at(1).as_string() == "5";
     EXPECT_TRUE(shown);
     EXPECT_EQ(frame.at("tick").at("buys").as_array().size(), 150u);
+}
+
+// The stream counts in whole contracts, as the exchange trades them: every
+// book level holds some, and the day's volume is a count of contracts that
+// stays about a day's as the walk steps, its value that many contracts at the
+// price.
+TEST_F(ContractExchangeFixture, TheStreamCountsBookLevelsAndTheDaysVolumeInWholeContracts) {
+    auto stream = simtest::held(sim.contractStream());
+    const auto whole = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && std::stoll(text) > 0;
+    };
+    double firstVolume = 0;
+    for (int step = 0; step < 40; ++step) {
+        stream->pushNow();
+        const auto depth = stream->depthFrame("market_e_btcusdt_depth_step0", "e_btcusdt", 150);
+        for (const char* side : {"asks", "buys"})
+            for (const auto& level : depth.at("tick").at(side).as_array())
+                ASSERT_TRUE(whole(text(level.at(1)))) << side << " level " << cjson::serialize(level);
+        const auto tick = stream->tickerFrame("market_e_btcusdt_ticker", "e_btcusdt").at("tick");
+        const std::string vol = text(tick.at("vol"));
+        ASSERT_TRUE(whole(vol)) << vol;
+        const double close = std::stod(text(tick.at("close")));
+        EXPECT_NEAR(std::stod(text(tick.at("amount"))), std::stod(vol) * 0.001 * close, 0.01 + close * 0.001);
+        if (step == 0) firstVolume = std::stod(vol);
+        EXPECT_NEAR(std::stod(vol), firstVolume, firstVolume * 0.05) << "at step " << step;
+    }
+}
+
+// A position is priced as the price list prices it: under the contract's
+// listed name, its unrealised profit that of the list's mark price, step
+// after step of the walk.
+TEST_F(ContractExchangeFixture, PositionsCarryTheirProfitAtTheListedMarkPrice) {
+    auto market = simtest::held(sim.contractMarket());
+    auto stream = simtest::held(sim.contractStream());
+    exchange->follow(*stream, *market);
+    open();
+    ASSERT_EQ(code(order("BUY", "OPEN", 2, "0", "500")), "0");
+    const auto info = call("common/public_info", {});
+    ASSERT_EQ(code(info), "0");
+    std::string name;
+    for (const auto& contract : info.at("data").at("contractList").as_array())
+        if (contract.at("id").as_int64() == 1) name = text(contract.at("contractName"));
+    ASSERT_FALSE(name.empty());
+    ASSERT_EQ(positions().size(), 1u);
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        stream->pushNow();
+        std::string mark;
+        const auto list = call("common/price_list", {});
+        for (const auto& entry : list.at("data").as_array())
+            if (const auto* prices = entry.as_object().if_contains(name)) mark = text(prices->at("tagPrice"));
+        ASSERT_FALSE(mark.empty()) << "the price list names no " << name;
+        const auto position = positions().at(0).as_object();
+        EXPECT_EQ(text(position.at("contractName")), name);
+        const double open = std::stod(text(position.at("openAvgPrice")));
+        const double held = std::stod(text(position.at("positionVolume"))) * 0.001;
+        EXPECT_NEAR(std::stod(text(position.at("unRealizedAmount"))), (std::stod(mark) - open) * held, 0.0002)
+            << "mark " << mark << ", open " << open;
+        EXPECT_EQ(text(position.at("indexPrice")), mark);
+    }
 }
 
 TEST_F(ContractExchangeFixture, PublicMarketInfoShowsTheTradedPriceAndRatesAndTheCouponNeedsALogin) {

@@ -79,7 +79,7 @@ TEST_F(ExchangeFixture, EveryContractTradesNearItsSpotPair) {
         for (const auto& [symbol, prices] : entry.as_object()) {
             const auto* row = [&, &symbol = symbol]() -> const ExchangeSim::ContractPublicEndpoints::Contract* {
                 for (const auto& r : ExchangeSim::ContractPublicEndpoints::contracts())
-                    if (symbol == r.symbol) return &r;
+                    if (symbol == std::string("E-") + r.symbol) return &r;
                 return nullptr;
             }();
             ASSERT_NE(row, nullptr) << std::string(symbol);

@@ -119,4 +119,52 @@ TEST(PoisonTest, TheControlPathPoisonsAPathUntilTheReset) {
     EXPECT_EQ(post("/otc/search", "{}").at("data").at("price"), "7.08");
 }
 
+// Each spoiled body as a broken proxy sends it: an HTML page, the JSON cut
+// halfway (no JSON any more), or lists nested 100,000 deep; through the
+// control path on one path's JSON replies, until the reset.
+TEST(PoisonTest, SpoiledBodiesStandForTheJsonRepliesOfAPathUntilTheReset) {
+    using ExchangeSim::SpoiledBody;
+    const std::string reply = kAdverts;
+    const auto html = ExchangeSim::spoiledReply(SpoiledBody::html, reply);
+    EXPECT_TRUE(html.contentType.starts_with("text/html"));
+    EXPECT_EQ(html.body.rfind("<!doctype html>", 0), 0u);
+    const auto cut = ExchangeSim::spoiledReply(SpoiledBody::truncated, reply);
+    EXPECT_EQ(cut.body, reply.substr(0, reply.size() / 2));
+    boost::system::error_code ec;
+    json::parse(cut.body, ec);
+    EXPECT_TRUE(ec) << "a cut reply is no JSON";
+    const auto deep = ExchangeSim::spoiledReply(SpoiledBody::deep, reply);
+    EXPECT_EQ(deep.body.size(), 2 * ExchangeSim::kSpoiledDepth);
+    EXPECT_EQ(deep.body.find_first_not_of('['), ExchangeSim::kSpoiledDepth);
+
+    ExchangeSim::Server server;
+    server.registerEndpoint("/otc/search", [](const ExchangeSim::Request&) {
+        return ExchangeSim::success(json::object{{"price", "7.08"}});
+    });
+    ASSERT_TRUE(server.start());
+    namespace asio = boost::asio;
+    namespace http = boost::beast::http;
+    const auto post = [&](const std::string& target, const std::string& body) {
+        asio::io_context ioc;
+        asio::ip::tcp::socket socket(ioc);
+        socket.connect({asio::ip::make_address("127.0.0.1"), server.port()});
+        http::request<http::string_body> sent(http::verb::post, target, 11);
+        sent.set(http::field::host, "127.0.0.1");
+        sent.body() = body;
+        sent.prepare_payload();
+        http::write(socket, sent);
+        boost::beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        http::read(socket, buffer, response);
+        return response;
+    };
+    EXPECT_EQ(post("/__control", R"({"action":"spoil","path":"/otc/search","body":"html"})").result_int(), 200);
+    EXPECT_EQ(post("/__control", R"({"action":"spoil","body":"gravel"})").result_int(), 400);
+    const auto spoiled = post("/otc/search", "{}");
+    EXPECT_TRUE(std::string(spoiled[http::field::content_type]).starts_with("text/html"));
+    EXPECT_EQ(spoiled.body(), html.body);
+    post("/__control", R"({"action":"reset"})");
+    EXPECT_EQ(json::parse(post("/otc/search", "{}").body()).at("data").at("price"), "7.08");
+}
+
 }  // namespace

@@ -20,6 +20,14 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
+#include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
+#include "swap/marketdetail/EXSTransactionRows.hpp"
+#include "swap/trading/EXSwapMarketPriceCells.hpp"
+#include "swap/trading/EXSwapMarketPriceView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
+#include "platform/ui/UITableView.hpp"
+#include <cmath>
+#include <optional>
 #include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
@@ -344,6 +352,124 @@ TEST_F(ContractDetailJourney, TheChartPagesToTheStartTheLandscapeHandsBackAndBuy
         return item && item->instrument_id == chosen;
     })) << "the contract tab kept its old contract";
     EXPECT_TRUE(showsSoon(other)) << screen();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+namespace {
+
+// The visible cells of `table` of type T.
+template <typename T>
+std::vector<std::shared_ptr<T>> cellsOf(platform::UITableView& table) {
+    std::vector<std::shared_ptr<T>> cells;
+    for (const auto& cell : table.visibleCells())
+        if (auto typed = std::dynamic_pointer_cast<T>(cell)) cells.push_back(typed);
+    return cells;
+}
+
+// The number a shown quantity reads, its unit aside; none for what holds no digit.
+std::optional<double> bookFigure(const std::string& text) {
+    const auto start = text.find_first_of("0123456789");
+    if (start == std::string::npos) return std::nullopt;
+    return std::strtod(text.c_str() + start, nullptr);
+}
+
+}  // namespace
+
+// The order book draws only levels that hold something, in the unit its
+// title names: whole contracts when it names contracts, logged out and in.
+TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTheUnitItNames) {
+    const auto checkBook = [&](const char* when) {
+        SCOPED_TRACE(when);
+        auto bar = tabs();
+        auto contractsTab = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+        ASSERT_TRUE(contractsTab) << screen();
+        auto book = contractsTab->marketPriceView();
+        std::vector<std::shared_ptr<Swap::EXSwapMarketPriceTC>> rows;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                rows.clear();
+                for (const auto& r : cellsOf<Swap::EXSwapMarketPriceTC>(*book->tableView()))
+                    if (r->volumLabel->text() != "--") rows.push_back(r);
+                return rows.size() >= 4;
+            },
+            10))
+            << screen();
+        auto head = book->headView();
+        ASSERT_TRUE(head) << screen();
+        const std::string unit = head->volumLabel->text();
+        const bool contracts = unit.find("Contracts") != std::string::npos;
+        for (const auto& row : rows) {
+            const std::string shown = row->volumLabel->text();
+            const auto figure = bookFigure(shown);
+            ASSERT_TRUE(figure) << shown << ": " << screen();
+            EXPECT_GT(*figure, 0) << "a level with nothing at it: " << shown << " under " << unit;
+            if (contracts) EXPECT_EQ(*figure, std::floor(*figure)) << "part of a contract: " << shown;
+        }
+    };
+    openContractsTab();
+    checkBook("logged out");
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    checkBook("logged in");
+}
+
+// A contract's day volume reads the same on its row in the list and on its
+// detail, whose book draws only levels that hold something under a title row
+// with its depth view.
+TEST_F(ContractDetailJourney, AContractsVolumeAgreesBetweenItsRowAndItsDetailWhoseBookHoldsNoEmptyLevel) {
+    tap("Markets");
+    settle(1);
+    for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
+    auto found = find("Futures");
+    ASSERT_FALSE(found.empty()) << screen();
+    std::sort(found.begin(), found.end(),
+              [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+    tap(*found.front().view);
+    std::shared_ptr<Swap::EXSHomePageTC> row;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            row = onScreen<Swap::EXSHomePageTC>([](const Swap::EXSHomePageTC& r) {
+                return r.nameLabel->text() == "BTC-USDT" && bookFigure(r.dealLabel->text()).value_or(0) > 0;
+            });
+            return row != nullptr;
+        },
+        10))
+        << screen();
+    const std::string listed = row->dealLabel->text();
+    EXPECT_NE(listed.find("BTC"), std::string::npos) << listed;
+    tap(*row);
+    ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
+    auto screenNow = detail();
+    const auto& box = screenNow->tableHeader->tickerHeader->volCoin;
+    ASSERT_TRUE(waitUntil([&] { return bookFigure(box->bottomLabel()->text()).value_or(0) > 0; }, 10)) << screen();
+    const std::string detailed = box->bottomLabel()->text();
+    EXPECT_NE(detailed.find("BTC"), std::string::npos) << detailed;
+    EXPECT_NEAR(*bookFigure(detailed), *bookFigure(listed), *bookFigure(listed) * 0.05)
+        << "the list says " << listed << ", the detail " << detailed;
+
+    // The book under the chart: its title row holds the depth view, and no level is empty.
+    ASSERT_TRUE(waitUntil([&] { return screenNow->book.rows[0].asks != "--" && screenNow->book.rows[0].buys != "--"; }))
+        << screen();
+    screenNow->detailTable->scrollToRowAtIndexPath({0, 0}, platform::UITableViewScrollPosition::top, false);
+    settle(1);
+    const auto titleRows = cellsOf<Swap::EXNEWMarketDetailDepthCell>(*screenNow->detailTable);
+    auto titles = titleRows.empty() ? nullptr : titleRows.front();
+    ASSERT_TRUE(titles) << screen();
+    EXPECT_TRUE(titles->klineDepthView);
+    EXPECT_EQ(titles->leftTitle->text(), titles->rightTitle->text());
+    EXPECT_NE(titles->middleTitle->text().find("Price"), std::string::npos) << titles->middleTitle->text();
+    EXPECT_EQ(titles->klineDepthView->depthDatas.size(), screenNow->depthChartItems.size());
+    const auto levels = cellsOf<Swap::EXSTransactionDepthTC>(*screenNow->detailTable);
+    ASSERT_FALSE(levels.empty()) << screen();
+    for (const auto& level : levels)
+        for (const auto& label : {level->buyNumLabel, level->sellNumLabel}) {
+            const std::string shown = label->text();
+            if (shown == "--") continue;
+            EXPECT_GT(bookFigure(shown).value_or(0), 0) << "a level with nothing at it: " << shown;
+        }
 }
 
 }  // namespace journey

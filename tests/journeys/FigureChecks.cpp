@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <regex>
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -11,6 +12,7 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "platform/ui/UITextField.hpp"
 
 namespace journey {
 
@@ -146,6 +148,20 @@ std::vector<std::string> figureProblems(const std::vector<Shown>& shown, const S
             !(isSigned && isSigned(*s.view)))
             problem = "a minus on an amount";
         if (!problem.empty()) problems.push_back("\"" + s.text + "\" shows " + problem + " (" + placeOf(*s.view) + ")");
+    }
+    return problems;
+}
+
+std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown) {
+    // An approximation sign, a currency sign, the zero, a unit or a percent.
+    static const std::regex zero(R"(^(≈|~)?\s*[$¥€£]?\s*[-+]?0+([.,]0+)?\s*(%|[A-Z]{2,6})?$)");
+    std::vector<std::string> problems;
+    for (const auto& s : shown) {
+        bool inField = false;
+        for (auto* v = s.view.get(); v && !inField; v = v->superview().get())
+            inField = dynamic_cast<const platform::UITextField*>(v) != nullptr;
+        if (inField || !std::regex_match(s.text, zero)) continue;
+        problems.push_back("\"" + s.text + "\" is a zero read from a figure that was none (" + placeOf(*s.view) + ")");
     }
     return problems;
 }

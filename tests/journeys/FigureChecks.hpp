@@ -25,6 +25,11 @@ std::vector<std::string> figureProblems(const std::vector<Shown>& shown, const S
 std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown,
                                             const std::vector<std::string>& tradeTitles = {});
 
+// Figures drawn as zero ("0", "0.00000000", "≈$0.00", "0 USDT", "0.00%"),
+// outside text fields: against an exchange whose every figure is no number,
+// a zero on screen was read from a field that held none. One line each.
+std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown);
+
 // Both checks above over one screen: what a crawler or audit calls on each
 // screen it reaches.
 std::vector<std::string> screenFigureProblems(const std::vector<Shown>& shown, const SignedFigure& isSigned = {});

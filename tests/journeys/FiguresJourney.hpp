@@ -19,8 +19,14 @@ protected:
     void rewriteData(const std::string& path, std::function<void(boost::json::value& data)> edit);
     // Logged in as the demo account from the assets tab.
     void logInFromTheAssetsTab();
-    // The figure checks on what shows once `seconds` have passed.
+    // The figure checks on what shows once `seconds` have passed; on a tab
+    // with nothing above it, the blank-tab check as well.
     void check(const std::string& where, double seconds = 3);
+    // The home, markets or assets tab in front shows something of its own: a
+    // row of a list, an empty list's placeholder, or a failed load with its
+    // retry. One showing only its bars (the tab bar, segment titles, a search
+    // field, a header over no rows) is blank. Other tabs are forms.
+    void expectFilledTab(const std::string& where);
     // The first visits explain the markets with a few hints; a tap anywhere closes each.
     void closeHints();
     // Back down the navigation to the tab bar.

@@ -196,6 +196,14 @@ void Journey::restartProgram(bool lookFirst) {
     startProgram();
 }
 
+void Journey::startAnew() {
+    look();
+    app->stop();
+    app.reset();
+    dataDir_ = testsupport::makeTempDir("journey").string();
+    startProgram();
+}
+
 std::vector<ExchangeSim::ReceivedRequest> Journey::received(std::string_view path) const {
     const std::string rooted = "/" + std::string(path);
     return exchange_->server().router().received([&](const ExchangeSim::ReceivedRequest& request) {

@@ -66,6 +66,9 @@ public:
     // closing and reopening it would; the exchange keeps running.
     // `lookFirst` false: what shows before was set up by the test, not seen by the person.
     void restartProgram(bool lookFirst = true);
+    // Stops the program and starts it on no data of its own, as the first
+    // run on a new phone: nothing cached from the runs before.
+    void startAnew();
     // Requests that reached the exchange since `mark()` (or the start), in the
     // order it answered them; one that came before the mark and was answered
     // after it is not among them.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange-sim/Poison.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/trade/SpotModel.hpp"
@@ -14,6 +15,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/FigureChecks.hpp"
 #include "tests/journeys/FiguresJourney.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
@@ -80,11 +82,36 @@ protected:
         ASSERT_EQ(placed.refusal, ExchangeSim::SpotModel::Refusal::none);
     }
 
+    // The figure checks, and no zero: every figure the exchange sent was none.
+    void check(const std::string& where, double seconds = 3) {
+        FiguresJourney::check(where, seconds);
+        if (!poisoned) return;
+        for (const auto& problem : zeroFigureProblems(shown())) {
+            const bool exempt = std::any_of(std::begin(kZeroExempt), std::end(kZeroExempt), [&](const char* view) {
+                return problem.find(std::string("(") + view + ")") != std::string::npos;
+            });
+            if (!exempt) ADD_FAILURE() << where << ": " << problem;
+        }
+    }
+    // Views whose zeros the check passes over, each for its reason.
+    static constexpr const char* kZeroExempt[] = {
+        // Their figures come from the market streams, which no proxy rewrites here.
+        "Tradehall::HomePageTC",
+        "Swap::EXSwapMarketPriceTC",
+        // Known fault, waiting for its mend: the contract form draws "0" for
+        // an account reply that held no figure, and its open limits from it.
+        "Swap::EXAvailableView",
+        "Swap::SLSwapHorDetailView",
+    };
+    // Whether every reply is poisoned now (the market stream's frames aside).
+    bool poisoned = false;
+
     // Logged in as the demo account from the assets tab, then every later reply poisoned.
     void logInThenPoison() {
         logInFromTheAssetsTab();
         ASSERT_FALSE(HasFatalFailure());
         exchange().poison({}, 0);
+        poisoned = true;
     }
 };
 
@@ -177,7 +204,11 @@ TEST_F(PoisonJourney, TheAccountPageScreensShowNoFigureThatIsNone) {
     // its poisoned answer is the futures pass's. Here only what the link opens is.
     for (const std::string link : {"Staking", "Buy with card", "Task centre", "Profile"}) {
         exchange().resetFaults();
-        ASSERT_TRUE(followAccountPageLink(link, [&] { exchange().poison({}, 0); })) << link;
+        poisoned = false;
+        ASSERT_TRUE(followAccountPageLink(link, [&] {
+            exchange().poison({}, 0);
+            poisoned = true;
+        })) << link;
         check(link, 4);
         backToTabs();
         ASSERT_FALSE(HasFatalFailure()) << link;
@@ -189,6 +220,7 @@ TEST_F(PoisonJourney, TheRedPacketFormShowsNoFigureThatIsNone) {
     switchOnRedPacketsLoggedIn(*this);
     ASSERT_FALSE(HasFatalFailure());
     exchange().poison({}, 0);
+    poisoned = true;
     tapRedPacketEnvelope(*this, false);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
@@ -254,6 +286,105 @@ TEST_F(PoisonJourney, ListsOfAHundredThousandRowsStayWithinTheirCapsAndOffTheMai
         EXPECT_LE(mostRowsShown(), cap + kOwnRows) << screen();
         EXPECT_EQ(Keelbase::largeReplyReads().onMain, 0u) << "no large body is read on the main queue";
         backToTabs();
+    }
+}
+
+}  // namespace journey
+
+namespace journey {
+
+namespace {
+
+// What a tab that could not load says, and its button.
+constexpr const char* kDidNotLoad = "This page did not load. Please try again.";
+constexpr const char* kRetry = "Retry";
+
+// The replies of a first run, each hostile in its own way.
+struct HostileRun {
+    const char* name;
+    std::function<void(ExchangeSim::Exchange&)> spoil;
+};
+
+std::vector<HostileRun> hostileRuns() {
+    using ExchangeSim::SpoiledBody;
+    return {
+        {"poisoned, lists of 100,000 rows", [](ExchangeSim::Exchange& ex) { ex.poison(); }},
+        {"an HTML error page", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::html); }},
+        {"JSON cut off halfway", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::truncated); }},
+        {"lists nested 100,000 deep", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::deep); }},
+    };
+}
+
+}  // namespace
+
+// A first run (nothing cached) whose every reply is hostile: the home and
+// markets tabs say they did not load and offer a retry, never a blank page.
+// Once the exchange answers properly, the retry fills the tab in front, and
+// the other fills with it.
+TEST_F(PoisonJourney, AFirstRunUnderHostileRepliesSaysTheTabsDidNotLoadAndARetryFillsThem) {
+    for (const auto& run : hostileRuns()) {
+        SCOPED_TRACE(run.name);
+        exchange().resetFaults();
+        run.spoil(exchange());
+        poisoned = true;
+        startAnew();
+        settle(5);
+        for (const char* tab : {"Home", "Markets"}) {
+            tap(tab);
+            check(tab);
+            EXPECT_TRUE(showsSoon(kDidNotLoad)) << tab << "\n" << screen();
+            EXPECT_TRUE(shows(kRetry)) << tab << "\n" << screen();
+        }
+        // Asked again while still hostile: the same again, no blank page.
+        mark();
+        tap(kRetry);
+        EXPECT_FALSE(received("common/public_info_market").empty()) << "the retry asks for the catalogue again";
+        check("markets, retried");
+        EXPECT_TRUE(shows(kDidNotLoad)) << screen();
+
+        exchange().resetFaults();
+        poisoned = false;
+        tap(kRetry);
+        ASSERT_TRUE(showsSoon("BTC/USDT")) << screen();
+        EXPECT_FALSE(shows(kDidNotLoad)) << screen();
+        settle(2);
+        closeHints();
+        check("markets, loaded");
+        tap("Home");
+        EXPECT_TRUE(waitUntil([&] { return !shows(kDidNotLoad); })) << screen();
+        check("home, loaded");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// Logged in, the program started again (no balance held yet) against
+// replies that are no JSON or broken JSON: the assets tab says it did not
+// load, never a header over nothing; its retry brings the coins once the
+// exchange answers.
+TEST_F(PoisonJourney, TheAssetsTabOfALaterRunUnderBrokenRepliesOffersARetryThatFillsIt) {
+    logInFromTheAssetsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    auto runs = hostileRuns();
+    // A poisoned balance still comes, its figures drawn "--" (the passes above).
+    runs.erase(runs.begin());
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        exchange().resetFaults();
+        run.spoil(exchange());
+        poisoned = true;
+        restartProgram();
+        tap("Assets");
+        check("assets");
+        EXPECT_TRUE(showsSoon(kDidNotLoad)) << screen();
+        exchange().resetFaults();
+        poisoned = false;
+        mark();
+        tap(kRetry);
+        EXPECT_FALSE(received("finance/v5/account_balance").empty());
+        EXPECT_TRUE(showsSoon("USDT")) << screen();
+        EXPECT_FALSE(shows(kDidNotLoad)) << screen();
+        check("assets, loaded");
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 

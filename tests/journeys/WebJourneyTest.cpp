@@ -33,6 +33,10 @@ namespace {
 
 using ExchangeSim::WebPages;
 
+// Real seconds a report that must not come is waited for, once the page's
+// own report came (the frame's would have come with it).
+constexpr double kQuietSeconds = 2;
+
 std::string infoToken(const WebPages::Report& report) {
     if (!report.result.is_string()) return "<no text>";
     auto info = platform::json::parse(std::string(report.result.as_string()));
@@ -55,8 +59,9 @@ protected:
         return topScreen<Tradehall::WebVC>();
     }
     // Waits for a report of the pages from a host ("127.0.0.1", "localhost").
-    bool reportSoon(const std::string& hostStart, const std::string& method, std::size_t count = 1) {
-        return waitInRealTime([&] { return reportsOf(hostStart, method).size() >= count; });
+    bool reportSoon(const std::string& hostStart, const std::string& method, std::size_t count = 1,
+                    double realSeconds = 30) {
+        return waitInRealTime([&] { return reportsOf(hostStart, method).size() >= count; }, realSeconds);
     }
     std::vector<WebPages::Report> reportsOf(const std::string& hostStart, const std::string& method) {
         std::vector<WebPages::Report> out;
@@ -110,7 +115,7 @@ protected:
 // The contract guide is the exchange's page, drawn by the engine with its
 // title and progress in the bar; its row opens the account page through the
 // bridge's common jump "web", with the login's cookie and the bridge's token,
-// while the page's inner frame of another host finds no bridge. Once the
+// while the page's inner frame of another host runs no script. Once the
 // exchange has forgotten that login, the page asks for a login; after it the
 // page loads again with the new token cookie and the bridge tells it the new
 // token. The outside page it links to gets no cookie and runs no script.
@@ -132,10 +137,13 @@ TEST_F(WebJourney, TheAccountPageHasTheTokenAsksForANewLoginAndAnOutsidePageHasN
     ASSERT_TRUE(pageShowing("My account")) << screen();
     ASSERT_TRUE(reportSoon("127.0.0.1", "exchangeInfo")) << "no report from the page";
     EXPECT_EQ(infoToken(reportsOf("127.0.0.1", "exchangeInfo").back()), first);
-    ASSERT_TRUE(reportSoon("localhost", "frame")) << "no report from the page's inner frame";
-    const auto frame = reportsOf("localhost", "frame").back();
-    EXPECT_EQ(frame.result, "bridge refused, no bridge here, no handler here, page refused");
-    EXPECT_TRUE(frame.request.cookies.empty()) << "no cookie of the user for another host";
+    // The inner frame of another host is loaded, without the user's cookie,
+    // and runs no script: it never reports.
+    const auto banner = exchange().webPages().requests("/web/banner");
+    ASSERT_FALSE(banner.empty()) << "the page's inner frame was loaded";
+    EXPECT_EQ(banner.back().host.rfind("localhost", 0), 0u);
+    EXPECT_TRUE(banner.back().cookies.empty()) << "no cookie of the user for another host";
+    EXPECT_FALSE(reportSoon("localhost", "frame", 1, kQuietSeconds)) << "the inner frame of another host ran its script";
     EXPECT_TRUE(waitInRealTime([&] { return onPage("Welcome back. Here is what your account offers.").has_value(); }))
         << "the page greets in the language the bridge told it";
 

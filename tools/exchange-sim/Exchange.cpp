@@ -448,6 +448,10 @@ void Exchange::poison(std::string path, std::size_t rows) {
     server_.poison(rows, std::move(path));
 }
 
+void Exchange::spoil(SpoiledBody kind, std::string path) {
+    server_.spoil(kind, std::move(path));
+}
+
 void Exchange::holdMarketFrames(double seconds) {
     if (market_) market_->setDelay(seconds);
 }

@@ -125,6 +125,9 @@ public:
     // hostile proxy would: its figures no numbers, its lists grown to `rows`
     // (`poisonReply`). `resetFaults` ends it.
     void poison(std::string path = {}, std::size_t rows = kPoisonRows);
+    // Every later JSON reply of `path` (every path when empty) replaced by a
+    // spoiled body (`spoiledReply`) once the exchange has acted. `resetFaults` ends it.
+    void spoil(SpoiledBody kind, std::string path = {});
     // Holds every later spot-market frame for `seconds` (0 ends it).
     void holdMarketFrames(double seconds);
     // Ends every stream connection without a close frame.

@@ -240,4 +240,18 @@ std::string poisonReply(std::string_view path, const std::string& body, const Po
     return std::move(writer.out);
 }
 
+Spoiled spoiledReply(SpoiledBody kind, const std::string& body) {
+    switch (kind) {
+        case SpoiledBody::html:
+            return {"text/html; charset=utf-8",
+                    "<!doctype html><html><head><title>502 Bad Gateway</title></head><body><h1>502 Bad "
+                    "Gateway</h1><p>The upstream server sent an invalid response.</p></body></html>"};
+        case SpoiledBody::truncated:
+            return {"application/json", body.substr(0, body.size() / 2)};
+        case SpoiledBody::deep:
+            return {"application/json", std::string(kSpoiledDepth, '[') + std::string(kSpoiledDepth, ']')};
+    }
+    return {"application/json", body};
+}
+
 }  // namespace ExchangeSim

@@ -29,4 +29,19 @@ struct PoisonOptions {
 // the reply. A body that is not a JSON object comes back unchanged.
 std::string poisonReply(std::string_view path, const std::string& body, const PoisonOptions& options);
 
+// What a broken proxy or server sends in place of a JSON reply: an HTML
+// error page, the JSON cut off halfway, or lists nested 100,000 deep.
+enum class SpoiledBody { html, truncated, deep };
+
+// How deep the lists of a `SpoiledBody::deep` reply nest.
+inline constexpr std::size_t kSpoiledDepth = 100'000;
+
+// The body that stands for `body` (the reply's own, for `truncated`), and
+// the content type it goes with.
+struct Spoiled {
+    std::string contentType;
+    std::string body;
+};
+Spoiled spoiledReply(SpoiledBody kind, const std::string& body);
+
 }  // namespace ExchangeSim

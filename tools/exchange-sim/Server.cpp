@@ -155,6 +155,17 @@ public:
         std::lock_guard lock(mutex_);
         faults_.clear();
         poison_.clear();
+        spoil_.clear();
+    }
+    void spoil(SpoiledBody kind, std::string path) {
+        std::lock_guard lock(mutex_);
+        spoil_[HttpRouter::normalisePath(path)] = kind;
+    }
+    std::optional<SpoiledBody> spoilOf(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        for (const std::string& key : {HttpRouter::normalisePath(path), std::string("/")})
+            if (auto it = spoil_.find(key); it != spoil_.end()) return it->second;
+        return std::nullopt;
     }
     void poison(std::size_t rows, std::string path) {
         std::lock_guard lock(mutex_);
@@ -204,6 +215,17 @@ public:
         } else if (action == "poison") {
             poison(static_cast<std::size_t>(std::max(0.0, number("rows", static_cast<double>(kPoisonRows)))),
                    text("path"));
+        } else if (action == "spoil") {
+            const std::string body = text("body");
+            if (body == "html") {
+                spoil(SpoiledBody::html, text("path"));
+            } else if (body == "truncated") {
+                spoil(SpoiledBody::truncated, text("path"));
+            } else if (body == "deep") {
+                spoil(SpoiledBody::deep, text("path"));
+            } else {
+                return failure("400", "unknown body", 400);
+            }
         } else if (action == "reset") {
             resetFaults();
         } else {
@@ -286,10 +308,16 @@ public:
             return control(request);
         }
         const auto rows = poisonOf(request.path);
+        const auto spoiled = spoilOf(request.path);
         const std::string path = request.path;
         Reply reply = router.route(std::move(request));
         if (rows && reply.contentType.starts_with("application/json"))
             reply.body = poisonReply(path, reply.body, PoisonOptions{*rows, options_.seed});
+        if (spoiled && reply.contentType.starts_with("application/json")) {
+            auto replaced = spoiledReply(*spoiled, reply.body);
+            reply.contentType = std::move(replaced.contentType);
+            reply.body = std::move(replaced.body);
+        }
         return reply;
     }
 
@@ -307,6 +335,7 @@ private:
     WsHandler defaultWs_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, std::size_t> poison_;  // rows, by normalised path, "/" for every path
+    std::map<std::string, SpoiledBody> spoil_;    // by normalised path, "/" for every path
     std::vector<std::weak_ptr<Connection>> connections_;
 };
 
@@ -770,6 +799,10 @@ void Server::dropReplies(int count, std::string path) {
 void Server::poison(std::size_t rows, std::string path) {
     impl_->poison(rows, std::move(path));
 }
+void Server::spoil(SpoiledBody kind, std::string path) {
+    impl_->spoil(kind, std::move(path));
+}
+
 void Server::resetFaults() {
     impl_->resetFaults();
 }

@@ -8,6 +8,7 @@
 
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/LocalHost.hpp"
+#include "exchange-sim/Poison.hpp"
 #include "exchange-sim/WsSession.hpp"
 
 namespace ExchangeSim {
@@ -34,8 +35,10 @@ public:
     // "count": N} handles the next N and closes their connections without
     // the answer; {"action": "poison", "path": P, "rows": N} rewrites every
     // later reply (or those of P) as a hostile proxy would (`poisonReply`,
-    // lists grown to N rows, 100,000 unless given); {"action": "reset"} ends
-    // them all.
+    // lists grown to N rows, 100,000 unless given); {"action": "spoil",
+    // "path": P, "body": "html" | "truncated" | "deep"} replaces every later
+    // JSON reply (or those of P) by such a body (`spoiledReply`);
+    // {"action": "reset"} ends them all.
     static constexpr std::string_view kControlPath = "/__control";
 
     explicit Server(ServerOptions options = {});
@@ -76,6 +79,9 @@ public:
     // Every later reply of the path rewritten by `poisonReply`, its lists
     // grown to `rows` (0 leaves them).
     void poison(std::size_t rows, std::string path = {});
+    // Every later JSON reply of the path replaced by a spoiled body
+    // (`spoiledReply`), after the exchange has acted.
+    void spoil(SpoiledBody kind, std::string path = {});
     void resetFaults();
 
     // Requests answered or dropped so far, control requests excluded.

@@ -15,12 +15,14 @@
 #include "tradehall/base/assetpage/EXAssetToolBar.hpp"
 #include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/data/EXHomeIndexViewModel.hpp"
 #include "tradehall/base/models/EXAccountType.hpp"
 #include "tradehall/base/services/EXMarginScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/views/empty/EXLoadFailedView.hpp"
 
 namespace Tradehall {
 
@@ -49,6 +51,22 @@ void EXAssetsListContentVc::viewDidLoad() {
         return Keelbase::EXEmptyDataSetAttributes{
             {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(100)}};
     });
+    std::weak_ptr<EXAssetsListContentVc> weak = std::static_pointer_cast<EXAssetsListContentVc>(shared_from_this());
+    loadFailed_ = EXLoadFailedView::create([weak] {
+        if (auto self = weak.lock()) self->refreshAssets();
+    });
+    EXAccountBalanceManager::shared()
+        ->balanceFailed.subscribe([weak](bool) {
+            if (auto self = weak.lock()) self->placeLoadFailure();
+        })
+        .disposed(disposeBag_);
+}
+
+void EXAssetsListContentVc::placeLoadFailure() {
+    if (!loadFailed_) return;
+    auto store = EXAccountBalanceManager::shared();
+    const bool nothingHeld = !store->accountModel || store->accountModel->allCoinMapList.empty();
+    loadFailed_->place(*view(), view()->bounds(), store->balanceFailed.value() && nothingHeld && savedLoginToken());
 }
 
 void EXAssetsListContentVc::viewWillAppear(bool animated) {

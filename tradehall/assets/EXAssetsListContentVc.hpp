@@ -17,6 +17,8 @@ class RefreshHeader;
 
 namespace Tradehall {
 
+class EXLoadFailedView;
+
 // The spot account page of the assets tab: summary and tool bar, the search
 // strip, one row per coin; the pie chart of the coins on show.
 class EXAssetsListContentVc : public EXAssetBaseVc,
@@ -51,6 +53,8 @@ public:
     void showPieChart();
 
     const std::vector<EXSpotAssetRow>& rows() const { return rows_; }
+    // Shown over the page while the spot balance failed to come and none is held.
+    const std::shared_ptr<EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rows_.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -65,7 +69,9 @@ public:
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
 
 private:
+    void placeLoadFailure();
     std::vector<EXSpotAssetRow> rows_;
+    std::shared_ptr<EXLoadFailedView> loadFailed_;
     std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
     rx::DisposeBag disposeBag_;
 };

@@ -34,6 +34,14 @@ void EXEmptyNetworkView::checkNetAction() {
     openApplicationSettings();
 }
 
+void EXEmptyNetworkView::setPlainHint(const std::string& hint) {
+    platform::NSTextAttributes plain;
+    plain.foregroundColor = themeColor("label.colorMedium");
+    plain.font = ThemeFont::BodyRegular();
+    chechNetLableTop->setAttributedText(platform::NSMutableAttributedString::create(hint, plain));
+    chechNetLableTop->setUserInteractionEnabled(false);
+}
+
 void EXEmptyNetworkView::build() {
     const auto& texts = EXUIDatasource::shared();
 

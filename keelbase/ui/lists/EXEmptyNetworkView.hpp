@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/ui/UIView.hpp"
 
@@ -26,8 +27,11 @@ public:
     std::shared_ptr<platform::UIButton> refreshBtn;
 
     void checkNetAction();
+    // Replaces the hint with a plain one that opens nothing (a failure with
+    // the network up, where the settings are no help).
+    void setPlainHint(const std::string& hint);
 
-private:
+protected:
     void build();
 };
 

@@ -307,6 +307,56 @@ MoneyRow stopsCreate() {
     };
 }
 
+// The position's stops screen opened on the stops it holds: its take-profit's cancel-all in sight.
+void openStopsWithTheirOrders(Journey& j) {
+    auto screen = openStops(j);
+    ASSERT_TRUE(screen);
+    j.waitUntil([&] { return !screen->profitOrdersView->isHidden(); }, 5);
+}
+
+MoneyRow stopsRevoke() {
+    return {
+        .reach =
+            [](Journey& j) {
+                withAPosition(j);
+                if (failedFatally()) return;
+                std::string openPrice;
+                auto screen = openStops(j, &openPrice);
+                ASSERT_TRUE(screen);
+                typeStops(j, *screen, openPrice);
+                confirmStops(j);
+                ASSERT_TRUE(j.waitUntil([&] { return !j.front<Swap::EXStopProfitLossVc>(); }, 10)) << j.screen();
+                screen.reset();
+                j.settle(1);
+                openStopsWithTheirOrders(j);
+                if (failedFatally()) return;
+                auto shown = j.front<Swap::EXStopProfitLossVc>();
+                ASSERT_TRUE(shown && !shown->profitOrdersView->isHidden()) << j.screen();
+            },
+        .act =
+            [](Journey& j) {
+                auto screen = j.front<Swap::EXStopProfitLossVc>();
+                ASSERT_TRUE(screen) << j.screen();
+                // Nothing listed (the lists never came): nothing to cancel, no touch.
+                if (screen->profitOrdersView->isHidden()) return;
+                j.tap(*screen->revokeAllStopProfitOrderButton);
+            },
+        .refreshes = {"order/take_profit_stop_loss"},
+        .showsOutcome =
+            [](Journey& j) {
+                auto screen = j.front<Swap::EXStopProfitLossVc>();
+                ASSERT_TRUE(screen) << j.screen();
+                EXPECT_TRUE(j.waitUntil(
+                    [&] { return screen->stopProfitList.empty() && screen->profitOrdersView->isHidden(); },
+                    10))
+                    << "the exchange cancelled the take-profit:\n"
+                    << j.screen();
+                EXPECT_FALSE(screen->stopLossList.empty()) << "the stop-loss stays:\n" << j.screen();
+            },
+        .reopen = backAndIn(openStopsWithTheirOrders),
+    };
+}
+
 const MoneyRowsOf kContractRows{
     {"EXContractApiEndPoint.creatOrder", orderCreate()},
     {"EXContractApiEndPoint.cancelOrder", orderCancel()},
@@ -315,11 +365,10 @@ const MoneyRowsOf kContractRows{
     {"EXContractApiEndPoint.closeAllOrder", closeAll()},
     {"EXContractApiEndPoint.changePositionMargin", marginChange()},
     {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", stopsCreate()},
+    {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", stopsRevoke()},
 };
 
 const UnsentMoneyRowsOf kContractUnsent{
-    {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss",
-     "the take-profit screen keeps its cancel-all buttons out of its layout, so no touch reaches them"},
     {"ContractAPIEndPoint.capitalTransfer", "the program's own contract cases have no screen: contracts trade through the framework"},
     {"ContractAPIEndPoint.cancelOrder", "the program's own contract cases have no screen: contracts trade through the framework"},
     {"ContractAPIEndPoint.takeOrder", "the program's own contract cases have no screen: contracts trade through the framework"},

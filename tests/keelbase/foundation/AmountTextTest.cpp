@@ -63,6 +63,36 @@ TEST(AmountTextTest, EveryFigureIsANumberOfItsKindThatFitsOrADoubleDash) {
     }
 }
 
+// A count of decimals that is no whole number leaves a number as it was
+// written, spaces before it and trailing zeros and all; a text with more
+// than a number shows what of it reads, and what is no figure a double dash.
+TEST(AmountTextTest, ACountThatIsNoWholeNumberLeavesTheFigureAsWritten) {
+    const struct {
+        const char* amount;
+        const char* decimals;
+        AmountSign kind;
+        const char* shown;
+    } rows[] = {
+        {"  7.5", "2.0", kNonNegative, "  7.5"},
+        {"7.50000", "2.5", kNonNegative, "7.50000"},
+        {"1e3", "", kNonNegative, "1e3"},
+        {"-3.25", " 2", kSigned, "-3.25"},
+        {"12", "2e0", kNonNegative, "12"},
+        {"-3.25", "x", kNonNegative, "--"},
+        {" 12abc", "2.0", kNonNegative, "12"},
+        {"NaN", "2.0", kSigned, "--"},
+        {"abc", "", kSigned, "--"},
+        {"--", "2.0", kNonNegative, "--"},
+        {"", "2.0", kNonNegative, ""},
+        // A whole count still formats.
+        {"  7.5", "2", kNonNegative, "7.50"},
+        {"7.5", "+1", kNonNegative, "7.5"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(formatAmountUseDecimal(row.amount, row.decimals, true, row.kind), row.shown)
+            << "\"" << row.amount << "\" at \"" << row.decimals << "\"";
+}
+
 // A count of places no figure can show is no figure; cut figures keep
 // their sign's direction; percentages take the same rule.
 TEST(AmountTextTest, PlacesRoundingAndPercentagesFollowTheSameRule) {

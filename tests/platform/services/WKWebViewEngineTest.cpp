@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,12 @@ struct Log : WKNavigationDelegate, WKScriptMessageHandler {
     std::vector<WKScriptMessage> messages;
     std::vector<WKNavigationAction> asked;
     std::optional<NetworkError> error;
-    // Scripts for the main frame's pages of this host only.
-    std::string scriptHost = "127.0.0.1";
+    // Scripts for the pages and frames of these hosts only.
+    std::set<std::string> scriptHosts = {"127.0.0.1"};
     WKNavigationActionPolicy decidePolicyForNavigationAction(WKWebView&, const WKNavigationAction& action,
                                                              WKWebpagePreferences& preferences) override {
         asked.push_back(action);
-        preferences.allowsContentJavaScript = WKSecurityOrigin::of(action.request.url).host == scriptHost;
+        preferences.allowsContentJavaScript = scriptHosts.contains(WKSecurityOrigin::of(action.request.url).host);
         return action.request.url.find("/refused") == std::string::npos ? WKNavigationActionPolicy::allow
                                                                         : WKNavigationActionPolicy::cancel;
     }
@@ -175,9 +176,11 @@ TEST_F(WKWebViewEngine, APageIsDrawnWithItsCookiesAndTakesTouchesKeysAndDrags) {
 }
 
 // Only the main frame's page reaches the native object and the message
-// handlers; an inner frame of another host finds neither and cannot reach
-// the page's. A page of a host without scripts runs none.
+// handlers; an inner frame of another host, even one allowed its scripts,
+// finds neither and cannot reach the page's. A page of a host without
+// scripts runs none.
 TEST_F(WKWebViewEngine, TheBridgeServesTheMainFrameAloneAndAnotherHostRunsNoScript) {
+    log->scriptHosts.insert("localhost");
     auto echo = std::make_shared<Echo>();
     webView->addJavascriptObject(echo);
     server.registerEndpoint("/frame", [](const ExchangeSim::Request&) {
@@ -219,6 +222,7 @@ window.nativeBridge.call('twice', 7, function (result, complete) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), main + R"({"result":{"got":7},"complete":true})"), seen.end());
 
     // Another host: drawn, its script never runs, nothing reaches the program.
+    log->scriptHosts.erase("localhost");
     server.registerEndpoint("/outside", [](const ExchangeSim::Request&) {
         return html(R"(<title>Static</title><script>document.title = 'ran';
 window.webkit.messageHandlers.jsHandler.postMessage('outside'); fetch('/report', {method: 'POST', body: JSON.stringify({ran: true})});</script>
@@ -243,4 +247,45 @@ window.webkit.messageHandlers.jsHandler.postMessage('outside'); fetch('/report',
     webView->loadRequest("http://127.0.0.1:" + std::to_string(refusing.port()) + "/page");
     ASSERT_TRUE(waitFor([&] { return log->events.back() == "fail"; }));
     EXPECT_NE(log->error->code, 0);
+}
+
+// A page allowed its scripts holds a frame of its own host and one of a host
+// without scripts: the first runs its script, the second runs none (neither
+// its script nor a handler of its elements), though it is loaded and drawn.
+// Each frame reports before the page's load event, which reports last.
+TEST_F(WKWebViewEngine, AFrameOfAHostWithoutScriptsRunsNoneInsideAPageWithThem) {
+    const std::string reportNow =
+        "function reportNow(what) { var x = new XMLHttpRequest(); x.open('POST', '/report', false); x.send(JSON.stringify({r: what})); }";
+    server.registerEndpoint("/framed", [&](const ExchangeSim::Request&) {
+        return html("<title>Framed</title><script>" + reportNow +
+                    "window.addEventListener('load', function () { reportNow('page loaded'); });</script>"
+                    "<iframe src=\"" + server.httpUrl("/own") + "\"></iframe><iframe src=\"" + localhost("/foreign") +
+                    "\"></iframe>");
+    });
+    server.registerEndpoint("/own", [&](const ExchangeSim::Request&) {
+        return html("<p>Own</p><script>" + reportNow + "reportNow('own frame ran');</script>");
+    });
+    std::atomic<int> foreignLoads{0};
+    server.registerEndpoint("/foreign", [&](const ExchangeSim::Request&) {
+        ++foreignLoads;
+        return html("<p>Partner</p><script>" + reportNow +
+                    "reportNow('foreign frame ran');</script><img src=\"/none.png\" onerror=\"reportNow('foreign "
+                    "handler ran')\"><a id=\"go\" href=\"javascript:reportNow('foreign link ran')\">go</a>"
+                    "<script>document.getElementById('go').click();</script>");
+    });
+    ASSERT_TRUE(loaded(server.httpUrl("/framed")));
+    ASSERT_TRUE(waitFor([&] {
+        const auto seen = reported();
+        return std::any_of(seen.begin(), seen.end(),
+                           [](const std::string& r) { return r.find("page loaded") != std::string::npos; });
+    })) << ::testing::PrintToString(reported());
+    EXPECT_EQ(foreignLoads.load(), 1) << "the frame of the other host was loaded";
+    const auto seen = reported();
+    const auto has = [&](const std::string& what) {
+        return std::any_of(seen.begin(), seen.end(),
+                           [&](const std::string& r) { return r.find("\"" + what + "\"") != std::string::npos; });
+    };
+    EXPECT_TRUE(has("own frame ran")) << ::testing::PrintToString(seen);
+    for (const char* never : {"foreign frame ran", "foreign handler ran", "foreign link ran"})
+        EXPECT_FALSE(has(never)) << never;
 }

@@ -110,7 +110,7 @@ TEST_F(ContractPublicData, ThePriceListMovesAndKeepsOnlyOneMemberObjectEntries) 
         [](auto success, auto failure) { EXContractNetwork::getPriceList(success, failure); });
     ASSERT_TRUE(first.value);
     ASSERT_EQ(first.value->size(), 4u);
-    EXPECT_EQ((*first.value)[0].icon, "BTC-USDT");
+    EXPECT_EQ((*first.value)[0].icon, "E-BTC-USDT");
     EXPECT_FALSE((*first.value)[0].priceModel.lastPrice.empty());
     EXPECT_FALSE((*first.value)[0].priceModel.tagPrice.empty());
 

@@ -29,7 +29,7 @@ Swap::EXContractsModel contract(std::int64_t id, const std::string& symbol, cons
     Swap::EXContractsModel model;
     model.instrument_id = id;
     model.symbol = symbol;
-    model.contractName = symbol;
+    model.contractName = "E-" + symbol;  // as the exchange lists, prices and holds it
     model.subSymbol = sub;
     model.sort = sort;
     model.marginCoin = "USDT";

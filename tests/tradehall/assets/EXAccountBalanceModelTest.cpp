@@ -109,7 +109,7 @@ TEST(AssetSummaryCard, ConvertedValueIsWrittenWithTheRatePrecisionAndNoSpaces) {
         const char* symbol;
         const char* shown;
     } cases[] = {
-        {"0.5", "BTC", "≈$30000.00"},    {"", "BTC", "≈$0.00"},  // an empty total counts as zero
+        {"0.5", "BTC", "≈$30000.00"},    {"", "BTC", "≈$--"},    // an empty total is no figure, not zero
         {"0.123456", "ETH", "≈$370.42"},                         // cut, never rounded up
         {"5", "NOPE", "≈0.00"},                                  // no rate: no sign, rate "0"
         {"abc", "BTC", "≈$--"},                                  // no amount: its value is unknown

@@ -21,6 +21,8 @@ json::object AssetRoutes::spotReply(AssetBalances& balances, const std::string& 
         coins[line.coin] = json::object{{"coinName", line.coin},
                                         {"normal_balance", SpotExchange::plain(line.available)},
                                         {"lock_balance", SpotExchange::plain(line.locked)},
+                                        // The ledger grants nothing that unlocks in parts.
+                                        {"lock_grant_divided_balance", "0"},
                                         {"allBalance", plain(all)},
                                         {"total_balance", plain(all)},
                                         {"btcValuatin", plain(line.availableValue)},

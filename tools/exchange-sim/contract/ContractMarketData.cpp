@@ -117,7 +117,7 @@ json::array ContractMarketData::priceListStep() {
                                 {"lastPrice", last},
                                 {"buyOne", terms.priceText(price->subtract(tick))},
                                 {"sellOne", terms.priceText(price->add(tick))}};
-            list.push_back(json::object{{terms.symbol, std::move(prices)}});
+            list.push_back(json::object{{terms.contractName, std::move(prices)}});
         }
         return list;
     }
@@ -129,7 +129,7 @@ json::array ContractMarketData::priceListStep() {
                             {"lastPrice", marketDataFixed(last, 1)},
                             {"buyOne", marketDataFixed(last - 0.1, 1)},
                             {"sellOne", marketDataFixed(last + 0.1, 1)}};
-        list.push_back(json::object{{contract.symbol, std::move(prices)}});
+        list.push_back(json::object{{ContractTerms::find(contract.id)->contractName, std::move(prices)}});
     }
     return list;
 }

@@ -95,6 +95,12 @@ void Impl::installOrders(Server& server, ContractApi& api) {
             if (plans) {
                 const auto& source = history ? user.finishedPlans : user.planOrders;
                 for (auto it = source.rbegin(); it != source.rend(); ++it) take(*it);
+                // A position's take-profit and stop-loss wait on their trigger as plan orders do.
+                if (!history) {
+                    for (auto it = user.stopOrders.rbegin(); it != user.stopOrders.rend(); ++it) take(*it);
+                    std::stable_sort(items.begin(), items.end(),
+                                     [](const Order* a, const Order* b) { return a->id > b->id; });
+                }
             } else if (history) {
                 for (auto it = user.finished.rbegin(); it != user.finished.rend(); ++it) take(*it);
             } else {

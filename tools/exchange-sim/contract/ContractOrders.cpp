@@ -320,11 +320,16 @@ std::optional<Impl::Refusal> Impl::cancelOrder(const std::string& token, User& u
     if (!cancel.orderId) return cancelAll(token, user, cancel).refusal;
     const std::int64_t orderId = *cancel.orderId;
     if (cancel.plan) {
-        auto it = std::find_if(user.planOrders.begin(), user.planOrders.end(),
-                               [&](const Order& plan) { return plan.id == orderId; });
-        if (it == user.planOrders.end()) return Refusal{kUnknownOrderCode, "No such order"};
+        // The plan orders list a position's take-profit and stop-loss among them.
+        auto* source = &user.planOrders;
+        auto it = std::find_if(source->begin(), source->end(), [&](const Order& plan) { return plan.id == orderId; });
+        if (it == source->end()) {
+            source = &user.stopOrders;
+            it = std::find_if(source->begin(), source->end(), [&](const Order& plan) { return plan.id == orderId; });
+        }
+        if (it == source->end()) return Refusal{kUnknownOrderCode, "No such order"};
         Order plan = std::move(*it);
-        user.planOrders.erase(it);
+        source->erase(it);
         plan.status = kPlanCancelled;
         plan.mtime = nowMs();
         user.finishedPlans.push_back(std::move(plan));
@@ -348,14 +353,15 @@ Impl::Cancelled Impl::cancelAll(const std::string& token, User& user, const Canc
     };
     std::size_t count = 0;
     if (cancel.plan) {
-        std::erase_if(user.planOrders, [&](Order& plan) {
-            if (!ours(plan)) return false;
-            plan.status = kPlanCancelled;
-            plan.mtime = nowMs();
-            user.finishedPlans.push_back(std::move(plan));
-            ++count;
-            return true;
-        });
+        for (auto* source : {&user.planOrders, &user.stopOrders})
+            std::erase_if(*source, [&](Order& plan) {
+                if (!ours(plan)) return false;
+                plan.status = kPlanCancelled;
+                plan.mtime = nowMs();
+                user.finishedPlans.push_back(std::move(plan));
+                ++count;
+                return true;
+            });
     } else {
         std::vector<Order> cancelled;
         std::erase_if(book, [&](Order& order) {

@@ -135,9 +135,12 @@ void Impl::installPositions(Server& server, ContractApi& api) {
         [](Impl& self, const std::string&, User& user, const Request& request) {
             const std::int64_t contractId = req::id(request, "contractId");
             if (auto refusal = req::unknownContract(contractId)) return *refusal;
+            // "orderSide" names the position's side; its stops trade the other way.
+            const std::string side = req::text(request, "orderSide");
             json::array takeProfit, stopLoss;
             for (const auto& stop : user.stopOrders) {
                 if (contractId > 0 && stop.contractId != contractId) continue;
+                if ((side == "BUY" && stop.buy) || (side == "SELL" && !stop.buy)) continue;
                 (stop.stopKind == "STOP_LOSS" ? stopLoss : takeProfit).push_back(self.orderReply(stop));
             }
             return success(

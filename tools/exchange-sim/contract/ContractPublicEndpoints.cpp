@@ -43,7 +43,7 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
         contracts.push_back(
             json::object{{"id", row.id},
                          {"symbol", row.symbol},
-                         {"contractName", "E-" + symbol},
+                         {"contractName", terms.contractName},
                          {"subSymbol", row.subSymbol},
                          {"marginCoin", row.marginCoin},
                          {"originalCoin", row.originalCoin},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "exchange-sim/Clock.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/contract/ContractKlines.hpp"
+#include "exchange-sim/contract/ContractPublicEndpoints.hpp"
+#include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace json = boost::json;
 
@@ -27,6 +30,26 @@ std::string contractDecimals(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
+}
+
+const ContractTerms* streamTerms(const std::string& symbol) {
+    for (const auto& row : ContractPublicEndpoints::contracts())
+        if (symbol == row.subSymbol) return ContractTerms::find(row.id);
+    return nullptr;
+}
+
+// What one contract of the stream's symbol stands for.
+double streamFace(const std::string& symbol) {
+    const auto* terms = streamTerms(symbol);
+    return terms ? std::stod(ContractMoney::plain(terms->faceValue)) : 0.001;
+}
+
+// A book level's quantity: whole contracts, as many as hold about `coins`
+// of the contract's coin at `price`.
+std::string streamContracts(const std::string& symbol, double coins, double price) {
+    const auto* terms = streamTerms(symbol);
+    const double value = terms && terms->inverse ? coins * price : coins;
+    return contractDecimals(std::max(1.0, std::round(value / streamFace(symbol))), 0);
 }
 
 // "market_S_ticker" and "market_S_depth_stepN" -> "S"; "" for any other channel.
@@ -75,6 +98,7 @@ public:
         std::uint64_t rng = 0;
     };
     static constexpr double kIndexPull = 0.1;
+    static constexpr double kDayContracts = 250000;
 
     ContractStreamOptions options;
     // The contracts the stream was made with; set once, at construction.
@@ -93,7 +117,9 @@ public:
         if (index && *index > 0) walk.price += (*index - walk.price) * kIndexPull;
         walk.high = std::max(walk.high, walk.price);
         walk.low = std::min(walk.low, walk.price);
-        walk.volume += std::abs(unit) * 10;
+        // The last day's volume in whole contracts: each step trades some and
+        // lets as much of the oldest go, so the figure wanders about a day's.
+        walk.volume = std::max(1000.0, walk.volume + std::round(std::abs(unit) * 200) - 50);
         return walk.price;
     }
 
@@ -102,6 +128,7 @@ public:
         if (inserted) {
             it->second.price = 100;
             it->second.open = it->second.high = it->second.low = 100;
+            it->second.volume = kDayContracts;
             it->second.rng = options.seed ^ std::hash<std::string>{}(symbol);
         }
         return it->second;
@@ -270,13 +297,13 @@ json::object ContractStream::tickerFrame(const std::string& channel, const std::
     return json::object{
         {"channel", channel},
         {"ts", contractNowMillis()},
-        {"tick", json::object{{"amount", contractDecimals(walk.volume * walk.price, 2)},
+        {"tick", json::object{{"amount", contractDecimals(streamFace(symbol) * walk.volume * walk.price, 2)},
                               {"close", contractDecimals(walk.price, 4)},
                               {"high", contractDecimals(walk.high, 4)},
                               {"low", contractDecimals(walk.low, 4)},
                               {"open", contractDecimals(walk.open, 4)},
                               {"rose", contractDecimals(rose, 4)},
-                              {"vol", contractDecimals(walk.volume, 3)}}},
+                              {"vol", contractDecimals(walk.volume, 0)}}},
     };
 }
 
@@ -298,9 +325,9 @@ json::object ContractStream::depthFrame(const std::string& channel, const std::s
         // Prices as texts with more digits than a double keeps, as the exchange sends them.
         asks.emplace_back(walk.price + tick * i,
                           json::array{contractDecimals(walk.price + tick * i, 4) + "0000000000001",
-                                      contractDecimals(0.5 + (i % 7) * 0.25, 3)});
+                                      streamContracts(symbol, 0.5 + (i % 7) * 0.25, walk.price)});
         buys.emplace_back(walk.price - tick * i, json::array{contractDecimals(walk.price - tick * i, 4),
-                                                             contractDecimals(0.75 + (i % 5) * 0.5, 3)});
+                                                             streamContracts(symbol, 0.75 + (i % 5) * 0.5, walk.price)});
     }
     for (auto& level : extra)
         (level.buy ? buys : asks).emplace_back(std::stod(level.price), json::array{level.price, level.volume});

@@ -37,6 +37,7 @@ std::vector<ContractTerms> termsTable() {
         ContractTerms terms;
         terms.id = row.id;
         terms.symbol = row.symbol;
+        terms.contractName = std::string("E-") + row.symbol;
         terms.marginCoin = row.marginCoin;
         // The coin-margined contract counts in dollars; the others in the base coin.
         terms.inverse = terms.marginCoin != "USDT";

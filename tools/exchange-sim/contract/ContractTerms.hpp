@@ -29,6 +29,8 @@ struct ContractTerms {
 
     std::int64_t id = 0;
     std::string symbol;
+    // The name the contract is listed, priced and held under.
+    std::string contractName;
     std::string marginCoin;
     bool inverse = false;
     Decimal faceValue;  // what one contract stands for

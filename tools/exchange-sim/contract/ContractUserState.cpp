@@ -286,6 +286,24 @@ void ContractUserState::addPlanOrder(const std::string& token, std::int64_t cont
     user.planOrders.push_back(std::move(order));
 }
 
+bool ContractUserState::openAtMarket(const std::string& token, std::int64_t contractId, bool buy,
+                                     std::string_view value) {
+    Impl::NewOrder order;
+    order.contractId = contractId;
+    order.buy = buy;
+    order.open = true;
+    order.type = Impl::kMarket;
+    order.volume = ContractMoney::read(value);
+    bool placed = false;
+    {
+        std::lock_guard lock(impl_->mutex);
+        order.lever = Keelbase::Decimal::fromInt64(impl_->leverOf(impl_->user(token), contractId));
+        placed = !impl_->placeOrder(token, impl_->user(token), order);
+    }
+    ledger().checkAfter("contract market opening");
+    return placed;
+}
+
 void ContractUserState::openAccount(const std::string& token) {
     std::lock_guard lock(impl_->mutex);
     impl_->user(token).opened = true;

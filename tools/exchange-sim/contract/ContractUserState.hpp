@@ -109,6 +109,9 @@ public:
     // order placed as the server's own.
     std::size_t openOrderCount(const std::string& token, std::int64_t contractId) const;
     void addPlanOrder(const std::string& token, std::int64_t contractId, const std::string& price);
+    // A market order that opens `value` (in the margin coin) of a position,
+    // placed as the user's own; false when the exchange refused it.
+    bool openAtMarket(const std::string& token, std::int64_t contractId, bool buy, std::string_view value);
     // Opens a user's contract account as the server's own.
     void openAccount(const std::string& token);
     // A user's identity verification level ("0" to "4") and regional limit ("1": limited).

@@ -1,5 +1,6 @@
 #include "tradehall/assets/journal/EXJournalViews.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -171,9 +172,9 @@ void EXJournalAccountListCell::configureAsset(const EXAccountCoinMapItem& item, 
     const int places = displayPrecision(item.coinName);
     auto balance = [&](const std::string& value) {
         if (hidden) return std::string(kHidden);
-        // A balance the reply leaves out is none of the coin: zero, not a blank.
-        return formatCoinAmount(item.coinName, true, false, places, false, value.empty() ? "0" : value,
-                                Keelbase::AmountSign::nonNegative);
+        // A balance the reply leaves out, or holds as no text, is no figure: not a zero.
+        if (value.empty()) return std::string(Keelbase::kNoAmount);
+        return formatCoinAmount(item.coinName, true, false, places, false, value, Keelbase::AmountSign::nonNegative);
     };
     std::string fiat;
     if (const auto* code = EXAppMarketManager::shared()->marketVm->currentRateMap.find("lang_coin");

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -95,8 +96,10 @@ void EXAssetsInfoView::configure(const EXCommonAssetModel& model) {
     }
     const bool margin = model.assetType == EXAccountType::leverage;
     const int precision = margin ? 8 : EXAppMarketManager::shared()->coinShowPrecision(unit);
-    assetsLabel->setText(
-        formatCoinAmount(unit, true, false, precision, false, model.totalBalance, Keelbase::AmountSign::nonNegative));
+    assetsLabel->setText(model.totalBalance.empty() ? std::string(Keelbase::kNoAmount)
+                                                    : formatCoinAmount(unit, true, false, precision, false,
+                                                                       model.totalBalance,
+                                                                       Keelbase::AmountSign::nonNegative));
     assetsSubLabel->setText(model.getCaculatePrice());
 }
 

@@ -71,6 +71,8 @@ void EXAccountBalanceManager::requestBalance(const std::shared_ptr<platform::UIV
         auto self = weak.lock();
         if (!self) return;
         // A load that outlived its user still ends, so a pull is never left spinning; its figures are dropped.
+        if (ticket.current() && self->balanceFailed.value() != (model == nullptr))
+            self->balanceFailed.onNext(model == nullptr);
         if (self->doRequestCompleted) self->doRequestCompleted();
         if (model && ticket.current()) {
             self->accountModel = std::make_shared<EXAccountBalanceModel>(*model);
@@ -202,6 +204,7 @@ void EXAccountBalanceManager::clearUserData() {
     accountModel = std::make_shared<EXAccountBalanceModel>();
     otcAccountModel = std::make_shared<EXOTCAccountListModel>();
     swapAccountModels.clear();
+    if (balanceFailed.value()) balanceFailed.onNext(false);
     onUserDataCleared.onNext(rx::Unit{});
 }
 

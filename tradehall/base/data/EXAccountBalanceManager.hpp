@@ -7,6 +7,7 @@
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/BehaviorSubject.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "libs/rx/Unit.hpp"
 #include "tradehall/base/data/EXAccountBalanceModel.hpp"
@@ -51,6 +52,9 @@ public:
     // have landed; so do the others' below.
     void requestBalance(const std::shared_ptr<platform::UIViewController>& presenter = nullptr,
                         std::function<void(bool)> answered = {});
+    // True once the user's latest spot load failed or its reply was refused,
+    // false again once one is taken (and for a new user).
+    rx::BehaviorSubject<bool> balanceFailed{false};
     void loadOtcAccountList(std::function<void(bool)> answered = {});
     void fetchLeverBalance();
     // The margin accounts for one caller: `completion` runs on the main queue

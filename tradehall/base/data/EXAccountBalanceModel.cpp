@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/foundation/StringCompare.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
@@ -63,8 +64,8 @@ CoinMapItem EXOTCAccountListModel::getCoinMapWithCoinSymbol(std::string_view coi
 }
 
 std::string EXCommonAssetModel::getCaculatePrice() const {
-    // An empty total is not loaded yet: it reads as zero.
-    return fiatValueText(totalBalanceSymbol, true, totalBalance.empty() ? "0" : totalBalance,
+    // An empty total (not loaded, or no number in the reply) is no figure, not zero.
+    return fiatValueText(totalBalanceSymbol, true, totalBalance.empty() ? std::string(Keelbase::kNoAmount) : totalBalance,
                          Keelbase::AmountSign::nonNegative);
 }
 

@@ -78,9 +78,13 @@ void EXAppMarketManager::fetchMarket() {
     auto service = quietService();
     std::weak_ptr<EXAppMarketManager> weak = weak_from_this();
     disposeBag.insert(mapModel<EXAppMarketModel>(service->request(AppAPIEndPoint::publicInfoMarket()))
-                          .subscribe([weak](const EXAppMarketModel& reply) {
-                              if (auto self = weak.lock()) self->applyMarketModel(reply);
-                          }));
+                          .subscribe(
+                              [weak](const EXAppMarketModel& reply) {
+                                  if (auto self = weak.lock()) self->applyMarketModel(reply);
+                              },
+                              [weak](const rx::Error&) {
+                                  if (auto self = weak.lock()) self->marketFailed.onNext(true);
+                              }));
     startRateTimer();
     fetchRecommend();
 }
@@ -90,6 +94,7 @@ void EXAppMarketManager::applyMarketModel(const EXAppMarketModel& model) {
     marketVm->setMarketModel(model);
     EXAppCache::shared().setRecord("appPbmarketCache", marketVm->marketModel);
     EXAppMarketHost::shared().setCoinPrecisionMap(buildCoinPrecisionMap());
+    if (marketFailed.value()) marketFailed.onNext(false);
     onMarketPublish.onNext(true);
 }
 

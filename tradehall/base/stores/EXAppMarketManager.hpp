@@ -84,6 +84,9 @@ public:
     rx::DisposeBag disposeBag;
     std::shared_ptr<EXAppMarketVM> marketVm = EXAppMarketVM::create();
     rx::BehaviorSubject<bool> onMarketPublish{false};
+    // True once the latest market request failed or its reply was refused,
+    // false again once a reply is taken.
+    rx::BehaviorSubject<bool> marketFailed{false};
     std::vector<std::shared_ptr<EXHomeTicker>> recommendCoins;
     std::shared_ptr<platform::Timer> timer;
 

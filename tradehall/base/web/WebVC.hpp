@@ -26,7 +26,8 @@ class EXScriptMessageProxy;
 // exchange's own pages (`isExchangeAddress`) get the login cookies, as the
 // first request's "Cookie" header and as session cookies of the page's exact
 // host, and the script bridge of `EXJsApiMethod`. Only they run scripts: a
-// page of another host, or HTML text, is drawn with its scripts off. The page's title and
+// page of another host, a frame of another host inside theirs, or HTML
+// text, is drawn with its scripts off. The page's title and
 // loading progress show in the bar, the address can switch the bar to its
 // transparent look, and a login reloads the page.
 class WebVC : public NavCustomVC,

@@ -60,6 +60,7 @@
 #include "tradehall/home/sections/EXHomeRuvoCell.hpp"
 #include "tradehall/home/sections/EXNoticeCell.hpp"
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
+#include "tradehall/base/views/empty/EXLoadFailedView.hpp"
 
 namespace Tradehall {
 
@@ -236,6 +237,12 @@ void EXHomepageVc::viewDidLoad() {
     }
     managers_.customConfig->bindConfigStore();
     updateRedPacketButton();
+    {
+        std::weak_ptr<EXHomepageVc> weak = self;
+        loadFailed_ = EXLoadFailedView::create([weak] {
+            if (auto s = weak.lock()) s->retryLoad();
+        });
+    }
 
     if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) subscribeMarketSocket();
     addObservers();
@@ -454,6 +461,14 @@ void EXHomepageVc::addObservers() {
         }
         if (auto self = weak.lock(); self && published) self->reloadHomeData();
     }));
+    disposeBag_.insert(managers_.markets->marketFailed.subscribe([weak](bool failed) {
+        auto self = weak.lock();
+        if (!self) return;
+        // A catalogue held from before still names the index's pairs.
+        if (failed && self->pages.empty() && !self->managers_.markets->marketVm->marketList.empty())
+            self->reloadHomeData();
+        self->placeLoadFailure();
+    }));
     auto& center = platform::NotificationCenter::defaultCenter();
     for (const char* name : {AppNotification::loginSuccessNotification, AppNotification::userLoginStatus}) {
         observers_.push_back(center.addObserver(name, nullptr, [weak](const platform::Notification&) {
@@ -521,11 +536,31 @@ void EXHomepageVc::reloadHomeData() {
         [weak](const EXHomeIndexModel& index) {
             auto self = weak.lock();
             if (!self) return;
+            self->indexFailed_ = false;
             EXHomeIndexViewModel model;
             model.applyConfig(index);
             self->applyHomeModel(model);
         },
-        [](const rx::Error&) {}));
+        [weak](const rx::Error&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->indexFailed_ = true;
+            self->placeLoadFailure();
+        }));
+}
+
+void EXHomepageVc::retryLoad() {
+    const auto& markets = managers_.markets;
+    if (markets->marketFailed.value()) markets->fetchMarket();
+    // Without a catalogue the index waits for it: its arrival loads the index.
+    if (!markets->marketVm->marketList.empty()) reloadHomeData();
+}
+
+void EXHomepageVc::placeLoadFailure() {
+    if (!loadFailed_ || !mainTable) return;
+    const auto& markets = managers_.markets;
+    const bool noCatalogue = markets->marketFailed.value() && markets->marketVm->marketList.empty();
+    loadFailed_->place(*view(), mainTable->frame(), pages.empty() && (indexFailed_ || noCatalogue));
 }
 
 void EXHomepageVc::refreshAccountData() {
@@ -571,6 +606,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
         }
     }
     if (mainTable) mainTable->reloadData();
+    placeLoadFailure();
 }
 
 std::optional<int> EXHomepageVc::firstRow(EXHomePageCellTypes type) const {

@@ -107,6 +107,7 @@ struct EXHomepageManagers {
 };
 
 class EXHomeNavBar;
+class EXLoadFailedView;
 class EXLoginTabView;
 class EXRankingContainerCell;
 struct EXHomeAdModel;
@@ -182,6 +183,10 @@ public:
     void appActiveStateChanged(bool willResignActive) override;
 
     void reloadHomeData();
+    // Shown over the rows while the page has none because its index, or the
+    // catalogue before it, failed to come; its retry asks for both again.
+    const std::shared_ptr<EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
+    void retryLoad();
     void applyHomeModel(const EXHomeIndexViewModel& model);
     void applyBufferedTickers();
     void getReadyToReload();
@@ -270,6 +275,9 @@ private:
     std::optional<int> firstRow(EXHomePageCellTypes type) const;
 
     void addAppObservers();
+    void placeLoadFailure();
+    std::shared_ptr<EXLoadFailedView> loadFailed_;
+    bool indexFailed_ = false;
     std::vector<eventbus::Subscription> busEvents_;
     std::optional<platform::TaskId> timingTask_;
 

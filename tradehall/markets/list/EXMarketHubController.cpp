@@ -24,6 +24,7 @@
 #include "tradehall/base/stores/EXAppCache.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/views/empty/EXLoadFailedView.hpp"
 #include "tradehall/markets/list/EXEditFavoriteContainer.hpp"
 #include "tradehall/markets/list/EXFavoritesContainerVC.hpp"
 #include "tradehall/markets/list/EXFavoritesMarketVC.hpp"
@@ -212,7 +213,25 @@ void EXMarketHubController::viewDidLoad() {
             if (auto self = weak.lock()) self->routeTicker(message);
         })
         .disposed(disposeBag_);
+    loadFailed_ = EXLoadFailedView::create([] { EXAppMarketManager::shared()->fetchMarket(); });
+    auto store = EXAppMarketManager::shared();
+    for (auto* subject : {&store->marketFailed, &store->onMarketPublish})
+        subject
+            ->subscribe([weak](bool) {
+                if (auto self = weak.lock()) self->placeLoadFailure();
+            })
+            .disposed(disposeBag_);
     showPage(currentIdx);
+}
+
+void EXMarketHubController::placeLoadFailure() {
+    if (!loadFailed_ || !pageContainer_) return;
+    auto store = EXAppMarketManager::shared();
+    // The contract lists come from the contract framework, not from the catalogue.
+    const bool listsPairs = currentIdx >= 0 && static_cast<std::size_t>(currentIdx) < rowDatas.size() &&
+                            rowDatas[static_cast<std::size_t>(currentIdx)] != EXMarketSegmentType::coExchange;
+    const bool shown = listsPairs && store->marketFailed.value() && store->marketVm->marketList.empty();
+    loadFailed_->place(*view(), pageContainer_->frame(), shown);
 }
 
 void EXMarketHubController::viewWillAppear(bool animated) {
@@ -233,6 +252,7 @@ void EXMarketHubController::showPage(int index) {
         }
     }
     shownIndex_ = index;
+    placeLoadFailure();
     if (page->parentViewController().get() == this) return;
     addChildViewController(page);
     page->view()->setFrame(pageContainer_->bounds());
@@ -240,6 +260,7 @@ void EXMarketHubController::showPage(int index) {
     pageContainer_->addSubview(page->view());
     if (visible) page->endAppearanceTransition();
     page->didMoveToParentViewController(this);
+    placeLoadFailure();
 }
 
 void EXMarketHubController::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {

@@ -19,6 +19,7 @@
 namespace Tradehall {
 
 class EXFavoritesContainerVC;
+class EXLoadFailedView;
 class EXMarketListContainer;
 struct EXMarketWsMessage;
 
@@ -70,6 +71,9 @@ public:
     void routeTicker(const EXMarketWsMessage& message);
     void checkCatalogue();
     void showMarketGuide(const std::shared_ptr<platform::UIView>& anchor);
+    // Shown over the pages that list the catalogue's pairs while the
+    // catalogue failed to come and none is held.
+    const std::shared_ptr<EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -80,6 +84,7 @@ private:
     void chooseSegments();
     void showPage(int index);
     int segmentIndexOf(EXMarketSegmentType type) const;
+    void placeLoadFailure();
 
     bool contractsOn_ = false;
     bool segmentsChosen_ = false;
@@ -89,6 +94,7 @@ private:
     std::shared_ptr<platform::UIButton> editBtn_;
     std::shared_ptr<platform::UIButton> searchBtn_;
     std::shared_ptr<platform::UIView> pageContainer_;
+    std::shared_ptr<EXLoadFailedView> loadFailed_;
     rx::DisposeBag disposeBag_;
     eventbus::Subscription networkReturn_;
     platform::ObserverToken guideObserver_;

@@ -1,0 +1,106 @@
+// A tap on a position's "TP/SL" to the take-profit and stop-loss screen's
+// first picture (the host's next turn after the touch: the screen made,
+// pushed, laid out and its first frame painted), beside the floor: the same
+// screen, its orders and price in and at rest, laid out and painted whole.
+// The program runs as `main` starts it, logged in as the demo account with
+// its contract account open and one long position, against the whole local
+// exchange in this process. The path and its floor run in turns within one
+// benchmark; the medians and their ratio are reported. Aim: within 2x its
+// floor.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "bench/support/RunningProgram.hpp"
+#include "bench/support/TapToPicture.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/models/EXStoreData.hpp"
+#include "swap/orders/EXStopProfitLossVc.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
+
+namespace {
+
+using benchprogram::RunningProgram;
+
+struct StopsScene {
+    RunningProgram program;
+
+    StopsScene() {
+        program.logInAsTrader();
+        const auto token = Tradehall::savedLoginToken();
+        if (!token || !program.exchange().contractUsers().openAtMarket(*token, 1, true, "500"))
+            throw std::runtime_error("no position was opened");
+        // Its first explanation is shown once on a device: taken already.
+        Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), Swap::EXStopProfitLossVc::kFirstTipKey);
+        program.pump(4);
+        // Up to the lists under the form, as a finger scrolls there.
+        auto& host = program.host();
+        host.touch({platform::HostTouch::Phase::Began, {300, 650}});
+        for (int step = 1; step <= 10; ++step) {
+            host.touch({platform::HostTouch::Phase::Moved, {300, 650 - step * 40.0}});
+            program.pump(0.03);
+        }
+        host.touch({platform::HostTouch::Phase::Ended, {300, 250}});
+        program.pump(1.5);
+        if (!program.tapText("Positions (1)")) throw std::runtime_error("the positions tab is not in sight");
+        if (!program.pumpUntil([&] { return position() != nullptr; }, 10))
+            throw std::runtime_error("the position never showed");
+        program.pump(1);
+    }
+
+    std::shared_ptr<Swap::EXSwapPositionCell> position() const {
+        std::shared_ptr<Swap::EXSwapPositionCell> found;
+        for (const auto& window : platform::UIApplication::shared().windows()) {
+            std::function<void(const std::shared_ptr<platform::UIView>&)> walk =
+                [&](const std::shared_ptr<platform::UIView>& view) {
+                    if (found || view->isHidden()) return;
+                    if (auto cell = std::dynamic_pointer_cast<Swap::EXSwapPositionCell>(view)) found = cell;
+                    for (const auto& sub : view->subviews()) walk(sub);
+                };
+            walk(window);
+        }
+        return found;
+    }
+
+    std::shared_ptr<Swap::EXStopProfitLossVc> front() const {
+        auto bar = program.tabs();
+        auto nav = bar ? bar->navigationController() : nullptr;
+        return nav ? std::dynamic_pointer_cast<Swap::EXStopProfitLossVc>(nav->topViewController()) : nullptr;
+    }
+};
+
+void BM_PositionStopsTapToFirstPictureInTurns(benchmark::State& state) {
+    static StopsScene* scene = new StopsScene;
+    auto& p = scene->program;
+    benchprogram::TapToPicture timing;
+    for (auto _ : state) {
+        auto cell = scene->position();
+        if (!cell) return state.SkipWithError("the position's row is not in sight");
+        if (!timing.tap(p, *cell->stopProfitOrLossButton)) return state.SkipWithError("the tap painted nothing");
+        std::shared_ptr<Swap::EXStopProfitLossVc> stops;
+        if (!p.pumpUntil(
+                [&] {
+                    stops = scene->front();
+                    return stops && stops->lastPrice != "--";
+                },
+                20))
+            return state.SkipWithError("the stops screen never loaded");
+        // At rest, as long as between two taps.
+        p.pump(0.8);
+        timing.floor(p);
+        state.SetIterationTime(timing.lastPath());
+        stops->navigationController()->popViewControllerAnimated(false);
+        stops.reset();
+        p.pump(0.8);
+    }
+    timing.report(state);
+}
+BENCHMARK(BM_PositionStopsTapToFirstPictureInTurns)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,61 @@
+#pragma once
+
+// A tap through the host to the screen's first picture, beside the floor of
+// the same screen painted whole once at rest: the two timed in turns within
+// one benchmark, so a machine whose speed drifts meets both alike, and their
+// medians and ratio reported.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/support/RunningProgram.hpp"
+
+namespace benchprogram {
+
+class TapToPicture {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // Taps `view` and runs the host's turns up to the one that paints: the
+    // first picture after the tap. False when no turn painted.
+    bool tap(RunningProgram& program, const UIView& view) {
+        const auto start = Clock::now();
+        program.touch(view);
+        bool painted = program.turn();
+        for (int turns = 0; !painted && turns < 100; ++turns) {
+            platform::RunLoop::runUntil([] { return false; }, 0.001);
+            painted = program.turn();
+        }
+        paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        return painted;
+    }
+
+    // The screen in front painted whole, at rest.
+    void floor(RunningProgram& program) {
+        const auto start = Clock::now();
+        program.paintAll();
+        floors_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+
+    double lastPath() const { return paths_.empty() ? 0 : paths_.back(); }
+
+    void report(benchmark::State& state) const {
+        const double path = median(paths_), floor = median(floors_);
+        state.counters["path_ms"] = path * 1e3;
+        state.counters["floor_ms"] = floor * 1e3;
+        state.counters["ratio"] = floor > 0 ? path / floor : 0;
+    }
+
+private:
+    static double median(std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? 0 : values[values.size() / 2];
+    }
+
+    std::vector<double> paths_, floors_;
+};
+
+}  // namespace benchprogram

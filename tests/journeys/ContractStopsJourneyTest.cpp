@@ -1,0 +1,147 @@
+#include <cmath>
+#include <string>
+
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "swap/orders/EXStopProfitLossVc.hpp"
+#include "swap/orders/EXStoplossAlert.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
+#include "swap/ui/EXCOTagView.hpp"
+#include "swap/ui/EXSBorderField.hpp"
+#include "swap/ui/EXSButton.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
+#include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
+
+namespace journey {
+
+namespace {
+
+using contract::number;
+using contract::priceBelow;
+
+std::string stopsParam(const ExchangeSim::ReceivedRequest& request, const char* key) {
+    const auto* value = request.params.as_object().if_contains(key);
+    if (!value) return "(none)";
+    if (value->is_string()) return std::string(value->as_string());
+    if (value->is_int64()) return std::to_string(value->as_int64());
+    return "(not text)";
+}
+
+}  // namespace
+
+// A position's figures and its take-profit and stop-loss, reached from the
+// root: a market long opened on the contracts tab, its profit and return
+// read as the mark price moves, then stops set on it and found again.
+class ContractStopsJourney : public ContractJourney {
+protected:
+    std::shared_ptr<Swap::EXSwapPositionCell> positionRow() const { return contract::positionRow(*this); }
+
+    // The position's stops screen, its first explanation closed.
+    std::shared_ptr<Swap::EXStopProfitLossVc> openStops() {
+        auto row = positionRow();
+        if (!row) return nullptr;
+        tap(*row->stopProfitOrLossButton);
+        auto screen = frontSoon<Swap::EXStopProfitLossVc>();
+        std::shared_ptr<Swap::EXStoplossAlert> tip;
+        if (screen && waitUntil([&] { return (tip = onScreen<Swap::EXStoplossAlert>()) != nullptr; }, 2)) {
+            tap(*tip->surebtn);
+            settle(1);
+        }
+        return screen;
+    }
+    // The header's middle column: the price the screen names there.
+    static std::string headerPrice(const Swap::EXStopProfitLossVc& screen) {
+        return screen.headerView->bottomMiddle->text();
+    }
+};
+
+// The profit the exchange sends and the return the device works out are
+// of one position at one mark price, so the two keep the same sign and
+// ratio (profit over margin) while the price walks.
+TEST_F(ContractStopsJourney, AnOpenPositionsProfitAndReturnFollowTheSameMarkPrice) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    contract::openMarketLong(*this, "500");
+    ASSERT_FALSE(HasFatalFailure());
+    auto row = positionRow();
+    const auto figure = [](const std::shared_ptr<Swap::SLSwapVerDetailView>& view) {
+        return number(view->bottomLabel()->text());
+    };
+    const double margin = figure(row->depositView);
+    ASSERT_GT(margin, 0) << screen();
+    const std::string firstProfit = row->PLNView->bottomLabel()->text();
+    // The two agree once a poll and a tick of the prices have both come;
+    // the walk goes on meanwhile, so agreement is waited for.
+    const auto agree = [&] {
+        const double rate = figure(row->PLNRate);
+        return std::abs(figure(row->PLNView) / margin * 100 - rate) <= 0.02 + std::abs(rate) * 0.02;
+    };
+    for (int move = 0; move < 3; ++move) {
+        SCOPED_TRACE(move);
+        const std::string mark = row->targetPriceView->bottomLabel()->text();
+        ASSERT_TRUE(waitUntil([&] { return row->targetPriceView->bottomLabel()->text() != mark; }, 30))
+            << "the mark price never moved: " << screen();
+        EXPECT_TRUE(waitUntil(agree, 10)) << "profit " << row->PLNView->bottomLabel()->text() << " on a margin of "
+                                          << margin << " against return " << row->PLNRate->bottomLabel()->text()
+                                          << " at mark " << row->targetPriceView->bottomLabel()->text() << ": "
+                                          << screen();
+    }
+    EXPECT_NE(row->PLNView->bottomLabel()->text(), firstProfit) << "the profit stood still: " << screen();
+}
+
+// Stops set on a position show its mark price while typed, and once the
+// exchange took them they are on the position's stops screen when it opens
+// again and among the plan orders.
+TEST_F(ContractStopsJourney, StopsSetOnAPositionShowOnItAndAmongThePlanOrders) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    contract::openMarketLong(*this, "500");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string openPrice = positionRow()->openAverageView->bottomLabel()->text();
+
+    auto stops = openStops();
+    ASSERT_TRUE(stops) << screen();
+    EXPECT_TRUE(waitUntil([&] { return number(headerPrice(*stops)) > 0; }, 5))
+        << "the header's price: " << headerPrice(*stops) << "\n"
+        << screen();
+    const std::string profitAt = priceBelow(openPrice, 1.2);
+    const std::string lossAt = priceBelow(openPrice, 0.8);
+    tap(*stops->profitTiggerInput->input);
+    type(profitAt);
+    tap(*stops->lossTiggerInput->input);
+    type(lossAt);
+    mark();
+    tap(*stops->confirmButton);
+    std::shared_ptr<Swap::EXStoplossAlert> dialog;
+    ASSERT_TRUE(waitUntil([&] { return (dialog = onScreen<Swap::EXStoplossAlert>()) != nullptr; }, 2)) << screen();
+    tap(*dialog->surebtn);
+    ASSERT_TRUE(waitUntil([&] { return !front<Swap::EXStopProfitLossVc>(); }, 10)) << screen();
+    const auto placed = received("order/condition_create");
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].code, "0");
+    EXPECT_EQ(stopsParam(placed[0], "side"), "SELL");
+    stops.reset();
+
+    // Opened again from the position: the two stops it holds.
+    settle(1);
+    stops = openStops();
+    ASSERT_TRUE(stops) << screen();
+    EXPECT_TRUE(showsSoon("Take profit " + profitAt, 5, true)) << screen();
+    EXPECT_TRUE(shows("Stop loss " + lossAt, true)) << screen();
+    EXPECT_TRUE(shows("Cancel all take-profit：1", true)) << screen();
+    EXPECT_TRUE(shows("Cancel all stop-loss：1", true)) << screen();
+    back();
+    ASSERT_TRUE(waitUntil([&] { return !front<Swap::EXStopProfitLossVc>(); }, 5)) << screen();
+    settle(1);
+
+    // The plan orders hold them too.
+    contract::scrollToTheLists(*this);
+    ASSERT_TRUE(showsSoon("Plan orders (2)", 10, true)) << screen();
+    tap("Plan orders (2)", true);
+    EXPECT_TRUE(showsSoon(profitAt, 5, true)) << screen();
+    EXPECT_TRUE(shows(lossAt, true)) << screen();
+}
+
+}  // namespace journey
