@@ -293,7 +293,7 @@ bool ContractUserState::openAtMarket(const std::string& token, std::int64_t cont
     order.buy = buy;
     order.open = true;
     order.type = Impl::kMarket;
-    order.volume = ContractMoney::read(value);
+    order.volume = Money::read(value);
     bool placed = false;
     {
         std::lock_guard lock(impl_->mutex);
