@@ -242,8 +242,10 @@ std::string ScreenAudit::foreignRun(const std::string& folder, std::string_view 
 }
 
 bool ScreenAudit::looksLikeClassName(const std::string& text) {
+    // A type's name runs words together, so it holds a small letter: a coin ("CRV") does not.
     static const std::regex type(
-        "^[A-Z]{2,}[A-Za-z0-9]*(Vc|VC|Controller|View|V|Vm|VM|ViewModel|Cell|Container|Page|Model|Entity)$");
+        "^[A-Z]{2,}[A-Za-z0-9]*[a-z][A-Za-z0-9]*(Vc|VC|Controller|View|V|Vm|VM|ViewModel|Cell|Container|Page|Model|"
+        "Entity)$");
     return std::regex_match(text, type);
 }
 

@@ -1,5 +1,6 @@
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -85,7 +86,9 @@ void EXSendRedPacketView::onCreate() {
     promptLabel->setText(tr("redpacket_send_new"));
     sendBtn = EXButton::create();
     sendBtn->setCornerRadius(4);
-    sendBtn->setColor(Keelbase::ThemeRedPacket::normalRed());
+    // The packet's red, deep enough for its white title by day and by night.
+    sendBtn->setColor(Keelbase::readableShade(Keelbase::ThemeRedPacket::normalRed(), platform::UIColor::whiteColor()));
+    sendBtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
     sendBtn->setTitle(tr("redpacket_send_prepare"), platform::UIControlStateNormal);
     sendBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     sendBtn->setEnabled(false);
