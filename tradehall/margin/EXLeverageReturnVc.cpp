@@ -185,9 +185,9 @@ void EXLeverageReturnVc::viewWillAppear(bool animated) {
 void EXLeverageReturnVc::buildViews() {
     scrollView = platform::UIScrollView::create();
     view()->addSubview(scrollView);
-    constraints::makeConstraints(scrollView, [](ConstraintMaker& make) {
+    constraints::makeConstraints(scrollView, [this](ConstraintMaker& make) {
         make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(EXAppUIDefines::navigationHeight() + 44);
+        make.top().equalToSuperview().offset(navigation()->fullHeight());
     });
     contentView = platform::UIView::create();
     contentView->setHidden(true);

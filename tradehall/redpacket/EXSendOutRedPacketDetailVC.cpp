@@ -165,7 +165,10 @@ const std::shared_ptr<EXSendOutRedPacketDetailView>& EXSendOutRedPacketDetailVC:
 const std::shared_ptr<platform::UIButton>& EXSendOutRedPacketDetailVC::shareBtn() {
     if (!shareBtn_) {
         shareBtn_ = platform::UIButton::create();
-        shareBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("share"), platform::UIControlStateNormal);
+        // The artwork is white, for a dark picture; on the bar it takes the theme's text colour.
+        shareBtn_->setImage(
+            Keelbase::UIImageTheme::themeImageNamed("share")->withTintColor(Keelbase::ThemeLabel::colorLite()),
+            platform::UIControlStateNormal);
         Keelbase::setEnlargeEdgeWithTop(*shareBtn_, 10, 10, 10, 10);
         std::weak_ptr<EXSendOutRedPacketDetailVC> weak =
             std::static_pointer_cast<EXSendOutRedPacketDetailVC>(shared_from_this());
