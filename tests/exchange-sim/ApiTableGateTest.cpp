@@ -5,9 +5,9 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/ApiTableGate.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/SignedCall.hpp"

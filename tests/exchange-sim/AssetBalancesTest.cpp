@@ -4,12 +4,12 @@
 #include <string>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"

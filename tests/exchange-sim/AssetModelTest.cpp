@@ -45,7 +45,7 @@ protected:
         assets = std::make_shared<ExchangeSim::AssetBalances>(
             std::map<std::string, std::string>{{"BTC", "50000"}, {"USDT", "1"}},
             ExchangeSim::AssetBalances::MarginPairs{{"btcusdt", {"BTC", "USDT"}}}, spot,
-            ExchangeSim::ContractBalances::of(contract), nullptr);
+            ExchangeSim::balancesOf(contract), nullptr);
         wallet = std::make_shared<Wallet>(
             std::map<std::string, Wallet::Chain>{{"USDT", {"USDT", "USDT", "", false}},
                                                  {"USDTTRC20", {"USDTTRC20", "USDT", "TRC20", false}}},

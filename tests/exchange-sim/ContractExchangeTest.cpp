@@ -5,9 +5,9 @@
 #include <string>
 
 #include "exchange-sim/ApiTableGate.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
@@ -726,9 +726,9 @@ TEST_F(ContractExchangeFixture, AnOrderFillsInLotsEachWithItsOwnFeeThatAddUpToTh
     EXPECT_EQ(text(fills.at(0).at("volume")), "2");
     EXPECT_EQ(text(fills.at(1).at("volume")), "4");
     EXPECT_EQ(text(fills.at(2).at("volume")), "4");
-    auto total = *ExchangeSim::ContractMoney::read("0");
-    for (const auto& fill : fills) total = total.add(*ExchangeSim::ContractMoney::read(text(fill.at("fee"))));
-    EXPECT_EQ(total, *ExchangeSim::ContractMoney::read(text(filled.at("fee"))));
+    auto total = *ExchangeSim::Money::read("0");
+    for (const auto& fill : fills) total = total.add(*ExchangeSim::Money::read(text(fill.at("fee"))));
+    EXPECT_EQ(total, *ExchangeSim::Money::read(text(filled.at("fee"))));
     EXPECT_FALSE(total.isZero());
 
     // Without a lot an order fills at once again; a bad lot is refused.

@@ -3,7 +3,7 @@
 #include <boost/json/serialize.hpp>
 #include <string>
 
-#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/contract/ContractKlines.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/NotificationCenter.hpp"

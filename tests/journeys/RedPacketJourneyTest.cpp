@@ -11,7 +11,9 @@
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/ui/misc/QRCodeDetector.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -132,6 +134,15 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     const auto sent = exchange().redPackets().sentBy(kPacketDemo);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent.front().status, "1");
+    {
+        auto form = front<Tradehall::EXSendRedPacketVC>();
+        ASSERT_TRUE(form) << screen();
+        const auto decimals = form->spellLuckView()->coinEntity()->precision;
+        const auto lowered = Keelbase::joinedText(
+            {"Available ", Keelbase::amountText(before.subtract(Keelbase::Decimal::parse("10")).toString(), decimals),
+             "USDT"});
+        EXPECT_TRUE(showsSoon(lowered)) << lowered << "\n" << screen();
+    }
 
     // The poster goes to the share sheet and waits there for the person, who
     // saves it; then the packet's detail opens.
@@ -189,7 +200,7 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     EXPECT_EQ(lucky.totalAmountTextField->input()->text(), "");
     EXPECT_EQ(lucky.numTextField->input()->text(), "");
     EXPECT_FALSE(lucky.sendBtn->isEnabled());
-    EXPECT_TRUE(shows("Available " + lucky.entity->fmsAmount() + " USDT")) << screen();
+    EXPECT_TRUE(shows("Available " + lucky.coinEntity()->fmsAmount() + " USDT")) << screen();
     look();
 
     // The saved poster's code, scanned with the home's scanner, is no login
@@ -271,7 +282,7 @@ TEST_F(RedPacketJourney, TheCoinIsPickedFromTheWheelOfEnabledCoins) {
     settle(0.5);
     tap("Confirm");
     ASSERT_TRUE(waitUntil([&] { return !onScreen<Tradehall::EXRedPacketChooseCoinView>(); }, 3)) << screen();
-    EXPECT_EQ(form->spellLuckView()->entity->coinSymbol, "ETH");
+    EXPECT_EQ(form->spellLuckView()->coinEntity()->coinSymbol, "ETH");
     EXPECT_TRUE(showsSoon("ETH", 2)) << screen();
 }
 

@@ -9,10 +9,10 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 
 namespace json = boost::json;
 

@@ -10,6 +10,7 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/Clock.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -22,7 +23,7 @@
 #include "exchange-sim/cardbuy/CardBuyEndpoints.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/catalogue/CatalogueEndpoints.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/catalogue/MarketValues.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractMarketInfo.hpp"
@@ -41,7 +42,6 @@
 #include "exchange-sim/market/FavouriteEndpoints.hpp"
 #include "exchange-sim/market/Favourites.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
-#include "exchange-sim/market/MarketValues.hpp"
 #include "exchange-sim/market/PairInfoEndpoints.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
@@ -247,7 +247,7 @@ bool Exchange::start(std::string* error) {
     contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);
     contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
     assets_ =
-        AssetBalances::install(server_, *api_, *catalogue_, spot_, ContractBalances::of(contractUsers_), accounts_);
+        AssetBalances::install(server_, *api_, *catalogue_, spot_, balancesOf(contractUsers_), accounts_);
     assets_->valueAt(marketValues_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
@@ -358,15 +358,44 @@ bool Exchange::start(std::string* error) {
     otc_->seedCounterparty(accounts_->sharedModel()->uidOf(std::string(Accounts::kPayeeEmail)), "Pat Payee");
     OtcEndpoints::install(server_, *api_, otc_, accounts_);
     OtcPaymentEndpoints::install(server_, *api_, otc_, accounts_);
-    otcOrders_ = OtcOrderEndpoints::install(server_, *api_, otc_, accounts_, assets_, security_, ledger_);
+    // The desk's OTC balances are the assets' OTC accounts.
+    const OtcFunds otcFunds{
+        [assets = std::weak_ptr<AssetBalances>(assets_)](const std::string& token, const std::string& coin) {
+            const auto upper = [](std::string text) {
+                std::transform(text.begin(), text.end(), text.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                return text;
+            };
+            Keelbase::Decimal held = Keelbase::Decimal::fromInt64(0);
+            if (auto a = assets.lock())
+                for (const auto& line : a->otc(token).coins)
+                    if (upper(line.coin) == upper(coin)) held = line.amount;
+            return held;
+        },
+        [assets = std::weak_ptr<AssetBalances>(assets_)](const std::string& account) {
+            if (auto a = assets.lock()) (void)a->otc(account);
+        }};
+    otcOrders_ = OtcOrderEndpoints::install(
+        server_, *api_, otc_, accounts_, otcFunds,
+        [security = std::weak_ptr<Security>(security_)](const std::string& account, const std::string& password) {
+            auto held = security.lock();
+            return held && held->fundPasswordSet(account) && held->fundPasswordIs(account, password);
+        },
+        ledger_);
     otcOrders_->setDecimals(otcDecimals(*catalogue_));
-    OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, assets_, otcOrders_);
+    OtcAdvertEndpoints::install(server_, *api_, otc_, accounts_, otcFunds, otcOrders_);
     auto talk = OtcTalkEndpoints::install(server_, *api_, otcOrders_, accounts_);
     otcChat_ = talk.chat;
     dropOtcChat_ = talk.dropConnections;
     OtcHistoryEndpoints::install(server_, *api_, otcOrders_, otc_, accounts_);
     gestureLocks_ = std::make_shared<GestureLocks>();
-    LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_, *shell_);
+    LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_);
+    // The start-up's gesture check asks the locks.
+    shell_->setGestureCheck([locks = std::weak_ptr<GestureLocks>(gestureLocks_)](const std::string& uid,
+                                                                               const std::string& given) {
+        auto l = locks.lock();
+        return l && l->digestMatches(uid, given);
+    });
     // Deletion asks the spot side each time: no open order, and nothing held
     // back (locked) in the exchange account; what is free is given up.
     accountDeletion_ = std::make_shared<AccountDeletion>([spot = std::weak_ptr<SpotExchange>(spot_),

@@ -141,8 +141,7 @@ EXLeverageReturnRules::Check EXLeverageReturnRules::repay(const std::string& tex
 
 std::string EXLeverageReturnRules::repayAll(const std::string& text, const std::string& available,
                                             const std::string& oweAmount, const std::string& oweInterest) {
-    const std::string owed = cut(
-        Keelbase::stringByAdding(oweAmount.empty() ? "0" : oweAmount, oweInterest.empty() ? "0" : oweInterest, 8), "8");
+    const std::string owed = cut(EXLeverageReturnVm::owed(oweAmount, oweInterest), "8");
     if (!text.empty() && Keelbase::isEqualValue(text, available) && Keelbase::isBig(available, owed)) return owed;
     return text;
 }
@@ -348,8 +347,7 @@ void EXLeverageReturnVc::setupViews(bool isRefresh) {
         returnSymbolLab->setText(coin);
         shouldReturnTitleLab->setText(Keelbase::localized("leverage_shouldReturn_amount"));
         shouldReturnLab->setText(Keelbase::joinedText(
-            returnEight(Keelbase::stringByAdding(model.oweAmount.empty() ? "0" : model.oweAmount,
-                                                 model.oweInterest.empty() ? "0" : model.oweInterest, 8)),
+            returnEight(EXLeverageReturnVm::owed(model.oweAmount, model.oweInterest)),
             coin));
         allAmountTitleLab->setText(Keelbase::localized("leverage_totalBorrow_amount"));
         allAmountLab->setText(Keelbase::joinedText(returnEight(model.borrowMoney), coin));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "tradehall/base/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/network/EXVoidModel.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
@@ -19,6 +20,10 @@ EXLeverageReturnVm::EXLeverageReturnVm()
     submit_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSubmitChange) onSubmitChange();
     };
+}
+
+std::string EXLeverageReturnVm::owed(const std::string& oweAmount, const std::string& oweInterest) {
+    return Keelbase::stringByAdding(oweAmount.empty() ? "0" : oweAmount, oweInterest.empty() ? "0" : oweInterest, 8);
 }
 
 void EXLeverageReturnVm::loadPairBalance() {

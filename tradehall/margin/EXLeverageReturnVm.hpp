@@ -32,6 +32,8 @@ public:
     std::function<void()> onSubmitChange;
 
     void loadPairBalance();
+    // What repaying a loan owes: its amount and its interest, at eight decimals.
+    static std::string owed(const std::string& oweAmount, const std::string& oweInterest);
 
     bool busy() const { return submit_->busy(); }
     // On its way; held by an unknown outcome, the button still takes a tap to say so.

@@ -251,7 +251,18 @@ void EXPublishAdvertiseMarkVc::viewDidLoad() {
 }
 
 void EXPublishAdvertiseMarkVc::buildViews() {
-    auto weak = weakSelf();
+    buildForm();
+    buildDetailRows();
+    buildSideAndCoin();
+    buildFields();
+    const auto total = buildFigureRows();
+    buildPaymentMethods();
+    buildPublishButton();
+    stackRows(total);
+}
+
+// The scroll view and the stack the rows go into.
+void EXPublishAdvertiseMarkVc::buildForm() {
     auto scroll = std::make_shared<EXAdvertFormScroll>();
     baseScr = scroll;
     view()->addSubview(baseScr);
@@ -269,9 +280,12 @@ void EXPublishAdvertiseMarkVc::buildViews() {
     contentView->addSubview(formStack);
     scroll->content = contentView;
     scroll->stack = formStack;
+}
+
+// The rows the detail mode shows above the form.
+void EXPublishAdvertiseMarkVc::buildDetailRows() {
     const auto medium = Keelbase::ThemeLabel::colorMedium();
     const auto lite = Keelbase::ThemeLabel::colorLite();
-
     // Rows of the detail mode.
     advertiseTypeLab = formLabel(16, lite);
     coinTitleLab = formLabel(12, medium);
@@ -292,7 +306,13 @@ void EXPublishAdvertiseMarkVc::buildViews() {
     top->setAlignment(platform::UIStackViewAlignment::fill);
     top->setSpacing(8);
     topStackView = top;
+}
 
+// The side's two buttons and the coin's chooser.
+void EXPublishAdvertiseMarkVc::buildSideAndCoin() {
+    auto weak = weakSelf();
+    const auto medium = Keelbase::ThemeLabel::colorMedium();
+    const auto lite = Keelbase::ThemeLabel::colorLite();
     // The side.
     adverTypeLab = formLabel(12, medium);
     const auto sideButton = [&](bool sell) {
@@ -333,7 +353,11 @@ void EXPublishAdvertiseMarkVc::buildViews() {
         platform::UIControlEventTouchUpInside);
     coinChooser->addFill(coinTap);
     chooseCoinView = coinChooser;
+}
 
+// The choosing, amount and text fields.
+void EXPublishAdvertiseMarkVc::buildFields() {
+    auto weak = weakSelf();
     const auto selection = [&](void (EXPublishAdvertiseMarkVc::*open)()) {
         auto field = EXSelectionField::create();
         field->setEnableTitleModel(true);
@@ -361,6 +385,34 @@ void EXPublishAdvertiseMarkVc::buildViews() {
     maxLimitField = amountInput(&EXPublishAdvertiseMarkVc::maxLimitChanged);
     payTimeField = amountInput(&EXPublishAdvertiseMarkVc::payTimeChanged);
 
+    const auto textInput = [&]() {
+        auto field = EXTextField::create();
+        field->setEnableTitleModel(true);
+        return field;
+    };
+    minPayTimesField = textInput();
+    minPayTimesField->textfieldValueChangeBlock = [weak](const std::string&) {
+        auto screen = weak.lock();
+        if (screen && !screen->writing_) screen->minTradesChanged();
+    };
+    autoBackField = textInput();
+    leaveWordsField = textInput();
+    for (const auto& field : {autoBackField, leaveWordsField}) {
+        std::weak_ptr<EXTextField> weakField = field;
+        field->textfieldValueChangeBlock = [weak, weakField](const std::string&) {
+            auto screen = weak.lock();
+            auto typed = weakField.lock();
+            if (screen && typed && !screen->writing_) screen->textLimitChanged(*typed);
+        };
+    }
+}
+
+// The reference price, the single price and the total; the total's row is
+// placed by `stackRows`.
+std::shared_ptr<platform::UIView> EXPublishAdvertiseMarkVc::buildFigureRows() {
+    auto weak = weakSelf();
+    const auto medium = Keelbase::ThemeLabel::colorMedium();
+    const auto lite = Keelbase::ThemeLabel::colorLite();
     // The reference price.
     referenceLab = formLabel(12, medium);
     referenceMoneyLab = formLabel(14, Keelbase::ThemeLabel::colorLite());
@@ -387,28 +439,12 @@ void EXPublishAdvertiseMarkVc::buildViews() {
     auto total = std::make_shared<EXAdvertFormRow>(30);
     total->addSubview(allAmountLab);
     total->addSubview(allAmountCnyLab);
+    return total;
+}
 
-    const auto textInput = [&]() {
-        auto field = EXTextField::create();
-        field->setEnableTitleModel(true);
-        return field;
-    };
-    minPayTimesField = textInput();
-    minPayTimesField->textfieldValueChangeBlock = [weak](const std::string&) {
-        auto screen = weak.lock();
-        if (screen && !screen->writing_) screen->minTradesChanged();
-    };
-    autoBackField = textInput();
-    leaveWordsField = textInput();
-    for (const auto& field : {autoBackField, leaveWordsField}) {
-        std::weak_ptr<EXTextField> weakField = field;
-        field->textfieldValueChangeBlock = [weak, weakField](const std::string&) {
-            auto screen = weak.lock();
-            auto typed = weakField.lock();
-            if (screen && typed && !screen->writing_) screen->textLimitChanged(*typed);
-        };
-    }
-
+// The payment methods' title, note and collection.
+void EXPublishAdvertiseMarkVc::buildPaymentMethods() {
+    const auto medium = Keelbase::ThemeLabel::colorMedium();
     // Payment methods.
     getMethodLab = formLabel(12, medium);
     nPayLab = formLabel(13, Keelbase::ThemeLabel::colorDark());
@@ -427,7 +463,11 @@ void EXPublishAdvertiseMarkVc::buildViews() {
     auto methodsTitle = std::make_shared<EXAdvertFormRow>(24);
     methodsTitle->addSubview(getMethodLab);
     methodsRow = methodsTitle;
+}
 
+// The publish button, outside the form, bound to the model once every field is there.
+void EXPublishAdvertiseMarkVc::buildPublishButton() {
+    auto weak = weakSelf();
     pubulishBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     pubulishBtn->layer()->setCornerRadius(4);
     pubulishBtn->addTarget(
@@ -444,7 +484,9 @@ void EXPublishAdvertiseMarkVc::buildViews() {
         make.height().equalTo(44);
         make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() + 10));
     });
+}
 
+void EXPublishAdvertiseMarkVc::stackRows(const std::shared_ptr<platform::UIView>& total) {
     for (const auto& row : std::initializer_list<std::shared_ptr<platform::UIView>>{topStackView,
                                                                                     sideRow,
                                                                                     chooseCoinView,

@@ -144,6 +144,14 @@ public:
 
 private:
     void buildViews();
+    void buildForm();
+    void buildDetailRows();
+    void buildSideAndCoin();
+    void buildFields();
+    std::shared_ptr<platform::UIView> buildFigureRows();
+    void buildPaymentMethods();
+    void buildPublishButton();
+    void stackRows(const std::shared_ptr<platform::UIView>& total);
     void relayoutForm();
     void setupDetailMode();
     // The unit price and the total from what the rows hold now.

@@ -266,16 +266,13 @@ void EXQuantPendingVC::viewDidDisappear(bool animated) {
     BaseVC::viewDidDisappear(animated);
     stopOrderListTimer();
     // Only this screen's ticker ends; the hub's and other screens' stay.
-    EXMarketService::shared()->cancelOwnRecords(records_);
-    records_.clear();
+    ticker_.end();
 }
 
 void EXQuantPendingVC::subscribeTicker() {
     const WSRecordItem record("sub", "market_" + coinMap.symbol + "_ticker", "quantTicker_" + coinMap.symbol, "", "",
                               "", -1, -1);
-    EXMarketService::shared()->sendRecord(record);
-    if (std::find(records_.begin(), records_.end(), record.recordKey) == records_.end())
-        records_.push_back(record.recordKey);
+    ticker_ = EXMarketService::shared()->holdRecords({record});
 }
 
 void EXQuantPendingVC::startOrderListTimer() {

@@ -11,6 +11,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/quant/EXQuantListsVm.hpp"
@@ -126,7 +127,8 @@ private:
     // Asks for the pending prices.
     std::shared_ptr<EXQuantPendingVm> vm_;
     bool polling_ = false;
-    std::vector<std::string> records_;
+    // The pair's ticker while the screen shows.
+    EXMarketSubscription ticker_;
     rx::Disposable timer_;
     rx::DisposeBag bag_;
 };

@@ -224,15 +224,12 @@ void EXQuantTradeVC::appActiveStateChanged(bool willResignActive) {
 
 void EXQuantTradeVC::subscribeTicker() {
     const WSRecordItem record("sub", tickerChannel(), "trade_ticker" + entity.symbol, "", "", "", -1, -1);
-    EXMarketService::shared()->sendRecord(record);
-    if (std::find(subscribedRecords_.begin(), subscribedRecords_.end(), record.recordKey) == subscribedRecords_.end())
-        subscribedRecords_.push_back(record.recordKey);
+    ticker_ = EXMarketService::shared()->holdRecords({record});
 }
 
 void EXQuantTradeVC::cancelTicker() {
     // Only this screen's records end: the hub and other screens keep theirs.
-    EXMarketService::shared()->cancelOwnRecords(subscribedRecords_);
-    subscribedRecords_.clear();
+    ticker_.end();
 }
 
 void EXQuantTradeVC::refreshTickerHeader() {

@@ -11,6 +11,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
 #include "tradehall/base/navigation/EXHubGridPage.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
@@ -141,7 +142,8 @@ private:
     std::optional<std::pair<std::string, std::string>> calBase_;
     void updateSaveButtons();
     void bindVm();
-    std::vector<std::string> subscribedRecords_;
+    // The pair's ticker while the screen shows.
+    EXMarketSubscription ticker_;
     std::shared_ptr<platform::UIView> tabIndicator_;
     rx::Disposable orderListTimer_;
     rx::DisposeBag bag_;

@@ -144,8 +144,8 @@ void EXSendRedPacketVC::openList(int index) {
 
 void EXSendRedPacketVC::setEntity(std::shared_ptr<EXRedPakcetPublicInfoEntity> entity) {
     entity_ = entity ? std::move(entity) : std::make_shared<EXRedPakcetPublicInfoEntity>();
-    spellLuckView()->redPakcetPublicInfoEntity = entity_;
-    normalView()->redPakcetPublicInfoEntity = entity_;
+    spellLuckView()->setPublicInfo(entity_);
+    normalView()->setPublicInfo(entity_);
 }
 
 const std::shared_ptr<EXSendRedPacketToolView>& EXSendRedPacketVC::toolView() {
@@ -219,9 +219,9 @@ void EXSendRedPacketVC::applyPublicInfo() {
 void EXSendRedPacketVC::switchForm(int index) {
     const auto& holder = EXRedPakcetPublicInfo::shared();
     spellLuckView()->setHidden(index == 1);
-    spellLuckView()->setCoinEntity(holder.entryFor(spellLuckView()->entity->coinSymbol));
+    spellLuckView()->setCoinEntity(holder.entryFor(spellLuckView()->coinEntity()->coinSymbol));
     normalView()->setHidden(!spellLuckView()->isHidden());
-    normalView()->setCoinEntity(holder.entryFor(normalView()->entity->coinSymbol));
+    normalView()->setCoinEntity(holder.entryFor(normalView()->coinEntity()->coinSymbol));
 }
 
 void EXSendRedPacketVC::showPaid(const EXCreateRedPacketEntity& created, const std::string& packetSn) {

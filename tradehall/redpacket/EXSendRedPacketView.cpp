@@ -1,11 +1,6 @@
 #include "tradehall/redpacket/EXSendRedPacketView.hpp"
 
-#include <algorithm>
-
-#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ReadableColor.hpp"
-#include "keelbase/foundation/TextJoin.hpp"
-#include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -20,15 +15,8 @@
 #include "tradehall/base/fields/EXTextField.hpp"
 #include "tradehall/base/fields/SvgIconImage.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/base/sheets/EXSelectionField.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/base/views/entry/EXAlert.hpp"
@@ -62,15 +50,6 @@ std::shared_ptr<EXTextField> formField(const char* title, const std::string& pla
     return field;
 }
 
-bool formHas(const std::vector<std::string>& list, const char* value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-std::string formValue(const std::map<std::string, std::string>& form, const char* key) {
-    const auto it = form.find(key);
-    return it == form.end() ? std::string() : it->second;
-}
-
 }  // namespace
 
 std::shared_ptr<EXSendRedPacketView> EXSendRedPacketView::self() {
@@ -94,7 +73,6 @@ void EXSendRedPacketView::onCreate() {
     totalAmountTextField =
         formField("redpacket_send_each", tr("redpacket_send_inputAmount"), platform::UIKeyboardType::decimalPad);
     availableLabel = formLabel(Keelbase::ThemeFont::SecondaryBold());
-    availableLabel->setText(Keelbase::joinedText(tr("redpacket_send_availableBalance"), "--"));
     numTextField =
         formField("redpacket_send_num", tr("redpacket_send_enterNumber"), platform::UIKeyboardType::numberPad);
     totalAmountLabel = formLabel(Keelbase::ThemeFont::SecondaryRegular());
@@ -138,58 +116,71 @@ void EXSendRedPacketView::onCreate() {
     sendBtn->setFrame({inset, noteTop - 10 - 44, width - 2 * inset, 44});
     chooseBtn->setFrame({inset, sendBtn->frame().minY() - 12 - 16, 16, 16});
     promptLabel->setFrame({inset + 24, sendBtn->frame().minY() - 12 - 18, width - 2 * inset - 24, 18});
-    refreshTotal();
-    const auto user = UserInfoEntity::sharedInstance();
-    if (user->isOpenMobileCheck == "1") bindType.push_back("2");
-    if (user->googleStatus == "1") bindType.push_back("1");
+    render();
 }
 
 void EXSendRedPacketView::onBind() {
     std::weak_ptr<EXSendRedPacketView> weak = self();
-    // A creation or a payment whose reply is lost may have gone through: the
-    // balance the exchange holds says whether the packet was paid.
-    submit_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of("red-packets"),
-        [weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto s = weak.lock()) s->reloadBalance(std::move(answered));
-        },
-        [](const std::string& text) { EXAlert::showFail(text, false); });
-    submit_->onChange = [weak](Keelbase::MoneyAction::State) {
-        if (auto s = weak.lock()) s->updateSendEnabled();
+    model_->onChange = [weak] {
+        if (auto s = weak.lock()) s->render();
+    };
+    model_->onFail = [](const std::string& text) { EXAlert::showFail(text, false); };
+    model_->onCreated = [weak](const EXCreateRedPacketEntity&) {
+        if (auto s = weak.lock()) s->showSafetySheet();
+    };
+    model_->onPaid = [weak](const EXCreateRedPacketEntity& created, const std::string& packetSn) {
+        if (auto s = weak.lock(); s && s->onPaid) s->onPaid(created, packetSn);
     };
     coinTextField->textfieldValueChangeBlock = [weak](const std::string&) {
-        if (auto s = weak.lock()) s->updateSendEnabled();
+        if (auto s = weak.lock()) s->render();
     };
     coinTextField->textfieldDidTapBlock = [weak] {
         if (auto s = weak.lock()) s->showCoinChoice();
     };
-    const auto edited = [weak](const std::string&) {
-        if (auto s = weak.lock()) {
-            s->updateSendEnabled();
-            s->refreshTotal();
-        }
+    totalAmountTextField->textfieldValueChangeBlock = [weak](const std::string& text) {
+        if (auto s = weak.lock()) s->model_->setAmount(text);
     };
-    totalAmountTextField->textfieldValueChangeBlock = edited;
-    numTextField->textfieldValueChangeBlock = edited;
+    numTextField->textfieldValueChangeBlock = [weak](const std::string& text) {
+        if (auto s = weak.lock()) s->model_->setCount(text);
+    };
     wishTextField->textfieldValueChangeBlock = [weak](const std::string& text) {
         auto s = weak.lock();
         if (!s) return;
-        const auto cut = EXRedPacketFormRules::cutWish(text);
-        if (cut != text) s->wishTextField->input()->setText(cut);
+        const auto kept = s->model_->setWish(text);
+        if (kept != text) s->wishTextField->input()->setText(kept);
     };
     chooseBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto s = weak.lock()) s->clickChooseBtn();
+            if (auto s = weak.lock()) s->model_->toggleOnlyNew();
         },
         platform::UIControlEventTouchUpInside);
     sendBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto s = weak.lock()) s->clickSendBtn();
+            if (auto s = weak.lock(); s && s->model_->prepare()) s->confirmSend();
         },
         platform::UIControlEventTouchUpInside);
 }
 
+void EXSendRedPacketView::render() {
+    const auto& m = *model_;
+    const auto name = m.coinName();
+    if (coinTextField->input()->text() != name) coinTextField->setInputText(name);
+    availableLabel->setText(m.availableLine());
+    refundPromptLabel->setText(m.refundPrompt());
+    wishTextField->setPlaceholderText(m.wishPlaceholder(), 14);
+    totalAmountTextField->setExtraText(name);
+    totalAmountTextField->decimal = std::to_string(m.coin()->precision);
+    // What the model keeps (cut to the coin's decimals, emptied after a payment) is what shows.
+    for (const auto& [field, text] : {std::pair{totalAmountTextField, &m.amount}, std::pair{numTextField, &m.count},
+                                      std::pair{wishTextField, &m.wish}})
+        if (field->input()->text() != *text) field->input()->setText(*text);
+    chooseBtn->setSelected(m.onlyNew);
+    if (type != EXSendRedPacketType::spellLuck) totalAmountLabel->setText(m.totalLine());
+    sendBtn->setEnabled(m.sendEnabled());
+}
+
 void EXSendRedPacketView::applyType() {
+    model_->type = type;
     if (type == EXSendRedPacketType::spellLuck) {
         totalAmountLabel->setHidden(true);
         auto frame = wishTextField->frame();
@@ -206,256 +197,55 @@ void EXSendRedPacketView::applyType() {
         backView->setFrame(frame);
         scrollView->setContentSize({frame.width(), h});
     }
+    render();
+}
+
+void EXSendRedPacketView::setPublicInfo(const std::shared_ptr<EXRedPakcetPublicInfoEntity>& info) {
+    model_->publicInfo = info ? info : std::make_shared<EXRedPakcetPublicInfoEntity>();
 }
 
 void EXSendRedPacketView::setCoinEntity(const std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>& coin) {
-    entity = coin ? coin : std::make_shared<EXRedPakcetPublicInfoManagerEntity>();
-    const auto name = redPacketCoinName(entity->coinSymbol);
-    coinTextField->setInputText(name);
-    wishTextField->setPlaceholderText(redPakcetPublicInfoEntity->defaultTip, 14);
-    availableLabel->setText(Keelbase::joinedText({tr("redpacket_send_availableBalance"), entity->fmsAmount(), name}));
-    refundPromptLabel->setText(Keelbase::formatWithArguments(tr("redpacket_send_prompt"), {entity->expiredHour}));
-    totalAmountTextField->setExtraText(name);
-    totalAmountTextField->decimal = std::to_string(entity->precision);
-    // The amount may hold more decimals than the new coin allows: cut it, and
-    // recompute the total under the new name and precision.
-    const auto typed = totalAmountTextField->input()->text();
-    if (!typed.empty()) {
-        const auto cut = Keelbase::decimalStringAlwaysRounding(typed, entity->precision, false);
-        if (cut != "NaN" && cut != typed && typed.find('.') != std::string::npos)
-            totalAmountTextField->input()->setText(cut);
-    }
-    refreshTotal();
-}
-
-std::vector<std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>> EXSendRedPacketView::offeredCoins() const {
-    std::vector<std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>> offered;
-    for (const auto& coin : EXRedPakcetPublicInfo::shared().entity->symbolList) {
-        const auto& status = type == EXSendRedPacketType::spellLuck ? coin->randomStatus : coin->generalStatus;
-        if (status == "1") offered.push_back(coin);
-    }
-    return offered;
+    model_->setCoin(coin);
 }
 
 void EXSendRedPacketView::showCoinChoice() {
     auto sheet = EXRedPacketChooseCoinView::create();
-    sheet->setRowDatas(offeredCoins());
+    sheet->setRowDatas(model_->offeredCoins());
     std::weak_ptr<EXSendRedPacketView> weak = self();
     sheet->clickConfirmBlock = [weak](const std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>& chosen) {
-        if (auto s = weak.lock()) s->setCoinEntity(chosen);
+        if (auto s = weak.lock()) s->model_->setCoin(chosen);
         EXAlert::dismiss();
     };
     sheet->clickCancelBlock = [] { EXAlert::dismiss(); };
     EXAlert::showSheet(sheet, true, true, false);
 }
 
-void EXSendRedPacketView::refreshTotal() {
-    if (type == EXSendRedPacketType::spellLuck) return;
-    totalAmountLabel->setText(
-        EXRedPacketFormRules::totalLine(totalAmountTextField->input()->text(), numTextField->input()->text(), *entity));
-}
-
-void EXSendRedPacketView::updateSendEnabled() {
-    sendBtn->setEnabled(!coinTextField->input()->text().empty() && !totalAmountTextField->input()->text().empty() &&
-                        !numTextField->input()->text().empty() &&
-                        // While the outcome is unknown the button still takes a tap, to say so.
-                        !(submit_ && submit_->state() == Keelbase::MoneyAction::State::inFlight));
-}
-
-void EXSendRedPacketView::clickChooseBtn() {
-    chooseBtn->setSelected(!chooseBtn->isSelected());
-}
-
-bool EXSendRedPacketView::checkInput() {
-    const auto verdict = EXRedPacketFormRules::checkInput(type, totalAmountTextField->input()->text(),
-                                                          numTextField->input()->text(), *entity);
-    if (verdict.message) EXAlert::showFail(*verdict.message, false);
-    return verdict.passes;
-}
-
-void EXSendRedPacketView::clickSendBtn() {
-    // Held, the action says so again.
-    if (submit_->refuseWhileHeld()) return;
-    if (!checkInput()) return;
-    confirmSend();
-}
-
-void EXSendRedPacketView::reloadBalance(Keelbase::MoneyAction::Answered answered) {
-    std::weak_ptr<EXSendRedPacketView> weak = self();
-    // Behind the form: no loading cover over it while the balance comes.
-    NetWorkService<RedPacketAPIEndPoint>::shared()->plugin->needLoading = false;
-    EXRedPakcetPublicInfo::shared().requestPublicInfo([weak, answered](bool fetched) {
-        if (auto s = weak.lock(); s && fetched)
-            s->setCoinEntity(EXRedPakcetPublicInfo::shared().entryFor(s->entity->coinSymbol));
-        answered(fetched);
-    });
-}
-
-std::vector<EXConfirmPayAlertModel> EXSendRedPacketView::payItems() const {
-    const auto amount = EXRedPacketFormRules::amountSent(type, totalAmountTextField->input()->text(),
-                                                         numTextField->input()->text(), entity->precision);
-    if (!amount) return {};
-    EXConfirmPayAlertModel sum, kind, account;
-    sum.title = tr("redpacket_payment_amount");
-    sum.value = Keelbase::joinedText(*amount, redPacketCoinName(entity->coinSymbol));
-    sum.valueColor = Keelbase::ThemeRedPacket::text();
-    kind.title = tr("redpacket_payment_type");
-    kind.value = tr("redpacket_redpacket");
-    account.title = tr("redpacket_payment_account");
-    account.value = tr("redpacket_send_exchangeAccount");
-    return {sum, kind, account};
-}
-
 void EXSendRedPacketView::confirmSend() {
     auto alert = EXConfirmPayAlert::create();
-    alert->configure(tr("redpacket_payment_payment"), "", payItems(), tr("common_text_btnCancel"),
+    alert->configure(tr("redpacket_payment_payment"), "", model_->payItems(), tr("common_text_btnCancel"),
                      tr("common_text_btnConfirm"));
     std::weak_ptr<EXSendRedPacketView> weak = self();
     alert->alertCallback = [weak](int tag) {
         if (tag != 0 || !weak.lock()) return;
         platform::DispatchQueue::main().asyncAfter(0.4, [weak] {
-            if (auto again = weak.lock()) again->createRedPacket();
+            if (auto again = weak.lock()) again->model_->createPacket();
         });
     };
     EXAlert::showAlert(alert, 20, false);
 }
 
-std::optional<std::vector<std::string>> EXSendRedPacketView::createValues() const {
-    const auto amount = EXRedPacketFormRules::amountSent(type, totalAmountTextField->input()->text(),
-                                                         numTextField->input()->text(), entity->precision);
-    if (!amount) return std::nullopt;
-    return std::vector<std::string>{type == EXSendRedPacketType::spellLuck ? "1" : "0",
-                                    entity->coinSymbol,
-                                    *amount,
-                                    numTextField->input()->text(),
-                                    wishTextField->input()->text(),
-                                    chooseBtn->isSelected() ? "1" : "0"};
-}
-
-void EXSendRedPacketView::createRedPacket() {
-    const auto values = createValues();
-    if (!values) return;
-    const auto& v = *values;
-    const std::string amount = v[2];
-    std::weak_ptr<EXSendRedPacketView> weak = self();
-    (void)submit_->run<EXCreateRedPacketEntity>(
-        mapModel<EXCreateRedPacketEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-            RedPacketAPIEndPoint::createRedpacket(v[0], v[1], v[2], v[3], v[4], v[5]))),
-        [weak, amount](const EXCreateRedPacketEntity& created) {
-            auto s = weak.lock();
-            if (!s) return;
-            s->createEntity = created;
-            s->showSafetySheet(created, amount);
-        },
-        {});
-}
-
-std::vector<std::shared_ptr<EXInputSheetModel>> EXSendRedPacketView::safetyRows() const {
-    std::vector<std::shared_ptr<EXInputSheetModel>> rows;
-    if (formHas(bindType, "2"))
-        rows.push_back(EXInputSheetModel::make(UserInfoEntity::sharedInstance()->mobileNumber, "moblie", "",
-                                               tr("personal_tip_inputPhoneCode"), SheetFieldItemlStyle::sms, false,
-                                               platform::UIKeyboardType::numberPad, "", ""));
-    if (formHas(bindType, "1"))
-        rows.push_back(EXInputSheetModel::make(tr("personal_text_googleCode"), "googleCode", "",
-                                               tr("common_tip_googleAuth"), SheetFieldItemlStyle::paste, false,
-                                               platform::UIKeyboardType::numberPad, "", ""));
-    return rows;
-}
-
-void EXSendRedPacketView::showSafetySheet(const EXCreateRedPacketEntity& created, const std::string& amount) {
+void EXSendRedPacketView::showSafetySheet() {
     auto sheet = EXActionSheetView::create();
-    sheet->showInputFields(tr("common_text_safetyAuth"), safetyRows());
-    std::weak_ptr<EXSendRedPacketView> weak = self();
+    sheet->showInputFields(tr("common_text_safetyAuth"), model_->safetyRows());
+    std::weak_ptr<EXSendRedPacketVm> weak = model_;
     sheet->itemBtnCallback = [weak](const std::string& key) {
         if (key != "moblie") return;
-        if (auto s = weak.lock()) s->sendSmsCode();
+        if (auto m = weak.lock()) m->sendSmsCode();
     };
-    sheet->actionFormCallback = [weak, created, amount](const std::map<std::string, std::string>& form) {
-        if (auto s = weak.lock()) s->submitSafetyForm(form, created, amount);
+    sheet->actionFormCallback = [weak](const std::map<std::string, std::string>& form) {
+        if (auto m = weak.lock()) m->submitCodes(form);
     };
     Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
-}
-
-void EXSendRedPacketView::sendSmsCode() {
-    const auto token = savedLoginToken().value_or("");
-    disposeBag_.insert(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getsmsValidCode(
-                                  token, redPakcetPublicInfoEntity->operationType, "", "")))
-            .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
-}
-
-void EXSendRedPacketView::submitSafetyForm(const std::map<std::string, std::string>& form,
-                                           const EXCreateRedPacketEntity& created, const std::string& amount) {
-    std::string google, sms;
-    if (formHas(bindType, "1")) {
-        google = formValue(form, "googleCode");
-        if (google.empty()) {
-            EXAlert::showFail(tr("common_tip_googleAuth"), false);
-            return;
-        }
-    }
-    if (formHas(bindType, "2")) {
-        sms = formValue(form, "moblie");
-        if (sms.empty()) {
-            EXAlert::showFail(tr("personal_tip_inputPhoneCode"), false);
-            return;
-        }
-    }
-    const auto optional = [](const std::string& code) {
-        return code.empty() ? std::nullopt : std::optional<std::string>(code);
-    };
-    if (created.isVersion2 == "1") {
-        pay(RedPacketAPIEndPoint::newVersionToPay(created.orderNum, optional(google), optional(sms)), amount);
-        return;
-    }
-    RequestParams params;
-    ParamBuilder p;
-    p.add("appKey", created.appKey);
-    p.add("userId", created.userId);
-    p.add("assetType", created.assetType);
-    p.add("orderNum", created.orderNum);
-    p.ifPresent("googleCode", optional(google));
-    p.ifPresent("smsAuthCode", optional(sms));
-    const auto endpoint = RedPacketAPIEndPoint::toPayUrl(created.toPayUri, p.take());
-    // The address comes from the reply: only an https address of the
-    // exchange's own hosts gets the codes and the signed headers.
-    if (RedPacketAPIEndPoint::baseURL(endpoint).empty()) {
-        EXAlert::showFail(tr("redpacket_pay_refused"), false);
-        return;
-    }
-    pay(endpoint, amount);
-}
-
-void EXSendRedPacketView::pay(const RedPacketAPIEndPoint& endpoint, const std::string& amount) {
-    std::weak_ptr<EXSendRedPacketView> weak = self();
-    (void)submit_->run<EXPlatformPEntity>(
-        mapModel<EXPlatformPEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(endpoint)),
-        [weak, amount](const EXPlatformPEntity& paid) {
-            if (auto s = weak.lock()) s->paySucceeded(paid, amount);
-        },
-        {});
-}
-
-void EXSendRedPacketView::paySucceeded(const EXPlatformPEntity& paid, const std::string& amount) {
-    outOrderId = paid.outOrderId;
-    if (onPaid) onPaid(createEntity, outOrderId);
-    const auto left = Keelbase::stringBySubtracting(entity->amount, amount, entity->precision);
-    if (!left.empty() && left != "NaN") {
-        auto shared = EXRedPakcetPublicInfo::shared().entryFor(entity->coinSymbol);
-        if (shared) shared->amount = left;
-        setCoinEntity(shared ? shared : std::make_shared<EXRedPakcetPublicInfoManagerEntity>());
-    }
-    // That packet is sent: the next starts from an empty form, so a second
-    // tap cannot send the same figures again unseen.
-    clearInputs();
-}
-
-void EXSendRedPacketView::clearInputs() {
-    for (const auto& field : {totalAmountTextField, numTextField, wishTextField}) field->input()->setText("");
-    chooseBtn->setSelected(false);
-    refreshTotal();
-    updateSendEnabled();
 }
 
 }  // namespace Tradehall

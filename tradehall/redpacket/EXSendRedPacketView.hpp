@@ -1,18 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
-#include "keelbase/net/MoneyAction.hpp"
-#include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/base/views/base/EXView.hpp"
-#include "tradehall/redpacket/EXRedPacketFormRules.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVm.hpp"
 
 namespace platform {
 class UIButton;
@@ -23,25 +16,18 @@ class UIScrollView;
 namespace Tradehall {
 
 class EXButton;
-class EXInputSheetModel;
 class EXSelectionField;
 class EXTextField;
 
-// One sending form (lucky or identical) and its payment flow: confirm,
-// create, codes, pay. The creation and the payment are money actions of the
-// form: the send button stays disabled while one is out, and after a lost
-// reply until the balance has come back from the exchange.
+// One sending form (lucky or identical): it draws its model
+// (`EXSendRedPacketVm`), which holds the typed figures, the coin, the
+// requests and the money action, and forwards what the person does to it;
+// the confirmation, the coin wheel and the codes sheet are its own.
 class EXSendRedPacketView : public EXView {
 public:
     using EXView::EXView;
 
-    std::shared_ptr<EXRedPakcetPublicInfoEntity> redPakcetPublicInfoEntity =
-        std::make_shared<EXRedPakcetPublicInfoEntity>();
-    std::shared_ptr<EXRedPakcetPublicInfoManagerEntity> entity = std::make_shared<EXRedPakcetPublicInfoManagerEntity>();
-    EXCreateRedPacketEntity createEntity;
     EXSendRedPacketType type = EXSendRedPacketType::normal;
-    std::vector<std::string> bindType;
-    std::string outOrderId;
 
     std::shared_ptr<platform::UIScrollView> scrollView;
     std::shared_ptr<platform::UIView> backView;
@@ -58,33 +44,10 @@ public:
 
     // Runs once after `type` is set.
     void applyType();
+    void setPublicInfo(const std::shared_ptr<EXRedPakcetPublicInfoEntity>& info);
     void setCoinEntity(const std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>& coin);
-    // The coins enabled for this kind of packet, in the public list's order.
-    std::vector<std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>> offeredCoins() const;
-    // The wheel sheet of `offeredCoins`; confirming makes the choice the form's coin.
-    void showCoinChoice();
-    void refreshTotal();
-    void updateSendEnabled();
-    void clickChooseBtn();
-    void clickSendBtn();
-    bool checkInput();
-    // The creation and the payment, held while out and after a lost reply.
-    const std::shared_ptr<Keelbase::MoneyAction>& submitAction() const { return submit_; }
-
-    // The payment flow.
-    std::vector<EXConfirmPayAlertModel> payItems() const;
-    std::vector<std::shared_ptr<EXInputSheetModel>> safetyRows() const;
-    // The create request's body values, in the request's order.
-    std::optional<std::vector<std::string>> createValues() const;
-    void confirmSend();
-    void createRedPacket();
-    void showSafetySheet(const EXCreateRedPacketEntity& created, const std::string& amount);
-    void sendSmsCode();
-    void submitSafetyForm(const std::map<std::string, std::string>& form, const EXCreateRedPacketEntity& created,
-                          const std::string& amount);
-    void paySucceeded(const EXPlatformPEntity& paid, const std::string& amount);
-    // Empties what a person typed, once the packet it made is paid.
-    void clearInputs();
+    const std::shared_ptr<EXRedPakcetPublicInfoManagerEntity>& coinEntity() const { return model_->coin(); }
+    const std::shared_ptr<EXSendRedPacketVm>& model() const { return model_; }
     // After a payment: the packet's creation record and serial, for the
     // poster and the sent detail the screen opens.
     std::function<void(const EXCreateRedPacketEntity&, const std::string&)> onPaid;
@@ -94,12 +57,14 @@ protected:
     void onBind() override;
 
 private:
-    void pay(const RedPacketAPIEndPoint& endpoint, const std::string& amount);
-    // The balances again from the exchange, this form's coin shown anew.
-    void reloadBalance(Keelbase::MoneyAction::Answered answered);
+    // Everything shown, from the model.
+    void render();
+    // The wheel sheet of the offered coins; confirming makes the choice the form's coin.
+    void showCoinChoice();
+    void confirmSend();
+    void showSafetySheet();
     std::shared_ptr<EXSendRedPacketView> self();
-    std::shared_ptr<Keelbase::MoneyAction> submit_;
-    rx::DisposeBag disposeBag_;
+    std::shared_ptr<EXSendRedPacketVm> model_ = EXSendRedPacketVm::create(EXSendRedPacketType::normal);
 };
 
 }  // namespace Tradehall

@@ -229,14 +229,14 @@ void EXTradeBaseVc::keepRowsClearOfTabBar() {
 void EXTradeBaseVc::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
     stopOrderPolling();
-    EXMarketService::shared()->unsubscribeAll();
+    endSubscriptions();
 }
 
 void EXTradeBaseVc::appActiveStateChanged(bool willResignActive) {
     if (Keelbase::AppService::topViewController().get() != this) return;
     if (willResignActive) {
         stopOrderPolling();
-        EXMarketService::shared()->unsubscribeAll();
+        endSubscriptions();
         return;
     }
     refreshLoginState();
@@ -261,23 +261,28 @@ std::string EXTradeBaseVc::tickerChannels() const {
 
 void EXTradeBaseVc::subscribeDepth() {
     if (entity.symbol.empty()) return;
-    EXMarketService::shared()->sendRecord(
-        WSRecordItem("sub", depthChannel(), "trade_depth_" + entity.symbol, "150", "150", "", -1, -1));
+    depth_ = EXMarketService::shared()->holdRecords(
+        {WSRecordItem("sub", depthChannel(), "trade_depth_" + entity.symbol, "150", "150", "", -1, -1)});
 }
 
 void EXTradeBaseVc::subscribeTickers() {
     if (entity.symbol.empty()) return;
-    EXMarketService::shared()->sendRecord(
-        WSRecordItem("sub_batch", tickerChannels(), "trade_ticker" + entity.symbol, "", "", "", -1, -1));
+    tickers_ = EXMarketService::shared()->holdRecords(
+        {WSRecordItem("sub_batch", tickerChannels(), "trade_ticker" + entity.symbol, "", "", "", -1, -1)});
 }
 
 void EXTradeBaseVc::unsubscribeDepth() {
-    EXMarketService::shared()->unsubscribeRecord(depthChannel());
+    depth_.end();
+}
+
+void EXTradeBaseVc::endSubscriptions() {
+    depth_.end();
+    tickers_.end();
 }
 
 void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     stopOrderPolling();
-    EXMarketService::shared()->unsubscribeAll();
+    endSubscriptions();
     if (pair.symbol != entity.symbol) shownPair_.drop();
     preEntity = entity;
     entity = pair;

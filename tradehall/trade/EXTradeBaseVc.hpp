@@ -10,6 +10,7 @@
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
 #include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/base/orders/EXTradeOrderHandler.hpp"
@@ -116,6 +117,8 @@ public:
     void subscribeDepth();
     void subscribeTickers();
     void unsubscribeDepth();
+    // Ends this page's depth and tickers; other screens' holds stay.
+    void endSubscriptions();
     void startTracking();
     void handleInterfaceData();
     void startOrderPolling();
@@ -151,6 +154,8 @@ protected:
     rx::DisposeBag bag;
 
 private:
+    EXMarketSubscription depth_;
+    EXMarketSubscription tickers_;
     std::shared_ptr<EXTradeOrderHandler> handler_;
     std::shared_ptr<platform::UITableView> transactionTable_;
     std::shared_ptr<TradeOrderArea> orderArea_;

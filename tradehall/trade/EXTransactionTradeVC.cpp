@@ -35,7 +35,6 @@ void EXTransactionTradeVC::viewDidLoad() {
 
 void EXTransactionTradeVC::viewWillDisappear(bool animated) {
     EXTradeBaseVc::viewWillDisappear(animated);
-    EXMarketService::shared()->unsubscribeAll();
 }
 
 // An order whose reply never came may rest in the book: the open orders say.

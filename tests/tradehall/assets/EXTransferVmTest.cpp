@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"

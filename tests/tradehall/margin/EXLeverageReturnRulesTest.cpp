@@ -60,6 +60,24 @@ TEST(LeverRepayRules, AllRepaysNoMoreThanIsOwed) {
     EXPECT_EQ(EXLeverageReturnRules::repayAll("4", "5.00000000", "3", "0.2"), "4");
 }
 
+// The owed sum the form shows is the one "all" repays, each part missing counting as 0.
+TEST(LeverRepayRules, TheOwedSumIsTheAmountAndTheInterest) {
+    struct Case {
+        const char* amount;
+        const char* interest;
+        const char* owed;
+        const char* repaid;  // at the form's eight decimals
+    };
+    const Case cases[] = {{"3", "0.2", "3.2", "3.20000000"},
+                          {"", "0.1", "0.1", "0.10000000"},
+                          {"2", "", "2", "2.00000000"},
+                          {"0.123456789", "0.000000011", "0.1234568", "0.12345680"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(EXLeverageReturnVm::owed(c.amount, c.interest), c.owed) << c.amount << " + " << c.interest;
+        EXPECT_EQ(EXLeverageReturnRules::repayAll("100", "100", c.amount, c.interest), c.repaid);
+    }
+}
+
 TEST(LeverBorrowRules, ALoanFromTheAssetPagesReturnsThreeScreensDown) {
     EXPECT_EQ(EXLeverageReturnRules::popTarget(4), std::optional<std::size_t>(1));
     EXPECT_EQ(EXLeverageReturnRules::popTarget(3), std::optional<std::size_t>(0));

@@ -310,22 +310,42 @@ TEST_F(MarketServiceOffline, UnsubscribeRecordEndsEverySubscriptionOfTheChannelB
 }
 
 TEST_F(MarketServiceOffline, SubscriptionListsKeepOneCopyOfEachText) {
-    service->subscribe("sub_batch", "market_a_ticker,market_b_ticker", "");
-    service->subscribe("sub_batch", "market_a_ticker,market_b_ticker", "");
-    ASSERT_EQ(service->resumeTasks.size(), 1u);
-    ASSERT_EQ(service->suspendTasks.size(), 1u);
-    auto sub = platform::json::parse(service->resumeTasks[0]);
-    auto unsub = platform::json::parse(service->suspendTasks[0]);
-    ASSERT_TRUE(sub && unsub);
-    EXPECT_EQ(sub->find("event")->toText(), "sub_batch");
-    EXPECT_EQ((*sub)["params"]["cb_id"].toText(), "");
-    EXPECT_EQ(unsub->find("event")->toText(), "unsub_batch");
-    // Batch subscriptions are not records: their tickers go to the list stream.
-    service->handleBinaryFrame(frameOf(R"({"channel":"market_b_ticker","tick":{"close":"2"}})"));
-    EXPECT_EQ(recorder.list, std::vector<std::string>{"ws_marketTicker b"});
-    service->cancelSubscriptions();
+    {
+        auto first = service->hold("sub_batch", "market_a_ticker,market_b_ticker");
+        auto second = service->hold("sub_batch", "market_a_ticker,market_b_ticker");
+        ASSERT_EQ(service->resumeTasks.size(), 1u);
+        ASSERT_EQ(service->suspendTasks.size(), 1u);
+        auto sub = platform::json::parse(service->resumeTasks[0]);
+        auto unsub = platform::json::parse(service->suspendTasks[0]);
+        ASSERT_TRUE(sub && unsub);
+        EXPECT_EQ(sub->find("event")->toText(), "sub_batch");
+        EXPECT_EQ((*sub)["params"]["cb_id"].toText(), "");
+        EXPECT_EQ(unsub->find("event")->toText(), "unsub_batch");
+        // Batch subscriptions are not records: their tickers go to the list stream.
+        service->handleBinaryFrame(frameOf(R"({"channel":"market_b_ticker","tick":{"close":"2"}})"));
+        EXPECT_EQ(recorder.list, std::vector<std::string>{"ws_marketTicker b"});
+        // One hold ending leaves the text to the other; a hold moved on is still one.
+        first.end();
+        EXPECT_EQ(service->resumeTasks.size(), 1u) << "the other hold still names the channels";
+        auto moved = std::move(second);
+        EXPECT_FALSE(second.holds());
+        EXPECT_EQ(service->resumeTasks.size(), 1u);
+    }
+    // The last hold dropped ends them.
     EXPECT_TRUE(service->resumeTasks.empty());
     EXPECT_TRUE(service->suspendTasks.empty());
+}
+
+// Records held twice under one key stay until the second hold ends.
+TEST_F(MarketServiceOffline, AHeldRecordEndsWithItsLastHold) {
+    const WSRecordItem depth("sub", "market_btcusdt_depth_step0", "depth", "150", "150", "", std::nullopt, std::nullopt);
+    auto first = service->holdRecords({depth});
+    auto second = service->holdRecords({depth});
+    ASSERT_EQ(service->recordItemMap().size(), 1u);
+    first = EXMarketSubscription();
+    EXPECT_EQ(service->recordItemMap().size(), 1u) << "the other hold still names it";
+    second.end();
+    EXPECT_TRUE(service->recordItemMap().empty());
 }
 
 // What one route of frames publishes, as lines: each record message with its

@@ -8,7 +8,7 @@
 #include "tradehall/base/models/EXAppMarketModel.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/redpacket/EXRedPacketChooseCoinView.hpp"
-#include "tradehall/redpacket/EXSendRedPacketView.hpp"
+#include "tradehall/redpacket/EXSendRedPacketVm.hpp"
 
 using namespace Tradehall;
 
@@ -51,8 +51,7 @@ TEST_F(RedPacketCoinChoice, EachFormOffersOnlyTheCoinsEnabledForItsKindInListOrd
     const Case cases[] = {{EXSendRedPacketType::spellLuck, {"AAA", "CCC"}},
                           {EXSendRedPacketType::normal, {"AAA", "BBB", "DDD"}}};
     for (const auto& c : cases) {
-        auto form = EXView::create<EXSendRedPacketView>();
-        form->type = c.type;
+        const auto form = EXSendRedPacketVm::create(c.type);
         std::vector<std::string> offered;
         for (const auto& coin : form->offeredCoins()) offered.push_back(coin->coinSymbol);
         EXPECT_EQ(offered, c.offered);

@@ -7,7 +7,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/web/WebHtml.hpp"
+#include "exchange-sim/WebHtml.hpp"
 
 namespace ExchangeSim {
 

@@ -8,11 +8,10 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Money.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
-#include "exchange-sim/contract/ContractUserState.hpp"
-#include "exchange-sim/market/MarketValues.hpp"
+#include "exchange-sim/catalogue/MarketValues.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
 namespace ExchangeSim {
@@ -24,40 +23,14 @@ namespace {
 
 constexpr Keelbase::DecimalRounding kValueCut{8, Keelbase::RoundingMode::Down};
 
-class ContractUserStateBalances final : public ContractBalances {
-public:
-    explicit ContractUserStateBalances(std::shared_ptr<ContractUserState> state) : state_(std::move(state)) {}
-    std::vector<std::string> marginCoins() const override { return {"BTC", "USDT"}; }
-    std::string balance(const std::string& token, const std::string& coin) const override {
-        return state_->balance(token, coin);
-    }
-    std::string available(const std::string& token, const std::string& coin) const override {
-        return state_->available(token, coin);
-    }
-    bool transfer(const std::string& token, const std::string& coin, std::string_view amount) override {
-        return state_->transfer(token, coin, amount);
-    }
-    bool moveWith(const std::string& token, const std::string& coin, const Decimal& amount, Ledger& books,
-                  Ledger::AccountId counterpart) override {
-        return state_->moveWith(token, coin, amount, books, counterpart);
-    }
-
-private:
-    std::shared_ptr<ContractUserState> state_;
-};
-
 // An amount to move: a plain number above 0.
 std::optional<Decimal> positiveAmount(const std::string& text) {
-    auto value = ContractMoney::read(text);
+    auto value = Money::read(text);
     if (!value || value->sign() <= 0) return std::nullopt;
     return value;
 }
 
 }  // namespace
-
-std::shared_ptr<ContractBalances> ContractBalances::of(std::shared_ptr<ContractUserState> state) {
-    return std::make_shared<ContractUserStateBalances>(std::move(state));
-}
 
 AssetBalances::AssetBalances(std::map<std::string, std::string> usdRates, MarginPairs marginPairs,
                              std::shared_ptr<SpotExchange> spot, std::shared_ptr<ContractBalances> contract,
@@ -123,7 +96,7 @@ Keelbase::Decimal AssetBalances::worth(const std::string& coin, const Decimal& a
 }
 
 std::string AssetBalances::valueInBtc(const std::string& coin, const std::string& amount) const {
-    return ContractMoney::plain(worth(coin, Decimal::parse(amount)));
+    return Money::plain(worth(coin, Decimal::parse(amount)));
 }
 
 AssetBalances::SpotAccount AssetBalances::spot(const std::string& token) {
@@ -211,7 +184,7 @@ std::string AssetBalances::available(const std::string& token, AssetAccount acco
                                      const std::string& pair) {
     if (account == AssetAccount::contract) return contract_->available(token, coin);
     const auto id = ledgerAccount(token, account, coin, pair);
-    return id ? ContractMoney::plain(ledger_->balance(*id).available) : "0";
+    return id ? Money::plain(ledger_->balance(*id).available) : "0";
 }
 
 bool AssetBalances::move(const std::string& token, AssetAccount from, AssetAccount to, const std::string& coin,

@@ -4,14 +4,14 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Money.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
 namespace ExchangeSim {
 
 namespace json = boost::json;
-using ContractMoney::plain;
+using Money::plain;
 
 json::object AssetRoutes::spotReply(AssetBalances& balances, const std::string& token) {
     const auto account = balances.spot(token);

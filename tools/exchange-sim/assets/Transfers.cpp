@@ -8,11 +8,11 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 
 namespace ExchangeSim {
 

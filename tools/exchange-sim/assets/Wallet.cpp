@@ -7,12 +7,12 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/Clock.hpp"
+#include "exchange-sim/Money.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"
 #include "exchange-sim/assets/WalletRoutes.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace ExchangeSim {
 
@@ -116,11 +116,11 @@ Wallet::Withdrawn Wallet::withdraw(const std::string& token, const WithdrawalOrd
     if (!plausibleAddress(order.address)) return {Refusal::badAddress};
     const auto& amount = order.amount;
     const auto& fee = order.fee;
-    if (!amount || amount->sign() <= 0 || !fee || *fee != ContractMoney::number(config.fee))
+    if (!amount || amount->sign() <= 0 || !fee || *fee != Money::number(config.fee))
         return {Refusal::outOfLimits};
     const auto total = amount->add(*fee);
-    if (total < ContractMoney::number(config.minimum) || ContractMoney::number(config.maximum) < total ||
-        ContractMoney::decimalsOf(*amount) > config.precision)
+    if (total < Money::number(config.minimum) || Money::number(config.maximum) < total ||
+        Money::decimalsOf(*amount) > config.precision)
         return {Refusal::outOfLimits};
     bool trusted = false;
     {
@@ -129,15 +129,15 @@ Wallet::Withdrawn Wallet::withdraw(const std::string& token, const WithdrawalOrd
             if (a.id == order.addressId && a.address == order.address && a.trusted) trusted = true;
     }
     if (!trusted && (!codes_ || !codes_(account, order.codes))) return {Refusal::wrongCode};
-    if (!ledger_->sendOut(token, chain.coin, ContractMoney::plain(total))) return {Refusal::insufficient};
+    if (!ledger_->sendOut(token, chain.coin, Money::plain(total))) return {Refusal::insufficient};
     Withdrawn done;
     {
         std::lock_guard lock(mutex_);
         done.withdrawal = Withdrawal{std::to_string(nextId_++),
                                      chain.name,
                                      order.address,
-                                     ContractMoney::plain(*amount),
-                                     ContractMoney::plain(*fee),
+                                     Money::plain(*amount),
+                                     Money::plain(*fee),
                                      0,
                                      ""};
         holders_[account].withdrawals.push_back(done.withdrawal);

@@ -6,8 +6,8 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Money.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
 
 namespace ExchangeSim {
 
@@ -127,8 +127,8 @@ void WalletRoutes::install(Server& server, ApiEndpoints& api, const std::shared_
         order.chain = r.textParam("symbol");
         order.address = r.textParam("address");
         order.addressId = r.textParam("addressId");
-        order.amount = ContractMoney::read(r.textParam("amount"));
-        order.fee = ContractMoney::read(r.textParam("fee"));
+        order.amount = Money::read(r.textParam("amount"));
+        order.fee = Money::read(r.textParam("fee"));
         order.codes = {r.textParam("smsAuthCode"), r.textParam("emailAuthCode"), r.textParam("googleCode")};
         const auto done = s.withdraw(r.header("exchange-token"), order);
         if (done.refusal != Wallet::Refusal::none) return walletRefusal(done.refusal);

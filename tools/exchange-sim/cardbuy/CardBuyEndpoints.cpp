@@ -9,9 +9,9 @@
 #include "exchange-sim/Clock.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/WebHtml.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/cardbuy/CardBuy.hpp"
-#include "exchange-sim/web/WebHtml.hpp"
 
 namespace ExchangeSim {
 

@@ -15,8 +15,8 @@ namespace json = boost::json;
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
-using ContractMoney::kStep;
+using Money::Decimal;
+using Money::kStep;
 namespace req = ContractRequests;
 
 namespace {
@@ -91,7 +91,7 @@ void Impl::installAccounts(Server& server, ContractApi& api) {
             list.push_back(json::object{{"ctime", std::to_string(it->ctime)},
                                         {"timeLong", std::to_string(it->ctime)},
                                         {"type", it->type},
-                                        {"amount", ContractMoney::plain(it->amount)},
+                                        {"amount", Money::plain(it->amount)},
                                         {"symbol", it->coin},
                                         {"contractName", it->contractName}});
         }

@@ -8,7 +8,7 @@
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
+using Money::Decimal;
 namespace req = ContractRequests;
 
 namespace {
@@ -23,7 +23,7 @@ Impl::User& Impl::user(const std::string& token) {
         it->second.token = token;
         for (const auto& [coin, amount] : {std::pair{"USDT", kStartingUsdt}, std::pair{"BTC", kStartingBtc}}) {
             (void)ledger->transfer(ledger->house(HouseAccount::deposits, coin),
-                                   ledger->account(token, AccountKind::contract, coin), ContractMoney::number(amount));
+                                   ledger->account(token, AccountKind::contract, coin), Money::number(amount));
         }
     }
     return it->second;
@@ -201,13 +201,13 @@ std::optional<Impl::Refusal> Impl::setLeverage(const std::string& token, User& u
         if (position.contractId != contractId) continue;
         const Decimal value = terms->value(position.volume, position.avgPrice);
         held = held.add(terms->value(position.volume, price));
-        extra = extra.add(value.divide(Decimal::fromInt64(lever), ContractMoney::kStep).subtract(position.margin));
+        extra = extra.add(value.divide(Decimal::fromInt64(lever), Money::kStep).subtract(position.margin));
     }
     for (const auto& order : book)
         if (order.token == token && order.contractId == contractId && order.open) {
             const Decimal value = terms->value(order.volume.subtract(order.dealVolume), order.price);
             held = held.add(value);
-            extra = extra.add(value.divide(Decimal::fromInt64(lever), ContractMoney::kStep).subtract(order.frozen));
+            extra = extra.add(value.divide(Decimal::fromInt64(lever), Money::kStep).subtract(order.frozen));
         }
     if (held > *terms->ceiling(lever)) return Refusal{kLeverageCode, "The position is too large for this leverage"};
     if (extra > availableOf(token, user, terms->marginCoin))
@@ -217,13 +217,13 @@ std::optional<Impl::Refusal> Impl::setLeverage(const std::string& token, User& u
         if (position.contractId == contractId) {
             position.lever = lever;
             position.margin = terms->value(position.volume, position.avgPrice)
-                                  .divide(Decimal::fromInt64(lever), ContractMoney::kStep);
+                                  .divide(Decimal::fromInt64(lever), Money::kStep);
         }
     for (auto& order : book)
         if (order.token == token && order.contractId == contractId && order.open) {
             order.lever = lever;
             order.frozen = terms->value(order.volume.subtract(order.dealVolume), order.price)
-                               .divide(Decimal::fromInt64(lever), ContractMoney::kStep);
+                               .divide(Decimal::fromInt64(lever), Money::kStep);
         }
     return std::nullopt;
 }

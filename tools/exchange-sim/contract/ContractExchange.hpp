@@ -15,8 +15,8 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
@@ -25,7 +25,7 @@ namespace ExchangeSim {
 
 class ContractUserState::Impl {
 public:
-    using Decimal = ContractMoney::Decimal;
+    using Decimal = Money::Decimal;
 
     // The API's order-type numbers.
     static constexpr int kLimit = 1;
@@ -376,7 +376,7 @@ bool flag(const Request& request, std::string_view key);
 Reply refuse(std::string_view code, std::string msg);
 Reply refuse(const ContractUserState::Impl::Refusal& refusal);
 // A number parameter as the rules take it: none when not sent, NaN when it is no number.
-std::optional<ContractMoney::Decimal> sentNumber(const Request& request, std::string_view key);
+std::optional<Money::Decimal> sentNumber(const Request& request, std::string_view key);
 // The refusal of a request naming a contract that does not exist; 0 names every contract.
 std::optional<Reply> unknownContract(std::int64_t contractId);
 // The page a list request asks for: "page" from 1, "limit" items (20 when not above 0).

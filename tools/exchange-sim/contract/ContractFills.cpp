@@ -8,7 +8,7 @@
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
+using Money::Decimal;
 
 void Impl::fillInLots(Order& order, const Decimal& price, const Decimal& volume, bool maker) {
     const auto lot = fillLots.find(order.contractId);
@@ -25,7 +25,7 @@ void Impl::fillInLots(Order& order, const Decimal& price, const Decimal& volume,
 }
 
 bool ContractUserState::setFillLot(std::int64_t contractId, std::string_view lot) {
-    const auto value = ContractMoney::read(lot);
+    const auto value = Money::read(lot);
     if (!value || value->sign() < 0 || !ContractTerms::find(contractId)) return false;
     std::lock_guard lock(impl_->mutex);
     impl_->fillLots[contractId] = *value;

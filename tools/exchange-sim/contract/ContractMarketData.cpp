@@ -7,8 +7,8 @@
 #include <boost/json/array.hpp>
 
 #include "exchange-sim/Clock.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 
@@ -110,9 +110,9 @@ json::array ContractMarketData::priceListStep() {
         // The exchange's own prices, one step from the best bid to the best ask.
         for (const auto& terms : ContractTerms::all()) {
             const std::string last = follow_(terms.id);
-            const auto price = ContractMoney::read(last);
+            const auto price = Money::read(last);
             if (!price) continue;
-            const auto tick = ContractMoney::Decimal::fromInt64(1).multiplyByPowerOf10(-terms.priceDecimals);
+            const auto tick = Money::Decimal::fromInt64(1).multiplyByPowerOf10(-terms.priceDecimals);
             json::object prices{{"tagPrice", last},
                                 {"lastPrice", last},
                                 {"buyOne", terms.priceText(price->subtract(tick))},
@@ -149,7 +149,7 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
             std::lock_guard lock(self->mutex_);
             auto rate = [&](std::int64_t id) {
                 if (!self->follow_) return marketDataFixed(self->prices_[id], 2);
-                return ContractMoney::fixed(ContractMoney::number(self->follow_(id)), 2);
+                return Money::fixed(Money::number(self->follow_(id)), 2);
             };
             rates.push_back(json::object{{"coinSymbol", "BTC"}, {"rate", rate(1)}});
             rates.push_back(json::object{{"coinSymbol", "ETH"}, {"rate", rate(2)}});
@@ -164,14 +164,14 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
         json::object ceiling;
         for (const auto& tier : terms->tiers) {
             tiers.push_back(json::object{{"level", std::to_string(tier.level)},
-                                         {"minPositionValue", ContractMoney::plain(tier.minValue)},
-                                         {"maxPositionValue", ContractMoney::plain(tier.maxValue)},
-                                         {"minMarginRate", ContractMoney::fixed(tier.marginRate, 3)}});
+                                         {"minPositionValue", Money::plain(tier.minValue)},
+                                         {"maxPositionValue", Money::plain(tier.maxValue)},
+                                         {"minMarginRate", Money::fixed(tier.marginRate, 3)}});
             levers.push_back(json::object{{"lever", std::to_string(tier.maxLever)},
                                           {"minLever", std::to_string(ContractTerms::kMinLever)},
                                           {"maxLever", std::to_string(tier.maxLever)},
-                                          {"maxHoldAmount", ContractMoney::plain(tier.maxValue)}});
-            ceiling[std::to_string(tier.maxLever)] = std::stoll(ContractMoney::plain(tier.maxValue));
+                                          {"maxHoldAmount", Money::plain(tier.maxValue)}});
+            ceiling[std::to_string(tier.maxLever)] = std::stoll(Money::plain(tier.maxValue));
         }
         return success(json::object{{"ladderList", json::object{{"ladderList", std::move(tiers)}}},
                                     {"leverList", json::object{{"leverList", std::move(levers)}}},
@@ -184,13 +184,13 @@ std::shared_ptr<ContractMarketData> ContractMarketData::install(Server& server, 
         json::array table;
         for (const auto& tier : terms->tiers)
             table.push_back(json::object{{"lever", tier.maxLever},
-                                         {"maintenanceMarginRate", ContractMoney::fixed(tier.marginRate, 4)},
+                                         {"maintenanceMarginRate", Money::fixed(tier.marginRate, 4)},
                                          {"level", std::to_string(tier.level)},
-                                         {"minPositionValue", ContractMoney::plain(tier.minValue)},
-                                         {"maxPositionValue", ContractMoney::plain(tier.maxValue)},
+                                         {"minPositionValue", Money::plain(tier.minValue)},
+                                         {"maxPositionValue", Money::plain(tier.maxValue)},
                                          {"maxLever", std::to_string(tier.maxLever)},
-                                         {"minMarginRate", ContractMoney::plain(tier.marginRate.multiply(
-                                                               ContractMoney::Decimal::fromInt64(100))) + "%"}});
+                                         {"minMarginRate", Money::plain(tier.marginRate.multiply(
+                                                               Money::Decimal::fromInt64(100))) + "%"}});
         return success(json::object{{"leverMarginInfo", std::move(table)},
                                     {"coinAlias", terms->marginCoin},
                                     {"mTime", std::to_string(marketDataNowMs())}});

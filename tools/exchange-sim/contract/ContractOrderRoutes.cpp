@@ -13,8 +13,8 @@ namespace json = boost::json;
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
-using ContractMoney::kStep;
+using Money::Decimal;
+using Money::kStep;
 namespace req = ContractRequests;
 
 namespace {
@@ -42,9 +42,9 @@ Impl::NewOrder orderRoutesNewOrder(const Request& request) {
         order.type = type[0] - '0';
     order.plan = req::flag(request, "isConditionOrder");
     order.lever = req::sentNumber(request, "leverageLevel");
-    order.price = ContractMoney::param(request, "price");
-    order.volume = ContractMoney::param(request, "volume");
-    order.triggerPrice = ContractMoney::param(request, "triggerPrice");
+    order.price = Money::param(request, "price");
+    order.volume = Money::param(request, "volume");
+    order.triggerPrice = Money::param(request, "triggerPrice");
     order.takeProfit = req::sentNumber(request, "takerProfitTrigger");
     order.stopLoss = req::sentNumber(request, "stopLossTrigger");
     if (const std::string days = req::text(request, "expireTime"); !days.empty())
@@ -136,8 +136,8 @@ void Impl::installOrders(Server& server, ContractApi& api) {
                                         {"symbol", terms.symbol},
                                         {"pricePrecision", std::to_string(terms.priceDecimals)},
                                         {"price", terms.priceText(fill->price)},
-                                        {"volume", ContractMoney::plain(fill->volume)},
-                                        {"fee", ContractMoney::fixed(fill->fee, 6)},
+                                        {"volume", Money::plain(fill->volume)},
+                                        {"fee", Money::fixed(fill->fee, 6)},
                                         {"feeCoin", terms.marginCoin},
                                         {"feeCoinPrecision", 6},
                                         {"side", fill->buy ? "BUY" : "SELL"},

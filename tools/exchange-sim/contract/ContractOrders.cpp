@@ -8,8 +8,8 @@
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
-using ContractMoney::kStep;
+using Money::Decimal;
+using Money::kStep;
 
 namespace {
 
@@ -51,7 +51,7 @@ std::optional<Impl::Refusal> Impl::admit(const std::string& token, User& user, c
     const Decimal execution = order.type == kMarket ? mark : order.price;
     const Decimal value = terms.value(order.volume, execution);
     const Decimal margin = value.divide(Decimal::fromInt64(order.lever), kStep);
-    const Decimal fee = value.multiply(ContractMoney::number(ContractTerms::kTakerFee), kStep);
+    const Decimal fee = value.multiply(Money::number(ContractTerms::kTakerFee), kStep);
     if (margin.add(fee) > availableOf(token, user, terms.marginCoin))
         return Refusal{kInsufficientCode, "Insufficient balance"};
     Decimal held = value;
@@ -64,7 +64,7 @@ std::optional<Impl::Refusal> Impl::admit(const std::string& token, User& user, c
         return Refusal{kLeverageCode, "The position would be too large for the leverage"};
     if (checkLiquidation) {
         const auto liquidation = terms.orderLiquidationPrice(order.buy, order.volume, execution, margin,
-                                                             ContractMoney::number(ContractTerms::kMaxFeeRate));
+                                                             Money::number(ContractTerms::kMaxFeeRate));
         if (liquidation && (order.buy ? *liquidation >= mark : *liquidation <= mark))
             return Refusal{kLiquidationRiskCode, "The order would be liquidated at the current price"};
     }
@@ -76,7 +76,7 @@ void Impl::fill(Order& order, const Decimal& price, const Decimal& volume, bool 
     const auto& terms = *ContractTerms::find(order.contractId);
     const Decimal fee =
         terms.value(volume, price)
-            .multiply(ContractMoney::number(maker ? ContractTerms::kMakerFee : ContractTerms::kTakerFee), kStep);
+            .multiply(Money::number(maker ? ContractTerms::kMakerFee : ContractTerms::kTakerFee), kStep);
     Decimal realized;
     applyFill(user, order, price, volume, fee, realized);
     order.dealVolume = order.dealVolume.add(volume);
@@ -257,7 +257,7 @@ std::optional<Impl::Refusal> Impl::placeOrder(const std::string& token, User& us
 
     if (order.type != kMarket) {
         const auto& price = sent.price;
-        if (!price || price->sign() <= 0 || ContractMoney::decimalsOf(*price) > terms.priceDecimals)
+        if (!price || price->sign() <= 0 || Money::decimalsOf(*price) > terms.priceDecimals)
             return Refusal{kPriceCode, "Invalid price"};
         order.price = *price;
         // Limit prices stay within the contract's range of the price they fill against.
@@ -295,7 +295,7 @@ std::optional<Impl::Refusal> Impl::placeOrder(const std::string& token, User& us
 
     if (order.plan) {
         const auto& trigger = sent.triggerPrice;
-        if (!trigger || trigger->sign() <= 0 || ContractMoney::decimalsOf(*trigger) > terms.priceDecimals)
+        if (!trigger || trigger->sign() <= 0 || Money::decimalsOf(*trigger) > terms.priceDecimals)
             return Refusal{kTriggerCode, "Invalid trigger price"};
         const std::string days = sent.validityDays ? std::to_string(*sent.validityDays) : user.expireTime;
         if (cycleIndex(days) < 0) return Refusal{kBadNumberCode, "Invalid validity period"};

@@ -13,8 +13,8 @@ namespace json = boost::json;
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
-using ContractMoney::kStep;
+using Money::Decimal;
+using Money::kStep;
 namespace req = ContractRequests;
 
 namespace {
@@ -26,7 +26,7 @@ Reply positionRoutesReply(const std::optional<Impl::Refusal>& refusal) {
 // A number of a leg sent as text; none when it is not, or is no number.
 std::optional<Decimal> positionRoutesNumber(const json::object& leg, std::string_view key) {
     const auto* value = leg.if_contains(key);
-    return value && value->is_string() ? ContractMoney::read(value->as_string()) : std::nullopt;
+    return value && value->is_string() ? Money::read(value->as_string()) : std::nullopt;
 }
 
 // The legs of "orderListStr"; none when it is no list.
@@ -49,7 +49,7 @@ std::optional<std::vector<Impl::StopLeg>> positionRoutesLegs(const std::string& 
             leg.price = positionRoutesNumber(*fields, "price");
             const auto* volume = fields->if_contains("volume");
             if (volume && volume->is_string() && !volume->as_string().empty())
-                leg.volume = ContractMoney::read(volume->as_string()).value_or(Decimal::notANumber());
+                leg.volume = Money::read(volume->as_string()).value_or(Decimal::notANumber());
         }
         legs.push_back(std::move(leg));
     }
@@ -88,7 +88,7 @@ void Impl::installPositions(Server& server, ContractApi& api) {
                              : type == "2" ? std::optional<bool>(false)
                                            : std::nullopt;
             return positionRoutesReply(self.changeMargin(token, user, req::id(request, "positionId"),
-                                                         ContractMoney::param(request, "amount"), add));
+                                                         Money::param(request, "amount"), add));
         });
     add(server, api, "position/history_position_list",
         [](Impl& self, const std::string& token, User& user, const Request& request) {

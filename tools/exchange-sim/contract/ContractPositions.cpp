@@ -9,8 +9,8 @@
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
-using ContractMoney::kStep;
+using Money::Decimal;
+using Money::kStep;
 namespace req = ContractRequests;
 
 Impl::Position* Impl::positionOf(User& user, std::int64_t contractId, bool isLong) {
@@ -70,7 +70,7 @@ void Impl::applyFill(User& user, const Order& order, const Decimal& price, const
     for (auto [trigger, kind] :
          {std::pair{&order.takeProfitTrigger, "TAKE_PROFIT"}, std::pair{&order.stopLossTrigger, "STOP_LOSS"}}) {
         if (trigger->empty()) continue;
-        Order stop = stopOrder(order.token, *position, kind, ContractMoney::number(*trigger), opening);
+        Order stop = stopOrder(order.token, *position, kind, Money::number(*trigger), opening);
         user.stopOrders.push_back(std::move(stop));
     }
 }
@@ -155,7 +155,7 @@ std::optional<Decimal> Impl::liquidationPrice(const std::string& token, const Us
         if (free.sign() > 0) margin = margin.add(free);
     }
     return terms.orderLiquidationPrice(position.isLong, position.volume, position.avgPrice, margin,
-                                       ContractMoney::number(ContractTerms::kMaxFeeRate));
+                                       Money::number(ContractTerms::kMaxFeeRate));
 }
 
 Decimal Impl::removableMargin(const Position& position) const {

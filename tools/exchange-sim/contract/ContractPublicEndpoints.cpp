@@ -7,8 +7,8 @@
 #include <boost/json/array.hpp>
 
 #include "exchange-sim/Clock.hpp"
+#include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/Server.hpp"
-#include "exchange-sim/contract/ContractApi.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 
@@ -48,7 +48,7 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
                          {"marginCoin", row.marginCoin},
                          {"originalCoin", row.originalCoin},
                          {"base", base},
-                         {"multiplier", ContractMoney::plain(terms.faceValue)},
+                         {"multiplier", Money::plain(terms.faceValue)},
                          {"multiplierCoin", inverse ? "USD" : base},
                          {"quote", inverse ? "USD" : "USDT"},
                          {"contractSide", inverse ? "0" : "1"},
@@ -63,13 +63,13 @@ json::object ContractPublicEndpoints::publicInfo(const std::string& languageFile
                          {"capitalStartTime", "0"},
                          {"settlementFrequency", "480"},
                          {"sort", sort++},
-                         {"coinResultVo", json::object{{"minOrderVolume", ContractMoney::plain(terms.minOrderVolume)},
-                                                       {"minOrderMoney", ContractMoney::plain(terms.minOrderMoney)},
+                         {"coinResultVo", json::object{{"minOrderVolume", Money::plain(terms.minOrderVolume)},
+                                                       {"minOrderMoney", Money::plain(terms.minOrderMoney)},
                                                        {"maxMarketVolume", "100000"},
-                                                       {"maxMarketMoney", ContractMoney::plain(terms.maxMarketMoney)},
-                                                       {"maxLimitVolume", ContractMoney::plain(terms.maxLimitVolume)},
+                                                       {"maxMarketMoney", Money::plain(terms.maxMarketMoney)},
+                                                       {"maxLimitVolume", Money::plain(terms.maxLimitVolume)},
                                                        {"maxLimitMoney", "10000000"},
-                                                       {"priceRange", ContractMoney::plain(terms.priceRange)},
+                                                       {"priceRange", Money::plain(terms.priceRange)},
                                                        {"symbolPricePrecision", std::to_string(terms.priceDecimals)},
                                                        {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
                                                        {"depth", json::array{"1", "0"}}}}});

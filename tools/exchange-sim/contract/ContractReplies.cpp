@@ -13,8 +13,8 @@ namespace json = boost::json;
 namespace ExchangeSim {
 
 using Impl = ContractUserState::Impl;
-using ContractMoney::Decimal;
-using ContractMoney::kStep;
+using Money::Decimal;
+using Money::kStep;
 
 json::object Impl::orderReply(const Order& order) const {
     const auto& terms = *ContractTerms::find(order.contractId);
@@ -32,8 +32,8 @@ json::object Impl::orderReply(const Order& order) const {
                        {"type", std::to_string(order.type)},
                        {"orderType", std::to_string(order.type)},
                        {"price", marketPrice ? std::string("0") : terms.priceText(order.price)},
-                       {"volume", ContractMoney::plain(order.volume)},
-                       {"dealVolume", ContractMoney::plain(order.dealVolume)},
+                       {"volume", Money::plain(order.volume)},
+                       {"dealVolume", Money::plain(order.dealVolume)},
                        {"avgPrice", average},
                        {"status", order.status},
                        {"memo", order.memo},
@@ -60,7 +60,7 @@ json::object Impl::orderReply(const Order& order) const {
         reply["expireTime"] = std::to_string(order.expiresAt);
         if (cycle >= 0) reply["cycle"] = cycle;
         if (order.type == kMarket && order.open && !order.amount.isZero())
-            reply["volume"] = ContractMoney::plain(order.amount);
+            reply["volume"] = Money::plain(order.amount);
     }
     // The same under the names clients of the earlier lists read.
     reply["orderStatus"] = order.status;
@@ -97,8 +97,8 @@ json::object Impl::positionReply(const std::string& token, const User& user, con
         {"side", position.isLong ? "BUY" : "SELL"},
         {"positionType", std::to_string(position.positionType)},
         {"leverageLevel", std::to_string(position.lever)},
-        {"positionVolume", ContractMoney::plain(open ? position.volume : position.closedVolume)},
-        {"canCloseVolume", ContractMoney::plain(open ? closableOf(token, user, position) : Decimal())},
+        {"positionVolume", Money::plain(open ? position.volume : position.closedVolume)},
+        {"canCloseVolume", Money::plain(open ? closableOf(token, user, position) : Decimal())},
         {"openAvgPrice", terms.priceText(position.avgPrice)},
         {"openEndPrice", terms.priceText(position.avgPrice)},
         {"closePrice", closePrice},
@@ -106,15 +106,15 @@ json::object Impl::positionReply(const std::string& token, const User& user, con
         {"openAmount", terms.coinText(position.margin)},
         {"indexPrice", terms.priceText(mark)},
         {"reducePrice", liquidation ? terms.priceText(*liquidation) : std::string("0")},
-        {"marginRate", ContractMoney::fixed(ratio, 4)},
-        {"keepRate", ContractMoney::plain(keepRate)},
+        {"marginRate", Money::fixed(ratio, 4)},
+        {"keepRate", Money::plain(keepRate)},
         {"maxFeeRate", ContractTerms::kMaxFeeRate},
         {"unRealizedAmount", terms.coinText(unrealized)},
         {"realizedAmount", terms.coinText(position.realized)},
         {"profitRealizedAmount", terms.coinText(position.closeProfit)},
         {"historyRealizedAmount", terms.coinText(position.realized)},
         {"returnRate", position.margin.isZero() ? std::string("0")
-                                                : ContractMoney::fixed(unrealized.divide(position.margin, kStep), 4)},
+                                                : Money::fixed(unrealized.divide(position.margin, kStep), 4)},
         {"canUseAmount", terms.coinText(availableOf(token, user, terms.marginCoin))},
         {"canSubMarginAmount", terms.coinText(removable)},
         {"positionBalance", terms.coinText(terms.value(position.volume, position.avgPrice))},
@@ -128,7 +128,7 @@ json::object Impl::positionReply(const std::string& token, const User& user, con
         {"marginCoin", terms.marginCoin},
         {"pricePrecision", std::to_string(terms.priceDecimals)},
         {"marginCoinPrecision", std::to_string(terms.coinDecimals)},
-        {"multiplier", ContractMoney::plain(terms.faceValue)},
+        {"multiplier", Money::plain(terms.faceValue)},
         {"quote", terms.inverse ? "USD" : "USDT"},
         {"base", base},
         {"liquidated", position.liquidated},
@@ -150,8 +150,8 @@ json::object Impl::configReply(const User& user, std::int64_t contractId) const 
                 terms->inverse
                     ? tier.maxValue
                     : tier.maxValue.divide(price, Keelbase::DecimalRounding{0, Keelbase::RoundingMode::Down});
-            ceilings[lever] = std::stoll(ContractMoney::plain(coin));
-            valueCeilings[lever] = std::stoll(ContractMoney::plain(tier.maxValue));
+            ceilings[lever] = std::stoll(Money::plain(coin));
+            valueCeilings[lever] = std::stoll(Money::plain(tier.maxValue));
         }
     }
     std::string base = terms ? terms->symbol.substr(0, terms->symbol.find('-')) : "BTC";
@@ -195,10 +195,10 @@ json::object Impl::assetsReply(const std::string& token, const User& user, const
         accounts.push_back(
             json::object{{"symbol", symbol},
                          {"originalCoin", symbol},
-                         {"totalAmount", ContractMoney::fixed(balance.add(unrealized), decimals)},
-                         {"canUseAmount", ContractMoney::fixed(availableOf(token, user, symbol), decimals)},
-                         {"lockAmount", ContractMoney::fixed(lockedOf(token, user, symbol), decimals)},
-                         {"unRealizedAmount", ContractMoney::fixed(unrealized, decimals)}});
+                         {"totalAmount", Money::fixed(balance.add(unrealized), decimals)},
+                         {"canUseAmount", Money::fixed(availableOf(token, user, symbol), decimals)},
+                         {"lockAmount", Money::fixed(lockedOf(token, user, symbol), decimals)},
+                         {"unRealizedAmount", Money::fixed(unrealized, decimals)}});
     }
     json::array positions;
     if (!onlyAccount)

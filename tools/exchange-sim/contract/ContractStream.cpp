@@ -41,7 +41,7 @@ const ContractTerms* streamTerms(const std::string& symbol) {
 // What one contract of the stream's symbol stands for.
 double streamFace(const std::string& symbol) {
     const auto* terms = streamTerms(symbol);
-    return terms ? std::stod(ContractMoney::plain(terms->faceValue)) : 0.001;
+    return terms ? std::stod(Money::plain(terms->faceValue)) : 0.001;
 }
 
 // A book level's quantity: whole contracts, as many as hold about `coins`

@@ -6,50 +6,26 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange-sim/Money.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 
 namespace ExchangeSim {
-
-struct Request;
-
-// Exact money for the contract exchange: amounts are read from request texts
-// and written back as texts, never through a double.
-namespace ContractMoney {
-
-using Keelbase::Decimal;
-
-// Rounding of every intermediate step of the contract formulas.
-inline constexpr Keelbase::DecimalRounding kStep{12, Keelbase::RoundingMode::Down};
-
-// A whole plain number ("12", "0.5", "-3"): no exponent, no spaces; none otherwise.
-std::optional<Decimal> read(std::string_view text);
-// A request parameter read as above (texts and whole JSON numbers).
-std::optional<Decimal> param(const Request& request, std::string_view key);
-// Positional text with exactly `scale` decimals.
-std::string fixed(const Decimal& value, int scale, Keelbase::RoundingMode mode = Keelbase::RoundingMode::Plain);
-// Positional text without trailing zeros.
-std::string plain(const Decimal& value);
-// Digits after the point that the value needs.
-int decimalsOf(const Decimal& value);
-Decimal number(std::string_view text);
-
-}  // namespace ContractMoney
 
 // One step of a contract's margin ladder: positions worth up to `maxValue`
 // may use up to `maxLever`, and are kept while their margin stays above
 // `marginRate` of their value.
 struct ContractTier {
     int level;
-    ContractMoney::Decimal minValue;
-    ContractMoney::Decimal maxValue;
-    ContractMoney::Decimal marginRate;
+    Money::Decimal minValue;
+    Money::Decimal maxValue;
+    Money::Decimal marginRate;
     int maxLever;
 };
 
 // The trading terms of one contract and the arithmetic of its positions, the
 // same rules the client computes with.
 struct ContractTerms {
-    using Decimal = ContractMoney::Decimal;
+    using Decimal = Money::Decimal;
 
     std::int64_t id = 0;
     std::string symbol;

@@ -43,10 +43,10 @@ Reply refuse(const ContractUserState::Impl::Refusal& refusal) {
     return refuse(refusal.code, refusal.message);
 }
 
-std::optional<ContractMoney::Decimal> sentNumber(const Request& request, std::string_view key) {
+std::optional<Money::Decimal> sentNumber(const Request& request, std::string_view key) {
     const std::string value = requestParamText(request, key);
     if (value.empty()) return std::nullopt;
-    return ContractMoney::read(value).value_or(ContractMoney::Decimal::notANumber());
+    return Money::read(value).value_or(Money::Decimal::notANumber());
 }
 
 std::optional<Reply> unknownContract(std::int64_t contractId) {
@@ -74,7 +74,7 @@ std::int64_t Impl::nowMs() {
     return clockMillis();
 }
 
-ContractMoney::Decimal Impl::priceOf(std::int64_t contractId) const {
+Money::Decimal Impl::priceOf(std::int64_t contractId) const {
     auto it = prices.find(contractId);
     return it == prices.end() ? Decimal() : it->second;
 }
@@ -120,7 +120,7 @@ std::string ContractUserState::price(std::int64_t contractId) const {
 }
 
 bool ContractUserState::setPrice(std::int64_t contractId, std::string_view price) {
-    const auto value = ContractMoney::read(price);
+    const auto value = Money::read(price);
     if (!value || value->sign() <= 0 || !ContractTerms::find(contractId)) return false;
     std::lock_guard lock(impl_->mutex);
     impl_->prices[contractId] = *value;
@@ -144,14 +144,14 @@ void ContractUserState::follow(ContractStream& stream, ContractMarketData& marke
         for (const auto& row : ContractPublicEndpoints::contracts()) {
             if (symbol != row.subSymbol) continue;
             const auto& terms = *ContractTerms::find(row.id);
-            std::map<std::pair<bool, ContractMoney::Decimal>, ContractMoney::Decimal> sums;
+            std::map<std::pair<bool, Money::Decimal>, Money::Decimal> sums;
             for (const auto& order : self->impl_->book) {
                 if (order.contractId != row.id) continue;
                 auto& sum = sums[{order.buy, order.price}];
                 sum = sum.add(order.volume.subtract(order.dealVolume));
             }
             for (const auto& [key, volume] : sums)
-                levels.push_back({key.first, terms.priceText(key.second), ContractMoney::plain(volume)});
+                levels.push_back({key.first, terms.priceText(key.second), Money::plain(volume)});
         }
         return levels;
     });
@@ -194,7 +194,7 @@ void ContractUserState::follow(ContractStream& stream, ContractMarketData& marke
 }
 
 bool ContractUserState::settleFunding(std::int64_t contractId, std::string_view rate) {
-    const auto value = ContractMoney::read(rate);
+    const auto value = Money::read(rate);
     if (!value || !ContractTerms::find(contractId)) return false;
     std::lock_guard lock(impl_->mutex);
     impl_->settleFunding(contractId, *value);
@@ -205,17 +205,17 @@ bool ContractUserState::settleFunding(std::int64_t contractId, std::string_view 
 std::string ContractUserState::balance(const std::string& token, const std::string& coin) const {
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);
-    return user ? ContractMoney::plain(impl_->balanceOf(*user, coin)) : "0";
+    return user ? Money::plain(impl_->balanceOf(*user, coin)) : "0";
 }
 
 std::string ContractUserState::available(const std::string& token, const std::string& coin) const {
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);
-    return user ? ContractMoney::plain(impl_->availableOf(token, *user, coin)) : "0";
+    return user ? Money::plain(impl_->availableOf(token, *user, coin)) : "0";
 }
 
 bool ContractUserState::transfer(const std::string& token, const std::string& coin, std::string_view amount) {
-    const auto value = ContractMoney::read(amount);
+    const auto value = Money::read(amount);
     if (!value || coin.empty()) return false;
     std::lock_guard lock(impl_->mutex);
     auto& user = impl_->user(token);
@@ -277,8 +277,8 @@ void ContractUserState::addPlanOrder(const std::string& token, std::int64_t cont
     order.contractId = contractId;
     order.plan = true;
     order.type = Impl::kMarket;
-    order.volume = ContractMoney::number("1");
-    order.triggerPrice = ContractMoney::number(price);
+    order.volume = Money::number("1");
+    order.triggerPrice = Money::number(price);
     order.triggerAbove = order.triggerPrice > impl_->priceOf(contractId);
     order.expireTime = user.expireTime;
     order.lever = impl_->leverOf(user, contractId);
@@ -293,7 +293,7 @@ bool ContractUserState::openAtMarket(const std::string& token, std::int64_t cont
     order.buy = buy;
     order.open = true;
     order.type = Impl::kMarket;
-    order.volume = ContractMoney::read(value);
+    order.volume = Money::read(value);
     bool placed = false;
     {
         std::lock_guard lock(impl_->mutex);
@@ -321,6 +321,36 @@ json::object ContractUserState::config(const std::string& token) const {
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);
     return user ? impl_->configReply(*user, 0) : json::object{};
+}
+
+namespace {
+
+class ContractUserStateBalances final : public ContractBalances {
+public:
+    explicit ContractUserStateBalances(std::shared_ptr<ContractUserState> state) : state_(std::move(state)) {}
+    std::vector<std::string> marginCoins() const override { return {"BTC", "USDT"}; }
+    std::string balance(const std::string& token, const std::string& coin) const override {
+        return state_->balance(token, coin);
+    }
+    std::string available(const std::string& token, const std::string& coin) const override {
+        return state_->available(token, coin);
+    }
+    bool transfer(const std::string& token, const std::string& coin, std::string_view amount) override {
+        return state_->transfer(token, coin, amount);
+    }
+    bool moveWith(const std::string& token, const std::string& coin, const Keelbase::Decimal& amount, Ledger& books,
+                  Ledger::AccountId counterpart) override {
+        return state_->moveWith(token, coin, amount, books, counterpart);
+    }
+
+private:
+    std::shared_ptr<ContractUserState> state_;
+};
+
+}  // namespace
+
+std::shared_ptr<ContractBalances> balancesOf(std::shared_ptr<ContractUserState> state) {
+    return std::make_shared<ContractUserStateBalances>(std::move(state));
 }
 
 }  // namespace ExchangeSim

@@ -7,6 +7,7 @@
 
 #include <boost/json/object.hpp>
 
+#include "exchange-sim/ledger/ContractBalances.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 
 namespace ExchangeSim {
@@ -124,5 +125,8 @@ public:
 private:
     std::shared_ptr<Impl> impl_;
 };
+
+// The contract exchange's own accounts, as the assets read and move them.
+std::shared_ptr<ContractBalances> balancesOf(std::shared_ptr<ContractUserState> state);
 
 }  // namespace ExchangeSim

@@ -9,9 +9,9 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/Uploads.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/fiat/FiatDesk.hpp"
-#include "exchange-sim/identity/IdentityEndpoints.hpp"
 
 namespace ExchangeSim {
 
@@ -214,7 +214,7 @@ void FiatEndpoints::install(Server& server, ApiEndpoints& api, const std::shared
     route("fiat/deposit", [](FiatDesk& d, const Request& r, const std::string& a) {
         // A voucher is one of the exchange's own stored images.
         const std::string voucher = r.textParam("transferVoucher");
-        if (!voucher.empty() && voucher.rfind(IdentityEndpoints::imageBase(r), 0) != 0)
+        if (!voucher.empty() && voucher.rfind(uploadsBase(r), 0) != 0)
             return failure(FiatDesk::kVoucher, "Upload the transfer voucher again");
         return fiatReply(d.deposit(a, r.textParam("symbol"), r.textParam("amount"), voucher),
                          [](const FiatDesk::Record& rec) {

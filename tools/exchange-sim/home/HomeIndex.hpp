@@ -9,8 +9,8 @@
 
 #include <boost/json.hpp>
 
+#include "exchange-sim/Features.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
-#include "exchange-sim/shell/Shell.hpp"
 
 namespace ExchangeSim {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Uploads.hpp"
 
 namespace ExchangeSim {
 
@@ -29,8 +30,8 @@ struct IdentityEndpoints {
     static constexpr std::string_view kControlPath = "/__control/identity";
     // Where uploaded photos are kept: on the exchange's own address, as its
     // other pictures, so that a message naming one can show it.
-    static constexpr std::string_view kImagePath = "/uploads/";
-    static std::string imageBase(const Request& request) { return request.origin() + std::string(kImagePath); }
+    static constexpr std::string_view kImagePath = kUploadsPath;
+    static std::string imageBase(const Request& request) { return uploadsBase(request); }
 
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
                         const std::shared_ptr<Identity>& identity);

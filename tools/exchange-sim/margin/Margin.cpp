@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "exchange-sim/Clock.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
+#include "exchange-sim/Money.hpp"
 
 namespace ExchangeSim {
 
@@ -103,7 +103,7 @@ Margin::Account Margin::accountLocked(const std::string& user, const Pair& pair)
     const Decimal debt = baseDebt.multiply(p).add(quoteDebt);
     out.netValue = assets.subtract(debt);
     const bool owes = debt.sign() > 0;
-    out.riskRate = owes ? ContractMoney::plain(assets.multiplyByPowerOf10(2).divide(debt, kRiskCut)) : "0";
+    out.riskRate = owes ? Money::plain(assets.multiplyByPowerOf10(2).divide(debt, kRiskCut)) : "0";
     if (owes) {
         // Where the holdings fall to the liquidation share of the debt.
         const Decimal share = Decimal::parse(kLiquidationRisk);
@@ -112,7 +112,7 @@ Margin::Account Margin::accountLocked(const std::string& user, const Pair& pair)
         if (!under.isZero()) {
             const Decimal at = over.divide(under, DecimalRounding{static_cast<std::int16_t>(pair.precision),
                                                                   RoundingMode::Down});
-            if (!at.isNaN() && at.sign() > 0) out.burstPrice = ContractMoney::fixed(at, pair.precision);
+            if (!at.isNaN() && at.sign() > 0) out.burstPrice = Money::fixed(at, pair.precision);
         }
     }
     // Up to the multiple of the net value may be owed.

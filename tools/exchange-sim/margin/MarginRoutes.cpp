@@ -8,9 +8,9 @@
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Money.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/trade/SpotRoutes.hpp"
 
@@ -162,7 +162,7 @@ void MarginExchange::settle(const std::string& symbol) {
 // the account's total value, which a repayment lowers as it leaves.
 std::string MarginExchange::heldInBtc(const Margin::Account& a) const {
     const auto value = [&](const Margin::Side& side, const Decimal& amount) {
-        return Decimal::parse(assets_->valueInBtc(side.coin, ContractMoney::plain(amount)));
+        return Decimal::parse(assets_->valueInBtc(side.coin, Money::plain(amount)));
     };
     return marginText(value(a.base, a.base.total()).add(value(a.quote, a.quote.total())));
 }
@@ -171,7 +171,7 @@ std::string MarginExchange::heldInBtc(const Margin::Account& a) const {
 // adds up with the other accounts.
 std::string MarginExchange::netInBtc(const Margin::Account& a) const {
     const auto value = [&](const Margin::Side& side, const Decimal& amount) {
-        return Decimal::parse(assets_->valueInBtc(side.coin, ContractMoney::plain(amount)));
+        return Decimal::parse(assets_->valueInBtc(side.coin, Money::plain(amount)));
     };
     const Decimal owed =
         value(a.base, a.base.borrowed.add(a.base.interest)).add(value(a.quote, a.quote.borrowed.add(a.quote.interest)));

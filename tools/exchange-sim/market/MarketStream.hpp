@@ -14,6 +14,7 @@
 #include <boost/json/object.hpp>
 
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/SpotMarket.hpp"
 #include "exchange-sim/StreamLayer.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 
@@ -37,7 +38,7 @@ struct MarketStreamOptions {
 // endpoint (see `StreamLayer::serveControl`).
 //
 // Install it after starting the server and destroy it before the server.
-class MarketStream final : public StreamLayer {
+class MarketStream final : public StreamLayer, public SpotMarket {
 public:
     static constexpr std::string_view kPath = "/kline-api/ws";
     static constexpr std::string_view kControlPath = "/__control/market";
@@ -73,14 +74,11 @@ public:
     boost::json::object reviewFrame(const std::string& channel);
 
     // The exchange's side of the market: where the walk stands now, deals
-    // that orders made (pushed with the next round of deals and moving the
-    // price there), and resting orders laid onto every book frame.
-    double lastPrice(const std::string& symbol);
+    // that orders made, and resting orders laid onto every book frame.
+    double lastPrice(const std::string& symbol) override;
     void addDeal(const std::string& symbol, const std::string& side, const std::string& price,
-                 const std::string& volume);
-    using BookOverlay =
-        std::function<void(const std::string& symbol, boost::json::array& asks, boost::json::array& buys)>;
-    void setBookOverlay(BookOverlay overlay);
+                 const std::string& volume) override;
+    void setBookOverlay(BookOverlay overlay) override;
     // Rewrites each ticker frame's tick before it goes out (a ticker that became hostile).
     using TickerOverlay = std::function<void(const std::string& symbol, boost::json::object& tick)>;
     void setTickerOverlay(TickerOverlay overlay);

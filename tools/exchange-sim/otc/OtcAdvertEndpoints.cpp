@@ -9,7 +9,6 @@
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
-#include "exchange-sim/assets/AssetBalances.hpp"
 
 namespace ExchangeSim {
 
@@ -183,12 +182,11 @@ OtcAdvertEndpoints::Published OtcAdvertEndpoints::publish(OtcDesk& desk, const s
 
 void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcDesk>& desk,
                                  const std::shared_ptr<AccountEndpoints>& accounts,
-                                 const std::shared_ptr<AssetBalances>& assets,
+                                 OtcFunds funds,
                                  const std::shared_ptr<OtcOrders>& orders) {
     std::weak_ptr<OtcDesk> weak = desk;
     std::weak_ptr<OtcOrders> weakOrders = orders;
     std::weak_ptr<AccountEndpoints> weakAccounts = accounts;
-    std::weak_ptr<AssetBalances> weakAssets = assets;
     const auto uidOf = [weakAccounts](const Request& request) -> std::string {
         auto known = weakAccounts.lock();
         const auto token = request.header("exchange-token");
@@ -216,16 +214,13 @@ void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::s
         return success(json::value(nullptr));
     });
 
-    route("otc/v4/wanted_detail", [weakAssets](OtcDesk& desk, const Request& request, const std::string&) {
+    route("otc/v4/wanted_detail", [funds](OtcDesk& desk, const Request& request, const std::string&) {
         const auto id = advertIdOf(request.textParam("advertId"));
         const auto advert = id ? desk.advert(*id) : std::nullopt;
         if (!advert) return failure(std::string(OtcDesk::kUnknownAdvertCode), "advert not found");
         auto detail = advertDetail(desk, request, *advert);
         // What the viewer holds of the coin in the OTC account: all a seller can sell.
-        Decimal held = Decimal::fromInt64(0);
-        if (auto assets = weakAssets.lock())
-            for (const auto& line : assets->otc(request.header("exchange-token")).coins)
-                if (advertUpper(line.coin) == advertUpper(advert->coin)) held = line.amount;
+        const Decimal held = funds.heldOf(request.header("exchange-token"), advert->coin);
         detail["currentUserBanlance"] = held.toString();
         return success(std::move(detail));
     });
@@ -247,18 +242,13 @@ void OtcAdvertEndpoints::install(Server& server, ApiEndpoints& api, const std::s
         return success(json::value(nullptr));
     });
 
-    route("otc/wanted_save", [weakAssets](OtcDesk& desk, const Request& request, const std::string& uid) {
+    route("otc/wanted_save", [funds](OtcDesk& desk, const Request& request, const std::string& uid) {
         const auto text = [&](const char* key) { return request.textParam(key); };
         const Publish asked{text("coin"),        text("side"),      text("payCoin"),       text("volume"),
                             text("price"),       text("priceRate"), text("priceRateType"), text("minTrade"),
                             text("maxTrade"),    text("limitTime"), text("dealVolume"),    text("days"),
                             text("description"), text("autoReply"), text("payments")};
-        auto assets = weakAssets.lock();
-        if (!assets) return failure("500", "server stopping", 500);
-        Decimal held = Decimal::fromInt64(0);
-        for (const auto& line : assets->otc(request.header("exchange-token")).coins)
-            if (advertUpper(line.coin) == advertUpper(asked.coin)) held = line.amount;
-        const auto result = publish(desk, uid, asked, held);
+        const auto result = publish(desk, uid, asked, funds.heldOf(request.header("exchange-token"), asked.coin));
         if (!result.code.empty()) return failure(result.code, result.msg);
         return success(json::value(nullptr));
     });

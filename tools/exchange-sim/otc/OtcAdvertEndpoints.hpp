@@ -4,12 +4,12 @@
 
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
+#include "exchange-sim/otc/OtcFunds.hpp"
 
 namespace ExchangeSim {
 
 class AccountEndpoints;
 class ApiEndpoints;
-class AssetBalances;
 class Server;
 
 // The OTC desk's advert routes, on the OTC host (all need a login):
@@ -43,7 +43,7 @@ struct OtcAdvertEndpoints {
                              const Keelbase::Decimal& held);
 
     static void install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcDesk>& desk,
-                        const std::shared_ptr<AccountEndpoints>& accounts, const std::shared_ptr<AssetBalances>& assets,
+                        const std::shared_ptr<AccountEndpoints>& accounts, OtcFunds funds,
                         const std::shared_ptr<OtcOrders>& orders);
 };
 

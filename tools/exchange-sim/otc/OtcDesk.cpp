@@ -6,14 +6,14 @@
 #include <cctype>
 
 #include "exchange-sim/Clock.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
+#include "exchange-sim/Money.hpp"
 
 namespace ExchangeSim {
 
 namespace {
 
 using Decimal = Keelbase::Decimal;
-using ContractMoney::plain;
+using Money::plain;
 
 struct OtcFiat {
     const char* key;

@@ -13,8 +13,6 @@
 #include "exchange-sim/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
-#include "exchange-sim/assets/AssetBalances.hpp"
-#include "exchange-sim/security/Security.hpp"
 
 namespace ExchangeSim {
 
@@ -130,23 +128,21 @@ json::object orderDetail(const OtcDesk& desk, const Request& request, OtcOrders&
 std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoints& api,
                                                       const std::shared_ptr<OtcDesk>& desk,
                                                       const std::shared_ptr<AccountEndpoints>& accounts,
-                                                      const std::shared_ptr<AssetBalances>& assets,
-                                                      const std::shared_ptr<Security>& security,
+                                                      OtcFunds funds,
+                                                      FundPasswordCheck fundPasswordPasses,
                                                       const std::shared_ptr<Ledger>& ledger) {
     auto people = std::make_shared<OtcPeople>();
     for (const auto email : {Accounts::kDemoEmail, Accounts::kPayeeEmail})
         people->learn(accounts->model().uidOf(std::string(email)), std::string(email));
-    std::weak_ptr<AssetBalances> weakAssets = assets;
     std::weak_ptr<Ledger> weakLedger = ledger;
     auto orders = std::make_shared<OtcOrders>(
         *desk, *ledger,
-        [people, weakAssets, weakLedger](const std::string& uid,
+        [people, open = funds.open, weakLedger](const std::string& uid,
                                          const std::string& coin) -> std::optional<Ledger::AccountId> {
             const auto account = people->account(uid);
-            auto held = weakAssets.lock();
             auto books = weakLedger.lock();
-            if (!account || !held || !books) return std::nullopt;
-            (void)held->otc(*account);  // opens a new user's OTC account with its starting money
+            if (!account || !books) return std::nullopt;
+            if (open) open(*account);  // a new user's OTC account comes with its starting money
             return books->account(*account, AccountKind::otc, coin);
         },
         &clockMillis);
@@ -154,7 +150,6 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
     std::weak_ptr<OtcOrders> weak = orders;
     std::weak_ptr<OtcDesk> weakDesk = desk;
     std::weak_ptr<AccountEndpoints> weakAccounts = accounts;
-    std::weak_ptr<Security> weakSecurity = security;
     struct Caller {
         std::string uid;
         std::string account;
@@ -181,10 +176,6 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
             },
             true);
     };
-    const auto fundPasswordPasses = [weakSecurity](const std::string& account, const std::string& password) {
-        auto held = weakSecurity.lock();
-        return held && held->fundPasswordSet(account) && held->fundPasswordIs(account, password);
-    };
 
     const auto place = [](const std::string& side) {
         return [side](OtcOrders& o, OtcDesk&, const Request& r, const Caller& c) {
@@ -202,7 +193,7 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
     route("v4/otc/sell_order_save",
           [place, fundPasswordPasses](OtcOrders& o, OtcDesk& d, const Request& r, const Caller& c) {
               if (!fundPasswordPasses(c.account, r.textParam("capitalPword")))
-                  return failure(std::string(Security::kWrongPassword), "wrong fund password");
+                  return failure(std::string(Accounts::kWrongPassword), "wrong fund password");
               return place("sell")(o, d, r, c);
           });
     route("v4/otc/order_detail", [weakAccounts, people](OtcOrders& o, OtcDesk& d, const Request& r, const Caller& c) {
@@ -216,7 +207,7 @@ std::shared_ptr<OtcOrders> OtcOrderEndpoints::install(Server& server, ApiEndpoin
     });
     route("otc/confirm_order", [fundPasswordPasses](OtcOrders& o, OtcDesk&, const Request& r, const Caller& c) {
         if (!fundPasswordPasses(c.account, r.textParam("capitalPword")))
-            return failure(std::string(Security::kWrongPassword), "wrong fund password");
+            return failure(std::string(Accounts::kWrongPassword), "wrong fund password");
         return orderDone(o.release(c.uid, r.textParam("sequence")));
     });
     route("otc/order_cancel", [](OtcOrders& o, OtcDesk&, const Request& r, const Caller& c) {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "exchange-sim/otc/OtcFunds.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 
 namespace ExchangeSim {
 
 class AccountEndpoints;
 class ApiEndpoints;
-class AssetBalances;
-class Security;
 class Server;
 
 // The OTC orders' routes (all need a login). On the OTC host:
@@ -32,11 +33,14 @@ class Server;
 struct OtcOrderEndpoints {
     static constexpr std::string_view kControlPath = "/__control/otc";
 
+    // Whether an account's fund password is set and is the one given.
+    using FundPasswordCheck = std::function<bool(const std::string& account, const std::string& password)>;
+
     // The desk's orders, built on the assets' ledger; the clock may be moved on by the control path.
     static std::shared_ptr<OtcOrders> install(Server& server, ApiEndpoints& api, const std::shared_ptr<OtcDesk>& desk,
                                               const std::shared_ptr<AccountEndpoints>& accounts,
-                                              const std::shared_ptr<AssetBalances>& assets,
-                                              const std::shared_ptr<Security>& security,
+                                              OtcFunds funds,
+                                              FundPasswordCheck fundPasswordPasses,
                                               const std::shared_ptr<Ledger>& ledger);
 };
 

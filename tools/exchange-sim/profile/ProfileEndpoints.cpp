@@ -8,10 +8,10 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/WebHtml.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
-#include "exchange-sim/web/WebHtml.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 #include "keelbase/api/ApiTable.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "exchange-sim/web/WebHtml.hpp"
+#include "exchange-sim/WebHtml.hpp"
 
 namespace ExchangeSim {
 

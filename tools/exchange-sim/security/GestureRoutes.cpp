@@ -6,7 +6,6 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
 #include "exchange-sim/security/LockAndDeletionEndpoints.hpp"
-#include "exchange-sim/shell/Shell.hpp"
 
 namespace ExchangeSim {
 
@@ -23,7 +22,7 @@ void showLock(Accounts& accounts, const GestureLocks& locks, const std::string& 
 
 void LockAndDeletionEndpoints::installGesture(Server& server, ApiEndpoints& api,
                                               const std::shared_ptr<AccountEndpoints>& accounts,
-                                              const std::shared_ptr<GestureLocks>& locks, Shell& shell) {
+                                              const std::shared_ptr<GestureLocks>& locks) {
     std::weak_ptr<AccountEndpoints> weakAccounts = accounts;
     std::weak_ptr<GestureLocks> weakLocks = locks;
     const auto accountOf = accountOfSession(accounts);
@@ -124,12 +123,6 @@ void LockAndDeletionEndpoints::installGesture(Server& server, ApiEndpoints& api,
             return success();
         });
     }
-
-    std::weak_ptr<GestureLocks> checkLocks = locks;
-    shell.setGestureCheck([checkLocks](const std::string& uid, const std::string& given) {
-        auto l = checkLocks.lock();
-        return l && l->digestMatches(uid, given);
-    });
 }
 
 }  // namespace ExchangeSim

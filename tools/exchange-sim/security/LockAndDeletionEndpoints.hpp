@@ -10,7 +10,6 @@ class AccountEndpoints;
 class ApiEndpoints;
 class GestureLocks;
 class Server;
-class Shell;
 
 // The gesture lock's and the account deletion's routes on the main API host:
 //   "auth/app/user/open_hand_one" {loginPwd smsValidCode? googleCode? uid nativePwd} a step token
@@ -28,7 +27,7 @@ class Shell;
 struct LockAndDeletionEndpoints {
     static constexpr std::string_view kControlPath = "/__control/security-locks";
     static void installGesture(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
-                               const std::shared_ptr<GestureLocks>& locks, Shell& shell);
+                               const std::shared_ptr<GestureLocks>& locks);
     static void installDeletion(Server& server, ApiEndpoints& api, const std::shared_ptr<AccountEndpoints>& accounts,
                                 const std::shared_ptr<GestureLocks>& locks,
                                 const std::shared_ptr<AccountDeletion>& deletion);

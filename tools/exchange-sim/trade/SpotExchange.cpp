@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/Money.hpp"
+#include "exchange-sim/SpotMarket.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
-#include "exchange-sim/contract/ContractTerms.hpp"
-#include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotLedgerFunds.hpp"
 #include "exchange-sim/trade/SpotRoutes.hpp"
 
@@ -21,7 +21,7 @@ constexpr const char* kSpotSpread = "0.0005";
 
 }  // namespace
 
-SpotExchange::SpotExchange(std::map<std::string, PairQuote> pairs, std::shared_ptr<MarketStream> market,
+SpotExchange::SpotExchange(std::map<std::string, PairQuote> pairs, std::shared_ptr<SpotMarket> market,
                            std::shared_ptr<Ledger> ledger)
     : ledger_(ledger ? std::move(ledger) : std::make_shared<Ledger>()),
       funds_(std::make_shared<SpotLedgerFunds>(ledger_, Decimal::parse(kStartingBalance))),
@@ -31,7 +31,7 @@ SpotExchange::SpotExchange(std::map<std::string, PairQuote> pairs, std::shared_p
 
 std::shared_ptr<SpotExchange> SpotExchange::install(Server& server, ApiEndpoints& api,
                                                     std::map<std::string, PairQuote> pairs,
-                                                    std::shared_ptr<MarketStream> market,
+                                                    std::shared_ptr<SpotMarket> market,
                                                     std::shared_ptr<Ledger> ledger) {
     auto exchange = std::make_shared<SpotExchange>(std::move(pairs), std::move(market), std::move(ledger));
     SpotRoutes::install(server, api, exchange);
@@ -53,7 +53,7 @@ std::string SpotExchange::accountOf(const Request& request) {
 }
 
 std::string SpotExchange::plain(const Decimal& value, int decimals) {
-    std::string text = ContractMoney::fixed(value, decimals);
+    std::string text = Money::fixed(value, decimals);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0') text.pop_back();
         if (text.back() == '.') text.pop_back();
@@ -62,7 +62,7 @@ std::string SpotExchange::plain(const Decimal& value, int decimals) {
 }
 
 std::string SpotExchange::fixed(const Decimal& value, int decimals) {
-    return ContractMoney::fixed(value, decimals);
+    return Money::fixed(value, decimals);
 }
 
 std::string SpotExchange::available(const std::string& account, const std::string& coin) {
@@ -87,7 +87,7 @@ std::map<std::string, SpotExchange::Holding> SpotExchange::holdings(const std::s
 
 bool SpotExchange::transfer(const std::string& account, const std::string& coin, const std::string& amount) {
     const bool out = !amount.empty() && amount.front() == '-';
-    const auto value = ContractMoney::read(out ? std::string_view(amount).substr(1) : std::string_view(amount));
+    const auto value = Money::read(out ? std::string_view(amount).substr(1) : std::string_view(amount));
     if (!value || value->sign() <= 0) return false;
     const auto id = funds_->accountOf(account, coin);
     const auto outside = ledger_->house(out ? HouseAccount::withdrawals : HouseAccount::deposits, coin);

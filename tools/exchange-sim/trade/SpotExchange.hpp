@@ -15,7 +15,7 @@ namespace ExchangeSim {
 
 class AccountEndpoints;
 class ApiEndpoints;
-class MarketStream;
+class SpotMarket;
 class Server;
 class SpotLedgerFunds;
 struct Request;
@@ -42,13 +42,13 @@ public:
     // token is an account of its own.
     using AccountOf = std::function<std::string(const Request&)>;
 
-    SpotExchange(std::map<std::string, PairQuote> pairs, std::shared_ptr<MarketStream> market,
+    SpotExchange(std::map<std::string, PairQuote> pairs, std::shared_ptr<SpotMarket> market,
                  std::shared_ptr<Ledger> ledger);
 
     // The area with its routes (see `SpotRoutes`); without a ledger it keeps one of its own.
     static std::shared_ptr<SpotExchange> install(Server& server, ApiEndpoints& api,
                                                  std::map<std::string, PairQuote> pairs,
-                                                 std::shared_ptr<MarketStream> market,
+                                                 std::shared_ptr<SpotMarket> market,
                                                  std::shared_ptr<Ledger> ledger = nullptr);
 
     void setAccountOf(AccountOf accountOf);
@@ -90,7 +90,7 @@ public:
     // The spot accounts' funds in the ledger, for other areas that trade them.
     std::shared_ptr<SpotFunds> funds() const;
     const std::shared_ptr<Ledger>& sharedLedger() const { return ledger_; }
-    std::shared_ptr<MarketStream> market() const { return market_.lock(); }
+    std::shared_ptr<SpotMarket> market() const { return market_.lock(); }
 
     // Amount texts as the replies write them: at most `decimals`, no trailing zeros.
     static std::string plain(const Keelbase::Decimal& value, int decimals = SpotModel::kAmountDecimals);
@@ -100,7 +100,7 @@ private:
     std::shared_ptr<Ledger> ledger_;
     std::shared_ptr<SpotLedgerFunds> funds_;
     std::unique_ptr<SpotModel> model_;
-    std::weak_ptr<MarketStream> market_;
+    std::weak_ptr<SpotMarket> market_;
     mutable std::mutex accountMutex_;
     AccountOf accountOf_;
 };

@@ -328,13 +328,13 @@ std::string EXDrawerHub::tickerChannels() const {
 
 void EXDrawerHub::resendSubscription() {
     if (subscribedChannels_.empty()) return;
-    EXMarketService::shared()->sendRecord(
-        WSRecordItem("sub_batch", subscribedChannels_, kSubBatchCbid, "", "", "", std::nullopt, std::nullopt));
+    tickers_ = EXMarketService::shared()->holdRecords(
+        {WSRecordItem("sub_batch", subscribedChannels_, kSubBatchCbid, "", "", "", std::nullopt, std::nullopt)});
 }
 
 void EXDrawerHub::unsubscribeTickers() {
     if (subscribedChannels_.empty()) return;
-    EXMarketService::shared()->unsubscribeRecord(subscribedChannels_);
+    tickers_.end();
     subscribedChannels_.clear();
 }
 

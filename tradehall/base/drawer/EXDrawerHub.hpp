@@ -13,6 +13,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/models/EXAppMarketModel.hpp"
 #include "tradehall/base/navigation/EXHubNavigation.hpp"
 #include "tradehall/base/stores/CoinDetailsEntity.hpp"
@@ -128,6 +129,7 @@ private:
     bool fromKline_ = false;
     bool reportedInitialZone_ = false;
     std::string subscribedChannels_;
+    EXMarketSubscription tickers_;
     rx::DisposeBag disposeBag_;
 };
 

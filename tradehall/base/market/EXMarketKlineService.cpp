@@ -193,15 +193,19 @@ void EXMarketKlineService::reset() {
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
     historyPagesAsked_ = 0;
-    EXMarketService::shared()->unsubscribeAll();
+    endRecords();
+}
+
+void EXMarketKlineService::hold(const WSRecordItem& item) {
+    held_.emplace_back(item.channels, EXMarketService::shared()->holdRecords({item}));
 }
 
 void EXMarketKlineService::subscribeDetail() {
     requestKlineHistory();
     subscribeTicker();
-    EXMarketService::shared()->sendRecord(WSRecordItem("sub", depthChannel(), "KlineDepth" + entity.symbol, "150",
+    hold(WSRecordItem("sub", depthChannel(), "KlineDepth" + entity.symbol, "150",
                                                        "150", "", std::nullopt, std::nullopt));
-    EXMarketService::shared()->sendRecord(WSRecordItem("req", dealChannel(), "KlineOrderHistory" + entity.symbol, "",
+    hold(WSRecordItem("req", dealChannel(), "KlineOrderHistory" + entity.symbol, "",
                                                        "", "20", std::nullopt, std::nullopt));
 }
 
@@ -211,7 +215,7 @@ void EXMarketKlineService::requestKlineHistory() {
 }
 
 void EXMarketKlineService::subscribeTicker() {
-    EXMarketService::shared()->sendRecord(
+    hold(
         WSRecordItem("sub", tickerChannel(), "klineTicker_" + entity.symbol, "", "", "", std::nullopt, std::nullopt));
 }
 
@@ -219,17 +223,17 @@ void EXMarketKlineService::requestPreviousKlinePage() {
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
     ++historyPagesAsked_;
-    EXMarketService::shared()->sendRecord(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "",
+    hold(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "",
                                                        "", kPageSize, history.front().id()));
 }
 
 void EXMarketKlineService::subscribeLiveDeals() {
-    EXMarketService::shared()->sendRecord(
+    hold(
         WSRecordItem("sub", dealChannel(), "KlineOrderNow" + entity.symbol, "", "", "", std::nullopt, std::nullopt));
 }
 
 void EXMarketKlineService::sendKlineRecord(const std::string& callbackPrefix, const std::string& event) {
-    EXMarketService::shared()->sendRecord(
+    hold(
         WSRecordItem(event, klineChannel(), callbackPrefix + entity.symbol, "", "", "", std::nullopt, std::nullopt));
 }
 
@@ -240,7 +244,7 @@ void EXMarketKlineService::changeCandleScale(const std::string& interval) {
     originHistoryModel.data.clear();
     // The old interval's answers arrive on its own channel, which is no longer followed.
     historyPagesAsked_ = 0;
-    EXMarketService::shared()->unsubscribeRecord(klineChannel());
+    std::erase_if(held_, [channel = klineChannel()](const auto& entry) { return entry.first == channel; });
     kcandleType = channelInterval(interval);
     requestKlineHistory();
 }

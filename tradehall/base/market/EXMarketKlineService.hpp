@@ -12,6 +12,7 @@
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/foundation/Value.hpp"
 #include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/market/KLineChartItem.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
 
@@ -69,8 +70,10 @@ public:
     void bindSocketMessages();
     void handleSocketEvent(EXMarketWsEvent event, const platform::Value::Object& payload);
 
-    // Forgets the history and cancels every recorded subscription of the stream.
+    // Forgets the history and ends this service's subscriptions and requests.
     void reset();
+    // Ends what this service holds on the stream; other screens' holds stay.
+    void endRecords() { held_.clear(); }
     void subscribeDetail();
     void requestKlineHistory();
     void subscribeTicker();
@@ -99,12 +102,16 @@ public:
     static std::string middlePriceText(double middle, const CoinMapEntity& pair);
 
 private:
+    // Sends a record this service holds until it ends it.
+    void hold(const WSRecordItem& item);
     void handleKlineHistory(std::vector<KLineChartItem> bars);
     void handleTicker(EXKlineTictModel model);
 
     Keelbase::LatestRequest shownPair_;
     // History pages asked for and not answered yet.
     int historyPagesAsked_ = 0;
+    // What this service subscribed and asked for, by channel.
+    std::vector<std::pair<std::string, EXMarketSubscription>> held_;
 };
 
 }  // namespace Tradehall

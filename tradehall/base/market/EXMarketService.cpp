@@ -184,16 +184,6 @@ void EXMarketService::subscribe(const std::string& event, const std::string& cha
     }
 }
 
-void EXMarketService::unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!webSocket()) return;
-    if (core_.isOpen()) {
-        write(serializeMessage(Keelbase::streamTaskMessage("un" + event, channel, cbid)));
-    } else {
-        requestReconnect();
-    }
-}
-
 void EXMarketService::withdraw(const std::string& event, const std::string& channel, const std::string& cbid) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket()) return;
@@ -231,6 +221,86 @@ void EXMarketService::withdraw(const std::string& event, const std::string& chan
                             : serializeMessage(Keelbase::streamTaskMessage("un" + event, ending, cbid)));
 }
 
+EXMarketSubscription::EXMarketSubscription(EXMarketSubscription&& other) noexcept
+    : service_(std::move(other.service_)),
+      event_(std::move(other.event_)),
+      channels_(std::exchange(other.channels_, {})),
+      cbid_(std::move(other.cbid_)),
+      recordKeys_(std::exchange(other.recordKeys_, {})) {}
+
+EXMarketSubscription& EXMarketSubscription::operator=(EXMarketSubscription&& other) noexcept {
+    if (this == &other) return *this;
+    end();
+    service_ = std::move(other.service_);
+    event_ = std::move(other.event_);
+    channels_ = std::exchange(other.channels_, {});
+    cbid_ = std::move(other.cbid_);
+    recordKeys_ = std::exchange(other.recordKeys_, {});
+    return *this;
+}
+
+EXMarketSubscription::~EXMarketSubscription() {
+    end();
+}
+
+void EXMarketSubscription::end() {
+    auto service = service_.lock();
+    service_.reset();
+    if (service) service->release(*this);
+    channels_.clear();
+    recordKeys_.clear();
+}
+
+namespace {
+
+std::string taskHoldKey(const std::string& event, const std::string& channels, const std::string& cbid) {
+    return "task " + serializeMessage(Keelbase::streamTaskMessage(event, channels, cbid));
+}
+
+// One count less; true when none is left.
+bool dropHold(std::map<std::string, int>& counts, const std::string& key) {
+    auto it = counts.find(key);
+    if (it == counts.end()) return true;
+    if (--it->second > 0) return false;
+    counts.erase(it);
+    return true;
+}
+
+}  // namespace
+
+void EXMarketService::release(EXMarketSubscription& held) {
+    if (!held.channels_.empty() && dropHold(holdCounts_, taskHoldKey(held.event_, held.channels_, held.cbid_)))
+        withdraw(held.event_, held.channels_, held.cbid_);
+    std::vector<std::string> ended;
+    for (const auto& key : held.recordKeys_)
+        if (dropHold(holdCounts_, "record " + key)) ended.push_back(key);
+    if (!ended.empty()) cancelOwnRecords(ended);
+}
+
+EXMarketSubscription EXMarketService::hold(const std::string& event, const std::string& channels,
+                                           const std::string& cbid) {
+    EXMarketSubscription held;
+    if (channels.empty()) return held;
+    subscribe(event, channels, cbid);
+    ++holdCounts_[taskHoldKey(event, channels, cbid)];
+    held.service_ = weak_from_this();
+    held.event_ = event;
+    held.channels_ = channels;
+    held.cbid_ = cbid;
+    return held;
+}
+
+EXMarketSubscription EXMarketService::holdRecords(const std::vector<WSRecordItem>& items) {
+    EXMarketSubscription held;
+    for (const auto& item : items) {
+        sendRecord(item);
+        ++holdCounts_["record " + item.recordKey];
+        held.recordKeys_.push_back(item.recordKey);
+    }
+    if (held.holds()) held.service_ = weak_from_this();
+    return held;
+}
+
 void EXMarketService::sendRecord(const WSRecordItem& item) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket() || item.channels.empty()) return;
@@ -256,16 +326,6 @@ void EXMarketService::unsubscribeAll() {
     records_.cancelAll([this](const WSRecordItem& item) { writeRecord(item); });
 }
 
-void EXMarketService::cancelRecords(const std::vector<std::string>& channels) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!webSocket()) return;
-    records_.cancelWhere(
-        [&channels](const std::string& key, const WSRecordItem&) {
-            return std::find(channels.begin(), channels.end(), Keelbase::recordKeyChannels(key)) != channels.end();
-        },
-        [this](const WSRecordItem& item) { writeRecord(item); }, false);
-}
-
 void EXMarketService::cancelOwnRecords(const std::vector<std::string>& recordKeys) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket()) return;
@@ -284,22 +344,6 @@ void EXMarketService::cancelOwnRecords(const std::vector<std::string>& recordKey
             writeRecord(record);
         });
     }
-}
-
-void EXMarketService::suspendSubscriptions() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    for (const auto& text : suspendTasks) write(text);
-}
-
-void EXMarketService::resumeSubscriptions() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    core_.replayTasks();
-}
-
-void EXMarketService::cancelSubscriptions() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    for (const auto& text : suspendTasks) write(text);
-    core_.tasks().clear();
 }
 
 void EXMarketService::republishLatestTicker() {

@@ -77,6 +77,35 @@ std::optional<std::string> marketSymbolOf(std::string_view channel);
 // parsed; nothing when either step fails or the JSON is no object.
 std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint8_t> data);
 
+class EXMarketService;
+
+// A screen's or a model's hold on market-stream channels: while it lives the
+// channels stay subscribed (and are asked for again after a reconnect);
+// dropping it, or `end`, ends them, leaving channels another hold still
+// names. Move it to hand it on; assigning one ends what it held before.
+class EXMarketSubscription {
+public:
+    EXMarketSubscription() = default;
+    EXMarketSubscription(const EXMarketSubscription&) = delete;
+    EXMarketSubscription& operator=(const EXMarketSubscription&) = delete;
+    EXMarketSubscription(EXMarketSubscription&& other) noexcept;
+    EXMarketSubscription& operator=(EXMarketSubscription&& other) noexcept;
+    ~EXMarketSubscription();
+
+    bool holds() const { return !channels_.empty() || !recordKeys_.empty(); }
+    void end();
+
+private:
+    friend class EXMarketService;
+    std::weak_ptr<EXMarketService> service_;
+    // A task subscription ("sub", "sub_batch") of these channels...
+    std::string event_;
+    std::string channels_;
+    std::string cbid_;
+    // ...or recorded subscriptions and requests, by their keys.
+    std::vector<std::string> recordKeys_;
+};
+
 // The spot-market stream client: one socket to the market host, kept alive
 // with a heartbeat and retries, subscriptions for the screens, and every
 // pushed frame inflated, routed and republished on one of two event streams.
@@ -181,8 +210,15 @@ public:
     // socket detached and closed.
     void close();
 
+    // A subscription its owner holds: ended when the hold is dropped.
+    [[nodiscard]] EXMarketSubscription hold(const std::string& event, const std::string& channels,
+                                            const std::string& cbid = {});
+    // Recorded subscriptions and requests its owner holds, likewise.
+    [[nodiscard]] EXMarketSubscription holdRecords(const std::vector<WSRecordItem>& items);
+
+    // What the holds are made of, driven directly only by the stream's own
+    // tests: a screen or a model holds its channels instead.
     void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
-    void unsubscribe(const std::string& event, const std::string& channel, const std::string& cbid);
     // Ends one subscription made with `subscribe` and forgets it, leaving
     // every other screen's recorded subscriptions as they are.
     void withdraw(const std::string& event, const std::string& channel, const std::string& cbid);
@@ -190,15 +226,9 @@ public:
     void sendRecord(const WSRecordItem& item);
     void unsubscribeRecord(const std::string& channel);
     void unsubscribeAll();
-    // Ends the subscriptions and forgets the requests of these channels only,
-    // so one screen leaving never cancels another screen's records.
-    void cancelRecords(const std::vector<std::string>& channels);
     // Ends one owner's records by key. A channel another record still names
     // stays subscribed on the wire; only the owner's record is forgotten.
     void cancelOwnRecords(const std::vector<std::string>& recordKeys);
-    void suspendSubscriptions();
-    void resumeSubscriptions();
-    void cancelSubscriptions();
     void republishLatestTicker();
 
     void requestReconnect();
@@ -236,10 +266,15 @@ private:
     void track(const std::string& event) const;
     void write(const std::string& text) const { core_.send(text); }
     void writeRecord(const WSRecordItem& item) const;
+    // A hold dropped: what it named ends once no other hold names it too.
+    friend class EXMarketSubscription;
+    void release(EXMarketSubscription& held);
 
     std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
     bool handedHost_ = false;
     eventbus::Subscription networkReturn_;
+    // How many holds name each subscription text and each record key.
+    std::map<std::string, int> holdCounts_;
 };
 
 }  // namespace Tradehall

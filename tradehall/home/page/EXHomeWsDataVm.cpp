@@ -75,15 +75,15 @@ void EXHomeWsDataVm::registerHomeCoins() {
     const std::set<std::string> current(currentSubCoins.begin(), currentSubCoins.end());
     if (current == seen || withdrawn_) return;
     if (!market_ || !market_->webSocket()) return;
-    if (!currentSubCoins.empty()) market_->withdraw(kBatchEvent, channelsOf(currentSubCoins), "");
-    if (!combinedSymbols.empty()) market_->subscribe(kBatchEvent, channelsOf(combinedSymbols), "");
+    batch_.end();
+    if (!combinedSymbols.empty()) batch_ = market_->hold(kBatchEvent, channelsOf(combinedSymbols));
     currentSubCoins = combinedSymbols;
 }
 
 void EXHomeWsDataVm::withdraw() {
     withdrawn_ = true;
     if (!market_ || currentSubCoins.empty() || !market_->webSocket()) return;
-    market_->withdraw(kBatchEvent, channelsOf(currentSubCoins), "");
+    batch_.end();
     currentSubCoins.clear();
 }
 

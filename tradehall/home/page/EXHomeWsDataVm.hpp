@@ -7,10 +7,9 @@
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 
 namespace Tradehall {
-
-class EXMarketService;
 
 // Keeps the pairs the home page shows subscribed as one ticker batch on the
 // market stream. The batch is the union of the lists shown now, so one list
@@ -49,6 +48,8 @@ private:
     std::vector<std::string> recommended_;
     bool bound_ = false;
     bool withdrawn_ = false;
+    // The batch on the stream while the page is there.
+    EXMarketSubscription batch_;
     rx::DisposeBag homedisposeBag_;
 };
 

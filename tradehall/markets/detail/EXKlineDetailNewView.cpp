@@ -163,7 +163,7 @@ void EXKlineDetailNewView::refreshHistory() {
     auto service = viewModel->wsService;
     service->hasFinishAllHistory = false;
     service->originHistoryModel.data.clear();
-    EXMarketService::shared()->unsubscribeAll();
+    service->endRecords();
     service->subscribeDetail();
 }
 

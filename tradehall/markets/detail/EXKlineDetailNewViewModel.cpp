@@ -153,13 +153,8 @@ void EXKlineDetailNewViewModel::reset() {
 void EXKlineDetailNewViewModel::cancelOwnRecords() {
     wsService->hasFinishAllHistory = false;
     wsService->originHistoryModel.data.clear();
-    // The channels of the pair shown now and of the one shown before a switch.
-    auto channels = ownChannels_;
-    for (auto channel :
-         {wsService->klineChannel(), wsService->tickerChannel(), wsService->depthChannel(), wsService->dealChannel()})
-        channels.push_back(std::move(channel));
-    EXMarketService::shared()->cancelRecords(channels);
-    ownChannels_.clear();
+    // What the service holds, of the pair shown now and of the one shown before a switch.
+    wsService->endRecords();
 }
 
 void EXKlineDetailNewViewModel::restartKline() {
@@ -174,8 +169,6 @@ void EXKlineDetailNewViewModel::restartKline() {
         wsService->bindSocketMessages();
     }
     wsService->subscribeDetail();
-    ownChannels_ = {wsService->klineChannel(), wsService->tickerChannel(), wsService->depthChannel(),
-                    wsService->dealChannel()};
     wsService->startDepthChartTimer();
 }
 
@@ -196,8 +189,6 @@ void EXKlineDetailNewViewModel::resumeFeed() {
         wsService->bindSocketMessages();
     }
     wsService->subscribeDetail();
-    ownChannels_ = {wsService->klineChannel(), wsService->tickerChannel(), wsService->depthChannel(),
-                    wsService->dealChannel()};
     const auto& timer = wsService->fetchDepthChartDataTimer;
     if (!timer || !timer->isValid()) wsService->startDepthChartTimer();
 }

@@ -133,7 +133,6 @@ private:
 
     std::optional<platform::TaskId> trackTimer_;
     std::shared_ptr<platform::Timer> networthTimer_;
-    std::vector<std::string> ownChannels_;
 };
 
 }  // namespace Tradehall

@@ -253,8 +253,7 @@ void EXMarketDetailHolzontalVc::onPrePageTrigger() {
 void EXMarketDetailHolzontalVc::cancelOwnRecords() {
     wsService->hasFinishAllHistory = false;
     wsService->originHistoryModel.data.clear();
-    EXMarketService::shared()->cancelRecords(
-        {wsService->klineChannel(), wsService->tickerChannel(), wsService->depthChannel(), wsService->dealChannel()});
+    wsService->endRecords();
 }
 
 bool EXMarketDetailHolzontalVc::isTopScreen() const {

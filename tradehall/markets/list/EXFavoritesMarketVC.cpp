@@ -183,6 +183,7 @@ void EXFavoritesMarketVC::viewWillDisappear(bool animated) {
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
     flushTask_.reset();
     tickerReceiver.clear();
+    endTickers();
 }
 
 void EXFavoritesMarketVC::updateCollections() {
@@ -219,7 +220,7 @@ void EXFavoritesMarketVC::scheduleSubscription() {
 void EXFavoritesMarketVC::tryToSubCoins() {
     if (subIdxPaths.empty()) return;
     auto service = EXMarketService::shared();
-    service->cancelSubscriptions();
+    tickers_.end();
     std::string channels;
     for (const int row : subIdxPaths) {
         if (row < 0 || static_cast<std::size_t>(row) >= marketCoins.size()) continue;
@@ -228,7 +229,13 @@ void EXFavoritesMarketVC::tryToSubCoins() {
     }
     platform::log(platform::LogLevel::Debug,
                   "favourites sub_batch " + std::to_string(subIdxPaths.size()) + " " + channels.substr(0, 300));
-    service->subscribe("sub_batch", channels, "");
+    tickers_ = service->hold("sub_batch", channels);
+}
+
+void EXFavoritesMarketVC::endTickers() {
+    if (subscribeTask_) platform::DispatchQueue::main().cancel(*subscribeTask_);
+    subscribeTask_.reset();
+    tickers_.end();
 }
 
 void EXFavoritesMarketVC::flushTickers() {

@@ -15,6 +15,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/market/UserSymbolsVM.hpp"
 #include "tradehall/base/models/EXMarketWsModel.hpp"
 #include "tradehall/markets/list/EXMarketSortType.hpp"
@@ -79,6 +80,8 @@ public:
     virtual void updateCollections();
     // Subscribes the tickers of `subIdxPaths` in one batch.
     void tryToSubCoins();
+    // Ends the tickers' batch, and one due.
+    void endTickers();
     // `tryToSubCoins` 0.3 seconds from now, replacing a pending one.
     void scheduleSubscription();
     // `subIdxPaths` = the rows on screen.
@@ -128,6 +131,7 @@ private:
     std::weak_ptr<HomePageTC> currentCell_;
     std::optional<platform::TaskId> flushTask_;
     std::optional<platform::TaskId> subscribeTask_;
+    EXMarketSubscription tickers_;
     rx::DisposeBag disposeBag_;
 };
 

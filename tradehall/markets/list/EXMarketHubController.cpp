@@ -242,11 +242,6 @@ void EXMarketHubController::viewWillAppear(bool animated) {
     checkCatalogue();
 }
 
-void EXMarketHubController::viewWillDisappear(bool animated) {
-    BaseVC::viewWillDisappear(animated);
-    EXMarketService::shared()->cancelSubscriptions();
-}
-
 void EXMarketHubController::showPage(int index) {
     auto page = listContainerView(index);
     if (!page || !pageContainer_) return;
@@ -337,7 +332,10 @@ void EXMarketHubController::checkCatalogue() {
 void EXMarketHubController::appActiveStateChanged(bool willResignActive) {
     if (Keelbase::AppService::topViewController().get() != this) return;
     if (willResignActive) {
-        EXMarketService::shared()->cancelSubscriptions();
+        // The shown page's batch ends; it is asked for again on the way back.
+        if (auto spot = spotContainer(); spot && spot->spotPages) spot->spotPages->disappear();
+        if (auto favourites = favoritesContainer())
+            if (auto list = favourites->shownList()) list->endTickers();
         return;
     }
     if (currentIdx < 0 || static_cast<std::size_t>(currentIdx) >= rowDatas.size()) return;

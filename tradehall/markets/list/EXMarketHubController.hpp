@@ -77,7 +77,6 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void appActiveStateChanged(bool willResignActive) override;
     void didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) override;
 

@@ -164,8 +164,8 @@ void EXMarketListVc::tryToSubCoins() {
         }
         EXTracking::shared().report(data);
     });
-    if (channels.empty()) return;
-    EXMarketService::shared()->subscribe("sub_batch", channels, "");
+    tickers_.end();
+    tickers_ = EXMarketService::shared()->hold("sub_batch", channels);
 }
 
 void EXMarketListVc::receiveTicker(const std::string& pair, const EXTickerModel& ticker) {
@@ -245,6 +245,7 @@ bool EXMarketListVc::isUncovered() const {
 
 void EXMarketListVc::viewWillDisappear(bool animated) {
     platform::UIViewController::viewWillDisappear(animated);
+    tickers_.end();
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
     flushTask_.reset();
     model.tickerReceiver.clear();

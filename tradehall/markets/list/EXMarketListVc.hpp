@@ -9,6 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketListModel.hpp"
 #include "tradehall/markets/list/HomePageHV.hpp"
 
@@ -38,6 +39,8 @@ public:
     void bindMarketsAndZone(std::vector<CoinDetailsList> markets, std::vector<EXCoinZoneType> zones);
     // Subscribes the page's ticker channels in one "sub_batch".
     void tryToSubCoins();
+    // Ends the page's batch.
+    void endTickers() { tickers_.end(); }
     // A ticker routed here by the hub while this page is shown.
     void receiveTicker(const std::string& pair, const EXTickerModel& ticker);
     // Applies the waiting tickers and re-binds the visible rows they changed.
@@ -88,6 +91,7 @@ private:
     std::shared_ptr<platform::UIView> zoneBg_;
     std::vector<std::shared_ptr<platform::UIButton>> zoneButtons_;
     std::optional<platform::TaskId> flushTask_;
+    EXMarketSubscription tickers_;
     std::optional<platform::TaskId> reportTask_;
 };
 

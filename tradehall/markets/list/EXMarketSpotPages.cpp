@@ -102,7 +102,7 @@ void EXMarketSpotPages::show(std::size_t index) {
     if (visible_) next->endAppearanceTransition();
     next->didMoveToParentViewController(host.get());
     // One batch at a time: the old page's ends now, the new page's follows.
-    EXMarketService::shared()->cancelSubscriptions();
+    previous->endTickers();
     if (visible_) scheduleSubscription();
 }
 
@@ -115,7 +115,7 @@ void EXMarketSpotPages::disappear() {
     visible_ = false;
     if (subscribeTask_) platform::DispatchQueue::main().cancel(*subscribeTask_);
     subscribeTask_.reset();
-    EXMarketService::shared()->cancelSubscriptions();
+    for (const auto& page : pages) page->endTickers();
 }
 
 void EXMarketSpotPages::scheduleSubscription() {

@@ -73,13 +73,13 @@ void EXTopSearchResultListVC::viewWillDisappear(bool animated) {
     if (vcType == EXMarketSegmentType::coExchange) {
         EXSearchContracts::shared().subscribeTickers({}, true);
     } else {
-        EXMarketService::shared()->cancelSubscriptions();
+        spotTickers_.end();
     }
 }
 
 void EXTopSearchResultListVC::subscribeSpotTickers() {
     auto service = EXMarketService::shared();
-    service->cancelSubscriptions();
+    spotTickers_.end();
     if (dataSources.empty()) return;
     std::string channels;
     channels.reserve(dataSources.size() * 24);
@@ -89,7 +89,7 @@ void EXTopSearchResultListVC::subscribeSpotTickers() {
         channels += pair->symbol;
         channels += "_ticker";
     }
-    service->subscribe("sub_batch", channels, "");
+    spotTickers_ = service->hold("sub_batch", channels);
 }
 
 void EXTopSearchResultListVC::subscribeContractTickers() {

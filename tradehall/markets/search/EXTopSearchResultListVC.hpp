@@ -10,6 +10,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/models/EXAppMarketModel.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/base/views/base/EXAppUIDefines.hpp"
@@ -70,6 +71,8 @@ public:
 
 private:
     std::shared_ptr<platform::UITableView> searchTable_;
+    // The found pairs' tickers while the page shows.
+    EXMarketSubscription spotTickers_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -75,13 +75,13 @@ void EXTopSearchVC::viewWillAppear(bool animated) {
 
 void EXTopSearchVC::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
-    EXMarketService::shared()->cancelSubscriptions();
+    topTickers_.end();
 }
 
 void EXTopSearchVC::appActiveStateChanged(bool willResignActive) {
     if (!isVisible()) return;
     if (willResignActive) {
-        EXMarketService::shared()->cancelSubscriptions();
+        topTickers_.end();
     } else {
         subscribeTopTickers();
     }
@@ -134,13 +134,13 @@ void EXTopSearchVC::removeHistories() {
 void EXTopSearchVC::subscribeTopTickers() {
     if (topSearchList.empty()) return;
     auto service = EXMarketService::shared();
-    service->cancelSubscriptions();
+    topTickers_.end();
     std::string channels;
     for (const auto& entry : topSearchList) {
         if (!channels.empty()) channels += ',';
         channels += "market_" + entry.symbol + "_ticker";
     }
-    service->subscribe("sub_batch", channels, "");
+    topTickers_ = service->hold("sub_batch", channels);
 }
 
 void EXTopSearchVC::observeMarketStream() {

@@ -12,6 +12,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/market/EXMarketService.hpp"
 #include "tradehall/base/screens/BaseVC.hpp"
 #include "tradehall/markets/search/EXTopSearchCell.hpp"
 #include "tradehall/markets/search/EXTopSearchHistoryV.hpp"
@@ -74,6 +75,8 @@ private:
     std::shared_ptr<EXTopSearchHistoryV> searchHistory_;
     std::shared_ptr<segmentedtitle::SegmentedTitleView> titleV_;
     std::shared_ptr<platform::UIView> sectionHeader_;
+    // The recommended pairs' tickers while the page shows.
+    EXMarketSubscription topTickers_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -1,13 +1,13 @@
-#include "exchange-sim/market/MarketValues.hpp"
+#include "exchange-sim/catalogue/MarketValues.hpp"
 
 #include <cstdio>
 #include <string_view>
 
-#include "exchange-sim/market/MarketStream.hpp"
+#include "exchange-sim/SpotMarket.hpp"
 
 namespace ExchangeSim {
 
-MarketValues::MarketValues(std::weak_ptr<MarketStream> stream, std::map<std::string, PairQuote> pairs,
+MarketValues::MarketValues(std::weak_ptr<SpotMarket> stream, std::map<std::string, PairQuote> pairs,
                            std::map<std::string, std::string> usdRates)
     : stream_(std::move(stream)), usdRates_(std::move(usdRates)) {
     for (const auto& [symbol, quote] : pairs) {
@@ -17,7 +17,7 @@ MarketValues::MarketValues(std::weak_ptr<MarketStream> stream, std::map<std::str
     }
 }
 
-MarketValues::MarketValues(std::weak_ptr<MarketStream> stream, const Catalogue& catalogue)
+MarketValues::MarketValues(std::weak_ptr<SpotMarket> stream, const Catalogue& catalogue)
     : MarketValues(std::move(stream), catalogue.pairQuotes(), usdRatesOf(catalogue)) {
     // A fiat's table prices a tether at what a dollar is worth in that fiat.
     for (const auto& fiat : catalogue.fiats()) {

@@ -10,7 +10,7 @@
 
 namespace ExchangeSim {
 
-class MarketStream;
+class SpotMarket;
 
 // What a coin is worth now, as the exchange's own market says: the last
 // price of its USDT pair on the market stream, or the catalogue's price of
@@ -20,9 +20,9 @@ class MarketValues {
 public:
     using Decimal = Keelbase::Decimal;
 
-    MarketValues(std::weak_ptr<MarketStream> stream, std::map<std::string, PairQuote> pairs,
+    MarketValues(std::weak_ptr<SpotMarket> stream, std::map<std::string, PairQuote> pairs,
                  std::map<std::string, std::string> usdRates);
-    MarketValues(std::weak_ptr<MarketStream> stream, const Catalogue& catalogue);
+    MarketValues(std::weak_ptr<SpotMarket> stream, const Catalogue& catalogue);
 
     // The catalogue's price of each coin in dollars (its USD rate table).
     static std::map<std::string, std::string> usdRatesOf(const Catalogue& catalogue);
@@ -36,7 +36,7 @@ public:
     std::optional<Decimal> fiatInBtc(const std::string& fiat, const Decimal& amount) const;
 
 private:
-    std::weak_ptr<MarketStream> stream_;
+    std::weak_ptr<SpotMarket> stream_;
     std::map<std::string, std::string> usdtPairOf_;  // coin -> its USDT pair's symbol
     std::map<std::string, int> decimalsOf_;          // coin -> its USDT pair's price decimals
     std::map<std::string, std::string> usdRates_;    // coin -> the catalogue's USD price

@@ -1,4 +1,4 @@
-#include "exchange-sim/web/WebHtml.hpp"
+#include "exchange-sim/WebHtml.hpp"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "exchange-sim/contract/ContractApi.hpp"
+#include "exchange-sim/ContractApi.hpp"
 
 #include "exchange-sim/ApiTableGate.hpp"
 #include "exchange-sim/RequestSigning.hpp"
