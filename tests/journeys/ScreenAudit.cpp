@@ -732,9 +732,19 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         const std::uint32_t fg = (std::uint32_t(std::lround(red * 255)) << 16) |
                                  (std::uint32_t(std::lround(green * 255)) << 8) |
                                  std::uint32_t(std::lround(blue * 255));
-        // What the text is drawn on: the commonest colour of its box.
+        // What the text is drawn on: its own fill when it has an opaque one,
+        // else the commonest colour of its box.
         colours.count(picture, b.x0, b.y0, b.x1, b.y1);
-        const auto bg = colours.commonest();
+        auto bg = colours.commonest();
+        bool ownFill = false;
+        if (const auto& fill = view.backgroundColor()) {
+            platform::CGFloat fr = 0, fgr = 0, fb = 0, fa = 0;
+            if (fill->getRed(&fr, &fgr, &fb, &fa) && fa > 0.99) {
+                bg = (std::uint32_t(std::lround(fr * 255)) << 16) | (std::uint32_t(std::lround(fgr * 255)) << 8) |
+                     std::uint32_t(std::lround(fb * 255));
+                ownFill = true;
+            }
+        }
         const std::uint32_t ink = blend(fg, shown, bg);
         if (distance(ink, bg) < 6) {
             fault("invisible", &view, t.text, hex(ink) + " on " + hex(bg));
@@ -742,7 +752,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
         // Only where the text really is drawn in its colour: a screen dimmed
         // or covered by another is not what the text is drawn on.
-        if (colours.near(ink, 24) < 3) return;
+        if (!ownFill && colours.near(ink, 24) < 3) return;
         const double ratio = contrast(ink, bg);
         const double needed = font->pointSize() >= 18 ? 3.0 : 4.5;
         if (ratio + 1e-9 < needed) {
