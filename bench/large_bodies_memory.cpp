@@ -4,7 +4,8 @@
 // asks for the spot screen's page of open orders as that screen does, five
 // at a time; the exchange answers each with every order it has. Each run is
 // a fresh process (this program started again), so that neither finds the
-// other's heap. Counters: resident memory and heap in use at the end, in MB.
+// other's heap. Counters at the end, in MB: resident memory, heap in use, and
+// heap the allocator holds from the system (in use or free).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -59,11 +60,14 @@ double residentMb() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// One run in this process: prints "resident heap answered" and leaves.
+// One run in this process: prints "resident in-use held answered" and leaves.
 int runOnce(int rows) {
     auto* program = new benchprogram::RunningProgram;
     auto& ex = program->exchange();
-    auto body = std::make_shared<const std::string>(ordersBody(rows));
+    // The exchange's large body lives in this process in both runs, served or not.
+    auto large = std::make_shared<std::string>(ordersBody(kLargeRows));
+    large->shrink_to_fit();
+    auto body = rows == kLargeRows ? large : std::make_shared<std::string>(ordersBody(rows));
     ex.api().add(
         ex.server(), "order/list/new",
         [body](const ExchangeSim::Request&) { return ExchangeSim::Reply{200, "application/json", *body, {}, "0"}; },
@@ -94,8 +98,11 @@ int runOnce(int rows) {
         if (!program->pumpUntil([&] { return ended >= target; }, 120)) break;
     }
     program->pump(2);
+    benchmark::DoNotOptimize(large->data());
     const auto heap = mallinfo2();
-    std::printf("%.1f %.1f %d\n", residentMb(), static_cast<double>(heap.uordblks) / (1024.0 * 1024.0), answered);
+    constexpr double kMb = 1024.0 * 1024.0;
+    std::printf("%.1f %.1f %.1f %d\n", residentMb(), static_cast<double>(heap.uordblks + heap.hblkhd) / kMb,
+                static_cast<double>(heap.arena + heap.hblkhd) / kMb, answered);
     std::fflush(stdout);
     // The program is left standing: only the figures matter.
     std::_Exit(0);
@@ -104,6 +111,7 @@ int runOnce(int rows) {
 struct Figures {
     double resident = 0;
     double heap = 0;
+    double held = 0;
     int answered = 0;
 };
 
@@ -115,7 +123,7 @@ Figures runChild(int rows) {
         char line[256] = {};
         while (std::fgets(line, sizeof line, child)) {
             Figures read;
-            if (std::sscanf(line, "%lf %lf %d", &read.resident, &read.heap, &read.answered) == 3) figures = read;
+            if (std::sscanf(line, "%lf %lf %lf %d", &read.resident, &read.heap, &read.held, &read.answered) == 4) figures = read;
         }
         pclose(child);
     }
@@ -128,6 +136,7 @@ void report(benchmark::State& state, int rows) {
     if (figures.answered != kReplies) state.SkipWithError("not every reply was answered");
     state.counters["resident_MB"] = figures.resident;
     state.counters["heap_in_use_MB"] = figures.heap;
+    state.counters["heap_held_MB"] = figures.held;
 }
 
 void LargeReplies(benchmark::State& state) { report(state, kLargeRows); }
