@@ -1,6 +1,10 @@
 #include "keelbase/net/RequestCore.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
@@ -69,9 +73,32 @@ std::optional<std::string> unanswered(const ApiReply& reply, const std::vector<s
     return std::nullopt;
 }
 
+// Once a large body and what was read from it are gone, the heap they took
+// goes back to the system: freed, it stays with the allocator's arenas, and
+// a run of such replies leaves the process hundreds of megabytes larger. One
+// trim at a time, off the main queue; replies that end meanwhile share it.
+void releaseFreedHeap() {
+    static std::atomic<bool> pending{false};
+    if (pending.exchange(true)) return;
+    platform::DispatchQueue::global().async([] {
+        pending = false;
+        malloc_trim(0);
+    });
+}
+
+// Blocks of a megabyte or more (a large body as it is read, its copies)
+// are mapped apart and go back to the system whole when freed. Left to
+// itself the allocator raises that bound to the size of the first large
+// block freed, and every body after it lands in the arenas.
+void mapLargeBlocksApart() {
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1024 * 1024); });
+}
+
 }  // namespace
 
 std::shared_ptr<RequestCore> RequestCore::create() {
+    mapLargeBlocksApart();
     return std::make_shared<RequestCore>(platform::HTTPClient::create());
 }
 
@@ -138,6 +165,7 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                             platform::DispatchQueue::main().async(
                                 [reply = std::move(reply), deliver = std::move(deliver)]() mutable {
                                     deliver(std::move(reply));
+                                    releaseFreedHeap();
                                 });
                         });
                     return;

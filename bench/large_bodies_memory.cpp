@@ -1,0 +1,156 @@
+// What the program holds after 65 replies of some 20 MB each, beside the
+// floor: the same run with replies of a normal size. The program runs as
+// `main` starts it against the whole local exchange in this process, and
+// asks for the spot screen's page of open orders as that screen does, five
+// at a time; the exchange answers each with every order it has. Each run is
+// a fresh process (this program started again), so that neither finds the
+// other's heap. Counters at the end, in MB: resident memory, heap in use, and
+// heap the allocator holds from the system (in use or free).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "bench/support/RunningProgram.hpp"
+#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/HttpRouter.hpp"
+#include "libs/rx/Disposable.hpp"
+#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/network/ResponseMapping.hpp"
+
+namespace {
+
+constexpr int kReplies = 65;
+constexpr int kAtOnce = 5;
+constexpr int kLargeRows = 48'000;  // some 20 MB
+constexpr int kNormalRows = 20;
+constexpr const char* kModeVariable = "LARGE_BODIES_RUN";
+
+std::string ordersBody(int count) {
+    std::string rows;
+    rows.reserve(static_cast<std::size_t>(count) * 420);
+    for (int i = 0; i < count; ++i) {
+        if (i) rows += ',';
+        const std::string id = std::to_string(900000 + i);
+        const std::string time = std::to_string(1'760'000'000'000LL + i);
+        rows += R"({"id":")" + id +
+                R"(","side":"BUY","type":"1","price":"12345.67","volume":"0.010000","deal_volume":"0",)"
+                R"("deal_money":"0","remain_volume":"0.010000","avg_price":"0","total_price":"123.4567",)"
+                R"("baseCoin":"BTC","countCoin":"USDT","symbol":"btcusdt","status":"1","status_text":"Open",)"
+                R"("created_at":")" +
+                time + R"(","time_long":")" + time + R"(","source":"","isCloseCancelOrder":"0"})";
+    }
+    return R"({"code":"0","msg":"suc","data":{"symbol":"btcusdt","count":")" + std::to_string(count) +
+           R"(","baseCoinBalance":"1","countCoinBalance":"10000","orderList":[)" + rows + "]}}";
+}
+
+double residentMb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One run in this process: prints "resident in-use held answered" and leaves.
+int runOnce(int rows) {
+    auto* program = new benchprogram::RunningProgram;
+    auto& ex = program->exchange();
+    // The exchange's large body lives in this process in both runs, served or not.
+    auto large = std::make_shared<std::string>(ordersBody(kLargeRows));
+    large->shrink_to_fit();
+    auto body = rows == kLargeRows ? large : std::make_shared<std::string>(ordersBody(rows));
+    ex.api().add(
+        ex.server(), "order/list/new",
+        [body](const ExchangeSim::Request&) { return ExchangeSim::Reply{200, "application/json", *body, {}, "0"}; },
+        false);
+    body.reset();
+    auto service = Tradehall::NetWorkService<Tradehall::AppAPIEndPoint>::shared();
+    int answered = 0;
+    int ended = 0;
+    Tradehall::MapOptions quiet;
+    quiet.showToast = false;
+    rx::DisposeBag bag;
+    for (int sent = 0; sent < kReplies;) {
+        const int wave = std::min(kAtOnce, kReplies - sent);
+        const int target = ended + wave;
+        for (int i = 0; i < wave; ++i, ++sent) {
+            Tradehall::mapModel<Tradehall::EXCurrentEntrustArr>(
+                service->request(Tradehall::AppAPIEndPoint::getNewEntrustList("btcusdt", "20", "1", std::nullopt,
+                                                                             std::nullopt)),
+                quiet)
+                .subscribe(
+                    [&](const Tradehall::EXCurrentEntrustArr& orders) {
+                        answered += orders.orderList.empty() ? 0 : 1;
+                        ++ended;
+                    },
+                    [&](const rx::Error&) { ++ended; })
+                .disposed(bag);
+        }
+        if (!program->pumpUntil([&] { return ended >= target; }, 120)) break;
+    }
+    program->pump(2);
+    benchmark::DoNotOptimize(large->data());
+    const auto heap = mallinfo2();
+    constexpr double kMb = 1024.0 * 1024.0;
+    std::printf("%.1f %.1f %.1f %d\n", residentMb(), static_cast<double>(heap.uordblks + heap.hblkhd) / kMb,
+                static_cast<double>(heap.arena + heap.hblkhd) / kMb, answered);
+    std::fflush(stdout);
+    // The program is left standing: only the figures matter.
+    std::_Exit(0);
+}
+
+struct Figures {
+    double resident = 0;
+    double heap = 0;
+    double held = 0;
+    int answered = 0;
+};
+
+Figures runChild(int rows) {
+    Figures figures;
+    const std::string command = std::string(kModeVariable) + "=" + std::to_string(rows) + " /proc/" +
+                                std::to_string(getpid()) + "/exe 2>/dev/null";
+    if (FILE* child = popen(command.c_str(), "r")) {
+        char line[256] = {};
+        while (std::fgets(line, sizeof line, child)) {
+            Figures read;
+            if (std::sscanf(line, "%lf %lf %lf %d", &read.resident, &read.heap, &read.held, &read.answered) == 4) figures = read;
+        }
+        pclose(child);
+    }
+    return figures;
+}
+
+void report(benchmark::State& state, int rows) {
+    Figures figures;
+    for (auto _ : state) figures = runChild(rows);
+    if (figures.answered != kReplies) state.SkipWithError("not every reply was answered");
+    state.counters["resident_MB"] = figures.resident;
+    state.counters["heap_in_use_MB"] = figures.heap;
+    state.counters["heap_held_MB"] = figures.held;
+}
+
+void LargeReplies(benchmark::State& state) { report(state, kLargeRows); }
+BENCHMARK(LargeReplies)->Iterations(1)->Unit(benchmark::kSecond);
+
+void FloorNormalReplies(benchmark::State& state) { report(state, kNormalRows); }
+BENCHMARK(FloorNormalReplies)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const char* rows = std::getenv(kModeVariable)) return runOnce(std::atoi(rows));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
