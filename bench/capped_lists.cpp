@@ -21,6 +21,7 @@
 #include <boost/json.hpp>
 
 #include "bench/support/PeakHeap.hpp"
+#include "bench/support/Smoke.hpp"
 #include "exchange-sim/ApiTableProbe.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "keelbase/api/ApiTable.hpp"
@@ -205,7 +206,7 @@ int main(int argc, char** argv) {
             CappedListThroughTheCore, &e)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
-            ->Iterations(5);
+            ->Iterations(benchsupport::rounds(5));
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -250,6 +250,9 @@ SearchScene& searchScene() {
             for (auto& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             s->lowered.push_back(std::move(name));
         }
+        // Searched before, as a person's second search finds it, whatever ran
+        // earlier in the process: the rows' texts and cells made once.
+        for (int i = 0; i < 40; ++i) s->list->updateData(i % 2 ? "C1" : "c12");
         return s;
     }();
     return *scene;
@@ -294,7 +297,7 @@ BENCHMARK(BM_ContractListFlushOf300Channels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorWrite300PricesByIndex)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SortContractRowsByDecimalText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorSortPreParsedKeys)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawerSearchKeystrokeOver500Rows)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FloorScanPreLoweredNames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawerSearchKeystrokeOver500Rows)->MinWarmUpTime(0.2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorScanPreLoweredNames)->MinWarmUpTime(0.2)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

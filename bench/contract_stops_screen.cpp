@@ -15,6 +15,7 @@
 #include <string>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "bench/support/TapToPicture.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -99,7 +100,7 @@ void BM_PositionStopsTapToFirstPictureInTurns(benchmark::State& state) {
     }
     timing.report(state);
 }
-BENCHMARK(BM_PositionStopsTapToFirstPictureInTurns)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PositionStopsTapToFirstPictureInTurns)->Iterations(benchsupport::rounds(15))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/support/ProgramSeams.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -77,6 +78,7 @@ std::size_t mapped(const Tradehall::NetResponse& reply) {
 void BM_PageCutAndMapped(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     platform::AppContext context;
+    benchsupport::installProgramSeams();
     const auto request = pageRequest();
     double mainSeconds = 0;
     std::size_t rows = 0;
@@ -100,6 +102,7 @@ BENCHMARK(BM_PageCutAndMapped)->Unit(benchmark::kMillisecond);
 void BM_WholeReplyMapped(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     platform::AppContext context;
+    benchsupport::installProgramSeams();
     std::size_t rows = 0;
     for (auto _ : state) {
         Tradehall::NetResponse reply;

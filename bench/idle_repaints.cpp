@@ -16,6 +16,7 @@
 #include <set>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
@@ -31,7 +32,7 @@ constexpr std::size_t kContracts = 3;
 
 double watchSeconds() {
     const char* text = std::getenv("IDLE_SECONDS");
-    return text && *text ? std::atof(text) : 20;
+    return benchsupport::smokeRun() ? 0.5 : text && *text ? std::atof(text) : 20;
 }
 
 RunningProgram& program() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ProgramSeams.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -86,6 +87,7 @@ void BM_FloorSortResolvedKeys(benchmark::State& state) {
 BENCHMARK(BM_FloorSortResolvedKeys)->Unit(benchmark::kMicrosecond);
 
 void BM_AccountListFromLeverMap(benchmark::State& state) {
+    benchsupport::installProgramSeams();
     fillListCatalogue();
     const auto reply = platform::json::parse(accountsReply());
     const auto& data = *reply->object();
@@ -127,6 +129,7 @@ void BM_FloorDecodeBalanceReply(benchmark::State& state) {
 BENCHMARK(BM_FloorDecodeBalanceReply)->Unit(benchmark::kMicrosecond);
 
 void BM_BalanceReplyCheckedAndMapped(benchmark::State& state) {
+    benchsupport::installProgramSeams();
     fillListCatalogue();
     const auto sent = balanceReply();
     std::size_t size = 0;
@@ -181,6 +184,7 @@ BENCHMARK(BM_FloorFormatBorrowDecimals)->Unit(benchmark::kMicrosecond);
 
 void BM_ConfigureBorrowRows(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
+    benchsupport::installProgramSeams();
     fillListCatalogue();
     const auto rows = borrowRows();
     auto cell = EXBaseCell::create<EXCoinBorrowRecordCell>();

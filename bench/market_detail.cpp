@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "bench/support/ProgramSeams.hpp"
 #include "bench/support/StreamFeed.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -69,6 +70,7 @@ void BM_DepthFrameToTheBookPage(benchmark::State& state) {
     {
         // A context of its own: the stream client goes with the run.
         platform::AppContext context;
+        benchsupport::installProgramSeams();
         auto stream = EXMarketService::shared();
         // A socket is needed to hold records; this one never connects.
         stream->connect("ws://placeholder.invalid/kline-api/ws");
@@ -137,6 +139,7 @@ void BM_DepthMapPollToTheChart(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     {
         platform::AppContext context;
+        benchsupport::installProgramSeams();
         auto chart = EXKlineDepthView::create({0, 0, 375, 500});
         chart->layoutIfNeeded();
         const CoinMapEntity pair = benchPair();
@@ -167,6 +170,7 @@ BENCHMARK(BM_DepthMapPollToTheChart)->Unit(benchmark::kMicrosecond);
 
 void BM_TickerWithThousandBarRedraw(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
+    benchsupport::installProgramSeams();
     auto header = EXKlineDetailTableHeader::create(benchPair());
     header->setFrame({0, 0, 375, EXKlineDetailTableHeader::kHeight});
     header->layoutIfNeeded();

@@ -13,6 +13,7 @@
 
 #include <boost/json/serialize.hpp>
 
+#include "bench/support/ProgramSeams.hpp"
 #include "bench/support/ScratchFolder.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/foundation/Folders.hpp"
@@ -66,6 +67,7 @@ BENCHMARK(BM_PlainSubstringScan)->Unit(benchmark::kMicrosecond);
 
 // The keystroke's own work: the matches and their joined channels.
 void BM_SearchKeystroke(benchmark::State& state) {
+    benchsupport::installProgramSeams();
     const auto& pairs = searchCatalogue();
     Tradehall::EXSpotSearchIndex index;
     std::size_t round = 0;
@@ -91,6 +93,7 @@ BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 // The whole keystroke on the results page: matching, the tab titles, the
 // list's rows and batch, and the visible rows laid out again.
 void BM_SearchKeystrokeOnScreen(benchmark::State& state) {
+    benchsupport::installProgramSeams();
     searchCatalogue();
     auto results = Tradehall::EXTopSearchResultVC::create();
     results->view()->setFrame({0, 0, 375, 748});

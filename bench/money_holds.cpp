@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "keelbase/net/RequestError.hpp"
 #include "platform/net/NetworkError.hpp"
@@ -96,7 +97,7 @@ void TransferOpensAmongHolds(benchmark::State& state) {
     }
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
 }
-BENCHMARK(TransferOpensAmongHolds)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TransferOpensAmongHolds)->Iterations(benchsupport::rounds(25))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/ProgramSeams.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
@@ -70,6 +71,7 @@ BENCHMARK(BM_FloorParseAdvertPage)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeAndConfigureAdvertPage(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
+    benchsupport::installProgramSeams();
     fillOtcMarket();
     const auto& bytes = advertPage();
     auto cell = EXBaseCell::create<EXOTCHomeCell>();
@@ -97,6 +99,7 @@ BENCHMARK(BM_FloorAppendRows)->Unit(benchmark::kMicrosecond);
 
 void BM_MergePageAndBuildFilter(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
+    benchsupport::installProgramSeams();
     fillOtcMarket();
     const auto first = EXOTCSearch::fromDictionary(*platform::json::parse(advertPage())->object());
     const auto second = first;

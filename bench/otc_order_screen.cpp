@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "bench/support/TapToPicture.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
@@ -97,7 +98,7 @@ void BM_OrderRowTapToFirstPictureInTurns(benchmark::State& state) {
     }
     timing.report(state);
 }
-BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)->Iterations(benchsupport::rounds(15))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

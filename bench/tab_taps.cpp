@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 
 namespace {
 
@@ -52,7 +53,7 @@ void TabTapToPicture(benchmark::State& state) {
         p.pump(kSettle);
     }
 }
-BENCHMARK(TabTapToPicture)->DenseRange(0, 4)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TabTapToPicture)->DenseRange(0, 4)->Iterations(benchsupport::rounds(12))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void FloorFullRepaint(benchmark::State& state) {
     auto& p = program();
@@ -68,7 +69,7 @@ void FloorFullRepaint(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(FloorFullRepaint)->DenseRange(0, 4)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FloorFullRepaint)->DenseRange(0, 4)->Iterations(benchsupport::rounds(12))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
@@ -164,7 +165,7 @@ void SupportTapToFirstPictureInTurns(benchmark::State& state) {
     state.counters["floor_ms"] = floor * 1000;
     state.counters["ratio"] = floor > 0 ? tap / floor : 0;
 }
-BENCHMARK(SupportTapToFirstPictureInTurns)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SupportTapToFirstPictureInTurns)->Iterations(benchsupport::rounds(9))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void MemoryWhileAPageShows(benchmark::State& state) {
     auto& p = program();

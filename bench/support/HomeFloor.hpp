@@ -2,11 +2,12 @@
 
 // The home page's live prices done the plain way, the floor of its ranking
 // update and of its 2-second tick: each pair's ticker found in a hash map of
-// raw figures held by value, the shown figures read and written afresh by
-// the kit's plain decimal texts (nothing kept from the last cycle, nothing
-// compared before it is set), a page stably sorted by its change,
-// each shown figure set on a plain label, and each row moved to its rank by
-// its frame.
+// raw figures held by value; a row whose raw price, change and fiat rate are
+// those of the last cycle skipped, the others' shown figures made by the
+// kit's plain decimal texts; a page stably sorted by its change only when a
+// change moved; each remade row's figures set on plain labels, and each row
+// moved to its rank by its frame. No more than the update's work needs, so
+// a path slower than its work shows against it.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -104,6 +105,9 @@ inline std::string quoteOf(const std::string& name) {
 struct Row {
     std::string symbol, quote;
     Figures figures;
+    // The raw figures the shown ones were made from.
+    std::string madeClose, madeRose, madeRate;
+    bool made = false, unshown = false;
     std::shared_ptr<platform::UIView> view;
     std::shared_ptr<platform::UILabel> price, fiat, change;
     int rank = -1;
@@ -152,19 +156,33 @@ public:
     }
 
     void update(const FloorTickers& tickers, PassRates& rates) {
+        bool moved = !sorted_;
         for (auto& row : rows_) {
             const auto found = tickers.find(row.symbol);
-            if (found != tickers.end()) makeFigures(row.figures, found->second, rates.of(row.quote), precision_, true);
+            if (found == tickers.end()) continue;
+            const auto& raw = found->second;
+            const auto& fiat = rates.of(row.quote);
+            if (row.made && raw.close == row.madeClose && raw.rose == row.madeRose && fiat.rate == row.madeRate)
+                continue;
+            const float before = row.figures.change;
+            makeFigures(row.figures, raw, fiat, precision_, true);
+            row.madeClose = raw.close;
+            row.madeRose = raw.rose;
+            row.madeRate = fiat.rate;
+            moved = moved || !row.made || row.figures.change != before;
+            row.made = row.unshown = true;
         }
-        if (order_ == Order::rising)
+        if (moved && order_ == Order::rising)
             std::stable_sort(shown_.begin(), shown_.end(),
                              [](const Row* a, const Row* b) { return b->figures.change < a->figures.change; });
-        if (order_ == Order::falling)
+        if (moved && order_ == Order::falling)
             std::stable_sort(shown_.begin(), shown_.end(),
                              [](const Row* a, const Row* b) { return a->figures.change < b->figures.change; });
+        sorted_ = true;
         for (std::size_t at = 0; at < shown_.size(); ++at) {
             Row& row = *shown_[at];
-            show(row);
+            if (row.unshown) show(row);
+            row.unshown = false;
             if (row.rank != static_cast<int>(at)) {
                 row.rank = static_cast<int>(at);
                 row.view->setFrame({0, kRowHeight * static_cast<double>(at), 375, kRowHeight});
@@ -186,6 +204,7 @@ private:
     std::shared_ptr<platform::UIView> view_;
     std::vector<Row> rows_;
     std::vector<Row*> shown_;
+    bool sorted_ = false;
 };
 
 // The hot list keeps the server's order, the rising one falls by change,

@@ -5,6 +5,7 @@
 // due work, then the damage laid out and painted, as the window host does
 // each turn. Benchmarks drive it through the host's touches and keys.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/Smoke.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -99,8 +101,9 @@ public:
     }
 
     // Runs the program's loop for `seconds` of real time, painting as the host does.
+    // Cut short in the smoke run, which proves the benchmark runs, not that it settles.
     void pump(double seconds) {
-        pumpUntil([] { return false; }, seconds);
+        pumpUntil([] { return false; }, benchsupport::smokeRun() ? std::min(seconds, 0.6) : seconds);
     }
 
     bool pumpUntil(const std::function<bool()>& done, double seconds) {

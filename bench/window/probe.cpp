@@ -15,8 +15,12 @@
 //                                       goes back and the picture is left to settle)
 //   probe size NAME                  -> "W H"
 //   probe click NAME X Y             -> a click, nothing measured (to reach a screen)
+//   probe type NAME TEXT             -> TEXT typed on the keyboard, nothing measured (to fill a form;
+//                                       $'\e' is Escape)
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -135,6 +139,30 @@ void click(Display* dpy, Window w, int x, int y, bool press) {
     XFlush(dpy);
 }
 
+// Each character as a key press and release, with shift where the keyboard
+// needs it; Latin-1 characters are their own key symbols, a new line is
+// Return and an escape character Escape.
+void typeText(Display* dpy, const std::string& text) {
+    const KeyCode shift = XKeysymToKeycode(dpy, XK_Shift_L);
+    for (const char c : text) {
+        const KeySym sym = c == '\n'     ? XK_Return
+                           : c == '\x1b' ? XK_Escape
+                                         : static_cast<KeySym>(static_cast<unsigned char>(c));
+        const KeyCode code = XKeysymToKeycode(dpy, sym);
+        if (!code) {
+            std::fprintf(stderr, "no key for '%c'\n", c);
+            std::exit(2);
+        }
+        const bool shifted = XkbKeycodeToKeysym(dpy, code, 0, 0) != sym;
+        if (shifted) XTestFakeKeyEvent(dpy, shift, True, CurrentTime);
+        XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+        if (shifted) XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
+        XFlush(dpy);
+        usleep(20000);
+    }
+}
+
 // A click on `p`, timed from its release to the first picture that repaints
 // that point; none when none comes within 5 seconds. The press may show a
 // highlight, so the picture is left to settle before the release.
@@ -171,6 +199,10 @@ int main(int argc, char** argv) {
         click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), true);
         usleep(50000);
         click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), false);
+        return 0;
+    }
+    if (mode == "type" && argc >= 4) {
+        typeText(dpy, argv[3]);
         return 0;
     }
     DamageWatch damage(dpy, w);

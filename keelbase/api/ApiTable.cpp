@@ -389,6 +389,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "banner", ApiHost::Web, "web/banner", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "support", ApiHost::Web, "web/support", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen},
+    {"WebPages", "copyTraders", ApiHost::Web, "web/kolTradersListNew", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "kolShare", ApiHost::Web, "web/kolshare", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "cardPayment", ApiHost::Web, "web/cardpay", ApiMethod::Post, "payment lang?", kOpen},

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "keelbase/foundation/EXDiskCache.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/core/AppContext.hpp"
@@ -93,8 +95,12 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
         return nullptr;
     }
     const auto& oldColor = manager->oldThemeColor;
-    const auto newColor = manager->newThemeColor();
+    auto newColor = manager->newThemeColor();
+    bool recoloured = false;
     auto rule = [&](const std::string&, std::map<std::string, std::string>& attributes) {
+        if (auto fill = attributes.find("fill"); fill != attributes.end() && fill->second == oldColor) recoloured = true;
+        if (auto stroke = attributes.find("stroke"); stroke != attributes.end() && stroke->second == oldColor)
+            recoloured = true;
         if (newColor.empty()) return;
         if (auto fill = attributes.find("fill"); fill != attributes.end() && fill->second == oldColor) {
             fill->second = newColor;
@@ -104,6 +110,16 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
         }
     };
     auto image = platform::UIImage::imageWithSVGData(*svg, size.value_or(platform::CGSize{}), scale, rule);
+    // A small icon in the theme's colour is a control's glyph: it takes the
+    // shade of that colour that stands out from the theme's surface as its text does.
+    if (image && recoloured && !newColor.empty() && newColor != oldColor && image->size().width <= 48 &&
+        image->size().height <= 48) {
+        const auto shade = readableShade(extColorWithHex(newColor.substr(1), 1), ThemeView::bg(), 0);
+        if (auto hex = shade ? rgbString(*shade) : std::nullopt; hex && "#" + *hex != newColor) {
+            newColor = "#" + *hex;
+            image = platform::UIImage::imageWithSVGData(*svg, size.value_or(platform::CGSize{}), scale, rule);
+        }
+    }
     if (!image || image->isEmpty()) {
         logParseError(path, imageUrl);
         return nullptr;

@@ -630,6 +630,21 @@ void EntryDisplay::dismiss(Descriptor descriptor, std::function<void()> completi
     dismissDisplayed(std::move(completion));
 }
 
+void EntryDisplay::refit() {
+    auto& s = state();
+    if (!s.displayed || !s.displayed->container) return;
+    auto& shown = *s.displayed;
+    // As at its display: wrapping text knows its height once laid out at its width.
+    for (int pass = 0; pass < 2; ++pass) {
+        const CGRect frame = restingFrame(shown.entry);
+        if (frame == shown.restingFrame) break;
+        shown.restingFrame = frame;
+        shown.container->setFrame(frame);
+        shown.entry.view->setFrame(shown.container->bounds());
+        shown.entry.view->layoutIfNeeded();
+    }
+}
+
 bool EntryDisplay::isCurrentlyDisplaying() {
     return static_cast<bool>(state().displayed);
 }

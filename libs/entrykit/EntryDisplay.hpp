@@ -35,6 +35,10 @@ public:
     // or on the next main-queue turn when there was none to dismiss.
     static void dismiss(Descriptor descriptor = Descriptor::displayed, std::function<void()> completion = {});
 
+    // Sizes the displayed entry again to its content, after the content grew
+    // or shrank (a part opened in a sheet); an entry of a fixed size stays.
+    static void refit();
+
     static bool isCurrentlyDisplaying();
     static bool isCurrentlyDisplaying(const std::string& name);
     // Entries waiting for the displayed one to leave.

@@ -34,6 +34,9 @@ ObserverToken NotificationCenter::addObserver(const NotificationName& name, cons
 void NotificationCenter::addTargetEntry(std::weak_ptr<const void> life, const void* owner,
                                         const NotificationName& name, const void* object, Block block) {
     std::lock_guard lock(mutex_);
+    // Observers that ended go here too, not only at the next post: screens
+    // opened and closed between two posts would otherwise pile up.
+    std::erase_if(entries_, [](const Entry& e) { return e.isTarget && e.ownerLife.expired(); });
     entries_.push_back(
         Entry{++nextId_, name, object, owner, std::move(life), true, std::make_shared<Block>(std::move(block))});
 }

@@ -123,7 +123,9 @@ CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
 // Parts of images drawn smaller than their pixels, as they came out, each
 // from the whole device pixel it starts in: the filtered shrink costs tens of
 // nanoseconds a pixel on every paint, an aligned copy of its result a few.
-// Kept by the pixels drawn from; the least recently used go past a budget.
+// Kept by the pixels drawn from; the least recently used go past a budget,
+// and those whose pixels are gone (their screen closed) go as the next is
+// kept, so a closed screen's copies do not stay up to the budget.
 class ShrunkDraws {
 public:
     struct Key {
@@ -157,6 +159,11 @@ public:
     void keep(const Key& key, const std::shared_ptr<const CGBitmap>& owner, cairo_surface_t* pixels, long area) {
         std::lock_guard lock(mutex_);
         if (const auto it = entries_.find(key); it != entries_.end()) erase(it);
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            const auto next = std::next(it);
+            if (it->second.owner.expired()) erase(it);
+            it = next;
+        }
         while (!entries_.empty() && total_ + area > kBudget) {
             auto oldest = entries_.begin();
             for (auto it = entries_.begin(); it != entries_.end(); ++it) {

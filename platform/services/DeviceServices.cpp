@@ -13,6 +13,7 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace platform {
@@ -37,6 +38,17 @@ DeviceStandIns& DeviceStandIns::shared() {
 void DeviceStandIns::reset() {
     std::lock_guard lock(standInMutex());
     shared() = DeviceStandIns{};
+    UIResponder::setKeyboardOnScreen(true);
+}
+
+void DeviceStandIns::answerAsThisMachine() {
+    std::lock_guard lock(standInMutex());
+    auto& s = shared();
+    s.biometry = LABiometryType::None;
+    s.biometryError = LAError::BiometryNotAvailable;
+    s.biometricsOnlyError = LAError::BiometryNotAvailable;
+    s.settingsPage = false;
+    UIResponder::setKeyboardOnScreen(false);
 }
 
 void DeviceStandIns::injectPush(const Value& userInfo, bool userOpened) {
@@ -165,7 +177,9 @@ void UNUserNotificationCenter::deliver(const UNNotification& notification, bool 
 
 bool UIApplicationURLs::canOpenURL(const std::string& url) {
     std::lock_guard lock(standInMutex());
-    return !url.empty() && DeviceStandIns::shared().urlsOpen;
+    const auto& s = DeviceStandIns::shared();
+    if (url == openSettingsURLString && !s.settingsPage) return false;
+    return !url.empty() && s.urlsOpen;
 }
 
 namespace {
@@ -202,7 +216,7 @@ void UIApplicationURLs::open(const std::string& url, std::function<void(bool)> c
     {
         std::lock_guard lock(standInMutex());
         auto& s = DeviceStandIns::shared();
-        ok = !url.empty() && s.urlsOpen;
+        ok = !url.empty() && s.urlsOpen && (url != openSettingsURLString || s.settingsPage);
         if (ok) s.openedURLs.push_back(url);
     }
     if (ok && launchesOnDesktop) launchOnDesktop(url);

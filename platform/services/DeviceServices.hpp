@@ -165,6 +165,8 @@ struct DeviceStandIns {
     // The options each foreground notification was shown with.
     std::vector<unsigned> presentedOptions;
     bool urlsOpen = true;
+    // Whether the system has a settings page for the program ("app-settings:").
+    bool settingsPage = true;
 
     // Share sheet: an answer a test scripts, taken at once (the activity the
     // user picks, none when they close it); without one the sheet shows its
@@ -201,6 +203,12 @@ struct DeviceStandIns {
 
     static DeviceStandIns& shared();
     static void reset();
+    // The answers of the machine the program runs on, for a run of the
+    // program itself rather than a test's: a desktop has no biometric sensor,
+    // so no check can pass and none is offered; no on-screen keyboard, so no
+    // sheet rises over a keyboard that is not drawn; and no settings page for
+    // the program, so what would send a person there asks in the program.
+    static void answerAsThisMachine();
     // Guards `shared()` for stand-ins that read it off the main thread.
     static std::mutex& mutex();
     // Delivers a notification with this user information, on the main queue,

@@ -8,6 +8,7 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIEvent.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIView.hpp"
 
@@ -18,14 +19,50 @@ constexpr CGFloat kAlertWidth = 270;
 constexpr CGFloat kRowHeight = 44;
 constexpr CGFloat kPadding = 16;
 
-// Draws the card and turns taps on its rows into the controller's actions.
+// Draws the card, lays its texts out as labels (read as any screen's are)
+// and turns taps on its rows into the controller's actions.
 class AlertView : public UIView {
 public:
     AlertView(UIAlertController& owner, const CGRect& frame) : UIView(frame), owner_(owner) {
         setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
     }
 
-    void layoutSubviews() override { setNeedsDisplay(); }
+    void layoutSubviews() override {
+        const Layout l = layout();
+        const auto actions = owner_.displayedActions();
+        if (!titleLabel_) {
+            titleLabel_ = textLabel(titleFont());
+            messageLabel_ = textLabel(messageFont());
+        }
+        CGFloat y = l.card.minY() + kPadding;
+        const CGFloat textWidth = l.card.width() - 2 * kPadding;
+        titleLabel_->setText(owner_.title());
+        titleLabel_->setHidden(owner_.title().empty());
+        titleLabel_->setFrame({l.card.minX() + kPadding, y, textWidth, l.titleHeight});
+        y += l.titleHeight;
+        messageLabel_->setText(owner_.message());
+        messageLabel_->setHidden(owner_.message().empty());
+        messageLabel_->setFrame({l.card.minX() + kPadding, y, textWidth, l.messageHeight});
+        while (actionLabels_.size() < actions.size()) {
+            actionLabels_.push_back(textLabel(UIFont::systemFontOfSize(17)));
+            actionLabels_.back()->setNumberOfLines(1);
+        }
+        for (std::size_t i = 0; i < actionLabels_.size(); ++i) {
+            const auto& label = actionLabels_[i];
+            label->setHidden(i >= actions.size());
+            if (i >= actions.size()) continue;
+            const auto& action = *actions[i];
+            label->setText(action.title());
+            label->setFont(UIFont::systemFontOfSize(
+                17, action.style() == UIAlertAction::Style::cancel ? UIFontWeight::semibold : UIFontWeight::regular));
+            auto color = action.style() == UIAlertAction::Style::destructive ? UIColor::redColor()
+                                                                             : UIColor::blueColor();
+            label->setTextColor(action.enabled ? color : UIColor::grayColor());
+            label->setEnabled(action.enabled);
+            label->setFrame(l.rows[i].insetBy(8, 0));
+        }
+        setNeedsDisplay();
+    }
 
     void draw(const CGRect&) override {
         auto ctx = UIGraphicsGetCurrentContext();
@@ -33,31 +70,9 @@ public:
         const Layout l = layout();
         ctx->setFillColor(UIColor::colorWithWhite(0.97, 1));
         ctx->fill(l.card);
-        CGFloat y = l.card.minY() + kPadding;
-        if (!owner_.title().empty()) {
-            drawInRect(owner_.title(), {l.card.minX() + kPadding, y, l.card.width() - 2 * kPadding, l.titleHeight},
-                       textAttributes(UIFont::systemFontOfSize(17, UIFontWeight::semibold)));
-            y += l.titleHeight;
-        }
-        if (!owner_.message().empty()) {
-            drawInRect(owner_.message(), {l.card.minX() + kPadding, y, l.card.width() - 2 * kPadding, l.messageHeight},
-                       textAttributes(UIFont::systemFontOfSize(13)));
-        }
-        const auto actions = owner_.displayedActions();
-        for (std::size_t i = 0; i < actions.size(); ++i) {
-            const CGRect row = l.rows[i];
+        for (const CGRect& row : l.rows) {
             ctx->setFillColor(UIColor::colorWithWhite(0.8, 1));
             ctx->fill({row.minX(), row.minY(), row.width(), 0.5});
-            auto color = actions[i]->style() == UIAlertAction::Style::destructive ? UIColor::redColor()
-                                                                                   : UIColor::blueColor();
-            if (!actions[i]->enabled) color = UIColor::grayColor();
-            auto attrs = textAttributes(UIFont::systemFontOfSize(
-                17, actions[i]->style() == UIAlertAction::Style::cancel ? UIFontWeight::semibold
-                                                                        : UIFontWeight::regular));
-            attrs.foregroundColor = color;
-            const CGSize size = sizeWithAttributes(actions[i]->title(), attrs);
-            drawAtPoint(actions[i]->title(),
-                        {row.midX() - size.width / 2, row.midY() - size.height / 2}, attrs);
         }
     }
 
@@ -97,6 +112,19 @@ private:
         std::vector<CGRect> rows;
     };
 
+    static std::shared_ptr<UIFont> titleFont() { return UIFont::systemFontOfSize(17, UIFontWeight::semibold); }
+    static std::shared_ptr<UIFont> messageFont() { return UIFont::systemFontOfSize(13); }
+
+    std::shared_ptr<UILabel> textLabel(std::shared_ptr<UIFont> font) {
+        auto label = UILabel::create();
+        label->setFont(std::move(font));
+        label->setTextColor(UIColor::blackColor());
+        label->setTextAlignment(NSTextAlignment::center);
+        label->setNumberOfLines(0);
+        addSubview(label);
+        return label;
+    }
+
     static NSTextAttributes textAttributes(std::shared_ptr<UIFont> font) {
         NSTextAttributes a;
         a.font = std::move(font);
@@ -116,12 +144,12 @@ private:
         const unsigned opts = NSStringDrawingUsesLineFragmentOrigin;
         if (!owner_.title().empty()) {
             l.titleHeight = std::ceil(boundingRectWithSize(owner_.title(), {textWidth, 1e6}, opts,
-                                                           textAttributes(UIFont::systemFontOfSize(17)))
+                                                           textAttributes(titleFont()))
                                           .height()) + 4;
         }
         if (!owner_.message().empty()) {
             l.messageHeight = std::ceil(boundingRectWithSize(owner_.message(), {textWidth, 1e6}, opts,
-                                                             textAttributes(UIFont::systemFontOfSize(13)))
+                                                             textAttributes(messageFont()))
                                             .height()) + 4;
         }
         const auto actions = owner_.displayedActions();
@@ -144,6 +172,8 @@ private:
     }
 
     UIAlertController& owner_;
+    std::shared_ptr<UILabel> titleLabel_, messageLabel_;
+    std::vector<std::shared_ptr<UILabel>> actionLabels_;
 };
 
 }  // namespace
@@ -180,7 +210,7 @@ void UIAlertController::addAction(const std::shared_ptr<UIAlertAction>& action) 
         return;
     }
     actions_.push_back(action);
-    if (isViewLoaded()) view()->setNeedsDisplay();
+    if (isViewLoaded()) view()->setNeedsLayout();
 }
 
 std::vector<std::shared_ptr<UIAlertAction>> UIAlertController::displayedActions() const {

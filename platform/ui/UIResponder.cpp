@@ -1,5 +1,7 @@
 #include "platform/ui/UIResponder.hpp"
 
+#include <atomic>
+
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIScreen.hpp"
 
@@ -8,6 +10,7 @@ namespace {
 
 UIResponder* gFirstResponder = nullptr;
 bool gHandingOver = false;  // focus moves straight to another responder
+std::atomic<bool> gKeyboardOnScreen = true;
 
 void postKeyboard(const char* will, const char* did) {
     auto& center = NotificationCenter::defaultCenter();
@@ -55,7 +58,9 @@ void UIResponder::pressesBegan(const UIKey& key) {
     if (auto* next = nextResponder()) next->pressesBegan(key);
 }
 
-UIResponder* UIResponder::current() { return gFirstResponder; }
+UIResponder* UIResponder::current() {
+    return gFirstResponder;
+}
 
 bool UIResponder::becomeFirstResponder() {
     if (gFirstResponder == this) return true;
@@ -82,8 +87,17 @@ bool UIResponder::resignFirstResponder() {
     return true;
 }
 
+void UIResponder::setKeyboardOnScreen(bool onScreen) {
+    gKeyboardOnScreen = onScreen;
+}
+
+bool UIResponder::keyboardOnScreen() {
+    return gKeyboardOnScreen;
+}
+
 CGRect UIResponder::keyboardFrame() {
     const CGRect screen = UIScreen::mainScreen().bounds();
+    if (!gKeyboardOnScreen) return {0, screen.height(), screen.width(), 0};
     const CGFloat height = 291 + UIScreen::mainScreen().safeAreaInsets().bottom;
     return {0, screen.height() - height, screen.width(), height};
 }

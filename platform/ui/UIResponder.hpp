@@ -74,8 +74,12 @@ public:
     // back (dismissed, popped, cancelled). Asked along the responder chain.
     virtual bool accessibilityPerformEscape() { return false; }
 
-    // The keyboard's frame on the design screen while it is shown.
+    // The keyboard's frame on the design screen while it is shown. Without
+    // an on-screen keyboard (a desktop types on its own) it has no height and
+    // lies under the screen's bottom edge, so nothing moves out of its way.
     static CGRect keyboardFrame();
+    static void setKeyboardOnScreen(bool onScreen);
+    static bool keyboardOnScreen();
     static constexpr double kKeyboardAnimationDuration = 0.25;
 };
 

@@ -7,6 +7,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -73,7 +74,11 @@ void EXCalculatorBaseVc::viewDidLoad() {
 
 void EXCalculatorBaseVc::buildRows() {
     if (rowsView_) rowsView_->removeFromSuperview();
-    rowsView_ = platform::UIView::create({0, 60, kWidth, 700});
+    // The rows run past a short page: they scroll, so the last results can be read.
+    auto rows = platform::UIScrollView::create(
+        {0, 60, kWidth, std::max<platform::CGFloat>(0, view()->bounds().height() - 60)});
+    rows->setAutoresizingMask(platform::UIViewAutoresizingFlexibleHeight);
+    rowsView_ = rows;
     view()->addSubview(rowsView_);
     fields_.clear();
     resultValues_.clear();
@@ -145,6 +150,7 @@ void EXCalculatorBaseVc::buildRows() {
         resultValues_.push_back(cell->valueLabel);
         y += kResultRowHeight;
     }
+    rows->setContentSize({kWidth, y + 16});
     refreshStartButton();
 }
 

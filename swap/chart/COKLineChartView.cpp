@@ -357,7 +357,10 @@ void COKLineChartView::layoutSubviews() {
     if (options.nowMarkerFrameOnce) {
         // The marker is made once for the portrait chart, whose rotated
         // landscape host takes the bounds' height across.
-        if (nowLineView_->frame().height() != 12) nowLineView_->setFrame({0, 0, b.height(), 12});
+        // Never wider than the chart in portrait, where its tag would run off the screen.
+        const double across = std::min(b.width(), b.height());
+        if (nowLineView_->frame().height() != 12 || nowLineView_->frame().width() > b.width())
+            nowLineView_->setFrame({0, 0, across, 12});
     } else {
         nowLineView_->setFrame({0, 0, b.width(), 12});
     }

@@ -1,5 +1,7 @@
 #include "swap/info/EXSwapInfoDetailListView.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -116,14 +118,17 @@ std::shared_ptr<platform::UIView> EXSwapInfoDetailListView::viewForHeaderInSecti
     title->setTextColor(Keelbase::ThemeLabel::colorLite());
     title->setText(EXLanguageTools::getString("cp_contract_data_text5"));
     const auto titleSize = title->intrinsicContentSize();
-    title->setFrame({16, (76 - titleSize.height) / 2, titleSize.width, titleSize.height});
     auto columns = EXCOhorizontalThreeLabelView::create(EXCOhorizontalThreeLabelView::Style::header);
     const bool rate = currentTabType == EXContractInfoDetailTab::fundsrate;
     columns->setData(EXLanguageTools::getString("cp_contract_data_text6"), "",
                      EXLanguageTools::getString(rate ? "cp_overview_text26" : "cp_contract_info_text4"));
     if (!rate) columns->collapseMiddle();
-    const double columnsTop = title->frame().maxY() + 12;
-    columns->setFrame({0, columnsTop, width, columns->rightLabel()->intrinsicContentSize().height});
+    // The column titles end inside the header, over the first row's top; the title sits above them.
+    const double columnsHeight = columns->rightLabel()->intrinsicContentSize().height;
+    const double columnsTop = std::max(0.0, 76 - 8 - columnsHeight);
+    columns->setFrame({0, columnsTop, width, columnsHeight});
+    title->setFrame(
+        {16, std::max(0.0, (columnsTop - 6 - titleSize.height) / 2 + 3), titleSize.width, titleSize.height});
     // Texts appear with the first delivery; the header keeps its height.
     title->setHidden(isFirst);
     columns->setHidden(isFirst);

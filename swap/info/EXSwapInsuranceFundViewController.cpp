@@ -113,7 +113,7 @@ void EXInsurancefundbalanceView::setCoin(const std::string& coin) {
 
 void EXInsurancefundbalanceView::setAmount(const std::string& amount) {
     amount_ = amount;
-    numbelLabel_->setText(amount + coin_);
+    numbelLabel_->setText(amount + " " + coin_);
     setNeedsLayout();
 }
 

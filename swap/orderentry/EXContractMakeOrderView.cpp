@@ -837,13 +837,17 @@ void EXContractMakeOrderView::refreshBtnTitle() {
     }
     if (!_transactionShowType) return;
     const bool closing = onlySellBtn->isSelected() || *_transactionShowType == EXSwapTransationViewShowType::showClose;
-    platform::NSTextAttributes attributes;
-    attributes.font = Keelbase::ThemeFont::BodyBold();
-    attributes.foregroundColor = platform::UIColor::whiteColor();
+    // White where it reads on the rise or fall face, else the theme's text on it (the night's lighter faces).
+    const auto on = [](const platform::UIColorPtr& face) {
+        platform::NSTextAttributes attributes;
+        attributes.font = Keelbase::ThemeFont::BodyBold();
+        attributes.foregroundColor = Keelbase::titleColorOn(face, attributes.font->pointSize());
+        return attributes;
+    };
     const auto buyTitle = platform::NSAttributedString::create(
-        orderform::text(closing ? "cp_extra_text4" : "cp_overview_text13"), attributes);
+        orderform::text(closing ? "cp_extra_text4" : "cp_overview_text13"), on(Keelbase::ThemekLine::up()));
     const auto sellTitle = platform::NSAttributedString::create(
-        orderform::text(closing ? "cp_extra_text5" : "cp_overview_text14"), attributes);
+        orderform::text(closing ? "cp_extra_text5" : "cp_overview_text14"), on(Keelbase::ThemekLine::down()));
     for (unsigned state : {platform::UIControlStateNormal, platform::UIControlStateSelected}) {
         buyBtn->setAttributedTitle(buyTitle, state);
         sellBtn->setAttributedTitle(sellTitle, state);

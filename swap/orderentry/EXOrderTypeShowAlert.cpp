@@ -130,7 +130,8 @@ void EXOrderTypeShowAlert::configSubView() {
         make.left().equalTo(of(segmentedView).right()).offset(10);
         make.centerY().equalTo(segmentedView);
         make.right().equalToSuperview().offset(-16);
-        make.width().equalTo(45);
+        // At least its old room, and what its word needs in a longer language.
+        make.width().greaterThanOrEqualTo(45);
         make.height().equalTo(18);
     });
     setSegmentIndicatorType(EXCOSegmentIndicatorStyle::line);

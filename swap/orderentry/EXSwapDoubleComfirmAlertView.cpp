@@ -1,10 +1,12 @@
 #include "swap/orderentry/EXSwapDoubleComfirmAlertView.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
@@ -96,7 +98,11 @@ const std::shared_ptr<platform::UILabel>& EXSwapDoubleComfirmAlertView::contract
     if (!contractTypeLabel_) {
         contractTypeLabel_ = platform::UILabel::create();
         contractTypeLabel_->setFont(Keelbase::ThemeFont::MinimumRegular());
-        contractTypeLabel_->setTextColor(Keelbase::ThemeLabel::colorHighlight());
+        // The highlight in the shade that reads on the tag's tint.
+        contractTypeLabel_->setTextColor(Keelbase::readableShade(
+            Keelbase::ThemeLabel::colorHighlight(),
+            Keelbase::add(*Keelbase::ThemeView::alertBg(), *Keelbase::UIColorEx().named("main3")),
+            Keelbase::ThemeFont::MinimumRegular()->pointSize()));
         contractTypeLabel_->setTextAlignment(platform::NSTextAlignment::center);
         contractTypeLabel_->setBackgroundColor(Keelbase::UIColorEx().named("main3"));
         contractTypeLabel_->layer()->setCornerRadius(2);
@@ -269,8 +275,8 @@ void EXSwapDoubleComfirmAlertView::config(const EXContractOrderModel& model) {
     contractTypeLabel()->setText(
         Keelbase::joinedText(introduce(static_cast<BTPositionOpenType>(model.position_type)), model.leverage + "X"));
     titleResizeSize(*contractTypeLabel(), 1, 4);
-    const bool falls = model.side == BTContractOrderWay::sell_CloseLong ||
-                       model.side == BTContractOrderWay::sell_OpenShort;
+    const bool falls =
+        model.side == BTContractOrderWay::sell_CloseLong || model.side == BTContractOrderWay::sell_OpenShort;
     typeLabel()->setTextColor(Keelbase::RiseFallColor::color(!falls));
     typeLabel()->setText(display(model.side));
 
@@ -308,11 +314,12 @@ void EXSwapDoubleComfirmAlertView::config(const EXContractOrderModel& model) {
         stopLossV()->setHidden(model.stopLossTrigger.empty());
         stopLossV()->rightLabel()->setText(model.stopLossTrigger + " " + quote);
     } else {
-        const bool opensAtMarket = model.category == BTContractOrderCategory::planMarket &&
-                                   (model.side == BTContractOrderWay::buy_OpenLong ||
-                                    model.side == BTContractOrderWay::sell_OpenShort);
+        const bool opensAtMarket =
+            model.category == BTContractOrderCategory::planMarket &&
+            (model.side == BTContractOrderWay::buy_OpenLong || model.side == BTContractOrderWay::sell_OpenShort);
         if (opensAtMarket) {
-            setCardRow(*thirdView(), cardText("cp_extra_text9"), model.qty + " " + field(&EXContractsModel::marginCoin));
+            setCardRow(*thirdView(), cardText("cp_extra_text9"),
+                       model.qty + " " + field(&EXContractsModel::marginCoin));
             orderVolumeView()->rightLabel()->setText(cardText("cp_overview_text53"));
         } else {
             setCardRow(*thirdView(), cardText("cp_overview_text8"), volume(model.qty) + " " + unit);

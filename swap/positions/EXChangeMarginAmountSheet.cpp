@@ -181,9 +181,10 @@ void EXChangeMarginAmountSheet::configSubView() {
         make.left().equalTo(self).offset(16);
         make.height().equalTo(20);
     });
+    // The balance ends before the transfer glyph beside it, not under it.
     of(availableValueLabel).makeConstraints([&](ConstraintMaker& make) {
         make.centerY().equalTo(availableLabel);
-        make.right().equalTo(self).offset(-30);
+        make.right().equalTo(of(transferBtn).left()).offset(-6);
     });
     of(transferBtn).makeConstraints([&](ConstraintMaker& make) {
         make.centerY().equalTo(availableLabel);

@@ -1,5 +1,6 @@
 #include "swap/trading/EXAvailableView.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
@@ -29,7 +30,12 @@ void EXAvailableView::setSubView() {
     availableAssetLabel->setText(" ");
 
     availableAssetBtn = platform::UIButton::create();
-    availableAssetBtn->setImage(svg_themeImageNamed("public_transfer"), platform::UIControlStateNormal);
+    // The glyph alone says what the button does: in the brand colour's shade that reads on the form as its text does.
+    auto transfer = svg_themeImageNamed("public_transfer");
+    if (transfer)
+        transfer = transfer->withTintColor(
+            Keelbase::readableShade(Keelbase::ThemeLabel::colorHighlight(), Keelbase::ThemeView::bg(), 18));
+    availableAssetBtn->setImage(transfer, platform::UIControlStateNormal);
     availableAssetBtn->setImage(svg_themeImageNamed("public_transfer_not"), platform::UIControlStateDisabled);
     availableAssetBtn->setTitle("", platform::UIControlStateNormal);
     availableAssetBtn->setTitle("", platform::UIControlStateDisabled);

@@ -241,6 +241,8 @@ void EXChangeMarginView::btnclick() {
                                                   : platform::CGAffineTransform::identity());
     tipLabel->setHidden(!tipLabel->isHidden());
     tipBottomSpace->setHidden(tipLabel->isHidden());
+    // The sheet grows to hold the opened tip, and shrinks back.
+    EXAlert::refit();
 }
 
 void EXChangeMarginView::layoutSubviews() {

@@ -162,10 +162,22 @@ void EXNewLeverageSliderView::configBottomSliderMaskView() {
         caption->setTextAlignment(platform::NSTextAlignment::center);
         sliderMaskView_->addSubview(caption);
         textLabelArray.push_back(caption);
-        of(caption).makeConstraints([&](ConstraintMaker& make) {
-            make.centerX().equalTo(marker);
-            make.top().equalTo(of(marker).bottom());
-        });
+    }
+}
+
+void EXNewLeverageSliderView::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    // The stack places its markers by their frames once laid out, which no
+    // constraint sees: each caption goes under its marker then, inside the row.
+    sliderMaskView_->layoutIfNeeded();
+    const double width = sliderMaskView_->bounds().width();
+    for (std::size_t i = 0; i < textLabelArray.size() && i < partViewArray.size(); ++i) {
+        const auto& caption = textLabelArray[i];
+        const auto marker = partViewArray[i]->frame();
+        caption->sizeToFit();
+        const double w = caption->frame().width(), h = caption->frame().height();
+        const double x = std::clamp(marker.midX() - w / 2, 0.0, std::max(0.0, width - w));
+        caption->setFrame({x, marker.maxY(), w, h});
     }
 }
 

@@ -60,6 +60,7 @@ public:
 // and reports each level. Create with `EXNewLeverageSliderView::create`.
 class EXNewLeverageSliderView : public platform::UIView {
 public:
+    void layoutSubviews() override;
     static std::shared_ptr<EXNewLeverageSliderView> create(const platform::CGRect& frame, int minLevel, int maxLevel,
                                                            int availableLevel, bool showTopTip);
     explicit EXNewLeverageSliderView(const platform::CGRect& frame);

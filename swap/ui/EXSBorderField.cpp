@@ -5,11 +5,13 @@
 #include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/ui/EXSTextFieldStyle.hpp"
 
 namespace Swap {
 
@@ -99,12 +101,28 @@ void EXSBorderField::setPlaceHolder(const std::string& placeHolder, platform::CG
     } else {
         input->setPlaceholder(placeHolder);
     }
+    placeholderSize_ = font;
+    shadePlaceholder();
+}
+
+void EXSBorderField::shadePlaceholder() {
     // The placeholder grey in the shade that reads on the field's box, which
-    // forms give their own colours.
+    // forms give their own colours: again whenever the box changes its colour.
+    if (placeholderSize_ <= 0 || input->placeholder().empty()) return;
+    const auto font = placeholderSize_;
+    const auto surface = exsSurfaceUnder(*bgView);
+    placeholderSurface_ = Keelbase::rgbaString(*surface).value_or("");
     input->setAttributedPlaceholder(platform::NSAttributedString::create(
-        input->placeholder(), {.font = Keelbase::ThemeFont::getFont(font, platform::UIFontWeight::regular),
-                               .foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(),
-                                                                          bgView->backgroundColor(), font)}));
+        input->placeholder(),
+        {.font = Keelbase::ThemeFont::getFont(font, platform::UIFontWeight::regular),
+         .foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(), surface, font)}));
+}
+
+void EXSBorderField::layoutSubviews() {
+    EXSBaseField::layoutSubviews();
+    // Placed in a form, the box may show what lies under it: shaded for that once known.
+    if (placeholderSize_ > 0 && Keelbase::rgbaString(*exsSurfaceUnder(*bgView)).value_or("") != placeholderSurface_)
+        shadePlaceholder();
 }
 
 void EXSBorderField::setTitleTop(bool on) {
@@ -118,6 +136,7 @@ void EXSBorderField::setTitleTop(bool on) {
     });
     if (auto top = bgTopConstraint.lock()) top->setConstant(22);
     bgView->setBackgroundColor(Keelbase::ThemeView::card1());
+    shadePlaceholder();
 }
 
 void EXSBorderField::setOnlyInput(bool on) {
@@ -143,6 +162,7 @@ void EXSBorderField::setCustomBgColor(platform::UIColorPtr color) {
     customBgColor_ = std::move(color);
     setBackgroundColor(customBgColor_);
     bgView->setBackgroundColor(Keelbase::ThemeView::card2());
+    shadePlaceholder();
 }
 
 }  // namespace Swap

@@ -36,6 +36,9 @@ public:
     // With the title inside the input, the text goes to the title and the
     // input asks for an entry instead.
     void setPlaceHolder(const std::string& placeHolder, platform::CGFloat font) override;
+    // The placeholder shaded again to read on the box's colour now.
+    void shadePlaceholder();
+    void layoutSubviews() override;
 
 protected:
     void onCreate() override;
@@ -45,6 +48,9 @@ private:
     bool onlyInput_ = false;
     bool titleTop_ = false;
     platform::UIColorPtr customBgColor_ = platform::UIColor::clearColor();
+    platform::CGFloat placeholderSize_ = 0;
+    // The surface the placeholder was last shaded for.
+    std::string placeholderSurface_;
     std::shared_ptr<platform::UILabel> marketPriceLabel_;
 };
 

@@ -77,7 +77,12 @@ public:
     std::shared_ptr<platform::UITextField> currentTxtField() const { return baseField(); }
 };
 
-// The styled placeholder of the framework's fields.
+// The styled placeholder of the framework's fields, in the shade that reads
+// on what the field shows on.
 void exsStylePlaceholder(platform::UITextField& field, bool failed);
+// What a text in the view is drawn on: the colours under it from the nearest
+// opaque one, a see-through one laid over those beneath; the page's colour
+// when none is opaque.
+platform::UIColorPtr exsSurfaceUnder(const platform::UIView& view);
 
 }  // namespace Swap

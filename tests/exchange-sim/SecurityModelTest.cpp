@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/security/Security.hpp"
 
@@ -94,6 +96,39 @@ TEST(SecurityModel, TheAuthenticatorBindsWithTheLoginPasswordAndTheOfferedKeysCo
     // The login's second step now takes the key's code, not the fixed one.
     EXPECT_TRUE(f.accounts->googleCodePasses(kDemo, code));
     EXPECT_FALSE(f.accounts->googleCodePasses(kDemo, std::string(Accounts::kGoogleCode)));
+}
+
+// The published SHA-1 vectors of time-based codes: the secret is the ASCII
+// text "12345678901234567890", which authenticator apps take as base32.
+TEST(SecurityModel, AnAuthenticatorKeysCodeIsTheTimeBasedCodeOfItsBase32Secret) {
+    const std::string key = "GEZDGNBVGY3TQOJQGEZDGNBVGY3TQOJQ";
+    struct Vector {
+        std::int64_t time;
+        const char* code;
+    };
+    for (const Vector& v :
+         {Vector{59, "94287082"}, Vector{1111111109, "07081804"}, Vector{1111111111, "14050471"},
+          Vector{1234567890, "89005924"}, Vector{2000000000, "69279037"}, Vector{20000000000, "65353130"}}) {
+        SCOPED_TRACE(v.time);
+        EXPECT_EQ(Accounts::authenticatorCodeAt(key, v.time, 8), v.code);
+        // Six digits are the last six of eight.
+        EXPECT_EQ(Accounts::authenticatorCodeAt(key, v.time), std::string(v.code).substr(2));
+    }
+    // An app shows the key in groups and may take it in small letters.
+    EXPECT_EQ(Accounts::authenticatorCodeAt("gezd gnbv gy3t qojq gezd gnbv gy3t qojq", 59, 8), "94287082");
+    // A text with a letter base32 has not is no key.
+    EXPECT_EQ(Accounts::authenticatorCodeAt("GEZDGNBVGY3TQOJ1", 59), "");
+    EXPECT_FALSE(Accounts::keyCodePasses("GEZDGNBVGY3TQOJ1", Accounts::googleCodeOfKey("GEZDGNBVGY3TQOJ1")));
+}
+
+// The code the exchange takes now is the one an app computes from the key's
+// secret at this time, or at the step just ended.
+TEST(SecurityModel, AnAuthenticatorCodeOfNowOrOfTheStepJustEndedPasses) {
+    const std::string key = "JBSWY3DPEHPK3PXP";
+    const auto now = ExchangeSim::clockSeconds();
+    EXPECT_TRUE(Accounts::keyCodePasses(key, Accounts::authenticatorCodeAt(key, now)));
+    EXPECT_TRUE(Accounts::keyCodePasses(key, Accounts::authenticatorCodeAt(key, now - 30)));
+    EXPECT_FALSE(Accounts::keyCodePasses(key, Accounts::authenticatorCodeAt(key, now - 90)));
 }
 
 TEST(SecurityModel, AFactorGoesOffOnlyWhileTheOtherStillGuardsTheAccountAndWithBothCodes) {

@@ -59,8 +59,13 @@ TEST_F(Journey, EveryAssetsActionOpensItsScreen) {
     // Deposit: the coin picker, then the coin's deposit screen.
     tap("Deposit");
     ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::RADovuVearchListVc>(*app) != nullptr; }, 3)) << screen();
+    ASSERT_TRUE(showsSoon("Popular coins")) << screen();
     fill("Search", "USDT");
     ASSERT_TRUE(showsSoon("USDT")) << screen();
+    // A search shows its matches alone, under their letters.
+    EXPECT_FALSE(shows("Popular coins")) << screen();
+    EXPECT_TRUE(shows("U")) << screen();
+    look();
     tap("USDT");
     ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXCoinRechageVc>(*app) != nullptr; }, 3)) << screen();
     backToAssets();

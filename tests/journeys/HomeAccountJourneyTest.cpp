@@ -198,3 +198,33 @@ TEST_F(HomeAccountJourney, TheSubBannerRowShowsThePersonalCentresBannersOnceLogg
 }
 
 }  // namespace journey
+
+namespace journey {
+
+// A session the exchange ended: once the program hears of it, the home's
+// card is the guest's again, with no balance of the ended login left on it.
+TEST_F(HomeAccountJourney, AfterTheSessionEndsTheHomeCardIsTheGuestsAgain) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    ASSERT_TRUE(assetRow()) << screen();
+    ASSERT_TRUE(showsSoon("Total balance")) << screen();
+    restartExchange();
+    ASSERT_FALSE(HasFatalFailure());
+    // Back on the home, its asset request meets the ended session.
+    tap("Markets");
+    settle(1);
+    tap("Home");
+    ASSERT_TRUE(waitUntil([] { return !Tradehall::savedLoginToken().has_value(); })) << screen();
+    settle(3);
+    // A login form the ended session brought goes with Escape.
+    for (int i = 0; i < 4 && shows("Forgot password?"); ++i) {
+        back();
+        settle(1);
+    }
+    ASSERT_TRUE(showsSoon("Log in or sign up")) << screen();
+    EXPECT_FALSE(shows("Total balance")) << screen();
+    look();
+}
+
+}  // namespace journey

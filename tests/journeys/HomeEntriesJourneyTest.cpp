@@ -32,7 +32,8 @@ std::filesystem::path homeCameraPicture(const std::string& text) {
     });
     const auto path = testsupport::makeTempDir("homescan") / "camera.png";
     const auto bytes = image->pngData();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;
 }
 
@@ -45,8 +46,9 @@ std::int64_t homeNowMillis() {
 }  // namespace
 
 // The bar's search field opens the pair search; its scan button asks a
-// logged-out user to log in, and once logged in a scanned web-login code is
-// looked up and confirmed on the exchange.
+// logged-out user to log in, and once logged in a code of plain words is
+// refused with a word and a scanned web-login code is looked up and confirmed
+// on the exchange.
 TEST_F(Journey, TheHomeBarSearchesAndConfirmsAWebLoginFromAScannedCode) {
     ASSERT_TRUE(showsSoon("Search coin")) << screen();
     auto bar = onScreen<Tradehall::EXHomeNavBar>();
@@ -64,6 +66,19 @@ TEST_F(Journey, TheHomeBarSearchesAndConfirmsAWebLoginFromAScannedCode) {
     ASSERT_TRUE(showsSoon("Log in")) << "logged out, the scan asks for a login:\n" << screen();
     logInAsDemo();
     ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Search coin")) << screen();
+
+    // Plain words in a code are no login code: the scanner says so.
+    {
+        std::lock_guard lock(platform::DeviceStandIns::mutex());
+        platform::DeviceStandIns::shared().cameraImage = homeCameraPicture("Meet at the north gate at noon");
+    }
+    tap(*onScreen<Tradehall::EXHomeNavBar>()->qrBtn);
+    EXPECT_TRUE(toastSoon("This code is not a login code", 15)) << screen();
+    EXPECT_FALSE(shows("Confirm login")) << screen();
+    settle(3);
+    // The scanner stays for another code; the person goes back.
+    back();
     ASSERT_TRUE(showsSoon("Search coin")) << screen();
 
     const std::string code = exchange().accounts().openQrLogin();

@@ -7,6 +7,7 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
@@ -109,11 +110,11 @@ TEST_F(Journey, TheDetailOpenedFromAHomeRowKeepsItsOwnSubscriptions) {
     ASSERT_TRUE(waitUntil([&] {
         const auto channels = market.subscribedChannels();
         return routesHas(channels, "market_btcusdt_ticker") && !routesHas(channels, "market_solusdt_ticker");
-    })) << "subscribed: " << market.subscribedChannels().size();
+    })) << "subscribed: "
+        << market.subscribedChannels().size();
     const auto detailChannels = market.subscribedChannels();
-    const auto ownDepth = std::find_if(detailChannels.begin(), detailChannels.end(), [](const std::string& c) {
-        return c.rfind("market_btcusdt_depth", 0) == 0;
-    });
+    const auto ownDepth = std::find_if(detailChannels.begin(), detailChannels.end(),
+                                       [](const std::string& c) { return c.rfind("market_btcusdt_depth", 0) == 0; });
     EXPECT_NE(ownDepth, detailChannels.end()) << "the detail's depth channel";
 
     back();
@@ -143,6 +144,32 @@ TEST_F(Journey, TheHomeMarketsEntryLandsOnTheMarketsTab) {
         return tabs() && std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(tabs()->selectedViewController());
     })) << screen();
     EXPECT_TRUE(showsSoon("Spot")) << screen();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+// The home's copy-trading entry asks a visitor to log in; logged in it opens
+// the exchange's copy-trading page, whose address the program keeps.
+TEST_F(Journey, TheHomeCopyTradingEntryOpensTheTradersPage) {
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    ASSERT_TRUE(showsSoon("Help")) << screen();
+    const double row = find("Help").front().frame.origin.y + 8;
+    for (int i = 0; i < 3 && !shows("Copy"); ++i) drag({340, row}, {40, row}, 0.2);
+    ASSERT_TRUE(showsSoon("Copy")) << screen();
+    EXPECT_NE(Tradehall::EXAppConfigManager::shared()->followPageUrl.find("/web/kolTradersListNew"), std::string::npos);
+    tap("Copy");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    // The entries keep the page they were on.
+    ASSERT_TRUE(showsSoon("Copy")) << screen();
+    tap("Copy");
+    ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
+    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/kolTradersListNew"), 0), 0u);
+    EXPECT_TRUE(waitInRealTime([&] { return onPage("Meridel").has_value(); })) << screen();
+    look();
 }
 
 }  // namespace journey

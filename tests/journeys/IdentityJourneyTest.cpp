@@ -16,11 +16,13 @@
 #include "tradehall/account/identity/EXRealNameOneVC.hpp"
 #include "tradehall/account/identity/EXRealNameTwoVC.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/base/fields/EXCountField.hpp"
 #include "tradehall/base/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/base/region/RegionVC.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/profile/EXMEInfoView.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
 
@@ -38,6 +40,131 @@ std::string identityParam(const ExchangeSim::ReceivedRequest& request, const cha
 
 class IdentityJourney : public Journey {
 protected:
+    // A newcomer with a bound phone logs in from the assets tab, opens USDT's
+    // deposit, is sent to verify and submits the three album photos; the
+    // submission is under review.
+    void submitDocuments() {
+        exchange().spot().setBalance(kNewcomer, "USDT", "100");
+        // Withdrawals also ask for a bound phone; the newcomer bound one on joining.
+        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+            exchange().security().sendSms(kNewcomer, "3", kNewcomerPhone)));
+        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(exchange().security().bindPhone(
+            kNewcomer, "86", kNewcomerPhone, exchange().accounts().model().lastCode(kNewcomerPhone), "")));
+        tap("Markets");
+        settle(2);
+        tap("Assets");
+        ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+        logInAs(kNewcomer);
+        ASSERT_FALSE(HasFatalFailure());
+        openUsdtDeposit();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(showsSoon("Verify your identity to deposit and withdraw.")) << screen();
+        tap("Verify now");
+
+        // The levels: unverified is current, the first level offers verification.
+        ASSERT_TRUE(showsSoon("Level 1")) << screen();
+        look();
+        mark();
+        // The first level's button lies below the first card: a swipe up brings it.
+        drag({187, 650}, {187, 250});
+        settle(1);
+        EXPECT_TRUE(shows("Complete Level 1 first")) << "the next level waits for this one: " << screen();
+        tap("Verify");
+
+        // The entry: a country, then Next.
+        ASSERT_TRUE(showsSoon("Country or region of the document")) << screen();
+        auto entry = onScreen<Tradehall::EXRealNameCertificationChooseView>();
+        ASSERT_TRUE(entry) << screen();
+        if (!entry->nextBtn->isEnabled()) {
+            tap(*entry->cells.front()->textFieldSelect);
+            ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
+            fill("Search country or region", "japan");
+            settle(1);
+            auto japan = onScreen<Tradehall::RegionTC>(
+                [](const Tradehall::RegionTC& row) { return row.codeLabel->text() == "+81"; });
+            ASSERT_TRUE(japan) << screen();
+            tap(*japan->btn);
+            settle(1);
+        }
+        look();
+        tap(*entry->nextBtn);
+        ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRealNameOneView>() != nullptr; })) << screen();
+        EXPECT_EQ(received("kyc/config").size(), 1u);
+
+        // Step one: the names and the document.
+        auto stepOne = onScreen<Tradehall::EXRealNameOneView>();
+        const std::string country = stepOne->regionEntity.dialingCode;
+        settle(1);
+        if (country == "+86") {
+            fill("Enter your full name", "王小明");
+        } else {
+            fill("Given name", "Aiko");
+            fill("Family name", "Sato");
+        }
+        fill("Enter your ID number", "TR1234567");
+        settle(0.5);
+        ASSERT_TRUE(stepOne->nextBtn->isEnabled()) << screen();
+        look();
+        tap(*stepOne->nextBtn);
+
+        // Step two: three photos from the library, each uploaded at once.
+        ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRealNameTwoView>() != nullptr; })) << screen();
+        auto stepTwo = onScreen<Tradehall::EXRealNameTwoView>();
+        std::vector<std::filesystem::path> pictures;
+        for (const char* name : {"front.jpg", "back.jpg", "holding.jpg"})
+            pictures.push_back(steps::putPictureInAlbum(name, 0.24, 0.49, 1.0));
+        settle(1);
+        EXPECT_FALSE(stepTwo->nextBtn->isEnabled());
+        for (std::size_t slot = 0; slot < 3; ++slot) {
+            tap(*stepTwo->cells.at(slot)->imgBtn);
+            ASSERT_TRUE(showsSoon("Choose from album")) << screen();
+            settle(1);
+            // The step before left no field holding the keyboard: the sheet rests on the bottom edge.
+            EXPECT_GT(find("Choose from album").front().frame.origin.y, 812 * 0.7) << screen();
+            tap("Choose from album");
+            steps::pickFromTheAlbum(*this, pictures[slot]);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(waitUntil([&] {
+                return stepTwo->tableViewRowDatas.at(slot).uploaded() && !stepTwo->uploading();
+            })) << screen();
+            settle(1);
+        }
+        EXPECT_EQ(received("common/upload_img").size(), 3u);
+        ASSERT_TRUE(stepTwo->nextBtn->isEnabled()) << screen();
+        drag({187, 700}, {187, 200});
+        settle(1);
+        look();
+        mark();
+        tap(*stepTwo->nextBtn);
+        ASSERT_TRUE(showsSoon("Documents submitted")) << screen();
+        look();
+
+        // What reached the exchange: one submission with the uploaded photos, under review.
+        const auto sent = received("user/v4/auth_realname");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(identityParam(sent[0], "countryCode"), country);
+        EXPECT_EQ(identityParam(sent[0], "certificateNumber"), "TR1234567");
+        EXPECT_EQ(exchange().identity().review(kNewcomer), ExchangeSim::Identity::Review::pending);
+        EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->authLevel, "0");
+        EXPECT_FALSE(onScreen<Tradehall::EXRealNameCertificationChooseView>()) << "the flow's screens are gone";
+    }
+    // Back to the tab bar, then the home's personal centre.
+    void openTheCentre() {
+        for (int i = 0; i < 8 && !(shows("Home") && shows("Assets")); ++i) {
+            back();
+            settle(1);
+        }
+        settle(2);
+        openPersonalCentre();
+    }
+    // The badge of the personal centre's header, once it says `text`.
+    bool badgeSaysSoon(const std::string& text) {
+        return waitUntil([&] {
+            auto header = onScreen<Tradehall::EXMEInfoView>();
+            return header && !header->authenticationImgV->isHidden() &&
+                   header->authenticationImgV->label->text() == text;
+        });
+    }
     // From the trading tab's more sheet to USDT's deposit screen.
     void openUsdtDeposit() {
         tap("Trade");
@@ -61,132 +188,25 @@ protected:
 // the exchange approves it. Then the levels show the new level, the deposit
 // opens, and a withdrawal goes out.
 TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepositsAndWithdraws) {
-    exchange().spot().setBalance(kNewcomer, "USDT", "100");
-    // Withdrawals also ask for a bound phone; the newcomer bound one on joining.
-    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
-        exchange().security().sendSms(kNewcomer, "3", kNewcomerPhone)));
-    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(exchange().security().bindPhone(
-        kNewcomer, "86", kNewcomerPhone, exchange().accounts().model().lastCode(kNewcomerPhone), "")));
-    tap("Markets");
-    settle(2);
-    tap("Assets");
-    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
-    logInAs(kNewcomer);
+    submitDocuments();
     ASSERT_FALSE(HasFatalFailure());
-    openUsdtDeposit();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(showsSoon("Verify your identity to deposit and withdraw.")) << screen();
-    tap("Verify now");
-
-    // The levels: unverified is current, the first level offers verification.
-    ASSERT_TRUE(showsSoon("Level 1")) << screen();
-    look();
-    mark();
-    // The first level's button lies below the first card: a swipe up brings it.
-    drag({187, 650}, {187, 250});
-    settle(1);
-    EXPECT_TRUE(shows("Complete Level 1 first")) << "the next level waits for this one: " << screen();
-    tap("Verify");
-
-    // The entry: a country, then Next.
-    ASSERT_TRUE(showsSoon("Country or region of the document")) << screen();
-    auto entry = onScreen<Tradehall::EXRealNameCertificationChooseView>();
-    ASSERT_TRUE(entry) << screen();
-    if (!entry->nextBtn->isEnabled()) {
-        tap(*entry->cells.front()->textFieldSelect);
-        ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
-        fill("Search country or region", "japan");
-        settle(1);
-        auto japan = onScreen<Tradehall::RegionTC>(
-            [](const Tradehall::RegionTC& row) { return row.codeLabel->text() == "+81"; });
-        ASSERT_TRUE(japan) << screen();
-        tap(*japan->btn);
-        settle(1);
-    }
-    look();
-    tap(*entry->nextBtn);
-    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRealNameOneView>() != nullptr; })) << screen();
-    EXPECT_EQ(received("kyc/config").size(), 1u);
-
-    // Step one: the names and the document.
-    auto stepOne = onScreen<Tradehall::EXRealNameOneView>();
-    const std::string country = stepOne->regionEntity.dialingCode;
-    settle(1);
-    if (country == "+86") {
-        fill("Enter your full name", "王小明");
-    } else {
-        fill("Given name", "Aiko");
-        fill("Family name", "Sato");
-    }
-    fill("Enter your ID number", "TR1234567");
-    settle(0.5);
-    ASSERT_TRUE(stepOne->nextBtn->isEnabled()) << screen();
-    look();
-    tap(*stepOne->nextBtn);
-
-    // Step two: three photos from the library, each uploaded at once.
-    ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXRealNameTwoView>() != nullptr; })) << screen();
-    auto stepTwo = onScreen<Tradehall::EXRealNameTwoView>();
-    std::vector<std::filesystem::path> pictures;
-    for (const char* name : {"front.jpg", "back.jpg", "holding.jpg"})
-        pictures.push_back(steps::putPictureInAlbum(name, 0.24, 0.49, 1.0));
-    settle(1);
-    EXPECT_FALSE(stepTwo->nextBtn->isEnabled());
-    for (std::size_t slot = 0; slot < 3; ++slot) {
-        tap(*stepTwo->cells.at(slot)->imgBtn);
-        ASSERT_TRUE(showsSoon("Choose from album")) << screen();
-        settle(1);
-        // The step before left no field holding the keyboard: the sheet rests on the bottom edge.
-        EXPECT_GT(find("Choose from album").front().frame.origin.y, 812 * 0.7) << screen();
-        tap("Choose from album");
-        steps::pickFromTheAlbum(*this, pictures[slot]);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(waitUntil([&] { return stepTwo->tableViewRowDatas.at(slot).uploaded() && !stepTwo->uploading(); }))
-            << screen();
-        settle(1);
-    }
-    EXPECT_EQ(received("common/upload_img").size(), 3u);
-    ASSERT_TRUE(stepTwo->nextBtn->isEnabled()) << screen();
-    drag({187, 700}, {187, 200});
-    settle(1);
-    look();
-    mark();
-    tap(*stepTwo->nextBtn);
-    ASSERT_TRUE(showsSoon("Documents submitted")) << screen();
-    look();
-
-    // What reached the exchange: one submission with the uploaded photos, under review.
-    const auto sent = received("user/v4/auth_realname");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(identityParam(sent[0], "countryCode"), country);
-    EXPECT_EQ(identityParam(sent[0], "certificateNumber"), "TR1234567");
-    EXPECT_EQ(exchange().identity().review(kNewcomer), ExchangeSim::Identity::Review::pending);
-    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->authLevel, "0");
-    EXPECT_FALSE(onScreen<Tradehall::EXRealNameCertificationChooseView>()) << "the flow's screens are gone";
 
     tap("Close");
     settle(1);
     ASSERT_TRUE(showsSoon("Under review")) << screen();
 
-    // The exchange approves; the levels, opened again, mark the first level.
+    // The exchange approves. Back on the deposit, the allowance is asked
+    // again: the gate lets it be, and the address and its code show.
     ASSERT_TRUE(std::holds_alternative<ExchangeSim::Identity::Done>(exchange().identity().approve(kNewcomer)));
     back();
-    settle(1);
-    ASSERT_TRUE(showsSoon("Verify now")) << "this screen still holds the old allowance: " << screen();
-    tap("Verify now");
-    ASSERT_TRUE(showsSoon("Verified")) << screen();
-    auto levels = onScreen<Tradehall::EXIDAuthenticMainView>();
-    ASSERT_TRUE(levels && levels->dataList && levels->dataList->size() == 3) << screen();
-    EXPECT_FALSE(levels->dataList->at(0).isCurrent);
-    EXPECT_TRUE(levels->dataList->at(1).isCurrent) << "the first level is now the user's";
-    look();
-    docsPicture("tradehall-identity-levels.png");
-
-    // The levels brought the new allowance: back on the deposit, the gate lets it be.
-    back();
     settle(2);
+    auto deposit = frontSoon<Tradehall::EXCoinRechageVc>();
+    ASSERT_TRUE(deposit) << screen();
     EXPECT_TRUE(showsSoon("Deposit address")) << screen();
     EXPECT_FALSE(shows("Verify your identity to deposit and withdraw.")) << screen();
+    ASSERT_TRUE(waitUntil([&] { return !deposit->shownAddress.addressStr.empty(); })) << screen();
+    EXPECT_TRUE(deposit->qrCodeView->qrImage->image()) << "the address's code";
+    look();
 
     // Verified, the newcomer withdraws from the assets tab with the mailed code.
     mark();
@@ -212,6 +232,61 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepos
     EXPECT_EQ(withdrawn[0].code, "0");
     // What arrives: the 20 typed, the chain's fee of 5 taken.
     EXPECT_EQ(identityParam(withdrawn[0], "amount"), "15");
+
+    // The personal centre says so too, with no restart.
+    settle(3);
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(badgeSaysSoon("Verified")) << screen();
+    look();
+    // Its badge opens the levels, which mark the first level.
+    tap(*onScreen<Tradehall::EXMEInfoView>()->authenticationImgV);
+    ASSERT_TRUE(showsSoon("Level 1")) << screen();
+    auto levels = onScreen<Tradehall::EXIDAuthenticMainView>();
+    ASSERT_TRUE(levels && levels->dataList && levels->dataList->size() == 3) << screen();
+    EXPECT_FALSE(levels->dataList->at(0).isCurrent);
+    EXPECT_TRUE(levels->dataList->at(1).isCurrent) << "the first level is now the user's";
+    look();
+    docsPicture("tradehall-identity-levels.png");
+}
+
+// A refused review shows as refused in the personal centre, its reason comes
+// among the messages, and the levels offer the verification again.
+TEST_F(IdentityJourney, ARefusedReviewSaysSoWithItsReasonAndOffersToVerifyAgain) {
+    submitDocuments();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Close");
+    settle(1);
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(badgeSaysSoon("Under review")) << screen();
+    look();
+
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Identity::Done>(
+        exchange().identity().reject(kNewcomer, {"The document has expired.", "证件已过期。"})));
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(badgeSaysSoon("Refused")) << screen();
+    look();
+    tap("Messages");
+    ASSERT_TRUE(showsSoon("Your documents were not approved. The document has expired. Please submit them again."))
+        << screen();
+    look();
+    back();
+    settle(1);
+
+    // The levels: the first level may be verified again.
+    auto header = onScreen<Tradehall::EXMEInfoView>();
+    ASSERT_TRUE(header) << screen();
+    tap(*header->authenticationImgV);
+    ASSERT_TRUE(showsSoon("Level 1")) << screen();
+    drag({187, 650}, {187, 250});
+    settle(1);
+    auto verify = find("Verify");
+    ASSERT_FALSE(verify.empty()) << screen();
+    auto button = std::dynamic_pointer_cast<platform::UIButton>(verify.front().view->superview());
+    EXPECT_TRUE(!button || button->isEnabled()) << screen();
+    look();
 }
 
 // An outside game opens the program with its request: the registered game's
@@ -231,7 +306,7 @@ TEST_F(IdentityJourney, ARegisteredGameIsAuthorisedAndAnUnknownOneRefused) {
     app->delegate()->openURL("gameJump://gameName=FreeCoins&gameId=1001&gameToken=gt-42&gameScheme=freecoins");
     ASSERT_TRUE(showsSoon("Star Miner")) << screen();
     EXPECT_FALSE(shows("FreeCoins")) << "only the registered name shows";
-    EXPECT_TRUE(shows("13****78")) << "the number shows masked: " << screen();
+    EXPECT_TRUE(shows("13*******78")) << "the number shows masked, a star for each digit hidden: " << screen();
     EXPECT_FALSE(shows("13812345678", true));
     look();
     tap("Allow sign-in");

@@ -144,6 +144,9 @@ void Journey::TearDown() {
         for (const auto& fault : checks.faults())
             std::fprintf(stderr, "screen fault: %s | %s | %s | %s | %s\n", checks.test().c_str(), fault.rule.c_str(),
                          fault.screen.c_str(), fault.view.c_str(), KnownScreenFaults::oneLine(fault.text).c_str());
+    if (std::getenv("JOURNEY_AUDIT"))
+        std::fprintf(stderr, "labels read: %ld of %ld painted, over %ld looks\n", checks.labelsRead(),
+                     checks.labelsPainted(), checks.looks());
     for (const auto& problem : checks.problems()) ADD_FAILURE() << problem;
 }
 

@@ -31,6 +31,13 @@ TEST_F(Journey, APasswordResetWithBlanksLogsInTypedTheSameWay) {
     ASSERT_TRUE(waitUntil([&] { return !codeFor(mail).empty() && codeFor(mail) != before; })) << screen();
     ASSERT_TRUE(showsSoon("Email verification code")) << screen();
     settle(1);
+    // The account's Next is done with: the code's Confirm is the one button left, below the code.
+    EXPECT_FALSE(shows("Next")) << screen();
+    const auto codeField = find("Email verification code");
+    const auto confirm = find("Confirm");
+    ASSERT_FALSE(codeField.empty() || confirm.empty()) << screen();
+    EXPECT_GT(confirm.front().frame.minY(), codeField.front().frame.maxY()) << screen();
+    look();
     fill("Email verification code", codeFor(mail));
     tap("Confirm");
     ASSERT_TRUE(showsSoon("Repeat the password")) << screen();

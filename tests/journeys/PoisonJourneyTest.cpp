@@ -297,6 +297,7 @@ constexpr const char* kRetry = "Retry";
 
 // The replies of a first run, each hostile in its own way.
 struct HostileRun {
+    const char* key;
     const char* name;
     std::function<void(ExchangeSim::Exchange&)> spoil;
 };
@@ -304,10 +305,10 @@ struct HostileRun {
 std::vector<HostileRun> hostileRuns() {
     using ExchangeSim::SpoiledBody;
     return {
-        {"poisoned, lists of 100,000 rows", [](ExchangeSim::Exchange& ex) { ex.poison(); }},
-        {"an HTML error page", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::html); }},
-        {"JSON cut off halfway", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::truncated); }},
-        {"lists nested 100,000 deep", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::deep); }},
+        {"poisoned", "poisoned, lists of 100,000 rows", [](ExchangeSim::Exchange& ex) { ex.poison(); }},
+        {"html", "an HTML error page", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::html); }},
+        {"truncated", "JSON cut off halfway", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::truncated); }},
+        {"deep", "lists nested 100,000 deep", [](ExchangeSim::Exchange& ex) { ex.spoil(SpoiledBody::deep); }},
     };
 }
 
@@ -317,9 +318,12 @@ std::vector<HostileRun> hostileRuns() {
 // markets tabs say they did not load and offer a retry, never a blank page.
 // Once the exchange answers properly, the retry fills the tab in front, and
 // the other fills with it.
-TEST_F(PoisonJourney, AFirstRunUnderHostileRepliesSaysTheTabsDidNotLoadAndARetryFillsThem) {
-    for (const auto& run : hostileRuns()) {
-        SCOPED_TRACE(run.name);
+// One run a test, so that each starts afresh and none waits on the others.
+class HostileFirstRun : public PoisonJourney, public ::testing::WithParamInterface<HostileRun> {};
+
+TEST_P(HostileFirstRun, SaysTheTabsDidNotLoadAndARetryFillsThem) {
+    {
+        const auto& run = GetParam();
         exchange().resetFaults();
         run.spoil(exchange());
         poisoned = true;
@@ -349,9 +353,11 @@ TEST_F(PoisonJourney, AFirstRunUnderHostileRepliesSaysTheTabsDidNotLoadAndARetry
         tap("Home");
         EXPECT_TRUE(waitUntil([&] { return !shows(kDidNotLoad); })) << screen();
         check("home, loaded");
-        ASSERT_FALSE(HasFatalFailure());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bodies, HostileFirstRun, ::testing::ValuesIn(hostileRuns()),
+                         [](const ::testing::TestParamInfo<HostileRun>& info) { return std::string(info.param.key); });
 
 // Logged in, the program started again (no balance held yet) against
 // replies that are no JSON or broken JSON: the assets tab says it did not

@@ -22,6 +22,7 @@
 #include "tradehall/base/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/sheets/EXFilterCells.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/views/EXSetTC.hpp"
 #include "tradehall/base/web/WebVC.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/profile/EXAboutUsVC.hpp"
@@ -280,6 +281,32 @@ TEST_F(ProfileJourney, FeeDeductionGoesOnAndAPushKindGoesOff) {
     ASSERT_TRUE(waitUntil([&] { return exchange().profiles().pushSwitches(kDemo)[2].value == "0"; })) << screen();
     ASSERT_TRUE(showsSoon("Saved")) << screen();
     EXPECT_EQ(received("appPush/saveAppPushUser").back().params.at("type").as_string(), "2");
+    look();
+}
+
+// On this machine, which has no settings page for the program, the
+// notification row asks for the permission itself and shows the answer.
+TEST_F(ProfileJourney, OnThisMachineAllowNotificationsAsksForThePermission) {
+    platform::DeviceStandIns::answerAsThisMachine();
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Notifications");
+    ASSERT_TRUE(reached<Tradehall::EXPushSettingVc>()) << screen();
+    ASSERT_TRUE(showsSoon("Allow notifications")) << screen();
+    const auto allowRow = [&] {
+        return onScreen<Tradehall::EXSetTC>(
+            [](const Tradehall::EXSetTC& c) { return c.nameLabel->text() == "Allow notifications"; });
+    };
+    ASSERT_TRUE(allowRow()) << screen();
+    settle(1);
+    // Never asked yet: not allowed.
+    EXPECT_EQ(allowRow()->rightLabel->text(), "Off") << screen();
+    tap(*allowRow());
+    settle(1);
+    EXPECT_TRUE(waitUntil([&] { return allowRow() && allowRow()->rightLabel->text() == "On"; })) << screen();
+    EXPECT_TRUE(platform::DeviceStandIns::shared().openedURLs.empty()) << "no settings page was there to open";
     look();
 }
 

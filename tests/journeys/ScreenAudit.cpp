@@ -4,20 +4,26 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UISlider.hpp"
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 
@@ -119,6 +125,13 @@ public:
             if (!best || slots_[i].n > best->n) best = &slots_[i];
         return best ? best->rgb : 0;
     }
+    // The commonest colour farther than `within` from `rgb`.
+    std::uint32_t commonestApartFrom(std::uint32_t rgb, int within) const {
+        const Slot* best = nullptr;
+        for (const auto i : used_)
+            if (distance(slots_[i].rgb, rgb) > within && (!best || slots_[i].n > best->n)) best = &slots_[i];
+        return best ? best->rgb : commonest();
+    }
     // How many of the pixels counted lie within `within` of a colour.
     int near(std::uint32_t rgb, int within) const {
         int total = 0;
@@ -176,7 +189,35 @@ struct Text {
     std::vector<CGRect> lines;  // on screen, cut to what shows
     // What a person typed is theirs, in whatever language they write.
     bool typed = false;
+    std::shared_ptr<platform::UIFont> font;
+    std::vector<CGRect> ink;  // on screen, whole, as the text would draw uncut
 };
+
+// Where a field draws its one line of text (typed or its placeholder), on
+// screen and uncut; and whether the line is longer than the field's room.
+// A field being edited scrolls its text to the caret: its length cuts nothing.
+CGRect fieldLine(const platform::UITextField& field, const std::string& text,
+                 const std::shared_ptr<platform::UIFont>& font, bool placeholder, bool* tooLong) {
+    const CGRect room = placeholder ? field.placeholderRectForBounds(field.bounds()) : field.textRectForBounds(field.bounds());
+    platform::NSTextAttributes drawn;
+    drawn.font = font;
+    const auto size = platform::sizeWithAttributes(text, drawn);
+    // What was typed scrolls inside its field, to the caret, as a person moves through it: only a
+    // placeholder, which cannot be scrolled, is cut by the field's edge.
+    *tooLong = placeholder && size.width > room.size.width + 1;
+    const double width = std::min<double>(size.width, room.size.width);
+    double x = room.origin.x;
+    if (field.textAlignment() == platform::NSTextAlignment::center) x += (room.size.width - width) / 2;
+    if (field.textAlignment() == platform::NSTextAlignment::right) x += room.size.width - width;
+    const double height = font ? font->lineHeight() : size.height;
+    return toScreen(field, {x, room.origin.y + (room.size.height - height) / 2, *tooLong ? size.width : width, height});
+}
+
+// How far a line of ink runs past a box, the most of its four sides.
+double pastBox(const CGRect& line, const CGRect& box) {
+    return std::max({box.minX() - line.minX(), line.maxX() - box.maxX(), box.minY() - line.minY(),
+                     line.maxY() - box.maxY(), 0.0});
+}
 
 // A control with a face a text could be drawn over: its box on screen.
 struct Face {
@@ -185,6 +226,51 @@ struct Face {
     CGRect box;
     bool whole;  // a switch or slider, whose whole box is its drawing
 };
+
+// How a text is cut by what lies around it: a container that clips it, the
+// screen's edge, or a view laid over it; "" when nothing cuts it.
+std::string cutAround(const ShownView& shown, const std::vector<CGRect>& ink) {
+    for (const CGRect& line : ink)
+        if (pastBox(line, shown.cutBox) >= 1)
+            return pastBox(line, shown.screenBox) >= 1 ? "cut at the screen's edge" : "cut by the container that clips it";
+    for (const CGRect& line : ink)
+        for (const ShownCover& cover : shown.over) {
+            const CGRect both = line.intersection(cover.box);
+            if (both.size.width >= 1 && both.size.height >= 1) return "cut under " + where(*cover.by);
+        }
+    return {};
+}
+
+std::uint32_t rgbOf(const platform::UIColor& color, double* alpha) {
+    platform::CGFloat r = 0, g = 0, b = 0, a = 1;
+    if (!color.getRed(&r, &g, &b, &a)) return 0;
+    *alpha = a;
+    return (std::uint32_t(std::lround(r * 255)) << 16) | (std::uint32_t(std::lround(g * 255)) << 8) |
+           std::uint32_t(std::lround(b * 255));
+}
+
+// True for a glyph that is all a control shows (a back arrow, a close cross,
+// a star, a check box): nothing else names the control or its state. An icon
+// beside its own words is told by them.
+bool glyphControl(const UIView& icon) {
+    const UIView* control = nullptr;
+    int up = 0;
+    for (const UIView* v = icon.superview().get(); v && up < 3 && !control; v = v->superview().get(), ++up)
+        if (dynamic_cast<const platform::UIControl*>(v)) control = v;
+    if (!control) return false;
+    std::vector<const UIView*> level{control};
+    while (!level.empty()) {
+        const UIView* v = level.back();
+        level.pop_back();
+        if (v->isHidden() || v->alpha() < 0.01) continue;
+        if (auto* label = dynamic_cast<const platform::UILabel*>(v); label && !label->text().empty()) return false;
+        for (const auto& sub : v->subviews()) level.push_back(sub.get());
+    }
+    return true;
+}
+
+// An icon no larger than this, in points, is a glyph to be seen, not a picture to be looked at.
+constexpr double kIconSide = 48;
 
 }  // namespace
 
@@ -242,8 +328,10 @@ std::string ScreenAudit::foreignRun(const std::string& folder, std::string_view 
 }
 
 bool ScreenAudit::looksLikeClassName(const std::string& text) {
+    // A type's name runs words together, so it holds a small letter: a coin ("CRV") does not.
     static const std::regex type(
-        "^[A-Z]{2,}[A-Za-z0-9]*(Vc|VC|Controller|View|V|Vm|VM|ViewModel|Cell|Container|Page|Model|Entity)$");
+        "^[A-Z]{2,}[A-Za-z0-9]*[a-z][A-Za-z0-9]*(Vc|VC|Controller|View|V|Vm|VM|ViewModel|Cell|Container|Page|Model|"
+        "Entity)$");
     return std::regex_match(text, type);
 }
 
@@ -261,6 +349,18 @@ bool ScreenAudit::showsNoNumber(const std::string& text) {
         "(^|[^A-Za-z])([-+]?(nan|NaN|NAN|inf|Inf|INF|infinity|Infinity))($|[^A-Za-z])|"
         "[0-9](\\.[0-9]+)?[eE][-+][0-9]");
     return std::regex_search(text, noNumber);
+}
+
+bool ScreenAudit::gluesFigures(std::string_view text) {
+    int digits = 0;
+    for (const char c : text) digits += c >= '0' && c <= '9' ? 1 : 0;
+    if (digits < 5) return false;
+    // A date run into its time, or a time into its date: "2026-12-3012:30:05", "12-3012:30", "12:30:052026-12-30".
+    // A range of prices ("39569.89-46451.62") is no date.
+    static const std::regex glued(
+        "(^|[^0-9.])[0-9]{4}([-/])[0-9]{2}\\2[0-9]{2}[0-9]|(^|[^0-9.])[0-9]{2}[-/][0-9]{2}[0-9]{1,2}:[0-9]{2}|"
+        "(^|[^0-9.])[0-9]{2}([-/.])[0-9]{2}\\5[0-9]{4}[0-9]|[0-9]:[0-9]{2}(:[0-9]{2})?[0-9]{2,4}[-/][0-9]");
+    return std::regex_search(text.begin(), text.end(), glued);
 }
 
 bool ScreenAudit::gluesFigureToWord(std::string_view text) {
@@ -291,6 +391,16 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
         return tokens[e].end - tokens[b].begin >= 24 || e - b >= 3;
     };
     const auto spelled = [&](const Token& t) { return text.substr(t.begin, t.end - t.begin); };
+    // A mail or web address, or a masked account, is written as it is.
+    const auto inAddress = [&](std::size_t at) {
+        std::size_t b = at, e = at;
+        while (b > 0 && text[b - 1] != ' ') --b;
+        while (e < text.size() && text[e] != ' ') ++e;
+        const auto chunk = text.substr(b, e - b);
+        return chunk.find('@') != std::string_view::npos || chunk.find("://") != std::string_view::npos ||
+               chunk.find("www.") != std::string_view::npos || chunk.find("**") != std::string_view::npos ||
+               chunk.find('_') != std::string_view::npos;
+    };
     for (std::size_t t = 0; t + 1 < tokens.size(); ++t) {
         const Token& a = tokens[t];
         const Token& b = tokens[t + 1];
@@ -308,6 +418,22 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
         const auto unit = spelled(word);
         const bool capitals = std::all_of(unit.begin(), unit.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         if (decimals || (capitals && number.digits >= 3)) return true;
+        // A hexadecimal id ("0x3f9a", "0xseeded6") is a code.
+        const bool hex = !wordFirst && digits == "0" && text[word.begin] == 'x';
+        if (capitals || hex || inAddress(word.begin)) continue;
+        // A figure run into a word of lower case ("1Tether", "5days"), save a list's "1." before its line.
+        if (!wordFirst && digits.back() != '.' && digits.back() != ',') return true;
+        // A word run into its figure inside a sentence ("Enter amount10"), or into a range
+        // ("amount10-1000"); a name alone ("trader10001") is written so.
+        const bool range = t + 3 < tokens.size() && (spelled(tokens[t + 2]) == "-" || spelled(tokens[t + 2]) == "~") &&
+                           tokens[t + 3].kind == figure && tokens[t + 3].digits > 0;
+        if (wordFirst && (range || text.find(' ') != std::string_view::npos)) return true;
+    }
+    // A masked number straight after a word ("sent to701****67"): its stars say it is no name.
+    for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
+        if (tokens[t].kind == letters && tokens[t + 1].kind == figure && tokens[t + 1].digits > 0 &&
+            tokens[t + 2].kind == other && text[tokens[t + 2].begin] == '*')
+            return true;
     }
     // A currency sign between a word and its figure ("Value$24562.43"), or a caption's colon
     // with the figure straight after it ("most:5000.0", "loss:-0.17"); a time's "12:30" has no
@@ -324,6 +450,64 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
     return false;
 }
 
+std::optional<std::uint32_t> ScreenAudit::glyphColour(const std::shared_ptr<platform::UIImage>& image) const {
+    std::lock_guard lock(imagesMutex_);
+    if (const auto known = glyphs_.find(image.get()); known != glyphs_.end()) return known->second.second;
+    // One colour over its whole shape, however its edges fade: a glyph. A
+    // coin's mark, a flag or a photograph has more than one.
+    std::optional<std::uint32_t> colour;
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    std::vector<std::uint32_t> inks;
+    const int w = image->pixelWidth(), h = image->pixelHeight();
+    const int step = std::max(1, std::max(w, h) / 64);
+    for (int y = 0; y < h; y += step)
+        for (int x = 0; x < w; x += step) {
+            const auto p = image->pixelAt(x, y);
+            if (p.a < 200) continue;
+            inks.push_back((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
+            r += p.r, g += p.g, b += p.b, ++n;
+        }
+    if (n > 0) {
+        const std::uint32_t mean = (std::uint32_t(std::lround(r / n)) << 16) | (std::uint32_t(std::lround(g / n)) << 8) |
+                                   std::uint32_t(std::lround(b / n));
+        if (std::all_of(inks.begin(), inks.end(), [&](std::uint32_t c) { return distance(c, mean) <= 60; }))
+            colour = mean;
+    }
+    glyphs_.emplace(image.get(), std::make_pair(image, colour));
+    return colour;
+}
+
+std::uint64_t ScreenAudit::shapeOf(const std::shared_ptr<platform::UIImage>& image) const {
+    std::lock_guard lock(imagesMutex_);
+    if (const auto known = shapes_.find(image.get()); known != shapes_.end()) return known->second.second;
+    // The glyph's outline: its size and which pixels it covers, whatever its colour.
+    std::uint64_t hash = 1469598103934665603ull ^ (std::uint64_t(image->pixelWidth()) << 32 | unsigned(image->pixelHeight()));
+    for (int y = 0; y < image->pixelHeight(); ++y)
+        for (int x = 0; x < image->pixelWidth(); ++x) hash = (hash ^ (image->pixelAt(x, y).a >= 128)) * 1099511628211ull;
+    shapes_.emplace(image.get(), std::make_pair(image, hash));
+    return hash;
+}
+
+bool ScreenAudit::isRevealGlyph(const std::shared_ptr<platform::UIImage>& image) const {
+    if (!image || image->isEmpty()) return false;
+    {
+        std::lock_guard lock(imagesMutex_);
+        if (!revealLoaded_) {
+            revealLoaded_ = true;
+            std::vector<std::shared_ptr<platform::UIImage>> glyphs;
+            for (const char* name : {"assets_Invisible", "assets_visible", "login_eyeoff", "login_eyeon"})
+                glyphs.push_back(Keelbase::UIImageTheme::themeImageNamed(name));
+            for (const char* name : {"visible", "hide"}) glyphs.push_back(Swap::svg_themeImageNamed(name));
+            revealGlyphs_ = std::move(glyphs);
+        }
+    }
+    const auto shape = shapeOf(image);
+    for (const auto& glyph : revealGlyphs_)
+        if (glyph && !glyph->isEmpty() && shapeOf(glyph) == shape) return true;
+    return false;
+}
+
 double ScreenAudit::contrast(std::uint32_t rgb1, std::uint32_t rgb2) {
     const double a = luminance(rgb1), b = luminance(rgb2);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
@@ -332,6 +516,16 @@ double ScreenAudit::contrast(std::uint32_t rgb1, std::uint32_t rgb2) {
 std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const ScreenPicture& picture) const {
     std::vector<ScreenFault> out;
     const auto fault = [&](const char* rule, const UIView* view, std::string text, std::string detail = {}) {
+        // JOURNEY_FAULT_TREE=1 says where the view lies: each container up to its window.
+        if (view && std::getenv("JOURNEY_FAULT_TREE")) {
+            std::fprintf(stderr, "fault tree %s \"%s\":\n", rule, text.c_str());
+            for (const UIView* v = view; v; v = v->superview().get()) {
+                const CGRect f = v->frame();
+                std::fprintf(stderr, "  %s (%.1f %.1f %.1f %.1f)%s%s\n", platform::viewTypeName(v).c_str(), f.origin.x,
+                             f.origin.y, f.size.width, f.size.height, v->clipsToBounds() ? " clips" : "",
+                             dynamic_cast<const platform::UIScrollView*>(v) ? " scrolls" : "");
+            }
+        }
         out.push_back({rule, screen.name, view ? where(*view) : std::string(), std::move(text), std::move(detail),
                        view ? shownFrame(*view) : CGRect{}});
     };
@@ -355,19 +549,38 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) {
             if (label->text().empty()) continue;
             Text t{&shown, i, label->text(), label, {}};
+            t.font = label->font();
             for (const CGRect& line : label->drawnInkRects()) {
-                const CGRect r = toScreen(view, line).intersection(shown.frame);
+                const CGRect whole = toScreen(view, line);
+                t.ink.push_back(whole);
+                const CGRect r = whole.intersection(shown.frame);
                 if (area(r) > 0) t.lines.push_back(r);
             }
             texts.push_back(std::move(t));
         } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
-            if (!field->text().empty()) {
-                texts.push_back({&shown, i, field->text(), nullptr, {}, true});
-            } else if (!field->placeholder().empty()) {
-                placeholders.push_back({&shown, i, field->placeholder()});
-                if (const auto run = foreignRun(screen.language, field->placeholder()); !run.empty())
-                    fault("language", &view, field->placeholder(),
-                          "\"" + run + "\" is English on a screen in " + screen.language);
+            const bool empty = field->text().empty();
+            std::shared_ptr<platform::UIFont> font = field->font();
+            if (empty && field->attributedPlaceholder() && field->attributedPlaceholder()->length() > 0)
+                if (const auto drawn = field->attributedPlaceholder()->attributesAtIndex(0); drawn.font) font = drawn.font;
+            Text t{&shown, i, empty ? field->placeholder() : field->displayedText(), nullptr, {}, !empty, font};
+            if (t.text.empty()) continue;
+            if (font) {
+                bool tooLong = false;
+                const CGRect line = fieldLine(*field, t.text, font, empty, &tooLong);
+                t.ink.push_back(line);
+                if (const CGRect r = line.intersection(shown.frame); area(r) > 0) t.lines.push_back(r);
+                if (tooLong)
+                    fault("cut", &view, t.text, empty ? "the placeholder runs past its field" : "the text runs past its field");
+            }
+            if (!empty) {
+                t.text = field->text();
+                texts.push_back(std::move(t));
+            } else {
+                if (const auto run = foreignRun(screen.language, t.text); !run.empty())
+                    fault("language", &view, t.text, "\"" + run + "\" is English on a screen in " + screen.language);
+                if (gluesFigureToWord(t.text)) fault("glued figure", &view, t.text, "a figure runs into its word");
+                if (gluesFigures(t.text)) fault("glued figure", &view, t.text, "a figure runs into another");
+                placeholders.push_back(std::move(t));
             }
         } else if (auto* image = dynamic_cast<const platform::UIImageView*>(&view)) {
             using State = platform::UIImageView::AddressedImage;
@@ -434,7 +647,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         const bool key = isLookupKey(text);
         if (key) fault("lookup key", &view, text);
         if (looksLikeClassName(text)) fault("type name", &view, text);
-        if (t.label && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
+        // What a person typed is written as they wrote it.
+        if (!t.typed && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
+        if (!t.typed && gluesFigures(text)) fault("glued figure", &view, text, "a figure runs into another");
         if (showsNoNumber(text)) fault("no number", &view, text, "a figure that is no number");
         // A key is no English of its own: it says so once.
         const bool asIs = t.typed || key || (t.label && t.label->writtenAsIs());
@@ -442,17 +657,24 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
         if (t.label && t.label->isTextCut() && !t.label->cutIntended())
             fault("cut", &view, text, "the text is cut short");
+        else if (!(t.label && t.label->cutIntended()))
+            if (const std::string how = cutAround(*t.shown, t.ink); !how.empty()) fault("cut", &view, text, how);
     }
+    for (const Text& t : placeholders)
+        if (const std::string how = cutAround(*t.shown, t.ink); !how.empty()) fault("cut", t.shown->view.get(), t.text, how);
 
     // Texts on top of each other, or glued side by side; texts over a control
     // of another. The geometry first: whether one holds the other is asked
     // only of the pairs that meet.
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const Text& a = texts[i];
-        if (a.lines.empty()) continue;
-        for (std::size_t j = i + 1; j < texts.size(); ++j) {
-            const Text& b = texts[j];
-            if (b.lines.empty()) continue;
+    std::vector<const Text*> drawnTexts;
+    for (const Text& t : texts) drawnTexts.push_back(&t);
+    for (const Text& t : placeholders) drawnTexts.push_back(&t);
+    for (std::size_t i = 0; i < drawnTexts.size(); ++i) {
+        const Text& a = *drawnTexts[i];
+        if (a.lines.empty() || !a.font) continue;
+        for (std::size_t j = i + 1; j < drawnTexts.size(); ++j) {
+            const Text& b = *drawnTexts[j];
+            if (b.lines.empty() || !b.font) continue;
             const char* rule = nullptr;
             for (const CGRect& la : a.lines) {
                 for (const CGRect& lb : b.lines) {
@@ -466,7 +688,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                     const double shared = std::min(la.maxY(), lb.maxY()) - std::max(la.origin.y, lb.origin.y);
                     if (shared < 0.5 * std::min(la.size.height, lb.size.height)) continue;
                     const double gap = std::max(lb.origin.x - la.maxX(), la.origin.x - lb.maxX());
-                    if (gap < 0.25 * std::min(a.label->font()->pointSize(), b.label->font()->pointSize())) {
+                    if (gap < 0.25 * std::min(a.font->pointSize(), b.font->pointSize())) {
                         rule = "touching";
                         break;
                     }
@@ -527,7 +749,15 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     };
     for (const Text& t : texts) {
         if (t.label) {
-            contrastOf(t, t.label->textColor(), t.label->font());
+            // A text given with its own attributes is drawn in those.
+            auto colour = t.label->textColor();
+            auto font = t.label->font();
+            if (const auto attributed = t.label->attributedText(); attributed && attributed->length() > 0) {
+                const auto drawn = attributed->attributesAtIndex(0);
+                if (drawn.foregroundColor) colour = drawn.foregroundColor;
+                if (drawn.font) font = drawn.font;
+            }
+            contrastOf(t, colour, font);
         } else if (auto* field = dynamic_cast<const platform::UITextField*>(t.shown->view.get())) {
             contrastOf(t, field->textColor(), field->font());
         }
@@ -538,6 +768,85 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (!placeholder || placeholder->length() == 0) continue;
         const auto drawn = placeholder->attributesAtIndex(0);
         contrastOf(t, drawn.foregroundColor, drawn.font ? drawn.font : field.font());
+    }
+
+    // An icon or a glyph button must stand out from what lies behind it as a
+    // text does, if less: 3:1.
+    for (const ShownView& shown : screen.views) {
+        const auto* icon = dynamic_cast<const platform::UIImageView*>(shown.view.get());
+        if (!icon || !icon->image() || icon->image()->isEmpty() || !icon->imageAddress().empty()) continue;
+        const CGRect box = shown.frame;
+        if (box.size.width > kIconSide || box.size.height > kIconSide || area(box) < 16) continue;
+        if (insideDisabledControl(*icon) || !shown.over.empty() || !glyphControl(*icon)) continue;
+        const double alpha = shownAlpha(*icon);
+        if (alpha < 0.3) continue;
+        const auto& image = icon->image();
+        std::optional<std::uint32_t> glyph;
+        double tintAlpha = 1;
+        if (image->tintColor()) {
+            glyph = rgbOf(*image->tintColor(), &tintAlpha);
+        } else if (image->renderingMode() == platform::UIImageRenderingMode::alwaysTemplate && icon->tintColor()) {
+            glyph = rgbOf(*icon->tintColor(), &tintAlpha);
+        } else {
+            glyph = glyphColour(image);
+        }
+        if (!glyph) continue;
+        const PixelBox b = pixelsOf(box, picture);
+        if (b.x1 - b.x0 < 4 || b.y1 - b.y0 < 4) continue;
+        // Behind it: the commonest colour of its box that is not its ink; all
+        // ink, the colour just around it.
+        colours.count(picture, b.x0, b.y0, b.x1, b.y1);
+        std::uint32_t bg = colours.commonestApartFrom(*glyph, 40);
+        if (colours.near(*glyph, 40) >= colours.counted()) {
+            const PixelBox ring = pixelsOf(box.insetBy(-3, -3), picture);
+            colours.count(picture, ring.x0, ring.y0, ring.x1, ring.y1);
+            bg = colours.commonestApartFrom(*glyph, 40);
+        }
+        const std::uint32_t ink = blend(*glyph, alpha * tintAlpha, bg);
+        const double ratio = contrast(ink, bg);
+        if (ratio + 1e-9 < 3.0) {
+            char figure[16];
+            std::snprintf(figure, sizeof figure, "%.2f", ratio);
+            fault("faint icon", icon, {}, hex(ink) + " on " + hex(bg) + " is " + figure + ":1");
+        }
+    }
+
+    // A control that reveals what a field hides means nothing on a field that
+    // hides nothing: one never seen secret.
+    std::vector<const platform::UITextField*> fields;
+    for (const ShownView& shown : screen.views)
+        if (auto* field = dynamic_cast<const platform::UITextField*>(shown.view.get())) {
+            fields.push_back(field);
+            if (field->isSecureTextEntry()) {
+                std::lock_guard lock(imagesMutex_);
+                secretFields_[field] = std::static_pointer_cast<platform::UITextField>(shown.view);
+            }
+        }
+    const auto secret = [&](const platform::UITextField* field) {
+        std::lock_guard lock(imagesMutex_);
+        const auto known = secretFields_.find(field);
+        return known != secretFields_.end() && !known->second.expired();
+    };
+    for (const ShownView& shown : screen.views) {
+        const auto* button = dynamic_cast<const platform::UIButton*>(shown.view.get());
+        if (!button || !isRevealGlyph(button->currentImage())) continue;
+        // Its field: one beside it, on its line, in a container they share.
+        const platform::UITextField* field = nullptr;
+        const CGRect eye = shown.frame;
+        int up = 0;
+        for (auto holder = button->superview(); holder && !field && up < 3; holder = holder->superview(), ++up)
+            for (const auto* f : fields) {
+                const CGRect box = shownFrame(*f);
+                const bool onItsLine = eye.midY() >= box.minY() && eye.midY() <= box.maxY();
+                const bool beside = eye.minX() <= box.maxX() + 48 && eye.maxX() >= box.minX() - 48;
+                if (onItsLine && beside && f->isDescendantOfView(holder.get())) {
+                    field = f;
+                    break;
+                }
+            }
+        if (field && !secret(field))
+            fault("meaningless control", button, field->text().empty() ? field->placeholder() : field->text(),
+                  "a reveal control on a field that hides nothing");
     }
     return out;
 }

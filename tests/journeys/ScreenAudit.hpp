@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "tests/journeys/LanguageCheck.hpp"
 
 namespace platform {
+class UIImage;
 class UIView;
 }  // namespace platform
 
@@ -33,11 +35,25 @@ struct ScreenPicture {
     std::vector<std::uint8_t> grey(const platform::CGRect& points, int* width, int* height) const;
 };
 
-// A view a person sees (nothing painted over it hides it): where it shows,
-// in screen points, cut to what clips it.
+// A view painted over part of another, in screen points, cut to the other's frame.
+struct ShownCover {
+    platform::CGRect box;
+    std::shared_ptr<platform::UIView> by;
+};
+
+// A view a person sees (some of it is left when what lies over it is taken
+// away): where it shows, in screen points, cut to what clips it.
 struct ShownView {
     std::shared_ptr<platform::UIView> view;
     platform::CGRect frame;
+    // Past this box its drawing is cut for good: the boxes of the containers
+    // that clip it and the screen's, each stretched along the way a scrolling
+    // container around it moves, since scrolling brings that part into view.
+    platform::CGRect cutBox{{-1e9, -1e9}, {2e9, 2e9}};
+    // The screen's box alone, stretched the same way, to tell which cut it is.
+    platform::CGRect screenBox{{-1e9, -1e9}, {2e9, 2e9}};
+    // What is painted over parts of it and stays there however it scrolls.
+    std::vector<ShownCover> over;
 };
 
 // A web page on screen as its engine laid it out: its address, whether it
@@ -67,6 +83,11 @@ struct ShownScreen {
     // The type of a focused text input that no shown window holds (taken off
     // the screen, it keeps the keyboard up for nobody), empty for none.
     std::string focusOffScreen;
+    // Labels with a text painted on the screen (shown, inside what clips
+    // them, under no passing toast), and how many of them are read: the rest
+    // lie wholly under other views, a sheet's dimming or an alert.
+    int labelsPainted = 0;
+    int labelsRead = 0;
 };
 
 // One thing wrong with a screen: which rule, the screen, the view (its type
@@ -102,8 +123,11 @@ public:
     static double contrast(std::uint32_t rgb1, std::uint32_t rgb2);
     // True for a text that reads as a type's name ("EXOTCHomeContainerVc").
     static bool looksLikeClassName(const std::string& text);
-    // True for a figure run into a word: "USDT1000", "0.00000000BTC", "Value$24.5", "most:500".
+    // True for a figure run into a word: "USDT1000", "0.00000000BTC", "Value$24.5", "most:500",
+    // "1Tether", "amount10-1000".
     static bool gluesFigureToWord(std::string_view text);
+    // True for a figure run into another: a date into its time ("2026-12-3012:30:05").
+    static bool gluesFigures(std::string_view text);
     // True for a figure that is no number as a person reads one: "NaN", "inf", "1e+06".
     static bool showsNoNumber(const std::string& text);
     bool isLookupKey(const std::string& text) const;
@@ -114,11 +138,25 @@ public:
     static constexpr double kPictureWait = 5;
 
 private:
+    // The one colour an image draws its shape in, if it is a glyph; kept per image.
+    std::optional<std::uint32_t> glyphColour(const std::shared_ptr<platform::UIImage>& image) const;
+    std::uint64_t shapeOf(const std::shared_ptr<platform::UIImage>& image) const;
+    // The program's glyphs of a control that shows or hides a secret field's text.
+    bool isRevealGlyph(const std::shared_ptr<platform::UIImage>& image) const;
+
     std::set<std::string> keys_;
     std::unordered_set<std::string> values_;
     // The language rule of each language met, read once.
     mutable std::mutex languagesMutex_;
     mutable std::map<std::string, std::unique_ptr<LanguageCheck>> languages_;
+    // What images are, and the fields seen hiding their text, kept between looks.
+    mutable std::mutex imagesMutex_;
+    mutable std::map<const platform::UIImage*, std::pair<std::shared_ptr<platform::UIImage>, std::optional<std::uint32_t>>>
+        glyphs_;
+    mutable std::map<const platform::UIImage*, std::pair<std::shared_ptr<platform::UIImage>, std::uint64_t>> shapes_;
+    mutable bool revealLoaded_ = false;
+    mutable std::vector<std::shared_ptr<platform::UIImage>> revealGlyphs_;
+    mutable std::map<const platform::UIView*, std::weak_ptr<platform::UIView>> secretFields_;
 };
 
 }  // namespace journey

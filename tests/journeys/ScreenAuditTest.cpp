@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -19,6 +25,7 @@
 #include "tests/journeys/KnownScreenFaults.hpp"
 #include "tests/journeys/LanguageCheck.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
+#include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace journey {
@@ -46,6 +53,13 @@ protected:
     // The rules' findings on the strip as it paints now, as "rule: text".
     std::vector<std::string> audit(const std::string& language = "en", double now = 0,
                                    std::vector<ShownPage> pages = {}) {
+        std::vector<std::string> out;
+        for (const auto& fault : faults(language, now, std::move(pages))) out.push_back(fault.rule + ": " + fault.text);
+        return out;
+    }
+
+    std::vector<ScreenFault> faults(const std::string& language = "en", double now = 0,
+                                    std::vector<ShownPage> pages = {}) {
         root->layoutIfNeeded();
         ScreenPicture picture;
         picture.scale = 2;
@@ -55,15 +69,12 @@ protected:
         auto context = platform::CGContext::createWithData(reinterpret_cast<std::uint8_t*>(picture.pixels.data()),
                                                            picture.width, picture.height, picture.width * 4, 2);
         root->layer()->renderInContext(context);
-        ShownScreen screen;
+        ShownScreen screen = gatherViews({root});
         screen.name = "Strip";
         screen.language = language;
         screen.now = now;
-        for (const auto& view : root->subviews()) screen.views.push_back({view, view->frame()});
         screen.pages = std::move(pages);
-        std::vector<std::string> out;
-        for (const auto& fault : rules.run(screen, picture)) out.push_back(fault.rule + ": " + fault.text);
-        return out;
+        return rules.run(screen, picture);
     }
 
     static bool has(const std::vector<std::string>& found, const std::string& line) {
@@ -180,6 +191,150 @@ TEST_F(ScreenAuditTest, AnEnglishValueOfTheChineseTableIsCaughtOnScreenAndInTheT
     EXPECT_EQ(audit("zh-Hans"), std::vector<std::string>{"language: Cancel"});
 }
 
+// One fault of each kind laid into a strip that is sound without it: the
+// audit must find it, under its rule, and nothing else.
+TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
+    using Build = std::function<void()>;
+    struct Case {
+        const char* fault;
+        const char* rule;
+        const char* language;
+        Build build;
+        std::vector<ShownPage> pages = {};
+    };
+    const auto field = [&](const CGRect& frame) {
+        auto f = platform::UITextField::create();
+        f->setFrame(frame);
+        f->setFont(platform::UIFont::systemFontOfSize(14));
+        f->setTextColor(UIColor::blackColor());
+        root->addSubview(f);
+        return f;
+    };
+    const auto placeholder = [](platform::UITextField& f, const std::string& text) {
+        platform::NSTextAttributes drawn;
+        drawn.foregroundColor = UIColor::colorWithWhite(0.4);
+        f.setAttributedPlaceholder(platform::NSAttributedString::create(text, drawn));
+    };
+    const auto blue = UIColor::colorWithRed(0x2a / 255.0, 0x6d / 255.0, 0xf4 / 255.0, 1);
+    const std::vector<Case> cases = {
+        {"a text clipped by its container", "cut", "en",
+         [&] {
+             auto strip = platform::UIView::create({10, 10, 90, 24});
+             strip->setClipsToBounds(true);
+             root->addSubview(strip);
+             auto l = platform::UILabel::create({0, 2, 200, 20});
+             l->setText("Position profit (USDT)");
+             l->setFont(platform::UIFont::systemFontOfSize(14));
+             strip->addSubview(l);
+         }},
+        {"a text under a sibling laid over it", "cut", "en",
+         [&] {
+             label("Available balance", {10, 10, 200, 20});
+             auto badge = platform::UIView::create({60, 8, 60, 24});
+             badge->setBackgroundColor(UIColor::whiteColor());
+             root->addSubview(badge);
+         }},
+        {"a text run past the screen's edge", "cut", "en",
+         [&] { label("Funding rate countdown", {300, 10, 200, 20}); }},
+        {"a placeholder cut by its field", "cut", "en",
+         [&] { placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw"); }},
+        {"a glyph button in its background's colour", "faint icon", "en",
+         [&] {
+             auto header = platform::UIView::create({0, 0, 375, 44});
+             header->setBackgroundColor(blue);
+             root->addSubview(header);
+             auto back = platform::UIButton::create(CGRect{12, 12, 20, 20});
+             back->setImage(platform::UIImage::imageWithColor(UIColor::blackColor(), {20, 20})->withTintColor(blue),
+                            platform::UIControlStateNormal);
+             header->addSubview(back);
+         }},
+        {"a reveal control on a plain field", "meaningless control", "en",
+         [&] {
+             auto row = platform::UIView::create({0, 0, 375, 44});
+             root->addSubview(row);
+             auto f = platform::UITextField::create();
+             f->setFrame({10, 7, 300, 30});
+             f->setFont(platform::UIFont::systemFontOfSize(14));
+             f->setText("Savings");
+             row->addSubview(f);
+             auto eye = platform::UIButton::create();
+             eye->setFrame({330, 12, 20, 20});
+             eye->setImage(Keelbase::UIImageTheme::themeImageNamed("login_eyeoff"), platform::UIControlStateNormal);
+             row->addSubview(eye);
+         }},
+        {"an English value in the Chinese table", "language", "zh-Hans",
+         [&] { label("Cancel", {10, 10, 200, 20}); }},
+        {"faint typed text", "faint", "en",
+         [&] {
+             auto f = field({10, 10, 200, 30});
+             f->setTextColor(UIColor::colorWithWhite(0.78));
+             f->setText("12.5");
+         }},
+        {"a date glued to its time", "glued figure", "en",
+         [&] { label("2026-12-3012:30:05", {10, 10, 200, 20}); }},
+        {"a word glued to its range", "glued figure", "en",
+         [&] { placeholder(*field({10, 10, 300, 30}), "Enter amount10-1000"); }},
+        {"a figure glued to its word", "glued figure", "en",
+         [&] { label("1Tether/USD", {10, 10, 200, 20}); }},
+        {"a page left blank", "blank page", "en", [] {},
+         {ShownPage{nullptr, "http://127.0.0.1:1/web/agreement", true, true}}},
+    };
+    std::string report = "\n  injected fault                          rule                 caught\n";
+    for (const auto& c : cases) {
+        for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+        EXPECT_TRUE(audit(c.language).empty()) << "the strip is sound before " << c.fault;
+        c.build();
+        const auto found = faults(c.language, 0, c.pages);
+        const bool caught = found.size() == 1 && found[0].rule == c.rule;
+        char line[160];
+        std::snprintf(line, sizeof line, "  %-40s%-21s%s\n", c.fault, c.rule, caught ? "yes" : "NO");
+        report += line;
+        EXPECT_TRUE(caught) << c.fault << ": " << testing::PrintToString(audit(c.language, 0, c.pages));
+        if (!found.empty()) report += "      " + found[0].line() + "\n";
+    }
+    std::printf("%s", report.c_str());
+}
+
+// What looks like a fault and is none: a row a list scrolls into view, a
+// text a toast passes over, a secret field's reveal control.
+TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
+    auto list = platform::UIScrollView::create(CGRect{0, 0, 375, 100});
+    list->setContentSize({375, 400});
+    root->addSubview(list);
+    auto row = platform::UILabel::create({10, 90, 200, 20});
+    row->setText("Order history");
+    row->setFont(platform::UIFont::systemFontOfSize(14));
+    list->addSubview(row);
+    auto bar = platform::UIView::create({0, 95, 375, 40});
+    bar->setBackgroundColor(UIColor::whiteColor());
+    root->addSubview(bar);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    auto secret = platform::UITextField::create();
+    secret->setFrame({10, 150, 300, 30});
+    secret->setFont(platform::UIFont::systemFontOfSize(14));
+    secret->setSecureTextEntry(true);
+    secret->setText("hunter22");
+    root->addSubview(secret);
+    auto eye = platform::UIButton::create();
+    eye->setFrame({330, 155, 20, 20});
+    eye->setImage(Keelbase::UIImageTheme::themeImageNamed("login_eyeoff"), platform::UIControlStateNormal);
+    root->addSubview(eye);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    // Revealed, it still hides a secret: its control means something.
+    secret->setSecureTextEntry(false);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    // A toast's translucent face over a text dims it for a moment: the text
+    // is read once the toast has gone, the toast's own text now.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    label("Available 1000 USDT", {100, 90, 200, 20});
+    auto toast = progresshud::ProgressHUD::showHUDAddedTo(root, false);
+    toast->setMode(progresshud::ProgressHUDMode::text);
+    toast->label()->setText("Copied");
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+}
+
 TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLetters) {
     struct Case {
         const char* text;
@@ -276,6 +431,9 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"Amount to lock: (Least: 100.0 USDT, most:5000.0 USDT)", true},
         {"Estimated loss:-0.17 USDT", true},
         {"Position:12 BTC", true},
+        {"A code was sent to701****67", true},
+        {"A code was sent to 701****67", false},
+        {"70****67", false},
         {"Amount to lock: (Least: 100.0 USDT, most: 5000.0 USDT)", false},
         {"Estimated loss: -0.17 USDT", false},
         {"Updated 12:30:05", false},
@@ -289,8 +447,25 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"Send only over TRC20", false},
         {"0x3f9a2b7c11d04e5f6a7b8c9d0e1f2a3b", false},
         {"Cross 10X", false},
+        {"1Tether/USD", true},
+        {"Enter amount10-1000", true},
+        {"0xseeded6", false},
+        {"5 days", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigureToWord(c.text), c.glued) << c.text;
+}
+
+TEST(ScreenAuditRules, ADateRunIntoItsTimeIsGluedAndARangeOfPricesIsNot) {
+    struct Case {
+        const char* text;
+        bool glued;
+    };
+    const Case cases[] = {
+        {"2026-12-3012:30:05", true}, {"12-3012:30", true},          {"12:30:052026-12-30", true},
+        {"2026-12-30 12:30:05", false}, {"39569.89-46451.62", false}, {"12:30:05", false},
+        {"1000.00-2000.00 USDT", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigures(c.text), c.glued) << c.text;
 }
 
 TEST(ScreenAuditRules, AFigureThatIsNoNumberIsFound) {

@@ -64,6 +64,9 @@ void keepFaultShot(const ScreenFault& fault, const ScreenPicture& picture, std::
 void ScreenChecks::look(const ShownScreen& screen, const ScreenPicture& picture) {
     auto found = audit_.run(screen, picture);
     std::lock_guard lock(mutex_);
+    labelsPainted_ += screen.labelsPainted;
+    labelsRead_ += screen.labelsRead;
+    ++looks_;
     for (auto& fault : found) {
         // Once each: a screen looked at before every tap shows the same fault each time.
         const std::string key = fault.rule + "\n" + fault.screen + "\n" + fault.view + "\n" + fault.text;

@@ -53,6 +53,10 @@ public:
     static bool looksLikeClassName(const std::string& text) { return ScreenAudit::looksLikeClassName(text); }
     bool isLookupKey(const std::string& text) const { return audit_.isLookupKey(text); }
     const ScreenAudit& audit() const { return audit_; }
+    // Over every look so far: the labels painted on the screen, those read, and the looks.
+    long labelsPainted() const { return labelsPainted_; }
+    long labelsRead() const { return labelsRead_; }
+    long looks() const { return looks_; }
 
 private:
     ScreenAudit audit_;
@@ -64,6 +68,7 @@ private:
     std::set<std::string> seen_;
     platform::LogSink previous_;
     bool listening_ = false;
+    long labelsPainted_ = 0, labelsRead_ = 0, looks_ = 0;
 };
 
 }  // namespace journey

@@ -15,12 +15,15 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIResponder.hpp"
+#include "platform/ui/UIScrollView.hpp"
+#include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -33,46 +36,12 @@ using platform::UIView;
 
 namespace {
 
-CGPoint middle(const CGRect& r) {
-    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
-}
-
-bool paintsFace(const UIView& view, double alpha) {
-    platform::CGFloat r = 0, g = 0, b = 0, a = 0;
-    if (view.backgroundColor() && view.backgroundColor()->getRed(&r, &g, &b, &a) && a * alpha >= 0.3) return true;
-    const auto* image = dynamic_cast<const platform::UIImageView*>(&view);
-    return image && image->image() && alpha >= 0.3;
-}
-
-// True when `over` lies in another window than `view`, or in a layer that
-// is no ancestor of `view` and paints over it: an alert's or a sheet's
-// dimming, a pop-up's face. A clear button laid over a row hides nothing.
-bool covers(const UIView& over, const UIView& view) {
-    const UIView* root = &view;
-    while (root->superview()) root = root->superview().get();
-    if (!dynamic_cast<const platform::UIControl*>(&over)) return true;
-    for (const UIView* v = &over; v; v = v->superview().get()) {
-        if (!v->superview() && v != root) return true;
-        // Laid on the window itself over the screen: a pop-up or a menu.
-        if (view.isDescendantOfView(v)) return dynamic_cast<const platform::UIWindow*>(v) != nullptr;
-        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
-        if (v->backgroundColor() && v->backgroundColor()->getRed(&r, &g, &b, &a) && a * v->alpha() > 0.01) return true;
-    }
-    return false;
-}
-
 // The views the audit reads: texts, pictures, pages and controls.
 bool audited(const UIView& view) {
     return dynamic_cast<const platform::UIControl*>(&view) || dynamic_cast<const platform::UIImageView*>(&view) ||
            dynamic_cast<const platform::UILabel*>(&view) || dynamic_cast<const platform::WKWebView*>(&view) ||
            view.isTextInput();
 }
-
-struct Painted {
-    std::shared_ptr<UIView> view;
-    CGRect frame;
-    bool face;
-};
 
 }  // namespace
 
@@ -170,74 +139,236 @@ std::string chosenLanguage() {
     return bundle ? bundle->bundlePath().stem().string() : "en";
 }
 
-ShownScreen gatherScreen() {
+namespace {
+
+constexpr double kFar = 1e9;
+
+// A box stretched without end along the axes a scrolling container moves.
+CGRect stretched(CGRect r, bool alongX, bool alongY) {
+    if (alongX) r.origin.x = -kFar, r.size.width = 2 * kFar;
+    if (alongY) r.origin.y = -kFar, r.size.height = 2 * kFar;
+    return r;
+}
+
+// A box of a window's coordinates on the screen.
+CGRect onScreen(const UIView& window, const CGRect& r) {
+    if (r.size.width >= kFar && r.size.height >= kFar) return r;
+    const auto t = window.layer()->transformToSuperlayer();
+    const auto a = t.apply(r.origin), b = t.apply({r.maxX(), r.maxY()});
+    CGRect out{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
+    if (r.size.width >= kFar) out.origin.x = -kFar, out.size.width = 2 * kFar;
+    if (r.size.height >= kFar) out.origin.y = -kFar, out.size.height = 2 * kFar;
+    return out;
+}
+
+double areaOf(const CGRect& r) {
+    return r.size.width > 0 && r.size.height > 0 ? r.size.width * r.size.height : 0;
+}
+
+// What is left of `parts` once `cover` is taken away: each part split in up to four.
+void takeAway(std::vector<CGRect>& parts, const CGRect& cover) {
+    std::vector<CGRect> out;
+    for (const CGRect& p : parts) {
+        const CGRect both = p.intersection(cover);
+        if (areaOf(both) <= 0) {
+            out.push_back(p);
+            continue;
+        }
+        if (both.minY() > p.minY()) out.push_back({p.minX(), p.minY(), p.width(), both.minY() - p.minY()});
+        if (both.maxY() < p.maxY()) out.push_back({p.minX(), both.maxY(), p.width(), p.maxY() - both.maxY()});
+        if (both.minX() > p.minX()) out.push_back({p.minX(), both.minY(), both.minX() - p.minX(), both.height()});
+        if (both.maxX() < p.maxX()) out.push_back({both.maxX(), both.minY(), p.maxX() - both.maxX(), both.height()});
+    }
+    // Slivers narrower than a point show nothing a person reads.
+    parts.clear();
+    for (const CGRect& p : out)
+        if (p.width() >= 1 && p.height() >= 1) parts.push_back(p);
+}
+
+bool scrollsAlongX(const platform::UIScrollView& s) {
+    const auto in = s.adjustedContentInset();
+    return s.isScrollEnabled() && s.contentSize().width + in.left + in.right > s.bounds().size.width + 0.5;
+}
+
+bool scrollsAlongY(const platform::UIScrollView& s) {
+    const auto in = s.adjustedContentInset();
+    return s.isScrollEnabled() && s.contentSize().height + in.top + in.bottom > s.bounds().size.height + 0.5;
+}
+
+struct Drawn {
+    std::shared_ptr<UIView> view;
+    CGRect frame;     // on screen, cut to what clips it
+    CGRect cutBox;    // on screen
+    CGRect screenBox;
+    // The child of the nearest scrolling container that holds it: what lies
+    // outside that child moves away from it as the container scrolls.
+    const UIView* scrollRow = nullptr;
+    bool face = false;
+    bool toast = false;
+    const UIView* root = nullptr;
+};
+
+}  // namespace
+
+ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
+                        const std::vector<const UIView*>& overTheScreen) {
     ShownScreen screen;
+    // Views in drawing order, each with the end of its subtree in that order.
+    std::vector<Drawn> order;
+    std::vector<std::size_t> subtreeEnd;
+    struct Around {
+        CGRect clip, cut, screen;  // in the root's coordinates
+        const UIView* scrollRow;
+        bool inToast;
+    };
+    std::function<void(const std::shared_ptr<UIView>&, const UIView&, double, Around)> walk =
+        [&](const std::shared_ptr<UIView>& view, const UIView& root, double alpha, Around around) {
+            if (view->isHidden() || view->alpha() < 0.01) return;
+            alpha *= view->alpha();
+            const CGRect box = view->convertRectToView(view->bounds(), &root);
+            const bool toast = around.inToast || dynamic_cast<const progresshud::ProgressHUD*>(view.get());
+            const std::size_t at = order.size();
+            Drawn d{view, onScreen(root, box.intersection(around.clip)), onScreen(root, around.cut),
+                    onScreen(root, around.screen), around.scrollRow, false, toast, &root};
+            // A face hides what lies under it; so does the dimming of a sheet
+            // or an alert, faint as it is, laid over most of the screen. A
+            // small translucent one (a tab's highlight) is seen through.
+            platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+            const bool coloured = view->backgroundColor() && view->backgroundColor()->getRed(&r, &g, &b, &a);
+            const auto* image = dynamic_cast<const platform::UIImageView*>(view.get());
+            const double rootArea = areaOf(root.bounds());
+            d.face = !toast && at > 0 &&
+                     ((coloured && a * alpha >= 0.9) || (image && image->image() && alpha >= 0.9) ||
+                      (coloured && a * alpha > 0.01 && areaOf(d.frame) >= 0.5 * rootArea));
+            order.push_back(d);
+            subtreeEnd.push_back(0);
+            Around inner = around;
+            inner.inToast = toast;
+            if (auto* scroll = dynamic_cast<const platform::UIScrollView*>(view.get())) {
+                const bool x = scrollsAlongX(*scroll), y = scrollsAlongY(*scroll);
+                if (x || y) {
+                    inner.cut = stretched(inner.cut, x, y).intersection(stretched(box, x, y));
+                    inner.screen = stretched(inner.screen, x, y);
+                } else {
+                    inner.cut = inner.cut.intersection(box);
+                }
+                inner.clip = inner.clip.intersection(box);
+                for (const auto& sub : view->subviews())
+                    walk(sub, root, alpha, {inner.clip, inner.cut, inner.screen, x || y ? sub.get() : around.scrollRow,
+                                            inner.inToast});
+            } else {
+                if (view->clipsToBounds()) {
+                    inner.clip = inner.clip.intersection(box);
+                    inner.cut = inner.cut.intersection(box);
+                }
+                // A row swiped aside to show its actions slides back: what it
+                // pushes past an edge is not cut.
+                const auto* cell = dynamic_cast<const platform::UITableViewCell*>(view.get());
+                if (cell && cell->contentView() && std::abs(cell->contentView()->frame().origin.x) > 0.5) {
+                    inner.cut = stretched(inner.cut, true, false);
+                    inner.screen = stretched(inner.screen, true, false);
+                }
+                for (const auto& sub : view->subviews()) walk(sub, root, alpha, inner);
+            }
+            subtreeEnd[at] = order.size();
+        };
+    for (const auto& root : roots) {
+        const CGRect bounds = root->bounds();
+        walk(root, *root, 1, {bounds, bounds, bounds, nullptr, false});
+    }
+    // Toasts pass over the screen and take no touch: a text they lie over is
+    // read once they have gone, the toast's own text now.
+    std::vector<std::pair<const UIView*, CGRect>> toasts;
+    for (const auto& d : order)
+        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(d.view))
+            toasts.emplace_back(hud.get(), shownFrame(*hud->bezelView()));
+    const auto underToast = [&](const Drawn& d) {
+        if (d.toast) return false;
+        return std::any_of(toasts.begin(), toasts.end(),
+                           [&](const auto& toast) { return toast.second.intersection(d.frame).size.width > 0; });
+    };
+    std::vector<std::size_t> faces;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i].face) faces.push_back(i);
+    // A pop-up or a menu laid on the window over the screen: what was drawn
+    // before it is under it.
+    std::size_t popUp = order.size();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (std::find(overTheScreen.begin(), overTheScreen.end(), order[i].view.get()) != overTheScreen.end())
+            popUp = i;
+    std::vector<CGRect> left;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Drawn& d = order[i];
+        const CGRect& f = d.frame;
+        if (f.size.width < 1 || f.size.height < 1 || !audited(*d.view) || shownAlpha(*d.view) < 0.05) continue;
+        // A view whose containers do not lead to the window is not drawn where it would seem.
+        if (d.root != d.view.get() && !d.view->isDescendantOfView(d.root)) continue;
+        if (i < popUp && popUp < order.size()) continue;
+        const auto* label = dynamic_cast<const platform::UILabel*>(d.view.get());
+        const bool counted = label && !label->text().empty();
+        if (underToast(d)) continue;
+        if (counted) ++screen.labelsPainted;
+        // What faces painted after it (its own subviews paint on it) leave to
+        // see: of a label its ink, of any other view its box.
+        left.clear();
+        if (counted)
+            for (const CGRect& line : label->drawnInkRects())
+                if (const CGRect r = onScreen(*d.root, label->convertRectToView(line, d.root)).intersection(f);
+                    areaOf(r) > 0)
+                    left.push_back(r);
+        if (left.empty()) left.assign(1, f);
+        ShownView shown{d.view, f, d.cutBox, d.screenBox, {}};
+        for (auto at = std::lower_bound(faces.begin(), faces.end(), subtreeEnd[i]); at != faces.end() && !left.empty();
+             ++at) {
+            const Drawn& over = order[*at];
+            const CGRect both = over.frame.intersection(f);
+            if (areaOf(both) <= 0) continue;
+            takeAway(left, both);
+            // One that the view scrolls away from does not cut it.
+            const bool movesAway = d.scrollRow && over.view.get() != d.scrollRow &&
+                                   !over.view->isDescendantOfView(d.scrollRow);
+            if (!movesAway) shown.over.push_back({both, over.view});
+        }
+        // A sliver of a text's line shows no letter a person reads.
+        const bool seen = std::any_of(left.begin(), left.end(), [&](const CGRect& r) {
+            return !counted || r.height() >= 0.25 * label->font()->lineHeight();
+        });
+        if (!seen) continue;
+        if (counted) ++screen.labelsRead;
+        screen.views.push_back(std::move(shown));
+    }
+    return screen;
+}
+
+ShownScreen gatherScreen() {
+    const auto windows = platform::UIApplication::shared().windows();
+    // Pop-ups and menus laid on a window beside its screens, as the screen's name counts them.
+    std::vector<const UIView*> overTheScreen;
+    for (const auto& window : windows) {
+        if (window->isHidden()) continue;
+        std::set<const UIView*> chain;
+        for (auto vc = window->rootViewController(); vc; vc = vc->presentedViewController())
+            if (vc->isViewLoaded()) chain.insert(vc->view().get());
+        const double screenArea = window->bounds().size.width * window->bounds().size.height;
+        for (const auto& sub : window->subviews()) {
+            if (chain.contains(sub.get()) || sub->isHidden() || sub->alpha() < 0.01) continue;
+            const CGRect r = shownFrame(*sub);
+            if (r.size.width * r.size.height < 0.25 * screenArea) continue;
+            if (platform::viewTypeName(sub.get()).ends_with("ProgressHUD")) continue;
+            overTheScreen.push_back(sub.get());
+        }
+    }
+    ShownScreen screen = gatherViews({windows.begin(), windows.end()}, overTheScreen);
     screen.name = frontScreenName();
     screen.language = chosenLanguage();
     screen.now = platform::RunLoop::now();
-    // Views in drawing order, each with the end of its subtree in that order.
-    std::vector<Painted> order;
-    std::vector<std::size_t> subtreeEnd;
-    std::function<void(const std::shared_ptr<UIView>&, double)> walk = [&](const std::shared_ptr<UIView>& view,
-                                                                           double alpha) {
-        if (view->isHidden() || view->alpha() < 0.01) return;
-        alpha *= view->alpha();
-        const std::size_t at = order.size();
-        order.push_back({view, shownFrame(*view), paintsFace(*view, alpha)});
-        subtreeEnd.push_back(0);
-        for (const auto& sub : view->subviews()) walk(sub, alpha);
-        subtreeEnd[at] = order.size();
-    };
-    for (const auto& window : platform::UIApplication::shared().windows()) walk(window, 1);
     if (auto* focused = dynamic_cast<UIView*>(platform::UIResponder::current()); focused && focused->isTextInput()) {
-        const auto windows = platform::UIApplication::shared().windows();
         // A code field may type behind the boxes it draws, hidden: only a
         // field no shown window holds has left the screen.
         const bool held = std::any_of(windows.begin(), windows.end(), [&](const auto& window) {
             return window->isVisible() && !window->isHidden() && focused->isDescendantOfView(window.get());
         });
         if (!held) screen.focusOffScreen = platform::viewTypeName(focused);
-    }
-    // A toast passes over the screen and takes no touch: a text it lies over
-    // is not read there, the toast's own text is.
-    std::vector<std::pair<const UIView*, CGRect>> toasts;
-    for (const auto& p : order)
-        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(p.view))
-            toasts.emplace_back(hud.get(), shownFrame(*hud->bezelView()));
-    const auto underToast = [&](const Painted& p) {
-        return std::any_of(toasts.begin(), toasts.end(), [&](const auto& toast) {
-            if (toast.second.intersection(p.frame).size.width <= 0) return false;
-            for (const UIView* v = p.view.get(); v; v = v->superview().get())
-                if (v == toast.first) return false;
-            return true;
-        });
-    };
-    // Faces laid over more than half of a view hide it.
-    std::vector<std::size_t> faces;
-    for (std::size_t i = 0; i < order.size(); ++i)
-        if (order[i].face) faces.push_back(i);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Painted& p = order[i];
-        const CGRect& f = p.frame;
-        if (f.size.width < 1 || f.size.height < 1 || !audited(*p.view) || shownAlpha(*p.view) < 0.05) continue;
-        if (underToast(p)) continue;
-        const double area = f.size.width * f.size.height;
-        bool hidden = false;
-        // Its own subviews paint on it, not over it.
-        for (auto at = std::lower_bound(faces.begin(), faces.end(), subtreeEnd[i]); at != faces.end() && !hidden;
-             ++at) {
-            const CGRect both = order[*at].frame.intersection(f);
-            hidden = both.size.width * both.size.height >= 0.5 * area;
-        }
-        if (hidden) continue;
-        // Under an alert's dimming, a sheet or a pop-up a view is not seen:
-        // what a finger there meets is a view painted over it.
-        for (const CGPoint point : {middle(f), CGPoint{f.origin.x + f.size.width * 0.2, f.origin.y + f.size.height / 2},
-                                    CGPoint{f.origin.x + f.size.width * 0.8, f.origin.y + f.size.height / 2}}) {
-            auto hit = viewTouchedAt(point);
-            hidden = hidden || (hit && !related(hit.get(), p.view.get()) && covers(*hit, *p.view));
-        }
-        if (!hidden) screen.views.push_back({p.view, f});
     }
     return screen;
 }

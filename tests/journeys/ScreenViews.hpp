@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/Geometry.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
@@ -31,8 +32,13 @@ std::shared_ptr<platform::UIView> viewTouchedAt(platform::CGPoint screenPoint);
 std::string frontScreenName();
 // The folder of the language the program shows ("en", "zh-Hans").
 std::string chosenLanguage();
-// Every view a person sees now, in drawing order: shown, and neither painted
-// over by a later view nor under another's dimming, sheet or pop-up.
+// Every view a person sees now, in drawing order: shown, inside what clips
+// it, and not wholly under later views, another's dimming, a sheet or a pop-up.
 ShownScreen gatherScreen();
+// The same over views drawn one after another as windows are, each its own
+// screen's box; a screen of no name.
+// Views drawn before one of `overTheScreen` (a pop-up on a window) lie under it.
+ShownScreen gatherViews(const std::vector<std::shared_ptr<platform::UIView>>& roots,
+                        const std::vector<const platform::UIView*>& overTheScreen = {});
 
 }  // namespace journey

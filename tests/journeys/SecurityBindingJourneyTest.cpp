@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/Digest.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
@@ -40,6 +45,31 @@ const std::string kBindingDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
 
 std::string bindingText(const char* key) {
     return Tradehall::LanguageTools::getString(key);
+}
+
+// The six digits an authenticator app shows for a key it was given, now:
+// the key's text is base32, its secret keys an HMAC-SHA1 of the 30-second
+// step's counter, and the digest is cut down to six digits.
+std::string appCodeOf(const std::string& key) {
+    std::string secret;
+    std::uint32_t buffer = 0;
+    int bits = 0;
+    for (char c : key) {
+        const auto at = std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ234567").find(c);
+        if (at == std::string_view::npos) continue;
+        buffer = (buffer << 5) | static_cast<std::uint32_t>(at);
+        bits += 5;
+        if (bits >= 8) secret += static_cast<char>((buffer >> (bits -= 8)) & 0xff);
+    }
+    auto step = static_cast<std::uint64_t>(platform::RunLoop::wallTime()) / 30;
+    std::string counter(8, '\0');
+    for (int i = 7; i >= 0; --i, step >>= 8) counter[i] = static_cast<char>(step & 0xff);
+    const auto mac = platform::Digest::hmacSHA1(secret, counter);
+    const auto offset = mac.back() & 0x0f;
+    const std::uint32_t value = (std::uint32_t(mac[offset] & 0x7f) << 24) | (std::uint32_t(mac[offset + 1]) << 16) |
+                                (std::uint32_t(mac[offset + 2]) << 8) | std::uint32_t(mac[offset + 3]);
+    const auto code = std::to_string(value % 1000000);
+    return std::string(6 - code.size(), '0') + code;
 }
 
 class SecurityBindingJourney : public ContractJourney {
@@ -146,14 +176,14 @@ protected:
     void backToCentre() { ASSERT_TRUE(reached<Tradehall::EXSecurityCenterVC>()) << screen(); }
     // From the centre: the phone row, Singapore's "91234567" with the code
     // the exchange texted it; back on the centre.
-    void bindSingaporePhone() {
+    void bindSingaporePhone(bool sheetStays = false) {
         tap(bindingText("register_text_phone"));
         auto binding = reached<Tradehall::EXMoblieBindingVC>();
         ASSERT_TRUE(binding) << screen();
         look();
         tap(*binding->mainView()->selectionText);
         ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
-        fill("Search country or region", "sing");
+        fill("Search country or region", "Singa");
         settle(1);
         auto singapore = onScreen<Tradehall::RegionTC>(
             [](const Tradehall::RegionTC& row) { return row.codeLabel->text() == "+65"; });
@@ -173,7 +203,18 @@ protected:
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(sentText(asked.back(), "countryCode"), "65");
         EXPECT_EQ(sentText(asked.back(), "operationType"), "3");
+        auto sheet = onScreen<Tradehall::EXActionSheetView>();
+        ASSERT_TRUE(sheet) << screen();
+        const auto confirmBefore = frameOnScreen(*sheet->footerCancelBtn);
         fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
+        settle(1);
+        if (sheetStays) {
+            // No keyboard is drawn over the screen: the sheet keeps to the bottom edge and Confirm to its place.
+            const auto confirmAfter = frameOnScreen(*sheet->footerCancelBtn);
+            EXPECT_EQ(confirmAfter.origin.y, confirmBefore.origin.y) << screen();
+            EXPECT_NEAR(frameOnScreen(*sheet).maxY(), 812, 1) << screen();
+            look();
+        }
         confirmSheet();
         ASSERT_TRUE(waitUntil([&] { return !received("user/mobile_bind_save").empty(); })) << screen();
         backToCentre();
@@ -196,7 +237,7 @@ protected:
         EXPECT_EQ(key.size(), 16u);
         fill(bindingText("register_tip_inputPassword"), std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
         EXPECT_FALSE(view->nextBtn->isEnabled()) << "the code is still missing";
-        fill(bindingText("common_tip_googleAuth"), ExchangeSim::Accounts::googleCodeOfKey(key));
+        fill(bindingText("common_tip_googleAuth"), appCodeOf(key));
         tap(bindingText("common_action_next"));
         ASSERT_TRUE(waitUntil([&] { return !received("user/google_verify").empty(); })) << screen();
         backToCentre();
@@ -225,7 +266,7 @@ TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSe
     auto mail = reached<Tradehall::EXEmailBindingVC>();
     ASSERT_TRUE(mail) << screen();
     look();
-    fill(bindingText("personal_Center_text11"), "next@trovane.net");
+    fill(bindingText("personal_Center_text11"), "next@trovane.example");
     tap(bindingText("common_action_next"));
     ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
     settle(1);
@@ -236,20 +277,31 @@ TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSe
         ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(waitUntil([&] {
-        return !codeFor("next@trovane.net").empty() && !codeFor(kBindingDemo).empty() &&
+        return !codeFor("next@trovane.example").empty() && !codeFor(kBindingDemo).empty() &&
                codeFor("91234567").size() == 6;
     })) << screen();
-    fillNth(bindingText("personal_tip_inputMailCode"), 0, codeFor("next@trovane.net"));
+    fillNth(bindingText("personal_tip_inputMailCode"), 0, codeFor("next@trovane.example"));
     fillNth(bindingText("personal_tip_inputMailCode"), 1, codeFor(kBindingDemo));
     fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
     confirmSheet();
     ASSERT_TRUE(waitUntil([&] { return !received("user/email_update").empty(); })) << screen();
     backToCentre();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(simProfile().email, "next@trovane.net");
+    EXPECT_EQ(simProfile().email, "next@trovane.example");
     const auto update = received("user/email_update").back();
     EXPECT_EQ(sentText(update, "emailNewValidCode"), sentText(update, "emailValidCode"));
-    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->email, "next@trovane.net");
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->email, "next@trovane.example");
+}
+
+// On this machine, which types on its own keyboard, a code sheet stays where
+// it was while its field takes the code, and its Confirm binds the phone.
+TEST_F(SecurityBindingJourney, OnThisMachineACodeSheetKeepsItsPlaceWhileTheCodeIsTyped) {
+    platform::DeviceStandIns::answerAsThisMachine();
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    bindSingaporePhone(true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(simProfile().mobile, "91234567");
 }
 
 // An address the e-mail rule refuses is refused in words a person can read,
@@ -262,7 +314,7 @@ TEST_F(SecurityBindingJourney, ARefusedNewAddressSaysWhy) {
     tap(bindingText("personal_Center_text32"));
     ASSERT_TRUE(reached<Tradehall::EXEmailBindingVC>()) << screen();
     mark();
-    fill(bindingText("personal_Center_text11"), "next@trovane.example");
+    fill(bindingText("personal_Center_text11"), "next@trovane.e");
     tap(bindingText("common_action_next"));
     EXPECT_TRUE(toastSoon(bindingText("safety_tip_inputMail"))) << screen();
     for (const auto& problem : checks.problems())
@@ -342,7 +394,7 @@ TEST_F(SecurityBindingJourney, ThePhoneCheckGoesOffWithBothCodesAndOnAgain) {
     tap(bindingText("register_text_phone"));
     auto phone = reached<Tradehall::EXMoblieOneVC>();
     ASSERT_TRUE(phone) << screen();
-    EXPECT_TRUE(shows("77****45")) << "the bound number is masked: " << screen();
+    EXPECT_TRUE(shows("77***45")) << "the bound number is masked, a star for each digit hidden: " << screen();
     look();
     const auto& sw = phone->mainView()->cells[1]->switchV;
     ASSERT_TRUE(sw->isOn);
@@ -470,7 +522,7 @@ TEST_F(SecurityBindingJourney, AWithdrawalAfterBindingAPhonePassesWithEachChanne
     // The mailed code where the texted one belongs is refused.
     steps::fillField(*this, bindingText("personal_text_smsCode"), codeFor(kBindingDemo));
     steps::fillField(*this, bindingText("personal_text_mailCode"), codeFor(kBindingDemo));
-    steps::fillField(*this, wallet::kWithdrawGoogleRow, ExchangeSim::Accounts::googleCodeOfKey(key));
+    steps::fillField(*this, wallet::kWithdrawGoogleRow, appCodeOf(key));
     tap("Confirm");
     ASSERT_TRUE(waitUntil([&] { return !received("finance/do_withdraw_v5").empty(); })) << screen();
     EXPECT_NE(received("finance/do_withdraw_v5").front().code, "0") << "the e-mail's code passed for the phone's";
@@ -490,7 +542,7 @@ TEST_F(SecurityBindingJourney, AWithdrawalAfterBindingAPhonePassesWithEachChanne
     }
     steps::fillField(*this, bindingText("personal_text_smsCode"), codeFor("91234567"));
     steps::fillField(*this, bindingText("personal_text_mailCode"), codeFor(kBindingDemo));
-    steps::fillField(*this, wallet::kWithdrawGoogleRow, ExchangeSim::Accounts::googleCodeOfKey(key));
+    steps::fillField(*this, wallet::kWithdrawGoogleRow, appCodeOf(key));
     tap("Confirm");
     ASSERT_TRUE(showsSoon("Withdrawal submitted")) << screen();
     const auto sent = received("finance/do_withdraw_v5");

@@ -13,10 +13,13 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ProfileSteps.hpp"
+#include "tradehall/account/login/EXReLoginVC.hpp"
 #include "tradehall/base/fields/EXCountField.hpp"
 #include "tradehall/base/fields/EXSwitch.hpp"
 #include "tradehall/base/screens/NavCustomView.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
 #include "tradehall/base/views/alerts/EXOTCSafetyAlert.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/base/web/WebVC.hpp"
@@ -160,6 +163,17 @@ protected:
         settle(1);
     }
 
+    // The re-login screen at the root of a presented navigation, if any.
+    std::shared_ptr<Tradehall::EXReLoginVC> reLoginScreen() const {
+        for (const auto& c : presentedControllers()) {
+            auto nav = std::dynamic_pointer_cast<platform::UINavigationController>(c);
+            if (!nav || nav->viewControllers().empty()) continue;
+            if (auto found = std::dynamic_pointer_cast<Tradehall::EXReLoginVC>(nav->viewControllers().front()))
+                return found;
+        }
+        return nullptr;
+    }
+
     std::shared_ptr<Tradehall::EXSecurityCenterVC> centre;
 };
 
@@ -283,6 +297,114 @@ TEST_F(SecurityJourney, ALoginWithoutALockOffersBiometricsAndTheCheckDecides) {
     ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
     EXPECT_EQ(Tradehall::savedFaceIdOrTouchIdPassword(), "100");
     look();
+}
+
+// The face login taken at the first offer; after a logout the next login
+// asks for the face on the re-login screen, which shows the account, waits
+// for a check that passes and offers another account instead.
+TEST_F(SecurityJourney, AfterALogoutTheFaceLoginAsksOnTheReLoginScreenWhichOffersAnotherAccount) {
+    tap("Assets");
+    logInAsDemo(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return lockPromptShown(); })) << screen();
+    ASSERT_TRUE(showsSoon("Face-ID")) << screen();
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::None;
+    tap("Set up now");
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
+    ASSERT_EQ(Tradehall::savedFaceIdOrTouchIdPassword(), "100");
+    settle(2);
+    logOutFromHome(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(Tradehall::savedLoginToken());
+
+    // The person looks away: the check fails, the screen stays and says so.
+    mark();
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::UserCancel;
+    tap("Home");
+    ASSERT_TRUE(showsSoon("Log in or sign up")) << screen();
+    tap("Log in or sign up");
+    ASSERT_TRUE(waitUntil([&] { return reLoginScreen() != nullptr; })) << screen();
+    ASSERT_TRUE(toastSoon("Verification cancelled")) << screen();
+    settle(3);
+    const auto account = Tradehall::UserInfoEntity::sharedInstance()->userAccount;
+    EXPECT_TRUE(!account.empty() && shows(account)) << "the re-login names the saved account:\n" << screen();
+    EXPECT_TRUE(shows("Face-ID")) << screen();
+    EXPECT_TRUE(shows("Cancel")) << screen();
+    // The account 130 points below the top of the screen, the face button a little above the
+    // view's middle, the other account's button 74 points above the bottom.
+    {
+        const auto view = reLoginScreen()->reLoginView();
+        EXPECT_NEAR(frameOnScreen(*view->headImgV).minY(), 130, 0.5);
+        EXPECT_LT(frameOnScreen(*view->clickBtn).midY(), frameOnScreen(*view).midY());
+        EXPECT_NEAR(frameOnScreen(*view->loginBtn).maxY(), 812 - 74, 0.5);
+    }
+    EXPECT_TRUE(received("app-auth/user/quick_login").empty()) << "a quick login left without a passed check";
+    EXPECT_FALSE(Tradehall::savedLoginToken());
+    look();
+
+    // Another account: the full login form, with no quick login sent.
+    tap("Log in with another account");
+    ASSERT_TRUE(waitUntil([&] { return reLoginScreen() == nullptr; })) << screen();
+    ASSERT_TRUE(showsSoon("Forgot password", 10, true)) << screen();
+    look();
+    EXPECT_TRUE(received("app-auth/user/quick_login").empty());
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(received("app-auth/user/quick_login").empty());
+    EXPECT_EQ(Tradehall::savedFaceIdOrTouchIdPassword(), "100") << "the face login stays on";
+
+    // Out again; this time the face passes and the quick token logs in.
+    logOutFromHome(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    mark();
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::UserCancel;
+    tap("Home");
+    ASSERT_TRUE(showsSoon("Log in or sign up")) << screen();
+    tap("Log in or sign up");
+    ASSERT_TRUE(waitUntil([&] { return reLoginScreen() != nullptr; })) << screen();
+    settle(3);
+    platform::DeviceStandIns::shared().nextEvaluation = platform::LAError::None;
+    auto view = reLoginScreen()->reLoginView();
+    tap(*view->clickBtn);
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+    ASSERT_TRUE(waitUntil([&] { return reLoginScreen() == nullptr; })) << screen();
+    EXPECT_EQ(received("app-auth/user/quick_login").size(), 1u);
+    settle(2);
+    EXPECT_FALSE(lockPromptShown()) << "the face login is already on";
+}
+
+// The program on this machine, which has no biometric sensor: the offer
+// after login is the pattern lock, the centre has no face login, and the
+// next login is the login form.
+TEST_F(SecurityJourney, OnAMachineWithoutASensorNoBiometricLoginIsOffered) {
+    platform::DeviceStandIns::answerAsThisMachine();
+    tap("Assets");
+    logInAsDemo(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return lockPromptShown(); })) << screen();
+    ASSERT_TRUE(showsSoon("Draw a pattern joining at least 5 points")) << screen();
+    EXPECT_FALSE(shows("Face-ID")) << screen();
+    tap("Not now");
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
+    EXPECT_TRUE(Tradehall::savedFaceIdOrTouchIdPassword().empty());
+    openPersonalCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Security center")) << screen();
+    tap("Security center");
+    ASSERT_TRUE(reach<Tradehall::EXSecurityCenterVC>()) << screen();
+    settle(1);
+    EXPECT_TRUE(row("login_text_gesture")) << screen();
+    EXPECT_FALSE(row("login_text_face")) << screen();
+    EXPECT_FALSE(row("login_text_fingerprint")) << screen();
+    logOutFromHome(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    mark();
+    tap("Home");
+    ASSERT_TRUE(showsSoon("Log in or sign up")) << screen();
+    tap("Log in or sign up");
+    ASSERT_TRUE(showsSoon("Forgot password", 10, true)) << screen();
+    EXPECT_FALSE(reLoginScreen());
+    EXPECT_TRUE(received("app-auth/user/quick_login").empty());
 }
 
 TEST_F(SecurityJourney, WithoutBiometricsThePromptSetsAGestureLockWithTheQuickToken) {

@@ -63,7 +63,7 @@ TEST_F(VisitorJourney, AVisitorReadsTheTaskCentreAndItsSignInAndRewardsOpenTheLo
     ASSERT_TRUE(showsSoon("Help")) << screen();
     // The entries run on past the edge: a swipe brings the rest.
     const double row = find("Help").front().frame.origin.y + 8;
-    for (int i = 0; i < 3 && !shows("Rewards"); ++i) drag({340, row}, {40, row}, 0.2);
+    for (int i = 0; i < 6 && !shows("Rewards"); ++i) drag({300, row}, {180, row}, 0.2);
     ASSERT_TRUE(showsSoon("Rewards")) << screen();
     mark();
     tap("Rewards");

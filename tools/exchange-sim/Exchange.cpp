@@ -175,6 +175,14 @@ bool Exchange::start(std::string* error) {
     SecurityEndpoints::install(server_, *api_, accounts_, security_);
     identity_ = std::make_shared<Identity>(accounts_->sharedModel());
     IdentityEndpoints::install(server_, *api_, accounts_, identity_);
+    // A refused review reaches the person with its reason, among their messages.
+    identity_->onRefusal(
+        [profiles = std::weak_ptr<Profiles>(profiles_)](const std::string& account, const Words& reason) {
+            if (auto held = profiles.lock())
+                held->deliver(account, {"Identity verification not approved", "身份认证未通过"},
+                              {"Your documents were not approved. " + reason.en + " Please submit them again.",
+                               "您的资料未通过审核。" + reason.zh + "请重新提交。"});
+        });
     if (!server_.start(error)) return false;
     started_ = true;
     Pictures::install(server_, catalogue_->coins());
@@ -187,14 +195,14 @@ bool Exchange::start(std::string* error) {
     if (options_.depthMap) market_->serveDepthMap(server_, *api_);
     marketValues_ = std::make_shared<MarketValues>(market_, *catalogue_);
     // The rates follow the market, as every other value of the exchange does.
-    CatalogueEndpoints::install(server_, *api_, catalogue_,
-                                [values = std::weak_ptr<MarketValues>(marketValues_)](
-                                    const std::string& coin) -> std::optional<double> {
-                                    auto held = values.lock();
-                                    const auto price = held ? held->usdtPrice(coin) : std::nullopt;
-                                    if (!price) return std::nullopt;
-                                    return std::strtod(price->toString().c_str(), nullptr);
-                                });
+    CatalogueEndpoints::install(
+        server_, *api_, catalogue_,
+        [values = std::weak_ptr<MarketValues>(marketValues_)](const std::string& coin) -> std::optional<double> {
+            auto held = values.lock();
+            const auto price = held ? held->usdtPrice(coin) : std::nullopt;
+            if (!price) return std::nullopt;
+            return std::strtod(price->toString().c_str(), nullptr);
+        });
     homeIndex_ = std::make_shared<HomeIndex>(
         catalogue_->pairQuotes(),
         [market = std::weak_ptr<MarketStream>(market_), pairs = catalogue_->pairQuotes()](const std::string& symbol) {

@@ -8,6 +8,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/ProgramName.hpp"
 #include "platform/host/StopSignals.hpp"
+#include "platform/services/DeviceServices.hpp"
 #include "swap/Swap.hpp"
 #include "tradehall/app/AppOptions.hpp"
 #include "tradehall/app/Application.hpp"
@@ -31,6 +32,7 @@ int runApplication(int argc, char** argv) {
         return 0;
     }
     applyTerminalOptions(options);
+    platform::DeviceStandIns::answerAsThisMachine();
     platform::log(platform::LogLevel::Info, std::string("tradehall ") + Swap::version());
     if (!options.server.empty()) platform::log(platform::LogLevel::Info, "exchange: " + options.server);
     Application application(options);

@@ -83,8 +83,11 @@ void EXAssetsHeaherView::onCreate() {
     if (assetsInfoViewTop) assetsInfoViewTop->updateOffset(Keelbase::getStatusHeight2() + 10);
     if (eyesButton) {
         Keelbase::setEnlargeEdgeWithTop(*eyesButton, 40, 40, 40, 40);
-        eyesButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_visible"), platform::UIControlStateNormal);
-        eyesButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_Invisible"),
+        // Drawn in the header's text colour: the artwork's grey is lost on the brand colour.
+        const auto ink = Keelbase::UIColorEx().named("bText4");
+        eyesButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_visible")->withTintColor(ink),
+                             platform::UIControlStateNormal);
+        eyesButton->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_Invisible")->withTintColor(ink),
                              platform::UIControlStateSelected);
     }
 }

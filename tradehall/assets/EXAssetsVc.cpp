@@ -406,8 +406,10 @@ void EXAssetsVc::togglePrivacy() {
 
 void EXAssetsVc::updatePrivacyIcon() {
     if (!assetsHeaderView || !assetsHeaderView->eyesButton) return;
+    // In the header's text colour, as the header draws it: the artwork's grey is lost on the brand colour.
     assetsHeaderView->eyesButton->setImage(
-        Keelbase::UIImageTheme::themeImageNamed(XUserDefault::isAssetsHidden() ? "assets_Invisible" : "assets_visible"),
+        Keelbase::UIImageTheme::themeImageNamed(XUserDefault::isAssetsHidden() ? "assets_Invisible" : "assets_visible")
+            ->withTintColor(Keelbase::UIColorEx().named("bText4")),
         platform::UIControlStateNormal);
 }
 

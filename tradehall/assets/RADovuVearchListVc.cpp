@@ -137,6 +137,8 @@ void RADovuVearchListVc::groupCoins() {
 
 void RADovuVearchListVc::reloadList(const std::string& text) {
     list_.reloadList(text);
+    // The popular coins head the whole list only: a search shows its matches alone.
+    if (hotCoinView_) searchTable->setTableHeaderView(text.empty() ? hotCoinView_ : nullptr);
     searchTable->reloadData();
 }
 
@@ -166,7 +168,7 @@ void RADovuVearchListVc::showHotCoins(const EXHotCoinModel& model) {
         if (auto self = weak.lock()) self->openHotCoinDeposit(index);
     };
     hotCoinView_->setCoins(names);
-    searchTable->setTableHeaderView(hotCoinView_);
+    if (list_.searchKey().empty()) searchTable->setTableHeaderView(hotCoinView_);
 }
 
 std::optional<EXAccountCoinMapItem> RADovuVearchListVc::heldCoin(const std::string& name) {

@@ -147,7 +147,7 @@ void EXQuickBuyCoinCell::updateWithModel() {
     const auto placeholderColor = Keelbase::ThemeLabel::colorDark();
     if (model->isFiat) {
         Keelbase::setPlaceHolderAtt(*input,
-                                    LanguageTools::getString("common_text_limitMin") + model->limitMin + "-" +
+                                    LanguageTools::getString("common_text_limitMin") + " " + model->limitMin + "-" +
                                         model->limitMax,
                                     placeholderColor, 16);
     } else {

@@ -75,6 +75,8 @@ EXBtoCwithDrawAddAccountTC::EXBtoCwithDrawAddAccountTC(const std::string& identi
     selectionStyle = platform::UITableViewCellSelectionStyle::none;
     textField->setEnableTitleModel(true);
     selectField->enableTitleModel = true;
+    // Its title sits above the chosen bank, not over it.
+    selectField->topMarginConstaint->setConstant(EXIconSelectionField::topMargin);
     selectField->iconBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"),
                                    platform::UIControlStateNormal);
     contentView()->addSubview(textField);

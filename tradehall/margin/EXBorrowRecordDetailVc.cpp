@@ -101,9 +101,9 @@ void EXBorrowRecordDetailVc::viewDidLoad() {
     tableView->setBackgroundColor(Keelbase::ThemeView::bg());
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [](constraints::ConstraintMaker& make) {
+    constraints::makeConstraints(tableView, [this](constraints::ConstraintMaker& make) {
         make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(EXAppUIDefines::navigationHeight() + 44);
+        make.top().equalToSuperview().offset(navigation()->fullHeight());
     });
     auto self = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));

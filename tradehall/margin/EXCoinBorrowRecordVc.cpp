@@ -296,9 +296,9 @@ void EXCoinBorrowRecordVc::viewDidLoad() {
     tableView->setBackgroundColor(Keelbase::ThemeView::bg());
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [](constraints::ConstraintMaker& make) {
+    constraints::makeConstraints(tableView, [this](constraints::ConstraintMaker& make) {
         make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(EXAppUIDefines::navigationHeight() + 44);
+        make.top().equalToSuperview().offset(navigation()->fullHeight());
     });
     auto self = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));

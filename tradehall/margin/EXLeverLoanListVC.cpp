@@ -98,7 +98,9 @@ void EXBorrowListPage::setupTableView() {
     tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
     tableView->setBackgroundColor(Keelbase::ThemeView::bg());
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    tableView->estimatedRowHeight = 200;
+    // The loan cell lays its rows out by hand to its own height: the list gives each that height.
+    tableView->rowHeight = EXCoinBorrowRecordCell::kHeight;
+    tableView->estimatedRowHeight = EXCoinBorrowRecordCell::kHeight;
     view()->addSubview(tableView);
     constraints::makeConstraints(tableView,
                                  [](constraints::ConstraintMaker& make) { make.edges().equalToSuperview(); });

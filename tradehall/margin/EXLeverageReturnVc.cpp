@@ -5,6 +5,7 @@
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -185,9 +186,9 @@ void EXLeverageReturnVc::viewWillAppear(bool animated) {
 void EXLeverageReturnVc::buildViews() {
     scrollView = platform::UIScrollView::create();
     view()->addSubview(scrollView);
-    constraints::makeConstraints(scrollView, [](ConstraintMaker& make) {
+    constraints::makeConstraints(scrollView, [this](ConstraintMaker& make) {
         make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(EXAppUIDefines::navigationHeight() + 44);
+        make.top().equalToSuperview().offset(navigation()->fullHeight());
     });
     contentView = platform::UIView::create();
     contentView->setHidden(true);
@@ -259,6 +260,8 @@ void EXLeverageReturnVc::buildViews() {
     };
 
     returnBtn = EXButton::create();
+    // Its title in the colour that reads on its highlight face, by day and by night.
+    returnBtn->setTitleColor(Keelbase::titleColorOn(returnBtn->color()), platform::UIControlStateNormal);
     returnBtn->layer()->setCornerRadius(4);
     returnBtn->setEnabled(false);
     returnBtn->setHidden(true);

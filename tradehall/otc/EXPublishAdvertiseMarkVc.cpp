@@ -255,10 +255,10 @@ void EXPublishAdvertiseMarkVc::buildViews() {
     auto scroll = std::make_shared<EXAdvertFormScroll>();
     baseScr = scroll;
     view()->addSubview(baseScr);
-    constraints::makeConstraints(baseScr, [](constraints::ConstraintMaker& make) {
+    constraints::makeConstraints(baseScr, [this](constraints::ConstraintMaker& make) {
         make.left().right().equalToSuperview();
         make.bottom().equalToSuperview().offset(-(EXAppUIDefines::bottomSafeAreaInset() + 10 + 44 + 10));
-        make.top().equalToSuperview().offset(EXAppUIDefines::navigationHeight() + 44);
+        make.top().equalToSuperview().offset(navigation()->fullHeight());
     });
     contentView = platform::UIView::create();
     baseScr->addSubview(contentView);

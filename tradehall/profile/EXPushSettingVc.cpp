@@ -122,7 +122,15 @@ void EXPushSettingVc::didSelectRowAtIndexPath(platform::UITableView&, const plat
     const auto index = static_cast<std::size_t>(indexPath.row);
     if (index >= rowData.list.size() || rowData.list[index].type != "all") return;
     const std::string settings = platform::UIApplicationURLs::openSettingsURLString;
-    if (platform::UIApplicationURLs::canOpenURL(settings)) platform::UIApplicationURLs::open(settings);
+    if (platform::UIApplicationURLs::canOpenURL(settings)) {
+        platform::UIApplicationURLs::open(settings);
+        return;
+    }
+    // No settings page to send the person to: the permission is asked here, and the row follows the answer.
+    std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
+    platform::UNUserNotificationCenter::current().requestAuthorization([weak](bool) {
+        if (auto self = weak.lock()) self->refreshPermission();
+    });
 }
 
 EXPushSettingModel EXPushSettingModel::fromDictionary(const platform::Value::Object& d) {

@@ -12,6 +12,7 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -24,6 +25,17 @@
 #include "tradehall/quant/EXQuantRules.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// How wide a placeholder draws at a size, in the face the field's placeholders take.
+platform::CGFloat placeholderWidth(const std::string& text, platform::CGFloat points) {
+    platform::NSTextAttributes drawn;
+    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
+    return platform::sizeWithAttributes(text, drawn).width;
+}
+
+}  // namespace
 
 namespace {
 
@@ -133,18 +145,33 @@ void EXQuantAmountInputView::onCreate() {
 void EXQuantAmountInputView::layoutSubviews() {
     EXBaseField::layoutSubviews();
     const auto size = bounds().size;
-    inputTextField->setFrame({12, 0, size.width - 100, size.height});
-    rightLabel->setFrame({size.width - 88, 0, 76, size.height});
+    // The coin takes the room its name needs, the field the rest.
+    const platform::CGFloat coin =
+        std::min<platform::CGFloat>(76, std::ceil(rightLabel->sizeThatFits({76, size.height}).width));
+    const platform::CGFloat field = std::max<platform::CGFloat>(0, size.width - 24 - coin - (coin > 0 ? 8 : 0));
+    inputTextField->setFrame({12, 0, field, size.height});
+    rightLabel->setFrame({size.width - 12 - coin, 0, coin, size.height});
+    // A half-width field takes its placeholder a size smaller when it would be cut.
+    const platform::CGFloat room = inputTextField->placeholderRectForBounds({0, 0, field, size.height}).size.width;
+    platform::CGFloat points = 14;
+    while (points > 10 && placeholderWidth(placeholder_, points) > room) points -= 1;
+    if (points != placeholderPoints_) {
+        placeholderPoints_ = points;
+        Keelbase::setPlaceHolderAtt(*inputTextField, placeholder_, ThemeLabel::colorDark(), points);
+    }
 }
 
 void EXQuantAmountInputView::setPlaceHolder(const std::optional<std::string>& key) {
-    Keelbase::setPlaceHolderAtt(*inputTextField, key ? LanguageTools::getString(*key) : std::string(),
-                                ThemeLabel::colorDark(), 14);
+    placeholder_ = key ? LanguageTools::getString(*key) : std::string();
+    placeholderPoints_ = 14;
+    Keelbase::setPlaceHolderAtt(*inputTextField, placeholder_, ThemeLabel::colorDark(), 14);
+    setNeedsLayout();
 }
 
 void EXQuantAmountInputView::updateCoinSymbol(const std::string& coin) {
     rightLabel->setText(quantCoinName(coin));
     symbol = coin;
+    setNeedsLayout();
 }
 
 void EXQuantAmountInputView::clearText() {
@@ -195,11 +222,6 @@ void EXQuantAIHeaderView::build() {
     tipBtn = stopCaption(*this, stopTitle);
     stopLowInputView = quantInput(*this, {15, 232, half - 5, 44}, "quant_stop_low_price");
     stopHighInputView = quantInput(*this, {20 + half, 232, half - 5, 44}, "quant_stop_high_price");
-    for (const auto& input : {stopLowInputView, stopHighInputView})
-        Keelbase::setPlaceHolderAtt(
-            *input->inputTextField,
-            quantText(input == stopLowInputView ? "quant_stop_low_price" : "quant_stop_high_price"),
-            ThemeLabel::colorDark(), 16);
     caption(15, 286, "assets_text_available");
     assetsAvailableValueLabel =
         quantLabel(*this, {15, 304, w - 30, 20}, ThemeFont::BodyRegular(), ThemeLabel::colorLite(), "--");

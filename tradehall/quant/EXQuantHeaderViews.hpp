@@ -54,6 +54,8 @@ public:
 
 private:
     EXTextFieldPresenterPtr presenter_;
+    std::string placeholder_;
+    platform::CGFloat placeholderPoints_ = 14;
 };
 
 // The AI tab's form: the server's proposal, the investment and stop prices, the balances.

@@ -1,5 +1,6 @@
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -39,7 +40,8 @@ std::optional<std::string> receivedPacketStateLine(const EXRedPacketDetailEntity
 }
 
 void EXReceivedRedPacketDetailHeadView::onCreate() {
-    setBackgroundColor(Keelbase::ThemeRedPacket::normalRed());
+    // The packet's red, deep enough for the white texts on it by day and by night.
+    setBackgroundColor(Keelbase::readableShade(Keelbase::ThemeRedPacket::normalRed(), platform::UIColor::whiteColor()));
     nameLabel = receivedHeadLabel(Keelbase::ThemeFont::HeadBold());
     redPacketDetailLabel = receivedHeadLabel(Keelbase::ThemeFont::SecondaryRegular());
     redPacketDetailLabel->setNumberOfLines(0);

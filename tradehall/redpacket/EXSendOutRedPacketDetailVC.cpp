@@ -1,6 +1,7 @@
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 
 #include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -45,7 +46,8 @@ EXSentPacketState EXSentPacketState::of(const EXRedPacketDetailEntity& d) {
         state.line = Keelbase::formatWithArguments(detailText("redpacket_sendout_receive"),
                                                    {d.getCount, d.count, d.getAmount, d.amount, name});
     else if (d.status == "2")
-        state.line = Keelbase::formatWithArguments(detailText("redpacket_sendout_goneDetail"), {d.count, d.amount, name});
+        state.line =
+            Keelbase::formatWithArguments(detailText("redpacket_sendout_goneDetail"), {d.count, d.amount, name});
     else if (d.status == "3")
         state.line = Keelbase::formatWithArguments(detailText("redpacket_sendout_overdue"),
                                                    {d.getCount, d.count, d.getAmount, d.amount, name});
@@ -94,7 +96,9 @@ void EXSendOutRedPacketDetailView::onCreate() {
     redPacketDetailLabel->setNumberOfLines(0);
     rowsView = platform::UIScrollView::create();
     copyBtn = platform::UIButton::create();
-    copyBtn->setBackgroundColor(Keelbase::ThemeRedPacket::normalRed());
+    // The packet's red, deep enough for its white title by day and by night.
+    copyBtn->setBackgroundColor(
+        Keelbase::readableShade(Keelbase::ThemeRedPacket::normalRed(), platform::UIColor::whiteColor()));
     copyBtn->layer()->setCornerRadius(4);
     copyBtn->setTitle(detailText("redpacket_sendout_copyRedPacket"), platform::UIControlStateNormal);
     copyBtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
@@ -105,8 +109,8 @@ void EXSendOutRedPacketDetailView::onCreate() {
             if (auto s = std::static_pointer_cast<EXSendOutRedPacketDetailView>(weak.lock())) s->clickCopyBtn();
         },
         platform::UIControlEventTouchUpInside);
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{nameLabel, tipLabel, redPacketDetailLabel,
-                                                                         rowsView, copyBtn})
+    for (const auto& v :
+         std::vector<std::shared_ptr<platform::UIView>>{nameLabel, tipLabel, redPacketDetailLabel, rowsView, copyBtn})
         addSubview(v);
     const double w = EXAppUIDefines::screenWidth();
     nameLabel->setFrame({15, 20, w - 30, 24});
@@ -161,7 +165,10 @@ const std::shared_ptr<EXSendOutRedPacketDetailView>& EXSendOutRedPacketDetailVC:
 const std::shared_ptr<platform::UIButton>& EXSendOutRedPacketDetailVC::shareBtn() {
     if (!shareBtn_) {
         shareBtn_ = platform::UIButton::create();
-        shareBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("share"), platform::UIControlStateNormal);
+        // The artwork is white, for a dark picture; on the bar it takes the theme's text colour.
+        shareBtn_->setImage(
+            Keelbase::UIImageTheme::themeImageNamed("share")->withTintColor(Keelbase::ThemeLabel::colorLite()),
+            platform::UIControlStateNormal);
         Keelbase::setEnlargeEdgeWithTop(*shareBtn_, 10, 10, 10, 10);
         std::weak_ptr<EXSendOutRedPacketDetailVC> weak =
             std::static_pointer_cast<EXSendOutRedPacketDetailVC>(shared_from_this());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -107,7 +108,9 @@ void EXSendRedPacketView::onCreate() {
     promptLabel->setText(tr("redpacket_send_new"));
     sendBtn = EXButton::create();
     sendBtn->setCornerRadius(4);
-    sendBtn->setColor(Keelbase::ThemeRedPacket::normalRed());
+    // The packet's red, deep enough for its white title by day and by night.
+    sendBtn->setColor(Keelbase::readableShade(Keelbase::ThemeRedPacket::normalRed(), platform::UIColor::whiteColor()));
+    sendBtn->setTitleColor(platform::UIColor::whiteColor(), platform::UIControlStateNormal);
     sendBtn->setTitle(tr("redpacket_send_prepare"), platform::UIControlStateNormal);
     sendBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     sendBtn->setEnabled(false);
@@ -146,7 +149,8 @@ void EXSendRedPacketView::onBind() {
     // A creation or a payment whose reply is lost may have gone through: the
     // balance the exchange holds says whether the packet was paid.
     submit_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of("red-packets"), [weak](Keelbase::MoneyAction::Answered answered) {
+        Keelbase::MoneyConcern::of("red-packets"),
+        [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto s = weak.lock()) s->reloadBalance(std::move(answered));
         },
         [](const std::string& text) { EXAlert::showFail(text, false); });

@@ -60,7 +60,7 @@ void EXRewardDetailsCell::setItem(std::optional<EXUserRewardRecoardItem> value) 
     if (!item) return;
     titleLabel->setText(item->taskName);
     timeLabel->setText(rewardTimeText(item->receiveTime));
-    amountLabel->setText("+" + item->amount + item->coin);
+    amountLabel->setText("+" + item->amount + " " + item->coin);
 }
 
 // --- Coin row ---

@@ -1,5 +1,6 @@
 #include "tradehall/rewards/EXSignSuccessAlertView.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
@@ -60,7 +61,9 @@ void EXSignSuccessAlertView::reloadItem() {
     common.foregroundColor = Keelbase::UIColorEx().named("text1");
     platform::NSTextAttributes special;
     special.font = UIFontEx::medium(24);
-    special.foregroundColor = Keelbase::UIColorEx().named("main1");
+    // The reward in the brand colour, in the shade of it that reads on the card.
+    special.foregroundColor =
+        Keelbase::readableShade(Keelbase::UIColorEx().named("main1"), Keelbase::UIColorEx().named("fill6"), 24);
     contentLabel->setAttributedText(Keelbase::attributeString(text, signItem->amount, special, common));
     if (!signItem->successDes.empty()) titleLabel->setText(signItem->successDes);
 }

@@ -1,5 +1,6 @@
 #include "tradehall/trade/EXBouncedView.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -54,7 +55,11 @@ void EXBouncedDetailView::setupViews() {
         platform::UIControlEventTouchUpInside);
     seprator->setHidden(!bounceModel->showSeperator);
     arrowIcon->setHidden(!bounceModel->showArrow);
-    label->setTextColor(bounceModel->titleColor);
+    // A chosen row's title in the brand colour reads on its face only in a shade that reads.
+    label->setTextColor(bounceModel->selectedColor
+                            ? Keelbase::readableShade(bounceModel->titleColor, bounceModel->selectedColor,
+                                                      label->font()->pointSize())
+                            : bounceModel->titleColor);
     Keelbase::layoutMenuRow(*this, {bgBtn, seprator, arrowIcon, imgV, label}, !bounceModel->img.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 
 namespace Keelbase {
@@ -54,7 +55,8 @@ void EKIndicatorSegmentIndicator::commonInit() {
 
 void EKMaskSegmentIndicator::commonInit() {
     SegmentedIndicatorBackgroundView::commonInit();
-    indicatorColor = named("bMask");
+    // The chosen tab's own face, which its title reads on: a screen's dimming mask greys it under the title.
+    indicatorColor = ThemeView::bgTab();
     indicatorHeight = 32;
     indicatorWidth = segmentedtitle::SegmentedAutomaticDimension;
     indicatorWidthIncrement = 16;

@@ -268,7 +268,8 @@ void EXPopover::show(const platform::UIViewPtr& contentView, CGPoint point, cons
     }
     containerView_ = inView;
     contentView_ = contentView;
-    contentView->setBackgroundColor(platform::UIColor::clearColor());
+    // The content lies on the bubble's own colour, so it hides what is under it as the bubble does.
+    contentView->setBackgroundColor(popoverColor ? popoverColor : platform::UIColor::clearColor());
     contentView->layer()->setCornerRadius(cornerRadius);
     contentView->layer()->setMasksToBounds(true);
     arrowShowPoint_ = point;

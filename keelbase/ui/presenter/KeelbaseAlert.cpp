@@ -348,6 +348,10 @@ void KeelbaseAlert::dismiss() {
     EntryDisplay::dismiss(EntryDisplay::Descriptor::displayed, [] {});
 }
 
+void KeelbaseAlert::refit() {
+    EntryDisplay::refit();
+}
+
 void KeelbaseAlert::dismissEnd(std::function<void()> complete, double delay) {
     sheetCloseSubject().onNext(false);
     EntryDisplay::dismiss(EntryDisplay::Descriptor::displayed, [complete = std::move(complete), delay] {

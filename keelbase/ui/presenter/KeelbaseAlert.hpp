@@ -72,6 +72,8 @@ public:
 
     // Closes the entry on screen (not waiting ones) after emitting false.
     static void dismiss();
+    // The entry on screen sized again to its content, once that changed.
+    static void refit();
     // As `dismiss`, then runs `complete` `delay` seconds after the entry has gone.
     static void dismissEnd(std::function<void()> complete, double delay);
     static bool isCurrentlyDisplaying();

@@ -69,7 +69,8 @@ TEST_F(COChartEngineOptionsTest, NowMarkerFrameFromTheFirstLayoutOrEveryLayout) 
         makeChart(100, nullptr, mainProgram);
         chart->setNeedsLayout();
         chart->layoutIfNeeded();
-        EXPECT_EQ(chart->nowLineView()->frame().width(), mainProgram ? 375 : 500) << mainProgram;
+        // Framed once or at every layout, the marker is never wider than the chart: its price tag stays on it.
+        EXPECT_EQ(chart->nowLineView()->frame().width(), 375) << mainProgram;
         chart->removeFromSuperview();
     }
 }

@@ -205,8 +205,8 @@ TEST_F(ContractScreensTouchTest, InsuranceFundTabShowsTheFundOfEachMarginCoin) {
     ASSERT_FALSE(card.isHidden());
     const std::string usdt = card.numbelLabel()->text();
     ASSERT_GT(usdt.size(), 4u);
-    EXPECT_EQ(usdt.substr(usdt.size() - 4), "USDT");
-    EXPECT_EQ(usdt.find('.'), usdt.size() - 4 - 5) << "four decimals of the margin coin: " << usdt;
+    EXPECT_EQ(usdt.substr(usdt.size() - 5), " USDT") << "the figure stands apart from its coin";
+    EXPECT_EQ(usdt.find('.'), usdt.size() - 5 - 5) << "four decimals of the margin coin: " << usdt;
     EXPECT_EQ(card.coinTitleButton()->currentTitle(), "USDT " + text("cp_contract_data_text21"));
     EXPECT_EQ(api->lastRequest("common/get_risk_account")->textParam("coinSymbol"), "USDT");
     ASSERT_EQ(fund.insuranceFundListView()->tableViewRowDatas.size(), 20u);
@@ -220,8 +220,8 @@ TEST_F(ContractScreensTouchTest, InsuranceFundTabShowsTheFundOfEachMarginCoin) {
     EXPECT_EQ(fund.coin(), "BTC");
     EXPECT_EQ(api->lastRequest("common/risk_balance_list")->textParam("symbol"), "BTC");
     const std::string btc = card.numbelLabel()->text();
-    EXPECT_EQ(btc.substr(btc.size() - 3), "BTC");
-    EXPECT_EQ(btc.find('.'), btc.size() - 3 - 9) << "eight decimals: " << btc;
+    EXPECT_EQ(btc.substr(btc.size() - 4), " BTC");
+    EXPECT_EQ(btc.find('.'), btc.size() - 4 - 9) << "eight decimals: " << btc;
     EXPECT_EQ(fund.insuranceFundListView()->tableViewRowDatas.size(), 20u);
 
     // A coin without a fund leaves nothing of the last coin's data under its name.

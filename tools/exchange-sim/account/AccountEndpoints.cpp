@@ -1,5 +1,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 
+#include <algorithm>
+
 #include <boost/json.hpp>
 
 #include "exchange-sim/ApiEndpoints.hpp"
@@ -13,9 +15,17 @@ namespace json = boost::json;
 
 namespace {
 
+// As the client masks an account: an address keeps two letters of its name
+// and its domain, a number its two first and two last digits; each hidden
+// character is one star, so a number reads the same wherever it is masked.
 std::string maskedAccount(const std::string& account) {
+    const auto at = account.find('@');
+    if (at != std::string::npos) {
+        const std::size_t keep = std::min<std::size_t>(2, at);
+        return account.substr(0, keep) + std::string(at - keep, '*') + account.substr(at);
+    }
     if (account.size() <= 4) return "****";
-    return account.substr(0, 2) + "****" + account.substr(account.size() - 2);
+    return account.substr(0, 2) + std::string(account.size() - 4, '*') + account.substr(account.size() - 2);
 }
 
 Accounts::CaptchaProof captchaOf(const Request& r) {
@@ -47,16 +57,16 @@ Reply sessionReply(const Accounts::Outcome<Accounts::Session>& outcome) {
 
 json::object accountProfileJson(const Accounts::Profile& a) {
     json::object profile{{"id", std::stoll(a.uid)},
-                        {"nickName", a.nickName.empty() ? "trader" + a.uid : a.nickName},
-                        {"inviteCode", "TV" + a.uid},
-                        {"inviteUrl", "https://www.trovane.example/register?inviteCode=TV" + a.uid},
-                        {"email", a.email.empty() ? std::string() : maskedAccount(a.email)},
-                        {"mobileNumber", a.mobile.empty() ? std::string() : maskedAccount(a.mobile)},
-                        {"countryCode", a.country},
-                        {"isOpenMobileCheck", a.mobile.empty() ? "0" : "1"},
-                        {"googleStatus", a.googleAuth ? "1" : "0"},
-                        {"authLevel", "1"},
-                        {"userAccount", maskedAccount(a.email.empty() ? a.mobile : a.email)}};
+                         {"nickName", a.nickName.empty() ? "trader" + a.uid : a.nickName},
+                         {"inviteCode", "TV" + a.uid},
+                         {"inviteUrl", "https://www.trovane.example/register?inviteCode=TV" + a.uid},
+                         {"email", a.email.empty() ? std::string() : maskedAccount(a.email)},
+                         {"mobileNumber", a.mobile.empty() ? std::string() : maskedAccount(a.mobile)},
+                         {"countryCode", a.country},
+                         {"isOpenMobileCheck", a.mobile.empty() ? "0" : "1"},
+                         {"googleStatus", a.googleAuth ? "1" : "0"},
+                         {"authLevel", "1"},
+                         {"userAccount", maskedAccount(a.email.empty() ? a.mobile : a.email)}};
     for (const auto& [key, value] : a.extra) {
         boost::system::error_code ec;
         auto parsed = json::parse(value, ec);
@@ -140,7 +150,8 @@ struct AccountRoutes {
     static Reply loginTwo(Model& m, const Request& r) {
         const auto session = m.confirmLogin(r.textParam("token"), r.textParam("checkType"), r.textParam("authCode"));
         // A wallet that signed in without an account is linked to this one.
-        if (std::holds_alternative<Accounts::Session>(session)) m.linkWallet(r.textParam("token"), r.textParam("web3BindCode"));
+        if (std::holds_alternative<Accounts::Session>(session))
+            m.linkWallet(r.textParam("token"), r.textParam("web3BindCode"));
         return sessionReply(session);
     }
 
@@ -339,7 +350,6 @@ void AccountEndpoints::setGoogleAuth(const std::string& account, bool on) {
 bool AccountEndpoints::hasAccount(const std::string& account) const {
     return model_->hasAccount(account);
 }
-
 
 std::optional<std::string> AccountEndpoints::accountOfToken(const std::string& token) const {
     return model_->accountOfToken(token);

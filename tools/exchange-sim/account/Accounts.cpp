@@ -444,18 +444,48 @@ bool Accounts::takeCodeOf(const std::string& target, const std::string& code) {
 
 namespace {
 
-// The code of an authenticator key at a 30-second step (HMAC-SHA1, six digits).
-std::string authenticatorCode(const std::string& key, std::int64_t step) {
+// The secret a key's text stands for: base32 (RFC 4648) as authenticator
+// apps take it, in either case, with spaces and padding ignored; nothing when
+// the text holds a character base32 has not.
+std::optional<std::string> base32Secret(const std::string& key) {
+    std::string secret;
+    std::uint32_t buffer = 0;
+    int bits = 0;
+    for (char c : key) {
+        if (c == ' ' || c == '=') continue;
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        int value = -1;
+        if (upper >= 'A' && upper <= 'Z') value = upper - 'A';
+        if (upper >= '2' && upper <= '7') value = upper - '2' + 26;
+        if (value < 0) return std::nullopt;
+        buffer = (buffer << 5) | static_cast<std::uint32_t>(value);
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            secret += static_cast<char>((buffer >> bits) & 0xff);
+        }
+    }
+    if (secret.empty()) return std::nullopt;
+    return secret;
+}
+
+// The code of an authenticator key at a step (HMAC-SHA1 over the step's
+// counter, keyed with the decoded secret, truncated as RFC 4226 does).
+std::string authenticatorCode(const std::string& key, std::int64_t step, int digits = 6) {
+    const auto secret = base32Secret(key);
+    if (!secret) return {};
     unsigned char counter[8];
     for (int i = 7; i >= 0; --i, step >>= 8) counter[i] = static_cast<unsigned char>(step & 0xff);
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), counter, sizeof counter, mac, &length);
+    HMAC(EVP_sha1(), secret->data(), static_cast<int>(secret->size()), counter, sizeof counter, mac, &length);
     const unsigned offset = mac[length - 1] & 0x0f;
     const std::uint32_t bits = (std::uint32_t(mac[offset] & 0x7f) << 24) | (std::uint32_t(mac[offset + 1]) << 16) |
                                (std::uint32_t(mac[offset + 2]) << 8) | std::uint32_t(mac[offset + 3]);
-    std::string code = std::to_string(bits % 1000000);
-    return std::string(6 - code.size(), '0') + code;
+    std::uint32_t modulus = 1;
+    for (int i = 0; i < digits; ++i) modulus *= 10;
+    std::string code = std::to_string(bits % modulus);
+    return std::string(static_cast<std::size_t>(digits) - code.size(), '0') + code;
 }
 
 std::int64_t authenticatorStep() {
@@ -466,6 +496,11 @@ std::int64_t authenticatorStep() {
 
 std::string Accounts::googleCodeOfKey(const std::string& key) {
     return authenticatorCode(key, authenticatorStep());
+}
+
+std::string Accounts::authenticatorCodeAt(const std::string& key, std::int64_t unixSeconds, int digits) {
+    if (digits < 6 || digits > 9 || unixSeconds < 0) return {};
+    return authenticatorCode(key, unixSeconds / 30, digits);
 }
 
 bool Accounts::keyCodePasses(const std::string& key, const std::string& code) {

@@ -204,6 +204,9 @@ public:
     // (or the previous) 30-second step, without one the fixed demo code.
     bool googleCodePasses(const std::string& account, const std::string& code) const;
     static std::string googleCodeOfKey(const std::string& key);
+    // A base32 key's code of `digits` digits at a Unix time, as RFC 6238
+    // counts it (30-second steps from 0); empty for a key that is no base32.
+    static std::string authenticatorCodeAt(const std::string& key, std::int64_t unixSeconds, int digits = 6);
     static bool keyCodePasses(const std::string& key, const std::string& code);
     std::string googleCodeOf(const std::string& account) const;
     // Binds an authenticator key (on) or drops it (off).

@@ -76,6 +76,8 @@ constexpr Way kEntries[] = {
     {"28", "card", "Card", "刷卡买币", "credit_card_deposit", "", &Features::cardPurchase},
     {"29", "p2p", "P2P", "C2C", "otc_buy?USDT", "", &Features::otc},
     {"30", "futures", "Futures", "合约", "contract_transaction", "", &Features::contracts},
+    // Its address names the copy-trading page, which the program keeps for its copy-trading screen.
+    {"33", "copy", "Copy", "跟单", "", "/web/kolTradersListNew", &Features::contracts},
 };
 
 // The banners: a page of the exchange's, then a feature each.

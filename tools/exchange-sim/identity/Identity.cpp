@@ -114,13 +114,25 @@ Identity::Outcome<Identity::Done> Identity::approve(const std::string& account) 
     return Done{};
 }
 
-Identity::Outcome<Identity::Done> Identity::reject(const std::string& account) {
-    std::lock_guard lock(mutex_);
-    auto& p = person(account);
-    if (p.review != Review::pending) return identityRefusal(kMissing, "Nothing under review");
-    p.review = Review::rejected;
-    setAuthLevel(account, "2");
+Identity::Outcome<Identity::Done> Identity::reject(const std::string& account, Words reason) {
+    if (reason.en.empty()) reason = {"The photos of the document could not be read.", "证件照片无法识别。"};
+    if (reason.zh.empty()) reason.zh = reason.en;
+    std::function<void(const std::string&, const Words&)> hook;
+    {
+        std::lock_guard lock(mutex_);
+        auto& p = person(account);
+        if (p.review != Review::pending) return identityRefusal(kMissing, "Nothing under review");
+        p.review = Review::rejected;
+        setAuthLevel(account, "2");
+        hook = refusalHook_;
+    }
+    if (hook) hook(account, reason);
     return Done{};
+}
+
+void Identity::onRefusal(std::function<void(const std::string& account, const Words& reason)> hook) {
+    std::lock_guard lock(mutex_);
+    refusalHook_ = std::move(hook);
 }
 
 Identity::Review Identity::review(const std::string& account) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,7 +93,10 @@ public:
     Outcome<Done> submit(const std::string& account, const Submission& submission);
     // The control path's decision on a pending submission.
     Outcome<Done> approve(const std::string& account);
-    Outcome<Done> reject(const std::string& account);
+    // A refusal says why (the photos could not be read, unless given): the
+    // hook (the exchange's messages) hears of it.
+    Outcome<Done> reject(const std::string& account, Words reason = {});
+    void onRefusal(std::function<void(const std::string& account, const Words& reason)> hook);
 
     Review review(const std::string& account) const;
     std::optional<Submission> submissionOf(const std::string& account) const;
@@ -123,6 +127,7 @@ private:
     void setAuthLevel(const std::string& account, const char* level);
 
     std::shared_ptr<Accounts> accounts_;
+    std::function<void(const std::string&, const Words&)> refusalHook_;
     mutable std::mutex mutex_;
     std::map<std::string, Person> people_;
     std::map<std::string, Game> games_;

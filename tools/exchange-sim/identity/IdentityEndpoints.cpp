@@ -111,6 +111,26 @@ void IdentityEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
         for (const auto& level : s.levels(a)) list.push_back(levelJson(level, r));
         return success(std::move(list));
     });
+    // The highest level's name follows the review: a decision shows at the
+    // next ask, a refusal as a refusal.
+    route("sumsub/get_max_level", true, [](Identity& s, const Request& r, const std::string& a) {
+        Words name{"Unverified", "未认证"};
+        switch (s.review(a)) {
+            case Identity::Review::approved:
+                name = {"Verified", "已认证"};
+                break;
+            case Identity::Review::pending:
+                name = {"Under review", "审核中"};
+                break;
+            case Identity::Review::rejected:
+                name = {"Refused", "未通过"};
+                break;
+            case Identity::Review::none:
+                break;
+        }
+        return success(
+            json::object{{"showName", r.inLanguage(name)}, {"isPass", s.review(a) == Identity::Review::approved}});
+    });
     route("sumsub/get_equity", true, [](Identity& s, const Request&, const std::string& a) {
         const auto e = s.equity(a);
         return success(json::object{{"withdrawAmount", std::stod(e.withdrawAmount)},
@@ -134,7 +154,8 @@ void IdentityEndpoints::install(Server& server, ApiEndpoints& api, const std::sh
         const std::string action = r.textParam("action");
         const auto done = [](const Identity::Done&) { return success(); };
         if (action == "approve") return identityReply(held->approve(r.textParam("account")), done);
-        if (action == "reject") return identityReply(held->reject(r.textParam("account")), done);
+        if (action == "reject")
+            return identityReply(held->reject(r.textParam("account"), {r.textParam("reason"), {}}), done);
         if (action == "config") {
             held->setKycConfig({r.textParam("openSingPass"), r.textParam("verfyTemplet"),
                                 r.textParam("h5_templet2_url"), r.textParam("h5_singpass_url")});

@@ -18,10 +18,11 @@ class Server;
 //   "common/upload_img" {imageData}: the photo's "filename" and "base_image_url"
 //   "user/v4/auth_realname" {countryCode certificateType userName? familyName? name?
 //       certificateNumber firstPhoto secondPhoto thirdPhoto numberCode}
-//   "sumsub/getAuthRecord" (the levels), "sumsub/get_equity" {symbol?} (the allowance)
+//   "sumsub/getAuthRecord" (the levels), "sumsub/get_equity" {symbol?} (the allowance),
+//   "sumsub/get_max_level" (the highest level's name, following the review)
 //   "game/info" {gameId}, "game/appplay" {gameId token}: registered games only
 struct IdentityEndpoints {
-    // POST {"action": "approve"|"reject", "account": A} decides A's submission;
+    // POST {"action": "approve"|"reject", "account": A, "reason"?: R} decides A's submission;
     // {"action": "config", ...} and {"action": "token", ...} set the fields the
     // configuration and the token request answer; {"action": "game", "gameId",
     // "gameName", "gameScheme"} registers a game.

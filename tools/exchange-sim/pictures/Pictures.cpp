@@ -209,6 +209,11 @@ std::string entry(std::string_view name) {
           "y=\"30\" width=\"16\" height=\"30\" rx=\"3\" fill=\"#fff\"/><line x1=\"62\" y1=\"22\" x2=\"62\" "
           "y2=\"74\" stroke=\"#fff\" stroke-width=\"4\"/><rect x=\"54\" y=\"40\" width=\"16\" height=\"22\" "
           "rx=\"3\" fill=\"#fff\" fill-opacity=\"0.7\"/>"}},
+        {"copy",
+         {120,
+          "<circle cx=\"34\" cy=\"34\" r=\"11\" fill=\"#fff\"/><path d=\"M14 72c0-13 9-20 20-20s20 7 20 20z\" "
+          "fill=\"#fff\"/><path d=\"M56 44h22M70 36l8 8-8 8\" fill=\"none\" stroke=\"#fff\" stroke-width=\"6\" "
+          "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"}},
         {"margin",
          {10,
           "<rect x=\"20\" y=\"50\" width=\"12\" height=\"24\" rx=\"3\" fill=\"#fff\"/><rect x=\"42\" y=\"36\" "
@@ -421,7 +426,7 @@ const std::vector<std::string>& Pictures::banners() {
 const std::vector<std::string>& Pictures::entries() {
     static const std::vector<std::string> names{"deposit", "markets",   "assets",  "help",   "grid",
                                                 "staking", "redpacket", "rewards", "invite", "card",
-                                                "p2p",     "margin",    "futures"};
+                                                "p2p",     "margin",    "futures", "copy"};
     return names;
 }
 

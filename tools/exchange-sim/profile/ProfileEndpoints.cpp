@@ -124,11 +124,6 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                     {"rate", "25%"},
                                     {"is_open", "1"}});
     });
-    route("sumsub/get_max_level", Login::required, [](Profiles&, const Request& r, const std::string& who) {
-        const bool verified = who == AccountEndpoints::kDemoEmail;
-        const char* name = r.asksChinese() ? (verified ? "已认证" : "未认证") : (verified ? "Verified" : "Unverified");
-        return success(json::object{{"showName", name}, {"isPass", verified}});
-    });
     route("user/updatePcTradeFeeStatus", Login::required, [](Profiles& p, const Request& r, const std::string& who) {
         if (!p.setFeeStatus(who, r.textParam("status"))) return failure("10001", "status must be 1 or 0");
         return success();

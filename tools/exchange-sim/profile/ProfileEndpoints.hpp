@@ -12,7 +12,6 @@ class WebPages;
 
 // The personal centre's routes on the main API host:
 //   "user/pc_banner" {userId?}             banner items and the fee-deduction data
-//   "sumsub/get_max_level"                 the verification level's name and pass
 //   "user/updatePcTradeFeeStatus" {status} "1" or "0"
 //   "appPush/userPushSwitch"               the push switches
 //   "appPush/saveAppPushUser" {type}       flips one kind (the exchange toggles)

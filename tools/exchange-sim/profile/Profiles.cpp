@@ -1,5 +1,9 @@
 #include "exchange-sim/profile/Profiles.hpp"
 
+#include <cstdlib>
+
+#include "exchange-sim/Clock.hpp"
+
 #include <algorithm>
 
 #include "exchange-sim/web/WebHtml.hpp"
@@ -157,6 +161,17 @@ std::size_t Profiles::markRead(const std::string& account, const std::vector<std
         ++changed;
     }
     return changed;
+}
+
+std::string Profiles::deliver(const std::string& account, Words title, Words content) {
+    std::lock_guard lock(mutex_);
+    auto& messages = person(account).messages;
+    int newest = 0;
+    for (const auto& m : messages) newest = std::max(newest, std::atoi(m.id.c_str()));
+    Message m{std::to_string(newest + 1),    "1",  std::move(title), std::move(content),
+              std::to_string(clockMillis()), false};
+    messages.insert(messages.begin(), m);
+    return m.id;
 }
 
 std::size_t Profiles::unreadCount(const std::string& account) const {

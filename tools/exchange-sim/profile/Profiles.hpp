@@ -70,6 +70,8 @@ public:
     // many changed.
     std::size_t markRead(const std::string& account, const std::vector<std::string>& ids);
     std::size_t unreadCount(const std::string& account) const;
+    // A new system message to the account, unread, before every other; its id is given.
+    std::string deliver(const std::string& account, Words title, Words content);
 
     // One page of notices, newest first (pages from 1).
     std::vector<Notice> notices(std::size_t page, std::size_t pageSize) const;

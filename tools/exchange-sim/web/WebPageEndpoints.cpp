@@ -98,6 +98,21 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                 "</p></div>",
             {}, pageLanguage(r));
     });
+    addPage("/web/kolTradersListNew", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Copy trading", "跟单交易");
+        const auto row = [&](const Words& name, const char* days, const char* returned) {
+            return "<tr><td>" + r.inLanguage(name) + "</td><td>" + days + "</td><td>" + returned + "</td></tr>";
+        };
+        return htmlReply(title,
+                         "<h1>" + title + "</h1><p class=\"lead\">" +
+                             r.inLanguage("Follow a trader's futures positions with an amount of your own.",
+                                          "用您自己的资金跟随交易员的合约仓位。") +
+                             "</p><table><tr><th>" + r.inLanguage("Trader", "交易员") + "</th><th>" +
+                             r.inLanguage("Days", "天数") + "</th><th>" + r.inLanguage("Return", "收益率") +
+                             "</th></tr>" + row({"Meridel", "梅丽德"}, "214", "+38.2%") +
+                             row({"Ostrander", "奥斯坦德"}, "97", "+12.6%") + "</table>",
+                         {}, pageLanguage(r));
+    });
     addPage("/web/guide", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Contract guide", "合约指南");
         const std::string body =
@@ -163,8 +178,8 @@ document.getElementById('account').addEventListener('click', function (event) {
         // Without a session the page asks the program for a login; with one
         // it asks the bridge for the token, greets in the language and takes
         // the colours the program uses, and reports what it answered.
-        const std::string script = std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") +
-                                   ";" + R"JS(
+        const std::string script =
+            std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") + ";" + R"JS(
 if (!signedIn) {
   window.webkit.messageHandlers.jsHandler.postMessage('WebLogin');
 } else {
@@ -189,27 +204,25 @@ if (!signedIn) {
     // would ask for the token and send a trading command, and report.
     addPage("/web/outside", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Partner offers", "合作伙伴优惠");
-        return htmlReply(title,
-                         "<h1>" + title + "</h1><p class=\"lead\">" +
-                             r.inLanguage("Offers of our partners for the exchange's users.",
-                                          "合作伙伴为交易所用户提供的优惠。") +
-                             "</p><div class=\"card\"><h2>" + r.inLanguage("Hardware wallets", "硬件钱包") +
-                             "</h2><p>" +
-                             r.inLanguage("15% off a hardware wallet for your long-term holdings.",
-                                          "为长期持有的资产选购硬件钱包，立减 15%。") +
-                             "</p></div><div class=\"card\"><h2>" + r.inLanguage("Tax reports", "税务报告") +
-                             "</h2><p>" +
-                             r.inLanguage("A year of trades turned into a tax report, the first one free.",
-                                          "一年的交易整理成税务报告，首份免费。") +
-                             "</p></div>",
-                         std::string(kCommandScript) + R"JS(
+        return htmlReply(
+            title,
+            "<h1>" + title + "</h1><p class=\"lead\">" +
+                r.inLanguage("Offers of our partners for the exchange's users.", "合作伙伴为交易所用户提供的优惠。") +
+                "</p><div class=\"card\"><h2>" + r.inLanguage("Hardware wallets", "硬件钱包") + "</h2><p>" +
+                r.inLanguage("15% off a hardware wallet for your long-term holdings.",
+                             "为长期持有的资产选购硬件钱包，立减 15%。") +
+                "</p></div><div class=\"card\"><h2>" + r.inLanguage("Tax reports", "税务报告") + "</h2><p>" +
+                r.inLanguage("A year of trades turned into a tax report, the first one free.",
+                             "一年的交易整理成税务报告，首份免费。") +
+                "</p></div>",
+            std::string(kCommandScript) + R"JS(
 if (window.nativeBridge) {
   window.nativeBridge.call('exchangeInfo', null, function (result, complete) { report('exchangeInfo', result, complete); });
   window.nativeBridge.call('exchangeRouter', JSON.stringify({routerName: 'coinmap_trading', symbol: 'btcusdt'}));
 }
 report('script', 'ran', true);
 )JS",
-                         pageLanguage(r));
+            pageLanguage(r));
     });
     // An inner frame of the account page on another host: it tries the
     // page's bridge and message handler and reports what it met.

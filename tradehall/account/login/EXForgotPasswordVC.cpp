@@ -188,6 +188,12 @@ void EXForgotPasswordVC::requestResetPasswordStepOne(const std::optional<std::st
 }
 
 void EXForgotPasswordVC::showVerification(bool googleAuth) {
+    // The account's step is done: its button gives its place to the code's fields.
+    submitBtn->setHidden(true);
+    constraints::updateConstraints(submitBtn, [&](constraints::ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(emailTF).bottom()).offset(0);
+        make.height().equalTo(0);
+    });
     codeTF->setHidden(false);
     googleTF->setHidden(!googleAuth);
     sendCodeBtn->setHidden(false);

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -91,7 +92,8 @@ void EXReLoginView::setUp() {
          std::vector<std::shared_ptr<platform::UIView>>{headImgV, accountLabel, clickBtn, titleText, loginBtn})
         addSubview(v);
     constraints::makeConstraints(headImgV, [&](constraints::ConstraintMaker& make) {
-        make.top().equalTo(self).offset(130);
+        // The account sits 130 points below the top of the screen, the bar above this view included.
+        make.top().equalTo(self).offset(130 - Keelbase::NAV_H());
         make.width().height().equalTo(28);
         make.right().equalTo(constraints::of(accountLabel).left()).offset(-8);
     });
@@ -221,7 +223,8 @@ void EXReLoginVC::viewDidLoad() {
 
 void EXReLoginVC::setNavCustomV() {
     navCustomView()->popBtn()->setHidden(true);
-    setRightModule({cancelBtn()});
+    // A worded button: the bar's icon square would cut its title.
+    navCustomView()->setRightModule({cancelBtn()}, 60, 32, false);
 }
 
 void EXReLoginVC::cancel() {

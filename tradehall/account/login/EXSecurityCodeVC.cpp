@@ -74,9 +74,8 @@ const std::shared_ptr<platform::UIButton>& EXSecurityCodeVC::resendBtn() {
 
 const std::shared_ptr<platform::UIButton>& EXSecurityCodeVC::pasteBtn() {
     if (!pasteBtn_)
-        pasteBtn_ =
-            loginui::textButton(Keelbase::localized("common_action_paste"), "label.colorHighlight",
-                                Keelbase::UIFontEx::regular(14));
+        pasteBtn_ = loginui::textButton(Keelbase::localized("common_action_paste"), "label.colorHighlight",
+                                        Keelbase::UIFontEx::regular(14));
     return pasteBtn_;
 }
 
@@ -116,7 +115,9 @@ void EXSecurityCodeVC::viewDidLoad() {
                 resendBtn()->setHidden(true);
                 break;
             case EXAuthCodeType::phoneCode:
-                twoL()->setText(Keelbase::localized("phone_didSendCode_to") + Keelbase::desensitizedPhone(*account));
+                // The phone's words end with no space, unlike the mail's: the number would be glued to them.
+                twoL()->setText(Keelbase::localized("phone_didSendCode_to") + " " +
+                                Keelbase::desensitizedPhone(*account));
                 break;
             case EXAuthCodeType::emailCode:
                 twoL()->setText(Keelbase::localized("mail_didSendCode_to") + Keelbase::desensitizedMail(*account));

@@ -282,12 +282,26 @@ void EXCoinRechageVc::setupNavigation() {
 
 void EXCoinRechageVc::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
-    // The first appearance follows the load, which has just asked. Later,
-    // an allowance that never came (its request failed) is asked for again:
-    // without it the screen would never ask for an address.
-    if (appeared_ && !UserAuthInfo::shared().kycRight) fetchAddress();
-    appeared_ = true;
-    checkDepositRight();
+    // The first appearance follows the load, which has just asked. Later the
+    // allowance is asked again: the one held may be from before a review was
+    // decided, or may never have come.
+    if (!appeared_) {
+        appeared_ = true;
+        checkDepositRight();
+        return;
+    }
+    refreshDepositRight();
+}
+
+void EXCoinRechageVc::refreshDepositRight() {
+    std::weak_ptr<EXCoinRechageVc> weak = std::static_pointer_cast<EXCoinRechageVc>(shared_from_this());
+    EXAuthenticManagerTool::getKycRightInfo(walletCoinName(symbol), [weak](const EXKycUserWithdrawAmountInfo&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->checkDepositRight();
+        const auto& right = UserAuthInfo::shared().kycRight;
+        if (right && right->allowsDeposit() && self->shownAddress.addressStr.empty()) self->fetchAddress();
+    });
 }
 
 void EXCoinRechageVc::checkDepositRight() {

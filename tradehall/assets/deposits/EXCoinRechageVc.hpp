@@ -106,6 +106,9 @@ private:
     void buildViews();
     void setupNavigation();
     void checkDepositRight();
+    // The allowance asked again, then judged: a review decided since the
+    // screen opened lets the deposit through and brings its address.
+    void refreshDepositRight();
     // Box height: the text measured within the screen width, plus 74, at least 90.
     static platform::CGFloat boxHeight(const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -26,6 +28,10 @@ EXTransferFormLayout placeTransferForm(const std::shared_ptr<platform::UIScrollV
     layout.top = constraints::makeConstraints(scroll, [&](ConstraintMaker& make) {
                      make.top().equalToSuperview().offset(Keelbase::getStatusHeight2() + 96);
                  }).front();
+    // Its title in the colour that reads on its face, by day and by night.
+    confirm->setTitleColor(Keelbase::titleColorOn(confirm->color()), platform::UIControlStateNormal);
+    confirm->setTitleColor(Keelbase::titleColorOn(Keelbase::themeColor("bButtonDisabled")),
+                           platform::UIControlStateDisabled);
     constraints::makeConstraints(confirm, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
         make.right().equalToSuperview().offset(-16);

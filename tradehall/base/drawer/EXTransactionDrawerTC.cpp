@@ -1,7 +1,6 @@
 #include "tradehall/base/drawer/EXTransactionDrawerTC.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -178,15 +177,8 @@ void EXTransactionDrawerTC::layoutSubviews() {
 
     if (!tagView()->isHidden()) {
         const auto tag = tagView()->frame().size;
-        platform::CGFloat left = 0;
-        if (isLever_) {
-            left = multipleLabel()->frame().maxX() + 5;
-        } else {
-            const auto measured =
-                platform::boundingRectWithSize(*entity->nameAttr(), {std::numeric_limits<double>::max(), 14},
-                                               platform::NSStringDrawingUsesLineFragmentOrigin);
-            left = kDrawerRowLeft + 2 + 5 + measured.size.width;
-        }
+        // After the name as the row draws it: its own font, not the record's.
+        const platform::CGFloat left = (isLever_ ? multipleLabel()->frame().maxX() : nameLabel()->frame().maxX()) + 5;
         const platform::CGFloat tagWidth = std::max<platform::CGFloat>(0, std::min(tag.width, priceLeft - left));
         tagView()->setFrame({left, midY + 9.5 - tag.height, tagWidth, tag.height});
     }

@@ -66,6 +66,8 @@ void EXOTCTradeTextField::onCreate() {
     buildViews();
     titleLabel->setFont(Keelbase::ThemeFont::BodyRegular());
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    // Typed text in the page's text colour, not the field's default black.
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     for (const auto& label : {bottomLeftLabel, bottomRightLabel}) {
         label->setFont(Keelbase::ThemeFont::SecondaryRegular());
         label->setTextColor(Keelbase::ThemeLabel::colorMedium());

@@ -87,6 +87,8 @@ void EXPasteField::onCreate() {
     style->bind(input_, baseLine_, false);
     auto self = std::static_pointer_cast<EXPasteField>(shared_from_this());
     input_->setDelegate(self);
+    // Typed text in the page's text colour, not the field's default black.
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     presenter()->configWithTextField(input_);
     pasteBtn->setTitle(Keelbase::localized("common_action_paste"), platform::UIControlStateNormal);
     titleLabel->setFont(Keelbase::ThemeFont::BodyBold());
@@ -211,6 +213,7 @@ void EXBorderField::onCreate() {
     bgView->layer()->setBorderColor(Keelbase::ThemeView::border());
     style->bind(input_, bgView, true);
     input_->setDelegate(std::static_pointer_cast<EXBorderField>(shared_from_this()));
+    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     presenter()->configWithTextField(input_);
 }
 

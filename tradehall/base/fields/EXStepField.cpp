@@ -2,10 +2,12 @@
 
 #include <limits>
 
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/ui/CALayer.hpp"
@@ -13,6 +15,17 @@
 #include "tradehall/base/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// How wide a placeholder draws at a size, in the face the field's placeholders take.
+platform::CGFloat placeholderWidth(const std::string& text, platform::CGFloat points) {
+    platform::NSTextAttributes drawn;
+    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
+    return platform::sizeWithAttributes(text, drawn).width;
+}
+
+}  // namespace
 
 using platform::NSLayoutConstraint;
 
@@ -158,7 +171,22 @@ void EXStepField::step(bool up) {
 }
 
 void EXStepField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
+    placeholder_ = text;
+    placeholderPoints_ = placeholderShown_ = fontSize;
     Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    setNeedsLayout();
+}
+
+void EXStepField::layoutSubviews() {
+    EXBaseField::layoutSubviews();
+    if (placeholder_.empty()) return;
+    // Between its two buttons a narrow field takes its placeholder smaller rather than cut.
+    const platform::CGFloat room = input_->placeholderRectForBounds(input_->bounds()).size.width;
+    platform::CGFloat points = placeholderPoints_;
+    while (room > 0 && points > 10 && placeholderWidth(placeholder_, points) > room) points -= 1;
+    if (points == placeholderShown_) return;
+    placeholderShown_ = points;
+    Keelbase::setPlaceHolderAtt(*input_, placeholder_, Keelbase::ThemeLabel::colorDark(), points);
 }
 
 }  // namespace Tradehall

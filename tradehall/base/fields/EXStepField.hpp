@@ -59,6 +59,7 @@ public:
 
     void onCreate() override;
     void setPlaceholderText(const std::string& text, platform::CGFloat fontSize) override;
+    void layoutSubviews() override;
     void setInputText(const std::string& text) override { configText(text); }
 
     std::shared_ptr<platform::UITextField> input() const override { return input_; }
@@ -75,6 +76,8 @@ private:
     std::shared_ptr<platform::UITextField> input_;
     std::shared_ptr<platform::UIView> baseLine_;
     EXTextFieldPresenterPtr presenter_;
+    std::string placeholder_;
+    platform::CGFloat placeholderPoints_ = 0, placeholderShown_ = 0;
 };
 
 using EXStepFieldPtr = std::shared_ptr<EXStepField>;

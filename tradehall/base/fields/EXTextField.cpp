@@ -74,6 +74,8 @@ void EXTextField::onCreate() {
     input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     topMarginConsaint->setConstant(0);
     inputRightMargin->setConstant(0);
+    // The eye shows only on a field that hides its text: on any other it reveals nothing.
+    privacyBtn->setHidden(true);
     extraLabel->setBackgroundColor(platform::UIColor::clearColor());
     extraLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
     extraLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
@@ -105,6 +107,7 @@ void EXTextField::setEnablePrivacyModel(bool enabled) {
 void EXTextField::applyPrivacyMode() {
     inputRightMargin->setConstant(privacyModel_ ? rightMargin : 0);
     privacyBtn->setSelected(!privacyModel_);
+    privacyBtn->setHidden(!privacyModel_);
     if (privacyModel_) input_->setSecureTextEntry(true);
 }
 

@@ -94,8 +94,7 @@ std::string regionNameUpper(const std::string& name) {
 RegionSearchIndex::RegionSearchIndex(const RegionGroups& all, bool han) : han_(han) {
     for (const auto& [initial, regions] : all) {
         for (const auto& region : regions) {
-            Row row{region, regionNameUpper(region.enName), regionNameLower(region.enName),
-                    RegionVM::initialOf(han ? region.cnName : region.enName)};
+            Row row{region, regionNameUpper(region.enName), RegionVM::initialOf(han ? region.cnName : region.enName)};
             rows_.push_back(std::move(row));
         }
     }
@@ -108,12 +107,13 @@ RegionGroups RegionSearchIndex::search(const std::string& text) const {
     RegionGroups out;
     // Rows come in initial order, so each group is appended at the end once.
     auto group = out.end();
+    // A name matches in any case: a person types "Germany" as often as "GERMANY".
+    const auto upperText = regionNameUpper(text);
     for (const auto& row : rows_) {
         const auto& e = row.entity;
-        const bool hit = han_
-                             ? e.cnName.find(text) != std::string::npos || e.dialingCode.find(text) != std::string::npos
-                             : row.upper.find(text) != std::string::npos || row.lower.find(text) != std::string::npos ||
-                                   e.dialingCode.find(text) != std::string::npos;
+        const bool hit =
+            han_ ? e.cnName.find(text) != std::string::npos || e.dialingCode.find(text) != std::string::npos
+                 : row.upper.find(upperText) != std::string::npos || e.dialingCode.find(text) != std::string::npos;
         if (!hit || row.initial.empty()) continue;
         if (group == out.end() || group->first != row.initial) {
             group = out.try_emplace(out.end(), row.initial);

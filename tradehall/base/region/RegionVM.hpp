@@ -33,8 +33,8 @@ public:
 
 // The picker's search over the full grouping, as one keystroke runs it. In
 // Chinese the Chinese name or the dialling code must contain the text; in
-// any other language the English name in capitals or in small letters, or
-// the dialling code. The matches are grouped again by their initial.
+// any other language the English name, in whatever case the text is typed,
+// or the dialling code. The matches are grouped again by their initial.
 class RegionSearchIndex {
 public:
     RegionSearchIndex(const RegionGroups& all, bool han);
@@ -44,7 +44,6 @@ private:
     struct Row {
         RegionEntity entity;
         std::string upper;
-        std::string lower;
         std::string initial;
         std::size_t groupSize = 0;  // rows sharing the initial: the most a result group holds
     };

@@ -148,8 +148,10 @@ bool BusinessTools::checkPasswordRule(const std::string& text) {
 
 bool BusinessTools::isValidEmail(const std::string& text) {
     if (text.size() < 5 || text.size() > 100) return false;
+    // The last label takes as many letters as the kit's own address test: a
+    // cap of four refused every address under a longer top-level domain.
     return matches(
-        R"(^([a-zA-Z0-9_\-\.]+)@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.)|(([a-zA-Z0-9\-]+\.)+))([a-zA-Z]{2,4}|[0-9]{1,3})(\]?)$)",
+        R"(^([a-zA-Z0-9_\-\.]+)@((\[[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.)|(([a-zA-Z0-9\-]+\.)+))([a-zA-Z]{2,25}|[0-9]{1,3})(\]?)$)",
         text);
 }
 

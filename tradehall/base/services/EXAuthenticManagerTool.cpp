@@ -43,7 +43,13 @@ void EXAuthenticManagerTool::getKycRightInfo(const std::optional<std::string>& s
                 [completion, asked = *token](const EXKycUserWithdrawAmountInfo& info) {
                     // The allowance of a user who has logged out since must not outlive them.
                     if (savedLoginToken() != asked) return;
-                    UserAuthInfo::shared().kycRight = info;
+                    auto& held = UserAuthInfo::shared().kycRight;
+                    // A review decided since the last allowance moves the profile's level too,
+                    // which withdrawals and transfers ask.
+                    const bool decided = held && (held->allowsDeposit() != info.allowsDeposit() ||
+                                                  held->allowsWithdrawal() != info.allowsWithdrawal());
+                    held = info;
+                    if (decided) UserInfoEntity::sharedInstance()->getUserInfo({}, {});
                     if (completion) completion(info);
                 },
                 [](const rx::Error&) {}));
@@ -67,7 +73,8 @@ bool EXAuthenticManagerTool::checkKycPermission(int kind, std::function<void()> 
                        std::nullopt, std::nullopt, [kind, later, verify](Keelbase::BottomBtnType button) {
                            if (button == Keelbase::BottomBtnType::sure) {
                                if (verify) return verify();
-                               if (auto levels = EXIdentityScreens::shared().levelsScreen()) Keelbase::AppService::pushOnTop(levels);
+                               if (auto levels = EXIdentityScreens::shared().levelsScreen())
+                                   Keelbase::AppService::pushOnTop(levels);
                            } else if (later) {
                                later();
                            } else if (kind == 1 || kind == 2) {

@@ -16,6 +16,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/PhotoAlbum.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -55,7 +56,10 @@ std::shared_ptr<platform::UILabel> posterLabel(const std::shared_ptr<platform::U
 
 std::shared_ptr<platform::UIButton> imageButton(const char* image) {
     auto button = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    button->setImage(platform::UIImage::imageNamed(image), platform::UIControlStateNormal);
+    // Beside the card, on the dimmed screen: white, as the dimming needs.
+    auto glyph = platform::UIImage::imageNamed(image);
+    if (glyph) glyph = glyph->withTintColor(platform::UIColor::whiteColor());
+    button->setImage(glyph, platform::UIControlStateNormal);
     return button;
 }
 

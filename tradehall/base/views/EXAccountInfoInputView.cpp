@@ -8,6 +8,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/rx/UIBindings.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -122,10 +123,29 @@ std::shared_ptr<EXAccountInfoInputView> EXAccountInfoInputView::create() {
 
 void EXAccountInfoInputView::setPlaceholder(std::string text) {
     placeholder_ = std::move(text);
+    placeholderPoints_ = 0;
+    fitPlaceholder();
+    setNeedsLayout();
+}
+
+void EXAccountInfoInputView::fitPlaceholder() {
     if (!inputTextField) return;
+    // A long hint beside the row's buttons takes a smaller size rather than be cut.
+    const platform::CGFloat room = inputTextField->placeholderRectForBounds(inputTextField->bounds()).size.width;
+    platform::CGFloat points = 16;
+    const auto fontAt = [](platform::CGFloat size) { return Keelbase::ThemeFont::getFont(size, platform::UIFontWeight::medium); };
+    while (room > 0 && points > 12 &&
+           platform::sizeWithAttributes(placeholder_, {.font = fontAt(points)}).width > room)
+        points -= 1;
+    if (points == placeholderPoints_) return;
+    placeholderPoints_ = points;
     inputTextField->setAttributedPlaceholder(platform::NSAttributedString::create(
-        placeholder_, {.font = Keelbase::ThemeFont::getFont(16, platform::UIFontWeight::medium),
-                       .foregroundColor = Keelbase::ThemeLabel::colorDark()}));
+        placeholder_, {.font = fontAt(points), .foregroundColor = Keelbase::ThemeLabel::colorDark()}));
+}
+
+void EXAccountInfoInputView::layoutSubviews() {
+    NibBaseView::layoutSubviews();
+    if (!placeholder_.empty()) fitPlaceholder();
 }
 
 void EXAccountInfoInputView::onCreate() {

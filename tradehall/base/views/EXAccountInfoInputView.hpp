@@ -25,6 +25,7 @@ namespace Tradehall {
 class EXAccountInfoInputView : public NibBaseView, public platform::UITextFieldDelegate {
 public:
     static std::shared_ptr<EXAccountInfoInputView> create();
+    void layoutSubviews() override;
 
     std::function<void()> leftPartClick;
     bool security = false;
@@ -77,6 +78,8 @@ private:
     void applyClearRule(const std::string& text);
 
     std::string placeholder_;
+    platform::CGFloat placeholderPoints_ = 0;
+    void fitPlaceholder();
     std::optional<rx::Observable<std::string>> textSignal_;
     rx::DisposeBag bag_;
 };

@@ -350,7 +350,9 @@ void EXStartAdAlert::onCreate() {
     pictureBtn = platform::UIButton::create();
     addSubview(pictureBtn);
     closeBtn = platform::UIButton::create();
-    closeBtn->setImage(UIImageTheme::themeImageNamed("public_close"), platform::UIControlStateNormal);
+    // Under the advert, on the dimmed screen: white, as the dimming needs.
+    closeBtn->setImage(UIImageTheme::themeImageNamed("public_close")->withTintColor(platform::UIColor::whiteColor()),
+                       platform::UIControlStateNormal);
     addSubview(closeBtn);
     auto self = std::static_pointer_cast<EXStartAdAlert>(shared_from_this());
     pictureBtn->addTarget(on(self, &EXStartAdAlert::tapPicture), platform::UIControlEventTouchUpInside);

@@ -479,6 +479,10 @@ void EXHomepageVc::addObservers() {
             }
         }));
     }
+    observers_.push_back(center.addObserver(XUserDefault::kLoginTokenRemovedNotification, nullptr,
+                                            [weak](const platform::Notification&) {
+                                                if (auto self = weak.lock()) self->forgetEndedLogin();
+                                            }));
     observers_.push_back(center.addObserver(Swap::EXContractLoadFuturesData_Notification, nullptr,
                                             [weak](const platform::Notification&) {
                                                 // Held only while the page is shown: leaving it withdraws the hold.
@@ -563,6 +567,15 @@ void EXHomepageVc::placeLoadFailure() {
     loadFailed_->place(*view(), mainTable->frame(), pages.empty() && (indexFailed_ || noCatalogue));
 }
 
+void EXHomepageVc::forgetEndedLogin() {
+    ++assetsTicket_;
+    shownAssets.reset();
+    personBanner_.reset();
+    pages = EXHomePageViewModel{homePageModel}.pages();
+    placeSubBannerRow();
+    if (mainTable) mainTable->reloadData();
+}
+
 void EXHomepageVc::refreshAccountData() {
     if (!savedLoginToken()) {
         shownAssets.reset();
@@ -598,6 +611,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     }
     if (!contract && !track_end && !model.home_recommend_list.empty()) track_end = platform::RunLoop::now();
     if (!contract) {
+        storeFollowPageUrl(model);
         auto ws = managers_.homeTickers;
         ws->rx_recommendedV2.accept(homePageModel.header_symbol);
         const auto& lists = homePageModel.home_recommend_list;
@@ -607,6 +621,13 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     }
     if (mainTable) mainTable->reloadData();
     placeLoadFailure();
+}
+
+void EXHomepageVc::storeFollowPageUrl(const EXHomeIndexViewModel& model) {
+    std::string page;
+    for (const auto& item : model.cmsAppDataList)
+        if (item.httpUrl.find("kolTradersListNew") != std::string::npos) page = item.httpUrl;
+    if (!page.empty()) EXAppConfigManager::shared()->followPageUrl = page;
 }
 
 std::optional<int> EXHomepageVc::firstRow(EXHomePageCellTypes type) const {

@@ -188,6 +188,8 @@ public:
     const std::shared_ptr<EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
     void retryLoad();
     void applyHomeModel(const EXHomeIndexViewModel& model);
+    // The copy-trading page is the last content item whose address names it.
+    static void storeFollowPageUrl(const EXHomeIndexViewModel& model);
     void applyBufferedTickers();
     void getReadyToReload();
     void unsubscribeHomeTickers();
@@ -269,6 +271,9 @@ private:
     void setupContractMarket();
     bool contractMarketSet_ = false;
     void refreshAccountData();
+    // A login that ended, here or elsewhere: the card and the banners of that
+    // account go, and the guest's card shows at once.
+    void forgetEndedLogin();
     void restartTickerTimer();
     void scheduleTick();
     void redrawRow(EXHomePageCellTypes type);

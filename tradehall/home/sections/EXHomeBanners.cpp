@@ -1,6 +1,7 @@
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -43,6 +44,19 @@ void EXHomePagerRule::apply(platform::PagerView& pager, std::size_t count, doubl
     pager.reloadData();
 }
 
+void EXHomePagerRule::styleIndex(platform::UILabel& label) {
+    label.setTextColor(platform::UIColor::whiteColor());
+    label.setBackgroundColor(platform::UIColor::colorWithWhite(0, 0.6));
+    label.setTextAlignment(platform::NSTextAlignment::center);
+    label.layer()->setCornerRadius(8);
+    label.setClipsToBounds(true);
+}
+
+platform::CGRect EXHomePagerRule::indexFrame(const platform::UILabel& label, const platform::CGRect& bounds) {
+    const auto size = label.sizeThatFits({bounds.width(), 16});
+    return {15, bounds.height() - 15 - 16, std::ceil(size.width) + 14, 16};
+}
+
 std::string EXHomePagerRule::pageText(int index, std::size_t count) {
     return std::to_string(index + 1) + "/" + std::to_string(count);
 }
@@ -77,7 +91,7 @@ void EXBannerView::build() {
     bannerBg->setHidden(true);
     pageControl = platform::UILabel::create();
     pageControl->setFont(platform::UIFont::systemFontOfSize(12));
-    pageControl->setTextColor(Keelbase::themeColor("bText1"));
+    EXHomePagerRule::styleIndex(*pageControl);
     pageControl->setUserInteractionEnabled(false);
     pageControl->setHidden(true);
     addSubview(banner);
@@ -118,10 +132,12 @@ std::shared_ptr<platform::PagerViewCell> EXBannerView::cellForItemAt(platform::P
 
 void EXBannerView::willDisplay(platform::PagerView&, platform::PagerViewCell&, int index) {
     pageControl->setText(EXHomePagerRule::pageText(index, bannerModels.size()));
+    setNeedsLayout();
 }
 
 void EXBannerView::willEndDragging(platform::PagerView&, int targetIndex) {
     pageControl->setText(EXHomePagerRule::pageText(targetIndex, bannerModels.size()));
+    setNeedsLayout();
 }
 
 void EXBannerView::didSelectItemAt(platform::PagerView& pager, int index) {
@@ -133,8 +149,7 @@ void EXBannerView::didSelectItemAt(platform::PagerView& pager, int index) {
 void EXBannerView::layoutSubviews() {
     banner->setFrame(bounds());
     bannerBg->setFrame(banner->bounds());
-    const auto size = pageControl->sizeThatFits({bounds().width(), 14});
-    pageControl->setFrame({15, bounds().height() - 15 - 14, size.width + 2, 14});
+    pageControl->setFrame(EXHomePagerRule::indexFrame(*pageControl, bounds()));
 }
 
 // Sub-banner row.

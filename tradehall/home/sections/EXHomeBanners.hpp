@@ -25,6 +25,10 @@ struct EXHomePagerRule {
     static void apply(platform::PagerView& pager, std::size_t count, double interval, platform::UILabel* pageLabel);
     // "i/n" for the page at index i of n.
     static std::string pageText(int index, std::size_t count);
+    // The page label drawn white on a dark pill, which reads on any picture.
+    static void styleIndex(platform::UILabel& label);
+    // Its pill at the bottom left of the pager's bounds, as wide as its text.
+    static platform::CGRect indexFrame(const platform::UILabel& label, const platform::CGRect& bounds);
     // The same pictures with the same targets.
     static bool samePictures(const std::vector<CmsAppDataItem>& a, const std::vector<CmsAppDataItem>& b);
     // Opens a server item from the view's screen; only allowed targets open.

@@ -146,7 +146,7 @@ void EXReferralCoinPagerView::build() {
     bannerBg->setHidden(true);
     pageControl = platform::UILabel::create();
     pageControl->setFont(Keelbase::ThemeFont::MinimumRegular());
-    pageControl->setTextColor(platform::UIColor::whiteColor());
+    EXHomePagerRule::styleIndex(*pageControl);
     pageControl->setUserInteractionEnabled(false);
     pageControl->setHidden(true);
     addSubview(banner);
@@ -183,6 +183,7 @@ std::shared_ptr<platform::PagerViewCell> EXReferralCoinPagerView::cellForItemAt(
 
 void EXReferralCoinPagerView::willDisplay(platform::PagerView&, platform::PagerViewCell&, int index) {
     pageControl->setText(EXHomePagerRule::pageText(index, bannerModels.size()));
+    setNeedsLayout();
 }
 
 void EXReferralCoinPagerView::openDetail(int index) {
@@ -204,7 +205,7 @@ void EXReferralCoinPagerView::openDetail(int index) {
 void EXReferralCoinPagerView::layoutSubviews() {
     banner->setFrame(bounds());
     bannerBg->setFrame(banner->bounds());
-    pageControl->setFrame({15, bounds().height() - 15 - 14, 60, 14});
+    pageControl->setFrame(EXHomePagerRule::indexFrame(*pageControl, bounds()));
 }
 
 // Section.

@@ -1,5 +1,8 @@
 #include "tradehall/home/sections/EXWebImage.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -20,10 +23,22 @@ namespace {
 // of its pictures is asked for once more, and once it comes the rest follow.
 constexpr double kUnreachableHold = 10;
 
+// Pictures kept by address; past this many, those no view shows go.
+constexpr std::size_t kPictureLimit = 200;
+
+// The address a view last asked for, while the view lives.
+struct Wanted {
+    std::weak_ptr<platform::UIImageView> view;
+    std::string address;
+};
+
 struct WebImageCache {
     std::shared_ptr<platform::HTTPClient> client = platform::HTTPClient::create();
     std::unordered_map<std::string, std::shared_ptr<platform::UIImage>> pictures;
-    std::unordered_map<const platform::UIImageView*, std::string> wanted;
+    // By view; the views that ended go as the map doubles, and one that ended
+    // never lends its address to a view made where it lived.
+    std::unordered_map<const platform::UIImageView*, Wanted> wanted;
+    std::size_t sweepWantedAt = 64;
     // One fetch per address at a time, none again after its host answered
     // without a picture, and none from a host that could not be reached until
     // its hold is over: rows re-bound each second would otherwise queue a
@@ -46,6 +61,25 @@ std::string hostOf(const std::string& address) {
 
 WebImageCache& cache() {
     return platform::AppContext::current().get<WebImageCache>();
+}
+
+std::string wantedBy(const WebImageCache& c, const platform::UIImageView& view) {
+    const auto at = c.wanted.find(&view);
+    return at == c.wanted.end() || at->second.view.expired() ? std::string() : at->second.address;
+}
+
+void want(WebImageCache& c, const std::shared_ptr<platform::UIImageView>& view, const std::string& address) {
+    if (c.wanted.size() >= c.sweepWantedAt) {
+        std::erase_if(c.wanted, [](const auto& entry) { return entry.second.view.expired(); });
+        c.sweepWantedAt = std::max<std::size_t>(64, c.wanted.size() * 2);
+    }
+    c.wanted[view.get()] = Wanted{view, address};
+}
+
+void keepPicture(WebImageCache& c, const std::string& address, const std::shared_ptr<platform::UIImage>& image) {
+    if (c.pictures.size() >= kPictureLimit)
+        std::erase_if(c.pictures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    c.pictures[address] = image;
 }
 
 // Keeps `view` among those `host` left without their picture, once however often it is re-bound.
@@ -71,7 +105,7 @@ void reloadStranded(const std::string& host, bool all) {
     for (const auto& weak : views) {
         auto view = weak.lock();
         if (!view || view->addressedImage() != State::failed) continue;
-        const std::string address = c.wanted[view.get()];
+        const std::string address = wantedBy(c, *view);
         if (hostOf(address) != host) continue;
         if (probe.empty()) probe = address;
         if (all || address == probe)
@@ -104,7 +138,7 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
     using State = platform::UIImageView::AddressedImage;
     if (!view) return;
     auto& c = cache();
-    c.wanted[view.get()] = address;
+    want(c, view, address);
     if (auto kept = c.pictures.find(address); kept != c.pictures.end()) {
         view->setImageOfAddress(address, kept->second, State::shown);
         return;
@@ -133,14 +167,14 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
         }
         const auto host = hostOf(address);
         if (image)
-            c.pictures[address] = image;
+            keepPicture(c, address, image);
         else if (result.response)
             c.failed.insert(address);
         else
             holdUnreachable(host);
         for (const auto& weak : views) {
             auto target = weak.lock();
-            if (!target || c.wanted[target.get()] != address) continue;
+            if (!target || wantedBy(c, *target) != address) continue;
             if (image) {
                 target->setImageOfAddress(address, image, State::shown);
             } else {
@@ -154,9 +188,7 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
 }
 
 std::string EXWebImage::addressOf(const platform::UIImageView& view) {
-    const auto& wanted = cache().wanted;
-    const auto at = wanted.find(&view);
-    return at == wanted.end() ? std::string() : at->second;
+    return wantedBy(cache(), view);
 }
 
 std::shared_ptr<platform::UIViewController> hostController(const platform::UIView& view) {

@@ -65,7 +65,10 @@ const std::shared_ptr<platform::UIButton>& EXMarketHubController::editBtn() {
     if (!editBtn_) {
         editBtn_ = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
         editBtn_->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
-        editBtn_->setImage(Keelbase::UIImageTheme::themeImageNamed("quotes_optional"), platform::UIControlStateNormal);
+        editBtn_->setImage(
+            // One drawing for both themes: in the theme's text colour, or it is lost on the night's face.
+            Keelbase::UIImageTheme::themeImageNamed("quotes_optional")->withTintColor(Keelbase::ThemeLabel::colorLite()),
+            platform::UIControlStateNormal);
         std::weak_ptr<EXMarketHubController> weak = std::static_pointer_cast<EXMarketHubController>(shared_from_this());
         editBtn_->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {

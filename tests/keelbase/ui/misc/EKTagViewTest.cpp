@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
@@ -150,5 +151,5 @@ TEST_F(EKTagViewTest, SegmentPresetsCarryTheKitsFontsColoursAndSpacing) {
     EXPECT_EQ(pill->frame().size.width, mask->contentWidthForItem(0) + 16);
     EXPECT_EQ(pill->frame().size.height, 32);
     EXPECT_EQ(pill->layer()->cornerRadius(), 4);
-    EXPECT_TRUE(*pill->indicatorColor == *UIColorEx().named("bMask"));
+    EXPECT_TRUE(*pill->indicatorColor == *ThemeView::bgTab());
 }

@@ -123,7 +123,7 @@ TEST(RegionGrouping, NamesOutsideTheCapitalsAreSkippedAndGroupsAccumulate) {
     EXPECT_EQ(vm.arr.at("@").size(), 2u) << "a second grouping adds to the first";
 }
 
-TEST(RegionSearch, MatchesTheWholeCaseFormsAndTheDiallingCode) {
+TEST(RegionSearch, MatchesANameInAnyCaseAndTheDiallingCode) {
     RegionVM vm;
     const RegionSearchIndex english(vm.groupByEnName(CountryList::allowedRegions({})), false);
     const auto names = [](const RegionGroups& g) {
@@ -133,9 +133,11 @@ TEST(RegionSearch, MatchesTheWholeCaseFormsAndTheDiallingCode) {
         return out;
     };
     EXPECT_EQ(names(english.search("chi")), (std::vector<std::string>{"CHILE", "CHINA"}));
-    EXPECT_EQ(names(english.search("CHI")), names(english.search("chi")));
-    EXPECT_TRUE(english.search("Chi").empty());
+    for (const char* typed : {"CHI", "Chi", "cHi"})
+        EXPECT_EQ(names(english.search(typed)), names(english.search("chi")));
+    EXPECT_EQ(names(english.search("Germany")), std::vector<std::string>{"GERMANY"});
     EXPECT_EQ(names(english.search("côte")), std::vector<std::string>{"CÔTE D'IVOIRE"});
+    EXPECT_EQ(names(english.search("Côte")), std::vector<std::string>{"CÔTE D'IVOIRE"});
     for (const auto& [initial, rows] : english.search("+8"))
         for (const auto& r : rows) EXPECT_NE(r.dialingCode.find("+8"), std::string::npos) << r.enName;
     EXPECT_EQ(names(english.search("+886")), std::vector<std::string>{"TAIWAN"});

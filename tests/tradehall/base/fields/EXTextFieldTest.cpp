@@ -98,6 +98,7 @@ TEST_F(TitledField, PrivacyModeStepsHideAndShowTheText) {
         EXPECT_EQ(field->input()->isSecureTextEntry(), step.secure) << step.what;
         EXPECT_EQ(field->privacyBtn->isSelected(), step.eyeSelected) << step.what;
         EXPECT_EQ(field->inputRightMargin->constant(), step.rightInset) << step.what;
+        EXPECT_EQ(field->privacyBtn->isHidden(), step.rightInset == 0) << step.what << ": the eye shows on a secret field only";
     }
 }
 

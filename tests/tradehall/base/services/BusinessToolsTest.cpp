@@ -54,7 +54,10 @@ TEST(BusinessToolsValidators, EmailRule) {
         {"a@bc", false},
         {"ab@c", false},  // under 5 characters
         {"user.name-1@mail.example.com", true},
-        {"user@example.museum", false},  // five-letter top-level label
+        {"user@example.museum", true},  // a top-level label longer than four letters
+        {"next@trovane.example", true},
+        {"user@ex." + std::string(25, 'a'), true},
+        {"user@ex." + std::string(26, 'a'), false},
         {"user@example.info", true},
         {"user@[192.168.1.20]", true},
         {"user@@example.com", false},

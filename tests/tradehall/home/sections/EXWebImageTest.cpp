@@ -90,5 +90,23 @@ TEST_F(WebImageHost, AHostStillAwayIsAskedOncePerHoldAndAPictureItRefusesIsNotAs
     EXPECT_EQ(refusals, 1);
 }
 
+// A view that ended leaves its address to no view made where it lived, however
+// many come and go: rows made and dropped as a list scrolls, with addresses
+// that are no web address as well as with pictures fetched once for them all.
+TEST_F(WebImageHost, AViewThatEndedLendsItsAddressToNoViewMadeWhereItLived) {
+    for (const std::string address : {std::string("pictures/local.svg"), server.httpUrl("/pictures/a.svg")}) {
+        for (int i = 0; i < 300; ++i) {
+            const auto view = platform::UIImageView::create();
+            ASSERT_EQ(EXWebImage::addressOf(*view), "") << address << ", view " << i;
+            EXWebImage::load(view, address, nullptr);
+            ASSERT_EQ(EXWebImage::addressOf(*view), address);
+        }
+    }
+    const auto kept = platform::UIImageView::create();
+    EXWebImage::load(kept, server.httpUrl("/pictures/a.svg"), nullptr);
+    ASSERT_TRUE(settles([&] { return kept->addressedImage() == PictureState::shown; }));
+    EXPECT_EQ(fetches, 1);
+}
+
 }  // namespace
 }  // namespace Tradehall

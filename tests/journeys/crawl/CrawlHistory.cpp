@@ -1,0 +1,113 @@
+#include "tests/journeys/crawl/CrawlHistory.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
+#include "exchange-sim/quant/QuantBots.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/security/Security.hpp"
+#include "platform/services/DeviceServices.hpp"
+#include "tests/journeys/Journey.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/shell/root/TabbarController.hpp"
+
+namespace journey::crawl {
+
+namespace {
+
+using ExchangeSim::Accounts;
+
+constexpr const char* kCrawlFundPassword = "Fund2026pass";
+constexpr const char* kCrawlPhone = "13800138000";
+
+}  // namespace
+
+void equipDemoAccount(Journey& journey, bool authenticator) {
+    auto& exchange = journey.exchange();
+    auto& accounts = exchange.accounts().model();
+    const std::string demo(Accounts::kDemoEmail);
+    // The fund password is set with the authenticator, before the phone asks its own code too.
+    accounts.setGoogleAuth(demo, true);
+    EXPECT_TRUE(std::holds_alternative<ExchangeSim::Security::Done>(
+        exchange.security().setFundPassword(demo, kCrawlFundPassword, "", std::string(Accounts::kGoogleCode))));
+    if (!authenticator) {
+        accounts.setGoogleAuth(demo, false);
+        EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setMobile(demo, "86", kCrawlPhone)));
+    }
+    if (const auto token = Tradehall::savedLoginToken())
+        EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setNickname(*token, "D2026")));
+}
+
+void giveDemoARecord(Journey& journey) {
+    auto& exchange = journey.exchange();
+    const std::string demo(Accounts::kDemoEmail);
+    const std::string payee(Accounts::kPayeeEmail);
+    // Known by its nickname before it sends anything: a packet keeps its sender's name.
+    if (const auto token = Tradehall::savedLoginToken())
+        EXPECT_TRUE(std::holds_alternative<Accounts::Done>(exchange.accounts().model().setNickname(*token, "D2026")));
+    // A packet sent, left for others to open.
+    auto& packets = exchange.redPackets();
+    const auto send = [&](const std::string& sender) -> std::string {
+        const auto created = packets.create(sender, "1", "USDT", "2", "2", "", "0");
+        if (!created.packet) return {};
+        const auto paid = packets.pay(sender, created.packet->orderNum, "", "");
+        return paid.packet ? paid.packet->packetSn : std::string();
+    };
+    const auto sent = send(demo);
+    EXPECT_FALSE(sent.empty());
+    // A grid over a span wide enough to hold the price.
+    ExchangeSim::QuantBots::Params grid;
+    grid.symbol = "BTC/USDT";
+    grid.lowestPrice = "1000";
+    grid.highestPrice = "900000";
+    grid.gridNumber = "5";
+    grid.totalQuoteAmount = "200";
+    grid.fee = std::string(ExchangeSim::QuantBots::kMakerFee);
+    std::string gridId;
+    EXPECT_EQ(exchange.quant().save(demo, grid, gridId), ExchangeSim::QuantBots::Refusal::none);
+    // A P2P order bought from the payee's advert, left to pay.
+    auto& desk = exchange.otc();
+    const auto payeeUid = exchange.accounts().model().uidOf(payee);
+    const std::string payment = "otc.payment.alipay";
+    desk.addPaymentMethod(payeeUid, {0, payment, "Pat Payee", "pat@pay.example", true});
+    ExchangeSim::OtcDesk::Advert advert;
+    advert.owner = payeeUid;
+    advert.side = "sell";
+    advert.coin = "USDT";
+    advert.payCoin = "CNY";
+    advert.price = "6.90";
+    advert.volume = "500";
+    advert.minTrade = "100";
+    advert.maxTrade = "3000";
+    advert.payments = {payment};
+    const auto advertId = desk.add(advert);
+    const auto placed =
+        exchange.otcOrders().place(exchange.accounts().model().uidOf(demo), advertId, "buy", "100", "14.4927", "6.90");
+    EXPECT_EQ(placed.code, "") << placed.msg;
+}
+
+void rememberDemoByFace(Journey& journey) {
+    platform::DeviceStandIns::shared().biometry = platform::LABiometryType::FaceID;
+    journey.tap(*journey.tabs()->itemButtons()[4]);
+    journey.logInAsDemo(true);
+    if (journey.lockPromptShown()) {
+        journey.tap(Tradehall::LanguageTools::getString("safety_action_setUpNow"));
+        journey.settle(2);
+    }
+    journey.passLockPrompt();
+    journey.exchange().accounts().model().setQuickRefusal(std::string(Accounts::kQuickRefused));
+    Tradehall::UserInfoEntity::sharedInstance()->logout();
+    journey.restartProgram(false);
+    journey.settle(1);
+}
+
+}  // namespace journey::crawl

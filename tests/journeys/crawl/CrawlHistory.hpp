@@ -1,0 +1,28 @@
+#pragma once
+
+namespace journey {
+class Journey;
+}
+
+namespace journey::crawl {
+
+// What the demo account's person set up before the crawl, through the
+// exchange as they would have: a second factor bound (the authenticator, else
+// the phone: the other factor's binding stays to be reached), a nickname and a
+// fund password, so that no screen stops at "bind first". Called once logged
+// in; the program is started again after it to read the account afresh.
+void equipDemoAccount(Journey& journey, bool authenticator);
+
+// What the demo account did before the crawl, through the exchange as a
+// person would: a red packet sent, a grid started, a P2P
+// order bought from another holder's advert; their records and details are
+// then screens to reach.
+void giveDemoARecord(Journey& journey);
+
+// A visitor whose phone remembers the demo account's quick login by face,
+// once logged in and out again, and whose quick login the exchange now
+// refuses: a login prompt opens the login again by face, and a refused one
+// the account's sign-in steps. From the tab bar, before a visitor's crawl.
+void rememberDemoByFace(Journey& journey);
+
+}  // namespace journey::crawl

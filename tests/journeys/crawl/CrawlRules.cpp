@@ -1,0 +1,298 @@
+#include "tests/journeys/crawl/CrawlRules.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "platform/foundation/SipHash.hpp"
+#include "platform/graphics/UIImage.hpp"
+#include "platform/ui/LayoutEngine.hpp"
+#include "platform/ui/PagerView.hpp"
+#include "platform/ui/UIButton.hpp"
+#include "platform/ui/UICollectionView.hpp"
+#include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITableView.hpp"
+#include "platform/ui/UITableViewCell.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/ScreenViews.hpp"
+#include "tradehall/base/language/LanguageTools.hpp"
+
+namespace journey::crawl {
+
+using platform::CGPoint;
+using platform::CGRect;
+using platform::UIView;
+
+std::string Control::signature() const {
+    char place[32];
+    std::snprintf(place, sizeof place, "@%d,%d", int(frame.origin.x) / 8, int(frame.origin.y) / 8);
+    return owner + "|" + kind + "|" + words + place;
+}
+
+std::string Control::loose() const {
+    return owner + "|" + kind + "|" + words;
+}
+
+std::string withoutFigures(const std::string& text, std::size_t longest) {
+    std::string out;
+    bool inFigure = false;
+    for (const char c : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit || (inFigure && (c == '.' || c == ','))) {
+            if (!inFigure) out += '#';
+            inFigure = true;
+            continue;
+        }
+        inFigure = false;
+        out += c;
+    }
+    return out.size() > longest ? out.substr(0, longest) : out;
+}
+
+std::string ownerOf(const UIView& view) {
+    for (auto v = const_cast<UIView&>(view).shared_from_this(); v; v = v->superview())
+        if (auto controller = v->viewController()) return controllerTypeName(*controller);
+    return "window";
+}
+
+// The first words a view shows: its own, or those of the first text inside it.
+std::string wordsOf(const UIView& view) {
+    if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) return label->text();
+    if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) return field->placeholder();
+    if (auto* button = dynamic_cast<const platform::UIButton*>(&view); button && button->currentTitle())
+        return *button->currentTitle();
+    for (const auto& sub : view.subviews()) {
+        if (sub->isHidden()) continue;
+        if (auto words = wordsOf(*sub); !words.empty()) return words;
+    }
+    return {};
+}
+
+namespace {
+
+// An icon's own mark, the same on every run: a hash of its pixels.
+std::string markOf(const platform::UIImage& image) {
+    // The crawl marks every picture of every screen: hashed by the platform's
+    // optimised hash, where a loop here would run unoptimised in debug builds.
+    const auto& data = image.bitmap().data;
+    const auto hash = platform::sipHash24({}, {reinterpret_cast<const char*>(data.data()), data.size()});
+    char text[24];
+    std::snprintf(text, sizeof text, "img:%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+}  // namespace
+
+// What tells a control without words from the others: its first picture.
+std::string pictureOf(const UIView& view) {
+    if (auto* button = dynamic_cast<const platform::UIButton*>(&view)) {
+        if (auto image = button->currentImage()) return markOf(*image);
+        if (auto image = button->currentBackgroundImage()) return markOf(*image);
+    }
+    if (auto* image = dynamic_cast<const platform::UIImageView*>(&view); image && image->image())
+        return markOf(*image->image());
+    for (const auto& sub : view.subviews()) {
+        if (sub->isHidden()) continue;
+        if (auto mark = pictureOf(*sub); !mark.empty()) return mark;
+    }
+    return {};
+}
+
+namespace {
+
+// Whether any text a view shows holds a figure: a record, not a menu's item.
+bool showsFigures(const UIView& view) {
+    if (view.isHidden()) return false;
+    if (auto* label = dynamic_cast<const platform::UILabel*>(&view))
+        return label->text().find_first_of("0123456789") != std::string::npos;
+    return std::any_of(view.subviews().begin(), view.subviews().end(),
+                       [](const auto& sub) { return showsFigures(*sub); });
+}
+
+// How far the nearest pane holding the view has been swiped sideways: a row
+// or a button a swipe brought to a place is another than the one there before.
+std::string sideMark(const UIView& view) {
+    for (auto v = const_cast<UIView&>(view).superview(); v; v = v->superview())
+        if (auto pane = std::dynamic_pointer_cast<platform::UIScrollView>(v); pane && pane->contentOffset().x > 4)
+            return "~" + std::to_string(static_cast<int>(pane->contentOffset().x) / 8);
+    return {};
+}
+
+bool hasTapRecogniser(const UIView& view) {
+    for (const auto& recogniser : view.gestureRecognizers())
+        if (recogniser->enabled && dynamic_cast<const platform::UITapGestureRecognizer*>(recogniser.get())) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<Control> controlsOnScreen() {
+    // Every view shown that a touch can act on, with where it shows.
+    std::vector<std::pair<std::shared_ptr<UIView>, CGRect>> candidates;
+    std::set<const UIView*> firstRows;
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        // A list of records is tried by its first row; a menu (a few rows of
+        // words alone), a strip of tabs or a page of sections row by row.
+        std::vector<std::shared_ptr<UIView>> cells;
+        bool inOneLine = false;
+        if (auto table = std::dynamic_pointer_cast<platform::UITableView>(view)) {
+            for (const auto& cell : table->visibleCells()) cells.push_back(cell);
+        } else if (auto collection = std::dynamic_pointer_cast<platform::UICollectionView>(view)) {
+            for (const auto& cell : collection->visibleCells()) cells.push_back(cell);
+            inOneLine = true;
+        }
+        if (!cells.empty()) {
+            std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+                return a->frame().origin.y < b->frame().origin.y ||
+                       (a->frame().origin.y == b->frame().origin.y && a->frame().origin.x < b->frame().origin.x);
+            });
+            inOneLine = inOneLine && std::all_of(cells.begin(), cells.end(), [&](const auto& c) {
+                            return std::abs(c->frame().origin.y - cells.front()->frame().origin.y) < 1;
+                        });
+            // A menu's row may show a figure beside its words (a version, a
+            // cache's size); a list of records shows them on nearly every row.
+            const auto withFigures =
+                std::count_if(cells.begin(), cells.end(), [](const auto& c) { return showsFigures(*c); });
+            const bool menu = cells.size() <= 15 && withFigures * 3 < static_cast<long>(cells.size());
+            const std::string firstKind = platform::viewTypeName(cells.front().get());
+            const bool sections = std::any_of(cells.begin(), cells.end(), [&](const auto& c) {
+                return platform::viewTypeName(c.get()) != firstKind;
+            });
+            for (std::size_t i = 0; i < cells.size() && (inOneLine || menu || sections || i == 0); ++i)
+                firstRows.insert(cells[i].get());
+        }
+        const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
+                         dynamic_cast<platform::UICollectionViewCell*>(view.get());
+        // The other rows of a list are not tried, nor anything in them.
+        if (row && !firstRows.contains(view.get())) return;
+        // A list or a scrolling pane is not one control: what it holds is.
+        const bool pane = dynamic_cast<platform::UIScrollView*>(view.get()) != nullptr;
+        // A strip of titles takes the touch on its pane and picks the title
+        // under it: each title is a control of its own.
+        const auto holder = view->superview();
+        const bool title = holder && dynamic_cast<platform::UIScrollView*>(holder.get()) && hasTapRecogniser(*holder) &&
+                           !wordsOf(*view).empty();
+        const bool touchable =
+            !pane && (row || title || hasTapRecogniser(*view) || dynamic_cast<platform::UIControl*>(view.get()));
+        if (touchable && view->isUserInteractionEnabled()) {
+            const CGRect f = shownFrame(*view);
+            if (f.size.width >= 4 && f.size.height >= 4) candidates.push_back({view, f});
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    for (const auto& window : platform::UIApplication::shared().windows()) walk(window);
+
+    std::vector<Control> out;
+    for (const auto& [view, f] : candidates) {
+        // A touch at its middle must reach it: nothing covers it there.
+        auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        if (!hit || !related(hit.get(), view.get())) continue;
+        if (auto control = std::dynamic_pointer_cast<platform::UIControl>(view); control && !control->isEnabled())
+            continue;
+        const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
+                         dynamic_cast<platform::UICollectionViewCell*>(view.get());
+        std::string words = row ? std::string("row") : withoutFigures(wordsOf(*view));
+        if (words.empty()) words = pictureOf(*view);
+        words += sideMark(*view);
+        Control c{view, ownerOf(*view), platform::viewTypeName(view.get()), std::move(words), f};
+        c.field = std::dynamic_pointer_cast<platform::UITextField>(view) != nullptr;
+        out.push_back(std::move(c));
+    }
+    // In reading order: a form's fields come before its button.
+    std::stable_sort(out.begin(), out.end(), [](const Control& a, const Control& b) {
+        if (std::abs(a.frame.origin.y - b.frame.origin.y) > 4) return a.frame.origin.y < b.frame.origin.y;
+        return a.frame.origin.x < b.frame.origin.x;
+    });
+    return out;
+}
+
+std::string valueFor(const platform::UITextField& field, bool demo, const std::function<std::string()>& payeeAddress) {
+    using K = platform::UIKeyboardType;
+    const std::string hint = field.placeholder();
+    const auto says = [&](const char* key) {
+        const std::string text = Tradehall::LanguageTools::getString(key);
+        return !text.empty() && hint.find(text) != std::string::npos;
+    };
+    if (field.isSecureTextEntry()) return std::string(ExchangeSim::AccountEndpoints::kDemoPassword);
+    if (field.keyboardType() == K::emailAddress || hint.find('@') != std::string::npos || says("login_text_email"))
+        // Logged out, an address the exchange does not know: the crawl must not log in.
+        return demo ? std::string(ExchangeSim::AccountEndpoints::kDemoEmail) : "visitor@trovane.example";
+    if (field.keyboardType() == K::webSearch || says("common_text_search")) return "BTC";
+    // An address the exchange takes, as a person pastes one: another holder's deposit address.
+    if (says("withdraw_tip_addressEmpty") || says("withdraw_text_address")) return payeeAddress();
+    return "1";
+}
+
+std::shared_ptr<platform::UIScrollView> paneToScroll() {
+    std::shared_ptr<platform::UIScrollView> best;
+    double bestArea = 0;
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        if (auto pane = std::dynamic_pointer_cast<platform::UIScrollView>(view)) {
+            const CGRect f = shownFrame(*pane);
+            const double more = pane->contentSize().height - pane->contentOffset().y - pane->bounds().size.height;
+            auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+            if (more > 40 && f.size.height > 200 && hit && related(hit.get(), pane.get()) &&
+                f.size.width * f.size.height > bestArea) {
+                best = pane;
+                bestArea = f.size.width * f.size.height;
+            }
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    auto windows = platform::UIApplication::shared().windows();
+    if (!windows.empty()) walk(windows.back());
+    return best;
+}
+
+int wayCost(const std::vector<std::string>& way) {
+    return static_cast<int>(way.size()) +
+           static_cast<int>(std::count_if(
+               way.begin(), way.end(),
+               [](const std::string& step) { return step.find("|platform::PagerView|") != std::string::npos; })) *
+               kPagerRound / 2;
+}
+
+bool movesOnly(const std::string& step) {
+    return step.starts_with(kScrollStep) || step.starts_with(kSwipeStep);
+}
+
+std::vector<SideStrip> sideStrips() {
+    std::vector<SideStrip> out;
+    std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+        if (view->isHidden() || view->alpha() < 0.01) return;
+        int pagesLeft = 0;
+        if (auto pane = std::dynamic_pointer_cast<platform::UIScrollView>(view); pane && pane->isScrollEnabled()) {
+            const double width = pane->bounds().size.width;
+            const double more = pane->contentSize().width - pane->contentOffset().x - width;
+            if (more > 20 && width > 0) pagesLeft = static_cast<int>(std::ceil(more / (width * 0.6)));
+        } else if (auto pager = std::dynamic_pointer_cast<platform::PagerView>(view);
+                   pager && pager->isScrollEnabled &&
+                   pager->scrollDirection == platform::PagerView::ScrollDirection::horizontal) {
+            pagesLeft = pager->numberOfItems() - 1;
+        }
+        const CGRect f = shownFrame(*view);
+        if (pagesLeft > 0 && f.size.width >= 150 && f.size.height >= 20) {
+            auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+            if (hit && related(hit.get(), view.get())) {
+                char place[32];
+                std::snprintf(place, sizeof place, "@%d,%d", int(f.origin.x) / 8, int(f.origin.y) / 8);
+                out.push_back(
+                    {view, std::string(kSwipeStep) + ownerOf(*view) + "|" + platform::viewTypeName(view.get()) + place,
+                     pagesLeft});
+            }
+        }
+        for (const auto& sub : view->subviews()) walk(sub);
+    };
+    auto windows = platform::UIApplication::shared().windows();
+    if (!windows.empty()) walk(windows.back());
+    return out;
+}
+
+}  // namespace journey::crawl

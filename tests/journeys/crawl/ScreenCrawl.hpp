@@ -1,0 +1,120 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/journeys/Journey.hpp"
+#include "tests/journeys/crawl/CrawlRules.hpp"
+
+namespace journey {
+
+// Who uses the program, in which theme and language.
+struct RunMode {
+    bool demo;
+    bool night;
+    bool chinese;
+};
+
+namespace crawl {
+
+// A screen met, and the ways of touches from the root that reached it.
+struct Reached {
+    std::string key;
+    std::vector<std::vector<std::string>> ways;
+    // The screen it was first reached from.
+    std::string from;
+    // The words it showed, figures left out, and the variant of its key it is ("" the first).
+    std::set<std::string> words;
+    std::string variant;
+};
+
+}  // namespace crawl
+
+// Every screen a person reaches by touches from the program's root, in one
+// run mode, breadth first: on each, every control not yet tried, then back.
+class ScreenCrawl : public Journey {
+    using Control = crawl::Control;
+    using Reached = crawl::Reached;
+
+protected:
+    // Crawls in the mode and prints what it reached; `name` names the run's report.
+    void crawl(const RunMode& mode, const std::string& name);
+
+private:
+    void explore(const RunMode& mode);
+    // Audits the state a touch left, once for each state: a tab page, a
+    // screenful scrolled or swiped to, a form filled, a sheet opened.
+    void lookOnce();
+    // What tells one state of the screen from another to a person: the
+    // screen, its texts without their figures and where they stand.
+    std::string stateSignature() const;
+    // The words shown now, figures left out; whether two such sets are of the same content.
+    std::set<std::string> wordsNow() const;
+    static bool alike(const std::set<std::string>& a, const std::set<std::string>& b);
+    // Whether the crawl is on that screen, in that variant of its content.
+    bool isAt(const Reached& screen) const;
+    void enterMode(const RunMode& mode);
+    // The theme and language of the mode again, after a touch changed them.
+    void restoreMode();
+    bool inMode() const;
+    // The screen a person is on, with the screens shown in it.
+    std::string stateKey() const;
+    // Every screen whose view shows now.
+    std::vector<std::shared_ptr<platform::UIViewController>> shownScreens() const;
+    void noteReached();
+    std::vector<Control> controlsNow() const { return crawl::controlsOnScreen(); }
+    bool denied(const Control& control) const;
+    // Taps the control, or fills the field with a value it takes.
+    void act(const Control& control);
+    std::string valueFor(const platform::UITextField& field);
+    // The empty fields of the control's screen, each with its value.
+    void fillEmptyFields(const Control& control);
+    // Back to the root: the tab bar on its first tab with nothing over it.
+    bool toRoot();
+    // From the root along the touches of a path; false when one is no longer there.
+    bool follow(const std::vector<std::string>& path);
+    // Back to a screen met before: its back button, Escape, a touch beside a
+    // sheet, else again from the root along each way that reached it.
+    bool returnTo(const Reached& screen);
+    // Puts away the sheet, drawer or pop-up on top; false when there is none to touch beside.
+    bool closeOverlay();
+    // Puts off the prompt in front by its "later" or "cancel"; false when it has none.
+    bool dismissPrompt();
+    // The way that brought the crawl to the screen, when one did.
+    std::optional<std::vector<std::string>> comeTo(const Reached& screen);
+    std::optional<Control> find(const std::string& signature) const;
+    // Whether a control of that screen can be touched now.
+    bool ownsControls(const std::string& owner) const;
+    bool outOfTime() const;
+    // The screen's main scrolling pane moved a page on, when it has more below;
+    // the step is kept in the ways so that a way back scrolls the same.
+    std::optional<std::string> scrollOn();
+    bool scroll(const std::string& step);
+    // A strip, pager or row of pages that runs off the side moved on, the way
+    // the rest of it comes into view; each a few times a visit, as `swiped` counts.
+    std::optional<std::string> swipeOn(std::map<const platform::UIView*, int>& swiped);
+    bool swipe(const std::string& step);
+    // Until what a touch set moving has stopped: a screen sliding in, a sheet rising.
+    void comeToRest();
+
+    RunMode mode_{};
+    std::set<std::string> denied_;
+    std::set<std::string> tried_;
+    std::set<std::string> reachedClasses_;
+    std::set<std::string> reachedTypes_;
+    double startedAt_ = 0;
+    std::chrono::steady_clock::time_point realStart_;
+    bool realBudgetSpent_ = false;
+    // Whether a bound ended the crawl before it had been everywhere it could go.
+    bool cutShort_ = false;
+    int screensMet_ = 0;
+    std::set<std::size_t> statesLooked_;
+    double lookingClock_ = 0;
+};
+
+}  // namespace journey
