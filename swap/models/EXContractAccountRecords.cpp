@@ -61,17 +61,24 @@ bool SLUserConfig::checkHasOpenContract() {
     return EXStoreData::storeBool("HAS_OPNE_CONTRACT");
 }
 
+bool SLUserConfig::accountUnreadable() {
+    return EXStoreData::storeBool("CONTRACT_ACCOUNT_UNREADABLE");
+}
+
 void SLUserConfig::storeSettings() const {
     using platform::Value;
     EXStoreData::setStoreObjectAndKey(Value(priceBasis == "0" ? 1 : 0), "EXS_IS_NEWPRICE");
     EXStoreData::setStoreObjectAndKey(Value(positionModel == "2" ? 1 : 0), "SL_HOLD_MODE");
     EXStoreData::setStoreObjectAndKey(Value(coUnit == "2" ? 0 : 1), "EXS_UNIT_VOL");
     EXStoreData::setStoreObjectAndKey(Value(openContract == "1" ? 1 : 0), "HAS_OPNE_CONTRACT");
+    EXStoreData::setStoreObjectAndKey(Value(openContract != "1" && openContract != "0" ? 1 : 0),
+                                      "CONTRACT_ACCOUNT_UNREADABLE");
     EXStoreData::setStoreObjectAndKey(Value(static_cast<int>(initWithParm(expireTime))), EX_DATE_CYCLE);
 }
 
 void SLUserConfig::forgetSettings() {
-    for (const char* key : {"SL_HOLD_MODE", "EXS_UNIT_VOL", "EXS_IS_NEWPRICE", "EX_DATE_CYCLE", "HAS_OPNE_CONTRACT"})
+    for (const char* key : {"SL_HOLD_MODE", "EXS_UNIT_VOL", "EXS_IS_NEWPRICE", "EX_DATE_CYCLE", "HAS_OPNE_CONTRACT",
+                            "CONTRACT_ACCOUNT_UNREADABLE"})
         EXStoreData::setStoreObjectAndKey(std::nullopt, key);
 }
 

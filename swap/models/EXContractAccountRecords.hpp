@@ -74,6 +74,9 @@ struct SLUserConfig : EXCOBaseModel {
     bool isPositionModeCanSwitch() const { return positionModelCanSwitch == "1"; }
     // "HAS_OPNE_CONTRACT", for code that holds no configuration.
     static bool checkHasOpenContract();
+    // The last reply said neither that the account is open nor that it is
+    // not: its balance is not known, which is not a balance of zero.
+    static bool accountUnreadable();
 
     // The settings only, from a record as it stands.
     void storeSettings() const;

@@ -332,7 +332,10 @@ void EXContractMakeOrderView::setupOpenLongLabel() {
                                      std::pair{&makeOrderViewModel_->orderShortModel, canShortCostLabel}}) {
         if (!*order) continue;
         const auto& freeze = (*order)->freezAssets;
-        std::string shown = onlySellBtn->isSelected() || closingSide() || freeze.empty() ? "0" : freeze;
+        const bool closing = onlySellBtn->isSelected() || closingSide();
+        std::string shown = closing || freeze.empty() ? "0" : freeze;
+        // What an order would hold of a balance no one knows is not known either.
+        if (!closing && makeOrderViewModel_->balanceUnreadable()) shown = kNoValue;
         if (const EXContractsModel* info = EXSwapPublicInfo::shared().contract((*order)->instrument_id))
             shown += " " + info->margin_coin;
         row->rightLabel()->setText(shown);

@@ -1,11 +1,13 @@
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXContractsOpenModel.hpp"
 #include "swap/formula/EXFormula.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
 
@@ -56,6 +58,13 @@ std::string EXSwapMarkOrderViewModel::canUseAmount() const {
     const bool known = account && !account->canUseAmount.empty();
     return toValuePrecision(known ? std::string_view(account->canUseAmount) : std::string_view("0"), contractId(),
                             true);
+}
+
+bool EXSwapMarkOrderViewModel::balanceUnreadable() const {
+    const EXCItemCoinModel* account = asset();
+    if (!account) return SLUserConfig::accountUnreadable();
+    return !account->canUseAmount.empty() &&
+           !Keelbase::isShowableAmount(account->canUseAmount, Keelbase::AmountSign::nonNegative);
 }
 
 bool EXSwapMarkOrderViewModel::isCoin() const {
@@ -249,6 +258,12 @@ EXContractOrderModel EXSwapMarkOrderViewModel::caculateOpenOrder(
     setPriceAndCategory(order, px, perform_px, contractType, priceType == EXSwapMarketOrderPriceType::limitPrice,
                         timeForce);
 
+    const bool isLong = side == BTContractOrderWay::buy_OpenLong;
+    if ((isLong || side == BTContractOrderWay::sell_OpenShort) && balanceUnreadable()) {
+        (isLong ? canOpenMore : canOpenShort) = kNoValue;
+        (isLong ? canOpenMoreValue : canOpenShortValue) = kNoValue;
+        return order;
+    }
     const EXCItemCoinModel* account = asset();
     if (!c || !account) return order;
     EXContractsOpenModel open(order, *c, *account);
@@ -258,7 +273,6 @@ EXContractOrderModel EXSwapMarkOrderViewModel::caculateOpenOrder(
         if (cap && greaterThanOrEqual(*cap, BTZERO) && greaterThan(figure, *cap)) return *cap;
         return figure;
     };
-    const bool isLong = side == BTContractOrderWay::buy_OpenLong;
     if (isLong || side == BTContractOrderWay::sell_OpenShort) {
         std::string& quantity = isLong ? canOpenMore : canOpenShort;
         std::string& value = isLong ? canOpenMoreValue : canOpenShortValue;

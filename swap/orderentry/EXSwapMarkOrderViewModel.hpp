@@ -43,6 +43,9 @@ public:
     const EXCItemCoinModel* asset() const;
     // Its available balance at the contract's value precision, zeros kept.
     std::string canUseAmount() const;
+    // The balance came as no figure, or the reply did not say whether there
+    // is an account: nothing that stands on it can be figured.
+    bool balanceUnreadable() const;
     bool isCoin() const;
 
     // The margin mode stored for the contract.

@@ -78,14 +78,18 @@ std::shared_ptr<EXSBorderField> tpslPriceField(const char* titleKey) {
 }
 
 // A row of the screen's stack: as high as it is told, its content pinned
-// inside it, so the stack lines the rows up by their heights.
+// inside it, so the stack lines the rows up by their heights. A row with
+// content is as wide as the stack: told so, the stack need not fit the
+// content's whole layout to learn a width it then overrides.
 class EXTpslStackRow : public platform::UIView {
 public:
-    explicit EXTpslStackRow(platform::CGFloat height) : height_(height) {}
-    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, height_}; }
+    explicit EXTpslStackRow(platform::CGFloat height, platform::CGFloat width = platform::UIViewNoIntrinsicMetric)
+        : height_(height), width_(width) {}
+    platform::CGSize intrinsicContentSize() const override { return {width_, height_}; }
 
 private:
     platform::CGFloat height_;
+    platform::CGFloat width_;
 };
 
 std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
@@ -93,8 +97,8 @@ std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
 }
 
 std::shared_ptr<platform::UIView> tpslStackRow(const std::shared_ptr<platform::UIView>& content,
-                                               platform::CGFloat height) {
-    auto row = std::make_shared<EXTpslStackRow>(height);
+                                               platform::CGFloat height, platform::CGFloat width) {
+    auto row = std::make_shared<EXTpslStackRow>(height, width);
     row->addSubview(content);
     of(content).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(row); });
     return row;
@@ -316,7 +320,7 @@ void EXStopProfitLossVc::buildViews() {
         {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31}, {lossTiggerInput, 66},
         {lossExcutiveInput, 66}, {lossTipLabelView, 31},    {profitOrdersView, 36},
         {lossOrdersView, 36},    {volumeTextField, 100}};
-    for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height);
+    for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height, width - 30);
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitExcutiveInput.get()],
              stackRows_[profitTipLabelView.get()], stackRows_[lossTiggerInput.get()], lossPlaceholdView,

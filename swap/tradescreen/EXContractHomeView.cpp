@@ -18,6 +18,8 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/trading/EXAvailableView.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXContractNewSectionHeaderView.hpp"
@@ -232,7 +234,7 @@ std::string homeAssetText(const EXContractHomeViewModel* model, bool total) {
     const auto& item = model->currentItemModel();
     if (!item) return {};
     const auto entry = model->asset();
-    if (!entry) return "0";
+    if (!entry) return SLUserConfig::accountUnreadable() ? std::string(kNoValue) : std::string("0");
     const std::string& raw = total ? entry->totalAmount : entry->canUseAmount;
     return Keelbase::amountOrNoValue(raw, Keelbase::AmountSign::nonNegative,
                                      toValuePrecision(raw, item->instrument_id, true));

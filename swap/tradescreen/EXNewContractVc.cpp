@@ -27,6 +27,7 @@
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -512,7 +513,7 @@ void EXNewContractVc::writeAvailable() {
     const std::string amount =
         asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
                                           toValuePrecision(asset->canUseAmount, shownId(), true))
-              : "0";
+              : std::string(SLUserConfig::accountUnreadable() ? kNoValue : "0");
     const std::string shown = Keelbase::joinedText(amount, marginCoin());
     const bool changed = form->avilabelView->availableAssetLabel->text() != shown;
     form->avilabelView->availableAssetLabel->setText(shown);

@@ -98,10 +98,6 @@ protected:
         // Their figures come from the market streams, which no proxy rewrites here.
         "Tradehall::HomePageTC",
         "Swap::EXSwapMarketPriceTC",
-        // Known fault, waiting for its mend: the contract form draws "0" for
-        // an account reply that held no figure, and its open limits from it.
-        "Swap::EXAvailableView",
-        "Swap::SLSwapHorDetailView",
     };
     // Whether every reply is poisoned now (the market stream's frames aside).
     bool poisoned = false;

@@ -7,6 +7,8 @@
 
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXContractNewSectionHeaderView.hpp"
 #include "swap/tradescreen/EXContactHomeOrderListView.hpp"
@@ -150,6 +152,23 @@ TEST_F(HomeView, BalancesShowZeroWithoutAnAccountEntryAndNothingWithoutAContract
     EXPECT_EQ(home->pagingHeader()->totalAssetView()->bottomLabel()->text(), totalCaption);
     EXPECT_EQ(home->pagingHeader()->availableAssetView()->bottomLabel()->text(), availableCaption);
     EXPECT_FALSE(availableCaption.empty());
+
+    // A configuration reply that says neither open nor not: the balance is
+    // not known, which is no zero.
+    const auto form = home->pagingHeader()->makeOrderView();
+    for (const char* said : {"NaN", "", "abc", "1", "0"}) {
+        Swap::SLUserConfig config;
+        config.openContract = said;
+        config.storeSettings();
+        home->updateAsset();
+        const bool unknown = std::string(said) != "0" && std::string(said) != "1";
+        SCOPED_TRACE(said);
+        EXPECT_EQ(home->pagingHeader()->availableAssetView()->topLabel()->text(), unknown ? "--" : "0");
+        EXPECT_EQ(form->avilabelView->availableAssetLabel->text(), unknown ? "-- USDT" : "0 USDT");
+        if (const auto& model = form->makeOrderViewModel()) EXPECT_EQ(model->balanceUnreadable(), unknown);
+    }
+    Swap::SLUserConfig::forgetSettings();
+    EXPECT_FALSE(Swap::SLUserConfig::accountUnreadable());
 }
 
 }  // namespace homeview
