@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/support/OrderListBody.hpp"
 #include "bench/support/ProgramSeams.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "platform/core/AppContext.hpp"
@@ -22,24 +23,7 @@ namespace {
 constexpr int kRows = 100'000;
 
 const std::string& hugeBody() {
-    static const std::string body = [] {
-        std::string rows;
-        rows.reserve(kRows * 420);
-        for (int i = 0; i < kRows; ++i) {
-            if (i) rows += ',';
-            const std::string id = std::to_string(900000 + i);
-            const std::string time = std::to_string(1'760'000'000'000LL + i);
-            rows += R"({"id":")" + id +
-                    R"(","side":"BUY","type":"1","price":"12345.67","volume":"0.010000","deal_volume":"0",)"
-                    R"("deal_money":"0","remain_volume":"0.010000","avg_price":"0","total_price":"123.4567",)"
-                    R"("baseCoin":"BTC","countCoin":"USDT","symbol":"btcusdt","status":"1","status_text":"Open",)"
-                    R"("created_at":")" +
-                    time + R"(","time_long":")" + time + R"(","source":"","isCloseCancelOrder":"0"})";
-        }
-        return R"({"code":"0","msg":"suc","data":{"symbol":"btcusdt","count":"100000","baseCoinBalance":"1",)"
-               R"("countCoinBalance":"10000","orderList":[)" +
-               rows + "]}}";
-    }();
+    static const std::string body = benchsupport::ordersBody(kRows);
     return body;
 }
 

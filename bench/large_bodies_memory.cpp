@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/OrderListBody.hpp"
 #include "bench/support/RunningProgram.hpp"
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
@@ -32,23 +33,7 @@ constexpr int kLargeRows = 48'000;  // some 20 MB
 constexpr int kNormalRows = 20;
 constexpr const char* kModeVariable = "LARGE_BODIES_RUN";
 
-std::string ordersBody(int count) {
-    std::string rows;
-    rows.reserve(static_cast<std::size_t>(count) * 420);
-    for (int i = 0; i < count; ++i) {
-        if (i) rows += ',';
-        const std::string id = std::to_string(900000 + i);
-        const std::string time = std::to_string(1'760'000'000'000LL + i);
-        rows += R"({"id":")" + id +
-                R"(","side":"BUY","type":"1","price":"12345.67","volume":"0.010000","deal_volume":"0",)"
-                R"("deal_money":"0","remain_volume":"0.010000","avg_price":"0","total_price":"123.4567",)"
-                R"("baseCoin":"BTC","countCoin":"USDT","symbol":"btcusdt","status":"1","status_text":"Open",)"
-                R"("created_at":")" +
-                time + R"(","time_long":")" + time + R"(","source":"","isCloseCancelOrder":"0"})";
-    }
-    return R"({"code":"0","msg":"suc","data":{"symbol":"btcusdt","count":")" + std::to_string(count) +
-           R"(","baseCoinBalance":"1","countCoinBalance":"10000","orderList":[)" + rows + "]}}";
-}
+using benchsupport::ordersBody;
 
 double residentMb() {
     long pages = 0;
@@ -70,7 +55,9 @@ int runOnce(int rows) {
     auto body = rows == kLargeRows ? large : std::make_shared<std::string>(ordersBody(rows));
     ex.api().add(
         ex.server(), "order/list/new",
-        [body](const ExchangeSim::Request&) { return ExchangeSim::Reply{200, "application/json", *body, {}, "0"}; },
+        [body](const ExchangeSim::Request&) {
+            return ExchangeSim::Reply{200, "application/json", *body, {}, "0"};
+        },
         false);
     body.reset();
     auto service = Tradehall::NetWorkService<Tradehall::AppAPIEndPoint>::shared();
@@ -84,8 +71,8 @@ int runOnce(int rows) {
         const int target = ended + wave;
         for (int i = 0; i < wave; ++i, ++sent) {
             Tradehall::mapModel<Tradehall::EXCurrentEntrustArr>(
-                service->request(Tradehall::AppAPIEndPoint::getNewEntrustList("btcusdt", "20", "1", std::nullopt,
-                                                                             std::nullopt)),
+                service->request(
+                    Tradehall::AppAPIEndPoint::getNewEntrustList("btcusdt", "20", "1", std::nullopt, std::nullopt)),
                 quiet)
                 .subscribe(
                     [&](const Tradehall::EXCurrentEntrustArr& orders) {
@@ -123,7 +110,8 @@ Figures runChild(int rows) {
         char line[256] = {};
         while (std::fgets(line, sizeof line, child)) {
             Figures read;
-            if (std::sscanf(line, "%lf %lf %lf %d", &read.resident, &read.heap, &read.held, &read.answered) == 4) figures = read;
+            if (std::sscanf(line, "%lf %lf %lf %d", &read.resident, &read.heap, &read.held, &read.answered) == 4)
+                figures = read;
         }
         pclose(child);
     }
@@ -139,10 +127,14 @@ void report(benchmark::State& state, int rows) {
     state.counters["heap_held_MB"] = figures.held;
 }
 
-void LargeReplies(benchmark::State& state) { report(state, kLargeRows); }
+void LargeReplies(benchmark::State& state) {
+    report(state, kLargeRows);
+}
 BENCHMARK(LargeReplies)->Iterations(1)->Unit(benchmark::kSecond);
 
-void FloorNormalReplies(benchmark::State& state) { report(state, kNormalRows); }
+void FloorNormalReplies(benchmark::State& state) {
+    report(state, kNormalRows);
+}
 BENCHMARK(FloorNormalReplies)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -8,19 +8,19 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
+#include "swap/orderentry/EXSPersentageField.hpp"
 #include "swap/orders/EXStopProfitLossVc.hpp"
 #include "swap/orders/EXStoplossAlert.hpp"
+#include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/positions/EXChangeMarginAmountSheet.hpp"
 #include "swap/positions/EXSClosePositionSheet.hpp"
 #include "swap/positions/EXSPositionShowAllView.hpp"
-#include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/positions/EXSpeedClosePositionSheet.hpp"
+#include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/tradescreen/EXContactHomeOrderListView.hpp"
 #include "swap/trading/EXContractNewSectionHeaderView.hpp"
-#include "swap/orders/EXSwapCurrentOrderTableViewCell.hpp"
 #include "swap/ui/EXSBorderField.hpp"
 #include "swap/ui/EXSButton.hpp"
-#include "swap/orderentry/EXSPersentageField.hpp"
 #include "swap/ui/EXSStepInputView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/MoneySweep.hpp"
@@ -60,7 +60,9 @@ MoneyRow orderCreate() {
         .act = tapLong,
         .refreshes = kContractLists,
         .showsOutcome =
-            [](Journey& j) { EXPECT_TRUE(j.showsSoon("Open orders (1)")) << "the order the exchange took:\n" << j.screen(); },
+            [](Journey& j) {
+                EXPECT_TRUE(j.showsSoon("Open orders (1)")) << "the order the exchange took:\n" << j.screen();
+            },
         .keptTyping =
             [typed](Journey& j) {
                 EXPECT_EQ(form(j)->priceTextField->input()->text(), *typed);
@@ -98,7 +100,9 @@ MoneyRow orderCancel() {
             },
         .refreshes = kContractLists,
         .showsOutcome =
-            [](Journey& j) { EXPECT_TRUE(j.showsSoon("Open orders (0)")) << "the exchange cancelled it:\n" << j.screen(); },
+            [](Journey& j) {
+                EXPECT_TRUE(j.showsSoon("Open orders (0)")) << "the exchange cancelled it:\n" << j.screen();
+            },
         .stays = "the open orders are the contracts tab's, which a person never closes",
     };
 }
@@ -154,7 +158,8 @@ MoneyRow speedClose() {
             },
         .refreshes = kContractLists,
         .showsOutcome =
-            [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed it:\n" << j.screen(); },
+            [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed it:\n"
+                                                                       << j.screen(); },
         .stays = "the positions are the contracts tab's, which a person never closes",
     };
 }
@@ -171,7 +176,8 @@ MoneyRow closeAll() {
             },
         .refreshes = kContractLists,
         .showsOutcome =
-            [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed all:\n" << j.screen(); },
+            [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed all:\n"
+                                                                       << j.screen(); },
         .stays = "the positions are the contracts tab's, which a person never closes",
     };
 }
@@ -277,16 +283,21 @@ void confirmStops(Journey& j) {
         j.tap(*dialog->surebtn);
 }
 
+// The position's stops screen opened and both stops typed at the open price.
+void openAndTypeStops(Journey& j) {
+    std::string openPrice;
+    auto screen = openStops(j, &openPrice);
+    ASSERT_TRUE(screen);
+    typeStops(j, *screen, openPrice);
+}
+
 MoneyRow stopsCreate() {
     return {
         .reach =
             [](Journey& j) {
                 withAPosition(j);
                 if (failedFatally()) return;
-                std::string openPrice;
-                auto screen = openStops(j, &openPrice);
-                ASSERT_TRUE(screen);
-                typeStops(j, *screen, openPrice);
+                openAndTypeStops(j);
             },
         .act = confirmStops,
         .refreshes = {"order/take_profit_stop_loss"},
@@ -298,12 +309,7 @@ MoneyRow stopsCreate() {
                     << "the lists show the orders the exchange took:\n"
                     << j.screen();
             },
-        .reopen = backAndIn([](Journey& j) {
-            std::string openPrice;
-            auto screen = openStops(j, &openPrice);
-            ASSERT_TRUE(screen);
-            typeStops(j, *screen, openPrice);
-        }),
+        .reopen = backAndIn(openAndTypeStops),
     };
 }
 
@@ -347,8 +353,7 @@ MoneyRow stopsRevoke() {
                 auto screen = j.front<Swap::EXStopProfitLossVc>();
                 ASSERT_TRUE(screen) << j.screen();
                 EXPECT_TRUE(j.waitUntil(
-                    [&] { return screen->stopProfitList.empty() && screen->profitOrdersView->isHidden(); },
-                    10))
+                    [&] { return screen->stopProfitList.empty() && screen->profitOrdersView->isHidden(); }, 10))
                     << "the exchange cancelled the take-profit:\n"
                     << j.screen();
                 EXPECT_FALSE(screen->stopLossList.empty()) << "the stop-loss stays:\n" << j.screen();
@@ -369,11 +374,16 @@ const MoneyRowsOf kContractRows{
 };
 
 const UnsentMoneyRowsOf kContractUnsent{
-    {"ContractAPIEndPoint.capitalTransfer", "the program's own contract cases have no screen: contracts trade through the framework"},
-    {"ContractAPIEndPoint.cancelOrder", "the program's own contract cases have no screen: contracts trade through the framework"},
-    {"ContractAPIEndPoint.takeOrder", "the program's own contract cases have no screen: contracts trade through the framework"},
-    {"ContractAPIEndPoint.transferMargin", "the program's own contract cases have no screen: contracts trade through the framework"},
-    {"ContractAPIEndPoint.swapTransfer", "the program's own contract cases have no screen: contracts trade through the framework"},
+    {"ContractAPIEndPoint.capitalTransfer",
+     "the program's own contract cases have no screen: contracts trade through the framework"},
+    {"ContractAPIEndPoint.cancelOrder",
+     "the program's own contract cases have no screen: contracts trade through the framework"},
+    {"ContractAPIEndPoint.takeOrder",
+     "the program's own contract cases have no screen: contracts trade through the framework"},
+    {"ContractAPIEndPoint.transferMargin",
+     "the program's own contract cases have no screen: contracts trade through the framework"},
+    {"ContractAPIEndPoint.swapTransfer",
+     "the program's own contract cases have no screen: contracts trade through the framework"},
 };
 
 }  // namespace
