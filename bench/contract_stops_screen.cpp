@@ -81,26 +81,18 @@ void BM_PositionStopsTapToFirstPictureInTurns(benchmark::State& state) {
     for (auto _ : state) {
         auto cell = scene->position();
         if (!cell) return state.SkipWithError("the position's row is not in sight");
-        if (!timing.tap(p, *cell->stopProfitOrLossButton)) return state.SkipWithError("the tap painted nothing");
-        std::shared_ptr<Swap::EXStopProfitLossVc> stops;
-        if (!p.pumpUntil(
-                [&] {
-                    stops = scene->front();
-                    return stops && stops->lastPrice != "--";
-                },
-                20))
-            return state.SkipWithError("the stops screen never loaded");
-        // At rest, as long as between two taps.
-        p.pump(0.8);
-        timing.floor(p);
-        state.SetIterationTime(timing.lastPath());
-        stops->navigationController()->popViewControllerAnimated(false);
-        stops.reset();
-        p.pump(0.8);
+        if (!timing.round<Swap::EXStopProfitLossVc>(
+                p, state, *cell->stopProfitOrLossButton, [&] { return scene->front(); },
+                [](const Swap::EXStopProfitLossVc& screen) { return screen.lastPrice != "--"; },
+                "the stops screen never loaded"))
+            return;
     }
     timing.report(state);
 }
-BENCHMARK(BM_PositionStopsTapToFirstPictureInTurns)->Iterations(benchsupport::rounds(15))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PositionStopsTapToFirstPictureInTurns)
+    ->Iterations(benchsupport::rounds(15))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

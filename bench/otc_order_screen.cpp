@@ -78,27 +78,18 @@ void BM_OrderRowTapToFirstPictureInTurns(benchmark::State& state) {
     for (auto _ : state) {
         auto cell = scene->list->historyTable->cellForRowAtIndexPath({0, 0});
         if (!cell) return state.SkipWithError("the order's row is not in sight");
-        const bool painted = timing.tap(p, *cell);
-        if (!painted) return state.SkipWithError("the tap painted nothing");
-        std::shared_ptr<Tradehall::EXOTCOrderDetailVC> detail;
-        if (!p.pumpUntil(
-                [&] {
-                    detail = scene->front();
-                    return detail && detail->orderDetailModel.has_value();
-                },
-                20))
-            return state.SkipWithError("the order screen never loaded");
-        // At rest, as long as between two taps.
-        p.pump(0.8);
-        timing.floor(p);
-        state.SetIterationTime(timing.lastPath());
-        detail->navigationController()->popViewControllerAnimated(false);
-        detail.reset();
-        p.pump(0.8);
+        if (!timing.round<Tradehall::EXOTCOrderDetailVC>(
+                p, state, *cell, [&] { return scene->front(); },
+                [](const Tradehall::EXOTCOrderDetailVC& screen) { return screen.orderDetailModel.has_value(); },
+                "the order screen never loaded"))
+            return;
     }
     timing.report(state);
 }
-BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)->Iterations(benchsupport::rounds(15))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)
+    ->Iterations(benchsupport::rounds(15))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

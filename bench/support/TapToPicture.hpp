@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
@@ -41,6 +43,38 @@ public:
     }
 
     double lastPath() const { return paths_.empty() ? 0 : paths_.back(); }
+
+    // One round: the tap on `view`, the screen `front` finds once `loaded`
+    // says so, the floor at rest, then back by its navigation, the screen let
+    // go. False (the reason in `state`) when the tap painted nothing or the
+    // screen never loaded.
+    template <typename Screen>
+    bool round(RunningProgram& program, benchmark::State& state, const UIView& view,
+                                  const std::function<std::shared_ptr<Screen>()>& front,
+                                  const std::function<bool(const Screen&)>& loaded, const char* whatNeverLoaded) {
+        if (!tap(program, view)) {
+            state.SkipWithError("the tap painted nothing");
+            return false;
+        }
+        std::shared_ptr<Screen> screen;
+        if (!program.pumpUntil(
+                [&] {
+                    screen = front();
+                    return screen && loaded(*screen);
+                },
+                20)) {
+            state.SkipWithError(whatNeverLoaded);
+            return false;
+        }
+        // At rest, as long as between two taps.
+        program.pump(0.8);
+        floor(program);
+        state.SetIterationTime(lastPath());
+        screen->navigationController()->popViewControllerAnimated(false);
+        screen.reset();
+        program.pump(0.8);
+        return true;
+    }
 
     void report(benchmark::State& state) const {
         const double path = median(paths_), floor = median(floors_);
