@@ -1,5 +1,6 @@
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/base/language/LanguageTools.hpp"
@@ -33,9 +34,18 @@ std::string cardbuyText(const platform::Value::Object& d, const char* key) {
 
 }  // namespace
 
+std::string EXCreditCoin::limitRangeText() const {
+    if (limitMin.empty() && limitMax.empty()) return {};
+    const auto least = Keelbase::figureAsRead(limitMin, Keelbase::AmountSign::nonNegative);
+    const auto most = Keelbase::figureAsRead(limitMax, Keelbase::AmountSign::nonNegative);
+    if (least.empty() || most.empty() || least == Keelbase::kNoAmount || most == Keelbase::kNoAmount)
+        return std::string(Keelbase::kNoAmount);
+    return least + "-" + most;
+}
+
 std::string EXCreditCoin::limitTipText() const {
     if (!isFiat) return {};
-    return Keelbase::joinedText({LanguageTools::getString("creditCard_text10"), limitMin + "-" + limitMax, name});
+    return Keelbase::joinedText({LanguageTools::getString("creditCard_text10"), limitRangeText(), name});
 }
 
 bool EXCreditCoin::isAmountInLimit(const std::string& value) const {

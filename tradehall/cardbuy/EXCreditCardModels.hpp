@@ -26,6 +26,8 @@ struct EXCreditCoin : EXBaseHanyJsonModel {
     std::string coinPlaceHolder;
     std::string amount;
 
+    // "least-most" as read; "--" when either bound is no figure a limit may be.
+    std::string limitRangeText() const;
     std::string limitTipText() const;
     // Bounds included; compared as decimals, not as text.
     bool isAmountInLimit(const std::string& amount) const;

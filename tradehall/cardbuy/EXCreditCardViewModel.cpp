@@ -2,6 +2,7 @@
 
 #include "tradehall/base/views/entry/EXAlert.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
@@ -71,6 +72,7 @@ std::string EXCreditCardViewModel::convertToCoin(const std::string& amount, int 
 
 std::string EXCreditCardViewModel::coinLimitText() const {
     if (payCoin->limitMin.empty() || payCoin->limitMax.empty()) return {};
+    if (payCoin->limitRangeText() == Keelbase::kNoAmount) return std::string(Keelbase::kNoAmount);
     if (!rateModel || rateModel->rate.empty()) return "0";
     return convertToCoin(payCoin->limitMin, 8) + "-" + convertToCoin(payCoin->limitMax, 8);
 }

@@ -147,8 +147,7 @@ void EXQuickBuyCoinCell::updateWithModel() {
     const auto placeholderColor = Keelbase::ThemeLabel::colorDark();
     if (model->isFiat) {
         Keelbase::setPlaceHolderAtt(*input,
-                                    LanguageTools::getString("common_text_limitMin") + " " + model->limitMin + "-" +
-                                        model->limitMax,
+                                    LanguageTools::getString("common_text_limitMin") + " " + model->limitRangeText(),
                                     placeholderColor, 16);
     } else {
         Keelbase::setPlaceHolderAtt(*input, model->coinPlaceHolder, placeholderColor, 16);

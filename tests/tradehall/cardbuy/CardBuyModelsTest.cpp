@@ -152,6 +152,21 @@ TEST(CardBuyLimits, BoundsIncludedComparedAsNumbers) {
     EXPECT_EQ(usd->limitTipText(), LanguageTools::getString("creditCard_text10") + "10-1000 USD");
 }
 
+// A limit the exchange sent as no figure, or below zero, is not drawn as a range.
+TEST(CardBuyLimits, ARangeWithABoundThatIsNoFigureReadsNoValue) {
+    const struct {
+        std::string least, most, range, coins;
+    } cases[] = {{"10", "1000", "10-1000", "2.5-250"}, {"-1", "1000", "--", "--"}, {"10", "NaN", "--", "--"},
+                 {"abc", "{}", "--", "--"},            {"10", "", "--", ""},       {"", "", "", ""}};
+    for (const auto& c : cases) {
+        const auto fiat = cardbuyFiat(c.least, c.most);
+        EXPECT_EQ(fiat->limitRangeText(), c.range) << c.least << " " << c.most;
+        auto vm = cardbuyModel("4");
+        vm->payCoin = fiat;
+        EXPECT_EQ(vm->coinLimitText(), c.coins) << c.least << " " << c.most;
+    }
+}
+
 TEST(CardBuyViewModel, CatalogueDefaultsAndSharedEntries) {
     auto vm = EXCreditCardViewModel::create();
     vm->configData = EXCreditCoinData::fromDictionary(cardbuyObject(
