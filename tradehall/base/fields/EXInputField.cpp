@@ -29,7 +29,7 @@ EXInputField::EXInputField(EXInputFieldConfig config, const platform::CGRect& fr
       baseLine_(platform::UIView::create()),
       config_(std::move(config)) {
     using Layout = EXInputFieldConfig::Layout;
-    if (config_.layout == Layout::row && config_.title) titleLabel = std::make_shared<platform::UILabel>();
+    if (config_.title && config_.layout != Layout::box) titleLabel = std::make_shared<platform::UILabel>();
     if (config_.layout == Layout::box || (config_.layout == Layout::row && config_.band))
         bandView = platform::UIView::create();
     // The box is the line: errors colour it, editing lights its border.
@@ -137,7 +137,7 @@ void EXInputField::onCreate() {
     style->bind(input_, highlightView(), config_.layout == Layout::box);
     input_->setDelegate(self);
     // Typed text in the page's text colour: the platform's black is lost on the night's page.
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
+    if (config_.themedText) input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     presenter()->configWithTextField(input_);
 }
 

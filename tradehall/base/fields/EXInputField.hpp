@@ -38,7 +38,7 @@ struct EXInputFieldConfig {
         own,
     };
     Layout layout = Layout::row;
-    // Row: a 20-point title at the top; the input `inputTop` below the field's top.
+    // A title label (row: 20 points at the top); the input `inputTop` below the field's top.
     bool title = true;
     platform::CGFloat inputTop = 24;
     platform::CGFloat inputHeight = 40;
@@ -51,6 +51,8 @@ struct EXInputFieldConfig {
     std::vector<std::shared_ptr<platform::UILabel>> below;
     std::optional<platform::UIKeyboardType> keyboard;
     bool secure = false;
+    // Typed text in the theme's text colour rather than the text field's own.
+    bool themedText = true;
 };
 
 // The one input field: its text field, the line or box that shows editing and
