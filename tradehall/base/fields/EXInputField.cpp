@@ -25,6 +25,7 @@ std::shared_ptr<EXInputField> EXInputField::create(EXInputFieldConfig config, co
 
 EXInputField::EXInputField(EXInputFieldConfig config, const platform::CGRect& frame)
     : EXBaseField(frame),
+      style(config.ownStyle ? EXTextFieldStyle::create() : EXTextFieldStyle::shared()),
       input_(platform::UITextField::create()),
       baseLine_(platform::UIView::create()),
       config_(std::move(config)) {
@@ -134,7 +135,7 @@ void EXInputField::onCreate() {
     if (config_.keyboard) input_->setKeyboardType(*config_.keyboard);
     if (config_.secure) input_->setSecureTextEntry(true);
     auto self = std::static_pointer_cast<EXInputField>(shared_from_this());
-    style->bind(input_, highlightView(), config_.layout == Layout::box);
+    style->bind(input_, highlightView(), config_.layout == Layout::box || config_.borderHighlight);
     input_->setDelegate(self);
     // Typed text in the page's text colour: the platform's black is lost on the night's page.
     if (config_.themedText) input_->setTextColor(Keelbase::ThemeLabel::colorLite());

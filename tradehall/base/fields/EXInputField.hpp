@@ -53,6 +53,10 @@ struct EXInputFieldConfig {
     bool secure = false;
     // Typed text in the theme's text colour rather than the text field's own.
     bool themedText = true;
+    // Editing lights the highlight view's border (always so in a box) rather than its background.
+    bool borderHighlight = false;
+    // A style of its own, so its highlight colour can differ from every other field's.
+    bool ownStyle = false;
 };
 
 // The one input field: its text field, the line or box that shows editing and
@@ -70,7 +74,7 @@ public:
     std::shared_ptr<platform::UIView> bandView;
     // The input's distance from the field's top (row layout).
     std::shared_ptr<platform::NSLayoutConstraint> topHeight;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::shared();
+    const EXTextFieldStylePtr style;
 
     const EXInputFieldConfig& config() const { return config_; }
     const EXTextFieldPresenterPtr& presenter();
