@@ -120,30 +120,32 @@ std::shared_ptr<EXQuantAmountInputView> EXQuantAmountInputView::create(const pla
 }
 
 EXQuantAmountInputView::EXQuantAmountInputView(const platform::CGRect& frame)
-    : EXBaseField(frame), inputTextField(platform::UITextField::create()), rightLabel(platform::UILabel::create()) {}
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own,
+                    .title = false,
+                    .keyboard = platform::UIKeyboardType::decimalPad,
+                    .highlight = EXInputFieldConfig::Highlight::border},
+                   frame),
+      inputTextField(input_),
+      rightLabel(platform::UILabel::create()) {}
 
-void EXQuantAmountInputView::onCreate() {
-    EXBaseField::onCreate();
+void EXQuantAmountInputView::placeParts() {
     addSubview(inputTextField);
     addSubview(rightLabel);
+}
+
+void EXQuantAmountInputView::onCreate() {
+    EXInputField::onCreate();
     rightLabel->setFont(ThemeFont::HeadRegular());
     rightLabel->setTextColor(ThemeLabel::colorMedium());
     rightLabel->setTextAlignment(platform::NSTextAlignment::right);
-    auto self = std::static_pointer_cast<EXQuantAmountInputView>(shared_from_this());
-    inputTextField->setDelegate(self);
-    inputTextField->setKeyboardType(platform::UIKeyboardType::decimalPad);
     inputTextField->setFont(ThemeFont::HeadBold());
-    inputTextField->setTextColor(ThemeLabel::colorLite());
     setBackgroundColor(ThemeView::bg());
     layer()->setBorderWidth(1);
     layer()->setCornerRadius(4);
-    style->bind(inputTextField, self, true);
-    presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    presenter_->configWithTextField(inputTextField);
 }
 
 void EXQuantAmountInputView::layoutSubviews() {
-    EXBaseField::layoutSubviews();
+    EXInputField::layoutSubviews();
     const auto size = bounds().size;
     // The coin takes the room its name needs, the field the rest.
     const platform::CGFloat coin =

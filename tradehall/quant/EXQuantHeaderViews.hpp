@@ -6,9 +6,7 @@
 #include <string>
 
 #include "libs/rx/PublishSubject.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/fields/EXInputField.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
@@ -30,14 +28,13 @@ class EXSwitch;
 void showQuantStopTip();
 
 // The numeric input of the grid forms: the field, and the quote coin's name on its right.
-class EXQuantAmountInputView : public EXBaseField, public EXTextFieldPresenterProtocol {
+class EXQuantAmountInputView : public EXInputField {
 public:
     static std::shared_ptr<EXQuantAmountInputView> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXQuantAmountInputView(const platform::CGRect& frame = platform::CGRect{});
 
     std::shared_ptr<platform::UITextField> inputTextField;
     std::shared_ptr<platform::UILabel> rightLabel;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::shared();
     // The panel's own ear on the text, beside the screen's `textfieldValueChangeBlock`.
     std::function<void(const std::string&)> panelTextBlock;
 
@@ -49,11 +46,15 @@ public:
     void onCreate() override;
     void layoutSubviews() override;
     void textValueChanged(const std::string& value) override;
-    void inputDidBeginEditing() override { reportBeginEditing(inputTextField.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
+
+protected:
+    // Placed by frame in `layoutSubviews`; the whole box shows editing.
+    void placeParts() override;
+    std::shared_ptr<platform::UIView> highlightView() const override {
+        return std::const_pointer_cast<platform::UIView>(shared_from_this());
+    }
 
 private:
-    EXTextFieldPresenterPtr presenter_;
     std::string placeholder_;
     platform::CGFloat placeholderPoints_ = 14;
 };

@@ -135,7 +135,9 @@ void EXInputField::onCreate() {
     if (config_.keyboard) input_->setKeyboardType(*config_.keyboard);
     if (config_.secure) input_->setSecureTextEntry(true);
     auto self = std::static_pointer_cast<EXInputField>(shared_from_this());
-    style->bind(input_, highlightView(), config_.layout == Layout::box || config_.borderHighlight);
+    using Highlight = EXInputFieldConfig::Highlight;
+    if (config_.highlight != Highlight::none)
+        style->bind(input_, highlightView(), config_.layout == Layout::box || config_.highlight == Highlight::border);
     input_->setDelegate(self);
     // Typed text in the page's text colour: the platform's black is lost on the night's page.
     if (config_.themedText) input_->setTextColor(Keelbase::ThemeLabel::colorLite());

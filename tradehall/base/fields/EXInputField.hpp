@@ -53,8 +53,10 @@ struct EXInputFieldConfig {
     bool secure = false;
     // Typed text in the theme's text colour rather than the text field's own.
     bool themedText = true;
-    // Editing lights the highlight view's border (always so in a box) rather than its background.
-    bool borderHighlight = false;
+    // What editing lights on the highlight view: its background, its border
+    // (always so in a box), or nothing, for a field that draws its own.
+    enum class Highlight { line, border, none };
+    Highlight highlight = Highlight::line;
     // A style of its own, so its highlight colour can differ from every other field's.
     bool ownStyle = false;
 };

@@ -46,7 +46,7 @@ EXStepField::EXStepField(const platform::CGRect& frame)
     : EXInputField({.layout = EXInputFieldConfig::Layout::own,
                     .title = false,
                     .keyboard = platform::UIKeyboardType::decimalPad,
-                    .borderHighlight = true,
+                    .highlight = EXInputFieldConfig::Highlight::border,
                     .ownStyle = true},
                    frame),
       leftBg(std::make_shared<EXStepLBg>()),
