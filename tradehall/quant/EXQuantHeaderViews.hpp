@@ -48,15 +48,8 @@ public:
     void textValueChanged(const std::string& value) override;
 
 protected:
-    // Placed by frame in `layoutSubviews`; the whole box shows editing.
+    // Placed by frame in `layoutSubviews`.
     void placeParts() override;
-    std::shared_ptr<platform::UIView> highlightView() const override {
-        return std::const_pointer_cast<platform::UIView>(shared_from_this());
-    }
-
-private:
-    std::string placeholder_;
-    platform::CGFloat placeholderPoints_ = 14;
 };
 
 // The AI tab's form: the server's proposal, the investment and stop prices, the balances.

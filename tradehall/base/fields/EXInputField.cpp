@@ -2,7 +2,9 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CALayer.hpp"
 
 namespace Tradehall {
@@ -15,6 +17,13 @@ void addLaidOut(platform::UIView& parent, const std::shared_ptr<platform::UIView
     if (!view) return;
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     parent.addSubview(view);
+}
+
+// How wide a placeholder draws at a size, in the face placeholders take.
+platform::CGFloat drawnPlaceholderWidth(const std::string& text, platform::CGFloat points) {
+    platform::NSTextAttributes drawn;
+    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
+    return platform::sizeWithAttributes(text, drawn).width;
 }
 
 }  // namespace
@@ -136,8 +145,12 @@ void EXInputField::onCreate() {
     if (config_.secure) input_->setSecureTextEntry(true);
     auto self = std::static_pointer_cast<EXInputField>(shared_from_this());
     using Highlight = EXInputFieldConfig::Highlight;
-    if (config_.highlight != Highlight::none)
-        style->bind(input_, highlightView(), config_.layout == Layout::box || config_.highlight == Highlight::border);
+    switch (config_.highlight) {
+        case Highlight::line: style->bind(input_, baseLine_, config_.layout == Layout::box); break;
+        case Highlight::border: style->bind(input_, baseLine_, true); break;
+        case Highlight::fieldBorder: style->bind(input_, self, true); break;
+        case Highlight::none: break;
+    }
     input_->setDelegate(self);
     // Typed text in the page's text colour: the platform's black is lost on the night's page.
     if (config_.themedText) input_->setTextColor(Keelbase::ThemeLabel::colorLite());
@@ -145,7 +158,18 @@ void EXInputField::onCreate() {
 }
 
 void EXInputField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
+    placeholder_ = text;
+    placeholderPoints_ = placeholderShown_ = fontSize;
     Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+}
+
+void EXInputField::fitPlaceholder(platform::CGFloat room) {
+    if (placeholder_.empty()) return;
+    platform::CGFloat points = placeholderPoints_;
+    while (room > 0 && points > 10 && drawnPlaceholderWidth(placeholder_, points) > room) points -= 1;
+    if (points == placeholderShown_) return;
+    placeholderShown_ = points;
+    Keelbase::setPlaceHolderAtt(*input_, placeholder_, Keelbase::ThemeLabel::colorDark(), points);
 }
 
 void EXInputField::setTitleText(const std::string& text) {

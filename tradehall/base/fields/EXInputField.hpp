@@ -53,9 +53,10 @@ struct EXInputFieldConfig {
     bool secure = false;
     // Typed text in the theme's text colour rather than the text field's own.
     bool themedText = true;
-    // What editing lights on the highlight view: its background, its border
-    // (always so in a box), or nothing, for a field that draws its own.
-    enum class Highlight { line, border, none };
+    // What editing lights: the line's background, the line's or box's border
+    // (always so in a box), the whole field's border, or nothing, for a field
+    // that draws its own.
+    enum class Highlight { line, border, fieldBorder, none };
     Highlight highlight = Highlight::line;
     // A style of its own, so its highlight colour can differ from every other field's.
     bool ownStyle = false;
@@ -96,8 +97,9 @@ public:
 protected:
     // The own layout's placing of `input()` and `baseLine()`.
     virtual void placeParts() {}
-    // The view whose line or border follows editing.
-    virtual std::shared_ptr<platform::UIView> highlightView() const { return baseLine_; }
+    // Shows the placeholder a point smaller at a time, down to 10, until it
+    // fits `room`: a narrow field takes it smaller rather than cut.
+    void fitPlaceholder(platform::CGFloat room);
 
     // A kind that makes its own text field sets it before `onCreate`.
     std::shared_ptr<platform::UITextField> input_;
@@ -112,6 +114,8 @@ private:
 
     EXInputFieldConfig config_;
     EXTextFieldPresenterPtr presenter_;
+    std::string placeholder_;
+    platform::CGFloat placeholderPoints_ = 14, placeholderShown_ = 14;
 };
 
 }  // namespace Tradehall

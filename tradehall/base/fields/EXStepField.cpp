@@ -16,16 +16,6 @@
 
 namespace Tradehall {
 
-namespace {
-
-// How wide a placeholder draws at a size, in the face the field's placeholders take.
-platform::CGFloat placeholderWidth(const std::string& text, platform::CGFloat points) {
-    platform::NSTextAttributes drawn;
-    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
-    return platform::sizeWithAttributes(text, drawn).width;
-}
-
-}  // namespace
 
 using platform::NSLayoutConstraint;
 
@@ -46,7 +36,7 @@ EXStepField::EXStepField(const platform::CGRect& frame)
     : EXInputField({.layout = EXInputFieldConfig::Layout::own,
                     .title = false,
                     .keyboard = platform::UIKeyboardType::decimalPad,
-                    .highlight = EXInputFieldConfig::Highlight::border,
+                    .highlight = EXInputFieldConfig::Highlight::fieldBorder,
                     .ownStyle = true},
                    frame),
       leftBg(std::make_shared<EXStepLBg>()),
@@ -161,22 +151,14 @@ void EXStepField::step(bool up) {
 }
 
 void EXStepField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    placeholder_ = text;
-    placeholderPoints_ = placeholderShown_ = fontSize;
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    EXInputField::setPlaceholderText(text, fontSize);
     setNeedsLayout();
 }
 
 void EXStepField::layoutSubviews() {
     EXInputField::layoutSubviews();
-    if (placeholder_.empty()) return;
     // Between its two buttons a narrow field takes its placeholder smaller rather than cut.
-    const platform::CGFloat room = input_->placeholderRectForBounds(input_->bounds()).size.width;
-    platform::CGFloat points = placeholderPoints_;
-    while (room > 0 && points > 10 && placeholderWidth(placeholder_, points) > room) points -= 1;
-    if (points == placeholderShown_) return;
-    placeholderShown_ = points;
-    Keelbase::setPlaceHolderAtt(*input_, placeholder_, Keelbase::ThemeLabel::colorDark(), points);
+    fitPlaceholder(input_->placeholderRectForBounds(input_->bounds()).size.width);
 }
 
 }  // namespace Tradehall

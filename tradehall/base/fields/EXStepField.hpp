@@ -60,15 +60,10 @@ public:
 protected:
     // [ - | input | + ], the whole field's border showing editing.
     void placeParts() override;
-    std::shared_ptr<platform::UIView> highlightView() const override {
-        return std::const_pointer_cast<platform::UIView>(shared_from_this());
-    }
 
 private:
     void step(bool up);
 
-    std::string placeholder_;
-    platform::CGFloat placeholderPoints_ = 0, placeholderShown_ = 0;
 };
 
 using EXStepFieldPtr = std::shared_ptr<EXStepField>;
