@@ -9,14 +9,6 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIView.hpp"
 
-namespace platform {
-class UIButton;
-class UIImage;
-class UIImageView;
-class UILabel;
-class UIStackView;
-}  // namespace platform
-
 namespace Tradehall {
 
 // What a menu entry of the trading screens stands for. Two cases carry a
