@@ -1,8 +1,8 @@
 #include "tradehall/base/fields/EXInputField.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
-#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CALayer.hpp"
