@@ -185,8 +185,6 @@ EXHomepageVc::~EXHomepageVc() {
     if (reloadTask_) main.cancel(*reloadTask_);
     if (timingTask_) main.cancel(*timingTask_);
     contractTickers_.dispose();
-    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_)
-        stream->subscribeTickers(std::nullopt, true, this);
 }
 
 void EXHomepageVc::viewDidLoad() {
@@ -511,9 +509,8 @@ void EXHomepageVc::setupContractMarket() {
 void EXHomepageVc::subscribeTickers() {
     auto stream = managers_.contractStream.lock();
     if (!stream) return;
-    // Held under this page: asking again adds no second subscription.
-    stream->subscribeTickers(std::nullopt, false, this);
-    holdsContractBatch_ = true;
+    // Held by this page: asking again adds no second subscription.
+    if (!contractBatch_.holds()) contractBatch_ = stream->subscribeTickers();
     if (contractStream_.lock() == stream) return;
     contractTickers_.dispose();
     contractStream_ = stream;
@@ -727,10 +724,7 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     unsubscribeHomeTickers();
     // Only the home page's own hold of the contract batch: the trading
     // screen's recorded channels stay.
-    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_) {
-        stream->subscribeTickers(std::nullopt, true, this);
-        holdsContractBatch_ = false;
-    }
+    contractBatch_.end();
 }
 
 void EXHomepageVc::appActiveStateChanged(bool willResignActive) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/stream/MarketStream.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "libs/rx/DisposeBag.hpp"
@@ -296,7 +297,8 @@ private:
     std::shared_ptr<EXLoginTabView> loginTabV_;
     rx::Disposable contractTickers_;
     std::weak_ptr<Swap::EXSwapSocketManager> contractStream_;
-    bool holdsContractBatch_ = false;
+    // The page's own hold of the contract ticker batch.
+    Keelbase::MarketSubscription contractBatch_;
     bool advertFlowRan_ = false;
     double navHeight_ = 0;
 };

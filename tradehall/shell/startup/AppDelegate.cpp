@@ -459,7 +459,7 @@ public:
     void connectContractSocket(const std::string& url) override {
         Swap::EXSwapSocketManager::shared()->connectServer(url);
     }
-    void disconnectContractSocket() override { Swap::EXSwapSocketManager::shared()->disconnectServer(); }
+    void disconnectContractSocket() override { Swap::EXSwapSocketManager::shared()->disconnect(); }
     void startContractFramework(const std::string& appName, std::function<void()> finish) override {
         // A failed start is reported too; the framework asks again when the network returns.
         Swap::RERorezezuVAZ::ex_start(appName, Swap::EXSwapPrivateConfig::shared(),

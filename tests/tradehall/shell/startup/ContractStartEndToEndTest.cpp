@@ -87,7 +87,7 @@ TEST_F(ContractStartEndToEnd, TheFrameworkStartsTakesTheLoginAndClearsItAtLogout
         },
         10));
     EXPECT_TRUE(Swap::EXSwapPlatformSDK::shared().lauchSuccess);
-    socket->subscribeTickers();
+    auto batch = socket->subscribeTickers();
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return contractStream->subscribedChannels().size() == 4; }, 10));
 
     // A login hands the account over; the contract host takes its token.
