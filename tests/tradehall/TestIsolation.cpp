@@ -22,6 +22,7 @@
 #include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/shell/startup/ShellTradeHubScreens.hpp"
@@ -74,6 +75,7 @@ struct ShellSeamsOfEachTest {
     ScopedCaptchaService captcha{std::make_shared<StandInCaptchaService>()};
     ScopedAccountScreens accountScreens{std::make_shared<EXAccountFeatureScreens>()};
     ScopedProfileScreens profileScreens{std::make_shared<EXProfileFeatureScreens>()};
+    ScopedTaskCenterScreens taskCenter{std::make_shared<EXTaskCenterFeatureScreens>()};
     ScopedMarketsScreens marketsScreens{std::make_shared<EXMarketsFeatureScreens>()};
 };
 

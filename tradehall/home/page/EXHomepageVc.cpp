@@ -37,11 +37,11 @@
 #include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/screens/EXPresentContainer.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
 #include "tradehall/base/services/EXAccountScreens.hpp"
+#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppCache.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
@@ -252,13 +252,9 @@ void EXHomepageVc::viewDidLoad() {
 }
 
 void EXHomepageVc::updateRedPacketButton() {
-    const auto& button = managers_.redPacketButton;
-    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    button->clickBtnBlock = [weak](int value) {
-        if (auto self = weak.lock())
-            EXRedPacketButton::handleTap(value, self, self->managers_.redPacketButton, *self->managers_.safety);
-    };
-    EXRedPacketButton::updateIn(button, view());
+    EXOTCSafetyCheckVm* safety = managers_.safety;
+    managers_.redPacketButton = EXRedPacketFormScreens::shared().showEnvelope(
+        managers_.redPacketButton, shared_from_this(), [safety]() -> EXOTCSafetyCheckVm& { return *safety; });
 }
 
 void EXHomepageVc::scrollViewDidScroll(platform::UIScrollView& scrollView) {

@@ -27,6 +27,7 @@
 namespace platform {
 class UIButton;
 class UILabel;
+class UIView;
 }  // namespace platform
 
 namespace Keelbase {
@@ -80,7 +81,6 @@ class EXMarketReqVm;
 class EXMarketService;
 class EXNetworkDoctor;
 class EXOTCSafetyCheckVm;
-class EXRedPacketButton;
 template <class Set>
 class NetWorkService;
 
@@ -96,7 +96,8 @@ struct EXHomepageManagers {
     std::shared_ptr<NetWorkService<AppAPIEndPoint>> api;
     std::shared_ptr<EXNetworkDoctor> lines;
     std::shared_ptr<EXAccountBalanceManager> balances;
-    std::shared_ptr<EXRedPacketButton> redPacketButton;
+    // The floating red-packet envelope, kept for the run.
+    std::shared_ptr<platform::UIView> redPacketButton;
     std::shared_ptr<Swap::EXContractMarketReqVm> contractMarkets;
     // The page never keeps the contract stream alive.
     std::weak_ptr<Swap::EXSwapSocketManager> contractStream;

@@ -23,9 +23,9 @@
 #include "tradehall/base/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/network/EXTracking.hpp"
 #include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/stores/EXAppCache.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/stores/XUserDefault.hpp"
@@ -232,7 +232,7 @@ EXHomepageManagers homepageManagersOfThisRun() {
     managers.api = NetWorkService<AppAPIEndPoint>::shared();
     managers.lines = EXNetworkDoctor::shared();
     managers.balances = EXAccountBalanceManager::shared();
-    managers.redPacketButton = EXRedPacketButton::shared();
+    managers.redPacketButton = EXRedPacketFormScreens::shared().makeEnvelope();
     managers.contractMarkets = Swap::EXContractMarketReqVm::shared();
     managers.contractStream = Swap::EXSwapSocketManager::shared();
     managers.cache = &EXAppCache::shared();

@@ -71,6 +71,7 @@
 #include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterFeatureScreens.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
@@ -542,6 +543,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
     seams.accountScreens = std::make_unique<ScopedAccountScreens>(std::make_shared<EXAccountFeatureScreens>());
     seams.profileScreens = std::make_unique<ScopedProfileScreens>(std::make_shared<EXProfileFeatureScreens>());
+    seams.taskCenter = std::make_unique<ScopedTaskCenterScreens>(std::make_shared<EXTaskCenterFeatureScreens>());
     seams.marketsScreens = std::make_unique<ScopedMarketsScreens>(std::make_shared<EXMarketsFeatureScreens>());
     platform::checkSeamsInstalled();
     return seams;

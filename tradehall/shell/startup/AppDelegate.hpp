@@ -32,6 +32,7 @@
 #include "tradehall/base/services/EXMarginScreens.hpp"
 #include "tradehall/base/services/EXMarketsScreens.hpp"
 #include "tradehall/base/services/EXProfileScreens.hpp"
+#include "tradehall/base/services/EXTaskCenterScreens.hpp"
 #include "tradehall/base/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/services/EXRedPacketScreens.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
@@ -175,6 +176,7 @@ public:
         std::unique_ptr<ScopedCaptchaService> captcha;
         std::unique_ptr<ScopedAccountScreens> accountScreens;
         std::unique_ptr<ScopedProfileScreens> profileScreens;
+        std::unique_ptr<ScopedTaskCenterScreens> taskCenter;
         std::unique_ptr<ScopedMarketsScreens> marketsScreens;
     };
 

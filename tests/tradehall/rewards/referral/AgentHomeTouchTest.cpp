@@ -148,7 +148,7 @@ TEST_F(AgentHomeTouch, AnActiveAgentShowsFiguresAndTheLevelTable) {
     EXPECT_FALSE(findView<EXRebateRatioAlert>([](const EXRebateRatioAlert&) { return true; }));
 
     // A closed envelope stays hidden when the configuration comes again.
-    tap(*home->redPacketBtn()->cancelBtn());
+    tap(*std::dynamic_pointer_cast<EXRedPacketButton>(home->redPacketBtn())->cancelBtn());
     EXPECT_TRUE(home->redPacketBtn()->isHidden());
     configure("1", "1");
     settle(0.3);
