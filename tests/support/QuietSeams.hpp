@@ -26,6 +26,7 @@
 #include "tradehall/base/settings/XUserDefault.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 
 namespace Tradehall {
@@ -205,6 +206,11 @@ public:
         return nullptr;
     }
     std::shared_ptr<platform::UIViewController> makeTransferPairSearch() override { return nullptr; }
+    // The margin agreement as the margin screens ask it.
+    bool marginAgreementDue() override { return EXLeverScreens().marginAgreementDue(); }
+    void askMarginAgreement(std::function<void()> accepted, std::function<void()> declined) override {
+        EXLeverScreens().askMarginAgreement(std::move(accepted), std::move(declined));
+    }
 };
 
 // Keeps every price as it came.

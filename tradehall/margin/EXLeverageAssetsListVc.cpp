@@ -380,4 +380,16 @@ std::shared_ptr<platform::UIViewController> EXLeverScreens::makeTransferPairSear
     return search;
 }
 
+bool EXLeverScreens::marginAgreementDue() {
+    return EXLeverageAlertView::shouldAsk();
+}
+
+void EXLeverScreens::askMarginAgreement(std::function<void()> accepted, std::function<void()> declined) {
+    if (!EXLeverageAlertView::shouldAsk()) return;
+    auto notice = EXLeverageAlertView::showIfNeeded();
+    if (!notice) return;
+    notice->confirmBlock = std::move(accepted);
+    notice->cancleBlock = std::move(declined);
+}
+
 }  // namespace Tradehall

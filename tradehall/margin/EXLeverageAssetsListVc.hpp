@@ -116,6 +116,8 @@ public:
     std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string& symbol,
                                                                     const std::string& coinName) override;
     std::shared_ptr<platform::UIViewController> makeTransferPairSearch() override;
+    bool marginAgreementDue() override;
+    void askMarginAgreement(std::function<void()> accepted, std::function<void()> declined) override;
 };
 
 }  // namespace Tradehall

@@ -26,7 +26,6 @@
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
-#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
 #include "tradehall/base/config/EXAppConfigManager.hpp"
 #include "tradehall/base/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/fields/EXWithDrawAmountField.hpp"
@@ -310,14 +309,10 @@ void EXAccountTransferVc::viewDidAppear(bool animated) {
 
 void EXAccountTransferVc::askMarginAgreement(std::function<void()> accepted) {
     // Money moves into margin trading only once its agreement is accepted.
-    if (!EXLeverageAlertView::shouldAsk()) return;
-    auto notice = EXLeverageAlertView::showIfNeeded();
-    if (!notice) return;
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
-    notice->confirmBlock = std::move(accepted);
-    notice->cancleBlock = [weak] {
+    EXMarginScreens::shared().askMarginAgreement(std::move(accepted), [weak] {
         if (auto self = weak.lock()) self->closeIfOnlyMargin();
-    };
+    });
 }
 
 void EXAccountTransferVc::closeIfOnlyMargin() {
@@ -643,7 +638,7 @@ void EXAccountTransferVc::selectTargetAccount(EXAccountType kind) {
         }
         case EXAccountType::leverage: {
             // Asked first; its confirm comes back here once accepted.
-            if (EXLeverageAlertView::shouldAsk()) {
+            if (EXMarginScreens::shared().marginAgreementDue()) {
                 askMarginAgreement([weak] {
                     if (auto self = weak.lock()) self->selectTargetAccount(EXAccountType::leverage);
                 });

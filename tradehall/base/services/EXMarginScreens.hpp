@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,12 @@ public:
                                                                             const std::string& coinName) = 0;
     // The pair search whose chosen pair goes on to a transfer; none where margin is not offered.
     virtual std::shared_ptr<platform::UIViewController> makeTransferPairSearch() = 0;
+    // Whether money may move into margin only once its agreement, still
+    // unanswered, is accepted.
+    virtual bool marginAgreementDue() = 0;
+    // Asks for the margin agreement while it is due: `accepted` runs after
+    // its confirm, `declined` after its cancel.
+    virtual void askMarginAgreement(std::function<void()> accepted, std::function<void()> declined) = 0;
 
     static EXMarginScreens& shared();
     // Hands in the implementation (null: none); returns the one it replaces.
