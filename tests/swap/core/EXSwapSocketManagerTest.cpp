@@ -275,6 +275,14 @@ TEST_F(SocketManagerLive, EachHolderEndsOnlyItsOwnTickersAndTheShownContractsSta
     manager()->reconnectToMarketHost();
     ASSERT_TRUE(waitConnected());
     ASSERT_TRUE(waitChannels(2));
+    // And the other way round: a list's batch keeps the channel of the
+    // trading screen's ticker when that screen goes.
+    auto lists = manager()->subscribeTickers({{sol}});
+    EXPECT_EQ(manager()->channelHolds("market_e_solusdt_ticker"), 1u);
+    shown.end();
+    list.end();
+    ASSERT_TRUE(waitChannels(1));
+    EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
 }
 
 }  // namespace
