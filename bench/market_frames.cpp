@@ -33,7 +33,7 @@
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
 #include "swap/core/EXCOMarketService.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/base/data/EXHomePageService.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/data/EXHomePageService.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXMEView.hpp"
 #include "tradehall/profile/EXMEVm.hpp"
 

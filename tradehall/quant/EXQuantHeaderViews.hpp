@@ -6,10 +6,10 @@
 #include <string>
 
 #include "libs/rx/PublishSubject.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/kit/fields/EXBaseField.hpp"
+#include "tradehall/base/kit/fields/EXTextFieldPresenter.hpp"
+#include "tradehall/base/kit/fields/EXTextFieldStyle.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
 namespace platform {

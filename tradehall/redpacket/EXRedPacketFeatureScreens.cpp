@@ -1,7 +1,7 @@
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 
 namespace Tradehall {

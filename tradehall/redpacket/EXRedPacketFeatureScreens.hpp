@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
+#include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
 
 namespace Tradehall {
 

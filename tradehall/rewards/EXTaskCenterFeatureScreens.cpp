@@ -1,7 +1,7 @@
 #include "tradehall/rewards/EXTaskCenterFeatureScreens.hpp"
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXTaskViewModel.hpp"
+#include "tradehall/rewards/EXTaskViewModel.hpp"
 
 namespace Tradehall {
 

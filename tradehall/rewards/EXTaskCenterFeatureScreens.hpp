@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXTaskCenterScreens.hpp"
+#include "tradehall/base/core/services/EXTaskCenterScreens.hpp"
 
 namespace Tradehall {
 

@@ -4,8 +4,8 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/base/network/EXImageUploader.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/network/EXImageUploader.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
 
 using namespace Tradehall;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/kit/fields/EXBaseField.hpp"
+#include "tradehall/base/kit/fields/EXTextFieldPresenter.hpp"
+#include "tradehall/base/kit/fields/EXTextFieldStyle.hpp"
 
 namespace platform {
 class UIButton;

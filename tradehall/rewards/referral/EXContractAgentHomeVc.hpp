@@ -7,8 +7,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/rewards/referral/EXAgentModels.hpp"
 #include "tradehall/rewards/referral/EXInvitationInfoTableViewCell.hpp"
 #include "tradehall/rewards/referral/EXInvitationModels.hpp"

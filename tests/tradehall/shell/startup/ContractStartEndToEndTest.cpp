@@ -21,10 +21,10 @@
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {
