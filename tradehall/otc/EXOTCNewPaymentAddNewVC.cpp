@@ -12,7 +12,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/EXImageUploader.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"

@@ -10,7 +10,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/EXImageUploader.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"

@@ -4,7 +4,7 @@
 
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/AppContext.hpp"
-#include "tradehall/base/core/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 

@@ -3,7 +3,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"

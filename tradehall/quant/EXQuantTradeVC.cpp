@@ -17,7 +17,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"

@@ -9,7 +9,7 @@
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/PublishSubject.hpp"
-#include "tradehall/base/core/EXViewModel.hpp"
+#include "tradehall/base/core/models/EXViewModel.hpp"
 #include "tradehall/rewards/EXTaskCenterApiEndpoint.hpp"
 #include "tradehall/rewards/EXTaskCenterModels.hpp"
 

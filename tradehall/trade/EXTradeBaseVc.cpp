@@ -16,7 +16,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/network/EXTracking.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"

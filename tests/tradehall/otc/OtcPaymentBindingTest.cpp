@@ -10,7 +10,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/EXImageUploader.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"

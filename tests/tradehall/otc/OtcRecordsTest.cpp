@@ -6,7 +6,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/core/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"

@@ -1,7 +1,7 @@
 #include "tradehall/account/identity/EXIdentityVm.hpp"
 
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"

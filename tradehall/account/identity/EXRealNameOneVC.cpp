@@ -8,7 +8,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/account/identity/EXRealNameFlow.hpp"
 #include "tradehall/account/identity/EXRealNameTwoVC.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/kit/region/RegionVC.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"

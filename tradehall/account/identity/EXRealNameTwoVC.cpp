@@ -12,7 +12,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tradehall/account/identity/EXRealNameFlow.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"

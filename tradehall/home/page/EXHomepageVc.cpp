@@ -27,7 +27,7 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"

@@ -6,7 +6,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
-#include "tradehall/base/core/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/core/market/EXMarketKlineService.hpp"
 #include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/base/kit/views/hud/LoadingView.hpp"

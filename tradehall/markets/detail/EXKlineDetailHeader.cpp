@@ -8,7 +8,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/core/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/core/market/EXMenuSelectionModel.hpp"
 #include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"

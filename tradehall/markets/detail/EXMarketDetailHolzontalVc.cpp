@@ -7,7 +7,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/core/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/core/stores/XUserDefault.hpp"

@@ -14,7 +14,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/network/EXTracking.hpp"
 #include "tradehall/base/core/stores/EXAppCache.hpp"

@@ -12,9 +12,9 @@
 #include "tradehall/account/identity/EXRealNameOneVC.hpp"
 #include "tradehall/account/identity/EXRealNameThreeVC.hpp"
 #include "tradehall/account/identity/EXRealNameTwoVC.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
 #include "tradehall/base/core/config/CountryList.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 

@@ -22,7 +22,7 @@
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/support/ScriptedAppServices.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/shell/guide/GuidePageControl.hpp"
 #include "tradehall/shell/guide/GuideView.hpp"

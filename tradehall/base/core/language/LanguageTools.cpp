@@ -16,7 +16,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/network/DLService.hpp"
 #include "tradehall/base/core/stores/EXAppCache.hpp"
 

@@ -12,7 +12,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/core/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 

@@ -12,7 +12,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;

@@ -1,4 +1,4 @@
-#include "tradehall/base/core/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 
 namespace Tradehall {
 

@@ -1,4 +1,4 @@
-#include "tradehall/base/core/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 
 namespace Tradehall {
 
