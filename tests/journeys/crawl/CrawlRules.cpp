@@ -20,7 +20,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/ScreenViews.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace journey::crawl {
 

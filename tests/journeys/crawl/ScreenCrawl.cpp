@@ -22,9 +22,9 @@
 #include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/CrawlReport.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

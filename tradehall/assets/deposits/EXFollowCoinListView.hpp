@@ -10,8 +10,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/data/EXWalletModels.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/assets/deposits/EXWalletModels.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
 
 namespace Tradehall {
 
