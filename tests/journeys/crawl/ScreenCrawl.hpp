@@ -76,6 +76,8 @@ private:
     void fillEmptyFields(const Control& control);
     // Back to the root: the tab bar on its first tab with nothing over it.
     bool toRoot();
+    // The root's panes scrolled and swiped back to their start.
+    void backToStart();
     // From the root along the touches of a path; false when one is no longer there.
     bool follow(const std::vector<std::string>& path);
     // Back to a screen met before: its back button, Escape, a touch beside a
