@@ -344,6 +344,20 @@ std::optional<std::string> ScreenCrawl::swipeOn(std::map<const UIView*, int>& sw
     return std::nullopt;
 }
 
+bool ScreenCrawl::swipePagerAt(const std::string& signature) {
+    // The pager of the page's screen that holds the page's place.
+    const std::string owner = signature.substr(0, signature.find('|'));
+    int x = 0, y = 0;
+    if (std::sscanf(signature.c_str() + signature.rfind('@'), "@%d,%d", &x, &y) != 2) return false;
+    const CGPoint place{x * 8.0 + 4, y * 8.0 + 4};
+    for (const auto& strip : sideStrips()) {
+        if (!dynamic_cast<platform::PagerView*>(strip.view.get()) || ownerOf(*strip.view) != owner) continue;
+        if (!shownFrame(*strip.view).contains(place)) continue;
+        return swipe(strip.step);
+    }
+    return false;
+}
+
 bool ScreenCrawl::swipe(const std::string& step) {
     std::shared_ptr<UIView> view;
     for (const auto& strip : sideStrips())
@@ -399,10 +413,11 @@ bool ScreenCrawl::follow(const std::vector<std::string>& path) {
             settle(1);
             control = find(signature);
         }
-        // A pager that turns by itself comes round to the page again.
+        // A pager that turns by itself comes round to the page again; a
+        // person does not wait for it, but swipes it on to the page.
         for (int i = 0; !control && i < kPagerRound && signature.find("|platform::PagerView|") != std::string::npos;
              ++i) {
-            settle(1);
+            if (!swipePagerAt(signature)) settle(1);
             control = find(signature);
         }
         if (!control && std::getenv("CRAWL_LOG")) {
@@ -515,6 +530,8 @@ bool ScreenCrawl::closeOverlay() {
 bool ScreenCrawl::returnTo(const Reached& screen) {
     if (isAt(screen)) return true;
     if (closeOverlay() && isAt(screen)) return true;
+    // An alert a touch beside leaves up is put off by its own button, as a person would.
+    if (dismissPrompt() && isAt(screen)) return true;
     // Escape goes back from a pushed or presented screen; a tab has nowhere to go back to.
     auto bar = tabs();
     auto window = app ? app->window() : nullptr;

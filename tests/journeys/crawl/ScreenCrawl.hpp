@@ -101,6 +101,8 @@ private:
     // the rest of it comes into view; each a few times a visit, as `swiped` counts.
     std::optional<std::string> swipeOn(std::map<const platform::UIView*, int>& swiped);
     bool swipe(const std::string& step);
+    // The pager holding the place of a page's signature swiped on a page.
+    bool swipePagerAt(const std::string& signature);
     // Until what a touch set moving has stopped: a screen sliding in, a sheet rising.
     void comeToRest();
 
