@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <list>
 #include <string>
@@ -571,33 +572,53 @@ void describe(LayoutKey& key, const NSAttributedString& text, const NSTextLayout
     });
 }
 
-// The layouts kept, most recently asked for first; one set per thread, so
-// asking takes no lock.
+// The layouts kept, in two runs, most recently asked for first in each: a
+// layout asked for again moves to the kept run, so the texts a live list
+// shows once each (prices, times) pass through the new run alone and never
+// push out the titles and rows that screens show again. One set per
+// thread, so asking takes no lock.
 class SharedLayouts {
 public:
+    static constexpr std::size_t kKeptRun = kSharedTextLayouts * 3 / 4;
+
     std::shared_ptr<const NSTextLayout> get(const NSAttributedString& text, const NSTextLayout::Options& options) {
         describe(key_, text, options);
         if (auto it = index_.find(std::string_view(key_.bytes())); it != index_.end()) {
-            order_.splice(order_.begin(), order_, it->second);
-            return it->second->second;
+            Place& place = it->second;
+            kept_.splice(kept_.begin(), place.kept ? kept_ : fresh_, place.entry);
+            if (!place.kept) {
+                place.kept = true;
+                if (kept_.size() > kKeptRun) {
+                    // The kept run's oldest goes back to the new run's front.
+                    index_.find(std::string_view(kept_.back().first))->second.kept = false;
+                    fresh_.splice(fresh_.begin(), kept_, std::prev(kept_.end()));
+                }
+            }
+            return place.entry->second;
         }
         auto layout = std::make_shared<const NSTextLayout>(text, options);
-        order_.emplace_front(key_.bytes(), layout);
-        index_.emplace(std::string_view(order_.front().first), order_.begin());
-        if (order_.size() > kSharedTextLayouts) {
-            index_.erase(std::string_view(order_.back().first));
-            order_.pop_back();
+        fresh_.emplace_front(key_.bytes(), layout);
+        index_.emplace(std::string_view(fresh_.front().first), Place{fresh_.begin(), false});
+        if (size() > kSharedTextLayouts) {
+            std::list<Entry>& from = fresh_.empty() ? kept_ : fresh_;
+            index_.erase(std::string_view(from.back().first));
+            from.pop_back();
         }
         return layout;
     }
-    std::size_t size() const { return order_.size(); }
+    std::size_t size() const { return fresh_.size() + kept_.size(); }
 
 private:
     using Entry = std::pair<std::string, std::shared_ptr<const NSTextLayout>>;
+    struct Place {
+        std::list<Entry>::iterator entry;
+        bool kept;
+    };
     LayoutKey key_;
-    std::list<Entry> order_;
-    // Keys borrow the entries' own strings, which stay put in the list.
-    std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+    std::list<Entry> fresh_, kept_;
+    // Keys borrow the entries' own strings, which stay put as entries move
+    // between the runs.
+    std::unordered_map<std::string_view, Place> index_;
 };
 
 SharedLayouts& sharedLayouts() {

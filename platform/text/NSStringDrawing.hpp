@@ -75,8 +75,9 @@ private:
 // the same text, attributes (colours as the current traits resolve them),
 // options and font set: lists reload the same rows and screens come back
 // with the same titles, and laying text out is most of drawing it. The
-// layouts kept are bounded (kSharedTextLayouts, the least recently asked
-// for go first); texts longer than kSharedTextBytes are laid out afresh.
+// layouts kept are bounded (kSharedTextLayouts; texts asked for once go
+// before those asked for again, the least recently asked first); texts
+// longer than kSharedTextBytes are laid out afresh.
 inline constexpr std::size_t kSharedTextLayouts = 1024;
 inline constexpr std::size_t kSharedTextBytes = 1024;
 std::shared_ptr<const NSTextLayout> sharedTextLayout(const NSAttributedString& text,

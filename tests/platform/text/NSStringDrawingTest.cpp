@@ -322,19 +322,30 @@ TEST(NSStringDrawingShared, OnlyWhatLaysOutTheSameSharesALayout) {
     EXPECT_EQ(sharedTextLayout(*base(), options), kept);
 }
 
-TEST(NSStringDrawingShared, KeepsABoundedNumberDroppingTheLeastRecentlyAsked) {
+TEST(NSStringDrawingShared, TextsAskedForAgainOutlastAFloodOfTextsAskedForOnce) {
+    // A live list shows each price once; a screen shown again asks for its
+    // titles again. The flood is as large as the whole bound.
     const NSTextLayout::Options options;
-    const NSAttributedString first("first", font(13));
-    const NSAttributedString second("second", font(13));
-    const auto firstKept = sharedTextLayout(first, options);
-    const auto secondKept = sharedTextLayout(second, options);
+    const NSAttributedString once("once", font(13));
+    const NSAttributedString again("again", font(13));
+    const auto onceKept = sharedTextLayout(once, options);
+    const auto againKept = sharedTextLayout(again, options);
+    EXPECT_EQ(sharedTextLayout(again, options), againKept);
+    for (std::size_t i = 0; i < kSharedTextLayouts; ++i)
+        sharedTextLayout(NSAttributedString("price " + std::to_string(i), font(13)), options);
+    EXPECT_EQ(sharedTextLayoutCount(), kSharedTextLayouts);
+    EXPECT_EQ(sharedTextLayout(again, options), againKept);
+    EXPECT_NE(sharedTextLayout(once, options), onceKept);
+    // Texts asked for again past what the kept run holds: the oldest of them
+    // falls back among the new ones and goes with the next flood.
+    const auto keptNow = sharedTextLayout(again, options);
     for (std::size_t i = 0; i < kSharedTextLayouts; ++i) {
-        if (i % 64 == 0) EXPECT_EQ(sharedTextLayout(second, options), secondKept);  // kept in use
-        sharedTextLayout(NSAttributedString("row " + std::to_string(i), font(13)), options);
+        const NSAttributedString title("title " + std::to_string(i), font(13));
+        sharedTextLayout(title, options);
+        sharedTextLayout(title, options);
     }
     EXPECT_EQ(sharedTextLayoutCount(), kSharedTextLayouts);
-    EXPECT_EQ(sharedTextLayout(second, options), secondKept);
-    EXPECT_NE(sharedTextLayout(first, options), firstKept);
+    EXPECT_NE(sharedTextLayout(again, options), keptNow);
     // A text past the size kept is laid out each time, and measures the same.
     const std::string longText(kSharedTextBytes + 1, 'a');
     const NSAttributedString big(longText, font(13));
